@@ -1,0 +1,112 @@
+#include "engine/core/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/loop/Lifecycle.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+const std::string emptyText;
+
+Routine InvokeOnce(std::function<void()> fn, float delay) {
+    co_await Wait(delay);
+    if (fn) fn();
+}
+
+// Calls stay on the ideal schedule start + delay + k * interval, so they do not drift with frames.
+Routine InvokeRepeat(std::function<void()> fn, float delay, float interval, std::string origin) {
+    double next = Time::timeAsDouble + delay;
+    for (;;) {
+        co_await WaitUntilTime(next);
+        if (fn) Lifecycle::Guard(origin, fn);
+        next += interval;
+    }
+}
+}  // namespace
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+const std::string& Component::name() const { return owner_ ? owner_->name() : emptyText; }
+const std::string& Component::tag() const { return owner_ ? owner_->tag() : emptyText; }
+const std::string& Component::TemplateOrigin() const { return owner_ ? owner_->templatePath() : emptyText; }
+
+bool Component::Configure(const Json& props, std::string& error) { return CheckKnownKeys(props, {}, error); }
+
+std::unique_ptr<Component> Component::Clone() const {
+    if (typeName_.empty()) return nullptr;
+    std::string error;
+    static const Json emptyProps = Json::object();
+    auto copy = ComponentRegistry::Create(typeName_, templateProps_ ? *templateProps_ : emptyProps, error);
+    if (!copy) Log::Error("Cannot clone component '" + typeName_ + "': " + error);
+    return copy;
+}
+
+void Component::CopyIdentityTo(Component& clone) const {
+    clone.typeName_ = typeName_;
+    clone.templateProps_ = templateProps_;
+}
+
+Behaviour::~Behaviour() { Lifecycle::Unregister(this); }
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!awoken_ || !gameObject() || !gameObject()->activeInHierarchy() || destroyCalled_) return;
+    if (value) Lifecycle::Enable(this);
+    else Lifecycle::Disable(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyed();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
+void Behaviour::StopRoutine(RoutineHandle handle) { Routines::Stop(handle); }
+void Behaviour::StopAllRoutines() { Routines::StopAll(this); }
+
+void Behaviour::Invoke(std::string_view name, std::function<void()> fn, float delay) {
+    Routines::Start(this, InvokeOnce(std::move(fn), delay), std::string(name));
+}
+
+void Behaviour::InvokeRepeating(std::string_view name, std::function<void()> fn, float delay, float interval) {
+    if (interval <= 0.f) {
+        Log::Warning("InvokeRepeating '" + std::string(name) + "' needs a positive interval; called once instead");
+        Invoke(name, std::move(fn), delay);
+        return;
+    }
+    std::string origin = "invoke '" + std::string(name) + "' on '" + this->name() + "'";
+    Routines::Start(this, InvokeRepeat(std::move(fn), delay, interval, std::move(origin)), std::string(name));
+}
+
+bool Behaviour::IsInvoking(std::string_view name) const {
+    std::string n(name);
+    return Routines::IsInvoking(this, &n);
+}
+bool Behaviour::IsInvoking() const { return Routines::IsInvoking(this, nullptr); }
+void Behaviour::CancelInvoke(std::string_view name) {
+    std::string n(name);
+    Routines::StopInvokes(this, &n);
+}
+void Behaviour::CancelInvoke() { Routines::StopInvokes(this, nullptr); }
+
+GameObject* Behaviour::RequireChild(std::string_view path) {
+    Transform* t = transform() ? transform()->Find(path) : nullptr;
+    if (!t) {
+        ReportBindingFailure("Template '" + TemplateOrigin() + "': missing object '" + std::string(path) +
+                             "' needed by '" + (typeName().empty() ? name() : typeName()) + "' on '" + name() + "'");
+        return nullptr;
+    }
+    return t->gameObject();
+}
+
+void Behaviour::ReportBindingFailure(const std::string& message) {
+    bindingFailed_ = true;
+    Log::Error(message);
+}
+
+}  // namespace engine

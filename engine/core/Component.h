@@ -1,0 +1,120 @@
+#pragma once
+// Components attach to a GameObject; Behaviours add the life-cycle hooks, routines and invokes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+using Json = nlohmann::json;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    const std::string& name() const override;
+    const std::string& tag() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // The name this component is registered under, empty for unregistered types.
+    const std::string& typeName() const { return typeName_; }
+
+    // Applies values from a template; returns false with a reason for an unknown or bad value.
+    virtual bool Configure(const Json& props, std::string& error);
+
+    // A copy for Instantiate(object). Engine components copy their state; the default re-creates
+    // the registered type from the values of the template it came from.
+    virtual std::unique_ptr<Component> Clone() const;
+
+    // The template the owning object came from, for error messages.
+    const std::string& TemplateOrigin() const;
+
+protected:
+    // Copies the registered identity and template values into a clone.
+    void CopyIdentityTo(Component& clone) const;
+
+private:
+    friend class GameObject;
+    friend struct ComponentRegistry;
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+    std::shared_ptr<const Json> templateProps_;
+};
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+    // Routines run on this behaviour and stop when its object is deactivated or it is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Named delayed calls on scaled time, as the classic engine API has them.
+    void Invoke(std::string_view name, std::function<void()> fn, float delay);
+    void InvokeRepeating(std::string_view name, std::function<void()> fn, float delay, float interval);
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+
+    // Looks up a child by path for a field binding; logs the template and path when it is missing.
+    GameObject* RequireChild(std::string_view path);
+    template <class T> T* Require(std::string_view path);
+
+    // Logs a failed field binding once and remembers it, so the behaviour can stand down.
+    void ReportBindingFailure(const std::string& message);
+    bool bindingFailed() const { return bindingFailed_; }
+
+    bool hasAwoken() const { return awoken_; }
+    bool hasStarted() const { return started_; }
+
+protected:
+    // Engine components that need no per-frame calls clear this in their constructor.
+    bool receivesFrameCalls_ = true;
+
+private:
+    friend class GameObject;
+    friend struct Lifecycle;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;
+    bool destroyCalled_ = false;
+    bool bindingFailed_ = false;
+    int frameSlot_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Base of every engine object (game objects and components) and the weak Handle that refers to one.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+// Shared between an object and every handle to it; `target` is cleared when the object dies.
+struct ObjectControl {
+    Object* target = nullptr;
+    int instanceId = 0;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int GetInstanceID() const { return control_->instanceId; }
+    virtual const std::string& name() const = 0;
+
+    // True once the object has been destroyed (or is being torn down); handles read null from then on.
+    bool IsDestroyed() const { return control_->target == nullptr; }
+
+protected:
+    void MarkDead() { control_->target = nullptr; }
+
+private:
+    template <class T> friend class Handle;
+    friend struct Lifecycle;
+    std::shared_ptr<ObjectControl> control_;
+};
+
+// Weak reference to an engine object: reads as null once the target is destroyed, and keeps the
+// target's identity so two handles stay comparable after death.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) {
+        if (target) {
+            control_ = static_cast<const Object*>(target)->control_;
+            ptr_ = target;
+            if (!control_->target) ptr_ = nullptr;
+        }
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Handle(const Handle<U>& other) : control_(other.control_), ptr_(other.ptr_) {}
+
+    T* get() const { return control_ && control_->target ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    // The identity of the last target, 0 for a handle that never had one.
+    int id() const { return control_ ? control_->instanceId : 0; }
+    bool WasSet() const { return control_ != nullptr; }
+    void Reset() { control_.reset(); ptr_ = nullptr; }
+
+    template <class U>
+    Handle<U> As() const {
+        return Handle<U>(dynamic_cast<U*>(get()));
+    }
+
+    template <class U>
+    bool operator==(const Handle<U>& o) const { return id() == o.id(); }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const T* p) const { return get() == p; }
+
+private:
+    template <class U> friend class Handle;
+    std::shared_ptr<ObjectControl> control_;
+    T* ptr_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Affine Affine::operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, tz + o.tz};
+}
+
+Affine Affine::Inverse() const {
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {1, 0, 0, 1, -tx, -ty, -tz};  // a zero scale has no inverse
+    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
+}
+
+Affine Affine::TRS(Vec3 t, float rotZDegrees, Vec2 s) {
+    float r = rotZDegrees * Mathf::Deg2Rad;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
+}
+
+std::unique_ptr<Component> Transform::Clone() const {
+    auto t = std::make_unique<Transform>();
+    CopyTransformTo(*t);
+    return t;
+}
+
+void Transform::CopyTransformTo(Transform& t) const {
+    t.localPosition_ = localPosition_;
+    t.localEuler_ = localEuler_;
+    t.localScale_ = localScale_;
+}
+
+Affine Transform::LocalMatrix() const {
+    return Affine::TRS(localPosition(), localEuler_.z, {localScale_.x, localScale_.y});
+}
+
+Affine Transform::LocalToWorld() const {
+    Affine m = LocalMatrix();
+    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Transform::position() const { return LocalToWorld().Apply({0, 0, 0}); }
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = parent();
+    SetLocalPosition(p ? p->LocalToWorld().Inverse().Apply(world) : world);
+}
+
+float Transform::rotationZ() const {
+    float r = localEuler_.z;
+    for (Transform* p = parent(); p; p = p->parent()) r += p->localEuler_.z;
+    return r;
+}
+
+void Transform::SetRotationZ(float degrees) {
+    Transform* p = parent();
+    localEuler_.z = degrees - (p ? p->rotationZ() : 0.f);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (Transform* p = parent(); p; p = p->parent()) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    return s;
+}
+
+Transform* Transform::parent() const {
+    GameObject* go = gameObject();
+    return go && go->parent() ? go->parent()->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    if (!go) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(this))) return;  // no cycles
+    Vec3 pos = position();
+    float rot = rotationZ();
+    Vec3 scale = lossyScale();
+    go->Reparent(newParent ? newParent->gameObject() : nullptr);
+    if (!worldPositionStays) return;
+    SetRotationZ(rot);
+    Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
+    auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+    localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+    SetPosition(pos);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent()) t = t->parent();
+    return const_cast<Transform*>(t);
+}
+
+int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return gameObject()->children()[index]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (const auto& child : cur->gameObject()->children())
+            if (!child->IsDestroyed() && child->name() == part) { next = child->transform(); break; }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* go = gameObject();
+    if (!go || !go->parent()) return 0;
+    const auto& siblings = go->parent()->children();
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == go) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* go = gameObject();
+    if (!go || !go->parent()) return;
+    auto& siblings = go->parent()->children_;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
+    auto moving = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(moving));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(childCount() > 0 ? 1 << 30 : 0); }
+
+// ---- RectTransform ----
+
+std::unique_ptr<Component> RectTransform::Clone() const {
+    auto t = std::make_unique<RectTransform>();
+    CopyTransformTo(*t);
+    t->anchorMin = anchorMin;
+    t->anchorMax = anchorMax;
+    t->pivot = pivot;
+    t->anchoredPosition = anchoredPosition;
+    t->sizeDelta = sizeDelta;
+    t->anchoredZ = anchoredZ;
+    return t;
+}
+
+Vec2 RectTransform::ParentSize() const {
+    Transform* p = parent();
+    RectTransform* pr = p ? p->AsRect() : nullptr;
+    return pr ? pr->size() : Vec2{0, 0};
+}
+
+Rect RectTransform::rect() const {
+    Vec2 ps = ParentSize();
+    Vec2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    Transform* p = parent();
+    RectTransform* pr = p ? p->AsRect() : nullptr;
+    if (!pr) return {0, 0};
+    Rect r = pr->rect();
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {r.x + r.width * ax, r.y + r.height * ay};
+}
+
+Vec3 RectTransform::localPosition() const {
+    Vec2 p = AnchorReference() + anchoredPosition;
+    return {p.x, p.y, anchoredZ};
+}
+
+void RectTransform::SetLocalPosition(Vec3 p) {
+    anchoredPosition = Vec2{p.x, p.y} - AnchorReference();
+    anchoredZ = p.z;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
+    Vec2 ps = ParentSize();
+    if (horizontal) sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
+    else sizeDelta.y = value - ps.y * (anchorMax.y - anchorMin.y);
+}
+
+void RectTransform::SetSize(Vec2 s) {
+    SetSizeWithCurrentAnchors(true, s.x);
+    SetSizeWithCurrentAnchors(false, s.y);
+}
+
+Vec2 RectTransform::offsetMin() const { return anchoredPosition - Vec2::Scale(sizeDelta, pivot); }
+Vec2 RectTransform::offsetMax() const { return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1, 1} - pivot); }
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    Vec2 offset = v - offsetMin();
+    sizeDelta -= offset;
+    anchoredPosition += Vec2::Scale(offset, Vec2{1, 1} - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    Vec2 offset = v - offsetMax();
+    sizeDelta += offset;
+    anchoredPosition += Vec2::Scale(offset, pivot);
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+    Rect r = rect();
+    Affine m = LocalToWorld();
+    out[0] = m.Apply({r.x, r.y, 0});
+    out[1] = m.Apply({r.x, r.yMax(), 0});
+    out[2] = m.Apply({r.xMax(), r.yMax(), 0});
+    out[3] = m.Apply({r.xMax(), r.y, 0});
+}
+
+Rect RectTransform::WorldRect() const {
+    Vec3 c[4];
+    GetWorldCorners(c);
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (auto& p : c) {
+        minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace engine

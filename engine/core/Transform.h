@@ -1,0 +1,107 @@
+#pragma once
+// Position, rotation (about z) and scale of a GameObject relative to its parent; RectTransform adds
+// the anchored layout of UI objects.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// 2D affine map with a z offset, enough for a 2D game whose rotations are about z.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+    Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Affine operator*(const Affine& o) const;
+    Affine Inverse() const;
+    static Affine TRS(Vec3 t, float rotZDegrees, Vec2 s);
+};
+
+class RectTransform;
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    std::unique_ptr<Component> Clone() const override;
+
+    virtual Vec3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    float localRotationZ() const { return localEuler_.z; }
+    void SetLocalRotationZ(float degrees) { localEuler_.z = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotationZ() const;  // world rotation about z in degrees
+    void SetRotationZ(float degrees);
+    Vec3 eulerAngles() const { return {0, 0, rotationZ()}; }
+    Vec3 lossyScale() const;
+
+    Affine LocalMatrix() const;
+    Affine LocalToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().Apply(world); }
+
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;  // "a/b/c" below this transform
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    virtual RectTransform* AsRect() { return nullptr; }
+
+protected:
+    void CopyTransformTo(Transform& t) const;
+
+private:
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+// Layout of a UI object inside its parent's rectangle: anchors, pivot, anchored position, size delta.
+class RectTransform : public Transform {
+public:
+    RectTransform() = default;
+    std::unique_ptr<Component> Clone() const override;
+    RectTransform* AsRect() override { return this; }
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+    float anchoredZ = 0;
+
+    // The rectangle in local space, relative to the pivot.
+    Rect rect() const;
+    Vec2 size() const { return rect().size(); }
+    void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    void SetSize(Vec2 size);  // the size whatever the anchors
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 v);
+    void SetOffsetMax(Vec2 v);
+    // Corners in world space: lower-left, upper-left, upper-right, lower-right.
+    void GetWorldCorners(Vec3 out[4]) const;
+    Rect WorldRect() const;  // axis-aligned bounds of the world corners
+
+    Vec3 localPosition() const override;
+    void SetLocalPosition(Vec3 p) override;
+
+    // A root rect with no rect parent lays out against this size (the canvas sets it).
+    Vec2 ParentSize() const;
+
+private:
+    Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent's local space
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/loop/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/loop/Lifecycle.h"
+#include "engine/loop/MainThread.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+struct System {
+    int id;
+    Phase phase;
+    std::string name;
+    std::function<void()> fn;
+};
+
+struct EngineState {
+    bool initialized = false;
+    std::vector<System> systems;
+    std::vector<std::function<void()>> resetListeners;
+    int nextSystemId = 0;
+    double fixedAccumulator = 0;
+};
+
+EngineState& E() {
+    static EngineState s;
+    return s;
+}
+
+void RunSystems(Phase phase) {
+    // Copy: a system may add or remove systems.
+    std::vector<System> systems;
+    for (auto& s : E().systems)
+        if (s.phase == phase) systems.push_back(s);
+    for (auto& s : systems) Lifecycle::Guard("system " + s.name, s.fn);
+}
+
+void RunFixedSteps() {
+    auto& e = E();
+    e.fixedAccumulator += Time::deltaTime;
+    int steps = 0;
+    const double step = std::max(1e-4f, Time::fixedDeltaTime);
+    // Bounded so a long hitch cannot snowball.
+    while (e.fixedAccumulator + 1e-9 >= step && steps < 8) {
+        e.fixedAccumulator -= step;
+        ++steps;
+        Time::fixedTime += static_cast<float>(step);
+        Lifecycle::RunFixedUpdate();
+        RunSystems(Phase::Physics);
+        Routines::RunPhase(WaitKind::FixedStep);
+    }
+    if (steps == 8) e.fixedAccumulator = 0;
+}
+
+void ForEachActiveBehaviour(const std::function<void(Behaviour*)>& fn) {
+    std::vector<Handle<Behaviour>> all;
+    for (GameObject* go : AllObjects(false))
+        for (auto& c : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) all.emplace_back(b);
+    for (auto& h : all)
+        if (Behaviour* b = h.get()) fn(b);
+}
+
+}  // namespace
+
+void Engine::Init() {
+    if (E().initialized) Shutdown();
+    Time::Reset();
+    SceneManager::Reset();
+    E().initialized = true;
+    E().fixedAccumulator = 0;
+}
+
+void Engine::Shutdown() {
+    for (auto& fn : E().resetListeners) Lifecycle::Guard("engine reset", fn);
+    SceneManager::Reset();
+    Routines::Clear();
+    Lifecycle::Clear();
+    MainThread::Clear();
+    E().initialized = false;
+}
+
+bool Engine::IsInitialized() { return E().initialized; }
+
+void Engine::Frame(double realDelta) {
+    if (!E().initialized) Init();
+    realDelta = std::max(0.0, realDelta);
+    const double clamped = std::min<double>(realDelta, Time::maximumDeltaTime);
+    const double scaled = clamped * std::max(0.f, Time::timeScale);
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = static_cast<float>(realDelta);
+    Time::deltaTime = static_cast<float>(scaled);
+    Time::timeAsDouble += scaled;
+    Time::unscaledTimeAsDouble += realDelta;
+    Time::realtimeAsDouble += realDelta;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
+    Time::realtimeSinceStartup = static_cast<float>(Time::realtimeAsDouble);
+
+    RunSystems(Phase::Input);
+    MainThread::Drain();
+    SceneManager::StepLoading();
+    Lifecycle::RunStart();
+    Lifecycle::RunUpdate();
+    Routines::RunPhase(WaitKind::None);
+    Lifecycle::RunLateUpdate();
+    RunSystems(Phase::Tweens);
+    RunSystems(Phase::Animation);
+    RunFixedSteps();
+    RunSystems(Phase::Render);
+    Routines::RunPhase(WaitKind::EndOfFrame);
+    RunSystems(Phase::EndOfFrame);
+    Lifecycle::ProcessDestroyQueue();
+    SceneManager::ProcessPendingLoad();
+    Routines::Reap();
+    Lifecycle::Compact();
+}
+
+int Engine::AddSystem(Phase phase, std::string name, std::function<void()> fn) {
+    int id = ++E().nextSystemId;
+    E().systems.push_back({id, phase, std::move(name), std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveSystem(int id) {
+    std::erase_if(E().systems, [id](const System& s) { return s.id == id; });
+}
+
+void Engine::AddResetListener(std::function<void()> fn) { E().resetListeners.push_back(std::move(fn)); }
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachActiveBehaviour([paused](Behaviour* b) {
+        Lifecycle::Call(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+    });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachActiveBehaviour([focused](Behaviour* b) {
+        Lifecycle::Call(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+    });
+}
+
+void Engine::SendApplicationQuit() {
+    Application::SetQuitting(true);
+    ForEachActiveBehaviour([](Behaviour* b) { Lifecycle::Call(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+}
+
+}  // namespace engine

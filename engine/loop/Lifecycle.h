@@ -1,0 +1,44 @@
+#pragma once
+// Engine-internal: runs behaviour hooks safely and keeps the per-frame call list.
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+
+struct Lifecycle {
+    // Runs a hook; an exception is logged with its origin and the frame carries on.
+    static void Call(Behaviour* b, std::string_view hook, const std::function<void()>& fn);
+    static void Guard(std::string_view origin, const std::function<void()>& fn);
+
+    // Hooks for a behaviour whose object just became active (Awake once, then OnEnable).
+    static void Activate(Behaviour* b);
+    // Hooks for a behaviour whose object just became inactive: OnDisable, routines stop.
+    static void Deactivate(Behaviour* b);
+    static void Enable(Behaviour* b);
+    static void Disable(Behaviour* b);
+    // Activates every behaviour of a freshly built, active subtree, parents first.
+    static void ActivateTree(GameObject* root);
+    // OnDisable/OnDestroy for a subtree about to be freed.
+    static void TearDown(GameObject* root);
+    static void TearDown(Component* c);
+
+    static void Unregister(Behaviour* b);
+
+    // Destroy(object, delay): removed at the end of the first frame whose scaled time reaches `at`.
+    static void QueueDestroy(class Object* object, double at);
+    static void ProcessDestroyQueue();
+
+    static void RunStart();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void RunFixedUpdate();
+    static void Compact();
+    static void Clear();
+    static int RegisteredCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/platform/Application.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+#ifndef GRILLMOOR_VERSION
+#define GRILLMOOR_VERSION "1.0.0"
+#endif
+#ifndef GRILLMOOR_SOURCE_ASSETS
+#define GRILLMOOR_SOURCE_ASSETS "assets"
+#endif
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::mutex mutex;
+    std::string persistentPath;
+    bool persistentCreated = false;
+    std::string dataPath;
+    std::atomic<int> targetFrameRate{-1};
+    std::atomic<bool> quitRequested{false};
+    std::atomic<bool> quitting{false};
+    std::atomic<bool> headless{false};
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+std::string DefaultPersistentPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // XDG says a relative value is to be ignored.
+    if (xdg && *xdg == '/') return Files::Join(xdg, "grillmoor");
+    const char* home = std::getenv("HOME");
+    if (home && *home) return Files::Join(home, ".local/share/grillmoor");
+    return Files::Join(std::filesystem::temp_directory_path().string(), "grillmoor");
+}
+
+std::string DefaultDataPath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    }
+    return GRILLMOOR_SOURCE_ASSETS;
+}
+
+}  // namespace
+
+std::string Application::persistentDataPath() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.persistentPath.empty()) s.persistentPath = DefaultPersistentPath();
+    if (!s.persistentCreated) {
+        s.persistentCreated = Files::CreateDirectories(s.persistentPath);
+        if (!s.persistentCreated) Log::Error("Application: cannot create the data folder " + s.persistentPath);
+    }
+    return s.persistentPath;
+}
+
+void Application::SetPersistentDataPath(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.persistentPath = path;
+    s.persistentCreated = false;
+}
+
+std::string Application::dataPath() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
+    return s.dataPath;
+}
+
+void Application::SetDataPath(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.dataPath = path;
+}
+
+std::string Application::version() { return GRILLMOOR_VERSION; }
+std::string Application::platform() { return "Linux"; }
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
+}
+
+void Application::Quit() { State().quitRequested = true; }
+bool Application::isQuitRequested() { return State().quitRequested; }
+bool Application::isQuitting() { return State().quitting; }
+void Application::SetQuitting(bool quitting) { State().quitting = quitting; }
+
+bool Application::isHeadless() { return State().headless; }
+void Application::SetHeadless(bool headless) { State().headless = headless; }
+
+}  // namespace engine

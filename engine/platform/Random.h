@@ -1,0 +1,20 @@
+#pragma once
+// The one random generator of the whole game; seeding it makes a headless run reproducible.
+// Main thread only. Until seeded it starts from std::random_device.
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+struct Random {
+    static void Seed(uint64_t seed);
+    // [minInclusive, maxExclusive); minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // [min, max], both ends reachable.
+    static float Range(float min, float max);
+    // [0, 1], both ends reachable.
+    static float Value();
+    static std::mt19937_64& Generator();
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// A sprite in the world (kitchens, customers), drawn as its placeholder by sorting layer and order.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SpriteRenderer : public Behaviour {
+public:
+    SpriteRenderer() { receivesFrameCalls_ = false; }
+
+    std::string sprite;
+    Color color{1, 1, 1, 1};
+    bool flipX = false;
+    bool flipY = false;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    Vec2 size{0, 0};  // world size; zero takes the catalogue size / pixels per unit
+
+    Vec2 DrawSize() const;
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/scene/Prefabs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/loop/Lifecycle.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, std::unique_ptr<Json>, std::less<>>& Cache() {
+    static std::map<std::string, std::unique_ptr<Json>, std::less<>> cache;
+    return cache;
+}
+
+const Json* LoadFile(const std::string& key, const std::filesystem::path& file) {
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Template '" + key + "' not found (" + file.string() + ")");
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = std::make_unique<Json>(Json::parse(text.str(), nullptr, false));
+    if (parsed->is_discarded() || !parsed->is_object()) {
+        Log::Error("Template '" + key + "' is not a valid JSON object (" + file.string() + ")");
+        return nullptr;
+    }
+    const Json* out = parsed.get();
+    cache.emplace(key, std::move(parsed));
+    return out;
+}
+
+struct Anchor { const char* name; Vec2 min, max; };
+constexpr Anchor AnchorPresets[] = {
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},   {"top-left", {0, 1}, {0, 1}},
+    {"top", {0.5f, 1}, {0.5f, 1}},            {"top-right", {1, 1}, {1, 1}},
+    {"left", {0, 0.5f}, {0, 0.5f}},           {"right", {1, 0.5f}, {1, 0.5f}},
+    {"bottom-left", {0, 0}, {0, 0}},          {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},         {"stretch", {0, 0}, {1, 1}},
+    {"stretch-top", {0, 1}, {1, 1}},          {"stretch-middle", {0, 0.5f}, {1, 0.5f}},
+    {"stretch-bottom", {0, 0}, {1, 0}},       {"stretch-left", {0, 0}, {0, 1}},
+    {"stretch-center", {0.5f, 0}, {0.5f, 1}}, {"stretch-right", {1, 0}, {1, 1}},
+};
+
+}  // namespace
+
+// Builds object trees from template nodes, without running any hook until the tree is whole.
+struct TemplateBuilder {
+    std::string origin;
+    std::string error;
+    std::string errorPath;
+    int depth = 0;
+
+    bool Fail(const std::string& path, std::string message) {
+        if (error.empty()) {
+            error = std::move(message);
+            errorPath = path;
+        }
+        return false;
+    }
+
+    bool ApplyTransform(GameObject* go, const Json& t, const std::string& path) {
+        if (!t.is_object()) return Fail(path, "\"transform\" must be an object");
+        for (auto it = t.begin(); it != t.end(); ++it) {
+            const std::string& k = it.key();
+            Vec3 v3;
+            Vec2 v2;
+            float f;
+            if (k == "pos" && ReadVec3(*it, v3)) go->transform()->SetLocalPosition(v3);
+            else if (k == "rot" && ReadFloat(*it, f)) go->transform()->SetLocalRotationZ(f);
+            else if (k == "scale" && ReadFloat(*it, f)) go->transform()->SetLocalScale({f, f, 1});
+            else if (k == "scale" && ReadVec2(*it, v2)) go->transform()->SetLocalScale({v2.x, v2.y, 1});
+            else return Fail(path, "bad transform value \"" + k + "\"");
+        }
+        return true;
+    }
+
+    bool ApplyRect(GameObject* go, const Json& r, const std::string& path) {
+        RectTransform* rt = go->rectTransform();
+        if (!r.is_object() || !rt) return Fail(path, "\"rect\" must be an object");
+        for (auto it = r.begin(); it != r.end(); ++it) {
+            const std::string& k = it.key();
+            Vec2 v2;
+            float f;
+            if (k == "anchor") {
+                if (it->is_string()) {
+                    bool found = false;
+                    for (auto& a : AnchorPresets)
+                        if (*it == a.name) { rt->anchorMin = a.min; rt->anchorMax = a.max; found = true; }
+                    if (!found) return Fail(path, "unknown anchor \"" + it->get<std::string>() + "\"");
+                } else if (it->is_array() && it->size() == 4 && ReadVec2(Json::array({(*it)[0], (*it)[1]}), rt->anchorMin) &&
+                           ReadVec2(Json::array({(*it)[2], (*it)[3]}), rt->anchorMax)) {
+                } else {
+                    return Fail(path, "bad anchor value");
+                }
+            } else if (k == "anchorMin" && ReadVec2(*it, v2)) rt->anchorMin = v2;
+            else if (k == "anchorMax" && ReadVec2(*it, v2)) rt->anchorMax = v2;
+            else if (k == "pivot" && ReadVec2(*it, v2)) rt->pivot = v2;
+            else if (k == "pos" && ReadVec2(*it, v2)) rt->anchoredPosition = v2;
+            else if (k == "size" && ReadVec2(*it, v2)) rt->sizeDelta = v2;
+            else if (k == "rot" && ReadFloat(*it, f)) rt->SetLocalRotationZ(f);
+            else if (k == "scale" && ReadFloat(*it, f)) rt->SetLocalScale({f, f, 1});
+            else if (k == "scale" && ReadVec2(*it, v2)) rt->SetLocalScale({v2.x, v2.y, 1});
+            else return Fail(path, "bad rect value \"" + k + "\"");
+        }
+        return true;
+    }
+
+    bool AddComponents(GameObject* go, const Json& list, const std::string& path, const char* key) {
+        if (!list.is_array()) return Fail(path, std::string("\"") + key + "\" must be a list");
+        for (const Json& entry : list) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+                return Fail(path, std::string("an entry of \"") + key + "\" has no \"type\"");
+            std::string type = entry["type"].get<std::string>();
+            std::string why;
+            auto c = ComponentRegistry::Create(type, entry, why);
+            if (!c) return Fail(path, type + ": " + why);
+            go->AddComponentRaw(std::move(c));
+        }
+        return true;
+    }
+
+    // `node` may itself be an instance of another template ("prefab"); its own keys then override.
+    GameObject* BuildNode(const Json& node, Transform* parent, const std::string& parentPath) {
+        if (!node.is_object()) {
+            Fail(parentPath, "an object node must be a JSON object");
+            return nullptr;
+        }
+        const Json* base = nullptr;
+        if (auto it = node.find("prefab"); it != node.end()) {
+            if (!it->is_string()) { Fail(parentPath, "\"prefab\" must be a path"); return nullptr; }
+            if (++depth > 16) { Fail(parentPath, "templates nest too deeply (a cycle?)"); return nullptr; }
+            base = Prefabs::Load(it->get<std::string>());
+            if (!base) { Fail(parentPath, "nested template '" + it->get<std::string>() + "' is missing"); return nullptr; }
+        }
+        std::string name = "GameObject";
+        if (base && base->contains("name") && (*base)["name"].is_string()) name = (*base)["name"];
+        if (node.contains("name")) {
+            if (!node["name"].is_string()) { Fail(parentPath, "\"name\" must be text"); return nullptr; }
+            name = node["name"];
+        }
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        bool rect = node.contains("rect") || (base && base->contains("rect"));
+        GameObject* go = GameObject::Create(name, parent, rect);
+        if (!parent) go->building_ = true;
+        go->templatePath_ = origin;
+        auto apply = [&](const Json& n) -> bool {
+            for (auto it = n.begin(); it != n.end(); ++it) {
+                const std::string& k = it.key();
+                if (k == "name" || k == "prefab" || k == "children" || k == "lists" || k == "components" ||
+                    k == "behaviours")
+                    continue;
+                bool b;
+                int i;
+                std::string s;
+                if (k == "active" && ReadBool(*it, b)) go->activeSelf_ = b;
+                else if (k == "tag" && ReadString(*it, s)) go->tag_ = s;
+                else if (k == "layer" && ReadInt(*it, i)) go->layer_ = i;
+                else if (k == "transform") { if (!ApplyTransform(go, *it, path)) return false; }
+                else if (k == "rect") { if (!ApplyRect(go, *it, path)) return false; }
+                else return Fail(path, "unknown or bad key \"" + k + "\"");
+            }
+            if (n.contains("components") && !AddComponents(go, n["components"], path, "components")) return false;
+            if (n.contains("behaviours") && !AddComponents(go, n["behaviours"], path, "behaviours")) return false;
+            if (n.contains("children")) {
+                if (!n["children"].is_array()) return Fail(path, "\"children\" must be a list");
+                for (const Json& child : n["children"])
+                    if (!BuildNode(child, go->transform(), path)) return false;
+            }
+            return true;
+        };
+        bool ok = (!base || apply(*base)) && apply(node);
+        if (ok && base && base->contains("lists")) ok = BuildLists(go, (*base)["lists"], path);
+        if (ok && node.contains("lists")) ok = BuildLists(go, node["lists"], path);
+        if (base) --depth;
+        return ok ? go : nullptr;
+    }
+
+    bool BuildLists(GameObject* go, const Json& lists, const std::string& path) {
+        if (!lists.is_object()) return Fail(path, "\"lists\" must be an object of path lists");
+        for (auto it = lists.begin(); it != lists.end(); ++it) {
+            if (!it->is_array()) return Fail(path, "list \"" + it.key() + "\" must be a list of paths");
+            std::vector<Handle<GameObject>> items;
+            for (const Json& p : *it) {
+                if (!p.is_string()) return Fail(path, "list \"" + it.key() + "\" holds a non-path");
+                Transform* t = go->transform()->Find(p.get<std::string>());
+                if (!t) return Fail(path, "list \"" + it.key() + "\" names missing object '" + p.get<std::string>() + "'");
+                items.emplace_back(t->gameObject());
+            }
+            go->lists_[it.key()] = std::move(items);
+        }
+        return true;
+    }
+
+    GameObject* Run(const Json& node, Transform* parent, Scene* scene) {
+        GameObject* root = BuildNode(node, nullptr, "");
+        if (!root) {
+            Log::Error("Template '" + origin + "' at '" + errorPath + "': " + error);
+            // Partly built objects never ran a hook, so they go quietly.
+            std::vector<GameObject*> orphans;
+            for (Scene* s : SceneManager::LoadedScenes())
+                for (GameObject* r : s->GetRootGameObjects())
+                    if (r->building_) orphans.push_back(r);
+            for (GameObject* o : orphans) DestroyImmediate(o);
+            return nullptr;
+        }
+        if (scene && !parent && root->scene() != scene) {
+            auto& from = root->scene()->MutableRoots();
+            auto it = std::find_if(from.begin(), from.end(), [root](auto& p) { return p.get() == root; });
+            std::unique_ptr<GameObject> moving = std::move(*it);
+            from.erase(it);
+            moving->scene_ = scene;
+            scene->MutableRoots().push_back(std::move(moving));
+        }
+        if (parent) root->transform()->SetParent(parent, false);
+        root->building_ = false;
+        root->RecomputeActiveQuiet(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+        if (root->activeInHierarchy_) Lifecycle::ActivateTree(root);
+        return root;
+    }
+};
+
+const Json* Prefabs::Load(std::string_view path) {
+    std::string key(path);
+    return LoadFile(key, std::filesystem::path(Application::dataPath()) / "prefabs" / (key + ".json"));
+}
+
+const Json* Prefabs::LoadScene(std::string_view path) {
+    std::string key(path);
+    return LoadFile("scene:" + key, std::filesystem::path(Application::dataPath()) / "scenes" / (key + ".json"));
+}
+
+bool Prefabs::Exists(std::string_view path) {
+    if (Cache().count(std::string(path))) return true;
+    std::error_code ec;
+    return std::filesystem::exists(
+        std::filesystem::path(Application::dataPath()) / "prefabs" / (std::string(path) + ".json"), ec);
+}
+
+void Prefabs::ClearCache() { Cache().clear(); }
+
+GameObject* Prefabs::Build(const Json& node, Transform* parent, Scene* scene, const std::string& origin) {
+    TemplateBuilder builder;
+    builder.origin = origin;
+    return builder.Run(node, parent, scene);
+}
+
+GameObject* Prefabs::Instantiate(std::string_view path, Transform* parent) {
+    const Json* node = Load(path);
+    if (!node) return nullptr;
+    return Build(*node, parent, nullptr, std::string(path));
+}
+
+}  // namespace engine

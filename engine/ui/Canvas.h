@@ -1,0 +1,57 @@
+#pragma once
+// A screen-space canvas: scales its tree from the reference resolution to the screen and orders
+// its drawing. CanvasGroup fades and blocks a subtree.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic;
+
+class Canvas : public Behaviour {
+public:
+    Canvas() { receivesFrameCalls_ = false; }
+
+    // Scaling from the reference resolution, matching width (0) or height (1) or in between.
+    Vec2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 0.5f;
+    bool overrideSorting = false;  // a nested canvas with its own order
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    float scaleFactor() const;  // reference units to screen pixels
+    // Sizes the root canvas's rect to the screen in reference units and scales it to pixels.
+    void UpdateLayoutForScreen(Vec2 screenSize);
+
+    // Root canvases and override-sorting canvases, back to front.
+    static std::vector<Canvas*> SortedCanvases();
+    // The graphics this canvas draws, back to front (hierarchy order; nested sorting canvases
+    // are left to their own turn).
+    void CollectGraphics(std::vector<Graphic*>& out) const;
+
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+class CanvasGroup : public Behaviour {
+public:
+    CanvasGroup() { receivesFrameCalls_ = false; }
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+// Sorting layers, back to front: "Default", "Player1", "Player4", "TableBottom", "TableTop",
+// "Popup", "Effects", "Tutorial", "Warning". Unknown names sort with "Default".
+int SortingLayerOrder(std::string_view name);
+
+}  // namespace engine

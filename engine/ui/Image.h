@@ -1,0 +1,30 @@
+#pragma once
+// A sprite on a canvas, drawn as its placeholder; supports filled (progress) and sliced drawing.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+class Image : public Graphic {
+public:
+    std::string sprite;          // catalogue name; empty draws a plain rectangle of `color`
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    float fillAmount = 1.f;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    void SetSprite(std::string name) { sprite = std::move(name); }
+    void SetSprite(std::string_view atlas, std::string_view name);
+    void SetNativeSize();  // the rect takes the catalogue size of the sprite
+
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+}  // namespace engine
