@@ -1,0 +1,34 @@
+#pragma once
+// What a component hands the renderer to be drawn as a placeholder box. Engine components other
+// than Image, Text and SpriteRenderer (skeletons, clips, particles) draw through these.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct PlaceholderDraw {
+    std::string label;      // the text drawn on the box (sprite, skeleton or animation name)
+    std::string colorKey;   // the name the colour is derived from when `color` is not set
+    bool hasColor = false;
+    Color color{1, 1, 1, 1};
+    Color tint{1, 1, 1, 1}; // multiplied in, alpha included
+    Vec2 size{100, 100};    // world units for world objects, canvas units for UI
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+// A world object drawn with the sprites, by sorting layer and order.
+class WorldDrawable {
+public:
+    virtual ~WorldDrawable() = default;
+    virtual bool GetWorldDraw(PlaceholderDraw& out, std::string& sortingLayer, int& sortingOrder) const = 0;
+};
+
+// A UI element (a Graphic) drawn in its canvas's order, filling its rect unless it sets a size.
+class UIDrawable {
+public:
+    virtual ~UIDrawable() = default;
+    virtual bool GetUIDraw(PlaceholderDraw& out) const = 0;
+};
+
+}  // namespace engine
