@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (o.headless) engine::Clock::SetUtcNow(start);
-        else engine::Clock::SetOffset(start - engine::Clock::UtcNow());
+        else engine::Clock::RunFrom(start);
     }
 
     engine::Engine::Init();

@@ -73,6 +73,8 @@ void ForEachActiveBehaviour(const std::function<void(Behaviour*)>& fn) {
 void Engine::Init() {
     if (E().initialized) Shutdown();
     Time::Reset();
+    Application::ClearQuitRequest();
+    Application::SetQuitting(false);
     SceneManager::Reset();
     E().initialized = true;
     E().fixedAccumulator = 0;

@@ -95,6 +95,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void Application::Quit() { State().quitRequested = true; }
+void Application::ClearQuitRequest() { State().quitRequested = false; }
 bool Application::isQuitRequested() { return State().quitRequested; }
 bool Application::isQuitting() { return State().quitting; }
 void Application::SetQuitting(bool quitting) { State().quitting = quitting; }

@@ -22,6 +22,7 @@ struct Application {
     static void SetTargetFrameRate(int framesPerSecond);
 
     static void Quit();
+    static void ClearQuitRequest();  // a fresh engine starts with no quit pending
     static bool isQuitRequested();
     static bool isQuitting();
     static void SetQuitting(bool quitting);

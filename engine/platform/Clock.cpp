@@ -119,10 +119,22 @@ std::string Clock::PosixZoneForOffset(const std::string& offset) {
         if (!ParseTwoDigits(offset, pos, minutes, false)) return {};
     }
     if (pos != offset.size() || hours > 14 || minutes >= 60) return {};
-    auto two = [](int v) { return std::string(1, char('0' + v / 10)) + char('0' + v % 10); };
+    std::string zone;
+    auto two = [&zone](int v) {
+        zone += char('0' + v / 10);
+        zone += char('0' + v % 10);
+    };
+    zone += '<';
+    zone += east ? '+' : '-';
+    two(hours);
+    two(minutes);
+    zone += '>';
     // POSIX counts hours west of Greenwich, so an eastern zone carries a minus sign.
-    return "<" + std::string(east ? "+" : "-") + two(hours) + two(minutes) + ">" + (east ? "-" : "") +
-           two(hours) + ":" + two(minutes);
+    if (east) zone += '-';
+    two(hours);
+    zone += ':';
+    two(minutes);
+    return zone;
 }
 
 void Clock::SetTimeZone(const std::string& tz) {

@@ -154,7 +154,6 @@ int LocalOffsetOfLocal(DateTime local) {
 
 }  // namespace
 
-// ---- TimeSpan ----
 
 TimeSpan TimeSpan::FromMilliseconds(double value) { return SaturatingSpan(value, TicksPerMillisecond); }
 TimeSpan TimeSpan::FromSeconds(double value) { return SaturatingSpan(value, TicksPerSecond); }
@@ -185,7 +184,6 @@ std::string TimeSpan::ToString() const {
     return out;
 }
 
-// ---- DateTime: construction and calendar ----
 
 bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -259,7 +257,6 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, Raw{}); }
 
-// ---- DateTime: arithmetic ----
 
 DateTime DateTime::AddTicks(int64_t value) const {
     if (value > MaxTicks - ticks_ || value < -ticks_) throw std::out_of_range("DateTime arithmetic out of range");
@@ -302,7 +299,6 @@ DateTime DateTime::AddYears(int years) const {
     return AddMonths(years * 12);
 }
 
-// ---- DateTime: time zones and Unix time ----
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
@@ -360,7 +356,6 @@ double DateTime::ToUnixSecondsPrecise() const {
     return static_cast<double>(ticks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
 }
 
-// ---- DateTime: formatting ----
 
 std::string DateTime::ToString(std::string_view format) const {
     if (format.empty()) format = DefaultFormat;
@@ -439,7 +434,6 @@ std::string DateTime::ToString(std::string_view format) const {
 
 std::string DateTime::ToIso8601() const { return ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ssZ"); }
 
-// ---- DateTime: parsing ----
 
 namespace {
 

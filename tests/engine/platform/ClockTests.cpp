@@ -81,7 +81,7 @@ TEST_F(ClockTest, RunFromStartsAtTheGivenInstantAndKeepsRunning) {
     DateTime first = Clock::UtcNow();
     DateTime systemAfter = Clock::SystemUtcNow();
     EXPECT_FALSE(Clock::IsManual());
-    EXPECT_GE(first, given - (systemAfter - systemBefore));
+    EXPECT_GE(first, given);
     EXPECT_LE(first, given + (systemAfter - systemBefore));
 }
 

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "PlatformTestFolder.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+
+using engine::Application;
+using engine::Files;
+
+namespace {
+
+// Sets or clears an environment variable for one test and puts the old value back.
+class EnvGuard {
+public:
+    EnvGuard(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvGuard() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Application::SetPersistentDataPath("");
+        Application::SetDataPath("");
+    }
+    platform_test::TestFolder folder;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, PersistentFolderFollowsXdgDataHomeAndIsCreated) {
+    EnvGuard xdg("XDG_DATA_HOME", (folder / "xdg").c_str());
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), folder / "xdg/grillmoor");
+    EXPECT_TRUE(Files::IsDirectory(folder / "xdg/grillmoor"));
+}
+
+TEST_F(ApplicationTest, PersistentFolderFallsBackToHomeWithoutXdg) {
+    EnvGuard xdg("XDG_DATA_HOME", nullptr);
+    EnvGuard home("HOME", folder.Path().c_str());
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), folder / ".local/share/grillmoor");
+    EXPECT_TRUE(Files::IsDirectory(folder / ".local/share/grillmoor"));
+}
+
+TEST_F(ApplicationTest, RelativeXdgValueIsIgnored) {
+    EnvGuard xdg("XDG_DATA_HOME", "relative/path");
+    EnvGuard home("HOME", folder.Path().c_str());
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), folder / ".local/share/grillmoor");
+}
+
+TEST_F(ApplicationTest, OverriddenPersistentFolderIsCreatedOnFirstUse) {
+    Application::SetPersistentDataPath(folder / "data/dir");
+    EXPECT_FALSE(Files::Exists(folder / "data/dir"));
+    EXPECT_EQ(Application::persistentDataPath(), folder / "data/dir");
+    EXPECT_TRUE(Files::IsDirectory(folder / "data/dir"));
+}
+
+TEST_F(ApplicationTest, DataPathIsAnExistingFolderUnlessOverridden) {
+    EXPECT_TRUE(Files::IsDirectory(Application::dataPath())) << Application::dataPath();
+    Application::SetDataPath(folder.Path());
+    EXPECT_EQ(Application::dataPath(), folder.Path());
+}
+
+TEST(ApplicationFlags, QuitFrameRateAndHeadless) {
+    EXPECT_EQ(Application::version(), "1.0.0");
+    EXPECT_EQ(Application::platform(), "Linux");
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    Application::SetTargetFrameRate(30);
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+    Application::SetTargetFrameRate(0);
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_FALSE(Application::isQuitRequested());
+    Application::Quit();
+    EXPECT_TRUE(Application::isQuitRequested());
+    Application::SetQuitting(true);
+    EXPECT_TRUE(Application::isQuitting());
+    Application::SetHeadless(true);
+    EXPECT_TRUE(Application::isHeadless());
+    Application::SetHeadless(false);
+    Application::SetQuitting(false);
+}
