@@ -1,6 +1,7 @@
 // Frame-loop and template costs with a scene of the size a busy level reaches.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,11 @@ void BM_FrameWithBusyScene(benchmark::State& state) {
     Engine::Init();
     HeadlessDriver driver;
     std::vector<Spinner*> spinners;
-    for (int i = 0; i < 1000; ++i) spinners.push_back(GameObject::Create("S" + std::to_string(i))->AddComponent<Spinner>());
+    for (int i = 0; i < 1000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "S%d", i);
+        spinners.push_back(GameObject::Create(name)->AddComponent<Spinner>());
+    }
     for (int i = 0; i < 500; ++i) spinners[i]->StartRoutine(spinners[i]->Pulse());
     int ticks = 0;
     for (int i = 0; i < 200; ++i) spinners[500 + i]->InvokeRepeating("Tick", [&ticks] { ++ticks; }, 0.1f, 0.1f);
