@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Grillmoor: run a chain of restaurants, one timed level at a time."};
     Options o;
     app.add_flag("--headless", o.headless, "Run without a window, on a fixed step, as fast as possible");
-    app.add_option("--run-for", o.runFor, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--run-for", o.runFor, "Stop after this many seconds of running time")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", o.dataDir, "Folder for saved progress and downloads");
     app.add_option("--assets-dir", o.assetsDir, "Folder of the game's read-only data");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
