@@ -36,6 +36,12 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+    // The scale factor rule on its own: screen pixels per reference unit.
+    static float ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
+
+private:
+    Vec2 screenSize_{0, 0};  // as last laid out; zero until then (the current screen is used)
 };
 
 class CanvasGroup : public Behaviour {
@@ -45,6 +51,11 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    // The groups on `go` and above, multiplied up to (and including) one that ignores its parents.
+    static float GroupAlpha(const GameObject* go);
+    static bool GroupBlocksRaycasts(const GameObject* go);
+    static bool GroupInteractable(const GameObject* go);
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;

@@ -12,7 +12,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 class Image : public Graphic {
 public:
     std::string sprite;          // catalogue name; empty draws a plain rectangle of `color`
-    ImageType type = ImageType::Simple;
+    ImageType type = ImageType::Simple;  // "imageType" in templates: "type" names the component
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1.f;
@@ -23,8 +23,12 @@ public:
     void SetSprite(std::string_view atlas, std::string_view name);
     void SetNativeSize();  // the rect takes the catalogue size of the sprite
 
+    void Awake() override;
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    bool nativeSizeOnAwake_ = false;  // "nativeSize" in a template
 };
 
 }  // namespace engine

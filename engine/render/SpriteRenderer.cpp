@@ -1,0 +1,67 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/render/ArtCatalog.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+Vec2 SpriteRenderer::DrawSize() const {
+    if (size.x > 0 && size.y > 0) return size;
+    const SpriteInfo& info = ArtCatalog::SpriteOrDefault(sprite);
+    const float ppu = info.pixelsPerUnit > 0 ? info.pixelsPerUnit : 100.f;
+    return info.size / ppu;
+}
+
+bool SpriteRenderer::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"sprite", "color", "flipX", "flipY", "sortingLayer", "sortingLayerName", "sortingOrder",
+                                "size"},
+                        error))
+        return false;
+    if (props.contains("sprite") && !ReadString(props["sprite"], sprite)) {
+        error = "\"sprite\" must be a text";
+        return false;
+    }
+    if (props.contains("color") && !ReadColor(props["color"], color)) {
+        error = "\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
+        return false;
+    }
+    for (auto [key, field] : {std::pair{"flipX", &flipX}, std::pair{"flipY", &flipY}})
+        if (props.contains(key) && !ReadBool(props[key], *field)) {
+            error = std::string("\"") + key + "\" must be true or false";
+            return false;
+        }
+    for (const char* key : {"sortingLayer", "sortingLayerName"})
+        if (props.contains(key) && !ReadString(props[key], sortingLayerName)) {
+            error = std::string("\"") + key + "\" must be a text";
+            return false;
+        }
+    if (props.contains("sortingOrder") && !ReadInt(props["sortingOrder"], sortingOrder)) {
+        error = "\"sortingOrder\" must be a whole number";
+        return false;
+    }
+    if (props.contains("size") && !ReadVec2(props["size"], size)) {
+        error = "\"size\" must be [width, height]";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Component> SpriteRenderer::Clone() const {
+    auto s = std::make_unique<SpriteRenderer>();
+    CopyIdentityTo(*s);
+    s->sprite = sprite;
+    s->color = color;
+    s->flipX = flipX;
+    s->flipY = flipY;
+    s->sortingLayerName = sortingLayerName;
+    s->sortingOrder = sortingOrder;
+    s->size = size;
+    return s;
+}
+
+}  // namespace engine

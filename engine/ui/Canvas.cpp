@@ -1,0 +1,210 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Canvas);
+REGISTER_COMPONENT(CanvasGroup);
+
+namespace {
+
+constexpr std::string_view SortingLayers[] = {"Default", "Player1",  "Player4", "TableBottom", "TableTop",
+                                              "Popup",   "Effects", "Tutorial", "Warning"};
+
+bool IsDrawingCanvas(const Canvas* c) { return c && !c->IsDestroyed() && c->enabled(); }
+
+template <class F> bool ForEachGroup(const GameObject* go, F&& visit) {
+    for (const GameObject* p = go; p; p = p->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : p->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!visit(*g)) return false;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int SortingLayerOrder(std::string_view name) {
+    for (size_t i = 0; i < std::size(SortingLayers); ++i)
+        if (SortingLayers[i] == name) return static_cast<int>(i);
+    return 0;
+}
+
+// ---- Canvas ----
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
+        if (IsDrawingCanvas(p->GetComponent<Canvas>())) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
+        if (Canvas* c = p->GetComponent<Canvas>(); IsDrawingCanvas(c)) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.f;
+    // Averaging in log space makes a screen twice as wide and half as tall come out at 1.
+    float logW = std::log2(screen.x / reference.x);
+    float logH = std::log2(screen.y / reference.y);
+    return std::exp2(Mathf::Lerp(logW, logH, match));
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root != this) return root->scaleFactor();
+    Vec2 screen = screenSize_;
+    if (screen.x <= 0 || screen.y <= 0)
+        screen = {static_cast<float>(SystemInfo::screenWidth()), static_cast<float>(SystemInfo::screenHeight())};
+    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
+}
+
+void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
+    if (!isRootCanvas()) return;
+    RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr;
+    if (!rt) return;
+    screenSize_ = screenSize;
+    const float s = scaleFactor();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = screenSize / s;
+    rt->SetLocalRotationZ(0);
+    Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3{1, 1, 1};
+    auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+    rt->SetLocalScale({safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), 1});
+    Vec3 centre{screenSize.x / 2, screenSize.y / 2, rt->position().z};
+    rt->SetPosition(centre);
+}
+
+std::vector<Canvas*> Canvas::SortedCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isRootCanvas() || c->overrideSorting) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return std::tuple(SortingLayerOrder(a->sortingLayerName), a->sortingOrder, a->GetInstanceID()) <
+               std::tuple(SortingLayerOrder(b->sortingLayerName), b->sortingOrder, b->GetInstanceID());
+    });
+    return out;
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    auto visit = [&](auto& self, const GameObject* go) -> void {
+        if (go->IsDestroyed() || !go->activeInHierarchy()) return;
+        if (go != gameObject()) {
+            if (Canvas* c = go->GetComponent<Canvas>()) {
+                if (!c->enabled()) return;       // a disabled canvas hides what it holds
+                if (c->overrideSorting) return;  // drawn in its own turn
+            }
+        }
+        for (Graphic* g : go->GetComponents<Graphic>())
+            if (g->enabled()) out.push_back(g);
+        for (const auto& child : go->children()) self(self, child.get());
+    };
+    visit(visit, gameObject());
+}
+
+bool Canvas::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"referenceResolution", "matchWidthOrHeight", "overrideSorting", "sortingLayer",
+                                "sortingLayerName", "sortingOrder"},
+                        error))
+        return false;
+    if (props.contains("referenceResolution") &&
+        (!ReadVec2(props["referenceResolution"], referenceResolution) || referenceResolution.x <= 0 ||
+         referenceResolution.y <= 0)) {
+        error = "\"referenceResolution\" must be [width, height], both above zero";
+        return false;
+    }
+    if (props.contains("matchWidthOrHeight") && !ReadFloat(props["matchWidthOrHeight"], matchWidthOrHeight)) {
+        error = "\"matchWidthOrHeight\" must be a number";
+        return false;
+    }
+    matchWidthOrHeight = Mathf::Clamp01(matchWidthOrHeight);
+    if (props.contains("overrideSorting") && !ReadBool(props["overrideSorting"], overrideSorting)) {
+        error = "\"overrideSorting\" must be true or false";
+        return false;
+    }
+    for (const char* key : {"sortingLayer", "sortingLayerName"})
+        if (props.contains(key) && !ReadString(props[key], sortingLayerName)) {
+            error = std::string("\"") + key + "\" must be a text";
+            return false;
+        }
+    if (props.contains("sortingOrder") && !ReadInt(props["sortingOrder"], sortingOrder)) {
+        error = "\"sortingOrder\" must be a whole number";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Component> Canvas::Clone() const {
+    auto c = std::make_unique<Canvas>();
+    CopyIdentityTo(*c);
+    c->referenceResolution = referenceResolution;
+    c->matchWidthOrHeight = matchWidthOrHeight;
+    c->overrideSorting = overrideSorting;
+    c->sortingLayerName = sortingLayerName;
+    c->sortingOrder = sortingOrder;
+    return c;
+}
+
+// ---- CanvasGroup ----
+
+float CanvasGroup::GroupAlpha(const GameObject* go) {
+    float alpha = 1.f;
+    ForEachGroup(go, [&](const CanvasGroup& g) { alpha *= Mathf::Clamp01(g.alpha); return true; });
+    return alpha;
+}
+
+bool CanvasGroup::GroupBlocksRaycasts(const GameObject* go) {
+    return ForEachGroup(go, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+bool CanvasGroup::GroupInteractable(const GameObject* go) {
+    return ForEachGroup(go, [](const CanvasGroup& g) { return g.interactable; });
+}
+
+bool CanvasGroup::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}, error)) return false;
+    if (props.contains("alpha") && !ReadFloat(props["alpha"], alpha)) {
+        error = "\"alpha\" must be a number";
+        return false;
+    }
+    alpha = Mathf::Clamp01(alpha);
+    for (auto [key, field] : {std::pair{"interactable", &interactable}, std::pair{"blocksRaycasts", &blocksRaycasts},
+                              std::pair{"ignoreParentGroups", &ignoreParentGroups}})
+        if (props.contains(key) && !ReadBool(props[key], *field)) {
+            error = std::string("\"") + key + "\" must be true or false";
+            return false;
+        }
+    return true;
+}
+
+std::unique_ptr<Component> CanvasGroup::Clone() const {
+    auto g = std::make_unique<CanvasGroup>();
+    CopyIdentityTo(*g);
+    g->alpha = alpha;
+    g->interactable = interactable;
+    g->blocksRaycasts = blocksRaycasts;
+    g->ignoreParentGroups = ignoreParentGroups;
+    return g;
+}
+
+}  // namespace engine

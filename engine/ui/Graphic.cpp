@@ -1,0 +1,52 @@
+#include "engine/ui/Graphic.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
+
+Canvas* Graphic::canvas() const {
+    for (const GameObject* go = gameObject(); go; go = go->parent())
+        if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::GroupAlpha(gameObject()); }
+
+bool Graphic::RaycastHit(Vec2 screenPoint) const {
+    if (!raycastTarget || !isActiveAndEnabled()) return false;
+    RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    if (!CanvasGroup::GroupBlocksRaycasts(gameObject())) return false;
+    // In local space, so rotated and scaled rects hit exactly where they are drawn.
+    Vec3 local = rt->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    if (!rt->rect().Contains({local.x, local.y})) return false;
+    if (auto clip = Mask::ClipRectFor(gameObject()); clip && !clip->Contains(screenPoint)) return false;
+    return true;
+}
+
+bool Graphic::ConfigureGraphic(const Json& props, std::string& error) {
+    if (props.contains("color") && !ReadColor(props["color"], color)) {
+        error = "\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
+        return false;
+    }
+    if (props.contains("raycastTarget") && !ReadBool(props["raycastTarget"], raycastTarget)) {
+        error = "\"raycastTarget\" must be true or false";
+        return false;
+    }
+    return true;
+}
+
+void Graphic::CopyGraphicTo(Graphic& g) const {
+    CopyIdentityTo(g);
+    g.color = color;
+    g.raycastTarget = raycastTarget;
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include <string>
+#include <vector>
+
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class CanvasLayout : public testsupport::EngineTest {
+protected:
+    Canvas* MakeCanvas(const std::string& name, GameObject* parent = nullptr) {
+        return Object(name, parent, true)->AddComponent<Canvas>();
+    }
+    Image* MakeImage(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+        GameObject* go = Object(name, parent, true);
+        go->rectTransform()->anchoredPosition = pos;
+        go->rectTransform()->sizeDelta = size;
+        return go->AddComponent<Image>();
+    }
+};
+
+struct ScreenCase {
+    Vec2 screen;
+    float match;
+    float expectedScale;
+};
+
+// Two screens, each matched by width, by height and halfway in log space.
+TEST_F(CanvasLayout, ScaleFactorFollowsTheScreenAndMatchRule) {
+    const ScreenCase cases[] = {
+        {{1280, 720}, 0.f, 1280.f / 1920}, {{1280, 720}, 1.f, 720.f / 1080}, {{1280, 720}, 0.5f, 2.f / 3},
+        {{960, 1080}, 0.f, 0.5f},          {{960, 1080}, 1.f, 1.f},          {{960, 1080}, 0.5f, 0.70710678f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, {1920, 1080}, c.match), c.expectedScale, 1e-4f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+
+// The root rect covers the screen exactly, so anchored children land on screen pixels.
+TEST_F(CanvasLayout, RootCanvasMapsReferenceUnitsOntoTheScreen) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    canvas->matchWidthOrHeight = 1.f;
+    GameObject* corner = Object("Corner", canvas->gameObject(), true);
+    RectTransform* rt = corner->rectTransform();
+    rt->anchorMin = rt->anchorMax = {1, 1};
+    rt->pivot = {1, 1};
+    rt->sizeDelta = {100, 50};
+    rt->anchoredPosition = {-20, -10};
+
+    struct Expect { Vec2 screen; float scale; Rect corner; };
+    const Expect cases[] = {
+        {{1920, 1080}, 1.f, {1920 - 120, 1080 - 60, 100, 50}},
+        {{960, 540}, 0.5f, {960 - 60, 540 - 30, 50, 25}},
+    };
+    for (const auto& c : cases) {
+        canvas->UpdateLayoutForScreen(c.screen);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        Rect root = canvas->gameObject()->rectTransform()->WorldRect();
+        EXPECT_NEAR(root.x, 0, 1e-3f);
+        EXPECT_NEAR(root.y, 0, 1e-3f);
+        EXPECT_NEAR(root.width, c.screen.x, 1e-2f);
+        EXPECT_NEAR(root.height, c.screen.y, 1e-2f);
+        Rect got = rt->WorldRect();
+        EXPECT_NEAR(got.x, c.corner.x, 1e-2f);
+        EXPECT_NEAR(got.y, c.corner.y, 1e-2f);
+        EXPECT_NEAR(got.width, c.corner.width, 1e-2f);
+        EXPECT_NEAR(got.height, c.corner.height, 1e-2f);
+    }
+}
+
+std::vector<std::string> Names(const std::vector<Graphic*>& gs) {
+    std::vector<std::string> out;
+    for (auto* g : gs) out.push_back(g->gameObject()->name());
+    return out;
+}
+
+// Canvases by layer, then order, then creation; each draws its tree depth first and leaves
+// nested override canvases, disabled canvases and inactive or disabled graphics alone.
+TEST_F(CanvasLayout, DrawOrderFollowsSortingAndHierarchy) {
+    Canvas* popup = MakeCanvas("Popup");
+    popup->sortingLayerName = "Popup";
+    Canvas* b = MakeCanvas("B");
+    b->sortingOrder = 5;
+    Canvas* c = MakeCanvas("C");
+    c->sortingOrder = 5;
+    Canvas* d = MakeCanvas("D");
+    d->sortingOrder = -1;
+    Canvas* unknownLayer = MakeCanvas("Unknown");
+    unknownLayer->sortingLayerName = "NoSuchLayer";
+    unknownLayer->sortingOrder = -2;
+    Canvas* hidden = MakeCanvas("Hidden");
+    hidden->SetEnabled(false);
+
+    MakeImage("b1", b->gameObject(), {}, {10, 10});
+    Canvas* nested = MakeCanvas("Nested", b->gameObject());
+    MakeImage("b2", nested->gameObject(), {}, {10, 10});
+    Canvas* over = MakeCanvas("Over", b->gameObject());
+    over->overrideSorting = true;
+    over->sortingOrder = 10;
+    MakeImage("e1", over->gameObject(), {}, {10, 10});
+    GameObject* off = MakeImage("off", b->gameObject(), {}, {10, 10})->gameObject();
+    MakeImage("underOff", off, {}, {10, 10});
+    off->SetActive(false);
+    MakeImage("disabled", b->gameObject(), {}, {10, 10})->SetEnabled(false);
+    GameObject* last = Object("b3", b->gameObject(), true);
+    last->AddComponent<Image>();
+    last->AddComponent<Text>();  // two graphics on one object draw in component order
+    Canvas* mutedNested = MakeCanvas("MutedNested", b->gameObject());
+    MakeImage("muted", mutedNested->gameObject(), {}, {10, 10});
+    mutedNested->SetEnabled(false);
+
+    std::vector<std::string> order;
+    for (Canvas* canvas : Canvas::SortedCanvases()) order.push_back(canvas->gameObject()->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Unknown", "D", "B", "C", "Over", "Popup"}));
+
+    struct Case { Canvas* canvas; std::vector<std::string> graphics; };
+    const Case cases[] = {
+        {b, {"b1", "b2", "b3", "b3"}},
+        {over, {"e1"}},
+        {c, {}},
+    };
+    for (const auto& k : cases) {
+        std::vector<Graphic*> gs;
+        k.canvas->CollectGraphics(gs);
+        EXPECT_EQ(Names(gs), k.graphics) << k.canvas->gameObject()->name();
+    }
+}
+
+// Groups multiply down the tree until one ignores its parents; a group that stops raycasts
+// turns every graphic below it off for the pointer.
+TEST_F(CanvasLayout, CanvasGroupsMultiplyAlphaAndGateRaycasts) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    canvas->UpdateLayoutForScreen({1920, 1080});
+    GameObject* outer = Object("Outer", canvas->gameObject(), true);
+    outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* inner = Object("Inner", outer, true);
+    CanvasGroup* innerGroup = inner->AddComponent<CanvasGroup>();
+    innerGroup->alpha = 0.4f;
+    Image* img = MakeImage("Img", inner, {0, 0}, {100, 100});
+    img->color.a = 0.5f;
+
+    EXPECT_NEAR(img->EffectiveAlpha(), 0.5f * 0.4f * 0.5f, 1e-6f);
+    innerGroup->ignoreParentGroups = true;
+    EXPECT_NEAR(img->EffectiveAlpha(), 0.4f * 0.5f, 1e-6f);
+    innerGroup->SetEnabled(false);
+    EXPECT_NEAR(img->EffectiveAlpha(), 0.5f * 0.5f, 1e-6f);
+
+    const Vec2 centre{960, 540};
+    EXPECT_TRUE(img->RaycastHit(centre));
+    EXPECT_FALSE(img->RaycastHit({960 + 60, 540}));
+    outer->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_FALSE(img->RaycastHit(centre));
+}
+
+// Nested masks clip to the overlap of their rects, for drawing and for the pointer alike.
+TEST_F(CanvasLayout, MasksClipToTheIntersectionAbove) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    canvas->UpdateLayoutForScreen({1920, 1080});
+    Image* viewport = MakeImage("Viewport", canvas->gameObject(), {0, 0}, {400, 200});  // x 760..1160, y 440..640
+    viewport->gameObject()->AddComponent<Mask>();
+    GameObject* inner = Object("Inner", viewport->gameObject(), true);
+    inner->rectTransform()->anchoredPosition = {150, 0};
+    inner->rectTransform()->sizeDelta = {200, 400};  // x 1010..1210, y 340..740
+    inner->AddComponent<RectMask2D>();
+    Image* content = MakeImage("Content", inner, {0, 0}, {1000, 1000});
+
+    EXPECT_FALSE(Mask::ClipRectFor(viewport->gameObject()).has_value());  // a mask does not clip itself
+    auto clip = Mask::ClipRectFor(content->gameObject());
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_NEAR(clip->x, 1010, 1e-2f);
+    EXPECT_NEAR(clip->y, 440, 1e-2f);
+    EXPECT_NEAR(clip->width, 150, 1e-2f);
+    EXPECT_NEAR(clip->height, 200, 1e-2f);
+
+    EXPECT_TRUE(content->RaycastHit({1100, 500}));
+    EXPECT_FALSE(content->RaycastHit({900, 500}));   // inside the content, outside the inner mask
+    EXPECT_FALSE(content->RaycastHit({1100, 700}));  // inside the inner mask, outside the viewport
+    viewport->gameObject()->GetComponent<Mask>()->SetEnabled(false);
+    EXPECT_TRUE(content->RaycastHit({1100, 700}));
+}
+
+// Templates set every engine value; bad values fail with a reason.
+TEST_F(CanvasLayout, TemplatesConfigureTheDrawableComponents) {
+    WriteAsset("prefabs/T/Label.json", R"({ "name": "Label", "rect": { "size": [300, 80] },
+        "components": [
+          { "type": "Canvas", "sortingLayer": "Popup", "sortingOrder": 3, "referenceResolution": [1280, 720] },
+          { "type": "Image", "sprite": "UI/bar", "imageType": "filled", "fillMethod": "radial360", "fillAmount": 0.25 },
+          { "type": "Text", "text": "<b>Hi</b>", "alignment": "upper-right", "overflow": "overflow", "bestFit": true },
+          { "type": "CanvasGroup", "alpha": 0.5 }, { "type": "Mask", "showMaskGraphic": false } ] })");
+    GameObject* go = Prefabs::Instantiate("T/Label");
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go->GetComponent<Canvas>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Canvas>()->sortingLayerName, "Popup");
+    EXPECT_EQ(go->GetComponent<Canvas>()->referenceResolution, (Vec2{1280, 720}));
+    Text* text = go->GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->alignment, TextAnchor::UpperRight);
+    EXPECT_EQ(text->horizontalOverflow, HorizontalWrap::Overflow);
+    EXPECT_EQ(text->PlainText(), "Hi");
+    EXPECT_FALSE(go->GetComponent<Mask>()->showMaskGraphic);
+
+    GameObject* copy = Instantiate(go);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Text>()->text, "<b>Hi</b>");
+    EXPECT_NEAR(copy->GetComponent<CanvasGroup>()->alpha, 0.5f, 1e-6f);
+
+    WriteAsset("prefabs/T/Bad.json", R"({ "name": "Bad", "rect": {},
+        "components": [ { "type": "Text", "alignment": "sideways" } ] })");
+    EXPECT_EQ(Prefabs::Instantiate("T/Bad"), nullptr);
+    EXPECT_TRUE(Logged("alignment"));
+}
+
+}  // namespace
