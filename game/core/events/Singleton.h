@@ -1,0 +1,39 @@
+#pragma once
+// Base of managers found in the current scene or created on first use; after the application
+// began to quit, Instance() is null so late callers do not resurrect a manager.
+#include <mutex>
+#include <string>
+
+#include "core/events/TypeName.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+template <class T>
+class Singleton : public engine::Behaviour {
+public:
+    static T* Instance() {
+        if (m_ShuttingDown) {
+            engine::Log::Warning("[Singleton] Instance '" + TypeNameOf<T>() + "' already destroyed. Returning null.");
+            return nullptr;
+        }
+        // Recursive, because a creation step that reads Instance() must not dead-lock.
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        if (!m_Instance) m_Instance = engine::Handle<T>(engine::FindObjectOfType<T>());
+        if (!m_Instance) {
+            engine::GameObject* singleton = engine::GameObject::Create("");
+            m_Instance = engine::Handle<T>(singleton->AddComponent<T>());
+            singleton->SetName(TypeNameOf<T>() + " (Singleton)");
+            engine::MarkPersistent(singleton);
+        }
+        return m_Instance.get();
+    }
+
+protected:
+    // Derived classes that override this call it too.
+    void OnApplicationQuit() override { m_ShuttingDown = true; }
+
+private:
+    static inline bool m_ShuttingDown = false;
+    static inline std::recursive_mutex m_Lock;
+    static inline engine::Handle<T> m_Instance;
+};
