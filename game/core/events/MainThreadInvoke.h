@@ -1,0 +1,25 @@
+#pragma once
+// A persistent component that runs actions handed to it (from any thread) on the main thread,
+// once per frame, in the order they were enqueued.
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "engine/core/GameObject.h"
+
+class MainThreadInvoke : public engine::Behaviour {
+public:
+    // The stored instance, else the first one found in the loaded scenes; never created.
+    static MainThreadInvoke* Instance();
+
+    // Thread-safe.
+    void Enqueue(std::function<void()> action);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    static inline engine::Handle<MainThreadInvoke> instance;
+    std::mutex lock_;
+    std::deque<std::function<void()>> _queues;
+};
