@@ -1,0 +1,77 @@
+#pragma once
+// Engine-internal: the state behind a Tween handle, the writers that put a tween's value into
+// its target, and the registry of running tweens.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// Puts a tween's value into whatever it animates. Start values are read when the tween first
+// starts (after its delay), so a tween queued behind others begins where they left off.
+class TweenPlugin {
+public:
+    virtual ~TweenPlugin() = default;
+    virtual void Capture(bool relative) = 0;
+    // `linear` is the loop's raw progress, `eased` the eased one; `loop` counts finished loops.
+    virtual void Apply(float linear, float eased, int loop, bool incremental) = 0;
+    // Distance covered, for speed-based tweens; negative when the idea does not apply.
+    virtual float Length() const { return -1.f; }
+    virtual bool SupportsFrom() const { return false; }
+    virtual void MakeFrom() {}
+};
+
+struct SequenceItem {
+    float at = 0;
+    std::shared_ptr<TweenCore> tween;  // null for a callback
+    std::function<void()> callback;
+};
+
+struct TweenCore {
+    // Settings.
+    Ease ease = DefaultEase;
+    float delay = 0;
+    float duration = 0;  // one loop; for a sequence, the span of its items
+    int loops = 1;       // -1: forever
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    bool autoKill = true;
+    bool speedBased = false;
+    bool relative = false;
+    std::string id;
+    Handle<Object> target;  // what Kill(target) and IsTweening(target) match
+    Handle<Object> bound;   // what the plugin writes into; the tween dies with it
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::unique_ptr<TweenPlugin> plugin;
+
+    // Sequences.
+    bool isSequence = false;
+    std::vector<SequenceItem> items;
+    float lastAppendAt = 0;
+    float playhead = -1;  // last rendered position in the current pass; negative before it starts
+    int renderLoop = -1;  // loop the playhead is in; -1 before the first one
+    TweenCore* parent = nullptr;
+
+    // Progress.
+    double position = 0;  // time since the tween began, delay included
+    bool killed = false;
+    bool playing = true;
+    bool complete = false;
+    bool started = false;
+    bool captured = false;
+};
+
+namespace tweenimpl {
+
+// Adds a new tween to the running ones (and hooks the runner into the frame loop once).
+std::shared_ptr<TweenCore> Register(std::shared_ptr<TweenCore> core);
+// A tween writing into `bound` (which is also its target); null with one log line when `bound`
+// is missing or destroyed.
+std::shared_ptr<TweenCore> NewBoundCore(const Object* bound, const char* what, std::unique_ptr<TweenPlugin> plugin,
+                                        float duration);
+
+}  // namespace tweenimpl
+}  // namespace engine

@@ -1,0 +1,507 @@
+// The ready-made tweens: transforms, colours, fades, fills, plain values, jumps, punches, shakes
+// and paths, each a writer plugged into the shared tween runner.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+// At f == 1 these return `b` itself: a + (b - a) can miss it by a rounding step.
+float Blend(float a, float b, float f) { return f == 1.f ? b : a + (b - a) * f; }
+int Blend(int a, int b, float f) { return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(f))); }
+Vec2 Blend(Vec2 a, Vec2 b, float f) { return f == 1.f ? b : Vec2::Lerp(a, b, f); }
+Vec3 Blend(Vec3 a, Vec3 b, float f) { return f == 1.f ? b : Vec3::Lerp(a, b, f); }
+Color Blend(Color a, Color b, float f) { return f == 1.f ? b : Color::Lerp(a, b, f); }
+
+float Add(float a, float b) { return a + b; }
+int Add(int a, int b) { return a + b; }
+Vec2 Add(Vec2 a, Vec2 b) { return a + b; }
+Vec3 Add(Vec3 a, Vec3 b) { return a + b; }
+Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+
+float Distance(float a, float b) { return std::fabs(b - a); }
+float Distance(int a, int b) { return static_cast<float>(std::abs(b - a)); }
+float Distance(Vec2 a, Vec2 b) { return Vec2::Distance(a, b); }
+float Distance(Vec3 a, Vec3 b) { return Vec3::Distance(a, b); }
+float Distance(Color a, Color b) {
+    float dr = b.r - a.r, dg = b.g - a.g, db = b.b - a.b, da = b.a - a.a;
+    return std::sqrt(dr * dr + dg * dg + db * db + da * da);
+}
+
+// Degrees to add to `from` to face `to` the short way round, in (-180, 180].
+float ShortestDelta(float from, float to) {
+    float d = std::fmod(to - from, 360.f);
+    if (d > 180.f) d -= 360.f;
+    if (d <= -180.f) d += 360.f;
+    return d;
+}
+
+template <class T>
+class ValuePlugin : public TweenPlugin {
+public:
+    ValuePlugin(std::function<T()> get, std::function<void(T)> set, T to)
+        : get_(std::move(get)), set_(std::move(set)), to_(to) {}
+
+    void Capture(bool relative) override {
+        start_ = get_();
+        end_ = relative ? Add(start_, to_) : to_;
+    }
+    void Apply(float, float eased, int loop, bool incremental) override {
+        set_(Blend(start_, end_, incremental ? static_cast<float>(loop) + eased : eased));
+    }
+    float Length() const override { return Distance(start_, end_); }
+    bool SupportsFrom() const override { return true; }
+    void MakeFrom() override { std::swap(start_, end_); }
+
+protected:
+    std::function<T()> get_;
+    std::function<void(T)> set_;
+    T to_;
+    T start_{};
+    T end_{};
+};
+
+// Euler angles; Fast turns each axis the short way and lands on the asked angle itself.
+class RotatePlugin : public ValuePlugin<Vec3> {
+public:
+    RotatePlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, RotateMode mode)
+        : ValuePlugin(std::move(get), std::move(set), to), mode_(mode) {}
+
+    void Capture(bool relative) override {
+        ValuePlugin::Capture(relative);
+        shortWay_ = mode_ == RotateMode::Fast && !relative;
+        if (shortWay_)
+            end_ = {start_.x + ShortestDelta(start_.x, to_.x), start_.y + ShortestDelta(start_.y, to_.y),
+                    start_.z + ShortestDelta(start_.z, to_.z)};
+    }
+    void Apply(float linear, float eased, int loop, bool incremental) override {
+        if (shortWay_ && !from_ && eased == 1.f && (!incremental || loop == 0)) {
+            set_(to_);
+            return;
+        }
+        ValuePlugin::Apply(linear, eased, loop, incremental);
+    }
+    void MakeFrom() override {
+        ValuePlugin::MakeFrom();
+        from_ = true;
+    }
+
+private:
+    RotateMode mode_;
+    bool shortWay_ = false;
+    bool from_ = false;
+};
+
+// Arcs of `power` height over the straight way to the end; lands exactly on it.
+class JumpPlugin : public TweenPlugin {
+public:
+    JumpPlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float power, int jumps)
+        : get_(std::move(get)), set_(std::move(set)), to_(to), power_(power), jumps_(std::max(1, jumps)) {}
+
+    void Capture(bool relative) override {
+        start_ = get_();
+        end_ = relative ? start_ + to_ : to_;
+    }
+    void Apply(float linear, float eased, int, bool) override {
+        Vec3 p = Blend(start_, end_, eased);
+        float f = linear * static_cast<float>(jumps_);
+        float frac = linear >= 1.f ? 0.f : f - std::floor(f);
+        p.y += power_ * 4.f * frac * (1.f - frac);
+        set_(p);
+    }
+    float Length() const override { return Vec3::Distance(start_, end_); }
+
+private:
+    std::function<Vec3()> get_;
+    std::function<void(Vec3)> set_;
+    Vec3 to_, start_, end_;
+    float power_;
+    int jumps_;
+};
+
+// Swings out towards `punch`, then back and forth around the start, dying away to rest on it.
+class PunchPlugin : public TweenPlugin {
+public:
+    PunchPlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, int vibrato, float elasticity)
+        : get_(std::move(get)), set_(std::move(set)), punch_(punch), vibrato_(std::max(1, vibrato)),
+          elasticity_(Mathf::Clamp01(elasticity)) {}
+
+    void Capture(bool) override { start_ = get_(); }
+    void Apply(float, float eased, int, bool) override {
+        if (eased >= 1.f || eased <= 0.f) {
+            set_(start_);
+            return;
+        }
+        float s = std::sin(eased * static_cast<float>(vibrato_) * Mathf::PI);
+        if (s < 0) s *= elasticity_;
+        set_(start_ + punch_ * (s * (1.f - eased)));
+    }
+
+private:
+    std::function<Vec3()> get_;
+    std::function<void(Vec3)> set_;
+    Vec3 punch_, start_;
+    int vibrato_;
+    float elasticity_;
+};
+
+// Jitters in the plane through random, shrinking offsets and settles back on the start.
+class ShakePlugin : public TweenPlugin {
+public:
+    ShakePlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, float strength, int shakes)
+        : get_(std::move(get)), set_(std::move(set)), strength_(strength), shakes_(std::max(1, shakes)) {}
+
+    void Capture(bool) override {
+        start_ = get_();
+        offsets_.assign(static_cast<size_t>(shakes_) + 1, Vec3{});
+        for (int i = 1; i < shakes_; ++i) {
+            float angle = Random::Range(0.f, 2.f * Mathf::PI);
+            float size = strength_ * (1.f - static_cast<float>(i) / static_cast<float>(shakes_));
+            offsets_[static_cast<size_t>(i)] = {std::cos(angle) * size, std::sin(angle) * size, 0};
+        }
+    }
+    void Apply(float, float eased, int, bool) override {
+        float f = Mathf::Clamp01(eased) * static_cast<float>(shakes_);
+        int i = std::min(shakes_ - 1, static_cast<int>(f));
+        set_(start_ + Vec3::Lerp(offsets_[static_cast<size_t>(i)], offsets_[static_cast<size_t>(i) + 1], f - i));
+    }
+
+private:
+    std::function<Vec3()> get_;
+    std::function<void(Vec3)> set_;
+    float strength_;
+    int shakes_;
+    Vec3 start_;
+    std::vector<Vec3> offsets_;
+};
+
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+    float t2 = t * t, t3 = t2 * t;
+    return (p1 * 2.f + (p2 - p0) * t + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * t2 + (p1 * 3.f - p0 - p2 * 3.f + p3) * t3) *
+           0.5f;
+}
+
+// From the current position through the points; moves at an even pace by distance along the way.
+class PathPlugin : public TweenPlugin {
+public:
+    PathPlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> points, PathType type,
+               int resolution)
+        : get_(std::move(get)), set_(std::move(set)), points_(std::move(points)), type_(type),
+          resolution_(std::clamp(resolution, 1, 1000)) {}
+
+    void Capture(bool relative) override {
+        std::vector<Vec3> way{get_()};
+        for (Vec3 p : points_) way.push_back(relative ? way[0] + p : p);
+        samples_.clear();
+        if (type_ == PathType::Linear || way.size() < 3) {
+            samples_ = way;
+        } else {
+            // Mirrored end points keep the curve's ends pointing along the first and last spans.
+            const size_t n = way.size();
+            auto at = [&](long i) {
+                if (i < 0) return way[0] * 2.f - way[1];
+                if (i >= static_cast<long>(n)) return way[n - 1] * 2.f - way[n - 2];
+                return way[static_cast<size_t>(i)];
+            };
+            samples_.push_back(way[0]);
+            for (long i = 0; i + 1 < static_cast<long>(n); ++i)
+                for (int s = 1; s <= resolution_; ++s)
+                    samples_.push_back(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2),
+                                                  static_cast<float>(s) / static_cast<float>(resolution_)));
+            samples_.back() = way.back();
+        }
+        lengths_.assign(samples_.size(), 0.f);
+        for (size_t i = 1; i < samples_.size(); ++i)
+            lengths_[i] = lengths_[i - 1] + Vec3::Distance(samples_[i - 1], samples_[i]);
+    }
+    void Apply(float, float eased, int, bool) override {
+        if (samples_.empty()) return;
+        float total = lengths_.back();
+        if (eased >= 1.f || total <= 0) {
+            set_(eased >= 1.f ? samples_.back() : samples_.front());
+            return;
+        }
+        float d = Mathf::Clamp01(eased) * total;
+        size_t i = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
+        i = std::clamp<size_t>(i, 1, samples_.size() - 1);
+        float span = lengths_[i] - lengths_[i - 1];
+        float f = span > 0 ? (d - lengths_[i - 1]) / span : 0.f;
+        set_(Vec3::Lerp(samples_[i - 1], samples_[i], f));
+    }
+    float Length() const override { return lengths_.empty() ? 0.f : lengths_.back(); }
+
+private:
+    std::function<Vec3()> get_;
+    std::function<void(Vec3)> set_;
+    std::vector<Vec3> points_;
+    PathType type_;
+    int resolution_;
+    std::vector<Vec3> samples_;
+    std::vector<float> lengths_;
+};
+
+template <class T>
+Tween Value(const Object* bound, const char* what, std::function<T()> get, std::function<void(T)> set, T to,
+            float duration) {
+    return Tween(tweenimpl::NewBoundCore(
+        bound, what, std::make_unique<ValuePlugin<T>>(std::move(get), std::move(set), to), duration));
+}
+
+template <class P, class... Args>
+Tween Custom(const Object* bound, const char* what, float duration, Args&&... args) {
+    return Tween(tweenimpl::NewBoundCore(bound, what, std::make_unique<P>(std::forward<Args>(args)...), duration));
+}
+
+// World position getter/setter pair, or local.
+std::function<Vec3()> PosGet(Transform* t, bool local) {
+    if (local) return [t] { return t->localPosition(); };
+    return [t] { return t->position(); };
+}
+std::function<void(Vec3)> PosSet(Transform* t, bool local) {
+    if (local) return [t](Vec3 p) { t->SetLocalPosition(p); };
+    return [t](Vec3 p) { t->SetPosition(p); };
+}
+
+Tween MoveAxis(Transform* t, float to, float duration, bool local, bool y, const char* what) {
+    if (!t) return Value<float>(nullptr, what, {}, {}, 0, 0);
+    auto get = PosGet(t, local);
+    auto set = PosSet(t, local);
+    return Value<float>(
+        t, what, [get, y] { Vec3 p = get(); return y ? p.y : p.x; },
+        [get, set, y](float v) {
+            Vec3 p = get();
+            (y ? p.y : p.x) = v;
+            set(p);
+        },
+        to, duration);
+}
+
+Tween RotateTo(Transform* t, Vec3 to, float duration, RotateMode mode, bool local, const char* what) {
+    if (!t) return Custom<RotatePlugin>(nullptr, what, 0, std::function<Vec3()>{}, std::function<void(Vec3)>{}, to, mode);
+    std::function<Vec3()> get = [t] { return t->localEulerAngles(); };
+    std::function<void(Vec3)> set = [t](Vec3 e) { t->SetLocalEulerAngles(e); };
+    if (!local) {
+        // Only z has a world meaning in this 2D engine.
+        get = [t] { Vec3 e = t->localEulerAngles(); return Vec3{e.x, e.y, t->rotationZ()}; };
+        set = [t](Vec3 e) {
+            t->SetLocalEulerAngles({e.x, e.y, t->localEulerAngles().z});
+            t->SetRotationZ(e.z);
+        };
+    }
+    return Custom<RotatePlugin>(t, what, duration, std::move(get), std::move(set), to, mode);
+}
+
+Tween JumpTo(Transform* t, Vec3 to, float power, int jumps, float duration, bool local, const char* what) {
+    if (!t) return Custom<JumpPlugin>(nullptr, what, 0, std::function<Vec3()>{}, std::function<void(Vec3)>{}, to, 0.f, 1);
+    return Custom<JumpPlugin>(t, what, duration, PosGet(t, local), PosSet(t, local), to, power, jumps);
+}
+
+enum class PunchKind { Position, Scale, Rotation };
+
+Tween PunchOf(Transform* t, PunchKind kind, Vec3 punch, float duration, int vibrato, float elasticity,
+              const char* what) {
+    std::function<Vec3()> get;
+    std::function<void(Vec3)> set;
+    if (t) {
+        switch (kind) {
+            case PunchKind::Position: get = PosGet(t, true); set = PosSet(t, true); break;
+            case PunchKind::Scale:
+                get = [t] { return t->localScale(); };
+                set = [t](Vec3 s) { t->SetLocalScale(s); };
+                break;
+            case PunchKind::Rotation:
+                get = [t] { return t->localEulerAngles(); };
+                set = [t](Vec3 e) { t->SetLocalEulerAngles(e); };
+                break;
+        }
+    }
+    return Custom<PunchPlugin>(t, what, duration, std::move(get), std::move(set), punch, vibrato, elasticity);
+}
+
+Tween PathOf(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution, bool local,
+             const char* what) {
+    if (t && points.empty()) {
+        Log::Error(std::string("Tweens::") + what + ": a path needs at least one point; no tween made");
+        return Tween();
+    }
+    std::function<Vec3()> get;
+    std::function<void(Vec3)> set;
+    if (t) {
+        get = PosGet(t, local);
+        set = PosSet(t, local);
+    }
+    return Custom<PathPlugin>(t, what, duration, std::move(get), std::move(set), std::move(points), type, resolution);
+}
+
+}  // namespace
+
+Tween Tweens::Move(Transform* t, Vec3 to, float duration) {
+    return t ? Value<Vec3>(t, "Move", PosGet(t, false), PosSet(t, false), to, duration)
+             : Value<Vec3>(nullptr, "Move", {}, {}, to, 0);
+}
+Tween Tweens::MoveX(Transform* t, float to, float duration) { return MoveAxis(t, to, duration, false, false, "MoveX"); }
+Tween Tweens::MoveY(Transform* t, float to, float duration) { return MoveAxis(t, to, duration, false, true, "MoveY"); }
+Tween Tweens::LocalMove(Transform* t, Vec3 to, float duration) {
+    return t ? Value<Vec3>(t, "LocalMove", PosGet(t, true), PosSet(t, true), to, duration)
+             : Value<Vec3>(nullptr, "LocalMove", {}, {}, to, 0);
+}
+Tween Tweens::LocalMoveX(Transform* t, float to, float duration) {
+    return MoveAxis(t, to, duration, true, false, "LocalMoveX");
+}
+Tween Tweens::LocalMoveY(Transform* t, float to, float duration) {
+    return MoveAxis(t, to, duration, true, true, "LocalMoveY");
+}
+
+Tween Tweens::AnchorPos(RectTransform* t, Vec2 to, float duration) {
+    return Value<Vec2>(
+        t, "AnchorPos", [t] { return t->anchoredPosition; }, [t](Vec2 v) { t->anchoredPosition = v; }, to, duration);
+}
+Tween Tweens::AnchorPosX(RectTransform* t, float to, float duration) {
+    return Value<float>(
+        t, "AnchorPosX", [t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; }, to,
+        duration);
+}
+Tween Tweens::AnchorPosY(RectTransform* t, float to, float duration) {
+    return Value<float>(
+        t, "AnchorPosY", [t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; }, to,
+        duration);
+}
+Tween Tweens::SizeDelta(RectTransform* t, Vec2 to, float duration) {
+    return Value<Vec2>(
+        t, "SizeDelta", [t] { return t->sizeDelta; }, [t](Vec2 v) { t->sizeDelta = v; }, to, duration);
+}
+
+Tween Tweens::Scale(Transform* t, Vec3 to, float duration) {
+    return Value<Vec3>(
+        t, "Scale", [t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, to, duration);
+}
+Tween Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vec3{to, to, to}, duration); }
+Tween Tweens::ScaleX(Transform* t, float to, float duration) {
+    return Value<float>(
+        t, "ScaleX", [t] { return t->localScale().x; },
+        [t](float v) {
+            Vec3 s = t->localScale();
+            s.x = v;
+            t->SetLocalScale(s);
+        },
+        to, duration);
+}
+Tween Tweens::ScaleY(Transform* t, float to, float duration) {
+    return Value<float>(
+        t, "ScaleY", [t] { return t->localScale().y; },
+        [t](float v) {
+            Vec3 s = t->localScale();
+            s.y = v;
+            t->SetLocalScale(s);
+        },
+        to, duration);
+}
+
+Tween Tweens::Rotate(Transform* t, Vec3 toEuler, float duration, RotateMode mode) {
+    return RotateTo(t, toEuler, duration, mode, false, "Rotate");
+}
+Tween Tweens::LocalRotate(Transform* t, Vec3 toEuler, float duration, RotateMode mode) {
+    return RotateTo(t, toEuler, duration, mode, true, "LocalRotate");
+}
+
+Tween Tweens::Jump(Transform* t, Vec3 to, float jumpPower, int numJumps, float duration) {
+    return JumpTo(t, to, jumpPower, numJumps, duration, false, "Jump");
+}
+Tween Tweens::LocalJump(Transform* t, Vec3 to, float jumpPower, int numJumps, float duration) {
+    return JumpTo(t, to, jumpPower, numJumps, duration, true, "LocalJump");
+}
+
+Tween Tweens::PunchScale(Transform* t, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return PunchOf(t, PunchKind::Scale, punch, duration, vibrato, elasticity, "PunchScale");
+}
+Tween Tweens::PunchPosition(Transform* t, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return PunchOf(t, PunchKind::Position, punch, duration, vibrato, elasticity, "PunchPosition");
+}
+Tween Tweens::PunchRotation(Transform* t, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return PunchOf(t, PunchKind::Rotation, punch, duration, vibrato, elasticity, "PunchRotation");
+}
+
+Tween Tweens::ShakePosition(Transform* t, float duration, float strength, int vibrato) {
+    std::function<Vec3()> get;
+    std::function<void(Vec3)> set;
+    if (t) {
+        get = PosGet(t, true);
+        set = PosSet(t, true);
+    }
+    return Custom<ShakePlugin>(t, "ShakePosition", duration, std::move(get), std::move(set), strength, vibrato);
+}
+
+Tween Tweens::Path(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution) {
+    return PathOf(t, std::move(points), duration, type, resolution, false, "Path");
+}
+Tween Tweens::LocalPath(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution) {
+    return PathOf(t, std::move(points), duration, type, resolution, true, "LocalPath");
+}
+
+Tween Tweens::Fade(Graphic* g, float toAlpha, float duration) {
+    return Value<float>(
+        g, "Fade", [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, toAlpha, duration);
+}
+Tween Tweens::Fade(CanvasGroup* g, float toAlpha, float duration) {
+    return Value<float>(
+        g, "Fade", [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, toAlpha, duration);
+}
+Tween Tweens::Fade(SpriteRenderer* s, float toAlpha, float duration) {
+    return Value<float>(
+        s, "Fade", [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, toAlpha, duration);
+}
+Tween Tweens::ColorTo(Graphic* g, Color to, float duration) {
+    return Value<Color>(
+        g, "ColorTo", [g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration);
+}
+Tween Tweens::ColorTo(SpriteRenderer* s, Color to, float duration) {
+    return Value<Color>(
+        s, "ColorTo", [s] { return s->color; }, [s](Color c) { s->color = c; }, to, duration);
+}
+Tween Tweens::FillAmount(Image* image, float to, float duration) {
+    // A fill outside 0..1 means nothing to the image; overshooting eases still clamp.
+    return Value<float>(
+        image, "FillAmount", [image] { return image->fillAmount; },
+        [image](float v) { image->fillAmount = Mathf::Clamp01(v); }, Mathf::Clamp01(to), duration);
+}
+
+namespace {
+
+template <class T>
+Tween Generic(std::function<T()> get, std::function<void(T)> set, T to, float duration, Object* owner) {
+    if (!get || !set) {
+        Log::Error("Tweens::To: a getter and a setter are both needed; no tween made");
+        return Tween();
+    }
+    if (owner) return Value<T>(owner, "To", std::move(get), std::move(set), to, duration);
+    auto core = std::make_shared<TweenCore>();
+    core->plugin = std::make_unique<ValuePlugin<T>>(std::move(get), std::move(set), to);
+    core->duration = std::max(0.f, duration);
+    return Tween(tweenimpl::Register(std::move(core)));
+}
+
+}  // namespace
+
+Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float to, float duration, Object* owner) {
+    return Generic<float>(std::move(get), std::move(set), to, duration, owner);
+}
+Tween Tweens::To(std::function<int()> get, std::function<void(int)> set, int to, float duration, Object* owner) {
+    return Generic<int>(std::move(get), std::move(set), to, duration, owner);
+}
+Tween Tweens::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration, Object* owner) {
+    return Generic<Vec3>(std::move(get), std::move(set), to, duration, owner);
+}
+Tween Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration, Object* owner) {
+    return Generic<Color>(std::move(get), std::move(set), to, duration, owner);
+}
+
+}  // namespace engine

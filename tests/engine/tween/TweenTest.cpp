@@ -1,0 +1,419 @@
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/tween/Tween.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts every callback a tween makes.
+struct Calls {
+    int start = 0, update = 0, step = 0, complete = 0, kill = 0;
+    void Hook(Tween& t) {
+        t.OnStart([this] { ++start; })
+            .OnUpdate([this] { ++update; })
+            .OnStepComplete([this] { ++step; })
+            .OnComplete([this] { ++complete; })
+            .OnKill([this] { ++kill; });
+    }
+};
+
+class TweenTest : public testsupport::EngineTest {
+protected:
+    // A plain float from 0 to `to`; tests read `value`.
+    Tween ValueTo(float to, float duration, Ease ease = Ease::Linear) {
+        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, to, duration).SetEase(ease);
+    }
+    Transform* NewTransform(const char* name, Vec3 at = {}) {
+        Transform* t = Object(name)->transform();
+        t->SetLocalPosition(at);
+        return t;
+    }
+    float value = 0;
+};
+
+// Angles equal up to whole turns.
+float AngleGap(float a, float b) {
+    float d = std::fmod(std::fabs(a - b), 360.f);
+    return std::min(d, 360.f - d);
+}
+
+struct EaseCase {
+    Ease ease;
+    double at;
+    float expected;  // value of a 0 -> 100 tween lasting one second
+};
+
+class TweenEases : public TweenTest, public ::testing::WithParamInterface<EaseCase> {};
+
+// Run on the 1/60 step, so this also proves a new tween advances from the first frame.
+TEST_P(TweenEases, ValueAtTimeOnTheFixedStep) {
+    const EaseCase c = GetParam();
+    ValueTo(100, 1, c.ease);
+    RunFor(c.at);
+    EXPECT_NEAR(value, c.expected, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, TweenEases, ::testing::Values(
+    EaseCase{Ease::Linear, 0.5, 50.f},
+    EaseCase{Ease::InQuad, 0.25, 6.25f},
+    EaseCase{Ease::OutQuad, 0.5, 75.f},
+    EaseCase{Ease::InOutQuad, 0.25, 12.5f},
+    EaseCase{Ease::OutCubic, 0.5, 87.5f},
+    EaseCase{Ease::InSine, 0.5, 29.289f},
+    EaseCase{Ease::OutBack, 0.5, 108.77f},
+    EaseCase{Ease::OutBounce, 0.5, 76.5625f},
+    EaseCase{Ease::OutExpo, 1.0, 100.f}));
+
+TEST_F(TweenTest, NewTweensEaseOutQuadUnlessTold) {
+    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 100.f, 1.f);
+    RunFor(0.5);
+    EXPECT_NEAR(value, 75.f, 0.05f);
+}
+
+TEST_F(TweenTest, OutBackOvershootsThenLandsOnTheEnd) {
+    float highest = 0;
+    ValueTo(100, 1, Ease::OutBack).OnUpdate([&] { highest = std::max(highest, value); });
+    RunFor(1.2);
+    EXPECT_GT(highest, 109.f);  // the standard 1.70158 overshoot peaks near 110%
+    EXPECT_LT(highest, 111.f);
+    EXPECT_EQ(value, 100.f);
+}
+
+TEST_F(TweenTest, DelayHoldsTheStartAndYoyoComesBack) {
+    Calls calls;
+    Tween t = ValueTo(10, 1).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo);
+    calls.Hook(t);
+    RunFor(0.4);
+    EXPECT_EQ(calls.start, 0);
+    EXPECT_EQ(value, 0.f);
+    RunFor(0.6);  // 1.0: half way out
+    EXPECT_EQ(calls.start, 1);
+    EXPECT_NEAR(value, 5.f, 0.02f);
+    RunFor(0.75);  // 1.75: a quarter of the way back
+    EXPECT_EQ(calls.step, 1);
+    EXPECT_NEAR(value, 7.5f, 0.02f);
+    RunFor(1.0);
+    EXPECT_EQ(value, 0.f);
+    EXPECT_EQ(calls.step, 2);
+    EXPECT_EQ(calls.complete, 1);
+    EXPECT_EQ(calls.start, 1);
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, IncrementalLoopsBuildOnEachOther) {
+    ValueTo(10, 0.5f).SetLoops(3, LoopType::Incremental);
+    RunFor(1.25);  // half of the third loop
+    EXPECT_NEAR(value, 25.f, 0.05f);
+    RunFor(1);
+    EXPECT_EQ(value, 30.f);
+}
+
+TEST_F(TweenTest, EndlessRestartLoopsKeepGoing) {
+    int steps = 0;
+    ValueTo(10, 0.5f).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    RunFor(10.25);
+    EXPECT_EQ(steps, 20);
+    EXPECT_NEAR(value, 5.f, 0.05f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+TEST_F(TweenTest, UnscaledTweenRunsWhileTimeIsStopped) {
+    float scaled = 0;
+    Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 100.f, 1.f).SetEase(Ease::Linear);
+    ValueTo(100, 1).SetUpdate(true);
+    Time::timeScale = 0;
+    RunFor(0.5);
+    EXPECT_NEAR(value, 50.f, 0.05f);
+    EXPECT_EQ(scaled, 0.f);
+}
+
+TEST_F(TweenTest, SequencePlacesItemsAndFiresCallbacksOnce) {
+    Transform* t = NewTransform("Box");
+    int appended = 0, inserted = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::LocalMoveX(t, 10, 1).SetEase(Ease::Linear))      // 0 .. 1
+        .Join(Tweens::LocalMoveY(t, 10, 0.5f).SetEase(Ease::Linear))  // 0 .. 0.5
+        .Append(Tweens::LocalMoveX(t, 20, 1).SetEase(Ease::Linear))   // 1 .. 2, starts from 10
+        .Insert(0.25f, Tweens::Scale(t, 3.f, 0.5f).SetEase(Ease::Linear))
+        .InsertCallback(1.3f, [&] { ++inserted; })
+        .AppendCallback([&] { ++appended; });
+    EXPECT_EQ(Tweens::ActiveCount(), 1);  // the items belong to the sequence now
+
+    RunFor(0.4);
+    EXPECT_NEAR(t->localPosition().x, 4.f, 0.02f);
+    EXPECT_NEAR(t->localPosition().y, 8.f, 0.04f);
+    EXPECT_NEAR(t->localScale().x, 1.6f, 0.01f);
+    RunFor(1.1);  // 1.5
+    EXPECT_NEAR(t->localPosition().x, 15.f, 0.02f);
+    EXPECT_EQ(t->localPosition().y, 10.f);
+    EXPECT_EQ(t->localScale().x, 3.f);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(appended, 0);
+    RunFor(1.5);
+    EXPECT_EQ(t->localPosition().x, 20.f);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(appended, 1);
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenTest, PrependAndIntervalsShiftTheTimeline) {
+    int at = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(ValueTo(10, 1)).PrependInterval(0.5f).Prepend(ValueTo(-5, 0.5f)).AppendInterval(1).AppendCallback([&] {
+        ++at;
+    });
+    EXPECT_FLOAT_EQ(s.Duration(), 3.f);
+    RunFor(0.25);
+    EXPECT_NEAR(value, -2.5f, 0.02f);  // the prepended tween runs first
+    RunFor(0.5);                        // 0.75: inside the interval
+    EXPECT_EQ(value, -5.f);
+    RunFor(1.0);  // 1.75: the first-appended tween, from -5 to 10, three quarters in
+    EXPECT_NEAR(value, 6.25f, 0.05f);
+    RunFor(1.0);
+    EXPECT_EQ(at, 0);
+    RunFor(0.5);
+    EXPECT_EQ(at, 1);
+}
+
+TEST_F(TweenTest, LoopingSequenceRestartsItsItems) {
+    int steps = 0, calls = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(ValueTo(10, 1)).InsertCallback(0.5f, [&] { ++calls; }).SetLoops(3).OnStepComplete([&] { ++steps; });
+    RunFor(1.25);
+    EXPECT_NEAR(value, 2.5f, 0.05f);
+    EXPECT_EQ(calls, 1);
+    RunFor(2);
+    EXPECT_EQ(value, 10.f);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(calls, 3);
+}
+
+// How each way of ending a tween treats its value and callbacks.
+struct EndCase {
+    const char* name;
+    int loops;
+    bool autoKill;
+    void (*end)(Tween&);
+    float expectedValue;
+    int completes, kills;
+    bool activeAfter;
+};
+
+class TweenEnding : public TweenTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(TweenEnding, ValueAndCallbacks) {
+    const EndCase c = GetParam();
+    Calls calls;
+    Tween t = ValueTo(10, 1).SetLoops(c.loops, LoopType::Yoyo).SetAutoKill(c.autoKill);
+    calls.Hook(t);
+    RunFor(0.5);
+    c.end(t);
+    EXPECT_FLOAT_EQ(value, c.expectedValue);
+    EXPECT_EQ(calls.complete, c.completes);
+    EXPECT_EQ(calls.kill, c.kills);
+    EXPECT_EQ(t.IsActive(), c.activeAfter);
+    const int updates = calls.update;
+    RunFor(3);
+    EXPECT_FLOAT_EQ(value, c.expectedValue) << "nothing moves it afterwards";
+    EXPECT_EQ(calls.update, updates);
+    EXPECT_EQ(calls.complete, c.completes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TweenEnding, ::testing::Values(
+    EndCase{"Kill", 1, true, [](Tween& t) { t.Kill(); }, 5.f, 0, 1, false},
+    EndCase{"KillComplete", 1, true, [](Tween& t) { t.Kill(true); }, 10.f, 1, 1, false},
+    EndCase{"Complete", 1, true, [](Tween& t) { t.Complete(); }, 10.f, 1, 1, false},
+    EndCase{"CompleteKept", 1, false, [](Tween& t) { t.Complete(); }, 10.f, 1, 0, true},
+    EndCase{"CompleteAllLoops", 2, true, [](Tween& t) { t.Complete(); }, 0.f, 1, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenTest, KillAndCompleteByIdAndTarget) {
+    Transform* a = NewTransform("A");
+    Transform* b = NewTransform("B");
+    Tweens::LocalMoveX(a, 10, 1).SetId("slide");
+    ValueTo(10, 1).SetId("slide");
+    Tweens::LocalMoveX(b, 10, 1).SetId("other");
+    Tweens::LocalMoveY(b, 10, 1);
+    RunFor(0.2);
+    EXPECT_TRUE(Tweens::IsTweening("slide"));
+    EXPECT_EQ(Tweens::Kill("slide"), 2);
+    EXPECT_FALSE(Tweens::IsTweening("slide"));
+    EXPECT_FALSE(Tweens::IsTweening(a));
+    EXPECT_TRUE(Tweens::IsTweening(b));
+    EXPECT_EQ(Tweens::Complete(b), 2);
+    EXPECT_EQ(b->localPosition(), (Vec3{10, 10, 0}));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    float aX = a->localPosition().x;
+    RunFor(1);
+    EXPECT_EQ(a->localPosition().x, aX);
+}
+
+TEST_F(TweenTest, DestroyedTargetStopsTheTweenWithoutCallbacks) {
+    GameObject* go = Object("Doomed");
+    Calls calls;
+    Tween move = Tweens::LocalMove(go->transform(), {10, 0, 0}, 1);
+    calls.Hook(move);
+    int ownedSets = 0;
+    Tweens::To([] { return 0.f; }, [&](float) { ++ownedSets; }, 1.f, 1.f, go);
+    RunFor(0.3);
+    const Calls before = calls;
+    const int setsBefore = ownedSets;
+    Destroy(go);
+    RunFor(1.5);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(calls.update, before.update + 1);  // the frame it was destroyed in, before the end of frame
+    EXPECT_EQ(calls.complete, 0);
+    EXPECT_EQ(calls.kill, 0);
+    EXPECT_EQ(ownedSets, setsBefore + 1);
+}
+
+TEST_F(TweenTest, SequenceOutlivesAnItemWhoseTargetDies) {
+    GameObject* go = Object("Doomed");
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::LocalMoveX(go->transform(), 5, 1)).Join(ValueTo(10, 1));
+    RunFor(0.2);
+    DestroyImmediate(go);
+    RunFor(1);
+    EXPECT_EQ(value, 10.f);
+    EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOthersRunOn) {
+    float other = 0;
+    bool thrown = false;
+    ValueTo(10, 1).OnUpdate([&] {
+        if (!std::exchange(thrown, true)) throw std::runtime_error("boom");
+    });
+    Tweens::To([&] { return other; }, [&](float v) { other = v; }, 10.f, 1.f);
+    RunFor(1.1);
+    EXPECT_TRUE(Logged("boom"));
+    EXPECT_EQ(value, 10.f);
+    EXPECT_EQ(other, 10.f);
+}
+
+TEST_F(TweenTest, JumpArcsAndLandsExactlyOnTheTarget) {
+    Transform* t = NewTransform("Hopper", {1.3f, 0.7f, 0});
+    float highest = -100;
+    Tweens::LocalJump(t, {10.1f, 0.7f, 0}, 2.f, 3, 1.5f).SetEase(Ease::Linear).OnUpdate([&] {
+        highest = std::max(highest, t->localPosition().y);
+    });
+    RunFor(0.25);  // half of the first hop
+    EXPECT_NEAR(t->localPosition().y, 2.7f, 0.01f);
+    RunFor(1.5);
+    EXPECT_NEAR(highest, 2.7f, 0.01f);
+    EXPECT_EQ(t->localPosition(), (Vec3{10.1f, 0.7f, 0}));
+}
+
+TEST_F(TweenTest, PunchSwingsAndReturnsToTheStart) {
+    Transform* t = NewTransform("Pop");
+    t->SetLocalScale({1.2f, 0.9f, 1});
+    float widest = 0, narrowest = 10;
+    Tweens::PunchScale(t, {0.5f, 0.5f, 0}, 1.f, 10, 1.f).OnUpdate([&] {
+        widest = std::max(widest, t->localScale().x);
+        narrowest = std::min(narrowest, t->localScale().x);
+    });
+    RunFor(1.1);
+    EXPECT_GT(widest, 1.55f);
+    EXPECT_LT(narrowest, 1.0f);  // full elasticity swings past the start too
+    EXPECT_EQ(t->localScale(), (Vec3{1.2f, 0.9f, 1}));
+}
+
+struct TurnCase {
+    float from, to;
+    RotateMode mode;
+    float middle;  // angle half way, up to whole turns
+    float end;
+};
+
+class TweenRotation : public TweenTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TweenRotation, TurnsTheAskedWay) {
+    const TurnCase c = GetParam();
+    Transform* t = NewTransform("Wheel");
+    t->SetLocalEulerAngles({0, 0, c.from});
+    Tweens::LocalRotate(t, {0, 0, c.to}, 1, c.mode).SetEase(Ease::Linear);
+    RunFor(0.5);
+    EXPECT_LT(AngleGap(t->localRotationZ(), c.middle), 0.1f) << t->localRotationZ();
+    RunFor(0.6);
+    EXPECT_EQ(t->localRotationZ(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TweenRotation, ::testing::Values(
+    TurnCase{350, 10, RotateMode::Fast, 0, 10},
+    TurnCase{10, 350, RotateMode::Fast, 0, 350},
+    TurnCase{0, 270, RotateMode::Fast, 315, 270},
+    TurnCase{0, 720, RotateMode::FastBeyond360, 360, 720}));
+
+TEST_F(TweenTest, PathKeepsAnEvenPaceAlongUnequalSpans) {
+    Transform* t = NewTransform("Walker");
+    Tweens::LocalPath(t, {{10, 0, 0}, {10, 5, 0}}, 1.5f).SetEase(Ease::Linear);
+    RunFor(0.5);
+    EXPECT_NEAR(t->localPosition().x, 5.f, 0.02f);
+    RunFor(0.75);  // 1.25: half of the short span
+    EXPECT_NEAR(t->localPosition().x, 10.f, 0.01f);
+    EXPECT_NEAR(t->localPosition().y, 2.5f, 0.02f);
+}
+
+TEST_F(TweenTest, CurvedPathPassesThroughItsPoints) {
+    Transform* t = NewTransform("Walker");
+    const Vec3 middle{5, 5, 0};
+    float closest = 100;
+    Tweens::LocalPath(t, {middle, {10, 0, 0}}, 2.f, PathType::CatmullRom, 20).SetEase(Ease::Linear).OnUpdate([&] {
+        closest = std::min(closest, Vec3::Distance(t->localPosition(), middle));
+    });
+    RunFor(2.1);
+    EXPECT_LT(closest, 0.1f);
+    EXPECT_EQ(t->localPosition(), (Vec3{10, 0, 0}));
+}
+
+TEST_F(TweenTest, SpeedBasedRelativeAndFrom) {
+    Transform* t = NewTransform("Mover", {2, 0, 0});
+    Tweens::LocalMoveX(t, 10, 5).SetSpeedBased().SetRelative().SetEase(Ease::Linear);  // 10 units at 5/s
+    value = 3;
+    ValueTo(8, 1).From();  // shows 8 at once, then heads back to 3
+    EXPECT_EQ(value, 8.f);
+    RunFor(1.0);
+    EXPECT_NEAR(t->localPosition().x, 7.f, 0.02f);
+    EXPECT_EQ(value, 3.f);
+    RunFor(1.1);
+    EXPECT_EQ(t->localPosition().x, 12.f);
+}
+
+TEST_F(TweenTest, EngineResetDropsTweensAndKeepsOneRunner) {
+    int completes = 0;
+    ValueTo(10, 1).OnComplete([&] { ++completes; }).OnKill([&] { ++completes; });
+    Engine::Shutdown();
+    Engine::Init();
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(completes, 0);
+    value = 0;
+    ValueTo(100, 1);
+    RunFor(0.5);
+    EXPECT_NEAR(value, 50.f, 0.05f);  // advanced once per frame, not twice
+}
+
+TEST_F(TweenTest, DelayedCallFiresOnceOnScaledOrRealTime) {
+    int scaled = 0, real = 0;
+    Tweens::DelayedCall(0.5f, [&] { ++scaled; });
+    Tweens::DelayedCall(0.5f, [&] { ++real; }, true);
+    Time::timeScale = 0.5f;
+    RunFor(0.6);
+    EXPECT_EQ(scaled, 0);
+    EXPECT_EQ(real, 1);
+    RunFor(1);
+    EXPECT_EQ(scaled, 1);
+    EXPECT_EQ(real, 1);
+}
+
+}  // namespace
