@@ -1,0 +1,15 @@
+#pragma once
+// One interstitial pacing rule of the advertising tables, per advertising segment.
+
+struct ItemAdsInter {
+    int ID = 0;
+    int Type = 0;
+    int LevelUnlock = 0;
+    int CountWin = 0;
+    int CountLose = 0;
+    int CountPause = 0;
+    int NumAds = 0;
+    int Delayshow = 0;
+    int DelayshowWinLose = 0;
+    int DelayshowPause = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// One row of the coin exchange shop.
+
+struct ItemExchanceCoinData {
+    int index = 0;
+    int ID = 0;
+    int Ads = 0;
+    int MaxValue = 0;
+    int CoinPrice = 0;
+};

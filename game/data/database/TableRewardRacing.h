@@ -1,0 +1,13 @@
+#pragma once
+// The delivery-race reward of one finishing rank.
+#include <vector>
+
+struct TableRewardRacing {
+    int Rank = 0;
+    int WinLevel = 0;
+    int Coins = 0;
+    int Gems = 0;
+    int intHeart = 0;
+    std::vector<int> LstIDBoost;
+    std::vector<int> LstQuantityReward;
+};
