@@ -1,0 +1,97 @@
+#include "core/util/MyUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/util/Md5Utils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SystemInfo.h"
+
+std::string MyUtils::GetWriteableDirectory() { return engine::Application::persistentDataPath() + "/Data/"; }
+
+std::string MyUtils::GetFilePath(const std::string& fileName) { return GetWriteableDirectory() + fileName; }
+
+bool MyUtils::SaveStringToFile(const std::string& data, const std::string& fileName) {
+    const std::string path = GetFilePath(fileName);
+    engine::Log::Info("Save string to file: " + path);
+    engine::Log::Info("Data: " + data);
+    std::error_code ec;
+    std::filesystem::create_directories(GetWriteableDirectory(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << data;
+    out.close();
+    if (!out) {
+        engine::Log::Error("MyUtils: could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> MyUtils::ReadStringFromFile(const std::string& fileName) {
+    const std::string path = GetFilePath(fileName);
+    engine::Log::Info("Read string from file: " + path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        engine::Log::Info("Data: ");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    engine::Log::Info("Data: " + text.str());
+    return text.str();
+}
+
+bool MyUtils::IsFileExist(const std::string& fileName) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(GetFilePath(fileName), ec);
+}
+
+std::string MyUtils::GetCacheDirectory() { return engine::Application::persistentDataPath() + "/CachedImages/"; }
+
+std::string MyUtils::GetCachedImagePath(const std::string& url) { return GetCacheDirectory() + Md5Sum(url); }
+
+std::string MyUtils::Md5Sum(std::string_view strToEncrypt) { return Md5Utils::CreateMD5Hash(strToEncrypt); }
+
+std::string MyUtils::GetLanguageCode() {
+    struct Entry {
+        std::string_view name, code;
+    };
+    static constexpr Entry codes[] = {
+        {"Afrikaans", "af"},  {"Arabic", "ar"},     {"Basque", "eu"},     {"Belarusian", "by"},
+        {"Bulgarian", "bg"},  {"Catalan", "ca"},    {"Chinese", "zh"},    {"Czech", "cs"},
+        {"Danish", "da"},     {"Dutch", "nl"},      {"English", "en"},    {"Estonian", "et"},
+        {"Faroese", "fo"},    {"Finnish", "fi"},    {"French", "fr"},     {"German", "de"},
+        {"Greek", "el"},      {"Hebrew", "iw"},     {"Hungarian", "hu"},  {"Icelandic", "is"},
+        {"Indonesian", "in"}, {"Italian", "it"},    {"Japanese", "ja"},   {"Korean", "ko"},
+        {"Latvian", "lv"},    {"Lithuanian", "lt"}, {"Norwegian", "no"},  {"Polish", "pl"},
+        {"Portuguese", "pt"}, {"Romanian", "ro"},   {"Russian", "ru"},    {"SerboCroatian", "sh"},
+        {"Slovak", "sk"},     {"Slovenian", "sl"},  {"Spanish", "es"},    {"Swedish", "sv"},
+        {"Thai", "th"},       {"Turkish", "tr"},    {"Ukrainian", "uk"},  {"Vietnamese", "vi"},
+    };
+    const std::string language = engine::SystemInfo::systemLanguage();
+    for (const Entry& e : codes)
+        if (e.name == language) return std::string(e.code);
+    return "en";
+}
+
+std::vector<engine::GameObject*> MyUtils::ActiveDescendants(engine::Transform* parent) {
+    std::vector<engine::GameObject*> out;
+    if (!parent || !parent->gameObject()) return out;
+    std::vector<engine::GameObject*> stack{parent->gameObject()};
+    while (!stack.empty()) {
+        engine::GameObject* node = stack.back();
+        stack.pop_back();
+        for (const auto& child : node->children()) {
+            if (child->activeInHierarchy()) out.push_back(child.get());
+            stack.push_back(child.get());
+        }
+    }
+    return out;
+}
+
+void MyUtils::RemoveAllChildrenObject(engine::Transform* parent) {
+    for (engine::GameObject* child : ActiveDescendants(parent)) engine::Destroy(child);
+}
