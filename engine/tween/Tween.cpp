@@ -199,11 +199,12 @@ void Goto(TweenCore& c, double to, bool silent) {
     Fire(c.onUpdate, silent);
     if (c.killed || c.position != to) return;
 
-    const int stepsFrom = from < to ? LoopsDone(c, from) : LoopsDone(c, to);
-    const int stepsTo = LoopsDone(c, to);
-    for (int s = std::max(stepsFrom, stepsTo - 1000); s < stepsTo; ++s) {
-        Fire(c.onStepComplete, silent);
-        if (c.killed || c.position != to) return;
+    if (c.onStepComplete && !silent && from < to) {
+        const int stepsTo = LoopsDone(c, to);
+        for (int s = std::max(LoopsDone(c, from), stepsTo - 1000); s < stepsTo; ++s) {
+            Fire(c.onStepComplete, silent);
+            if (c.killed || c.position != to) return;
+        }
     }
     if (to >= full && !c.complete) {
         c.complete = true;

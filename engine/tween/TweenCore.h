@@ -31,37 +31,37 @@ struct SequenceItem {
 };
 
 struct TweenCore {
-    // Settings.
-    Ease ease = DefaultEase;
+    // Read by every update, so kept together at the front.
+    double position = 0;  // time since the tween began, delay included
     float delay = 0;
     float duration = 0;  // one loop; for a sequence, the span of its items
     int loops = 1;       // -1: forever
+    Ease ease = DefaultEase;
     LoopType loopType = LoopType::Restart;
-    bool unscaled = false;
-    bool autoKill = true;
-    bool speedBased = false;
-    bool relative = false;
-    std::string id;
-    Handle<Object> target;  // what Kill(target) and IsTweening(target) match
-    Handle<Object> bound;   // what the plugin writes into; the tween dies with it
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-    std::unique_ptr<TweenPlugin> plugin;
-
-    // Sequences.
-    bool isSequence = false;
-    std::vector<SequenceItem> items;
-    float lastAppendAt = 0;
-    float playhead = -1;  // last rendered position in the current pass; negative before it starts
-    int renderLoop = -1;  // loop the playhead is in; -1 before the first one
-    TweenCore* parent = nullptr;
-
-    // Progress.
-    double position = 0;  // time since the tween began, delay included
     bool killed = false;
     bool playing = true;
     bool complete = false;
     bool started = false;
     bool captured = false;
+    bool unscaled = false;
+    bool autoKill = true;
+    bool speedBased = false;
+    bool relative = false;
+    bool isSequence = false;
+    TweenCore* parent = nullptr;  // the sequence that owns it
+    std::unique_ptr<TweenPlugin> plugin;
+    Handle<Object> bound;   // what the plugin writes into; the tween dies with it
+    Handle<Object> target;  // what Kill(target) and IsTweening(target) match
+    std::function<void()> onUpdate;
+
+    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+    std::string id;
+
+    // Sequences.
+    std::vector<SequenceItem> items;
+    float lastAppendAt = 0;
+    float playhead = -1;  // last rendered position in the current pass; negative before it starts
+    int renderLoop = -1;  // loop the playhead is in; -1 before the first one
 };
 
 namespace tweenimpl {

@@ -8,7 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -388,6 +391,25 @@ TEST_F(TweenTest, SpeedBasedRelativeAndFrom) {
     EXPECT_EQ(value, 3.f);
     RunFor(1.1);
     EXPECT_EQ(t->localPosition().x, 12.f);
+}
+
+TEST_F(TweenTest, FadesColoursAndFillsWriteTheirComponents) {
+    auto* group = Make<CanvasGroup>("Panel");
+    auto* image = Make<Image>("Bar");
+    auto* sprite = Make<SpriteRenderer>("Dish");
+    image->fillAmount = 0.2f;
+    float fullest = 0;
+    Tweens::Fade(group, 0.f, 1).SetEase(Ease::Linear);
+    Tweens::FillAmount(image, 1.f, 1).SetEase(Ease::OutBack).OnUpdate([&] { fullest = std::max(fullest, image->fillAmount); });
+    Tweens::ColorTo(sprite, Color(1, 0, 0, 0.5f), 1).SetEase(Ease::Linear);
+    RunFor(0.5);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.01f);
+    EXPECT_NEAR(sprite->color.g, 0.5f, 0.01f);
+    EXPECT_NEAR(sprite->color.a, 0.75f, 0.01f);
+    RunFor(0.6);
+    EXPECT_EQ(group->alpha, 0.f);
+    EXPECT_EQ(fullest, 1.f);  // the overshoot is clamped, not drawn past full
+    EXPECT_EQ(sprite->color, Color(1, 0, 0, 0.5f));
 }
 
 TEST_F(TweenTest, EngineResetDropsTweensAndKeepsOneRunner) {
