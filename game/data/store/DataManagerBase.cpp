@@ -1,0 +1,285 @@
+#include "data/store/DataManagerBase.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "data/store/DataUtils.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Parses one entry text; false (with `error` set) when it is not an object whose values are all of
+// the map's kind, so a half-understood entry is never taken for progress.
+template <class Map, class Accept>
+bool ParseEntry(std::string_view text, Map& out, std::string& error, Accept accept) {
+    Json parsed = Json::parse(text, nullptr, /*allow_exceptions*/ false);
+    if (parsed.is_discarded()) {
+        error = "unreadable store entry: not JSON";
+        return false;
+    }
+    if (parsed.is_null()) return true;
+    if (!parsed.is_object()) {
+        error = "unreadable store entry: not a JSON object";
+        return false;
+    }
+    for (auto& [key, value] : parsed.items()) {
+        if (!accept(value, out[key])) {
+            error = "unreadable store entry: member \"" + key + "\" is of the wrong kind";
+            out.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Dump(const Json& value, std::string& out, std::string& error) {
+    try {
+        out = value.dump();
+        return true;
+    } catch (const Json::exception& e) {  // invalid UTF-8 in a text value
+        error = e.what();
+        return false;
+    }
+}
+
+bool IntsToText(const DataManagerBase::IntMap& map, std::string& out, std::string& error) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) object[key] = value;
+    return Dump(object, out, error);
+}
+
+bool FloatsToText(const DataManagerBase::FloatMap& map, std::string& out, std::string& error) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) {
+        double number = 0;
+        if (!DataUtils::FloatToJsonNumber(value, number)) {
+            error = "decimal \"" + key + "\" has no JSON form";
+            return false;
+        }
+        object[key] = number;
+    }
+    return Dump(object, out, error);
+}
+
+bool StringsToText(const DataManagerBase::StringMap& map, std::string& out, std::string& error) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) object[key] = value;
+    return Dump(object, out, error);
+}
+
+}  // namespace
+
+DataManagerBase::DataManagerBase(std::string_view prefix) { DataManagerBase::SetPrefix(prefix); }
+
+void DataManagerBase::SetPrefix(std::string_view prefix) { m_StorageKeyPrefix = std::string(prefix); }
+
+DataManagerBase::IntMap& DataManagerBase::Ints() {
+    if (!intValues) intValues = LoadIntValues();
+    return *intValues;
+}
+DataManagerBase::FloatMap& DataManagerBase::Floats() {
+    if (!floatValues) floatValues = LoadFloatValues();
+    return *floatValues;
+}
+DataManagerBase::StringMap& DataManagerBase::Strings() {
+    if (!stringValues) stringValues = LoadStringValues();
+    return *stringValues;
+}
+
+DataManagerBase::IntMap DataManagerBase::LoadIntValues(std::string_view text) {
+    IntMap map;
+    std::string stored;
+    if (text.empty()) {
+        stored = DataUtils::GetString(IntStorageKey(), "");
+        text = stored;
+    }
+    if (text.empty()) return map;
+    std::string error;
+    bool ok = ParseEntry(text, map, error, [](const Json& value, int& out) {
+        if (!value.is_number_integer()) return false;
+        if (value.is_number_unsigned()) {
+            if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+        } else {
+            int64_t v = value.get<int64_t>();
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+        }
+        out = value.get<int>();
+        return true;
+    });
+    if (!ok) DataUtils::LogException(*this, IntStorageKey() + ": " + error);
+    return map;
+}
+
+DataManagerBase::FloatMap DataManagerBase::LoadFloatValues(std::string_view text) {
+    FloatMap map;
+    std::string stored;
+    if (text.empty()) {
+        stored = DataUtils::GetString(FloatStorageKey(), "");
+        text = stored;
+    }
+    if (text.empty()) return map;
+    std::string error;
+    bool ok = ParseEntry(text, map, error, [](const Json& value, float& out) {
+        if (!value.is_number()) return false;
+        out = value.get<float>();
+        return true;
+    });
+    if (!ok) DataUtils::LogException(*this, FloatStorageKey() + ": " + error);
+    return map;
+}
+
+DataManagerBase::StringMap DataManagerBase::LoadStringValues(std::string_view text) {
+    StringMap map;
+    std::string stored;
+    if (text.empty()) {
+        stored = DataUtils::GetString(StringStorageKey(), "");
+        text = stored;
+    }
+    if (text.empty()) return map;
+    std::string error;
+    bool ok = ParseEntry(text, map, error, [](const Json& value, std::string& out) {
+        if (!value.is_string()) return false;
+        out = value.get<std::string>();
+        return true;
+    });
+    if (!ok) DataUtils::LogException(*this, StringStorageKey() + ": " + error);
+    return map;
+}
+
+void DataManagerBase::SaveIntValues() {
+    std::string text, error;
+    if (!IntsToText(Ints(), text, error)) return DataUtils::LogException(*this, IntStorageKey() + ": " + error);
+    DataUtils::SetString(IntStorageKey(), text);
+}
+void DataManagerBase::SaveFloatValues() {
+    std::string text, error;
+    if (!FloatsToText(Floats(), text, error))
+        return DataUtils::LogException(*this, FloatStorageKey() + ": " + error);
+    DataUtils::SetString(FloatStorageKey(), text);
+}
+void DataManagerBase::SaveStringValues() {
+    std::string text, error;
+    if (!StringsToText(Strings(), text, error))
+        return DataUtils::LogException(*this, StringStorageKey() + ": " + error);
+    DataUtils::SetString(StringStorageKey(), text);
+}
+
+int DataManagerBase::GetInt(std::string_view key, int defaultValue) {
+    auto& map = Ints();
+    if (auto it = map.find(key); it != map.end()) return it->second;
+    SetInt(key, defaultValue);
+    return defaultValue;
+}
+int DataManagerBase::GetInt(std::string_view key) {
+    auto& map = Ints();
+    auto it = map.find(key);
+    return it != map.end() ? it->second : 0;
+}
+void DataManagerBase::SetInt(std::string_view key, int value) {
+    Ints().insert_or_assign(std::string(key), value);
+    SaveIntValues();
+    DataUtils::SetIntSync(*this, key, value);
+}
+
+float DataManagerBase::GetFloat(std::string_view key, float defaultValue) {
+    auto& map = Floats();
+    if (auto it = map.find(key); it != map.end()) return it->second;
+    SetFloat(key, defaultValue);
+    return defaultValue;
+}
+float DataManagerBase::GetFloat(std::string_view key) {
+    auto& map = Floats();
+    auto it = map.find(key);
+    return it != map.end() ? it->second : 0.f;
+}
+void DataManagerBase::SetFloat(std::string_view key, float value) {
+    Floats().insert_or_assign(std::string(key), value);
+    SaveFloatValues();
+    DataUtils::SetFloatSync(*this, key, value);
+}
+
+std::string DataManagerBase::GetString(std::string_view key, std::string_view defaultValue) {
+    auto& map = Strings();
+    if (auto it = map.find(key); it != map.end()) return it->second;
+    SetString(key, defaultValue);
+    return std::string(defaultValue);
+}
+std::string DataManagerBase::GetString(std::string_view key) {
+    auto& map = Strings();
+    auto it = map.find(key);
+    return it != map.end() ? it->second : std::string();
+}
+void DataManagerBase::SetString(std::string_view key, std::string_view value) {
+    Strings().insert_or_assign(std::string(key), std::string(value));
+    SaveStringValues();
+    DataUtils::SetStringSync(*this, key, value);
+}
+
+bool DataManagerBase::HasKey(std::string_view key) {
+    // All three load first, as the kinds are looked up together.
+    auto& ints = Ints();
+    auto& floats = Floats();
+    auto& strings = Strings();
+    return ints.contains(key) || floats.contains(key) || strings.contains(key);
+}
+
+void DataManagerBase::Delete(std::string_view key) {
+    if (auto& map = Ints(); map.erase(std::string(key)) > 0) {
+        SaveIntValues();
+        DataUtils::DeleteIntSync(*this, key);
+    }
+    if (auto& map = Floats(); map.erase(std::string(key)) > 0) {
+        SaveFloatValues();
+        DataUtils::DeleteFloatSync(*this, key);
+    }
+    if (auto& map = Strings(); map.erase(std::string(key)) > 0) {
+        SaveStringValues();
+        DataUtils::DeleteStringSync(*this, key);
+    }
+}
+
+void DataManagerBase::ClearIntValues() {
+    DataUtils::SetString(IntStorageKey(), "");
+    intValues.reset();
+}
+void DataManagerBase::ClearFloatValues() {
+    DataUtils::SetString(FloatStorageKey(), "");
+    floatValues.reset();
+}
+void DataManagerBase::ClearStringValues() {
+    DataUtils::SetString(StringStorageKey(), "");
+    stringValues.reset();
+}
+
+void DataManagerBase::DeleteAll() {
+    ClearIntValues();
+    ClearStringValues();
+    ClearFloatValues();
+}
+
+std::string DataManagerBase::IntValuesToJson() {
+    std::string text, error;
+    if (IntsToText(Ints(), text, error)) return text;
+    DataUtils::LogException(*this, IntStorageKey() + ": " + error);
+    return {};
+}
+std::string DataManagerBase::FloatValuesToJson() {
+    std::string text, error;
+    if (FloatsToText(Floats(), text, error)) return text;
+    DataUtils::LogException(*this, FloatStorageKey() + ": " + error);
+    return {};
+}
+std::string DataManagerBase::StringValuesToJson() {
+    std::string text, error;
+    if (StringsToText(Strings(), text, error)) return text;
+    DataUtils::LogException(*this, StringStorageKey() + ": " + error);
+    return {};
+}
+
+void DataManagerBase::LoadAllDatas(std::string_view intText, std::string_view floatText, std::string_view stringText) {
+    intValues = LoadIntValues(intText);
+    floatValues = LoadFloatValues(floatText);
+    stringValues = LoadStringValues(stringText);
+}
