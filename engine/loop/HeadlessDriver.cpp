@@ -1,6 +1,12 @@
 #include "engine/loop/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
@@ -32,6 +38,84 @@ bool HeadlessDriver::RunUntil(const std::function<bool()>& pred, double timeout)
         Frame();
     }
     return pred();
+}
+
+// ---- input ----
+
+bool HeadlessDriver::ScreenPointOf(GameObject* object, Vec2& out) {
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) return false;
+    if (RectTransform* rt = object->rectTransform()) {
+        Rect r = rt->WorldRect();
+        if (r.width <= 0 || r.height <= 0) return false;
+        out = r.center();
+        return true;
+    }
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Vec3 world = object->transform()->position();
+    if (auto* c = object->GetComponent<Collider2D>()) world = c->transform()->TransformPoint(Vec3{c->offset.x, c->offset.y, 0});
+    out = cam->WorldToScreenPoint(world).xy();
+    return true;
+}
+
+bool HeadlessDriver::Tap(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    if (!go) {
+        Log::Warning("Tap: no active object '" + path + "'");
+        return false;
+    }
+    return Tap(go);
+}
+
+bool HeadlessDriver::Tap(GameObject* object) {
+    Vec2 at;
+    if (!ScreenPointOf(object, at)) {
+        Log::Warning("Tap: '" + (object && !object->IsDestroyed() ? object->PathInScene() : std::string("(destroyed)")) + "' is not on screen");
+        return false;
+    }
+    PointerDown(at.x, at.y);
+    PointerUp(at.x, at.y);
+    return true;
+}
+
+void HeadlessDriver::PointerDown(float x, float y, int id) {
+    Input::InjectPointerDown(id, {x, y});
+    Frame();
+}
+
+void HeadlessDriver::PointerMove(float x, float y, int id) {
+    Input::InjectPointerMove(id, {x, y});
+    Frame();
+}
+
+void HeadlessDriver::PointerUp(float x, float y, int id) {
+    Input::InjectPointerUp(id, {x, y});
+    Frame();
+}
+
+void HeadlessDriver::Drag(Vec2 from, Vec2 to, float seconds, int id) {
+    PointerDown(from.x, from.y, id);
+    const long frames = std::max(1L, std::lround(seconds / step_));
+    for (long i = 1; i <= frames; ++i) {
+        Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / frames);
+        PointerMove(p.x, p.y, id);
+    }
+    PointerUp(to.x, to.y, id);
+}
+
+void HeadlessDriver::Key(KeyCode key, bool down) {
+    Input::InjectKey(key, down);
+    Frame();
+}
+
+void HeadlessDriver::PressKey(KeyCode key) {
+    Key(key, true);
+    Key(key, false);
+}
+
+void HeadlessDriver::Type(const std::string& text) {
+    Input::InjectText(text);
+    Frame();
 }
 
 }  // namespace engine

@@ -2,8 +2,14 @@
 // Runs the game without a window on a fixed step, as fast as the CPU allows. Scaled time, real
 // time and the wall clock advance together, so a run is deterministic.
 #include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 namespace engine {
+
+class GameObject;
 
 class HeadlessDriver {
 public:
@@ -15,6 +21,22 @@ public:
     // Runs frames until `pred` holds (checked before each frame) or `timeout` seconds of real time
     // have passed; returns whether it held.
     bool RunUntil(const std::function<bool()>& pred, double timeout);
+
+    // ---- input, injected through the same path the window uses; each runs the frames it needs ----
+    // Taps the centre of an active object: its rect for UI, its collider or position through the
+    // main camera for a world object. False, with a log line, when it is missing or not on screen.
+    bool Tap(const std::string& path);
+    bool Tap(GameObject* object);
+    void PointerDown(float x, float y, int id = 0);
+    void PointerMove(float x, float y, int id = 0);
+    void PointerUp(float x, float y, int id = 0);
+    // Presses at `from`, moves to `to` evenly over `seconds` of frames, and releases there.
+    void Drag(Vec2 from, Vec2 to, float seconds, int id = 0);
+    void Key(KeyCode key, bool down);
+    void PressKey(KeyCode key);
+    void Type(const std::string& text);
+    // Where Tap would press on the object, if it is on screen.
+    static bool ScreenPointOf(GameObject* object, Vec2& out);
 
     double step() const { return step_; }
     long framesRun() const { return frames_; }

@@ -1,0 +1,522 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(LayoutElement);
+REGISTER_COMPONENT(HorizontalLayoutGroup);
+REGISTER_COMPONENT(VerticalLayoutGroup);
+REGISTER_COMPONENT(GridLayoutGroup);
+REGISTER_COMPONENT(ContentSizeFitter);
+
+namespace {
+
+float AxisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+
+LayoutElement* ElementOf(RectTransform* rect) {
+    auto* le = rect->gameObject()->GetComponent<LayoutElement>();
+    return le && le->enabled() ? le : nullptr;
+}
+
+LayoutGroup* GroupOf(const GameObject* go) {
+    auto* g = go->GetComponent<LayoutGroup>();
+    return g && g->enabled() ? g : nullptr;
+}
+
+ContentSizeFitter* FitterOf(const GameObject* go) {
+    auto* f = go->GetComponent<ContentSizeFitter>();
+    return f && f->enabled() ? f : nullptr;
+}
+
+// A layout root lays out its whole tree; layout components below it wait for it.
+bool HasLayoutAncestor(const GameObject* go) {
+    for (const GameObject* p = go->parent(); p; p = p->parent())
+        if (GroupOf(p) || FitterOf(p)) return true;
+    return false;
+}
+
+void Rebuild(GameObject* go) {
+    if (!go->activeInHierarchy()) return;
+    if (ContentSizeFitter* f = FitterOf(go)) f->Apply();
+    if (LayoutGroup* g = GroupOf(go)) g->SetLayout();
+    for (auto& child : go->children())
+        if (!child->IsDestroyed() && child->rectTransform()) Rebuild(child.get());
+}
+
+const char* const AnchorNames[] = {"upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter",
+                                   "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
+
+bool ReadFit(const Json& v, FitMode& out) {
+    std::string s;
+    if (!ReadString(v, s)) return false;
+    if (s == "unconstrained") out = FitMode::Unconstrained;
+    else if (s == "min") out = FitMode::MinSize;
+    else if (s == "preferred") out = FitMode::PreferredSize;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- LayoutUtility ----
+
+float LayoutUtility::GetMinSize(RectTransform* rect, int axis) {
+    if (LayoutElement* le = ElementOf(rect)) {
+        float v = axis == 0 ? le->minWidth : le->minHeight;
+        if (v >= 0) return v;
+    }
+    if (LayoutGroup* g = GroupOf(rect->gameObject())) return g->MinSize(axis);
+    return 0;
+}
+
+float LayoutUtility::GetPreferredSize(RectTransform* rect, int axis) {
+    float min = GetMinSize(rect, axis);
+    if (LayoutElement* le = ElementOf(rect)) {
+        float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
+        if (v >= 0) return std::max(min, v);
+    }
+    if (LayoutGroup* g = GroupOf(rect->gameObject())) return std::max(min, g->PreferredSize(axis));
+    return min;
+}
+
+float LayoutUtility::GetFlexibleSize(RectTransform* rect, int axis) {
+    if (LayoutElement* le = ElementOf(rect)) {
+        float v = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
+        if (v >= 0) return v;
+    }
+    if (LayoutGroup* g = GroupOf(rect->gameObject())) return g->FlexibleSize(axis);
+    return 0;
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (rect && rect->gameObject()) Rebuild(rect->gameObject());
+}
+
+// ---- LayoutElement ----
+
+bool LayoutElement::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth", "flexibleHeight"}, error))
+        return false;
+    if (props.contains("ignoreLayout") && !ReadBool(props["ignoreLayout"], ignoreLayout)) {
+        error = "ignoreLayout must be true or false";
+        return false;
+    }
+    const std::pair<const char*, float*> sizes[] = {{"minWidth", &minWidth}, {"minHeight", &minHeight},
+                                                    {"preferredWidth", &preferredWidth}, {"preferredHeight", &preferredHeight},
+                                                    {"flexibleWidth", &flexibleWidth}, {"flexibleHeight", &flexibleHeight}};
+    for (auto& [key, target] : sizes)
+        if (props.contains(key) && !ReadFloat(props[key], *target)) {
+            error = std::string(key) + " must be a number";
+            return false;
+        }
+    return true;
+}
+
+std::unique_ptr<Component> LayoutElement::Clone() const {
+    auto e = std::make_unique<LayoutElement>();
+    CopyIdentityTo(*e);
+    e->ignoreLayout = ignoreLayout;
+    e->minWidth = minWidth;
+    e->minHeight = minHeight;
+    e->preferredWidth = preferredWidth;
+    e->preferredHeight = preferredHeight;
+    e->flexibleWidth = flexibleWidth;
+    e->flexibleHeight = flexibleHeight;
+    return e;
+}
+
+// ---- LayoutGroup ----
+
+void LayoutGroup::LateUpdate() {
+    if (FitterOf(gameObject()) || HasLayoutAncestor(gameObject())) return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject()->rectTransform());
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (auto& child : gameObject()->children()) {
+        if (child->IsDestroyed() || !child->activeSelf() || !child->rectTransform()) continue;
+        LayoutElement* le = ElementOf(child->rectTransform());
+        if (le && le->ignoreLayout) continue;
+        out.push_back(child->rectTransform());
+    }
+    return out;
+}
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    int a = static_cast<int>(childAlignment);
+    return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    RectTransform* rt = gameObject()->rectTransform();
+    float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    float available = rt ? AxisOf(rt->size(), axis) : 0;
+    float surplus = available - required;
+    return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+    // Positions are measured from the top-left corner of the group, y downwards.
+    if (axis == 0) {
+        child->anchorMin.x = child->anchorMax.x = 0;
+        child->sizeDelta.x = size;
+        child->anchoredPosition.x = pos + size * child->pivot.x;
+    } else {
+        child->anchorMin.y = child->anchorMax.y = 1;
+        child->sizeDelta.y = size;
+        child->anchoredPosition.y = -pos - size * (1 - child->pivot.y);
+    }
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
+    SetChildAlongAxis(child, axis, pos, AxisOf(child->size(), axis));
+}
+
+bool LayoutGroup::ConfigureGroup(const Json& props, std::string& error) {
+    if (props.contains("padding")) {
+        const Json& p = props["padding"];
+        int v[4] = {0, 0, 0, 0};
+        bool ok = p.is_array() && p.size() == 4;
+        for (size_t i = 0; ok && i < 4; ++i) ok = ReadInt(p[i], v[i]);
+        if (!ok) {
+            error = "padding must be [left, right, top, bottom]";
+            return false;
+        }
+        padding = {v[0], v[1], v[2], v[3]};
+    }
+    if (props.contains("childAlignment")) {
+        std::string a;
+        ReadString(props["childAlignment"], a);
+        bool found = false;
+        for (int i = 0; i < 9; ++i)
+            if (a == AnchorNames[i]) {
+                childAlignment = static_cast<TextAnchor>(i);
+                found = true;
+            }
+        if (!found) {
+            error = "childAlignment must be one of upperLeft ... lowerRight";
+            return false;
+        }
+    }
+    return true;
+}
+
+void LayoutGroup::CopyGroupTo(LayoutGroup& g) const {
+    CopyIdentityTo(g);
+    g.padding = padding;
+    g.childAlignment = childAlignment;
+}
+
+// ---- HorizontalOrVerticalLayoutGroup ----
+
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const {
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (!control) {
+        min = preferred = AxisOf(child->size(), axis);
+        flexible = 0;
+    } else {
+        min = LayoutUtility::GetMinSize(child, axis);
+        preferred = LayoutUtility::GetPreferredSize(child, axis);
+        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    }
+    if (expand) flexible = std::max(flexible, 1.f);
+}
+
+float HorizontalOrVerticalLayoutGroup::Total(int axis, int which) const {
+    const bool along = (axis == 1) == vertical_;
+    const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
+    float total = 0;
+    int n = 0;
+    for (RectTransform* child : LayoutChildren()) {
+        float min, pref, flex;
+        ChildSizes(child, axis, min, pref, flex);
+        float v = which == 0 ? min : which == 1 ? std::max(min, pref) : flex;
+        total = along ? total + v : std::max(total, v);
+        ++n;
+    }
+    if (which == 2) return total;
+    if (along && n > 0) total += spacing * (n - 1);
+    return total + pad;
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayout() {
+    SetChildrenAlongAxis(0);
+    SetChildrenAlongAxis(1);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
+    RectTransform* rt = gameObject()->rectTransform();
+    if (!rt) return;
+    const float size = AxisOf(rt->size(), axis);
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const float alignment = AlignmentOnAxis(axis);
+    const bool along = (axis == 1) == vertical_;
+    std::vector<RectTransform*> children = LayoutChildren();
+    if (!along) {
+        float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());
+        for (RectTransform* child : children) {
+            float min, pref, flex;
+            ChildSizes(child, axis, min, pref, flex);
+            float required = Mathf::Clamp(inner, min, flex > 0 ? size : pref);
+            float start = StartOffset(axis, required);
+            if (control) SetChildAlongAxis(child, axis, start, required);
+            else SetChildAlongAxis(child, axis, start + (required - AxisOf(child->size(), axis)) * alignment);
+        }
+        return;
+    }
+    const float totalMin = MinSize(axis), totalPref = PreferredSize(axis), totalFlex = FlexibleSize(axis);
+    float pos = axis == 0 ? padding.left : padding.top;
+    float flexMultiplier = 0;
+    const float surplus = size - totalPref;
+    if (surplus > 0) {
+        if (totalFlex == 0) pos = StartOffset(axis, totalPref - (axis == 0 ? padding.horizontal() : padding.vertical()));
+        else flexMultiplier = surplus / totalFlex;
+    }
+    float minMaxLerp = 0;
+    if (totalMin != totalPref) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPref - totalMin));
+    for (RectTransform* child : children) {
+        float min, pref, flex;
+        ChildSizes(child, axis, min, pref, flex);
+        float childSize = Mathf::Lerp(min, pref, minMaxLerp) + flex * flexMultiplier;
+        if (control) SetChildAlongAxis(child, axis, pos, childSize);
+        else SetChildAlongAxis(child, axis, pos + (childSize - AxisOf(child->size(), axis)) * alignment);
+        pos += childSize + spacing;
+    }
+}
+
+bool HorizontalOrVerticalLayoutGroup::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"padding", "childAlignment", "spacing", "childControlWidth", "childControlHeight",
+                                "childForceExpandWidth", "childForceExpandHeight"},
+                        error) ||
+        !ConfigureGroup(props, error))
+        return false;
+    if (props.contains("spacing") && !ReadFloat(props["spacing"], spacing)) {
+        error = "spacing must be a number";
+        return false;
+    }
+    const std::pair<const char*, bool*> flags[] = {{"childControlWidth", &childControlWidth}, {"childControlHeight", &childControlHeight},
+                                                   {"childForceExpandWidth", &childForceExpandWidth},
+                                                   {"childForceExpandHeight", &childForceExpandHeight}};
+    for (auto& [key, target] : flags)
+        if (props.contains(key) && !ReadBool(props[key], *target)) {
+            error = std::string(key) + " must be true or false";
+            return false;
+        }
+    return true;
+}
+
+void HorizontalOrVerticalLayoutGroup::CopyTo(HorizontalOrVerticalLayoutGroup& g) const {
+    CopyGroupTo(g);
+    g.spacing = spacing;
+    g.childControlWidth = childControlWidth;
+    g.childControlHeight = childControlHeight;
+    g.childForceExpandWidth = childForceExpandWidth;
+    g.childForceExpandHeight = childForceExpandHeight;
+}
+
+std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const {
+    auto g = std::make_unique<HorizontalLayoutGroup>();
+    CopyTo(*g);
+    return g;
+}
+
+std::unique_ptr<Component> VerticalLayoutGroup::Clone() const {
+    auto g = std::make_unique<VerticalLayoutGroup>();
+    CopyTo(*g);
+    return g;
+}
+
+// ---- GridLayoutGroup ----
+
+int GridLayoutGroup::Columns(bool preferred) const {
+    const int n = static_cast<int>(LayoutChildren().size());
+    const int count = std::max(1, constraintCount);
+    switch (constraint) {
+        case Constraint::FixedColumnCount: return count;
+        case Constraint::FixedRowCount: return (n + count - 1) / count;
+        case Constraint::Flexible: return preferred ? std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))))) : 1;
+    }
+    return 1;
+}
+
+int GridLayoutGroup::Rows() const {
+    const int n = static_cast<int>(LayoutChildren().size());
+    const int count = std::max(1, constraintCount);
+    switch (constraint) {
+        case Constraint::FixedColumnCount: return (n + count - 1) / count;
+        case Constraint::FixedRowCount: return count;
+        case Constraint::Flexible: {
+            RectTransform* rt = gameObject()->rectTransform();
+            float width = rt ? rt->size().x : 0;
+            int columns = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+            return (n + columns - 1) / columns;
+        }
+    }
+    return 1;
+}
+
+float GridLayoutGroup::MinSize(int axis) const {
+    if (axis == 0) return padding.horizontal() + (cellSize.x + spacing.x) * Columns(false) - spacing.x;
+    return padding.vertical() + (cellSize.y + spacing.y) * Rows() - spacing.y;
+}
+
+float GridLayoutGroup::PreferredSize(int axis) const {
+    if (axis == 0) return padding.horizontal() + (cellSize.x + spacing.x) * Columns(true) - spacing.x;
+    return padding.vertical() + (cellSize.y + spacing.y) * Rows() - spacing.y;
+}
+
+void GridLayoutGroup::SetLayout() {
+    RectTransform* rt = gameObject()->rectTransform();
+    if (!rt) return;
+    std::vector<RectTransform*> children = LayoutChildren();
+    const int n = static_cast<int>(children.size());
+    if (n == 0) return;
+    const Vec2 size = rt->size();
+    const int count = std::max(1, constraintCount);
+    int cellsX = 1, cellsY = 1;
+    if (constraint == Constraint::FixedColumnCount) {
+        cellsX = count;
+        cellsY = (n + count - 1) / count;
+    } else if (constraint == Constraint::FixedRowCount) {
+        cellsY = count;
+        cellsX = (n + count - 1) / count;
+    } else {
+        cellsX = std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        cellsY = std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+    }
+    const int cornerX = static_cast<int>(startCorner) % 2;
+    const int cornerY = static_cast<int>(startCorner) / 2;
+    int perMainAxis, actualX, actualY;
+    if (startAxis == Axis::Horizontal) {
+        perMainAxis = cellsX;
+        actualX = std::clamp(cellsX, 1, n);
+        actualY = std::clamp(cellsY, 1, (n + perMainAxis - 1) / perMainAxis);
+    } else {
+        perMainAxis = cellsY;
+        actualY = std::clamp(cellsY, 1, n);
+        actualX = std::clamp(cellsX, 1, (n + perMainAxis - 1) / perMainAxis);
+    }
+    const Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+    const Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
+    for (int i = 0; i < n; ++i) {
+        int x, y;
+        if (startAxis == Axis::Horizontal) {
+            x = i % perMainAxis;
+            y = i / perMainAxis;
+        } else {
+            x = i / perMainAxis;
+            y = i % perMainAxis;
+        }
+        if (cornerX == 1) x = actualX - 1 - x;
+        if (cornerY == 1) y = actualY - 1 - y;
+        SetChildAlongAxis(children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+        SetChildAlongAxis(children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+    }
+}
+
+bool GridLayoutGroup::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"padding", "childAlignment", "cellSize", "spacing", "startCorner", "startAxis", "constraint", "constraintCount"}, error) ||
+        !ConfigureGroup(props, error))
+        return false;
+    if ((props.contains("cellSize") && !ReadVec2(props["cellSize"], cellSize)) || (props.contains("spacing") && !ReadVec2(props["spacing"], spacing))) {
+        error = "cellSize and spacing must be [x, y]";
+        return false;
+    }
+    if (props.contains("startCorner")) {
+        std::string c;
+        ReadString(props["startCorner"], c);
+        if (c == "upperLeft") startCorner = Corner::UpperLeft;
+        else if (c == "upperRight") startCorner = Corner::UpperRight;
+        else if (c == "lowerLeft") startCorner = Corner::LowerLeft;
+        else if (c == "lowerRight") startCorner = Corner::LowerRight;
+        else {
+            error = "startCorner must be upperLeft, upperRight, lowerLeft or lowerRight";
+            return false;
+        }
+    }
+    if (props.contains("startAxis")) {
+        std::string a;
+        ReadString(props["startAxis"], a);
+        if (a == "horizontal") startAxis = Axis::Horizontal;
+        else if (a == "vertical") startAxis = Axis::Vertical;
+        else {
+            error = "startAxis must be horizontal or vertical";
+            return false;
+        }
+    }
+    if (props.contains("constraint")) {
+        std::string c;
+        ReadString(props["constraint"], c);
+        if (c == "flexible") constraint = Constraint::Flexible;
+        else if (c == "fixedColumnCount") constraint = Constraint::FixedColumnCount;
+        else if (c == "fixedRowCount") constraint = Constraint::FixedRowCount;
+        else {
+            error = "constraint must be flexible, fixedColumnCount or fixedRowCount";
+            return false;
+        }
+    }
+    if (props.contains("constraintCount") && (!ReadInt(props["constraintCount"], constraintCount) || constraintCount < 1)) {
+        error = "constraintCount must be a whole number of at least 1";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Component> GridLayoutGroup::Clone() const {
+    auto g = std::make_unique<GridLayoutGroup>();
+    CopyGroupTo(*g);
+    g->cellSize = cellSize;
+    g->spacing = spacing;
+    g->startCorner = startCorner;
+    g->startAxis = startAxis;
+    g->constraint = constraint;
+    g->constraintCount = constraintCount;
+    return g;
+}
+
+// ---- ContentSizeFitter ----
+
+void ContentSizeFitter::Apply() {
+    RectTransform* rt = gameObject()->rectTransform();
+    if (!rt) return;
+    const FitMode modes[2] = {horizontalFit, verticalFit};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (modes[axis] == FitMode::Unconstrained) continue;
+        float size = modes[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+        rt->SetSizeWithCurrentAnchors(axis == 0, size);
+    }
+}
+
+void ContentSizeFitter::LateUpdate() {
+    if (HasLayoutAncestor(gameObject())) return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject()->rectTransform());
+}
+
+bool ContentSizeFitter::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"horizontalFit", "verticalFit"}, error)) return false;
+    if ((props.contains("horizontalFit") && !ReadFit(props["horizontalFit"], horizontalFit)) ||
+        (props.contains("verticalFit") && !ReadFit(props["verticalFit"], verticalFit))) {
+        error = "horizontalFit and verticalFit must be unconstrained, min or preferred";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Component> ContentSizeFitter::Clone() const {
+    auto f = std::make_unique<ContentSizeFitter>();
+    CopyIdentityTo(*f);
+    f->horizontalFit = horizontalFit;
+    f->verticalFit = verticalFit;
+    return f;
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+// Automatic layout of a rect's children: horizontal and vertical rows, grids, per-child size hints
+// (LayoutElement) and a rect that takes its content's size (ContentSizeFitter). Layout runs in
+// LateUpdate and on demand through LayoutRebuilder.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class RectTransform;
+
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+};
+
+// Size hints of a child; -1 leaves a value to the child's own content.
+class LayoutElement : public Behaviour {
+public:
+    LayoutElement() { receivesFrameCalls_ = false; }
+    bool ignoreLayout = false;
+    float minWidth = -1, minHeight = -1;
+    float preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = -1, flexibleHeight = -1;
+
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+class LayoutGroup : public Behaviour {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // What this group's content needs along an axis (0 width, 1 height).
+    virtual float MinSize(int axis) const = 0;
+    virtual float PreferredSize(int axis) const = 0;
+    virtual float FlexibleSize(int axis) const = 0;
+    // Places and sizes the children inside this rect.
+    virtual void SetLayout() = 0;
+
+    void LateUpdate() override;
+
+protected:
+    std::vector<RectTransform*> LayoutChildren() const;
+    float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    float AlignmentOnAxis(int axis) const;
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
+    bool ConfigureGroup(const Json& props, std::string& error);  // "padding", "childAlignment"
+    void CopyGroupTo(LayoutGroup& g) const;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0;
+    bool childControlWidth = true;
+    bool childControlHeight = true;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+
+    float MinSize(int axis) const override { return Total(axis, 0); }
+    float PreferredSize(int axis) const override { return Total(axis, 1); }
+    float FlexibleSize(int axis) const override { return Total(axis, 2); }
+    void SetLayout() override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    bool Configure(const Json& props, std::string& error) override;
+    void CopyTo(HorizontalOrVerticalLayoutGroup& g) const;
+
+private:
+    void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
+    float Total(int axis, int which) const;
+    void SetChildrenAlongAxis(int axis);
+    bool vertical_;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+    std::unique_ptr<Component> Clone() const override;
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    std::unique_ptr<Component> Clone() const override;
+};
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+    enum class Axis { Horizontal, Vertical };
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+
+    Vec2 cellSize{100, 100};
+    Vec2 spacing{0, 0};
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+
+    float MinSize(int axis) const override;
+    float PreferredSize(int axis) const override;
+    float FlexibleSize(int) const override { return 0; }
+    void SetLayout() override;
+
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    int Columns(bool preferred) const;
+    int Rows() const;
+};
+
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+// Sizes its own rect to what its layout group (or layout element) asks for.
+class ContentSizeFitter : public Behaviour {
+public:
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void Apply();
+    void LateUpdate() override;
+
+    bool Configure(const Json& props, std::string& error) override;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+struct LayoutRebuilder {
+    // Lays out `rect` and everything below it now: fitters first, then groups, top down.
+    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+};
+
+// Size hints of a rect as a layout sees them (axis 0 width, 1 height).
+struct LayoutUtility {
+    static float GetMinSize(RectTransform* rect, int axis);
+    static float GetPreferredSize(RectTransform* rect, int axis);
+    static float GetFlexibleSize(RectTransform* rect, int axis);
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/ui/Selectable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonValues.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+GameObject* ResolveRelativePath(GameObject* from, std::string_view path) {
+    GameObject* go = from;
+    while (go && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            go = go->parent();
+            continue;
+        }
+        GameObject* next = nullptr;
+        for (auto& child : go->children())
+            if (!child->IsDestroyed() && child->name() == part) {
+                next = child.get();
+                break;
+            }
+        go = next;
+    }
+    return go;
+}
+
+std::string RelativePathTo(const GameObject* from, const GameObject* to) {
+    if (!from || !to) return {};
+    std::string path;
+    for (const GameObject* g = to; g; g = g->parent()) {
+        if (g == from) return path.empty() ? "." : path;
+        path = path.empty() ? g->name() : g->name() + "/" + path;
+    }
+    return {};
+}
+
+bool Selectable::IsInteractable() const {
+    if (!interactable) return false;
+    for (GameObject* g = gameObject(); g; g = g->parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!group->interactable) return false;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+SelectionState Selectable::currentState() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
+    if (pointerInside_) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void Selectable::OnPointerDown(PointerEventData& e) {
+    if (e.button != 0) return;
+    if (IsInteractable()) EventSystem::current()->SetSelected(gameObject());
+    pointerDown_ = true;
+    ApplyTransition();
+}
+
+void Selectable::OnPointerUp(PointerEventData& e) {
+    if (e.button != 0) return;
+    pointerDown_ = false;
+    ApplyTransition();
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+    ApplyTransition();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+    ApplyTransition();
+}
+
+void Selectable::OnDisable() {
+    pointerDown_ = false;
+    pointerInside_ = false;
+    ApplyTransition();
+}
+
+Graphic* Selectable::ResolveTargetGraphic() const {
+    if (Graphic* g = targetGraphic.Get(this)) return g;
+    return GetComponent<Graphic>();
+}
+
+void Selectable::ApplyTransition() {
+    if (transition != SelectableTransition::ColorTint) return;
+    Graphic* g = ResolveTargetGraphic();
+    if (!g) return;
+    // Someone else set the colour since our last tint: that is the new base.
+    if (!tinted_ || !(g->color == lastApplied_)) baseColor_ = g->color;
+    Color tint = normalColor;
+    switch (currentState()) {
+        case SelectionState::Normal: tint = normalColor; break;
+        case SelectionState::Highlighted: tint = highlightedColor; break;
+        case SelectionState::Pressed: tint = pressedColor; break;
+        case SelectionState::Disabled: tint = disabledColor; break;
+    }
+    g->color = {baseColor_.r * tint.r, baseColor_.g * tint.g, baseColor_.b * tint.b, baseColor_.a * tint.a};
+    lastApplied_ = g->color;
+    tinted_ = true;
+}
+
+bool Selectable::ConfigureSelectable(const Json& props, std::string& error) {
+    if (props.contains("interactable") && !ReadBool(props["interactable"], interactable)) {
+        error = "interactable must be true or false";
+        return false;
+    }
+    if (props.contains("transition")) {
+        std::string t;
+        if (!ReadString(props["transition"], t) || (t != "none" && t != "colorTint")) {
+            error = "transition must be \"none\" or \"colorTint\"";
+            return false;
+        }
+        transition = t == "none" ? SelectableTransition::None : SelectableTransition::ColorTint;
+    }
+    if (props.contains("targetGraphic") && !ReadString(props["targetGraphic"], targetGraphic.path)) {
+        error = "targetGraphic must be a path";
+        return false;
+    }
+    const std::pair<const char*, Color*> colors[] = {{"normalColor", &normalColor}, {"highlightedColor", &highlightedColor},
+                                                     {"pressedColor", &pressedColor}, {"disabledColor", &disabledColor}};
+    for (auto& [key, target] : colors)
+        if (props.contains(key) && !ReadColor(props[key], *target)) {
+            error = std::string(key) + " must be a colour";
+            return false;
+        }
+    return true;
+}
+
+void Selectable::CopySelectableTo(Selectable& s) const {
+    CopyIdentityTo(s);
+    s.interactable = interactable;
+    s.transition = transition;
+    s.targetGraphic = targetGraphic.CloneFor(this);
+    s.normalColor = normalColor;
+    s.highlightedColor = highlightedColor;
+    s.pressedColor = pressedColor;
+    s.disabledColor = disabledColor;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "../ui/UiFixture.h"
+
+using namespace engine;
+using uitest::Recorder;
+
+namespace {
+
+class PointerEventTest : public uitest::UiTest {
+protected:
+    Button* MakeButton(const std::string& name, Vec2 centre, int& clicks, GameObject* parent = nullptr) {
+        GameObject* go = Box(name, centre, {200, 100}, parent);
+        auto* b = go->AddComponent<Button>();
+        b->onClick.AddListener([&clicks] { ++clicks; });
+        return b;
+    }
+};
+
+enum class Cover { None, BlockingPanel, PanelNotRaycastTarget, PanelInNonBlockingGroup };
+struct CoverCase {
+    Cover cover;
+    bool clicked;
+};
+
+class ButtonUnderCover : public PointerEventTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(ButtonUnderCover, TapReachesButtonOnlyWhenNothingBlocks) {
+    int clicks = 0;
+    MakeButton("Btn", {500, 400}, clicks);
+    if (GetParam().cover != Cover::None) {
+        GameObject* panel = Box("Panel", screen / 2, screen);  // drawn after the button: on top
+        if (GetParam().cover == Cover::PanelNotRaycastTarget) panel->GetComponent<Image>()->raycastTarget = false;
+        if (GetParam().cover == Cover::PanelInNonBlockingGroup) panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    }
+    Frame();
+    EXPECT_TRUE(driver->Tap("Canvas/Btn"));
+    EXPECT_EQ(clicks, GetParam().clicked ? 1 : 0);
+    EXPECT_EQ(EventSystem::current()->IsPointerOverUI(0), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerEvents, ButtonUnderCover,
+                         ::testing::Values(CoverCase{Cover::None, true}, CoverCase{Cover::BlockingPanel, false},
+                                           CoverCase{Cover::PanelNotRaycastTarget, true},
+                                           CoverCase{Cover::PanelInNonBlockingGroup, true}));
+
+TEST_F(PointerEventTest, NonInteractableGroupDisablesButtonsBelowIt) {
+    int clicks = 0;
+    GameObject* group = Box("Group", screen / 2, screen, nullptr, false);
+    auto* cg = group->AddComponent<CanvasGroup>();
+    cg->interactable = false;
+    Button* b = MakeButton("Btn", {500, 400}, clicks, group);
+    Frame();
+    driver->Tap(b->gameObject());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(b->currentState(), SelectionState::Disabled);
+
+    cg->interactable = true;
+    driver->Tap(b->gameObject());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEventTest, ClickNeedsReleaseOverThePressedObject) {
+    int clicksA = 0, clicksB = 0;
+    MakeButton("A", {300, 300}, clicksA);
+    MakeButton("B", {900, 300}, clicksB);
+    Frame();
+    driver->PointerDown(300, 300);
+    driver->PointerMove(900, 300);
+    driver->PointerUp(900, 300);
+    EXPECT_EQ(clicksA, 0);
+    EXPECT_EQ(clicksB, 0);
+
+    // Wandering off and coming back still clicks.
+    driver->PointerDown(300, 300);
+    driver->PointerMove(900, 300);
+    driver->PointerMove(310, 300);
+    driver->PointerUp(310, 300);
+    EXPECT_EQ(clicksA, 1);
+}
+
+TEST_F(PointerEventTest, DragBeginsPastThresholdAndEndsOnRelease) {
+    auto* rec = Box("Handle", {400, 400}, {300, 300})->AddComponent<Recorder>();
+    Frame();
+    driver->PointerDown(400, 400);
+    driver->PointerMove(405, 403);  // under the 10 px threshold
+    EXPECT_EQ(rec->Count("beginDrag"), 0);
+    driver->PointerMove(430, 400);
+    driver->PointerMove(460, 400);
+    driver->PointerUp(460, 400);
+    // Pointer 0 is the mouse: it still hovers after the release, so no exit.
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down", "beginDrag", "drag", "up", "click", "endDrag"}));
+
+    rec->events.clear();
+    driver->Drag({400, 400}, {900, 900}, 0.2f, /*finger*/ 4);
+    // A finger leaves the box mid-drag, yet the drag stays with it until the release.
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down", "beginDrag", "drag", "exit", "drag", "up", "endDrag"}));
+}
+
+TEST_F(PointerEventTest, HoverEntersAndExitsWithTheMouse) {
+    auto* rec = Box("Hover", {400, 400}, {100, 100})->AddComponent<Recorder>();
+    Frame();
+    driver->PointerMove(400, 400);
+    driver->PointerMove(420, 410);
+    driver->PointerMove(800, 800);
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "exit"}));
+}
+
+class WorldPointerTest : public PointerEventTest {
+protected:
+    void SetUp() override {
+        PointerEventTest::SetUp();
+        GameObject* cam = Object("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = 5;
+    }
+    Recorder* Station(const std::string& name, Vec3 at, int order) {
+        GameObject* go = Object(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<BoxCollider2D>()->size = {2, 2};
+        go->AddComponent<SpriteRenderer>()->sortingOrder = order;
+        return go->AddComponent<Recorder>();
+    }
+};
+
+TEST_F(WorldPointerTest, TapGoesToTheFrontMostColliderThroughTheCamera) {
+    Recorder* back = Station("Back", {1, 1, 0}, 0);
+    Recorder* front = Station("Front", {1.5f, 1, 0}, 5);
+    Frame();
+    ASSERT_TRUE(driver->Tap("Back"));  // the centre of Back is also inside Front
+    EXPECT_EQ(front->Count("click"), 1);
+    EXPECT_EQ(back->Count("click"), 0);
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUI(0));
+
+    const Vec3 left = Camera::main()->WorldToScreenPoint({0.2f, 1, 0});
+    driver->PointerDown(left.x, left.y);
+    driver->PointerUp(left.x, left.y);
+    EXPECT_EQ(back->Count("click"), 1);
+}
+
+TEST_F(WorldPointerTest, UiInFrontOfTheWorldTakesTheTap) {
+    Recorder* station = Station("Station", {0, 0, 0}, 0);
+    Box("Hud", screen / 2, {400, 400});
+    Frame();
+    driver->Tap("Station");
+    EXPECT_EQ(station->Count("down"), 0);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverUI(0));
+}
+
+TEST_F(PointerEventTest, TapOfMissingObjectFailsWithALogLine) {
+    EXPECT_FALSE(driver->Tap("Canvas/Nothing"));
+    EXPECT_TRUE(Logged("Canvas/Nothing", LogLevel::Warning));
+}
+
+}  // namespace

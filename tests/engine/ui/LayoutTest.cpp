@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/LayoutGroup.h"
+#include "UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutTest : public uitest::UiTest {
+protected:
+    std::vector<RectTransform*> Children(GameObject* parent, int n, Vec2 size = {10, 10}) {
+        std::vector<RectTransform*> out;
+        for (int i = 0; i < n; ++i) out.push_back(Box("C" + std::to_string(i), {0, 0}, size, parent, false)->rectTransform());
+        return out;
+    }
+};
+
+// A 3-column grid from the upper-left of a 400 x 300 panel whose lower-left is at (100, 100).
+TEST_F(LayoutTest, GridPlacesChildrenAsATable) {
+    GameObject* panel = Box("Grid", {300, 250}, {400, 300}, nullptr, false);
+    auto* grid = panel->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 5};
+    grid->padding = {20, 0, 30, 0};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    auto cells = Children(panel, 7);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel->rectTransform());
+    for (int i = 0; i < 7; ++i) {
+        const int column = i % 3, row = i / 3;
+        const Rect r = cells[i]->WorldRect();
+        EXPECT_FLOAT_EQ(r.x, 100 + 20 + column * 110) << i;
+        EXPECT_FLOAT_EQ(r.yMax(), 400 - 30 - row * 55) << i;
+        EXPECT_FLOAT_EQ(r.width, 100);
+    }
+    EXPECT_FLOAT_EQ(grid->PreferredSize(1), 30 + 3 * 55 - 5);
+}
+
+TEST_F(LayoutTest, HorizontalRowGivesSurplusToFlexibleChildren) {
+    GameObject* row = Box("Row", {500, 500}, {600, 100}, nullptr, false);
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 20;
+    h->padding = {10, 10, 0, 0};
+    h->childForceExpandWidth = false;
+    auto kids = Children(row, 3);
+    kids[0]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    auto* flex = kids[1]->gameObject()->AddComponent<LayoutElement>();
+    flex->preferredWidth = 50;
+    flex->flexibleWidth = 1;
+    kids[2]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    Frame();  // laid out in LateUpdate
+    // 600 - 20 padding - 40 spacing - 250 preferred leaves 290 for the flexible one.
+    EXPECT_FLOAT_EQ(kids[0]->WorldRect().x, 200 + 10);
+    EXPECT_FLOAT_EQ(kids[1]->WorldRect().width, 340);
+    EXPECT_FLOAT_EQ(kids[2]->WorldRect().x, 200 + 10 + 100 + 20 + 340 + 20);
+    EXPECT_FLOAT_EQ(kids[2]->WorldRect().height, 100);
+}
+
+TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
+    GameObject* column = Box("Column", {500, 500}, {300, 10}, nullptr, false);
+    auto* v = column->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 10;
+    v->padding = {0, 0, 5, 5};
+    v->childControlHeight = false;
+    column->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    auto rows = Children(column, 4, {300, 40});
+    rows[3]->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(column->rectTransform()->size().y, 5 + 3 * 40 + 2 * 10 + 5);
+    EXPECT_FLOAT_EQ(rows[1]->WorldRect().yMax(), column->rectTransform()->WorldRect().yMax() - 5 - 50);
+}
+
+}  // namespace
