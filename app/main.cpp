@@ -1,5 +1,6 @@
 // The program: reads the command line, sets up the platform, boots the start-up scene and runs.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,9 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -24,7 +28,16 @@ struct Options {
     long long seed = -1;
     std::string now;
     std::string tz;
+    std::string screenshot;
+    double after = 0;
+    std::string size;
 };
+
+void PrintSummary(long frames) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    std::printf("grillmoor: %ld frames, scene '%s' (build index %d), game time %.2f s\n", frames,
+                scene->name().c_str(), scene->buildIndex(), engine::Time::timeAsDouble);
+}
 
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
@@ -32,11 +45,44 @@ int RunHeadless(const Options& o) {
     else
         while (!engine::Application::isQuitRequested()) driver.Frame();
     engine::Engine::SendApplicationQuit();
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    std::printf("grillmoor: %ld frames, scene '%s' (build index %d), game time %.2f s\n", driver.framesRun(),
-                scene->name().c_str(), scene->buildIndex(), engine::Time::timeAsDouble);
+    PrintSummary(driver.framesRun());
     engine::Engine::Shutdown();
     return 0;
+}
+
+// Runs the fixed-step driver for `after` seconds drawing offscreen, then saves the last frame.
+int RunScreenshot(const Options& o, int width, int height) {
+    if (!engine::Window::PrepareOffscreen(width, height)) return 1;
+    engine::HeadlessDriver driver;
+    driver.RunFor(o.after);
+    if (driver.framesRun() == 0) driver.Frame();  // there is always a frame to save
+    const bool saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    engine::Engine::SendApplicationQuit();
+    PrintSummary(driver.framesRun());
+    if (saved) std::printf("grillmoor: wrote %s (%dx%d)\n", o.screenshot.c_str(), width, height);
+    engine::Engine::Shutdown();
+    engine::RenderSystem::SetRenderer(nullptr);
+    return saved ? 0 : 1;
+}
+
+int RunWindowed(const Options& o) {
+    if (!engine::Window::Open()) {
+        std::fprintf(stderr, "grillmoor: no window could be opened; try --headless\n");
+        return 1;
+    }
+    long frames = engine::Window::Run(o.runFor);
+    engine::Engine::SendApplicationQuit();
+    PrintSummary(frames);
+    engine::Engine::Shutdown();
+    engine::Window::Close();
+    return 0;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char x = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 && (x == 'x' || x == 'X') &&
+           width > 0 && height > 0 && width <= 8192 && height <= 8192;
 }
 
 }  // namespace
@@ -51,7 +97,18 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
     app.add_option("--now", o.now, "Start the wall clock at this UTC time (ISO 8601)");
     app.add_option("--tz", o.tz, "Local time zone (a zone name or an offset such as +07:00)");
+    app.add_option("--screenshot", o.screenshot, "Draw offscreen and save the last frame to this PNG file, then exit");
+    app.add_option("--after", o.after, "With --screenshot: seconds of game time to run first")->check(CLI::NonNegativeNumber);
+    app.add_option("--size", o.size, "With --screenshot: the picture's size, WIDTHxHEIGHT (default 1280x720)");
     CLI11_PARSE(app, argc, argv);
+
+    int shotWidth = 1280, shotHeight = 720;
+    if (!o.size.empty() && !ParseSize(o.size, shotWidth, shotHeight)) {
+        std::fprintf(stderr, "--size: '%s' is not WIDTHxHEIGHT\n", o.size.c_str());
+        return 2;
+    }
+    const bool screenshot = !o.screenshot.empty();
+    const bool headless = o.headless || screenshot;
 
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Application::SetDataPath(o.assetsDir);
@@ -63,12 +120,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "--now: '%s' is not an ISO 8601 time\n", o.now.c_str());
             return 2;
         }
-        if (o.headless) engine::Clock::SetUtcNow(start);
+        if (headless) engine::Clock::SetUtcNow(start);
         else engine::Clock::RunFrom(start);
     }
 
     engine::Engine::Init();
+    engine::RenderSystem::Install();
+    if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
+        engine::ArtCatalog::Load();
     if (!engine::SceneManager::LoadBuildSettings()) return 1;
     engine::SceneManager::LoadScene(0);
-    return RunHeadless(o);
+    if (screenshot) return RunScreenshot(o, shotWidth, shotHeight);
+    if (headless) return RunHeadless(o);
+    return RunWindowed(o);
 }

@@ -15,6 +15,7 @@ struct PlaceholderDraw {
     Color tint{1, 1, 1, 1}; // multiplied in, alpha included
     Vec2 size{100, 100};    // world units for world objects, canvas units for UI
     Vec2 pivot{0.5f, 0.5f};
+    bool useSize = false;   // UI only: draw at `size` about the rect's pivot instead of filling the rect
 };
 
 // A world object drawn with the sprites, by sorting layer and order.

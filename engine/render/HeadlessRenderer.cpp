@@ -1,0 +1,26 @@
+#include "engine/render/HeadlessRenderer.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+void HeadlessRenderer::BeginFrame(Color) { stats_.Clear(); }
+
+void HeadlessRenderer::FillTriangles(const std::vector<Vec2>& triangles, Color) {
+    ++stats_.shapes;
+    stats_.triangles += static_cast<int>(triangles.size() / 3);
+}
+
+void HeadlessRenderer::DrawTextRun(const std::string& utf8, Vec2, const TextStyle&) {
+    ++stats_.textRuns;
+    stats_.labels.push_back(utf8);
+}
+
+bool HeadlessRenderer::ReadPixels(std::vector<uint8_t>&, int&, int&) { return false; }
+
+bool HeadlessRenderer::SavePng(const std::string& path) {
+    Log::Error("No screenshot written to " + path + ": the headless renderer draws no pixels");
+    return false;
+}
+
+}  // namespace engine

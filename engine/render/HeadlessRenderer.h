@@ -1,0 +1,28 @@
+#pragma once
+// The renderer of headless runs: draws nothing, but sees every shape and text run the frame asks
+// for, so tests can check what would be on screen.
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class HeadlessRenderer : public Renderer {
+public:
+    explicit HeadlessRenderer(Vec2 size = {0, 0}) : size_(size) {}
+    void SetSize(Vec2 size) { size_ = size; }
+
+    Vec2 OutputSize() const override { return size_; }
+    void BeginFrame(Color background) override;
+    void FillTriangles(const std::vector<Vec2>& triangles, Color color) override;
+    void DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextStyle& style) override;
+    void Present() override {}
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    bool SavePng(const std::string& path) override;
+
+protected:
+    void ApplyClip(const Rect*) override {}
+
+private:
+    Vec2 size_;
+};
+
+}  // namespace engine

@@ -1,0 +1,405 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr int LabelPixels = 11;
+constexpr Color NoCameraBackground{0.08f, 0.08f, 0.1f, 1.f};
+
+// Layouts are reused while nothing that shapes them changes; most labels are static.
+struct TextCacheEntry {
+    std::string text, font;
+    int fontSize, minSize, maxSize;
+    bool bold, bestFit, rich;
+    TextAnchor alignment;
+    HorizontalWrap h;
+    VerticalWrap v;
+    float lineSpacing, ppu;
+    Rect rect;
+    Color color;
+    TextLayout layout;
+    long frame;
+    bool Matches(const Text& t, const std::string& resolvedFont, Rect r, float scale) const {
+        return text == t.text && font == resolvedFont && fontSize == t.fontSize && minSize == t.resizeTextMinSize &&
+               maxSize == t.resizeTextMaxSize && bold == t.bold && bestFit == t.resizeTextForBestFit &&
+               rich == t.supportRichText && alignment == t.alignment && h == t.horizontalOverflow &&
+               v == t.verticalOverflow && lineSpacing == t.lineSpacing && ppu == scale && rect == r && color == t.color;
+    }
+};
+
+struct RenderState {
+    bool installed = false;
+    std::unique_ptr<Renderer> renderer;
+    DrawStats lastStats;
+    std::unordered_map<int, TextCacheEntry> textCache;
+    long frame = 0;
+};
+
+RenderState& R() {
+    static RenderState s;
+    return s;
+}
+
+[[maybe_unused]] const bool installedAtStart = (RenderSystem::Install(), true);
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Color LabelColorOn(Color box) {
+    const float luminance = 0.299f * box.r + 0.587f * box.g + 0.114f * box.b;
+    return luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 0.85f * box.a} : Color{1, 1, 1, 0.9f * box.a};
+}
+
+Color PlaceholderColor(std::string_view name, const std::optional<Color>& own) {
+    return own ? *own : ArtCatalog::ColorForName(name);
+}
+
+std::string_view ShortName(std::string_view name) {
+    size_t slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+// The sprite name in small text: centred on small boxes, in the top-left corner of big ones so it
+// stays clear of what is laid over them. Clipped to the box.
+void DrawLabel(Renderer& r, std::string_view name, Rect box, Color boxColor) {
+    if (name.empty() || box.width < 24 || box.height < LabelPixels + 2) return;
+    std::string label(ShortName(name));
+    TextStyle style{Fonts::DefaultFont, LabelPixels, false, LabelColorOn(boxColor)};
+    const float w = Fonts::MeasureWidth(style.font, style.pixelSize, false, label);
+    const float lh = Fonts::LineHeight(style.font, style.pixelSize, false);
+    const bool big = box.width > 200 && box.height > 120;
+    const Vec2 at = big ? Vec2{box.x + 8, box.yMax() - 6}
+                        : Vec2{box.center().x - std::min(w, box.width) / 2, box.center().y + lh / 2};
+    r.PushClip(box);
+    r.DrawTextRun(label, at, style);
+    r.PopClip();
+}
+
+float CornerRadius(Vec2 size) { return std::min(12.f, std::min(std::fabs(size.x), std::fabs(size.y)) * 0.12f); }
+
+// ---- world ----
+
+struct WorldItem {
+    int layerOrder, order;
+    float z;
+    int id;
+    PlaceholderDraw draw;
+    Affine toWorld;
+};
+
+void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
+    for (GameObject* go : AllObjects(false)) {
+        if (!cam.Sees(go->layer())) continue;
+        for (const auto& c : go->components()) {
+            if (c->IsDestroyed()) continue;
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || !b->enabled()) continue;
+            WorldItem item;
+            std::string layer;
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(b)) {
+                const SpriteInfo& info = ArtCatalog::SpriteOrDefault(sr->sprite);
+                item.draw.label = sr->sprite;
+                item.draw.hasColor = true;
+                item.draw.color = PlaceholderColor(sr->sprite, info.color);
+                item.draw.tint = sr->color;
+                item.draw.size = sr->DrawSize();
+                item.draw.pivot = info.pivot;
+                layer = sr->sortingLayerName;
+                item.order = sr->sortingOrder;
+            } else if (auto* wd = dynamic_cast<WorldDrawable*>(b)) {
+                if (!wd->GetWorldDraw(item.draw, layer, item.order)) continue;
+            } else {
+                continue;
+            }
+            item.layerOrder = SortingLayerOrder(layer);
+            item.toWorld = go->transform()->LocalToWorld();
+            item.z = item.toWorld.tz;
+            item.id = b->GetInstanceID();
+            out.push_back(std::move(item));
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const WorldItem& a, const WorldItem& b) {
+        return std::tuple(a.layerOrder, a.order, -a.z, a.id) < std::tuple(b.layerOrder, b.order, -b.z, b.id);
+    });
+}
+
+void DrawCamera(Renderer& r, const Camera& cam, Vec2 screen) {
+    std::vector<WorldItem> items;
+    CollectWorld(cam, items);
+    const float ppu = cam.PixelsPerUnit(screen.y);
+    const Vec3 eye = cam.transform()->position();
+    const Affine view{ppu, 0, 0, ppu, -eye.x * ppu + screen.x / 2, -eye.y * ppu + screen.y / 2, 0};
+    for (const WorldItem& it : items) {
+        const PlaceholderDraw& d = it.draw;
+        Color color = Multiply(d.hasColor ? d.color : ArtCatalog::ColorForName(d.colorKey.empty() ? d.label : d.colorKey), d.tint);
+        if (color.a <= 0) continue;
+        Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
+        Affine toScreen = view * it.toWorld;
+        r.FillRoundedQuad(local, CornerRadius(d.size), toScreen, color);
+        // The label stays upright on the box's screen bounds.
+        Vec2 a = toScreen.Apply({local.x, local.y, 0}).xy(), b = toScreen.Apply({local.xMax(), local.yMax(), 0}).xy();
+        Vec2 c = toScreen.Apply({local.x, local.yMax(), 0}).xy(), e = toScreen.Apply({local.xMax(), local.y, 0}).xy();
+        float x0 = std::min({a.x, b.x, c.x, e.x}), x1 = std::max({a.x, b.x, c.x, e.x});
+        float y0 = std::min({a.y, b.y, c.y, e.y}), y1 = std::max({a.y, b.y, c.y, e.y});
+        DrawLabel(r, d.label, {x0, y0, x1 - x0, y1 - y0}, color);
+    }
+}
+
+// ---- UI ----
+
+// Triangles from `centre` to the edge of `box`, sweeping `sweep` degrees from `start`
+// (negative sweeps run clockwise).
+void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color color) {
+    if (std::fabs(sweep) < 1e-3f) return;
+    auto edge = [&](float degrees) {
+        float rad = degrees * Mathf::Deg2Rad;
+        Vec2 d{std::cos(rad), std::sin(rad)};
+        if (std::fabs(d.x) < 1e-6f) d.x = 0;
+        if (std::fabs(d.y) < 1e-6f) d.y = 0;
+        float t = 1e30f;
+        if (d.x > 0) t = std::min(t, (box.xMax() - centre.x) / d.x);
+        if (d.x < 0) t = std::min(t, (box.x - centre.x) / d.x);
+        if (d.y > 0) t = std::min(t, (box.yMax() - centre.y) / d.y);
+        if (d.y < 0) t = std::min(t, (box.y - centre.y) / d.y);
+        return centre + d * std::max(0.f, t);
+    };
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 7.5f)));
+    std::vector<Vec2> tris;
+    tris.reserve(steps * 3);
+    Vec2 prev = edge(start);
+    for (int i = 1; i <= steps; ++i) {
+        Vec2 next = edge(start + sweep * i / steps);
+        tris.push_back(centre);
+        tris.push_back(prev);
+        tris.push_back(next);
+        prev = next;
+    }
+    r.FillTriangles(tris, color);
+}
+
+void DrawFilled(Renderer& r, const Image& img, Rect box, Color color) {
+    const float f = Mathf::Clamp01(img.fillAmount);
+    if (f <= 0) return;
+    const float dir = img.fillClockwise ? -1.f : 1.f;  // y up: clockwise turns negative
+    switch (img.fillMethod) {
+        case FillMethod::Horizontal: {
+            Rect part = box;
+            part.width = box.width * f;
+            if (img.fillOrigin == 1) part.x = box.xMax() - part.width;
+            r.FillRect(part, color);
+            return;
+        }
+        case FillMethod::Vertical: {
+            Rect part = box;
+            part.height = box.height * f;
+            if (img.fillOrigin == 1) part.y = box.yMax() - part.height;
+            r.FillRect(part, color);
+            return;
+        }
+        case FillMethod::Radial90: {
+            // Origins: bottom-left, top-left, top-right, bottom-right; each covers a quarter turn.
+            const Vec2 corners[4] = {{box.x, box.y}, {box.x, box.yMax()}, {box.xMax(), box.yMax()}, {box.xMax(), box.y}};
+            const float lowest[4] = {0, -90, 180, 90};
+            int o = std::clamp(img.fillOrigin, 0, 3);
+            float start = img.fillClockwise ? lowest[o] + 90 : lowest[o];
+            FillPie(r, box, corners[o], start, dir * 90 * f, color);
+            return;
+        }
+        case FillMethod::Radial180: {
+            // Origins: bottom, left, top, right edge centres; each covers a half turn.
+            const Vec2 centres[4] = {{box.center().x, box.y}, {box.x, box.center().y}, {box.center().x, box.yMax()},
+                                     {box.xMax(), box.center().y}};
+            const float lowest[4] = {0, -90, 180, 90};
+            int o = std::clamp(img.fillOrigin, 0, 3);
+            float start = img.fillClockwise ? lowest[o] + 180 : lowest[o];
+            FillPie(r, box, centres[o], start, dir * 180 * f, color);
+            return;
+        }
+        case FillMethod::Radial360: {
+            const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+            FillPie(r, box, box.center(), starts[std::clamp(img.fillOrigin, 0, 3)], dir * 360 * f, color);
+            return;
+        }
+    }
+}
+
+// The box of a graphic: its rect's screen bounds, or a box fitted inside for preserveAspect.
+Rect FitAspect(Rect box, Vec2 native) {
+    if (native.x <= 0 || native.y <= 0 || Empty(box)) return box;
+    float s = std::min(box.width / native.x, box.height / native.y);
+    Vec2 size = native * s;
+    return {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
+}
+
+void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
+    if (auto* mask = img.gameObject()->GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
+    Color color = img.color;
+    if (img.sprite.empty()) {
+        color.a *= groupAlpha;
+        if (color.a <= 0) return;
+        if (img.type == ImageType::Filled) DrawFilled(r, img, box, color);
+        else r.FillRect(box, color);
+        return;
+    }
+    const SpriteInfo& info = ArtCatalog::SpriteOrDefault(img.sprite);
+    color = Multiply(PlaceholderColor(img.sprite, info.color), img.color);
+    color.a *= groupAlpha;
+    if (color.a <= 0) return;
+    if (img.preserveAspect) box = FitAspect(box, info.size);
+    if (img.type == ImageType::Filled) DrawFilled(r, img, box, color);
+    else r.FillRoundedRect(box, CornerRadius(box.size()), color);
+    DrawLabel(r, img.sprite, box, color);
+}
+
+const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
+    auto& s = R();
+    const std::string font = Fonts::Resolve(t.font);
+    TextCacheEntry& e = s.textCache[t.GetInstanceID()];
+    if (e.frame == 0 || !e.Matches(t, font, box, scale)) {
+        e = TextCacheEntry{t.text, font, t.fontSize, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold,
+                           t.resizeTextForBestFit, t.supportRichText, t.alignment, t.horizontalOverflow,
+                           t.verticalOverflow, t.lineSpacing, scale, box, t.color, LayoutText(t, box, scale), s.frame};
+    }
+    e.frame = s.frame;
+    return e.layout;
+}
+
+void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlpha) {
+    if (t.text.empty() || t.color.a * groupAlpha <= 0) return;
+    const TextLayout& layout = CachedLayout(t, box, scale);
+    const bool clip = t.horizontalOverflow == HorizontalWrap::Wrap && t.verticalOverflow == VerticalWrap::Truncate;
+    auto drawRuns = [&](Vec2 offset, const Color* effect) {
+        for (const TextRunLayout& run : layout.runs) {
+            TextStyle style = run.style;
+            if (effect) style.color = {effect->r, effect->g, effect->b, effect->a * run.style.color.a};
+            style.color.a *= groupAlpha;
+            r.DrawTextRun(run.text, run.topLeft + offset, style);
+        }
+    };
+    if (clip) r.PushClip(box);
+    // Effects go under the label: shadows first, then outlines.
+    for (Shadow* s : t.gameObject()->GetComponents<Shadow>())
+        if (s->enabled()) drawRuns(s->effectDistance * scale, &s->effectColor);
+    for (Outline* o : t.gameObject()->GetComponents<Outline>()) {
+        if (!o->enabled()) continue;
+        Vec2 d = o->effectDistance * scale;
+        for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) drawRuns(off, &o->effectColor);
+    }
+    drawRuns({0, 0}, nullptr);
+    if (clip) r.PopClip();
+}
+
+void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect box, float scale, float groupAlpha) {
+    PlaceholderDraw d;
+    if (!ui.GetUIDraw(d)) return;
+    Color color = Multiply(d.hasColor ? d.color : ArtCatalog::ColorForName(d.colorKey.empty() ? d.label : d.colorKey), d.tint);
+    color = Multiply(color, g.color);
+    color.a *= groupAlpha;
+    if (color.a <= 0) return;
+    if (d.useSize) {
+        RectTransform* rt = g.rectTransform();
+        Vec2 at = rt ? rt->position().xy() : box.center();
+        Vec2 size = d.size * scale;
+        box = {at.x - d.pivot.x * size.x, at.y - d.pivot.y * size.y, size.x, size.y};
+    }
+    r.FillRoundedRect(box, CornerRadius(box.size()), color);
+    DrawLabel(r, d.label, box, color);
+}
+
+void DrawCanvas(Renderer& r, const Canvas& canvas) {
+    std::vector<Graphic*> graphics;
+    canvas.CollectGraphics(graphics);
+    for (Graphic* g : graphics) {
+        RectTransform* rt = g->rectTransform();
+        if (!rt) continue;
+        // Canvas units to pixels for this graphic: the canvas scale and any scaling below it.
+        const float pixelScale = std::fabs(rt->lossyScale().y);
+        const float groupAlpha = CanvasGroup::GroupAlpha(g->gameObject());
+        if (groupAlpha <= 0) continue;
+        const std::optional<Rect> clip = Mask::ClipRectFor(g->gameObject());
+        if (clip && Empty(*clip)) continue;
+        const Rect box = rt->WorldRect();
+        if (clip) r.PushClip(*clip);
+        if (auto* img = dynamic_cast<Image*>(g)) DrawImage(r, *img, box, groupAlpha);
+        else if (auto* text = dynamic_cast<Text*>(g)) DrawText(r, *text, box, pixelScale, groupAlpha);
+        else if (auto* ui = dynamic_cast<UIDrawable*>(g)) DrawUIDrawable(r, *g, *ui, box, pixelScale, groupAlpha);
+        if (clip) r.PopClip();
+    }
+}
+
+}  // namespace
+
+void RenderSystem::Install() {
+    auto& s = R();
+    if (s.installed) return;
+    s.installed = true;
+    // Systems outlive Engine::Init/Shutdown, so one registration serves every engine of the run.
+    Engine::AddSystem(Phase::Render, "render", [] { DrawFrame(renderer()); });
+    Engine::AddResetListener([] {
+        R().textCache.clear();
+        R().lastStats.Clear();
+    });
+}
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    R().renderer = std::move(renderer);
+    R().textCache.clear();
+}
+
+Renderer& RenderSystem::renderer() {
+    auto& s = R();
+    if (!s.renderer) s.renderer = std::make_unique<HeadlessRenderer>();
+    return *s.renderer;
+}
+
+Vec2 RenderSystem::ScreenSize() {
+    return {static_cast<float>(SystemInfo::screenWidth()), static_cast<float>(SystemInfo::screenHeight())};
+}
+
+void RenderSystem::UpdateCanvasLayout(Vec2 screen) {
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isRootCanvas()) c->UpdateLayoutForScreen(screen);
+}
+
+void RenderSystem::DrawFrame(Renderer& r) {
+    auto& s = R();
+    ++s.frame;
+    const Vec2 screen = ScreenSize();
+    UpdateCanvasLayout(screen);
+    if (auto* headless = dynamic_cast<HeadlessRenderer*>(&r)) headless->SetSize(screen);
+
+    const std::vector<Camera*> cams = Camera::allCameras();
+    r.BeginFrame(cams.empty() ? NoCameraBackground : cams.front()->backgroundColor);
+    for (Camera* cam : cams) DrawCamera(r, *cam, screen);
+    for (Canvas* canvas : Canvas::SortedCanvases()) DrawCanvas(r, *canvas);
+    r.Present();
+    s.lastStats = r.stats();
+
+    // Forget layouts of labels that were not drawn this frame.
+    std::erase_if(s.textCache, [&](const auto& kv) { return kv.second.frame != s.frame; });
+}
+
+const DrawStats& RenderSystem::lastFrameStats() { return R().lastStats; }
+
+}  // namespace engine

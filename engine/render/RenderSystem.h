@@ -1,0 +1,28 @@
+#pragma once
+// Draws each frame: lays root canvases out for the screen, then draws the world through every
+// camera and the canvases on top, through the active backend (headless by default).
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct RenderSystem {
+    // Hooks the render phase; safe to call any number of times (it is also done at start-up).
+    static void Install();
+
+    // The backend frames draw through; null restores the headless one.
+    static void SetRenderer(std::unique_ptr<Renderer> renderer);
+    static Renderer& renderer();
+
+    // The screen size frames lay out for (SystemInfo's screen).
+    static Vec2 ScreenSize();
+    // Lays every root canvas out for `screen`.
+    static void UpdateCanvasLayout(Vec2 screen);
+    // One whole frame into `r`: layout, cameras, canvases, present.
+    static void DrawFrame(Renderer& r);
+    // What the last frame drew.
+    static const DrawStats& lastFrameStats();
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Mask.h"
+
+namespace engine {
+
+void Renderer::PushClip(Rect r) {
+    if (!clips_.empty()) r = IntersectRects(clips_.back(), r);
+    clips_.push_back(r);
+    ++stats_.clipPushes;
+    ApplyClip(&clips_.back());
+}
+
+void Renderer::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
+void Renderer::FillConvex(const std::vector<Vec2>& polygon, Color color) {
+    if (polygon.size() < 3 || color.a <= 0.f) return;
+    std::vector<Vec2> tris;
+    tris.reserve((polygon.size() - 2) * 3);
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+        tris.push_back(polygon[0]);
+        tris.push_back(polygon[i]);
+        tris.push_back(polygon[i + 1]);
+    }
+    FillTriangles(tris, color);
+}
+
+void Renderer::FillRect(Rect r, Color color) {
+    FillConvex({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, color);
+}
+
+std::vector<Vec2> RoundedRectPolygon(Rect r, float radius) {
+    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
+    if (radius < 0.5f) return {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    constexpr int Steps = 4;  // per quarter circle; plenty at placeholder sizes
+    const Vec2 centres[4] = {{r.xMax() - radius, r.y + radius}, {r.xMax() - radius, r.yMax() - radius},
+                             {r.x + radius, r.yMax() - radius}, {r.x + radius, r.y + radius}};
+    std::vector<Vec2> pts;
+    pts.reserve(4 * (Steps + 1));
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = -90.f + 90.f * corner;
+        for (int i = 0; i <= Steps; ++i) {
+            float a = (start + 90.f * i / Steps) * Mathf::Deg2Rad;
+            pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+void Renderer::FillRoundedRect(Rect r, float radius, Color color) { FillConvex(RoundedRectPolygon(r, radius), color); }
+
+void Renderer::FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color) {
+    auto pts = RoundedRectPolygon(local, radius);
+    for (auto& p : pts) p = toScreen.Apply({p.x, p.y, 0}).xy();
+    FillConvex(pts, color);
+}
+
+}  // namespace engine

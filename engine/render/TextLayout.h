@@ -1,0 +1,34 @@
+#pragma once
+// Lays a label out in a screen rectangle: rich-text styles, wrapping, best fit, truncation and
+// alignment. Both backends draw from the same layout, so headless runs measure what players see.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Text;
+
+struct TextRunLayout {
+    std::string text;
+    TextStyle style;
+    Vec2 topLeft;  // of its line box, screen pixels
+    float width = 0;
+};
+
+struct TextLayout {
+    int fontSize = 0;          // in canvas units, after best fit
+    std::vector<TextRunLayout> runs;
+    int linesShown = 0;
+    int linesTotal = 0;
+    Vec2 extent;               // widest line and height of the shown lines, pixels
+    bool fits = true;          // every line fits the rectangle's width and all of them its height
+};
+
+// `rect` is in screen pixels; `pixelsPerUnit` is the canvas scale factor (font sizes are in
+// canvas units).
+TextLayout LayoutText(const Text& text, Rect rect, float pixelsPerUnit);
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/SystemInfo.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Rendering : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        RenderSystem::SetRenderer(nullptr);
+        ArtCatalog::Clear();
+        EngineTest::TearDown();
+    }
+    Canvas* MakeCanvas() {
+        Canvas* c = Object("Canvas", nullptr, true)->AddComponent<Canvas>();
+        c->referenceResolution = {320, 180};
+        return c;
+    }
+    template <class T> T* MakeUI(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+        GameObject* go = Object(name, parent, true);
+        go->rectTransform()->anchoredPosition = pos;
+        go->rectTransform()->sizeDelta = size;
+        return go->AddComponent<T>();
+    }
+};
+
+// A small canvas with one placeholder, drawn offscreen in software and saved as a PNG.
+TEST_F(Rendering, ScreenshotShowsThePlaceholderOnTheBackground) {
+    ArtCatalog::Merge(nlohmann::json::parse(R"({ "sprites": { "Test/box": { "size": [100, 60], "color": "#e02020" } } })"),
+                      "test");
+    ASSERT_TRUE(Window::PrepareOffscreen(320, 180));
+    Canvas* canvas = MakeCanvas();
+    Image* box = MakeUI<Image>("Box", canvas->gameObject(), {-60, 0}, {120, 80});  // x 40..160, y 50..130
+    box->SetSprite("Test/box");
+    Frame();
+
+    const std::string file = dataDir + "/shot.png";
+    ASSERT_TRUE(RenderSystem::renderer().SavePng(file));
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 320);
+    EXPECT_EQ(rgba->h, 180);
+    auto pixel = [&](int x, int yUp) {
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + (rgba->h - 1 - yUp) * rgba->pitch + x * 4;
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    const auto background = pixel(300, 170);
+    const auto inside = pixel(50, 60);  // inside the box, clear of the rounded corner and the label
+    EXPECT_NE(inside, background);
+    EXPECT_GT(inside[0], 180);  // the catalogue's red
+    EXPECT_LT(inside[1], 80);
+    EXPECT_EQ(pixel(200, 90), background);  // beside it, untouched
+    SDL_FreeSurface(rgba);
+}
+
+// Records the triangles of every shape so fills can be measured.
+class RecordingRenderer : public Renderer {
+public:
+    std::vector<std::vector<Vec2>> shapes;
+    Vec2 OutputSize() const override { return {320, 180}; }
+    void BeginFrame(Color) override { shapes.clear(); stats_.Clear(); }
+    void FillTriangles(const std::vector<Vec2>& t, Color) override { shapes.push_back(t); }
+    void DrawTextRun(const std::string& s, Vec2, const TextStyle&) override { stats_.labels.push_back(s); }
+    void Present() override {}
+    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    bool SavePng(const std::string&) override { return false; }
+
+protected:
+    void ApplyClip(const Rect*) override {}
+};
+
+float Area(const std::vector<Vec2>& t) {
+    float a = 0;
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+        a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) / 2;
+    return a;
+}
+
+bool Covers(const std::vector<Vec2>& t, Vec2 p) {
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        auto side = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+        float d1 = side(t[i], t[i + 1], p), d2 = side(t[i + 1], t[i + 2], p), d3 = side(t[i + 2], t[i], p);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+    }
+    return false;
+}
+
+// Filled images cover the right share of their box, from the right side.
+TEST_F(Rendering, FilledImagesCoverTheirShareFromTheirOrigin) {
+    struct Case { FillMethod method; int origin; bool clockwise; float amount; float share; Vec2 in, out; };
+    // Probes are fractions of the 100x100 box.
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
+        {FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
+        {FillMethod::Vertical, 1, true, 0.6f, 0.6f, {0.5f, 0.9f}, {0.5f, 0.2f}},
+        {FillMethod::Radial90, 0, true, 0.5f, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
+        {FillMethod::Radial180, 0, true, 0.5f, 0.5f, {0.2f, 0.4f}, {0.8f, 0.4f}},
+        {FillMethod::Radial360, 0, true, 0.25f, 0.25f, {0.3f, 0.2f}, {0.7f, 0.2f}},
+        {FillMethod::Radial360, 0, false, 0.25f, 0.25f, {0.7f, 0.2f}, {0.3f, 0.2f}},
+        {FillMethod::Radial360, 2, true, 0.75f, 0.75f, {0.2f, 0.5f}, {0.3f, 0.8f}},
+    };
+    Canvas* canvas = MakeCanvas();
+    Image* img = MakeUI<Image>("Fill", canvas->gameObject(), {0, 0}, {100, 100});  // x 110..210, y 40..140
+    img->type = ImageType::Filled;
+    RecordingRenderer rec;
+    SystemInfo::SetScreen(320, 180, 96);
+    for (const Case& c : cases) {
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillClockwise = c.clockwise;
+        img->fillAmount = c.amount;
+        RenderSystem::DrawFrame(rec);
+        ASSERT_EQ(rec.shapes.size(), 1u);
+        const auto& tris = rec.shapes[0];
+        const int row = static_cast<int>(&c - cases);
+        EXPECT_NEAR(Area(tris), c.share * 100 * 100, 60.f) << "case " << row;
+        EXPECT_TRUE(Covers(tris, {110 + c.in.x * 100, 40 + c.in.y * 100})) << "case " << row;
+        EXPECT_FALSE(Covers(tris, {110 + c.out.x * 100, 40 + c.out.y * 100})) << "case " << row;
+    }
+}
+
+// Every camera draws its sprites by layer, order and depth, then the canvases go on top.
+TEST_F(Rendering, HeadlessFramesDrawWorldInSortingOrderThenCanvases) {
+    SystemInfo::SetScreen(1280, 720, 96);
+    Object("Cam")->AddComponent<Camera>()->gameObject()->SetTag("MainCamera");
+    struct Sprite { const char* name; const char* layer; int order; float z; };
+    const Sprite sprites[] = {
+        {"popup", "Popup", 0, 0}, {"far", "Default", 1, 5}, {"near", "Default", 1, -5},
+        {"first", "Default", 0, 0}, {"top", "TableTop", -3, 0},
+    };
+    for (const Sprite& s : sprites) {
+        SpriteRenderer* sr = Make<SpriteRenderer>(s.name);
+        sr->sprite = s.name;
+        sr->size = {2, 2};
+        sr->sortingLayerName = s.layer;
+        sr->sortingOrder = s.order;
+        sr->transform()->SetPosition({0, 0, s.z});
+    }
+    Make<SpriteRenderer>("hidden")->gameObject()->SetActive(false);
+    Canvas* canvas = MakeCanvas();
+    MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {300, 60})->text = "hud";
+    Frame();
+    EXPECT_EQ(RenderSystem::lastFrameStats().labels,
+              (std::vector<std::string>{"first", "far", "near", "top", "popup", "hud"}));
+    EXPECT_EQ(Camera::main()->WorldToScreenPoint({1, -1, 0}), (Vec3{640 + 72, 360 - 72, 0}));
+    EXPECT_EQ(Camera::main()->ScreenToWorldPoint({640 + 72, 360 - 72, 0}), (Vec3{1, -1, 0}));
+}
+
+// Best fit takes the largest size at which a long label fits its box.
+TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
+    Canvas* canvas = MakeCanvas();
+    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {160, 40});
+    t->text = "Serve every customer before the timer runs out";
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 6;
+    t->resizeTextMaxSize = 40;
+    const Rect box{0, 0, 160, 40};
+    TextLayout fitted = LayoutText(*t, box, 1.f);
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_LT(fitted.fontSize, 40);
+    EXPECT_GE(fitted.fontSize, 6);
+    EXPECT_LE(fitted.extent.x, 160.5f);
+    EXPECT_LE(fitted.extent.y, 40.5f);
+    EXPECT_EQ(fitted.linesShown, fitted.linesTotal);
+    t->resizeTextForBestFit = false;
+    t->fontSize = fitted.fontSize + 1;  // the largest that fits: one size up does not
+    EXPECT_FALSE(LayoutText(*t, box, 1.f).fits);
+
+    t->fontSize = 40;
+    TextLayout big = LayoutText(*t, box, 1.f);
+    EXPECT_FALSE(big.fits);
+    EXPECT_LT(big.linesShown, big.linesTotal);  // truncated to what the height holds
+}
+
+// The rich-text subset, one row per tag behaviour.
+TEST(RichTextTags, ParseIntoStyledSpans) {
+    struct Case { const char* text; const char* plain; size_t spans; };
+    const Case cases[] = {
+        {"<color=#ff0000>red</color> plain", "red plain", 2},
+        {"<size=20>big</size><b>bold</b>", "bigbold", 2},
+        {"<color=#00ff0080><b>both</b></color>", "both", 1},
+        {"a < b and <unknown>", "a < b and <unknown>", 1},
+        {"<color=nothex>x</color>", "<color=nothex>x", 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StripRichText(c.text), c.plain) << c.text;
+        EXPECT_EQ(ParseRichText(c.text).size(), c.spans) << c.text;
+    }
+    auto spans = ParseRichText("<color=#00ff0080><b>both</b></color>");
+    ASSERT_EQ(spans.size(), 1u);
+    ASSERT_TRUE(spans[0].color.has_value());
+    EXPECT_NEAR(spans[0].color->a, 128 / 255.f, 1e-3f);
+    EXPECT_TRUE(spans[0].bold);
+    EXPECT_EQ(ParseRichText("<size=20>big</size>")[0].size, 20);
+}
+
+}  // namespace
