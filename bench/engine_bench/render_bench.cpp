@@ -1,0 +1,95 @@
+// Layout and drawing of a crowded screen: 500 widgets (placeholder images and labels), through the
+// software renderer offscreen and through the headless one.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/platform/Window.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+// A grid of 25 x 20 cells, alternating images and labels, a few of them filled or best-fit.
+void BuildScreen() {
+    GameObject* root = GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<Canvas>();
+    for (int i = 0; i < 500; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "W%d", i);
+        GameObject* go = GameObject::Create(name, root->transform(), true);
+        RectTransform* rt = go->rectTransform();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->sizeDelta = {72, 50};
+        rt->anchoredPosition = {static_cast<float>(i % 25) * 76 + 10, static_cast<float>(i / 25) * 53 + 10};
+        if (i % 2 == 0) {
+            Image* img = go->AddComponent<Image>();
+            img->sprite = std::string("Bench/sprite_") + std::to_string(i % 40);
+            if (i % 10 == 0) {
+                img->type = ImageType::Filled;
+                img->fillMethod = FillMethod::Radial360;
+                img->fillAmount = 0.6f;
+            }
+        } else {
+            Text* t = go->AddComponent<Text>();
+            t->text = i % 6 == 1 ? "Coffee x" + std::to_string(i) : "<b>Lv " + std::to_string(i) + "</b> ready";
+            t->fontSize = 20;
+            t->resizeTextForBestFit = i % 6 == 3;
+        }
+    }
+}
+
+void RunScreen(benchmark::State& state, bool software) {
+    Engine::Init();
+    SystemInfo::SetScreen(1280, 720, 96);
+    if (software && !Window::PrepareOffscreen(1280, 720)) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    if (!software) RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
+    BuildScreen();
+    Renderer& r = RenderSystem::renderer();
+    RenderSystem::DrawFrame(r);  // glyphs and layouts warm, as in play after the first frame
+    for (auto _ : state) RenderSystem::DrawFrame(r);
+    state.counters["shapes"] = RenderSystem::lastFrameStats().shapes;
+    state.counters["textRuns"] = RenderSystem::lastFrameStats().textRuns;
+    Engine::Shutdown();
+    RenderSystem::SetRenderer(nullptr);
+}
+
+void BM_Draw500WidgetsSoftware(benchmark::State& state) { RunScreen(state, true); }
+void BM_Draw500WidgetsHeadless(benchmark::State& state) { RunScreen(state, false); }
+
+// Labels whose text changes every frame, so nothing is reused from the previous layout.
+void BM_Relayout250Labels(benchmark::State& state) {
+    Engine::Init();
+    SystemInfo::SetScreen(1280, 720, 96);
+    RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
+    BuildScreen();
+    auto texts = FindObjectsOfType<Text>();
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        for (Text* t : texts) t->text = "Score " + std::to_string(tick);
+        RenderSystem::DrawFrame(RenderSystem::renderer());
+    }
+    Engine::Shutdown();
+    RenderSystem::SetRenderer(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Draw500WidgetsSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw500WidgetsHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Relayout250Labels)->Unit(benchmark::kMillisecond);
