@@ -1,0 +1,36 @@
+#include "core/ui/popupError.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSettingUi.h"
+#include "core/ui/AudioManage.h"
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(popupError);
+
+void popupError::Awake() {
+    if (!imgBlack && !imgBlackPath_.empty()) imgBlack = engine::Handle<engine::Image>(Require<engine::Image>(imgBlackPath_));
+}
+
+void popupError::OnEnable() {
+    engine::GameObject* backdrop = imgBlack ? imgBlack->gameObject() : nullptr;
+    GameSettingUi::CheckScene(gameObject(), backdrop);
+    GameSettingUi::setAlphaBlack(backdrop, 0.f);
+}
+
+void popupError::OnDisable() {
+    if (AudioManage::instance) AudioManage::instance->PlayButtonClose();
+    engine::Destroy(gameObject());
+}
+
+bool popupError::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"imgBlack"}, error)) return false;
+    if (props.contains("imgBlack")) {
+        if (!props["imgBlack"].is_string()) {
+            error = "imgBlack must be the path of a child";
+            return false;
+        }
+        imgBlackPath_ = props["imgBlack"].get<std::string>();
+    }
+    return true;
+}
