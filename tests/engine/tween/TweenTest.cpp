@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -410,6 +411,26 @@ TEST_F(TweenTest, FadesColoursAndFillsWriteTheirComponents) {
     EXPECT_EQ(group->alpha, 0.f);
     EXPECT_EQ(fullest, 1.f);  // the overshoot is clamped, not drawn past full
     EXPECT_EQ(sprite->color, Color(1, 0, 0, 0.5f));
+}
+
+TEST_F(TweenTest, ScrollTweenMovesTheContent) {
+    GameObject* view = Object("List", nullptr, true);
+    view->rectTransform()->sizeDelta = {400, 300};
+    RectTransform* content = Object("Content", view, true)->rectTransform();
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 1000};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content.Set(content);
+    scroll->horizontal = false;
+    Frame();
+    ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    Tweens::VerticalNormalizedPos(scroll, 0, 1).SetEase(Ease::Linear);
+    RunFor(0.5);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.01f);
+    RunFor(0.6);
+    EXPECT_NEAR(content->anchoredPosition.y, 700, 0.01f);  // the bottom of the content in view
 }
 
 TEST_F(TweenTest, EngineResetDropsTweensAndKeepsOneRunner) {
