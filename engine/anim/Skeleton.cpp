@@ -1,0 +1,433 @@
+#include "engine/anim/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// A long hitch on a short looping animation must not turn into thousands of callbacks.
+constexpr int MaxCyclesPerFrame = 64;
+
+bool SkinExists(const SkeletonInfo& info, const std::string& skin) {
+    return std::find(info.skins.begin(), info.skins.end(), skin) != info.skins.end();
+}
+
+}  // namespace
+
+// ---- TrackEntry ----
+
+float TrackEntry::AnimationTime() const {
+    if (duration_ <= 0.f) return 0.f;
+    if (loop) return std::fmod(std::max(0.f, trackTime), duration_);
+    return std::clamp(trackTime, 0.f, duration_);
+}
+
+// ---- AnimationState ----
+
+void AnimationState::Bind(std::string skeletonName, std::string ownerName) {
+    skeletonName_ = std::move(skeletonName);
+    ownerName_ = std::move(ownerName);
+    detached_ = false;
+}
+
+std::string AnimationState::Origin(const TrackEntry& e, const char* what) const {
+    return std::string("skeleton '") + skeletonName_ + "' on '" + ownerName_ + "' " + what + " of '" +
+           e.animationName_ + "'";
+}
+
+AnimationState::Track& AnimationState::TrackAt(int track) {
+    if (track >= static_cast<int>(tracks_.size())) tracks_.resize(track + 1);
+    return tracks_[track];
+}
+
+TrackEntryPtr AnimationState::MakeEntry(int track, const std::string& name, bool loop, const char* caller) {
+    if (track < 0) {
+        Log::Error(std::string(caller) + " on '" + ownerName_ + "': track " + std::to_string(track) + " is negative");
+        return nullptr;
+    }
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonName_);
+    const SkeletonAnimationInfo* anim = info ? info->FindAnimation(name) : nullptr;
+    if (!anim) {
+        Log::Error(std::string(caller) + ": skeleton '" + skeletonName_ + "' on '" + ownerName_ +
+                   "' has no animation '" + name + "'");
+        return nullptr;
+    }
+    // Copied rather than pointed at: a catalogue merge may move the entries.
+    auto e = std::make_shared<TrackEntry>();
+    e->animationName_ = anim->name;
+    e->duration_ = anim->duration;
+    e->events_ = anim->events;
+    std::stable_sort(e->events_.begin(), e->events_.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    e->loop = loop;
+    e->trackIndex_ = track;
+    return e;
+}
+
+TrackEntryPtr AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    auto keep = weak_from_this().lock();  // an End listener may destroy our owner
+    TrackEntryPtr e = MakeEntry(track, name, loop, "SetAnimation");
+    if (!e) return nullptr;
+    DiscardQueue(TrackAt(track));
+    Replace(track, e);
+    return e;
+}
+
+TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+    auto keep = weak_from_this().lock();
+    TrackEntryPtr e = MakeEntry(track, name, loop, "AddAnimation");
+    if (!e) return nullptr;
+    e->delay = delay;
+    Track& t = TrackAt(track);
+    if (!t.current) {
+        e->delayLeft_ = std::max(0.f, delay);
+        Replace(track, e);
+    } else {
+        t.queue.push_back(e);
+    }
+    return e;
+}
+
+void AnimationState::ClearTrack(int track) {
+    auto keep = weak_from_this().lock();
+    if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
+    DiscardQueue(tracks_[track]);
+    Replace(track, nullptr);
+}
+
+void AnimationState::ClearTracks() {
+    auto keep = weak_from_this().lock();
+    // Tracks stay (empty): an End listener may already have set a new animation on one.
+    for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) ClearTrack(i);
+}
+
+TrackEntryPtr AnimationState::GetCurrent(int track) const {
+    if (track < 0 || track >= static_cast<int>(tracks_.size())) return nullptr;
+    return tracks_[track].current;
+}
+
+void AnimationState::Detach() {
+    detached_ = true;
+    for (auto& t : tracks_) {
+        if (t.current) t.current->ended_ = true;
+        for (auto& q : t.queue) q->ended_ = true;
+    }
+    tracks_.clear();
+}
+
+void AnimationState::DiscardQueue(Track& t) {
+    // Queued entries never played, so they end without an End call.
+    auto queue = std::move(t.queue);
+    t.queue.clear();
+    for (auto& q : queue) q->ended_ = true;
+}
+
+void AnimationState::Replace(int track, TrackEntryPtr next) {
+    Track& t = TrackAt(track);
+    TrackEntryPtr old = std::move(t.current);
+    t.current = std::move(next);
+    // Installed first, so an End listener that sets a new animation wins over the one we set.
+    if (old) EndEntry(old);
+}
+
+void AnimationState::EndEntry(const TrackEntryPtr& e) {
+    if (e->ended_) return;
+    e->ended_ = true;
+    auto attached = [this] { return !detached_; };
+    e->End.InvokeWhile(Origin(*e, "End"), attached, *e);
+    End.InvokeWhile(Origin(*e, "End"), attached, *e);
+}
+
+void AnimationState::Update(float delta) {
+    auto keep = weak_from_this().lock();
+    if (detached_ || delta < 0.f) return;
+    for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
+        if (detached_) return;
+        if (TrackEntryPtr e = tracks_[i].current) AdvanceEntry(i, e, delta);
+    }
+}
+
+void AnimationState::AdvanceEntry(int track, TrackEntryPtr e, float delta) {
+    if (e->delayLeft_ > 0.f) {
+        float used = std::min(delta, e->delayLeft_);
+        e->delayLeft_ -= used;
+        delta -= used;
+        if (e->delayLeft_ > 0.f) return;
+    }
+    const float step = delta * std::max(0.f, e->timeScale);
+    const bool first = !e->started_;
+    if (first) {
+        e->started_ = true;
+        auto alive = [&] { return Alive(e); };
+        e->Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
+        Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
+        if (!Alive(e)) return;
+    } else if (step <= 0.f) {
+        return;
+    }
+    const float from = e->trackTime;
+    e->trackTime += step;
+    if (!FireEventsAndCompletes(e, from, e->trackTime, first)) return;
+
+    // Hand over to the queued entry once this one reaches the point the next one waits for.
+    Track& t = tracks_[track];
+    if (t.current != e || t.queue.empty()) return;
+    TrackEntryPtr next = t.queue.front();
+    const float handover = next->delay > 0.f ? next->delay : e->duration_;
+    if (e->trackTime < handover) return;
+    // The time past the handover, in unscaled-by-entry seconds, goes to the next entry.
+    const float left = e->timeScale > 0.f ? (e->trackTime - handover) / e->timeScale : 0.f;
+    t.queue.pop_front();
+    Replace(track, next);
+    if (Alive(next) && tracks_.size() > static_cast<size_t>(track) && tracks_[track].current == next)
+        AdvanceEntry(track, next, left);
+}
+
+bool AnimationState::FireEventsAndCompletes(const TrackEntryPtr& e, float from, float to, bool first) {
+    const float d = e->duration_;
+    auto alive = [&] { return Alive(e); };
+    auto crossed = [&](float at) { return (first ? at >= from : at > from) && at <= to; };
+    auto fireEvents = [&](float cycleStart, float cycleEnd) {
+        for (const AnimationEvent& ev : e->events_) {
+            float at = cycleStart + ev.time;
+            if (at > cycleEnd + 1e-6f) break;
+            if (!crossed(at)) continue;
+            e->Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
+            Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
+            if (!Alive(e)) return false;
+        }
+        return true;
+    };
+    auto fireComplete = [&] {
+        ++e->completions_;
+        e->Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
+        Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
+        return Alive(e);
+    };
+
+    if (!e->loop || d <= 0.f) {
+        if (!fireEvents(0.f, std::max(d, 0.f))) return false;
+        if (e->completions_ == 0 && to >= d) return fireComplete();
+        return true;
+    }
+    int cycle = static_cast<int>(std::floor(std::max(0.f, from) / d));
+    const int lastCycle = static_cast<int>(std::floor(to / d));
+    for (int n = 0; cycle <= lastCycle && n < MaxCyclesPerFrame; ++cycle, ++n) {
+        const float start = cycle * d;
+        if (!fireEvents(start, start + d)) return false;
+        const float end = start + d;
+        if (end > from && end <= to && !fireComplete()) return false;
+    }
+    return true;
+}
+
+// ---- SkeletonCore ----
+
+SkeletonCore::SkeletonCore() : state_(std::make_shared<AnimationState>()) {}
+
+SkeletonCore::~SkeletonCore() { state_->Detach(); }
+
+void SkeletonCore::Initialize(bool overwrite) {
+    if (initialized_ && !overwrite) return;
+    initialized_ = true;
+    state_->ClearTracks();
+    state_->Bind(skeletonDataName_, OwnerName());
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);
+    if (!info) {
+        if (!skeletonDataName_.empty())
+            Log::WarningOnce("skeleton:" + skeletonDataName_, "Skeleton '" + skeletonDataName_ + "' (on '" +
+                                                                  OwnerName() +
+                                                                  "') is not in the art catalogue; it has no animations");
+        skin_ = initialSkin_.empty() ? "default" : initialSkin_;
+    } else {
+        skin_ = info->skins.empty() ? "default" : info->skins.front();
+        if (!initialSkin_.empty()) SetSkin(initialSkin_);
+    }
+    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+}
+
+bool SkeletonCore::valid() const { return ArtCatalog::FindSkeleton(skeletonDataName_) != nullptr; }
+
+AnimationState& SkeletonCore::animationState() {
+    Initialize(false);
+    return *state_;
+}
+
+bool SkeletonCore::HasAnimation(const std::string& name) const {
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);
+    return info && info->FindAnimation(name);
+}
+
+float SkeletonCore::AnimationDuration(const std::string& name) const {
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);
+    const SkeletonAnimationInfo* anim = info ? info->FindAnimation(name) : nullptr;
+    if (!anim) {
+        Log::Error("AnimationDuration: skeleton '" + skeletonDataName_ + "' on '" + OwnerName() +
+                   "' has no animation '" + name + "'");
+        return 0.f;
+    }
+    return anim->duration;
+}
+
+const std::string& SkeletonCore::animationName() const {
+    static const std::string none;
+    TrackEntryPtr e = state_->GetCurrent(0);
+    return e ? e->animationName() : none;
+}
+
+bool SkeletonCore::SetSkin(const std::string& name) {
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);
+    if (!info || !SkinExists(*info, name)) {
+        Log::Error("SetSkin: skeleton '" + skeletonDataName_ + "' on '" + OwnerName() + "' has no skin '" + name +
+                   "'; it keeps '" + skin_ + "'");
+        return false;
+    }
+    skin_ = name;
+    return true;
+}
+
+void SkeletonCore::AdvanceAnimation() {
+    if (!initialized_ || !ShouldAdvance()) return;
+    state_->Update(AnimationDelta(unscaledTime) * std::max(0.f, timeScale));
+}
+
+bool SkeletonCore::ConfigureSkeleton(const Json& props, std::string& error) {
+    if (props.contains("skeleton") && !ReadString(props["skeleton"], skeletonDataName_)) {
+        error = "\"skeleton\" must be a text";
+        return false;
+    }
+    if (props.contains("animation") && !ReadString(props["animation"], startingAnimation)) {
+        error = "\"animation\" must be a text";
+        return false;
+    }
+    if (props.contains("loop") && !ReadBool(props["loop"], startingLoop)) {
+        error = "\"loop\" must be true or false";
+        return false;
+    }
+    if (props.contains("skin") && !ReadString(props["skin"], initialSkin_)) {
+        error = "\"skin\" must be a text";
+        return false;
+    }
+    if (props.contains("timeScale") && !ReadFloat(props["timeScale"], timeScale)) {
+        error = "\"timeScale\" must be a number";
+        return false;
+    }
+    if (props.contains("unscaledTime") && !ReadBool(props["unscaledTime"], unscaledTime)) {
+        error = "\"unscaledTime\" must be true or false";
+        return false;
+    }
+    return true;
+}
+
+void SkeletonCore::CopySkeletonTo(SkeletonCore& other) const {
+    // Configuration only: the copy starts its own tracks from the starting animation.
+    other.timeScale = timeScale;
+    other.unscaledTime = unscaledTime;
+    other.startingAnimation = startingAnimation;
+    other.startingLoop = startingLoop;
+    other.skeletonDataName_ = skeletonDataName_;
+    other.initialSkin_ = initialized_ ? skin_ : initialSkin_;
+}
+
+Vec2 SkeletonCore::CatalogueSize() const {
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);
+    return info ? info->size : Vec2{200, 200};
+}
+
+void SkeletonCore::FillDraw(PlaceholderDraw& out, Color tint) const {
+    const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);
+    const std::string& anim = animationName();
+    out.label = anim.empty() ? skeletonDataName_ : anim;
+    out.colorKey = skeletonDataName_;
+    out.hasColor = info && info->color.has_value();
+    if (out.hasColor) out.color = *info->color;
+    out.tint = tint;
+    out.pivot = {0.5f, 0.5f};
+}
+
+// ---- SkeletonAnimation ----
+
+void SkeletonAnimation::OnDestroy() { DetachState(); }
+
+bool SkeletonAnimation::GetWorldDraw(PlaceholderDraw& out, std::string& sortingLayer, int& order) const {
+    if (!isActiveAndEnabled()) return false;
+    FillDraw(out, color);
+    // Catalogue sizes are in pixels at the sprites' usual 100 pixels per unit.
+    out.size = CatalogueSize() / 100.f;
+    sortingLayer = sortingLayerName;
+    order = sortingOrder;
+    return true;
+}
+
+bool SkeletonAnimation::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"skeleton", "animation", "loop", "skin", "timeScale", "unscaledTime", "color",
+                                "sortingLayer", "sortingLayerName", "order", "sortingOrder"},
+                        error))
+        return false;
+    if (!ConfigureSkeleton(props, error)) return false;
+    if (props.contains("color") && !ReadColor(props["color"], color)) {
+        error = "\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
+        return false;
+    }
+    for (const char* key : {"sortingLayer", "sortingLayerName"})
+        if (props.contains(key) && !ReadString(props[key], sortingLayerName)) {
+            error = std::string("\"") + key + "\" must be a text";
+            return false;
+        }
+    for (const char* key : {"order", "sortingOrder"})
+        if (props.contains(key) && !ReadInt(props[key], sortingOrder)) {
+            error = std::string("\"") + key + "\" must be a whole number";
+            return false;
+        }
+    return true;
+}
+
+std::unique_ptr<Component> SkeletonAnimation::Clone() const {
+    auto c = std::make_unique<SkeletonAnimation>();
+    CopyIdentityTo(*c);
+    CopySkeletonTo(*c);
+    c->color = color;
+    c->sortingLayerName = sortingLayerName;
+    c->sortingOrder = sortingOrder;
+    return c;
+}
+
+// ---- SkeletonGraphic ----
+
+void SkeletonGraphic::OnDestroy() { DetachState(); }
+
+bool SkeletonGraphic::GetUIDraw(PlaceholderDraw& out) const {
+    if (!isActiveAndEnabled()) return false;
+    FillDraw(out, color);
+    RectTransform* rt = rectTransform();
+    out.size = rt ? rt->size() : CatalogueSize();
+    return true;
+}
+
+bool SkeletonGraphic::Configure(const Json& props, std::string& error) {
+    if (!CheckKnownKeys(props, {"skeleton", "animation", "loop", "skin", "timeScale", "unscaledTime", "color",
+                                "raycastTarget"},
+                        error))
+        return false;
+    return ConfigureSkeleton(props, error) && ConfigureGraphic(props, error);
+}
+
+std::unique_ptr<Component> SkeletonGraphic::Clone() const {
+    auto c = std::make_unique<SkeletonGraphic>();
+    CopyGraphicTo(*c);
+    CopySkeletonTo(*c);
+    return c;
+}
+
+REGISTER_COMPONENT(SkeletonAnimation);
+REGISTER_COMPONENT(SkeletonGraphic);
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+struct Voice {
+    int id = 0;
+    Handle<AudioSource> source;
+    bool hadSource = false;
+    AudioClipPtr clip;
+    float volumeScale = 1.f;
+    bool loop = false;
+    float delayLeft = 0.f;
+    float time = 0.f;
+    bool paused = false;         // by its source
+    bool appliedPause = false;   // what the backend was last told
+    bool started = false;        // the backend has been asked to play it
+    float lastVolume = -1.f;
+};
+
+struct AudioState {
+    std::unique_ptr<AudioBackend> backend;
+    std::vector<Voice> voices;
+    int nextVoice = 0;
+    bool registered = false;
+};
+
+AudioState& S() {
+    static AudioState s;
+    return s;
+}
+
+float EffectiveVolume(const Voice& v) {
+    float volume = v.volumeScale;
+    std::string group;
+    if (const AudioSource* src = v.source.get()) {
+        volume *= src->mute ? 0.f : std::clamp(src->volume, 0.f, 1.f);
+        group = src->outputMixerGroup;
+    }
+    return std::max(0.f, volume * AudioMixer::Main().GroupGain(group) * std::max(0.f, AudioListener::volume));
+}
+
+float Pitch(const Voice& v) {
+    const AudioSource* src = v.source.get();
+    return src ? std::max(0.f, src->pitch) : 1.f;
+}
+
+void Begin(Voice& v) {
+    v.started = true;
+    v.lastVolume = EffectiveVolume(v);
+    S().backend->Play(v.id, *v.clip, v.lastVolume, v.loop);
+}
+
+// Advances one voice by `delta` real seconds; false once it is over.
+bool Advance(Voice& v, float delta) {
+    if (v.hadSource && !v.source) {
+        if (v.started) S().backend->Stop(v.id);
+        return false;
+    }
+    const bool paused = v.paused || AudioListener::pause;
+    if (v.started && paused != v.appliedPause) {
+        S().backend->SetPaused(v.id, paused);
+        v.appliedPause = paused;
+    }
+    if (paused) return true;
+    float run = delta;
+    if (v.delayLeft > 0.f) {
+        v.delayLeft -= delta;
+        if (v.delayLeft > 0.f) return true;
+        run = -v.delayLeft;
+        v.delayLeft = 0.f;
+        Begin(v);
+    }
+    v.time += run * Pitch(v);
+    const float volume = EffectiveVolume(v);
+    if (std::fabs(volume - v.lastVolume) > 1e-4f) {
+        v.lastVolume = volume;
+        S().backend->SetVolume(v.id, volume);
+    }
+    const float length = v.clip->length();
+    if (v.loop) {
+        if (length > 0.f) v.time = std::fmod(v.time, length);
+        return true;
+    }
+    if (v.time >= length) {
+        S().backend->Finished(v.id);
+        return false;
+    }
+    return true;
+}
+
+void UpdateVoices() {
+    auto& s = S();
+    if (!s.backend) return;
+    const float delta = Time::unscaledDeltaTime;
+    std::erase_if(s.voices, [delta](Voice& v) { return !Advance(v, delta); });
+}
+
+void ResetAudio() {
+    auto& s = S();
+    if (s.backend)
+        for (auto& v : s.voices)
+            if (v.started) s.backend->Stop(v.id);
+    s.voices.clear();
+    if (auto* rec = Audio::Recording()) rec->Clear();
+    AudioMixer::Main().Reset();
+    AudioClip::ClearCache();
+    AudioListener::volume = 1.f;
+    AudioListener::pause = false;
+}
+
+Voice* Find(int id) {
+    for (auto& v : S().voices)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+}  // namespace
+
+void Audio::EnsureRegistered() {
+    auto& s = S();
+    if (s.registered) return;
+    s.registered = true;
+    // At the start of the frame, so behaviours see the time that passed before they run.
+    Engine::AddSystem(Phase::Input, "audio", UpdateVoices);
+    Engine::AddResetListener(ResetAudio);
+}
+
+AudioBackend& Audio::Backend() {
+    EnsureRegistered();
+    auto& s = S();
+    if (!s.backend) {
+        if (Application::isHeadless()) {
+            s.backend = std::make_unique<RecordingAudioBackend>();
+        } else {
+            std::string error;
+            s.backend = MakeSdlMixerBackend(error);
+            if (!s.backend) {
+                Log::Warning("Sound cannot open (" + error + "); sounds are recorded, not played");
+                s.backend = std::make_unique<RecordingAudioBackend>();
+            }
+        }
+    }
+    return *s.backend;
+}
+
+RecordingAudioBackend* Audio::Recording() { return dynamic_cast<RecordingAudioBackend*>(&Backend()); }
+
+void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
+    EnsureRegistered();
+    auto& s = S();
+    if (s.backend)
+        for (auto& v : s.voices)
+            if (v.started) s.backend->Stop(v.id);
+    s.voices.clear();
+    s.backend = std::move(backend);
+}
+
+int Audio::StartVoice(AudioSource* source, AudioClipPtr clip, float volumeScale, bool loop, float delay) {
+    Backend();
+    if (!clip) return 0;
+    auto& s = S();
+    Voice v;
+    v.id = ++s.nextVoice;
+    v.source = Handle<AudioSource>(source);
+    v.hadSource = source != nullptr;
+    v.clip = std::move(clip);
+    v.volumeScale = std::max(0.f, volumeScale);
+    v.loop = loop;
+    v.delayLeft = std::max(0.f, delay);
+    if (v.delayLeft <= 0.f) Begin(v);
+    s.voices.push_back(std::move(v));
+    return s.voices.back().id;
+}
+
+void Audio::StopVoice(int voice) {
+    auto& s = S();
+    std::erase_if(s.voices, [&](Voice& v) {
+        if (v.id != voice) return false;
+        if (v.started) s.backend->Stop(v.id);
+        return true;
+    });
+}
+
+// By identity, not by pointer: a source being destroyed already reads null through its handles.
+static bool BelongsTo(const Voice& v, const AudioSource* source) {
+    return v.hadSource && source && v.source.id() == source->GetInstanceID();
+}
+
+void Audio::StopVoicesOf(const AudioSource* source) {
+    auto& s = S();
+    std::erase_if(s.voices, [&](Voice& v) {
+        if (!BelongsTo(v, source)) return false;
+        if (v.started) s.backend->Stop(v.id);
+        return true;
+    });
+}
+
+void Audio::PauseVoicesOf(const AudioSource* source, bool paused) {
+    for (auto& v : S().voices)
+        if (BelongsTo(v, source)) v.paused = paused;
+    // Applied now rather than next frame, so a pause in the same frame as a stop reads right.
+    for (auto& v : S().voices)
+        if (BelongsTo(v, source) && v.started && v.appliedPause != (paused || AudioListener::pause)) {
+            v.appliedPause = paused || AudioListener::pause;
+            S().backend->SetPaused(v.id, v.appliedPause);
+        }
+}
+
+bool Audio::IsVoiceAlive(int voice) { return voice != 0 && Find(voice) != nullptr; }
+
+float Audio::VoiceTime(int voice) {
+    const Voice* v = Find(voice);
+    return v ? v->time : 0.f;
+}
+
+int Audio::LiveVoiceCount() { return static_cast<int>(S().voices.size()); }
+
+}  // namespace engine

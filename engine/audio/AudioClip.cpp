@@ -1,0 +1,55 @@
+#include "engine/audio/AudioClip.h"
+
+#include <map>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/render/ArtCatalog.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
+    static std::map<std::string, AudioClipPtr, std::less<>> cache;
+    return cache;
+}
+
+float CatalogueLength(const std::string& path) {
+    const ClipInfo* info = ArtCatalog::FindClip(path);
+    return info ? info->length : 1.f;
+}
+
+AudioClipPtr Build(const std::string& path) {
+    const std::string base = Files::Join(Files::Join(Application::dataPath(), "audio"), path);
+    for (const char* ext : {".wav", ".ogg", ".mp3"}) {
+        const std::string file = base + ext;
+        if (!Files::Exists(file)) continue;
+        float length = Audio::Backend().ProbeLength(file);
+        if (length < 0.f) length = CatalogueLength(path);
+        return std::make_shared<AudioClip>(path, file, length);
+    }
+    Log::WarningOnce("audio:" + path, "Sound '" + path + "' has no file under " + base +
+                                          ".{wav,ogg,mp3}; it plays silently");
+    return std::make_shared<AudioClip>(path, "", CatalogueLength(path));
+}
+
+}  // namespace
+
+AudioClipPtr AudioClip::Load(std::string_view path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    AudioClipPtr clip = Build(std::string(path));
+    cache.emplace(std::string(path), clip);
+    return clip;
+}
+
+void AudioClip::ClearCache() { Cache().clear(); }
+
+std::string AudioClip::name() const {
+    auto slash = path_.find_last_of('/');
+    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// A sound by resource path ("Sounds/coin"). Loaded from assets/audio/<path>.wav, .ogg or .mp3 when
+// the file is there; otherwise a silent clip that still lasts as long as the catalogue says, so
+// timing is the same with or without sound files.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+class AudioClip {
+public:
+    // The clip at `path`, loaded once. A missing file is logged once per path. Never null.
+    static AudioClipPtr Load(std::string_view path);
+    static void ClearCache();
+
+    const std::string& path() const { return path_; }
+    std::string name() const;  // the last part of the path, as the clip reads in logs
+    float length() const { return length_; }
+    bool isSilent() const { return file_.empty(); }
+    const std::string& file() const { return file_; }  // empty for a silent clip
+
+    // Public for make_shared; use Load.
+    AudioClip(std::string path, std::string file, float length)
+        : path_(std::move(path)), file_(std::move(file)), length_(length) {}
+
+private:
+    std::string path_;
+    std::string file_;
+    float length_ = 1.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+AudioMixer& AudioMixer::Main() {
+    static AudioMixer mixer;
+    return mixer;
+}
+
+AudioMixer::AudioMixer() { Reset(); }
+
+void AudioMixer::Reset() {
+    groups_.clear();
+    parameters_.clear();
+    AddGroup("Master", "MasterVol", "");
+    AddGroup("Music", "MusicVol");
+    AddGroup("Sound", "SoundVol");
+}
+
+void AudioMixer::AddGroup(const std::string& group, const std::string& volumeParameter, const std::string& parent) {
+    groups_[group] = Group{group == "Master" ? "" : parent, volumeParameter};
+    if (!volumeParameter.empty()) parameters_.emplace(volumeParameter, 0.f);
+}
+
+bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
+    auto it = parameters_.find(parameter);
+    if (it == parameters_.end()) {
+        Log::WarningOnce("mixer:" + parameter, "Audio mixer has no exposed parameter '" + parameter + "'");
+        return false;
+    }
+    if (std::isnan(decibels)) decibels = MinDecibels;
+    it->second = std::clamp(decibels, MinDecibels, MaxDecibels);
+    return true;
+}
+
+bool AudioMixer::GetFloat(const std::string& parameter, float& decibels) const {
+    auto it = parameters_.find(parameter);
+    if (it == parameters_.end()) return false;
+    decibels = it->second;
+    return true;
+}
+
+bool AudioMixer::ClearFloat(const std::string& parameter) {
+    auto it = parameters_.find(parameter);
+    if (it == parameters_.end()) return false;
+    it->second = 0.f;
+    return true;
+}
+
+float AudioMixer::GroupGain(const std::string& group) const {
+    std::string name = group.empty() ? "Master" : group;
+    if (!groups_.count(name)) {
+        Log::WarningOnce("mixer-group:" + name, "Audio mixer has no group '" + name + "'; it plays through Master");
+        name = "Master";
+    }
+    float gain = 1.f;
+    // Bounded walk: a group added under itself must not hang the mixer.
+    for (int depth = 0; !name.empty() && depth < 16; ++depth) {
+        auto it = groups_.find(name);
+        if (it == groups_.end()) break;
+        if (auto p = parameters_.find(it->second.volumeParameter); p != parameters_.end())
+            gain *= DecibelsToGain(p->second);
+        name = it->second.parent;
+    }
+    return gain;
+}
+
+float AudioMixer::DecibelsToGain(float decibels) {
+    if (std::isnan(decibels) || decibels <= MinDecibels) return 0.f;
+    return std::pow(10.f, std::min(decibels, MaxDecibels) / 20.f);
+}
+
+float AudioMixer::GainToDecibels(float gain) {
+    if (!(gain > 0.f)) return MinDecibels;
+    return std::clamp(20.f * std::log10(gain), MinDecibels, MaxDecibels);
+}
+
+}  // namespace engine

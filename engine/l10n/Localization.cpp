@@ -1,0 +1,243 @@
+#include "engine/l10n/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Fonts.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+using Terms = std::map<std::string, std::string, std::less<>>;
+
+// The order the game lists its languages in; languages added later follow by name.
+const std::vector<std::string> KnownOrder = {"English", "Russian", "German",  "Chinese", "Japanese",
+                                             "Korean",  "Spanish", "French", "Italian", "Vietnamese"};
+
+struct State {
+    bool loaded = false;
+    bool resetHooked = false;
+    std::vector<std::string> languages;
+    std::string current;
+    Terms terms;    // of the current language
+    Terms english;  // the fallback
+    std::map<std::string, std::string, std::less<>> fontOverrides;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners;
+    int nextListener = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string Folder() { return Files::Join(Application::dataPath(), "l10n"); }
+
+std::vector<std::string> ScanLanguages() {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(Folder(), ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path().stem().string());
+    std::vector<std::string> ordered;
+    for (const auto& name : KnownOrder)
+        if (std::find(found.begin(), found.end(), name) != found.end()) ordered.push_back(name);
+    std::sort(found.begin(), found.end());
+    for (const auto& name : found)
+        if (std::find(KnownOrder.begin(), KnownOrder.end(), name) == KnownOrder.end()) ordered.push_back(name);
+    return ordered;
+}
+
+Terms ReadTerms(const std::string& language) {
+    Terms terms;
+    const std::string file = Files::Join(Folder(), language + ".json");
+    std::string text;
+    if (!Files::ReadText(file, text)) {
+        Log::Error("Language file " + file + " cannot be read; its terms show as their keys");
+        return terms;
+    }
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error("Language file " + file + " is not a JSON object of term -> text; its terms show as their keys");
+        return terms;
+    }
+    int skipped = 0;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it->is_string()) terms[it.key()] = it->get<std::string>();
+        else ++skipped;
+    }
+    if (skipped) Log::Warning("Language file " + file + ": " + std::to_string(skipped) + " terms are not texts; skipped");
+    return terms;
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void Select(const std::string& language) {
+    auto& s = S();
+    s.current = language;
+    s.terms = language.empty() ? Terms{} : ReadTerms(language);
+    Fonts::SetLanguageFont(Localization::FontForLanguage(language));
+}
+
+void EnsureLoaded() {
+    auto& s = S();
+    if (!s.resetHooked) {
+        s.resetHooked = true;
+        // Terms are data of the assets folder, which a fresh engine (a test) may have moved.
+        Engine::AddResetListener([] {
+            auto& st = S();
+            st.loaded = false;
+            st.current.clear();
+            st.terms.clear();
+            st.english.clear();
+            st.languages.clear();
+        });
+    }
+    if (s.loaded) return;
+    s.loaded = true;
+    s.languages = ScanLanguages();
+    if (s.languages.empty()) {
+        Log::Error("No language files in " + Folder() + "; every term shows as its key");
+        s.current = "English";
+        return;
+    }
+    s.english = Has(s.languages, "English") ? ReadTerms("English") : Terms{};
+    std::string start = SystemInfo::systemLanguage();
+    if (!Has(s.languages, start)) start = Has(s.languages, "English") ? "English" : s.languages.front();
+    Select(start);
+}
+
+std::string Lookup(std::string_view term) {
+    auto& s = S();
+    if (auto it = s.terms.find(term); it != s.terms.end()) return it->second;
+    if (auto it = s.english.find(term); it != s.english.end()) {
+        Log::WarningOnce("term:" + s.current + ":" + std::string(term),
+                         "Term '" + std::string(term) + "' is missing in " + s.current + "; English is shown");
+        return it->second;
+    }
+    Log::WarningOnce("term:" + s.current + ":" + std::string(term),
+                     "Term '" + std::string(term) + "' is missing in " + s.current + "; the key is shown");
+    return std::string(term);
+}
+
+}  // namespace
+
+std::string TermArg::FormatDecimal(double v) { return fmt::format("{}", v); }
+
+const std::string& Localization::CurrentLanguage() {
+    EnsureLoaded();
+    return S().current;
+}
+
+bool Localization::SetCurrentLanguage(const std::string& language) {
+    EnsureLoaded();
+    auto& s = S();
+    if (!Has(s.languages, language)) {
+        Log::Error("Language '" + language + "' has no file in " + Folder() + "; staying with " + s.current);
+        return false;
+    }
+    if (language == s.current) return true;
+    Select(language);
+    auto listeners = s.listeners;  // a listener may add or remove listeners
+    for (auto& [id, fn] : listeners)
+        if (fn) fn(language);
+    return true;
+}
+
+std::vector<std::string> Localization::AvailableLanguages() {
+    EnsureLoaded();
+    return S().languages;
+}
+
+bool Localization::HasTerm(std::string_view term) {
+    EnsureLoaded();
+    return S().terms.count(term) > 0;
+}
+
+std::string Localization::GetTranslation(std::string_view term) {
+    EnsureLoaded();
+    return Lookup(term);
+}
+
+std::string Localization::Translate(std::string_view term, std::initializer_list<TermArg> args) {
+    return Translate(term, std::vector<TermArg>(args));
+}
+
+std::string Localization::Translate(std::string_view term, const std::vector<TermArg>& args) {
+    return Format(GetTranslation(term), args);
+}
+
+std::string Localization::Format(std::string_view text, const std::vector<TermArg>& args) {
+    std::vector<const std::string*> positional;
+    for (const TermArg& a : args)
+        if (a.name.empty()) positional.push_back(&a.value);
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t open = text.find('{', i);
+        if (open == std::string_view::npos) break;
+        const size_t close = text.find('}', open + 1);
+        if (close == std::string_view::npos) break;
+        out.append(text, i, open - i);
+        const std::string_view key = text.substr(open + 1, close - open - 1);
+        const std::string* value = nullptr;
+        if (!key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            size_t index = key.size() > 6 ? positional.size() : std::stoul(std::string(key));
+            if (index < positional.size()) value = positional[index];
+        } else {
+            for (const TermArg& a : args)
+                if (!a.name.empty() && a.name == key) value = &a.value;
+        }
+        if (value) out += *value;
+        else out.append(text, open, close - open + 1);
+        i = close + 1;
+    }
+    out.append(text, i, std::string_view::npos);
+    return out;
+}
+
+std::string Localization::FontForLanguage(std::string_view language) {
+    auto& overrides = S().fontOverrides;
+    if (auto it = overrides.find(language); it != overrides.end()) return it->second;
+    return Fonts::FontForLanguage(language);
+}
+
+void Localization::SetFontForLanguage(const std::string& language, const std::string& font) {
+    S().fontOverrides[language] = font;
+    if (S().loaded && language == S().current) Fonts::SetLanguageFont(font);
+}
+
+int Localization::AddLanguageChangedListener(std::function<void(const std::string&)> fn) {
+    auto& s = S();
+    s.listeners.emplace_back(++s.nextListener, std::move(fn));
+    return s.nextListener;
+}
+
+void Localization::RemoveLanguageChangedListener(int id) {
+    std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Localization::Reload() {
+    EnsureLoaded();
+    auto& s = S();
+    const std::string keep = s.current;
+    s.loaded = false;
+    EnsureLoaded();
+    if (Has(s.languages, keep) && keep != s.current) Select(keep);
+}
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/loop/Time.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/Prefabs.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double OneFrame = 1.0 / 60.0;
+
+class SkeletonFixture : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ArtCatalog::Clear();
+        ArtCatalog::Merge(Json::parse(R"({ "skeletons": { "Chef": {
+            "size": [200, 300], "skins": ["default", "gold"],
+            "animations": { "idle": 1.0, "wave": 0.5,
+                            "cook": { "duration": 2.0, "events": [ { "name": "serve", "time": 1.5 },
+                                                                   { "name": "chop", "time": 0.5 } ] } } } } })"),
+                          "test");
+    }
+
+    SkeletonAnimation* MakeChef() {
+        auto* s = Make<SkeletonAnimation>("Chef");
+        s->SetSkeletonData("Chef");
+        s->Initialize(true);
+        return s;
+    }
+};
+
+// Time scales of the skeleton and of the entry multiply; 0 holds the animation forever.
+struct ScaleCase {
+    float skeletonScale;
+    float entryScale;
+    double expectedSeconds;  // < 0: never completes
+};
+
+class SkeletonCompletion : public SkeletonFixture, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(SkeletonCompletion, CompletesAfterItsDurationOverTheTimeScale) {
+    const ScaleCase c = GetParam();
+    SkeletonAnimation* chef = MakeChef();
+    chef->timeScale = c.skeletonScale;
+    TrackEntryPtr idle = chef->animationState().SetAnimation(0, "idle", false);
+    ASSERT_TRUE(idle);
+    idle->timeScale = c.entryScale;
+    std::vector<double> completedAt;
+    idle->Complete += [&](TrackEntry&) { completedAt.push_back(Time::timeAsDouble); };
+
+    RunFor(5.0);
+
+    if (c.expectedSeconds < 0) {
+        EXPECT_TRUE(completedAt.empty());
+        EXPECT_FALSE(idle->isComplete());
+        return;
+    }
+    ASSERT_EQ(completedAt.size(), 1u);
+    EXPECT_NEAR(completedAt[0], c.expectedSeconds, OneFrame + 1e-6);
+    EXPECT_GE(completedAt[0], c.expectedSeconds - 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SkeletonCompletion,
+                         ::testing::Values(ScaleCase{1.f, 1.f, 1.0}, ScaleCase{2.f, 1.f, 0.5}, ScaleCase{0.5f, 1.f, 2.0},
+                                           ScaleCase{1.f, 2.f, 0.5}, ScaleCase{0.f, 1.f, -1}, ScaleCase{1.f, 0.f, -1}));
+
+TEST_F(SkeletonFixture, LoopingAnimationCompletesEveryCycle) {
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr wave = chef->animationState().SetAnimation(0, "wave", true);
+    ASSERT_TRUE(wave);
+    std::vector<double> completedAt;
+    wave->Complete += [&](TrackEntry&) { completedAt.push_back(Time::timeAsDouble); };
+
+    RunFor(2.1);
+
+    ASSERT_EQ(completedAt.size(), 4u);
+    for (size_t i = 0; i < completedAt.size(); ++i) EXPECT_NEAR(completedAt[i], 0.5 * (i + 1), OneFrame + 1e-6) << i;
+    EXPECT_EQ(chef->animationName(), "wave");
+    EXPECT_FALSE(wave->isEnded());
+}
+
+TEST_F(SkeletonFixture, EventsFireAtTheirTimesBeforeCompletion) {
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr cook = chef->animationState().SetAnimation(0, "cook", false);
+    ASSERT_TRUE(cook);
+    std::vector<std::pair<std::string, double>> heard;
+    cook->Event += [&](TrackEntry&, const AnimationEvent& e) { heard.emplace_back(e.name, Time::timeAsDouble); };
+    cook->Complete += [&](TrackEntry&) { heard.emplace_back("complete", Time::timeAsDouble); };
+
+    RunFor(3.0);
+
+    ASSERT_EQ(heard.size(), 3u);
+    const std::pair<const char*, double> expected[] = {{"chop", 0.5}, {"serve", 1.5}, {"complete", 2.0}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(heard[i].first, expected[i].first);
+        EXPECT_NEAR(heard[i].second, expected[i].second, OneFrame + 1e-6) << heard[i].first;
+    }
+}
+
+TEST_F(SkeletonFixture, MissingAnimationReturnsNullLogsAndKeepsTheCurrentOne) {
+    SkeletonAnimation* chef = MakeChef();
+    ASSERT_TRUE(chef->animationState().SetAnimation(0, "idle", true));
+
+    EXPECT_EQ(chef->animationState().SetAnimation(0, "dance", false), nullptr);
+    EXPECT_EQ(chef->animationState().AddAnimation(0, "dance", false, 0), nullptr);
+
+    EXPECT_TRUE(Logged("has no animation 'dance'"));
+    EXPECT_EQ(chef->animationName(), "idle");
+    EXPECT_FALSE(chef->HasAnimation("dance"));
+}
+
+TEST_F(SkeletonFixture, AddedAnimationWaitsForTheCurrentOneToComplete) {
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr idle = chef->animationState().SetAnimation(0, "idle", false);
+    TrackEntryPtr wave = chef->animationState().AddAnimation(0, "wave", true, 0);
+    ASSERT_TRUE(idle && wave);
+    double waveStartedAt = -1;
+    int idleEnds = 0;
+    wave->Start += [&](TrackEntry&) { waveStartedAt = Time::timeAsDouble; };
+    idle->End += [&](TrackEntry&) { ++idleEnds; };
+
+    RunFor(0.5);
+    EXPECT_EQ(chef->animationName(), "idle");
+    EXPECT_FALSE(wave->hasStarted());
+
+    RunFor(0.6);
+    EXPECT_EQ(chef->animationName(), "wave");
+    EXPECT_EQ(chef->animationState().GetCurrent(0), wave);
+    EXPECT_NEAR(waveStartedAt, 1.0, OneFrame + 1e-6);
+    EXPECT_TRUE(idle->isEnded());
+    EXPECT_EQ(idleEnds, 1);
+}
+
+TEST_F(SkeletonFixture, PositiveDelayCountsFromTheStartOfThePreviousEntry) {
+    SkeletonAnimation* chef = MakeChef();
+    chef->animationState().SetAnimation(0, "cook", false);
+    TrackEntryPtr wave = chef->animationState().AddAnimation(0, "wave", false, 0.25f);
+    double startedAt = -1;
+    wave->Start += [&](TrackEntry&) { startedAt = Time::timeAsDouble; };
+
+    RunFor(0.5);
+
+    EXPECT_NEAR(startedAt, 0.25, OneFrame + 1e-6);
+}
+
+TEST_F(SkeletonFixture, ReplacedEntryNeverFiresAgain) {
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr idle = chef->animationState().SetAnimation(0, "idle", true);
+    int idleCompletes = 0, idleEnds = 0;
+    idle->Complete += [&](TrackEntry&) { ++idleCompletes; };
+    idle->End += [&](TrackEntry&) { ++idleEnds; };
+    RunFor(1.5);
+    ASSERT_EQ(idleCompletes, 1);
+
+    chef->animationState().SetAnimation(0, "cook", true);
+    RunFor(3.0);
+
+    EXPECT_EQ(idleCompletes, 1);
+    EXPECT_EQ(idleEnds, 1);
+    EXPECT_TRUE(idle->isEnded());
+}
+
+TEST_F(SkeletonFixture, ListenerMayDestroyItsOwnSkeleton) {
+    SkeletonAnimation* chef = MakeChef();
+    GameObject* go = chef->gameObject();
+    TrackEntryPtr wave = chef->animationState().SetAnimation(0, "wave", true);
+    auto overlay = chef->animationState().SetAnimation(1, "idle", true);
+    int laterCalls = 0;
+    wave->Complete += [go](TrackEntry&) { DestroyImmediate(go); };
+    overlay->Complete += [&](TrackEntry&) { ++laterCalls; };
+    wave->Complete += [&](TrackEntry&) { ++laterCalls; };
+
+    RunFor(2.0);
+
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_TRUE(wave->isEnded());
+    EXPECT_EQ(GameObject::Find("Chef"), nullptr);
+}
+
+TEST_F(SkeletonFixture, UnknownSkinLogsAndKeepsTheOldOne) {
+    SkeletonAnimation* chef = MakeChef();
+    EXPECT_TRUE(chef->SetSkin("gold"));
+    EXPECT_FALSE(chef->SetSkin("silver"));
+    EXPECT_EQ(chef->skin(), "gold");
+    EXPECT_TRUE(Logged("has no skin 'silver'"));
+}
+
+TEST_F(SkeletonFixture, TemplateSkeletonStartsItsAnimationAndDrawsWithItsName) {
+    WriteAsset("prefabs/Test/Chef.json", R"({ "name": "Chef", "components": [ { "type": "SkeletonAnimation",
+        "skeleton": "Chef", "animation": "wave", "loop": true, "skin": "gold", "timeScale": 2,
+        "color": [1, 1, 1, 0.5], "sortingLayer": "Popup", "order": 3 } ] })");
+    GameObject* go = Prefabs::Instantiate("Test/Chef");
+    ASSERT_NE(go, nullptr);
+    auto* chef = go->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(chef, nullptr);
+    int completes = 0;
+    chef->animationState().Complete += [&](TrackEntry&) { ++completes; };
+
+    RunFor(1.05);  // wave lasts 0.5 s at time scale 2
+
+    EXPECT_EQ(completes, 4);
+    EXPECT_EQ(chef->skin(), "gold");
+    PlaceholderDraw draw;
+    std::string layer;
+    int order = 0;
+    ASSERT_TRUE(chef->GetWorldDraw(draw, layer, order));
+    EXPECT_EQ(draw.label, "wave");
+    EXPECT_EQ(layer, "Popup");
+    EXPECT_EQ(order, 3);
+    EXPECT_FLOAT_EQ(draw.tint.a, 0.5f);
+    EXPECT_EQ(draw.size, Vec2(2.f, 3.f));
+}
+
+TEST_F(SkeletonFixture, ReinitialisingWithNewDataClearsTracks) {
+    ArtCatalog::Merge(Json::parse(R"({ "skeletons": { "Cat": { "animations": { "sleep": 3.0 } } } })"), "test");
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr idle = chef->animationState().SetAnimation(0, "idle", true);
+    chef->SetSkeletonData("Cat");
+    chef->startingAnimation = "sleep";
+    chef->Initialize(true);
+
+    EXPECT_TRUE(idle->isEnded());
+    EXPECT_EQ(chef->animationName(), "sleep");
+    EXPECT_FALSE(chef->HasAnimation("idle"));
+}
+
+}  // namespace

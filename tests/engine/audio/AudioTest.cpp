@@ -1,0 +1,175 @@
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ArtCatalog.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// A mono 8-bit WAV of `seconds` at 8 kHz.
+std::string Wav(float seconds) {
+    const uint32_t rate = 8000, bytes = static_cast<uint32_t>(rate * seconds);
+    std::string out;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
+    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
+    out += "RIFF";
+    u32(36 + bytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);     // PCM
+    u16(1);     // mono
+    u32(rate);
+    u32(rate);  // bytes a second
+    u16(1);     // block align
+    u16(8);     // bits
+    out += "data";
+    u32(bytes);
+    out.append(bytes, static_cast<char>(128));
+    return out;
+}
+
+class AudioFixture : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ArtCatalog::Clear();
+        ArtCatalog::Merge(Json::parse(R"({ "clips": { "Sounds/missing": 0.4 } })"), "test");
+        recorder = Audio::Recording();
+        ASSERT_NE(recorder, nullptr) << "headless runs record sound";
+    }
+
+    AudioSource* MakeSource(const std::string& group = "") {
+        auto* src = Make<AudioSource>("Speaker");
+        src->playOnAwake = false;
+        src->outputMixerGroup = group;
+        return src;
+    }
+
+    RecordingAudioBackend* recorder = nullptr;
+};
+
+struct GainCase {
+    float decibels;
+    float gain;
+};
+
+class MixerGain : public ::testing::TestWithParam<GainCase> {};
+
+TEST_P(MixerGain, DecibelsBecomeGain) {
+    EXPECT_NEAR(AudioMixer::DecibelsToGain(GetParam().decibels), GetParam().gain, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MixerGain,
+                         ::testing::Values(GainCase{0.f, 1.f}, GainCase{-6.0206f, 0.5f}, GainCase{-20.f, 0.1f},
+                                           GainCase{-40.f, 0.01f}, GainCase{-79.9f, 1.0116e-4f},
+                                           GainCase{-80.f, 0.f}, GainCase{-120.f, 0.f}, GainCase{6.0206f, 2.f}));
+
+TEST_F(AudioFixture, ExposedParametersClampAndChainThroughParentGroups) {
+    AudioMixer& mixer = AudioMixer::Main();
+    ASSERT_TRUE(mixer.SetFloat("MusicVol", -200.f));
+    float db = 0;
+    ASSERT_TRUE(mixer.GetFloat("MusicVol", db));
+    EXPECT_FLOAT_EQ(db, -80.f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain("Music"), 0.f);
+
+    mixer.SetFloat("SoundVol", -6.0206f);
+    mixer.SetFloat("MasterVol", -6.0206f);
+    EXPECT_NEAR(mixer.GroupGain("Sound"), 0.25f, 1e-4f);
+
+    EXPECT_FALSE(mixer.SetFloat("VoiceVol", 0.f));
+    EXPECT_TRUE(Logged("no exposed parameter 'VoiceVol'", LogLevel::Warning));
+}
+
+TEST_F(AudioFixture, OneShotIsRecordedAtItsEffectiveVolume) {
+    WriteAsset("audio/Sounds/coin.wav", Wav(0.25f));
+    AudioSource* src = MakeSource("Sound");
+    src->volume = 0.5f;
+    AudioMixer::Main().SetFloat("SoundVol", -6.0206f);
+    AudioListener::volume = 0.8f;
+    RunFor(0.5);
+
+    AudioClipPtr coin = AudioClip::Load("Sounds/coin");
+    EXPECT_FALSE(coin->isSilent());
+    EXPECT_NEAR(coin->length(), 0.25f, 1e-3f);
+    src->PlayOneShot(coin, 0.5f);
+
+    auto plays = recorder->Plays("Sounds/coin");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_NEAR(plays[0].volume, 0.5f * 0.5f * 0.5f * 0.8f, 1e-4f);
+    EXPECT_NEAR(plays[0].time, 0.5, 1.0 / 60 + 1e-6);
+    EXPECT_FALSE(plays[0].silent);
+    EXPECT_FALSE(src->isPlaying());  // a one-shot is not the source's clip
+}
+
+TEST_F(AudioFixture, MissingClipPlaysSilentlyForItsCatalogueLengthAndLogsOnce) {
+    AudioSource* src = MakeSource();
+    src->SetClip("Sounds/missing");
+    src->Play();
+    RunFor(0.3);
+    EXPECT_TRUE(src->isPlaying());
+    RunFor(0.2);
+    EXPECT_FALSE(src->isPlaying());
+
+    src->PlayOneShot(AudioClip::Load("Sounds/missing"));
+    auto plays = recorder->Plays("Sounds/missing");
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_TRUE(plays[0].silent);
+    int lines = 0;
+    for (const LogLine& l : Log::Captured()) lines += l.text.find("'Sounds/missing' has no file") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(AudioFixture, MixerChangeReachesASoundAlreadyPlaying) {
+    AudioSource* music = MakeSource("Music");
+    music->SetClip("Sounds/missing");
+    music->loop = true;
+    music->Play();
+    RunFor(1.0);
+    EXPECT_TRUE(music->isPlaying());  // looping outlives the clip length
+
+    AudioMixer::Main().SetFloat("MusicVol", -80.f);
+    RunFor(0.1);
+
+    const auto& events = recorder->events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, AudioEvent::Kind::Volume);
+    EXPECT_FLOAT_EQ(events.back().volume, 0.f);
+}
+
+TEST_F(AudioFixture, DelayedPlayStartsAfterItsDelayAndStopEndsEverything) {
+    AudioSource* src = MakeSource();
+    src->SetClip("Sounds/missing");
+    src->PlayDelayed(0.5f);
+    EXPECT_TRUE(src->isPlaying());
+    RunFor(0.4);
+    EXPECT_TRUE(recorder->Plays().empty());
+    RunFor(0.2);
+    ASSERT_EQ(recorder->Plays().size(), 1u);
+    EXPECT_NEAR(recorder->Plays()[0].time, 0.5, 1.0 / 60 + 1e-6);
+
+    src->PlayOneShot(AudioClip::Load("Sounds/missing"));
+    src->Stop();
+    int stops = 0;
+    for (const AudioEvent& e : recorder->events()) stops += e.kind == AudioEvent::Kind::Stop;
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(Audio::LiveVoiceCount(), 0);
+}
+
+TEST_F(AudioFixture, DestroyedSourceFallsSilent) {
+    AudioSource* src = MakeSource();
+    src->SetClip("Sounds/missing");
+    src->loop = true;
+    src->Play();
+    DestroyImmediate(src->gameObject());
+    EXPECT_EQ(Audio::LiveVoiceCount(), 0);
+    EXPECT_EQ(recorder->events().back().kind, AudioEvent::Kind::Stop);
+}
+
+}  // namespace

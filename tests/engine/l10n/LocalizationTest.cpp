@@ -1,0 +1,109 @@
+#include "engine/l10n/Localization.h"
+#include "engine/loop/Engine.h"
+#include "engine/l10n/Localize.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Fonts.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class L10n : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteAsset("l10n/English.json", R"({ "Play": "Play", "Coins": "Coins: {0}/{1}",
+            "Greeting": "Hi {name}, {0} orders left", "OnlyEnglish": "Tutorial" })");
+        WriteAsset("l10n/Vietnamese.json", R"({ "Play": "Chơi", "Coins": "Xu: {0}/{1}",
+            "Greeting": "Chào {name}, còn {0} đơn" })");
+        WriteAsset("l10n/Japanese.json", R"({ "Play": "プレイ" })");
+        SystemInfo::SetLanguageOverride("English");
+    }
+    void TearDown() override {
+        SystemInfo::ResetOverrides();
+        EngineTest::TearDown();
+    }
+};
+
+struct FormatCase {
+    const char* term;
+    std::vector<TermArg> args;
+    const char* expected;
+};
+
+TEST_F(L10n, TranslatesWithPositionalAndNamedParameters) {
+    const FormatCase cases[] = {
+        {"Coins", {"3", "10"}, "Coins: 3/10"},
+        {"Coins", {7, 12}, "Coins: 7/12"},
+        {"Greeting", {"5", {"name", "Mai"}}, "Hi Mai, 5 orders left"},
+        {"Greeting", {{"name", "Mai"}, "5"}, "Hi Mai, 5 orders left"},  // named ones do not take a position
+        {"Coins", {"3"}, "Coins: 3/{1}"},                                // a missing value stays visible
+        {"Play", {"unused"}, "Play"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(Localization::Translate(c.term, c.args), c.expected) << c.term;
+
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Vietnamese"));
+    EXPECT_EQ(Localization::Translate("Greeting", {"2", {"name", "Lan"}}), "Chào Lan, còn 2 đơn");
+}
+
+TEST_F(L10n, MissingTermShowsEnglishThenItsKeyAndLogsOnce) {
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Vietnamese"));
+    EXPECT_FALSE(Localization::HasTerm("OnlyEnglish"));
+    EXPECT_EQ(Localization::GetTranslation("OnlyEnglish"), "Tutorial");
+    EXPECT_EQ(Localization::GetTranslation("NoSuchTerm"), "NoSuchTerm");
+    EXPECT_EQ(Localization::GetTranslation("NoSuchTerm"), "NoSuchTerm");
+
+    int lines = 0;
+    for (const LogLine& l : Log::Captured()) lines += l.text.find("'NoSuchTerm' is missing") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(L10n, StartsInTheSystemLanguageWhenThereIsAFileForIt) {
+    struct Case {
+        const char* system;
+        const char* expected;
+    };
+    for (const Case c : {Case{"Vietnamese", "Vietnamese"}, Case{"Klingon", "English"}}) {
+        SystemInfo::SetLanguageOverride(c.system);
+        Engine::Shutdown();  // a fresh start forgets the language chosen before
+        Engine::Init();
+        EXPECT_EQ(Localization::CurrentLanguage(), c.expected) << c.system;
+    }
+}
+
+TEST_F(L10n, UnknownLanguageLogsAndKeepsTheCurrentOne) {
+    int changes = 0;
+    int id = Localization::AddLanguageChangedListener([&](const std::string&) { ++changes; });
+    EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(Localization::CurrentLanguage(), "English");
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(Logged("Language 'Klingon' has no file"));
+    Localization::RemoveLanguageChangedListener(id);
+
+    const std::vector<std::string> expected = {"English", "Japanese", "Vietnamese"};
+    EXPECT_EQ(Localization::AvailableLanguages(), expected);
+}
+
+TEST_F(L10n, LanguageSwitchRetranslatesLocalizedLabels) {
+    GameObject* label = Object("BtnPlay", nullptr, /*rect*/ true);
+    Text* text = label->AddComponent<Text>();
+    auto* localize = label->AddComponent<Localize>();
+    localize->SetTerm("Play");
+    EXPECT_EQ(text->text, "Play");
+
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Vietnamese"));
+    EXPECT_EQ(text->text, "Chơi");
+
+    // A disabled label catches up when it is enabled again.
+    localize->SetEnabled(false);
+    Localization::SetCurrentLanguage("Japanese");
+    EXPECT_EQ(text->text, "Chơi");
+    localize->SetEnabled(true);
+    EXPECT_EQ(text->text, "プレイ");
+    EXPECT_EQ(Fonts::languageFont(), Localization::FontForLanguage("Japanese"));
+}
+
+}  // namespace
