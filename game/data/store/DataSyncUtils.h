@@ -8,7 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+class DataManager;
+
 enum class DATA_TYPE { INT = 0, FLOAT = 1, STRING = 2 };
+
+// One copy of the progress as the choose-data dialog shows it.
+struct StorageData {
+    std::string deviceName;
+    std::string lastTimeSync;
+    int playerGem = 0;
+    std::string mapName;
+    int levelId = 0;
+    int mapId = 0;
+    int coins = 0;
+};
 
 struct DataSyncUtils {
     struct IgnoredKey {
@@ -50,6 +65,32 @@ struct DataSyncUtils {
     // Rereads the document from the preference store (after the store was reopened); changes that
     // were in flight when the process ended are pending again, as their push was never confirmed.
     static void ReloadPending();
+
+    // The full form: {category: {"ch": "<the store's map as JSON text>"}} for every synced store.
+    static std::string ToJson();
+    static std::vector<std::string> GetAllDatasCategory();
+    // As BeginPushLite, for a push of the full form.
+    static std::string BeginPushFull();
+
+    // Replaces the local progress by the server's copy. The copy is read and converted whole first;
+    // one that is not usable leaves the local progress untouched. Only synced categories and the
+    // achievement records are taken from it: identity and device-local entries never are.
+    static void SaveData(std::string_view serverText);
+    // Deletes every preference entry except the ignored keys and the device-local ones.
+    static void DeleteAllKeyWithIgnore();
+    static void ReloadGameDatas();
+    // Logout: local progress goes (ignored and device-local entries stay), the login entries and
+    // the social access token are cleared, and the stores reread their now empty entries.
+    static void Logout();
+    static StorageData GetLocalStorageData();
+    static StorageData GetServerStorageData(std::string_view serverText, const nlohmann::json& reply);
+    static DataManager* dataManager();
+
+    // Entries that belong to this device rather than to the player's progress: the downloaded
+    // database's markers, content-bundle versions and the pending document itself.
+    static bool IsDeviceLocalKey(std::string_view key);
+    // A content bundle names its installed-version entry in the database; its downloader adds it here.
+    static void RegisterDeviceLocalKey(std::string_view key);
 
     // The preference entry that holds the document.
     static constexpr const char* PendingKey = "SyncPendingDatas";

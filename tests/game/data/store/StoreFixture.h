@@ -28,3 +28,16 @@ protected:
         return nlohmann::json::parse(engine::Prefs::GetString(key), nullptr, false);
     }
 };
+
+#include "data/store/DataManager.h"
+
+// The same with the persistent data manager in place, as the start-up scene makes it.
+class DataManagerTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        manager = Make<DataManager>("DataManager");
+        ASSERT_EQ(DataManager::GetInstance(), manager);
+    }
+    DataManager* manager = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "data/store/DataManager.h"
+
+#include <algorithm>
+
+#include "core/state/GameSetting.h"
+#include "upgrades/UpgradeItemManager.h"
+
+DataManager::DataManager() : dataTutorial(std::make_unique<DataTutorial>()), dataModel(std::make_unique<DataModel>()) {}
+
+DataModel* DataManager::GetDataModel() {
+    DataManager* manager = Instance();
+    return manager ? manager->dataModel.get() : nullptr;
+}
+
+DataAchievement& DataManager::GetDataAchievement() {
+    dataModel->achievement.SetPrefix("achi");
+    return dataModel->achievement;
+}
+
+int DataManager::GetWorldmapCoins(int worldId) { return GetDataWorldmapManager(worldId).Coins(); }
+void DataManager::SetWorldmapCoins(int worldId, int amount, const AnalyticDatas& a, bool raise) {
+    GetDataWorldmapManager(worldId).SetCoin(amount, a, raise);
+}
+void DataManager::AddWorldmapCoins(int worldId, int amount, const AnalyticDatas& a, bool raise) {
+    GetDataWorldmapManager(worldId).AddCoin(amount, a, raise);
+}
+void DataManager::MinusWorldmapCoins(int worldId, int amount, const AnalyticDatas& a, bool raise) {
+    GetDataWorldmapManager(worldId).CostCoin(amount, a, raise);
+}
+
+int DataManager::GetWorldMapKeys(int worldId) { return GetDataWorldmapManager(worldId).TotalKeys(); }
+void DataManager::SetWorldMapKeys(int worldId, int count) { GetDataWorldmapManager(worldId).SetTotalKeys(count); }
+void DataManager::AddWorldmapKeys(int worldId, int count) {
+    DataWorldmap& world = GetDataWorldmapManager(worldId);
+    world.SetTotalKeys(world.TotalKeys() + count);
+}
+
+int DataManager::GetWorldmapLevels(int worldId) { return GetDataWorldmapManager(worldId).UnlockState(); }
+void DataManager::SetWorldmapLevels(int worldId, int level) {
+    DataWorldmap& world = GetDataWorldmapManager(worldId);
+    if (level >= world.UnlockState()) world.SetLevels(level);
+}
+
+int DataManager::GetLevelStage(int worldId, int levelId) {
+    return GetDataWorldmapManager(worldId).dataLevelStage.GetInt(std::to_string(levelId), 0);
+}
+void DataManager::SetLevelStage(int worldId, int levelId, int stage) {
+    DataLevelStage& stages = GetDataWorldmapManager(worldId).dataLevelStage;
+    const std::string key = std::to_string(levelId);
+    if (stage >= stages.GetInt(key, 0)) stages.SetInt(key, stage);
+}
+
+int DataManager::GetTutorial(std::string_view key) {
+    dataModel->tutorial.SetPrefix("tutorial");
+    return dataModel->tutorial.GetInt(key, 0);
+}
+void DataManager::SetTutorial(std::string_view key, int state) {
+    dataModel->tutorial.SetPrefix("tutorial");
+    dataModel->tutorial.SetInt(key, state);
+}
+int DataManager::GetRacing(std::string_view key) {
+    dataModel->eventRacing.SetPrefix("event_racing");
+    return dataModel->eventRacing.GetInt(key, 1);
+}
+void DataManager::SetRacing(std::string_view key, int state) {
+    dataModel->eventRacing.SetPrefix("event_racing");
+    dataModel->eventRacing.SetInt(key, state);
+}
+
+int DataManager::GetItemUpgradeData(int restaurantId, int itemId) {
+    return std::min(GetDataRes(restaurantId).dataUpgrade.GetUpgradeData(itemId).lvl, 3);
+}
+int DataManager::GetEffectUpgradeData(int restaurantId, int itemId) {
+    const ModelUpgradeData& record = GetDataRes(restaurantId).dataUpgrade.GetUpgradeData(itemId);
+    // A record that was never stored reads as 1, like an unknown level.
+    auto& records = GetDataRes(restaurantId).dataUpgrade.dictModelUpgradeData;
+    return records && records->contains(itemId) ? record.effgp : 1;
+}
+bool DataManager::NeedPlayEffectInGamePlay(int restaurantId, std::string_view configName) {
+    return GetDataRes(restaurantId).NeedPlayEffectInGamePlay(configName);
+}
+void DataManager::SavePlayEffectInGamePlay(int restaurantId, std::string_view configName) {
+    GetDataRes(restaurantId).SavePlayEffectInGamePlay(configName);
+}
+
+int DataManager::GetNewestMapId() {
+    int newest = 1;
+    for (int id : DataModel::WorldIds)
+        if (GetDataWorldmapManager(id).UnlockState() >= 1) newest = id;
+    return newest;
+}
+
+bool DataManager::CheckUpGradeFullOfRes() {
+    const int id = GameSetting::IDRestaurant;
+    engine::GameObject* upgradeObject = nullptr;
+    if (id < 11) {
+        if (id >= 1 && static_cast<size_t>(id - 1) < LstUpgradeRes.size()) upgradeObject = LstUpgradeRes[id - 1].get();
+    } else if (GameSetting::listObjRes) {
+        auto it = GameSetting::listObjRes->find("UpgradeRes" + std::to_string(id));
+        if (it != GameSetting::listObjRes->end()) upgradeObject = engine::GameObject::Find(it->second);
+    }
+    // Without the upgrade object the items cannot be tested.
+    UpgradeItemManager* items = upgradeObject ? upgradeObject->GetComponent<UpgradeItemManager>() : nullptr;
+    if (!items) return false;
+    for (const auto& item : items->LstItemUpgrade) {
+        if (!item) return false;
+        if (!item->IsFull()) return false;
+    }
+    return true;
+}

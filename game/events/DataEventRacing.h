@@ -1,0 +1,10 @@
+#pragma once
+// The delivery-race player store.
+#include "data/store/DataManagerBase.h"
+
+class DataEventRacing : public DataManagerBase {
+public:
+    std::string StorageKeyPrefix() const override { return "event_racing"; }
+    // The player's rank group; 1 until the race says otherwise (stored on that first read).
+    int rank() { return GetInt("rankEventRacing", 1); }
+};
