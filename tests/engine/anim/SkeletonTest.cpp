@@ -181,6 +181,37 @@ TEST_F(SkeletonFixture, ListenerMayDestroyItsOwnSkeleton) {
     EXPECT_EQ(GameObject::Find("Chef"), nullptr);
 }
 
+TEST_F(SkeletonFixture, UnscaledSkeletonKeepsPlayingWhileTheGameIsPaused) {
+    SkeletonAnimation* paused = MakeChef();
+    SkeletonAnimation* popup = MakeChef();
+    popup->unscaledTime = true;
+    int pausedCompletes = 0, popupCompletes = 0;
+    paused->animationState().SetAnimation(0, "wave", true)->Complete += [&](TrackEntry&) { ++pausedCompletes; };
+    popup->animationState().SetAnimation(0, "wave", true)->Complete += [&](TrackEntry&) { ++popupCompletes; };
+    Time::timeScale = 0.f;
+
+    RunFor(1.1);
+
+    EXPECT_EQ(pausedCompletes, 0);
+    EXPECT_EQ(popupCompletes, 2);
+}
+
+TEST_F(SkeletonFixture, UiSkeletonFillsItsRectLabelledWithItsAnimation) {
+    GameObject* go = Object("Mascot", nullptr, /*rect*/ true);
+    go->rectTransform()->sizeDelta = {320, 240};
+    auto* mascot = go->AddComponent<SkeletonGraphic>();
+    mascot->SetSkeletonData("Chef");
+    mascot->startingAnimation = "cook";
+    mascot->Initialize(true);
+    mascot->color.a = 0.25f;
+
+    PlaceholderDraw draw;
+    ASSERT_TRUE(mascot->GetUIDraw(draw));
+    EXPECT_EQ(draw.label, "cook");
+    EXPECT_EQ(draw.size, Vec2(320, 240));
+    EXPECT_FLOAT_EQ(draw.tint.a, 0.25f);
+}
+
 TEST_F(SkeletonFixture, UnknownSkinLogsAndKeepsTheOldOne) {
     SkeletonAnimation* chef = MakeChef();
     EXPECT_TRUE(chef->SetSkin("gold"));
