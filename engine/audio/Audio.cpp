@@ -114,7 +114,8 @@ void ResetAudio() {
         for (auto& v : s.voices)
             if (v.started) s.backend->Stop(v.id);
     s.voices.clear();
-    if (auto* rec = Audio::Recording()) rec->Clear();
+    // Not through Backend(): a reset must not be what opens the sound device.
+    if (auto* rec = dynamic_cast<RecordingAudioBackend*>(s.backend.get())) rec->Clear();
     AudioMixer::Main().Reset();
     AudioClip::ClearCache();
     AudioListener::volume = 1.f;
