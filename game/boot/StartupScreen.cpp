@@ -1,0 +1,25 @@
+#include "boot/StartupScreen.h"
+
+#include <string>
+
+#include "GameInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(StartupScreen);
+
+void StartupScreen::Awake() {
+    title_ = Require<engine::Text>("Title");
+    button_ = Require<engine::Button>("BtnStart");
+    buttonLabel_ = Require<engine::Text>("BtnStart/Label");
+    if (bindingFailed()) return;
+    title_->SetText(GameTitle);
+    button_->onClick.AddListener([this] { OnStartTapped(); });
+}
+
+void StartupScreen::OnStartTapped() {
+    ++taps_;
+    buttonLabel_->SetText("Tapped " + std::to_string(taps_) + (taps_ == 1 ? " time" : " times"));
+}
