@@ -1,10 +1,11 @@
 #pragma once
 // The one process-wide holder of the game's shared state, read and written by every scene. Its
-// members are grouped by what they are about, one base per group, so GameSetting::IDWorldMap and the
+// members and operations are grouped by what they are about, one base per group, so GameSetting::IDWorldMap and the
 // rest read the same wherever they are declared. Never instantiated for its state.
 #include "core/state/GameSettingCaches.h"
 #include "core/state/GameSettingGlobals.h"
 #include "core/state/GameSettingPlace.h"
 #include "core/state/GameSettingShop.h"
+#include "core/state/GameSettingUi.h"
 
-struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches {};
+struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi {};

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/state/GameSettingUi.h"
+#include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "engine/core/Registry.h"
 
@@ -14,8 +14,8 @@ void popupError::Awake() {
 
 void popupError::OnEnable() {
     engine::GameObject* backdrop = imgBlack ? imgBlack->gameObject() : nullptr;
-    GameSettingUi::CheckScene(gameObject(), backdrop);
-    GameSettingUi::setAlphaBlack(backdrop, 0.f);
+    GameSetting::CheckScene(gameObject(), backdrop);
+    GameSetting::setAlphaBlack(backdrop, 0.f);
 }
 
 void popupError::OnDisable() {
