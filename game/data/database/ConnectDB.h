@@ -1,6 +1,8 @@
 #pragma once
 // The game database: every table loader and lookup, reached as ConnectDB::Name whichever family of
 // tables it belongs to. Static state only; never instantiated.
+#include <vector>
+
 #include "data/database/ConnectDBAds.h"
 #include "data/database/ConnectDBCore.h"
 #include "data/database/ConnectDBEvents.h"
@@ -15,3 +17,10 @@ struct ConnectDB : ConnectDBCore, ConnectDBLevels, ConnectDBKitchen, ConnectDBSh
     // runs to the end.
     static void LoadDataGame();
 };
+
+// The start-up batch as data: each step's loader name and call, in the batch's order.
+struct ConnectDBStartupStep {
+    const char* name;
+    void (*run)();
+};
+const std::vector<ConnectDBStartupStep>& ConnectDBStartupSteps();

@@ -1,0 +1,157 @@
+"""Kitchen tables: each restaurant's upgrade track per item ("Upgrade" + restaurant), the level from
+which each food unlocks ("Food") and the coin-to-gem value of each restaurant ("GemRestConvert").
+
+Also the shared facts the level tables build on: which levels belong to which restaurant, the food
+ids each restaurant serves in the order they open, and what a dish earns before any upgrade.
+"""
+
+# restaurant -> (world, first level in its world, number of levels)
+RESTAURANTS = {
+    1: (1, 1, 10), 2: (1, 11, 20), 3: (1, 31, 30), 4: (1, 61, 30),
+    5: (2, 1, 30), 6: (2, 31, 30), 7: (2, 61, 30), 8: (2, 91, 40),
+    9: (3, 1, 40), 10: (3, 41, 40), 11: (3, 81, 40),
+}
+
+# Kitchen items by id (position + 1). Restaurants 1 to 7 name theirs; later ones use generic items.
+ITEMS = {
+    1: ["DonutMachine_Juice", "Pan_Donut", "DonutJuice", "Donut", "Socola", "Hat1", "Kemdau", "Hat2", "Res1_Storage"],
+    2: ["Res2_Machine_Juice", "Pan_Egg", "Pan_Flour", "Res2_MachineYogurt", "Res2_Juice", "Res2_Egg", "Res2_Bread",
+        "Res2_Meat", "Res2_Flour", "Res2_Sauce", "Res2_Fruit", "Res2_Yogurt", "Res2_Storage1", "Res2_Storage2"],
+    3: ["Res3_MachineJuice", "Pan_Crab", "Pan_Lobster", "Pan_Cream", "Crab", "Crab_Vege", "Crab_Sauce", "Lobster",
+        "Lobster_Lemon", "Lobster_Sauce", "Cream", "Cream_Socola", "Cream_Cherry", "Res3_Juice", "Res3_Storage1",
+        "Res3_Storage2"],
+    4: ["Res4_JuiceMachine", "Res4_BurgerPan", "Res4_HotdogPan", "Res4_PotoFryer", "Res4_Juice", "Res4_BunBurrger",
+        "Res4_Meat", "Res4_Tomato", "Res4_VegetableB", "Res4_BunHot", "Res4_HotDog", "Res4_VegetableH", "Res4_Ketchup",
+        "Res4_Potato", "Res4_PlateBurger", "Res4_PlateHotdog"],
+    5: ["Res5_JuiceMachine", "Res5_FishPan", "Res5_DuckPan", "Res5_MacaronMachine", "Res5_PlateDuck", "Res5_PlateFish",
+        "Res5_Juice", "Res5_Duck", "Res5_Potatoes", "Res5_Bean", "Res5_Fish", "Res5_Avocado", "Res5_Caviar",
+        "Res5_Macaron"],
+    6: ["Res6_JuiceMachine", "Res6_BreadPan", "Res6_EggPan", "Res6_CakeMachine", "Res6_FoodCook", "Res6_PlateBread",
+        "Res6_PlateEgg", "Res6_Juice", "Res6_Egg", "Res6_Olive", "Res6_Tomato", "Res6_Bread", "Res6_Cheese",
+        "Res6_Meat", "Res6_Cake", "Res6_kemdau", "Res6_Socola"],
+    7: ["Res7_JuiceMachine", "Res7_MeatPan", "Res7_RedCabbagePan", "Res7_FruitMachine", "Res7_Owen", "Res7_PlateMeat",
+        "Res7_PlateToas", "Res7_Juice", "Res7_Meat", "Res7_RedCabbage", "Res7_Broccoli", "Res7_Dumplings",
+        "Res7_Fruits", "Res7_Bread", "Res7_Sausage", "Res7_Cheese"],
+}
+GENERIC_STATIONS = 5
+for _r, _count in ((8, 18), (9, 16), (10, 16), (11, 16)):
+    ITEMS[_r] = ([f"Res{_r}_Station{i}" for i in range(1, GENERIC_STATIONS + 1)]
+                 + [f"Res{_r}_Plate{i}" for i in (1, 2)]
+                 + [f"Res{_r}_Food{i}" for i in range(1, _count - GENERIC_STATIONS - 2 + 1)])
+
+# Food ids per restaurant in the order they open: the main dish first, the drink second.
+FOODS = {
+    1: [2, 1, 3, 4, 5, 6],
+    2: [2, 1, 3, 6, 4, 7, 10, 5, 8, 9],
+    3: [2, 1, 3, 6, 10, 4, 7, 11, 5, 8, 12, 9],
+    4: [2, 1, 6, 3, 10, 7, 4, 8, 5, 9],
+    5: [2, 1, 6, 3, 10, 7, 4, 8, 5, 9],
+    6: [2, 1, 6, 3, 10, 7, 4, 11, 8, 5, 12, 9],
+    7: [3, 1, 11, 4, 2, 5, 12, 6, 7, 13, 8, 9, 10],
+    8: [2, 1, 3, 18, 4, 5, 19, 22, 6, 7, 20, 8, 9, 21, 10, 11, 12, 13, 14, 15, 16, 17],
+    9: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
+    10: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
+    11: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
+}
+
+# Food ids that are the drink; everything else is a cooked dish.
+DRINKS = {r: {1} for r in RESTAURANTS}
+
+
+def base_price(r):
+    """Coins a plain dish earns at rank 1 in restaurant r; later restaurants pay more."""
+    return 10 + 4 * (r - 1)
+
+
+def dish_price(r, food):
+    """What a dish earns before upgrades: drinks earn less, dishes that open later earn more."""
+    if food in DRINKS[r]:
+        return max(5, round(base_price(r) * 0.6))
+    order = FOODS[r].index(food)
+    return round(base_price(r) * (1 + 0.12 * order))
+
+
+def unlock_levels(r):
+    """Food id -> level of restaurant r's world from which customers order it."""
+    _, first, count = RESTAURANTS[r]
+    foods = FOODS[r]
+    span = max(1, round(count * 0.7))
+    levels = {}
+    for pos, food in enumerate(foods):
+        # The first dish is alone for the opening level so it can teach; the rest open spread over
+        # the first 70 % of the restaurant's levels.
+        step = 0 if pos == 0 else 1 + (pos - 1) * (span - 1) // max(1, len(foods) - 1)
+        levels[food] = first + step
+    return levels
+
+
+def item_kind(name):
+    if any(word in name for word in ("Machine", "Pan", "Fryer", "Owen", "FoodCook", "Station")):
+        return "station"
+    if "Storage" in name or "Plate" in name:
+        return "storage"
+    return "ingredient"
+
+
+def upgrade_rows(r, item_id, name):
+    world, first, count = RESTAURANTS[r]
+    kind = item_kind(name)
+    scale = 1 + 0.5 * (r - 1)
+    rows = []
+    for rank in (1, 2, 3):
+        row = {
+            "Rank": rank,
+            "Time": 0,
+            "CostCoin": 0,
+            "PriceCoin": 0 if rank == 1 else round(scale * (150 if rank == 2 else 400) / 10) * 10,
+            "PriceGem": 0 if rank == 1 else (4 if rank == 2 else 10) + r // 3,
+            "levelUnlock": first + (0 if rank == 1 else min(count - 1, (rank - 1) * 2 + item_id % 3)),
+            "NameItem": name,
+            "Recomment": 1 if rank == 2 and kind == "station" else 0,
+            "TimeBurn": 0,
+            "Slot": 0,
+            "Type": {"station": 1, "ingredient": 2, "storage": 3}[kind],
+            "TypeOp1": 0,
+            "TypeOp2": 0,
+            "ImageName": f"Upgrade/Res{r}/{name}_{rank}",
+        }
+        if kind == "station":
+            # Upgrades cook faster and leave food on the fire longer before it burns.
+            cook = 4 + (r - 1) * 0.4
+            row["Time"] = max(2, round(cook * (1.0, 0.8, 0.6)[rank - 1]))
+            row["TimeBurn"] = round(6 + (r - 1) * 0.3) + 2 * (rank - 1)
+            row["Slot"] = (2, 3, 4)[rank - 1]
+        elif kind == "storage":
+            row["Slot"] = (2, 3, 4)[rank - 1]
+        else:
+            row["CostCoin"] = round(base_price(r) * (0.5, 0.7, 0.9)[rank - 1])
+        # The older upgrade screens read the same rows under their own field names.
+        row.update({"RanK": rank, "Index": item_id, "Price": row["PriceCoin"], "Price2": row["PriceGem"]})
+        rows.append(row)
+    return rows
+
+
+def upgrade_table(r):
+    return {str(i): upgrade_rows(r, i, name) for i, name in enumerate(ITEMS[r], start=1)}
+
+
+def food_table():
+    table = {}
+    for r in RESTAURANTS:
+        row = {"IDRestaurant": r}
+        levels = unlock_levels(r)
+        for k in range(1, 19):
+            row[f"Food{k}"] = levels.get(k, 0)
+        table[str(r)] = row
+    return table
+
+
+def gem_convert_table():
+    return {str(r): {"Rest": r, "Value": 10 + 5 * (r - 1)} for r in RESTAURANTS}
+
+
+def tables():
+    out = {f"Upgrade{r}": upgrade_table(r) for r in RESTAURANTS}
+    out["Food"] = food_table()
+    out["GemRestConvert"] = gem_convert_table()
+    return out
