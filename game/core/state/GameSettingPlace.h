@@ -53,6 +53,9 @@ struct GameSettingPlace {
     static inline ModeMove _modeMoveCus = ModeMove::MOVE_HORIZONTAL;
     static inline float Time_Combo = 0.f;
     static inline int CoinCombo3 = 0, CoinCombo4 = 0, CoinCombo5 = 0, CoinCombo6 = 0, CoinCombo7 = 0, CoinCombo8 = 0;
+    static inline float TimeAddCoin_Combo = 0.f;
+    // Stored stage of every level of the current world, by level - 1.
+    static inline std::vector<int> LstStar;
     static inline float extraTime = 0.f, calExtraTime = 0.f;
     static inline int CacheTarget = 0;
     static inline bool isHardLevel = false, isSuperHard = false;
