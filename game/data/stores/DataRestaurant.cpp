@@ -1,12 +1,16 @@
 #include "data/stores/DataRestaurant.h"
 
+#include "data/store/DataCategory.h"
+
 void DataRestaurant::SetPrefix(std::string_view prefix) {
     DataManagerBase::SetPrefix(prefix);
-    dataUpgrade.SetPrefix("upgr_" + std::string(prefix));
+    dataUpgrade.SetPrefix(std::string(DataKey::DataCategory::Upgrade) + "_" + std::string(prefix));
 }
 
 void DataRestaurant::DeleteAll() {
-    DataManagerBase::DeleteAll();
+    ClearIntValues();
+    ClearStringValues();
+    ClearFloatValues();
     dataUpgrade.DeleteAll();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A restaurant's kitchen-item upgrade records, kept as one JSON object in the entry "upgr_res" + id;
-// each changed record is recorded whole for the server push.
+// A restaurant's kitchen-item upgrade records, kept as one JSON object in the entry "upgr_res" + id
+// (not in the base maps); each changed record is recorded whole for the server push.
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/store/DataManagerBase.h"
@@ -13,24 +15,28 @@ struct ModelUpgradeData {
     int id = 0;
     int lvl = 0;
     int eff = 0;
+    // The upgrade level whose effect the level scene showed last.
     int effgp = 0;
 };
 
 class DataUpgrade : public DataManagerBase {
 public:
     std::string StorageKeyPrefix() const override { return "upgr"; }
-    // The record entry and sync category, e.g. "upgr_res5".
+    // The record entry and sync category: the prefix given to SetPrefix, e.g. "upgr_res5".
     virtual std::string StorageUpgradeKey() const { return m_StorageKeyPrefix; }
 
-    // The stored record itself, or a fresh {itemId, 1, 0, 0} that is not stored.
+    // The stored record itself, so a caller's change shows at once and is saved by SetData; a
+    // fresh {itemId, 1, 0, 0} that is not stored when the item has none.
     ModelUpgradeData& GetUpgradeData(int itemId);
     virtual void SaveUpgradeData(const ModelUpgradeData& record) { SetData(record); }
+    // Adds or replaces the record, records its change and rewrites the entry.
     virtual void SetData(const ModelUpgradeData& record);
     // {"<id>":[id,lvl,eff,effgp],...}; the empty text on failure.
     virtual std::string UpgradeDataToJson();
     virtual void AddChangedData(const ModelUpgradeData& record);
     virtual std::string GetStorageKey() const { return StorageUpgradeKey(); }
 
+    // An unreadable entry reads as no records, silently.
     std::map<int, ModelUpgradeData> LoadUpgradeData();
     void SaveUpgradeDatas();
 
@@ -39,5 +45,5 @@ public:
 
 private:
     std::map<int, ModelUpgradeData>& Records();
-    ModelUpgradeData scratch_;
+    ModelUpgradeData unstored_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// The map's side buttons; so far what others reach: the watch-an-ad switch the game database sets,
+// the bar's presence and its daily-task badge.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class ButtonMap : public engine::Behaviour {
+public:
+    // The bar of the loaded map scene; null outside a map scene.
+    static ButtonMap* Instance() { return instance_.get(); }
+
+    // Shows or hides the daily-task badge.
+    void CheckShowNoticeDailyTask();
+
+    static inline int Open_Button_AdsMap = 0;
+    bool Showing = false;
+
+protected:
+    void Awake() override { instance_ = engine::Handle<ButtonMap>(this); }
+
+private:
+    static inline engine::Handle<ButtonMap> instance_;
+};

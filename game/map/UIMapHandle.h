@@ -1,0 +1,20 @@
+#pragma once
+// The map scene's driver; only the part the player stores reach so far: whether a map is loaded
+// and its achievement check.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class UIMapHandle : public engine::Behaviour {
+public:
+    // The driver of the loaded map scene; null outside a map scene.
+    static UIMapHandle* Instance() { return instance_.get(); }
+
+    // Re-evaluates the achievement badge against the achievement table.
+    void CheckDataAchie();
+
+protected:
+    void Awake() override { instance_ = engine::Handle<UIMapHandle>(this); }
+
+private:
+    static inline engine::Handle<UIMapHandle> instance_;
+};

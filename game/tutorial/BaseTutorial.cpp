@@ -1,0 +1,3 @@
+#include "tutorial/BaseTutorial.h"
+
+void BaseTutorial::InitStep() { step = 0; }

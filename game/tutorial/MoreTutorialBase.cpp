@@ -1,0 +1,6 @@
+#include "tutorial/MoreTutorialBase.h"
+
+void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
+    type = kind;
+    step = 0;
+}
