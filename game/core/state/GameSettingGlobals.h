@@ -38,6 +38,7 @@ struct GameSettingGlobals {
     static inline PredictionRemote TypeOfPredict = PredictionRemote::DEFAULT;
     static inline bool Predic_User_FREE = false, Predic_User_Mid = false, Predic_User_IAP = false;
     static inline float priceIAP1 = 0.f, priceIAP2 = 0.f, priceIAP3 = 0.f;
+    static inline std::string nameTypeIAP1, nameTypeIAP2, nameTypeIAP3;
 
     // Feature unlock levels, in the player's world-1 level.
     static inline int LEVEL_UNLOCK_CUPCAKE = 16;
@@ -90,6 +91,7 @@ struct GameSettingGlobals {
     static inline int StateTestButton = 0, levelUlockTestbutton = 0;
     static inline bool isUnlockAll = false;
     static inline int rewardGemTestChar = 0;
+    static inline int showTestChar = 0, levelShowTestChar = 0, winCharacter = 0;
     static inline int countWinCharacter = 0;
 
     // Kept in the preference store.

@@ -28,6 +28,7 @@ struct GameSettingShop {
     static inline int GemsPack1 = 0, GemsPack2 = 0, GemsPack3 = 0, GemsPack4 = 0, GemsPack5 = 0, GemsPack6 = 0, GemsPack7 = 0, GemsPack8 = 0;
     static inline int GemsPack1Sales = 0, GemsPack2Sales = 0, GemsPack3Sales = 0, GemsPack4Sales = 0, GemsPack5Sales = 0, GemsPack6Sales = 0, GemsPack7Sales = 0, GemsPack8Sales = 0;
     static inline int SavePack1 = 0, SavePack2 = 0, SavePack3 = 0, SavePack4 = 0, SavePack5 = 0, SavePack6 = 0, SavePack7 = 0, SavePack8 = 0;
+    static inline int GemsPackNew = 0, GemsPackSalesNew = 0, CoinsPackNew = 0, CoinsPackSalesNew = 0, SavePackNew = 0, infinityHeartGemPackNew = 0;
     static inline int infinityHeartGemPack1 = 0, infinityHeartGemPack2 = 0, infinityHeartGemPack3 = 0, infinityHeartGemPack4 = 0, infinityHeartGemPack5 = 0, infinityHeartGemPack6 = 0, infinityHeartGemPack7 = 0, infinityHeartGemPack8 = 0;
     static inline int CoinsCombo1 = 0, CoinsCombo2 = 0, CoinsCombo3 = 0, CoinsCombo4 = 0, CoinsCombo5 = 0, CoinsCombo6 = 0;
     static inline int CoinsCombo1Sales = 0, CoinsCombo2Sales = 0, CoinsCombo3Sales = 0, CoinsCombo4Sales = 0, CoinsCombo5Sales = 0, CoinsCombo6Sales = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // One decoration advertisement mission: views needed, up to three rewards and the wait between views.
 
+class RowReader;
+
 struct AdsDecoMission {
     int ID = 0;
     int NumAds = 0;
@@ -12,3 +14,4 @@ struct AdsDecoMission {
     int NumType3 = 0;
     int TimeDelay = 0;
 };
+void ReadRow(RowReader& r, AdsDecoMission& row);

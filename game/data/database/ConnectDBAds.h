@@ -1,4 +1,35 @@
 #pragma once
-// Placeholder for the ads tables of the game database; its loaders are being added.
+// The advertising tables: player segments, the free boosters by advertisement of the player's
+// segment, the map's watch-an-ad rewards, the pacing of full-screen advertisements, view limits,
+// rating and special-pack switches, decoration ad missions and map button switches.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
 
-struct ConnectDBAds {};
+#include "data/database/AdsTableRows.h"
+
+struct ConnectDBAds {
+    static void LoadTypeUser();
+    static void LoadFreeBoostAdsData();
+    static void LoadRewardAdsMap();
+    static void LoadAdsInter();
+    static void LoadRemoteAdsReward();
+    static void LoadMaxAds();
+    static void LoadRateAds();
+    static void LoadShowSPRest();
+    static void LoadAdsDecoMission();
+    static void LoadUnlockButton();
+    static void LoadRewardWatchAdsRate();
+    static void DeleteKeyWatchAdsGamewin();
+
+    // The free-booster table of an ad segment; "AdsTypeF0" for a segment outside 1 to 11.
+    static std::string FreeBoostAdsTableFor(int segment);
+
+    static inline std::optional<std::map<int, TableFreeBoostAds>> _tableFreeBoostAds;
+    static inline std::map<int, TableRewardVideo> _tableRewardVideo;
+    // Loaded for completeness; no screen reads them yet.
+    static inline std::map<int, ItemRemoteAdsReward> dicRemoteAdsReward;
+    static inline float TimeCallAds = 0.f;
+    static inline std::array<int, 9> SP_Res{};
+};

@@ -1,6 +1,8 @@
 #pragma once
 // One row of the coin exchange shop.
 
+class RowReader;
+
 struct ItemExchanceCoinData {
     int index = 0;
     int ID = 0;
@@ -8,3 +10,4 @@ struct ItemExchanceCoinData {
     int MaxValue = 0;
     int CoinPrice = 0;
 };
+void ReadRow(RowReader& r, ItemExchanceCoinData& row);

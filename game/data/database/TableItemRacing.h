@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+class RowReader;
+
 struct TableItemRacing {
     std::vector<std::string> Name;
     int TimeChange = 0;
     int TimeMin = 0;
     int TimeMax = 0;
 };
+void ReadRow(RowReader& r, TableItemRacing& row);

@@ -2,6 +2,8 @@
 // The delivery-race reward of one finishing rank.
 #include <vector>
 
+class RowReader;
+
 struct TableRewardRacing {
     int Rank = 0;
     int WinLevel = 0;
@@ -11,3 +13,4 @@ struct TableRewardRacing {
     std::vector<int> LstIDBoost;
     std::vector<int> LstQuantityReward;
 };
+void ReadRow(RowReader& r, TableRewardRacing& row);

@@ -1,0 +1,6 @@
+#pragma once
+// The player's season-pass points and the pass level they reach.
+struct PointSeasonPass {
+    // Levels whose points the player's points cover, walking rows 1, 2, 3 ... of the pass in order.
+    static int GetCurrentLevel();
+};

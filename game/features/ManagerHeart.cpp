@@ -1,0 +1,40 @@
+#include "features/ManagerHeart.h"
+
+#include "core/constants/GameConstan.h"
+#include "data/store/DataManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DateTime.h"
+
+void ManagerHeart::Awake() {
+    if (!instance_) instance_ = engine::Handle<ManagerHeart>(this);
+}
+
+void ManagerHeart::OnDestroy() {
+    if (instance_.get() == this) instance_ = {};
+}
+
+void ManagerHeart::updateHeart() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;
+    DataCurrency& currency = data->m_DataCurrency();
+    if (GameConstan::GetHeart() >= currency.PlayerMaxHeart()) {
+        currency.SetTimeHeart("");
+        return;
+    }
+    engine::DateTime start;
+    if (!engine::DateTime::TryParseExact(currency.TimeHeart(), engine::DateTime::DefaultFormat,
+                                         engine::DateTimeKind::Utc, start)) {
+        currency.SetTimeHeart(engine::Clock::UtcNow().ToString());
+        return;
+    }
+    const double elapsed = (engine::Clock::UtcNow() - start).TotalSeconds();
+    const int refills = elapsed > 0 ? static_cast<int>(elapsed / GameConstan::timeCoutHeart) : 0;
+    if (refills <= 0) return;
+    GameConstan::AddHeart(refills, true);
+    if (GameConstan::GetHeart() >= currency.PlayerMaxHeart()) {
+        currency.SetTimeHeart("");
+        return;
+    }
+    const engine::DateTime next = start + engine::TimeSpan::FromSeconds(double(refills) * GameConstan::timeCoutHeart);
+    currency.SetTimeHeart(next.ToString());
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The map's advertisement balloon; the game database switches it on or off.
+struct ManageAdsButtonMap {
+    static inline int OpenAdsButton = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The map's watch-an-ad popup: its step rewards per ad segment come from the game database.
+#include <map>
+
+#include "data/database/AdsTableRows.h"
+
+struct PopupWatchAds {
+    static inline std::map<int, ItemRewardAdsMap> dicReward;
+};

@@ -1,0 +1,41 @@
+"""Live-event tables: season pass, its last gifts and purchase row, food festival, pull-the-pin
+mini-game and the delivery race."""
+
+BOT_NAMES = ["Mara", "Theo", "Ines", "Kofi", "Lena", "Ravi", "Yuki", "Omar", "Sana", "Piet", "Noor", "Ezra"]
+
+
+def season_pass():
+    rows = {}
+    for lvl in range(0, 30):
+        coins = 100 + 20 * lvl
+        rows[str(lvl)] = {"ID": lvl, "Point": 0 if lvl == 0 else 50 + 5 * lvl,
+                          "TypeRewardBuy": "14,15", "CountRewardBuy": f"{coins * 2},{2 + lvl // 5}",
+                          "TypeRewardFree": "14", "CountRewardFree": f"{coins}",
+                          "TypeFameBuy": 1, "TypeFameFree": 1, "TypeBundle": "coin" if lvl % 5 else "chest",
+                          "SpecialReward": lvl == 29}
+    return rows
+
+
+def tables():
+    return {
+        "SeasonPass": season_pass(),
+        "SeasonPass_LastGift": [{"ID": 1, "Point": 200, "TypeReward": "14,15", "CountReward": "500,5",
+                                 "TypeFame": 1, "TypeBundle": 1, "levelx3Point": 3}],
+        "SSPRewardAll": {"Gem": 100, "Coin": 2000, "Boost": 3, "Sale1": 50, "Sale2": 70},
+        "RemoteSSP": {"ID": 1, "TimeOn": "2026/01/01 00:00:00", "TimeOff": "2026/01/31 00:00:00"},
+        "FoodFest": {"Status": 1, "Point1": 100, "Point2": 300, "Point3": 600,
+                     "TypeReward1": "14", "CountReward1": "300", "TypeReward2": "14,15", "CountReward2": "600,5",
+                     "TypeReward3": "14,15,1", "CountReward3": "1200,10,2"},
+        "RemoteMiniGame": {"levelShow": 15, "ShowBtnMap": 1},
+        "Minigame_PullPin": {str(l): {"Level": l, "ModePin": 1 + l % 3, "LevelMode": l, "Goal": 3 + l // 4,
+                                      "NumReal": 2 + l // 5, "NumFake": l // 3, "LevelUnlock": 15 + 2 * l,
+                                      "MapUnlock": 1, "ListIDReward": [14, 15], "NumReward": [50 + 10 * l, 1 + l // 5]}
+                             for l in range(1, 21)},
+        "RemoteEventBotPlayRacing": {str(g): [{"Name": BOT_NAMES[4 * (g - 1):4 * g], "TimeChange": 60,
+                                               "TimeMin": 90 - 15 * g, "TimeMax": 240 - 30 * g}] for g in range(1, 4)},
+        "RewardEventRacing": {str(r): {"Rank": r, "WinLevel": 5, "Coins": [1500, 800, 400, 200, 100][r - 1],
+                                       "Gems": [30, 15, 5, 0, 0][r - 1], "intHeart": [60, 30, 0, 0, 0][r - 1],
+                                       "LstIDBoost": [1, 3] if r <= 2 else [], "LstQuantityReward": [2, 2] if r <= 2 else []}
+                              for r in range(1, 6)},
+        "RemoteEventRacingInfo": {"TimeStarBot1": 30, "TimeStarBot2": 60, "TimeStarBot3": 90, "TimeStarBot4": 120},
+    }
