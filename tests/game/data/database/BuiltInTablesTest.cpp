@@ -1,0 +1,70 @@
+#include <filesystem>
+
+#include "DatabaseFixture.h"
+#include "data/database/RowReader.h"
+
+namespace {
+
+std::vector<std::string> ShippedTableNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(GRILLMOOR_SOURCE_ASSETS) + "/db"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int DishCount(const TableCusOrder& o) { return (o.IdFood1 != 0) + (o.IdFood2 != 0) + (o.IdFood3 != 0); }
+
+}  // namespace
+
+TEST_F(DatabaseTest, EveryShippedTableLoadsThroughTheSourceRule) {
+    UseShippedDatabase();
+    const auto names = ShippedTableNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const nlohmann::json table = ConnectDB::LoadTable(name);
+        EXPECT_TRUE(table.is_object() || table.is_array()) << name;
+        EXPECT_FALSE(ConnectDB::LoadFileJson(name).empty()) << name;
+    }
+    EXPECT_FALSE(engine::Log::CapturedContains("Database table", engine::LogLevel::Error));
+}
+
+// Every level of every restaurant at every tier loads its settings, its customers and its kitchen
+// without a log line, and orders only foods that are open at that level.
+TEST_F(DatabaseTest, EveryShippedLevelLoadsWithOpenFoodsAndAReachableGoal) {
+    UseShippedDatabase();
+    const auto food = ReadKeyedRows<TableFood>(ConnectDB::LoadTable("Food"), "Food");
+    for (int restaurant = 1; restaurant <= 11; ++restaurant) {
+        GameSetting::IDRestaurant = restaurant;
+        ASSERT_FALSE(ConnectDB::GetUpgradeRes(restaurant)->empty()) << restaurant;
+        ASSERT_FALSE(ConnectDB::SetUpgradeRest(restaurant)->empty()) << restaurant;
+        const TableFood& unlock = food.at(restaurant);
+        const int unlockAt[19] = {0,            unlock.Food1,  unlock.Food2,  unlock.Food3,  unlock.Food4,
+                                  unlock.Food5, unlock.Food6,  unlock.Food7,  unlock.Food8,  unlock.Food9,
+                                  unlock.Food10, unlock.Food11, unlock.Food12, unlock.Food13, unlock.Food14,
+                                  unlock.Food15, unlock.Food16, unlock.Food17, unlock.Food18};
+        for (int tier = 1; tier <= 4; ++tier) {
+            const std::string suffix = std::to_string(restaurant) + std::to_string(tier);
+            const auto play = ReadKeyedRows<TableGameplay>(ConnectDB::LoadTable("GamePlay" + suffix), "GamePlay" + suffix);
+            const auto orders = ReadKeyedRowLists<TableCusOrder>(ConnectDB::LoadTable("Cus_Order" + suffix), "Cus_Order" + suffix);
+            ASSERT_FALSE(play.empty()) << suffix;
+            ASSERT_EQ(play.size(), orders.size()) << suffix;
+            for (const auto& [level, row] : play) {
+                ConnectDB::LoadInfoGameplay(level, tier);
+                ConnectDB::LoadCusNum("Cus_Order" + suffix, level);
+                ASSERT_EQ(GameSetting::GOAL, row.Goal);
+                ASSERT_GT(GameSetting::Max_Cus, 0) << suffix << " level " << level;
+                int dishes = 0;
+                for (const TableCusOrder& o : orders.at(level)) {
+                    dishes += DishCount(o);
+                    for (int id : {o.IdFood1, o.IdFood2, o.IdFood3})
+                        if (id > 0 && id <= 18) ASSERT_LE(unlockAt[id], level) << suffix << " level " << level << " food " << id;
+                }
+                if (row.Type == 2) ASSERT_LE(row.Goal, dishes) << suffix << " level " << level;
+                if (row.Type == 3) ASSERT_LE(row.Goal, GameSetting::Max_Cus) << suffix << " level " << level;
+            }
+        }
+    }
+    EXPECT_FALSE(engine::Log::CapturedContains("", engine::LogLevel::Error));
+    EXPECT_FALSE(engine::Log::CapturedContains("Database table", engine::LogLevel::Warning));
+}
