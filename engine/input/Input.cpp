@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/render/RenderSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -8,6 +10,7 @@
 #include "engine/input/InputPointers.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -258,6 +261,8 @@ void Input::ProcessFrame() {
         Apply(e);
     }
     BuildTouches();
+    // A scene loaded at the end of the last frame has not been laid out yet; raycasts need it.
+    if (!s.current.empty()) RenderSystem::UpdateCanvasLayout(RenderSystem::ScreenSize());
     EventSystem::current()->Process();
 }
 

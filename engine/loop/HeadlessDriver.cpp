@@ -1,5 +1,7 @@
 #include "engine/loop/HeadlessDriver.h"
 
+#include "engine/render/RenderSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,7 @@ bool HeadlessDriver::RunUntil(const std::function<bool()>& pred, double timeout)
 bool HeadlessDriver::ScreenPointOf(GameObject* object, Vec2& out) {
     if (!object || object->IsDestroyed() || !object->activeInHierarchy()) return false;
     if (RectTransform* rt = object->rectTransform()) {
+        RenderSystem::UpdateCanvasLayout(RenderSystem::ScreenSize());  // aim where the next frame will raycast
         Rect r = rt->WorldRect();
         if (r.width <= 0 || r.height <= 0) return false;
         out = r.center();
