@@ -40,6 +40,7 @@ TEST_F(DatabaseTest, StartupBatchFillsGameSettingFromTheShippedTables) {
     EXPECT_EQ(ConnectDB::tableGameConfig.TypeDatabase, ShippedTable("Game_config")["TypeDatabase"].get<std::string>());
     EXPECT_EQ(ConnectDB::LstGemMapConvert.size(), ShippedTable("GemRestConvert").size());
     EXPECT_EQ(ConnectDB::GetGemRestConvert(3), ShippedTable("GemRestConvert")["3"]["Value"].get<int>());
+    EXPECT_FALSE(engine::Log::CapturedContains("", engine::LogLevel::Error));
 }
 
 // A broken download of one table costs that table only: the built-in copy stands in and every
