@@ -1,6 +1,7 @@
 #include "online/ByteBrewTracking.h"
 
 #include "core/state/GameSetting.h"
+#include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "engine/services/Analytics.h"
 
@@ -23,6 +24,7 @@ void ByteBrewTracking::TrackBoostChange(std::string_view nameBoost, std::string_
     param["Restaurant"] = std::to_string(GameSetting::IDRestaurant);
     param["WorldMap"] = std::to_string(GameSetting::IDWorldMap);
     param["MaxLevelUnlock"] = std::to_string(UnlockedLevel());
+    param["User_id"] = std::to_string(DataLoginUtils::SyncUserId());
     engine::Analytics::LogEvent("BoostChange", param);
 }
 

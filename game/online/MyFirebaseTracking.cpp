@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "data/store/DataLoginUtils.h"
 #include "engine/services/Analytics.h"
 
 namespace {
@@ -13,6 +14,7 @@ void TrackResource(std::string_view eventName, std::string_view sourceKey, std::
     engine::Analytics::LogEvent(eventName, std::map<std::string, std::string>{
                                                { "Level", std::to_string(GameSetting::Num_Levels) },
                                                { "Restaurant", std::to_string(GameSetting::IDRestaurant) },
+                                               { "User_id", std::to_string(DataLoginUtils::SyncUserId()) },
                                                { std::string(sourceKey), std::string(sourceType) },
                                                { "source_id", std::string(sourceId) },
                                                { "resource", std::string(resource) },

@@ -122,28 +122,30 @@ void GameSettingTutorial::AddScoreDailyTask(int idTask, int amount) {
 
 void GameSettingTutorial::OnSetdataDailyTask() {
     GameSetting::LstDailyObj.clear();
-    const int groups = static_cast<int>(GameSetting::lstTaskAllGroup.size());
+    if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
+    const auto& table = ConnectDB::_tableDailyTask;
+    const int groups = static_cast<int>(table.size());
     for (int group = 1; group <= groups; ++group) {
         const std::string shownKey = "SHOW_DAILY_TASK" + std::to_string(group);
         if (!DataUtils::HasKey(shownKey)) continue;
-        auto rows = GameSetting::lstTaskAllGroup.find(group);
+        auto rows = table.find(group);
         const int position = DataUtils::GetInt(shownKey, 0);
         // A stored position outside the group's rows is skipped rather than read past the list.
-        if (rows == GameSetting::lstTaskAllGroup.end() || position < 1 || position > static_cast<int>(rows->second.size())) {
+        if (rows == table.end() || position < 1 || position > static_cast<int>(rows->second.size())) {
             engine::Log::WarningOnce(shownKey, shownKey + ": no task at position " + std::to_string(position));
             continue;
         }
-        const DailyTaskObj& row = rows->second[position - 1];
+        const TableDailyTask& row = rows->second[static_cast<size_t>(position - 1)];
         DailyTaskObj task;
-        task.idTask = row.idTask;
+        task.idTask = row.IdTask;
         task.Goal = row.Goal;
-        task.Metal = row.Metal;
-        task.rewardType = row.rewardType;
-        task.numReward = row.numReward;
+        task.Metal = row.RewardMedal;
+        task.rewardType = row.RewardType;
+        task.numReward = row.RewardNum;
         task.scoreCurrent = GetScoreDailyTask(task.idTask);
         if (DataUtils::HasKey("DONE_DAILY_TASK" + std::to_string(task.idTask)))
             task.perDone = -1.f;
-        else
+        else  // a goal of 0 is a broken row: it counts as not started rather than as a division by 0
             task.perDone = task.Goal != 0 ? static_cast<float>(task.scoreCurrent) / static_cast<float>(task.Goal) : 0.f;
         GameSetting::LstDailyObj.push_back(task);
     }

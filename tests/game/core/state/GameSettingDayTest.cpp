@@ -119,7 +119,9 @@ TEST_F(GameSettingDayTest, ImmortalHeartRunsStrictlyInsideItsSpell) {
         EXPECT_EQ(GameSettingDay::CheckImmortalHeart(), c.running) << c.start;
         EXPECT_EQ(currency.TimeHeartInfinity(), c.keptStart) << c.start;
         EXPECT_EQ(engine::Prefs::HasKey("TIME_INFINITY_HEART"), c.running) << c.start;
-        if (c.logged) EXPECT_TRUE(Logged(c.logged)) << c.start;
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.start;
+        }
     }
 }
 

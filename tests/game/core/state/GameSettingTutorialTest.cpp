@@ -4,6 +4,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
+#include "data/database/ConnectDB.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "game/data/store/StoreFixture.h"
@@ -84,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DailyTasks : public DataManagerTest {
 protected:
-    static DailyTaskObj Row(int id, int goal) {
-        DailyTaskObj row;
-        row.idTask = id;
+    static TableDailyTask Row(int id, int goal) {
+        TableDailyTask row;
+        row.IdTask = id;
         row.Goal = goal;
         return row;
     }
@@ -94,10 +95,10 @@ protected:
 
 // The list shows one task per group, the closest to done first and claimed ones last.
 TEST_F(DailyTasks, TodaysListSortsByProgress) {
-    GameSetting::lstTaskAllGroup = { { 1, { Row(11, 10), Row(12, 4) } },
-                                     { 2, { Row(21, 5) } },
-                                     { 3, { Row(31, 2) } },
-                                     { 4, { Row(41, 2) } } };
+    ConnectDB::_tableDailyTask = { { 1, { Row(11, 10), Row(12, 4) } },
+                                   { 2, { Row(21, 5) } },
+                                   { 3, { Row(31, 2) } },
+                                   { 4, { Row(41, 2) } } };
     engine::Prefs::SetInt("SHOW_DAILY_TASK1", 2);
     engine::Prefs::SetInt("SHOW_DAILY_TASK2", 1);
     engine::Prefs::SetInt("SHOW_DAILY_TASK3", 1);
