@@ -1,0 +1,63 @@
+#pragma once
+// A player bot for restaurant 1: it reads what a player sees (seated customers' orders, what the
+// plates hold, which pans and cups are done) and acts only by tapping stations and plates through
+// the headless driver, the same input path a player's finger takes. Used by the whole-level
+// tests, the --autoplay command line and the level benchmark.
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+class GameObject;
+class HeadlessDriver;
+}  // namespace engine
+
+class AutoPlayer {
+public:
+    struct Result {
+        int world = 0, level = 0, tier = 0;
+        bool finished = false;  // the level reached its end before the time-out
+        bool win = false;
+        int coins = 0, dishes = 0, likes = 0;
+        int served = 0, left = 0;  // customers who got their whole order, and who walked out hungry
+        double gameSeconds = 0;
+        long frames = 0;
+    };
+
+    explicit AutoPlayer(engine::HeadlessDriver& driver) : driver_(driver) {}
+
+    // An idle bot never taps; the level runs on its own (and is lost).
+    bool idle = false;
+
+    // One decision: at most one tap (the frames the tap takes), else one plain frame.
+    void Step();
+    // Steps until the level is won or lost, or `timeoutSeconds` of game time have passed.
+    Result Play(double timeoutSeconds);
+    // The level's end as the bot sees it.
+    static bool LevelWon();
+    static bool LevelLost();
+
+    Result Snapshot() const;
+    static std::string ResultLine(const Result& r);
+
+    int taps() const { return taps_; }
+
+private:
+    bool TapObject(engine::GameObject* go);
+    bool TrashBurntPan();
+    bool ServeFromPlates();
+    bool ServeDrink();
+    bool AddTopping();
+    bool TakeDonePan();
+    bool StartDough();
+    void CountCustomers();
+    void ReadDemand();
+
+    engine::HeadlessDriver& driver_;
+    std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
+    std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
+    std::map<std::pair<int, int>, int> seen_;  // (customer object, visit) -> 1 served, 2 left
+    int served_ = 0, left_ = 0, taps_ = 0;
+    long startFrame_ = 0;
+    double startTime_ = 0;
+};

@@ -1,0 +1,33 @@
+#include "level/kitchen/KitchenLevel.h"
+
+#include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/StorageBase.h"
+#include "level/play/GameManage.h"
+
+ItemClickBase* KitchenLevel::Station(int index) {
+    GameManage* level = GameManage::Instance();
+    if (!level || index < 0 || index >= static_cast<int>(level->LstItemClick.size())) return nullptr;
+    return level->LstItemClick[index].get();
+}
+
+StorageBase* KitchenLevel::Storage(int index) {
+    GameManage* level = GameManage::Instance();
+    if (!level || index < 0 || index >= static_cast<int>(level->lstStorage.size())) return nullptr;
+    return level->lstStorage[index].get();
+}
+
+int KitchenLevel::StationCount() {
+    GameManage* level = GameManage::Instance();
+    return level ? static_cast<int>(level->LstItemClick.size()) : 0;
+}
+
+int KitchenLevel::StorageCount() {
+    GameManage* level = GameManage::Instance();
+    return level ? static_cast<int>(level->lstStorage.size()) : 0;
+}
+
+void KitchenLevel::ServeAuto(int IDFood, engine::Transform* posItemtf, std::function<void()> callback,
+                             StorageBase* itemStorage) {
+    if (GameManage* level = GameManage::Instance())
+        level->ServeCustomer(IDFood, posItemtf, std::move(callback), itemStorage, true, true, true, nullptr);
+}
