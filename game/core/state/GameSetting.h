@@ -2,10 +2,17 @@
 // The one process-wide holder of the game's shared state, read and written by every scene. Its
 // members and operations are grouped by what they are about, one base per group, so GameSetting::IDWorldMap and the
 // rest read the same wherever they are declared. Never instantiated for its state.
+#include "core/state/GameSettingAds.h"
 #include "core/state/GameSettingCaches.h"
+#include "core/state/GameSettingDay.h"
 #include "core/state/GameSettingGlobals.h"
+#include "core/state/GameSettingLevel.h"
 #include "core/state/GameSettingPlace.h"
 #include "core/state/GameSettingShop.h"
+#include "core/state/GameSettingStations.h"
+#include "core/state/GameSettingTutorial.h"
 #include "core/state/GameSettingUi.h"
 
-struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi {};
+struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi,
+                     GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds,
+                     GameSettingLevel {};
