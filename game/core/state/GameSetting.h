@@ -6,7 +6,6 @@
 #include "core/state/GameSettingCaches.h"
 #include "core/state/GameSettingDay.h"
 #include "core/state/GameSettingGlobals.h"
-#include "core/state/GameSettingLevel.h"
 #include "core/state/GameSettingPlace.h"
 #include "core/state/GameSettingShop.h"
 #include "core/state/GameSettingStations.h"
@@ -14,5 +13,4 @@
 #include "core/state/GameSettingUi.h"
 
 struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi,
-                     GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds,
-                     GameSettingLevel {};
+                     GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds {};
