@@ -58,12 +58,12 @@ TEST_F(DataManagerTest, ReloadMakesFreshStoresThatRereadTheirEntries) {
     EXPECT_EQ(after.UnlockRes(), "server");
 }
 
-// A purse first read while world 1 is current starts at 200, whatever its own world.
-TEST_F(DataManagerTest, CoinDefaultFollowsTheCurrentWorld) {
-    GameSetting::IDWorldMap = 1;
-    EXPECT_EQ(manager->GetWorldmapCoins(2), 200);
+// A purse starts by its own world (200 for world 1, none elsewhere), whichever world is current.
+TEST_F(DataManagerTest, CoinDefaultFollowsTheStoresOwnWorld) {
     GameSetting::IDWorldMap = 2;
-    EXPECT_EQ(manager->GetWorldmapCoins(2), 200);
+    EXPECT_EQ(manager->GetWorldmapCoins(1), 200);
+    GameSetting::IDWorldMap = 1;
+    EXPECT_EQ(manager->GetWorldmapCoins(2), 0);
     EXPECT_EQ(manager->GetWorldmapCoins(3), 0);
     manager->MinusWorldmapCoins(3, 50);
     EXPECT_EQ(manager->GetWorldmapCoins(3), -50);
