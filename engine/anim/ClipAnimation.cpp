@@ -104,22 +104,10 @@ void Animation::AdvanceAnimation() {
 
 bool Animation::Configure(const Json& props, std::string& error) {
     if (!CheckKnownKeys(props, {"clip", "playAutomatically", "speed", "unscaledTime"}, error)) return false;
-    if (props.contains("clip") && !ReadString(props["clip"], clip)) {
-        error = "\"clip\" must be a text";
-        return false;
-    }
-    if (props.contains("playAutomatically") && !ReadBool(props["playAutomatically"], playAutomatically)) {
-        error = "\"playAutomatically\" must be true or false";
-        return false;
-    }
-    if (props.contains("speed") && !ReadFloat(props["speed"], speed)) {
-        error = "\"speed\" must be a number";
-        return false;
-    }
-    if (props.contains("unscaledTime") && !ReadBool(props["unscaledTime"], unscaledTime)) {
-        error = "\"unscaledTime\" must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "clip", clip, error)) return false;
+    if (!ReadProp(props, "playAutomatically", playAutomatically, error)) return false;
+    if (!ReadProp(props, "speed", speed, error)) return false;
+    if (!ReadProp(props, "unscaledTime", unscaledTime, error)) return false;
     return true;
 }
 
@@ -199,22 +187,10 @@ void Animator::AdvanceAnimation() {
 
 bool Animator::Configure(const Json& props, std::string& error) {
     if (!CheckKnownKeys(props, {"controller", "state", "speed", "unscaledTime"}, error)) return false;
-    if (props.contains("controller") && !ReadString(props["controller"], controller)) {
-        error = "\"controller\" must be a text";
-        return false;
-    }
-    if (props.contains("state") && !ReadString(props["state"], defaultState)) {
-        error = "\"state\" must be a text";
-        return false;
-    }
-    if (props.contains("speed") && !ReadFloat(props["speed"], speed)) {
-        error = "\"speed\" must be a number";
-        return false;
-    }
-    if (props.contains("unscaledTime") && !ReadBool(props["unscaledTime"], unscaledTime)) {
-        error = "\"unscaledTime\" must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "controller", controller, error)) return false;
+    if (!ReadProp(props, "state", defaultState, error)) return false;
+    if (!ReadProp(props, "speed", speed, error)) return false;
+    if (!ReadProp(props, "unscaledTime", unscaledTime, error)) return false;
     return true;
 }
 

@@ -138,18 +138,9 @@ bool ParticleSystem::Configure(const Json& props, std::string& error) {
             error = std::string("\"") + key + "\" must be a whole number";
             return false;
         }
-    if (props.contains("startColor") && !ReadColor(props["startColor"], startColor)) {
-        error = "\"startColor\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
-        return false;
-    }
-    if (props.contains("size") && !ReadVec2(props["size"], size)) {
-        error = "\"size\" must be [width, height]";
-        return false;
-    }
-    if (props.contains("sortingLayer") && !ReadString(props["sortingLayer"], sortingLayerName)) {
-        error = "\"sortingLayer\" must be a text";
-        return false;
-    }
+    if (!ReadProp(props, "startColor", startColor, error)) return false;
+    if (!ReadProp(props, "size", size, error)) return false;
+    if (!ReadProp(props, "sortingLayer", sortingLayerName, error)) return false;
     return true;
 }
 

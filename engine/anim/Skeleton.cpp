@@ -300,30 +300,12 @@ void SkeletonCore::AdvanceAnimation() {
 }
 
 bool SkeletonCore::ConfigureSkeleton(const Json& props, std::string& error) {
-    if (props.contains("skeleton") && !ReadString(props["skeleton"], skeletonDataName_)) {
-        error = "\"skeleton\" must be a text";
-        return false;
-    }
-    if (props.contains("animation") && !ReadString(props["animation"], startingAnimation)) {
-        error = "\"animation\" must be a text";
-        return false;
-    }
-    if (props.contains("loop") && !ReadBool(props["loop"], startingLoop)) {
-        error = "\"loop\" must be true or false";
-        return false;
-    }
-    if (props.contains("skin") && !ReadString(props["skin"], initialSkin_)) {
-        error = "\"skin\" must be a text";
-        return false;
-    }
-    if (props.contains("timeScale") && !ReadFloat(props["timeScale"], timeScale)) {
-        error = "\"timeScale\" must be a number";
-        return false;
-    }
-    if (props.contains("unscaledTime") && !ReadBool(props["unscaledTime"], unscaledTime)) {
-        error = "\"unscaledTime\" must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "skeleton", skeletonDataName_, error)) return false;
+    if (!ReadProp(props, "animation", startingAnimation, error)) return false;
+    if (!ReadProp(props, "loop", startingLoop, error)) return false;
+    if (!ReadProp(props, "skin", initialSkin_, error)) return false;
+    if (!ReadProp(props, "timeScale", timeScale, error)) return false;
+    if (!ReadProp(props, "unscaledTime", unscaledTime, error)) return false;
     return true;
 }
 
@@ -373,10 +355,7 @@ bool SkeletonAnimation::Configure(const Json& props, std::string& error) {
                         error))
         return false;
     if (!ConfigureSkeleton(props, error)) return false;
-    if (props.contains("color") && !ReadColor(props["color"], color)) {
-        error = "\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
-        return false;
-    }
+    if (!ReadProp(props, "color", color, error)) return false;
     for (const char* key : {"sortingLayer", "sortingLayerName"})
         if (props.contains(key) && !ReadString(props[key], sortingLayerName)) {
             error = std::string("\"") + key + "\" must be a text";

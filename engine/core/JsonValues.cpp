@@ -63,4 +63,39 @@ bool ReadColor(const Json& v, Color& out) {
     return true;
 }
 
+namespace {
+
+template <class T, class Reader>
+bool ReadPropWith(const Json& props, const char* key, T& out, std::string& error, Reader read, const char* kind) {
+    auto it = props.find(key);
+    if (it == props.end()) return true;
+    if (read(*it, out)) return true;
+    error = std::string("\"") + key + "\" must be " + kind;
+    return false;
+}
+
+}  // namespace
+
+bool ReadProp(const Json& props, const char* key, float& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadFloat, "a number");
+}
+bool ReadProp(const Json& props, const char* key, int& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadInt, "a whole number");
+}
+bool ReadProp(const Json& props, const char* key, bool& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadBool, "true or false");
+}
+bool ReadProp(const Json& props, const char* key, std::string& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadString, "a text");
+}
+bool ReadProp(const Json& props, const char* key, Vec2& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadVec2, "[x, y]");
+}
+bool ReadProp(const Json& props, const char* key, Vec3& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadVec3, "[x, y] or [x, y, z]");
+}
+bool ReadProp(const Json& props, const char* key, Color& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, ReadColor, "\"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+}
+
 }  // namespace engine

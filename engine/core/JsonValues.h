@@ -19,4 +19,14 @@ bool ReadBool(const Json& v, bool& out);
 bool ReadString(const Json& v, std::string& out);
 bool ReadInt(const Json& v, int& out);
 
+// Template values: reads props[key] into `out` when the key is present. A value of the wrong kind
+// leaves `out` alone, says why in `error` and returns false; an absent key returns true.
+bool ReadProp(const Json& props, const char* key, float& out, std::string& error);
+bool ReadProp(const Json& props, const char* key, int& out, std::string& error);
+bool ReadProp(const Json& props, const char* key, bool& out, std::string& error);
+bool ReadProp(const Json& props, const char* key, std::string& out, std::string& error);
+bool ReadProp(const Json& props, const char* key, Vec2& out, std::string& error);
+bool ReadProp(const Json& props, const char* key, Vec3& out, std::string& error);
+bool ReadProp(const Json& props, const char* key, Color& out, std::string& error);
+
 }  // namespace engine

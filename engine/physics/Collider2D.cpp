@@ -22,14 +22,8 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
 }
 
 bool Collider2D::ConfigureCollider(const Json& props, std::string& error) {
-    if (props.contains("offset") && !ReadVec2(props["offset"], offset)) {
-        error = "offset must be [x, y]";
-        return false;
-    }
-    if (props.contains("isTrigger") && !ReadBool(props["isTrigger"], isTrigger)) {
-        error = "isTrigger must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "offset", offset, error)) return false;
+    if (!ReadProp(props, "isTrigger", isTrigger, error)) return false;
     return true;
 }
 

@@ -57,14 +57,8 @@ bool Camera::Configure(const Json& props, std::string& error) {
         error = "\"orthographicSize\" must be a number above zero";
         return false;
     }
-    if (props.contains("backgroundColor") && !ReadColor(props["backgroundColor"], backgroundColor)) {
-        error = "\"backgroundColor\" must be a colour";
-        return false;
-    }
-    if (props.contains("depth") && !ReadFloat(props["depth"], depth)) {
-        error = "\"depth\" must be a number";
-        return false;
-    }
+    if (!ReadProp(props, "backgroundColor", backgroundColor, error)) return false;
+    if (!ReadProp(props, "depth", depth, error)) return false;
     if (props.contains("cullingMask")) {
         const Json& m = props["cullingMask"];
         if (!m.is_number_integer()) {

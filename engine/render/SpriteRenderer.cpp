@@ -22,14 +22,8 @@ bool SpriteRenderer::Configure(const Json& props, std::string& error) {
                                 "size"},
                         error))
         return false;
-    if (props.contains("sprite") && !ReadString(props["sprite"], sprite)) {
-        error = "\"sprite\" must be a text";
-        return false;
-    }
-    if (props.contains("color") && !ReadColor(props["color"], color)) {
-        error = "\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
-        return false;
-    }
+    if (!ReadProp(props, "sprite", sprite, error)) return false;
+    if (!ReadProp(props, "color", color, error)) return false;
     for (auto [key, field] : {std::pair{"flipX", &flipX}, std::pair{"flipY", &flipY}})
         if (props.contains(key) && !ReadBool(props[key], *field)) {
             error = std::string("\"") + key + "\" must be true or false";
@@ -40,14 +34,8 @@ bool SpriteRenderer::Configure(const Json& props, std::string& error) {
             error = std::string("\"") + key + "\" must be a text";
             return false;
         }
-    if (props.contains("sortingOrder") && !ReadInt(props["sortingOrder"], sortingOrder)) {
-        error = "\"sortingOrder\" must be a whole number";
-        return false;
-    }
-    if (props.contains("size") && !ReadVec2(props["size"], size)) {
-        error = "\"size\" must be [width, height]";
-        return false;
-    }
+    if (!ReadProp(props, "sortingOrder", sortingOrder, error)) return false;
+    if (!ReadProp(props, "size", size, error)) return false;
     return true;
 }
 

@@ -133,24 +133,15 @@ bool Canvas::Configure(const Json& props, std::string& error) {
         error = "\"referenceResolution\" must be [width, height], both above zero";
         return false;
     }
-    if (props.contains("matchWidthOrHeight") && !ReadFloat(props["matchWidthOrHeight"], matchWidthOrHeight)) {
-        error = "\"matchWidthOrHeight\" must be a number";
-        return false;
-    }
+    if (!ReadProp(props, "matchWidthOrHeight", matchWidthOrHeight, error)) return false;
     matchWidthOrHeight = Mathf::Clamp01(matchWidthOrHeight);
-    if (props.contains("overrideSorting") && !ReadBool(props["overrideSorting"], overrideSorting)) {
-        error = "\"overrideSorting\" must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "overrideSorting", overrideSorting, error)) return false;
     for (const char* key : {"sortingLayer", "sortingLayerName"})
         if (props.contains(key) && !ReadString(props[key], sortingLayerName)) {
             error = std::string("\"") + key + "\" must be a text";
             return false;
         }
-    if (props.contains("sortingOrder") && !ReadInt(props["sortingOrder"], sortingOrder)) {
-        error = "\"sortingOrder\" must be a whole number";
-        return false;
-    }
+    if (!ReadProp(props, "sortingOrder", sortingOrder, error)) return false;
     return true;
 }
 
@@ -183,10 +174,7 @@ bool CanvasGroup::GroupInteractable(const GameObject* go) {
 
 bool CanvasGroup::Configure(const Json& props, std::string& error) {
     if (!CheckKnownKeys(props, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}, error)) return false;
-    if (props.contains("alpha") && !ReadFloat(props["alpha"], alpha)) {
-        error = "\"alpha\" must be a number";
-        return false;
-    }
+    if (!ReadProp(props, "alpha", alpha, error)) return false;
     alpha = Mathf::Clamp01(alpha);
     for (auto [key, field] : {std::pair{"interactable", &interactable}, std::pair{"blocksRaycasts", &blocksRaycasts},
                               std::pair{"ignoreParentGroups", &ignoreParentGroups}})

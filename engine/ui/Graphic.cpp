@@ -32,14 +32,8 @@ bool Graphic::RaycastHit(Vec2 screenPoint) const {
 }
 
 bool Graphic::ConfigureGraphic(const Json& props, std::string& error) {
-    if (props.contains("color") && !ReadColor(props["color"], color)) {
-        error = "\"color\" must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]";
-        return false;
-    }
-    if (props.contains("raycastTarget") && !ReadBool(props["raycastTarget"], raycastTarget)) {
-        error = "\"raycastTarget\" must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "color", color, error)) return false;
+    if (!ReadProp(props, "raycastTarget", raycastTarget, error)) return false;
     return true;
 }
 

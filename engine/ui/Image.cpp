@@ -60,20 +60,14 @@ bool Image::Configure(const Json& props, std::string& error) {
                         error))
         return false;
     if (!ConfigureGraphic(props, error)) return false;
-    if (props.contains("sprite") && !ReadString(props["sprite"], sprite)) {
-        error = "\"sprite\" must be a text";
-        return false;
-    }
+    if (!ReadProp(props, "sprite", sprite, error)) return false;
     if (!ReadEnum(props, "imageType", TypeNames, type, error)) return false;
     if (!ReadEnum(props, "fillMethod", FillNames, fillMethod, error)) return false;
     if (props.contains("fillOrigin") && (!ReadInt(props["fillOrigin"], fillOrigin) || fillOrigin < 0 || fillOrigin > 3)) {
         error = "\"fillOrigin\" must be 0, 1, 2 or 3";
         return false;
     }
-    if (props.contains("fillAmount") && !ReadFloat(props["fillAmount"], fillAmount)) {
-        error = "\"fillAmount\" must be a number";
-        return false;
-    }
+    if (!ReadProp(props, "fillAmount", fillAmount, error)) return false;
     fillAmount = Mathf::Clamp01(fillAmount);
     for (auto [key, field] : {std::pair{"clockwise", &fillClockwise}, std::pair{"preserveAspect", &preserveAspect},
                               std::pair{"nativeSize", &nativeSizeOnAwake_}})

@@ -104,10 +104,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 bool LayoutElement::Configure(const Json& props, std::string& error) {
     if (!CheckKnownKeys(props, {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth", "flexibleHeight"}, error))
         return false;
-    if (props.contains("ignoreLayout") && !ReadBool(props["ignoreLayout"], ignoreLayout)) {
-        error = "ignoreLayout must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "ignoreLayout", ignoreLayout, error)) return false;
     const std::pair<const char*, float*> sizes[] = {{"minWidth", &minWidth}, {"minHeight", &minHeight},
                                                     {"preferredWidth", &preferredWidth}, {"preferredHeight", &preferredHeight},
                                                     {"flexibleWidth", &flexibleWidth}, {"flexibleHeight", &flexibleHeight}};
@@ -299,10 +296,7 @@ bool HorizontalOrVerticalLayoutGroup::Configure(const Json& props, std::string& 
                         error) ||
         !ConfigureGroup(props, error))
         return false;
-    if (props.contains("spacing") && !ReadFloat(props["spacing"], spacing)) {
-        error = "spacing must be a number";
-        return false;
-    }
+    if (!ReadProp(props, "spacing", spacing, error)) return false;
     const std::pair<const char*, bool*> flags[] = {{"childControlWidth", &childControlWidth}, {"childControlHeight", &childControlHeight},
                                                    {"childForceExpandWidth", &childForceExpandWidth},
                                                    {"childForceExpandHeight", &childForceExpandHeight}};

@@ -48,10 +48,7 @@ std::optional<Rect> Mask::ClipRectFor(const GameObject* go) {
 
 bool Mask::Configure(const Json& props, std::string& error) {
     if (!CheckKnownKeys(props, {"showMaskGraphic"}, error)) return false;
-    if (props.contains("showMaskGraphic") && !ReadBool(props["showMaskGraphic"], showMaskGraphic)) {
-        error = "\"showMaskGraphic\" must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "showMaskGraphic", showMaskGraphic, error)) return false;
     return true;
 }
 

@@ -184,10 +184,7 @@ bool RecyclingList::Configure(const Json& props, std::string& error) {
         error = "itemSize and spacing must be numbers";
         return false;
     }
-    if (props.contains("vertical") && !ReadBool(props["vertical"], vertical)) {
-        error = "vertical must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "vertical", vertical, error)) return false;
     return true;
 }
 

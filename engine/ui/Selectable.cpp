@@ -114,10 +114,7 @@ void Selectable::ApplyTransition() {
 }
 
 bool Selectable::ConfigureSelectable(const Json& props, std::string& error) {
-    if (props.contains("interactable") && !ReadBool(props["interactable"], interactable)) {
-        error = "interactable must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "interactable", interactable, error)) return false;
     if (props.contains("transition")) {
         std::string t;
         if (!ReadString(props["transition"], t) || (t != "none" && t != "colorTint")) {
@@ -126,10 +123,7 @@ bool Selectable::ConfigureSelectable(const Json& props, std::string& error) {
         }
         transition = t == "none" ? SelectableTransition::None : SelectableTransition::ColorTint;
     }
-    if (props.contains("targetGraphic") && !ReadString(props["targetGraphic"], targetGraphic.path)) {
-        error = "targetGraphic must be a path";
-        return false;
-    }
+    if (!ReadProp(props, "targetGraphic", targetGraphic.path, error)) return false;
     const std::pair<const char*, Color*> colors[] = {{"normalColor", &normalColor}, {"highlightedColor", &highlightedColor},
                                                      {"pressedColor", &pressedColor}, {"disabledColor", &disabledColor}};
     for (auto& [key, target] : colors)

@@ -99,10 +99,7 @@ bool Slider::Configure(const Json& props, std::string& error) {
         error = "value, minValue and maxValue must be numbers";
         return false;
     }
-    if (props.contains("wholeNumbers") && !ReadBool(props["wholeNumbers"], wholeNumbers)) {
-        error = "wholeNumbers must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "wholeNumbers", wholeNumbers, error)) return false;
     if (props.contains("direction")) {
         std::string d;
         ReadString(props["direction"], d);

@@ -32,14 +32,8 @@ constexpr OverflowName OverflowNames[] = {
 
 bool ConfigureEffect(const Json& props, Color& color, Vec2& distance, std::string& error) {
     if (!CheckKnownKeys(props, {"effectColor", "effectDistance"}, error)) return false;
-    if (props.contains("effectColor") && !ReadColor(props["effectColor"], color)) {
-        error = "\"effectColor\" must be a colour";
-        return false;
-    }
-    if (props.contains("effectDistance") && !ReadVec2(props["effectDistance"], distance)) {
-        error = "\"effectDistance\" must be [x, y]";
-        return false;
-    }
+    if (!ReadProp(props, "effectColor", color, error)) return false;
+    if (!ReadProp(props, "effectDistance", distance, error)) return false;
     return true;
 }
 
@@ -70,10 +64,7 @@ bool Text::Configure(const Json& props, std::string& error) {
             error = std::string("\"") + key + "\" must be true or false";
             return false;
         }
-    if (props.contains("lineSpacing") && !ReadFloat(props["lineSpacing"], lineSpacing)) {
-        error = "\"lineSpacing\" must be a number";
-        return false;
-    }
+    if (!ReadProp(props, "lineSpacing", lineSpacing, error)) return false;
     if (props.contains("alignment")) {
         std::string value;
         bool found = false;

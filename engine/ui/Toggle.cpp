@@ -41,10 +41,7 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 
 bool ToggleGroup::Configure(const Json& props, std::string& error) {
     if (!CheckKnownKeys(props, {"allowSwitchOff"}, error)) return false;
-    if (props.contains("allowSwitchOff") && !ReadBool(props["allowSwitchOff"], allowSwitchOff)) {
-        error = "allowSwitchOff must be true or false";
-        return false;
-    }
+    if (!ReadProp(props, "allowSwitchOff", allowSwitchOff, error)) return false;
     return true;
 }
 
@@ -105,18 +102,9 @@ bool Toggle::Configure(const Json& props, std::string& error) {
                         error) ||
         !ConfigureSelectable(props, error))
         return false;
-    if (props.contains("isOn") && !ReadBool(props["isOn"], isOn_)) {
-        error = "isOn must be true or false";
-        return false;
-    }
-    if (props.contains("graphic") && !ReadString(props["graphic"], graphic.path)) {
-        error = "graphic must be a path";
-        return false;
-    }
-    if (props.contains("group") && !ReadString(props["group"], groupRef.path)) {
-        error = "group must be a path";
-        return false;
-    }
+    if (!ReadProp(props, "isOn", isOn_, error)) return false;
+    if (!ReadProp(props, "graphic", graphic.path, error)) return false;
+    if (!ReadProp(props, "group", groupRef.path, error)) return false;
     return true;
 }
 
