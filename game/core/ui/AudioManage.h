@@ -15,6 +15,28 @@ public:
 
     void PlayButtonClose();
 
+    // Kitchen one-shots on the shared effect source.
+    void PlayFoodClick();
+    void PlayGetPlate();
+    void PlayGetDrink();
+    void PlayGetGlass();
+    void PlaySoundTrash();
+    void PlayDrinkEndSound();
+    void PlayOvenBeginSound();
+    void PlayOvenEndSound();
+    void PlayOvenBurntSound();
+    void PlayFryingPanEndSound();
+    void PlayFryingPanEndSoundRes2();
+    void PlayFryingPanBurntSound();
+    void PlayPotBurntSound();
+    void PlayOrderFinishSound();
+    void PlayMachineFinishSound();
+    void PlayBeatEggSound();
+    void PlayDrinkBeginSound(const std::string& clip);
+    void PlayFryingPanBeginSound(const std::string& clip);
+    // Any clip by its resource path, once on the shared effect source.
+    void PlayEffectClip(const std::string& clip) { PlaySound(clip); }
+
     const std::vector<std::string>& requestedSounds() const { return requestedSounds_; }
 
 private:

@@ -101,6 +101,15 @@ protected:
     void Step(float dt);
     void StartClock();
     void SetDoneArt();
+    void StartPop();
+    void DonePop();
+    // Portion slots 0 to 2: the first `count` filled (shown, entry 1, with the restaurant sprite
+    // `sprite` when given), the others cleared and hidden.
+    void SetPortions(int count, const std::string& sprite, bool nativeSize);
+    void FillPortion(int i, const std::string& sprite, bool nativeSize);
+    bool PortionShown(int i) const;
+    // Keeps LstCoffee at least `n` entries long.
+    void EnsureCoffee(size_t n);
     float frameTime_ = 0.f;
 
 private:

@@ -1,0 +1,71 @@
+#include "level/kitchen/ClockRes1.h"
+
+#include "engine/core/Registry.h"
+#include "level/kitchen/ClockResSteps.h"
+#include "level/kitchen/Common.h"
+#include "level/kitchen/ItemSpine.h"
+#include "level/kitchen/KitchenArt.h"
+#include "level/kitchen/KitchenRefs.h"
+
+REGISTER_COMPONENT(ClockRes1);
+
+using namespace ClockResSteps;
+
+void ClockRes1::Awake() {
+    ClockBase::Awake();
+    if (!closePath_.empty()) objClose = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, closePath_));
+    if (!openPath_.empty()) objOpen = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, openPath_));
+}
+
+ItemSpine* ClockRes1::Spine() const { return item ? item->GetComponent<ItemSpine>() : nullptr; }
+
+void ClockRes1::SetData() {
+    if (!IsDonutPan()) return;
+    GroupStart(Pan1());
+    TimeCook = Common::TimeCookDonut();
+    TimeBurnt = Common::TimeBurntDonut();
+    if (item) item->SetActive(true);
+    StartPop();
+    if (ItemSpine* spine = Spine()) spine->PlayPanDonutEffect1(PanNumber());
+    StateSmoke(true);
+    StateBurn(false);
+}
+
+void ClockRes1::Cooking() {
+    if (!IsDonutPan()) return;
+    DonePop();
+    if (ItemSpine* spine = Spine()) spine->PlayPanDonutEffect2(PanNumber());
+    isComplete = true;
+    GroupEnd(Pan1());
+    StateSmoke(false);
+}
+
+void ClockRes1::CookingBurn() {
+    ClockBase::CookingBurn();
+    if (!IsDonutPan()) return;
+    GroupBurnt(Pan1());
+    if (ItemSpine* spine = Spine()) spine->PlayPanDonutEffect3(PanNumber());
+    StateSmoke(false);
+    StateBurn(true);
+    Burn = true;
+}
+
+void ClockRes1::GetFood() {
+    ClockBase::GetFood();
+    KitchenArt::Play(ObjProduct, "Empty", false);
+}
+
+void ClockRes1::CloseOven() {
+    if (objClose) objClose->SetActive(true);
+    if (objOpen) objOpen->SetActive(false);
+}
+
+void ClockRes1::OpenLoven() {
+    if (objClose) objClose->SetActive(false);
+    if (objOpen) objOpen->SetActive(true);
+}
+
+bool ClockRes1::ConfigureKind(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
+    handled.insert(handled.end(), {"objClose", "objOpen"});
+    return KitchenRefs::ReadPath(props, "objClose", closePath_, error) && KitchenRefs::ReadPath(props, "objOpen", openPath_, error);
+}
