@@ -9,4 +9,6 @@ struct MyFirebaseTracking {
     // "spent_resource", the source under "source".
     static void TrackSpentSource(std::string_view sourceType, std::string_view sourceId, std::string_view resource,
                                  int value, int level);
+    // "CusServeDone": a customer of the running level paid and left; `tier` counts from 1.
+    static void TrackCusServeDone(int index, int level, int tier);
 };

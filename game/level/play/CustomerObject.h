@@ -15,7 +15,8 @@
 
 namespace engine {
 class GameObject;
-class SkeletonAnimation;
+class SkeletonGraphic;
+class Canvas;
 class AudioSource;
 class RectTransform;
 }  // namespace engine
@@ -85,7 +86,8 @@ public:
     bool isTweenPaused = false;
 
     // ---- scene references (bound by child path when the object wakes) ----
-    engine::Handle<engine::SkeletonAnimation> ObjSkeleton;  // "Body/Skeleton"
+    engine::Handle<engine::SkeletonGraphic> ObjSkeleton;  // "Body/Skeleton"
+    engine::Handle<engine::Canvas> ObjMeshRenderer;       // on "Body": the skeleton's sorting layer and order
     engine::Handle<engine::GameObject> ObjBG;               // "Body": turned 180 degrees to face left
     engine::Handle<engine::GameObject> StatusPopup;         // "Status": the bubble root
     engine::Handle<StatusObject> StatusObj;                 // on "Status"
@@ -143,6 +145,9 @@ public:
     static int SeatOfNode(int node);
     // The grid node's position in the customers' layer.
     static engine::Vec2 NodePosition(int node);
+
+    // Template values: "fixedWalkSpeed", "useFixedWalkSpeed", "seats" ([[x, y] x 4]), "clips".
+    bool Configure(const engine::Json& props, std::string& error) override;
 
     // Engine hooks.
     void Awake() override;

@@ -1,0 +1,21 @@
+#pragma once
+// The tap pop of an order bubble and of a served dish in it.
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+class HandEffect : public engine::Behaviour {
+public:
+    HandEffect() { receivesFrameCalls_ = false; }
+
+    // 1.42 in 0.05 s, then 1.3 in 0.35 s.
+    void OnPlayEffectBubble();
+    // 1.1 in 0.05 s, then back to 1 in 0.1 s.
+    void OnPlayEffectFood();
+
+    int plays() const { return plays_; }
+
+private:
+    void Pop(float up, float upTime, float to, float toTime);
+    engine::Tween tween_;
+    int plays_ = 0;
+};

@@ -1,0 +1,267 @@
+#include "level/play/StatusObject.h"
+
+#include <string>
+
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingStations.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "level/flow/TopBar.h"
+#include "level/play/CustomerObject.h"
+#include "level/play/HeartTimeLest.h"
+
+REGISTER_COMPONENT(StatusObject);
+
+namespace {
+
+using S = GameSettingStations;
+
+BubbleDish Sprite(std::string name, float scale, engine::Vec3 pos = {0, 0, 0}) {
+    return {BubbleDish::Kind::Sprite, std::move(name), pos, scale, true};
+}
+BubbleDish Obj(std::string name, float scale, engine::Vec3 pos = {0, 0, 0}, bool setsPos = true) {
+    return {BubbleDish::Kind::Object, std::move(name), pos, scale, setsPos};
+}
+std::string N(const char* text, int value) { return text + std::to_string(value); }
+
+BubbleDish Res1(int k) {
+    if (k == 1) return Sprite("Donut/Up" + std::to_string(S::DonutJuice_Up.get()) + "/juice", 0.5f);
+    if (k >= 2 && k <= 6) return Obj(N("Donut/MainFood/Prefab/Food", k), 0.45f);
+    return {};
+}
+BubbleDish Res2(int k) {
+    if (k == 1) return Sprite(N("Juice_", S::Res2_Juice_Up), 0.45f);
+    if (k >= 2 && k <= 5) return Obj(N("Egg", k), 0.4f, {0, -5, 0});
+    if (k >= 6 && k <= 9) return Obj(N("Flour", k), 0.5f, {0, -5, 0});
+    if (k == 10) return Sprite(N("kem_lv", S::Res2_Yogurt_Up), 0.5f);
+    return {};
+}
+BubbleDish Res3(int k) {
+    if (k == 1) return Sprite(N("nuoclv", S::Res3_Juice_Up), 0.65f);
+    if (k >= 2 && k <= 5) return Obj(N("Crab", k - 1), 0.55f);
+    if (k >= 6 && k <= 9) return Obj(N("Lobster", k - 4), 0.55f);
+    if (k >= 10 && k <= 12) return Obj(N("Soup", k - 9), 1.f);
+    return {};
+}
+BubbleDish Res4(int k) {
+    if (k == 1) return Sprite(N("cocnuoc", S::Res4_Juice_Up), 0.55f, {5, 5, 0});
+    if (k >= 2 && k <= 5) return Sprite(N("burgers_", S::Res4_BunBurrger_Up) + std::to_string(k - 1), 0.5f);
+    if (k >= 6 && k <= 9) return Obj(N("HotDog", k - 5), 0.6f, {0, 0, 0}, false);
+    if (k == 10) return Sprite(N("potato", S::Res4_Potato_Up), 0.7f);
+    return {};
+}
+BubbleDish Res5(int k) {
+    if (k == 1) return Sprite(N("coc", S::Res5_Juice_Up), S::Res5_Juice_Up.get() == 1 ? 0.7f : 0.65f);
+    if (k >= 2 && k <= 5) return Obj(N("Duck", k - 1), 0.6f, {0, 0, 0}, false);
+    if (k >= 6 && k <= 9) return Obj(N("Fish", k - 5), 0.65f, {0, 0, 0}, false);
+    if (k == 10) return Sprite(N("banh-macaron", S::Res5_Macaron_Up), 0.8f);
+    return {};
+}
+BubbleDish Res6(int k) {
+    const engine::Vec3 up{0, 10, 0};
+    if (k == 1) return Sprite(N("cocnuoc", S::Res6_Juice_Up), 0.4f, up);
+    if (k >= 2 && k <= 5) return Obj(N("Bread", k - 1), 0.7f, up);
+    if (k >= 6 && k <= 9) return Obj(N("Egg", k - 5), 0.7f, up);
+    if (k == 10) return Sprite(N("icream2_", S::Res6_Cake_Up), 0.38f, up);
+    if (k == 11) return Sprite(N("catalan-cream", S::Res6_Cake_Up) + N("_b", S::Res6_kemdau_Up), 0.38f, up);
+    if (k == 12) return Sprite(N("kem", S::Res6_Cake_Up) + N("-OQ", S::Res6_Socola_Up), 0.38f, up);
+    return {};
+}
+BubbleDish Res7(int k) {
+    if (k == 1) return Sprite(N("coclv", S::Res7_Juice_Up), 0.6f);
+    if (k == 2) return Sprite(N("Sdlv", S::Res7_Fruits_Up), 0.75f);
+    if (k >= 3 && k <= 10) return Obj(N("Meat", k - 2), 0.5f, {0, 0, 0}, false);
+    if (k >= 11 && k <= 13) return Obj(N("Bread", k - 10), 0.6f, {0, 0, 0}, false);
+    return {};
+}
+BubbleDish Res8(int k) {
+    if (k == 1) return Sprite(N("Cup_lv", S::Res_Item7_Up), 0.6f);
+    if (k >= 2 && k <= 17) return Obj(N("Pizza", k - 1), 0.6f, {5, 0, 0});
+    if (k == 18) return Obj("MeatFood1", 0.7f, {5, 0, 0});
+    if (k >= 19 && k <= 21) return Obj(N("MeatFood", k - 17), 0.7f);
+    if (k == 22) return Sprite(N("Cannoli", S::Res_Item17_Up), S::Res_Item17_Up.get() == 1 ? 0.7f : 0.65f);
+    return {};
+}
+
+// Restaurant 1's art is built in; the others name entries of their content bundle's tables.
+std::string Resolve(int idRes, const BubbleDish& dish) {
+    if (idRes == 1) return dish.name;
+    const auto& table = dish.kind == BubbleDish::Kind::Sprite ? GameSetting::listSpriteRes : GameSetting::listObjRes;
+    if (table) {
+        if (auto it = table->find(dish.name); it != table->end()) return it->second;
+    }
+    engine::Log::WarningOnce("bubble:" + dish.name, "Order bubble: restaurant " + std::to_string(idRes) +
+                                                        " content has no '" + dish.name + "'; the slot stays empty");
+    return {};
+}
+
+void SetShown(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+BubbleDish StatusObject::DishFor(int idRes, int IDFood) {
+    switch (idRes) {
+        case 1: return Res1(IDFood);
+        case 2: return Res2(IDFood);
+        case 3: return Res3(IDFood);
+        case 4: return Res4(IDFood);
+        case 5: return Res5(IDFood);
+        case 6: return Res6(IDFood);
+        case 7: return Res7(IDFood);
+        case 8: return Res8(IDFood);
+        default: return Obj(N("Food", IDFood), 0.55f, idRes == 9 ? engine::Vec3{5, 0, 0} : engine::Vec3{0, 0, 0});
+    }
+}
+
+void StatusObject::Awake() {
+    ObjCanvas = GetComponent<engine::Canvas>();
+    ObjCustomer = GetComponentInParent<CustomerObject>();
+    BubbleOrder = RequireChild("Bubble");
+    BubbleEffect = BubbleOrder;
+    TimeLest = Require<HeartTimeLest>("Bubble/TimeBar");
+    imgCheck = Require<engine::Image>("Check");
+    for (int k = 0; k < 3; ++k) {
+        const std::string slot = "Bubble/Slot" + std::to_string(k + 1);
+        _dish[k] = RequireChild(slot);
+        lstAnim[k] = RequireChild(slot + "/Anchor");
+        lstImgDish[k] = Require<engine::Image>(slot + "/Dish");
+        _lstImgFood[k] = Require<engine::Image>(slot + "/Food");
+        LstImgProduct[k] = Require<engine::Image>(slot + "/Product");
+        _parentDish[k] = RequireChild(slot + "/Place");
+    }
+}
+
+void StatusObject::OnEnable() {
+    for (auto it = lstCheckDone.rbegin(); it != lstCheckDone.rend(); ++it)
+        if (*it) engine::Destroy(it->get());
+    lstCheckDone.clear();
+    if (TimeLest) TimeLest->ResetData();
+    if (ObjCustomer) ObjCustomer->isServe = false;
+}
+
+void StatusObject::ResetBubble() {
+    transform()->SetLocalPosition({95, 230, 0});
+    SetShown(BubbleOrder.get(), false);
+    if (transform()->childCount() > 0) transform()->GetChild(0)->SetLocalPosition({0, 0, 0});
+    if (TimeLest) TimeLest->ResetTime();
+}
+
+void StatusObject::ResetItem() {
+    for (auto& img : _lstImgFood)
+        if (img) img->transform()->SetLocalScale({1, 1, 1});
+}
+
+void StatusObject::ShowBubbleType1(int idfood) { ShowSlots({idfood}); }
+void StatusObject::ShowBubbleType2(int idFood1, int idFood2) { ShowSlots({idFood1, idFood2}); }
+void StatusObject::ShowBubbleType3(int idFood1, int idFood2, int idFood3) { ShowSlots({idFood1, idFood2, idFood3}); }
+
+void StatusObject::ShowSlots(const std::vector<int>& foods) {
+    ResetItem();
+    SetShown(BubbleOrder.get(), true);
+    const int n = static_cast<int>(foods.size());
+    if (auto* layout = BubbleOrder ? BubbleOrder->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
+        if (n == 2) {
+            layout->padding.top = 45;
+            layout->padding.bottom = 45;
+        } else if (n == 3) {
+            layout->padding.top = 13;
+            layout->padding.bottom = 10;
+        }
+    }
+    if (n == 3 && BubbleOrder) BubbleOrder->transform()->SetLocalPosition({0, 0.5f, 0});
+    for (int k = 0; k < 3; ++k) SetShown(_dish[k].get(), k < n);
+    for (int k = 0; k < n; ++k) DrawSlot(k, foods[k]);
+}
+
+void StatusObject::DrawSlot(int k, int IDFood) {
+    const int idRes = GameSetting::IDRestaurant;
+    ObjFood.clear();
+    if (lstImgDish[k]) lstImgDish[k]->gameObject()->SetActive(idRes == 2);
+    if (_lstImgFood[k]) _lstImgFood[k]->gameObject()->SetActive(false);
+    engine::GameObject* place = _parentDish[k].get();
+    DestroyFood(place);
+    SetShown(place, true);
+
+    const BubbleDish dish = DishFor(idRes, IDFood);
+    if (dish.kind == BubbleDish::Kind::None) return;
+    if (idRes == 2 && lstImgDish[k]) lstImgDish[k]->gameObject()->SetActive(false);
+    const std::string name = Resolve(idRes, dish);
+    if (name.empty()) return;
+    if (dish.kind == BubbleDish::Kind::Sprite) {
+        engine::Image* food = _lstImgFood[k].get();
+        if (!food) return;
+        food->gameObject()->SetActive(true);
+        food->SetSprite(name);
+        food->SetNativeSize();
+        food->transform()->SetLocalScale({dish.scale, dish.scale, dish.scale});
+        food->transform()->SetLocalPosition(dish.pos);
+        return;
+    }
+    ObjFood = name;
+    if (dish.setsPos) _curentPos = dish.pos;
+    _curentScale = dish.scale;
+    InitObjFood(ObjFood, place, _curentScale, _curentPos.x, _curentPos.y, _curentPos.z);
+}
+
+void StatusObject::InitObjFood(const std::string& Obj, engine::GameObject* targer, float scale, float pos_x,
+                               float pos_y, float pos_z) {
+    if (!targer) return;
+    const auto& children = targer->children();
+    for (size_t i = 1; i < children.size(); ++i) engine::Destroy(children[i].get());
+    ObjInit.Reset();
+    if (!engine::Prefabs::Exists(Obj)) {
+        engine::Log::WarningOnce("bubble-template:" + Obj, "Order bubble: no dish template '" + Obj + "'; the slot stays empty");
+        return;
+    }
+    engine::GameObject* copy = engine::Prefabs::Instantiate(Obj, targer->transform());
+    ObjInit = copy;
+    if (!copy) return;
+    copy->transform()->SetLocalPosition({pos_x, pos_y, pos_z});
+    copy->transform()->SetLocalScale({scale, scale, scale});
+}
+
+void StatusObject::DestroyFood(engine::GameObject* target) {
+    if (!target) return;
+    for (const auto& child : target->children()) engine::Destroy(child.get());
+}
+
+void StatusObject::ActiveDoneOrder(int id, int NumPriceFood, bool isPriceFood) {
+    if (id < 0 || id > 2 || !lstAnim[id]) return;
+    engine::GameObject* anchor = lstAnim[id].get();
+    if (imgCheck) {
+        engine::Transform* parent = anchor->transform()->parent();
+        engine::GameObject* check = engine::Instantiate(imgCheck->gameObject(), parent, false);
+        check->transform()->SetLocalPosition(imgCheck->transform()->localPosition());
+        check->SetActive(true);
+        CloneCheck = check;
+        engine::Transform* t = check->transform();
+        t->SetLocalScale({0, 0, 0});
+        auto pop = engine::Tweens::NewSequence();
+        pop.Append(engine::Tweens::Scale(t, 1.f, 0.2f));
+        pop.AppendInterval(0.4f);
+        pop.Append(engine::Tweens::Scale(t, 0.f, 0.2f));
+        pop.SetTarget(check);
+    }
+    const engine::Vec3 at = anchor->transform()->position();
+    const int levelType = TopBar::instance() ? TopBar::instance()->levelType : 0;
+    if (isPriceFood && levelType == 1) {
+        PosImgFood = {at.x - 0.6f, at.y + 0.4f};
+        Price_Pos = {NumPriceFood, PosImgFood};
+        EventDispatcher::Instance().Dispatch(EventName::InitCoinPrice, std::any(Price_Pos));
+    } else if (isPriceFood && levelType == 3) {
+        PosImgFood = {at.x - 0.2f, at.y + 0.4f};
+        EventDispatcher::Instance().Dispatch(EventName::InitDishDW, std::any(PosImgFood));
+    } else if (!isPriceFood) {
+        PosImgFood = {at.x, at.y + 0.5f};
+    }
+    lstCheckDone.push_back(CloneCheck);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "level/flow/TopBar.h"
+#include "level/play/CustomerObject.h"
+#include "level/play/StatusObject.h"
+#include "support/CustomerFixture.h"
+
+namespace {
+
+class OrderBubble : public testsupport::CustomerFixture {};
+
+TEST_F(OrderBubble, TicksOffEachServedDishAndPopsItsPriceInCoinLevels) {
+    auto* bar = Make<TopBar>("TopBar");
+    bar->levelType = 1;
+    std::vector<std::pair<int, engine::Vec2>> prices;
+    EventDispatcher::Instance().AddListener(EventName::InitCoinPrice, EventHandler::Of(this, "prices1", [&](EventName, const std::any& p) {
+                                                prices.push_back(std::any_cast<std::pair<int, engine::Vec2>>(p));
+                                            }),
+                                            0);
+    CustomerObject* c = Seated(1);  // dishes 1, 2, 3
+    StatusObject* bubble = c->StatusObj.get();
+    Serve(c, 2, 25, 0);
+    EXPECT_EQ(c->LstIDFoodTemp, (std::vector<int>{1, -1, 3}));
+    ASSERT_EQ(bubble->lstCheckDone.size(), 1u);
+    EXPECT_EQ(bubble->lstCheckDone[0]->transform()->parent(), bubble->lstAnim[1]->transform()->parent());
+    ASSERT_EQ(prices.size(), 1u);
+    EXPECT_EQ(prices[0].first, 25);
+    RunFor(1.0);
+    EXPECT_FALSE(bubble->LstImgProduct[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(bubble->LstImgProduct[0]->gameObject()->activeSelf());
+
+    // A food nobody in the bubble wants changes nothing.
+    c->ServeProductDone(6, 10, true);
+    EXPECT_EQ(bubble->lstCheckDone.size(), 1u);
+}
+
+TEST_F(OrderBubble, LikesLevelsShowOnlyTheCheckMark) {
+    auto* bar = Make<TopBar>("TopBar");
+    bar->levelType = 2;
+    int popups = 0;
+    EventDispatcher::Instance().AddListener(EventName::InitCoinPrice, EventHandler::Of(this, "price2", [&](EventName, const std::any&) { ++popups; }), 0);
+    EventDispatcher::Instance().AddListener(EventName::InitDishDW, EventHandler::Of(this, "dish3", [&](EventName, const std::any&) { ++popups; }), 0);
+    CustomerObject* c = Seated(3);
+    c->ServeProductDone(5, 0, false);
+    EXPECT_EQ(c->StatusObj->lstCheckDone.size(), 1u);
+    EXPECT_EQ(popups, 0);
+}
+
+TEST_F(OrderBubble, LayoutFollowsTheDishCountAndReenablingClearsTheChecks) {
+    CustomerObject* c = Seated(1);
+    StatusObject* bubble = c->StatusObj.get();
+    auto* layout = bubble->BubbleOrder->GetComponent<engine::VerticalLayoutGroup>();
+    EXPECT_EQ(bubble->BubbleOrder->transform()->localPosition().y, 0.5f);
+    bubble->ShowBubbleType2(1, 2);
+    EXPECT_EQ(layout->padding.top, 45);
+    EXPECT_EQ(layout->padding.bottom, 45);
+    EXPECT_EQ(bubble->BubbleOrder->transform()->localPosition().y, 0.5f);
+    EXPECT_FALSE(bubble->_dish[2]->activeSelf());
+
+    bubble->ActiveDoneOrder(0, 0, false);
+    bubble->ActiveDoneOrder(1, 0, false);
+    c->StatusPopup->SetActive(false);
+    c->StatusPopup->SetActive(true);
+    Frame();
+    EXPECT_TRUE(bubble->lstCheckDone.empty());
+}
+
+// The dish art follows the restaurant and the player's upgrade level.
+struct DishCase {
+    int restaurant, food;
+    BubbleDish::Kind kind;
+    const char* name;
+    float scale, y;
+};
+class BubbleDishes : public ::testing::TestWithParam<DishCase> {};
+
+TEST_P(BubbleDishes, ComeFromTheRestaurantsTable) {
+    const DishCase& d = GetParam();
+    const BubbleDish dish = StatusObject::DishFor(d.restaurant, d.food);
+    EXPECT_EQ(dish.kind, d.kind);
+    EXPECT_EQ(dish.name, d.name);
+    EXPECT_FLOAT_EQ(dish.scale, d.scale);
+    EXPECT_FLOAT_EQ(dish.pos.y, d.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, BubbleDishes,
+                         ::testing::Values(DishCase{1, 1, BubbleDish::Kind::Sprite, "Donut/Up1/juice", 0.5f, 0},
+                                           DishCase{1, 4, BubbleDish::Kind::Object, "Donut/MainFood/Prefab/Food4", 0.45f, 0},
+                                           DishCase{1, 7, BubbleDish::Kind::None, "", 1.f, 0},
+                                           DishCase{2, 7, BubbleDish::Kind::Object, "Flour7", 0.5f, -5},
+                                           DishCase{3, 7, BubbleDish::Kind::Object, "Lobster3", 0.55f, 0},
+                                           DishCase{5, 1, BubbleDish::Kind::Sprite, "coc1", 0.7f, 0},
+                                           DishCase{6, 11, BubbleDish::Kind::Sprite, "catalan-cream1_b1", 0.38f, 10},
+                                           DishCase{8, 20, BubbleDish::Kind::Object, "MeatFood3", 0.7f, 0},
+                                           DishCase{10, 9, BubbleDish::Kind::Object, "Food9", 0.55f, 0}));
+
+}  // namespace

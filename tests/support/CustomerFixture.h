@@ -1,0 +1,38 @@
+#pragma once
+// A level with four counter seats, its driver and the shipped customer template: customers are
+// created as the driver creates them and served as the serving code serves them.
+#include <array>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "level/play/InfoCustomer.h"
+#include "support/EngineTest.h"
+
+class BarClick;
+class CustomerObject;
+class GameManage;
+
+namespace testsupport {
+
+class CustomerFixture : public EngineTest {
+protected:
+    void SetUp() override;
+
+    // The level's customer table, row 0 first.
+    void Orders(std::map<int, InfoCustomer> rows);
+    // A pool object taken and told to come in with order number `orderNumber`.
+    CustomerObject* Spawn(int orderNumber, bool returning = false);
+    // Spawn, then walk until it sits and orders.
+    CustomerObject* Seated(int orderNumber);
+    // What the serving code does for one dish: price and tip, the dish taken off the order,
+    // payment, the bubble's tick, and the celebration after the last dish.
+    void Serve(CustomerObject* c, int food, int price, int tip);
+    // Sets the patience left to `fraction` of the full patience and runs one frame.
+    void PatienceTo(CustomerObject* c, float fraction);
+
+    engine::GameObject* layer = nullptr;
+    GameManage* gm = nullptr;
+    std::array<BarClick*, 4> seats{};
+};
+
+}  // namespace testsupport
