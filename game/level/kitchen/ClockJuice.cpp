@@ -10,6 +10,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/Common.h"
 #include "level/kitchen/KitchenArt.h"
@@ -23,6 +24,16 @@ using G = GameSettingStations;
 int Res() { return GameSetting::IDRestaurant; }
 std::string S(int v) { return std::to_string(v); }
 constexpr float MoveTime = 0.1f;
+
+// The drawing order of a moving part: the sorting order of the canvas it draws in (its own, when
+// the template gave it one).
+void SetDrawingOrder(engine::Component* part, int order) {
+    if (!part) return;
+    if (auto* canvas = part->gameObject()->GetComponent<engine::Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = order;
+    }
+}
 }  // namespace
 
 void ClockJuice::LoadLevels() {
@@ -258,7 +269,11 @@ void ClockJuice::PlayAnimRot() {
     };
     engine::Transform* moving = nullptr;
     float angle = -45.f;
+    // The spout goes in front of the cups, behind the third cup of a level-3 machine.
+    if (Res() == 2) SetDrawingOrder(ObjProduct.get(), lvUpMachine == 3 && cup == 2 ? 4 : 6);
     if (Res() == 8) {
+        static const int orders[] = {2, 1, -1};
+        SetDrawingOrder(ImgProduct.get(), lvUpMachine == 1 ? 2 : orders[cup]);
         moving = ImgProduct ? ImgProduct->transform() : nullptr;
         angle = 45.f;
     } else {
@@ -303,7 +318,13 @@ void ClockJuice::DisableAnimRot() {
     engine::Tweens::LocalRotate(moving, {0, 0, 0}, MoveTime).SetTarget(moving);
     engine::Handle<ClockJuice> self(this);
     engine::Tweens::LocalMove(moving, rest, MoveTime).SetUpdate(true).SetTarget(moving).OnComplete([self] {
-        if (!self || !self->ObjProduct || Res() == 1 || Res() == 8) return;
+        if (!self) return;
+        if (Res() == 1 || Res() == 8) {
+            SetDrawingOrder(self->ImgProduct.get(), 2);
+            return;
+        }
+        if (Res() == 2) SetDrawingOrder(self->ObjProduct.get(), 4);
+        if (!self->ObjProduct) return;
         const std::string m = S(self->lvUpMachine);
         if (!self->ObjProduct->HasAnimation("lv" + m + "-idle") || !KitchenArt::Play(self->ObjProduct, "lv" + m + "-idle", true))
             KitchenArt::Play(self->ObjProduct, "Lv" + m + "_idle", true);
