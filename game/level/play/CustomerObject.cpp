@@ -663,6 +663,9 @@ void CustomerObject::ActionMove() {
 void CustomerObject::NextPos() { WalkData = NodePosition(currentPos); }
 
 void CustomerObject::StartActionMoveCustomer() {
+    // Only an outdoor route in progress has a step to resume; a customer walking along the counter
+    // keeps IsMoving set once seated, and resuming it would drag it off its seat and seat it again.
+    if (_currentModeMove != ModeMove::MOVE_OUTDOOR || indexPos < 0) return;
     if (GameSetting::isOnPause) {
         stepPending_ = true;
         return;

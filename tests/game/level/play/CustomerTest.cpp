@@ -121,6 +121,18 @@ TEST_F(CustomerFixture, AnOutdoorStepFinishingDuringAPauseWaitsThere) {
     EXPECT_TRUE(RunUntil([c, node229] { return Pos(c).x == node229; }, 0.5));
 }
 
+TEST_F(CustomerFixture, ResumingWalksAfterTheSecondChanceLeavesSeatedCustomersAlone) {
+    CustomerObject* c = Seated(1);
+    ASSERT_TRUE(c->IsMoving);
+    Serve(c, 2, 10, 0);
+    c->StartActionMoveCustomer();
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(Pos(c).x, -190.f);
+    RunFor(0.5);
+    // The bubble still shows the third dish in its own slot.
+    EXPECT_TRUE(c->StatusObj->_dish[2]->activeSelf());
+}
+
 TEST_F(CustomerFixture, ATutorialCustomerOnASeatNodeSitsWithoutWalking) {
     GameSetting::_modeMoveCus = ModeMove::MOVE_OUTDOOR;
     engine::GameObject* go = engine::Prefabs::Instantiate("Customer/Customer1", layer->transform());

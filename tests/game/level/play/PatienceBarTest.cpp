@@ -44,7 +44,9 @@ TEST_P(PatienceMoods, ThresholdsSetSpriteMoodAndLike) {
     const bool lost = m.sad || m.angry;
     EXPECT_EQ(bar->MaxLike, lost ? 0 : 1);
     EXPECT_EQ(bar->imgLike->gameObject()->activeSelf(), !lost);
-    if (lost) EXPECT_EQ(bar->TimeBar->color, engine::Color::White());
+    if (lost) {
+        EXPECT_EQ(bar->TimeBar->color, engine::Color::White());
+    }
     EXPECT_EQ(bar->blinking(), m.angry);
 }
 
