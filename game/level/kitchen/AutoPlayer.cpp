@@ -12,7 +12,9 @@
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
+#include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
+#include "level/play/GameManage.h"
 
 namespace {
 constexpr int DrinkId = 1;
@@ -53,10 +55,17 @@ std::vector<StorageBase*> Plates() {
 }
 }  // namespace
 
-bool AutoPlayer::LevelWon() { return GameSetting::isGamewin; }
+bool AutoPlayer::LevelWon() { return GameSetting::isGamewin || GameManage::LevelOutcome == 1; }
 
+// A missed goal first offers the rescues; the bot never takes one, so an offer is the loss.
 bool AutoPlayer::LevelLost() {
-    return !GameSetting::isGamewin && (GameSetting::isGameLose || GameSetting::isNeedCus || GameSetting::isNeedTimer);
+    if (LevelWon()) return false;
+    if (GameManage::LevelOutcome == 2 || GameSetting::isGameLose || GameSetting::isNeedCus || GameSetting::isNeedTimer)
+        return true;
+    const UIGameplayManager* ui = UIGameplayManager::Instance();
+    if (!ui || ui->popupsShown() == 0) return false;
+    const std::string& last = ui->lastPopup();
+    return last == "NeedBuyCus" || last == "NeedBuyTime" || last == "UIChance" || last == "LevelFailed";
 }
 
 bool AutoPlayer::TapObject(engine::GameObject* go) {
@@ -73,22 +82,6 @@ void AutoPlayer::ReadDemand() {
         if (!c || !c->gameObject()->activeInHierarchy() || !c->isOrder || c->isServe || c->isHungry) continue;
         for (int id : c->ProductID)
             if (id > 0) ++needed_[id];
-    }
-}
-
-void AutoPlayer::CountCustomers() {
-    for (const auto& handle : GameSetting::LstCustomerCreate) {
-        CustomerObject* c = handle.get();
-        if (!c) continue;
-        const std::pair<int, int> visit{c->GetInstanceID(), c->IndexCus};
-        if (seen_.count(visit)) continue;
-        if (c->isServe) {
-            seen_[visit] = 1;
-            ++served_;
-        } else if (c->isHungry) {
-            seen_[visit] = 2;
-            ++left_;
-        }
     }
 }
 
@@ -206,7 +199,6 @@ bool AutoPlayer::StartDough() {
 }
 
 void AutoPlayer::Step() {
-    CountCustomers();
     if (idle || !GameSetting::isStartGame || GameSetting::isOnPause || KitchenLevel::StationCount() == 0) {
         driver_.Frame();
         return;
@@ -220,7 +212,6 @@ AutoPlayer::Result AutoPlayer::Play(double timeoutSeconds) {
     startFrame_ = driver_.framesRun();
     startTime_ = engine::Time::timeAsDouble;
     while (!LevelWon() && !LevelLost() && engine::Time::timeAsDouble - startTime_ < timeoutSeconds) Step();
-    CountCustomers();
     return Snapshot();
 }
 
@@ -228,14 +219,14 @@ AutoPlayer::Result AutoPlayer::Snapshot() const {
     Result r;
     r.world = GameSetting::IDWorldMap;
     r.level = GameSetting::Num_Levels;
-    r.tier = GameSetting::Tier_Level;
+    r.tier = GameSetting::Tier_Level + 1;  // kept from 0 in the game state
     r.win = LevelWon();
     r.finished = r.win || LevelLost();
     r.coins = GameSetting::Current_Coins;
     r.dishes = GameSetting::Current_Dishes;
     r.likes = GameSetting::Current_Likes;
-    r.served = served_;
-    r.left = left_;
+    r.served = GameManage::totalCusServe;
+    r.left = GameManage::countCusLevave;
     r.gameSeconds = engine::Time::timeAsDouble - startTime_;
     r.frames = driver_.framesRun() - startFrame_;
     return r;

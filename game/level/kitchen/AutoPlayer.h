@@ -5,7 +5,6 @@
 // tests, the --autoplay command line and the level benchmark.
 #include <map>
 #include <string>
-#include <utility>
 
 namespace engine {
 class GameObject;
@@ -50,14 +49,12 @@ private:
     bool AddTopping();
     bool TakeDonePan();
     bool StartDough();
-    void CountCustomers();
     void ReadDemand();
 
     engine::HeadlessDriver& driver_;
     std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
     std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
-    std::map<std::pair<int, int>, int> seen_;  // (customer object, visit) -> 1 served, 2 left
-    int served_ = 0, left_ = 0, taps_ = 0;
+    int taps_ = 0;
     long startFrame_ = 0;
     double startTime_ = 0;
 };

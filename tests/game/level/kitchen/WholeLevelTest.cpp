@@ -1,0 +1,29 @@
+// Level 1 of restaurant 1, played through the player's input path from start to end.
+#include "core/state/GameSetting.h"
+#include "support/LevelBot.h"
+
+namespace {
+
+class WholeLevel : public testsupport::LevelTest {};
+
+TEST_F(WholeLevel, BotWinsTheFirstLevel) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    const AutoPlayer::Result r = bot->Play();
+    EXPECT_TRUE(r.finished) << AutoPlayer::ResultLine(r);
+    EXPECT_TRUE(r.win) << AutoPlayer::ResultLine(r);
+    EXPECT_GE(r.coins, GameSetting::GOAL) << AutoPlayer::ResultLine(r);
+    EXPECT_EQ(r.left, 0) << AutoPlayer::ResultLine(r);
+    EXPECT_GT(r.dishes, 0);
+}
+
+TEST_F(WholeLevel, IdleKitchenLosesTheFirstLevel) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    const AutoPlayer::Result r = bot->Idle(300);
+    EXPECT_TRUE(r.finished) << AutoPlayer::ResultLine(r);
+    EXPECT_FALSE(r.win) << AutoPlayer::ResultLine(r);
+    EXPECT_EQ(r.dishes, 0);
+    EXPECT_EQ(r.served, 0);
+    EXPECT_GT(r.left, 0) << "customers who are never served walk out";
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Whole-level tests: starts a real level of the game from the shipped data and plays it with the
+// game's own bot, which acts only by tapping stations and plates like a player.
+#include <optional>
+
+#include "level/kitchen/AutoPlayer.h"
+#include "support/EngineTest.h"
+
+namespace testsupport {
+
+class LevelBot {
+public:
+    explicit LevelBot(engine::HeadlessDriver& driver) : player_(driver) {}
+
+    // Plays to the level's end (or `timeoutSeconds` of game time).
+    AutoPlayer::Result Play(double timeoutSeconds = 900);
+    // Lets the level run with no taps at all.
+    AutoPlayer::Result Idle(double timeoutSeconds = 900);
+    // One decision of the bot.
+    void Step() { player_.Step(); }
+
+private:
+    AutoPlayer player_;
+};
+
+// A fixture whose game reads the shipped assets and starts world `world`, level `level` at `tier`.
+class LevelTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Loads the level and runs until its play has begun; false when it did not within 30 s.
+    bool StartLevel(int world, int level, int tier);
+
+    std::optional<LevelBot> bot;
+};
+
+}  // namespace testsupport
