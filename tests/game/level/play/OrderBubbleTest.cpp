@@ -69,6 +69,20 @@ TEST_F(OrderBubble, LayoutFollowsTheDishCountAndReenablingClearsTheChecks) {
     EXPECT_TRUE(bubble->lstCheckDone.empty());
 }
 
+TEST_F(OrderBubble, RestaurantTwoKeepsThePlateForAFoodOutsideItsTable) {
+    CustomerObject* c = Seated(1);
+    StatusObject* bubble = c->StatusObj.get();
+    GameSetting::IDRestaurant = 2;
+    bubble->ShowBubbleType1(99);
+    EXPECT_TRUE(bubble->lstImgDish[0]->gameObject()->activeSelf());
+    bubble->ShowBubbleType1(7);
+    EXPECT_FALSE(bubble->lstImgDish[0]->gameObject()->activeSelf());
+    GameSetting::IDRestaurant = 3;
+    bubble->ShowBubbleType1(99);
+    EXPECT_FALSE(bubble->lstImgDish[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(bubble->_lstImgFood[0]->gameObject()->activeSelf());
+}
+
 // The dish art follows the restaurant and the player's upgrade level.
 struct DishCase {
     int restaurant, food;

@@ -105,6 +105,22 @@ TEST_F(PatienceBar, CupcakeRefillEndsAtAFreshFullPatience) {
     EXPECT_GT(bar->timeTemp, 29.f);  // a fresh full wait, minus the frames since it ended
 }
 
+TEST_F(PatienceBar, ThePatienceBoosterRefillsAndGivesTheLostLikeBack) {
+    GameSetting::Type_Level = 3;
+    CustomerObject* c = Seated(1);
+    HeartTimeLest* bar = Bar(c);
+    PatienceTo(c, 0.3f);
+    ASSERT_TRUE(c->isPlusHeart);
+    ASSERT_FALSE(bar->imgLike->gameObject()->activeSelf());
+    bar->AddTimesBoostPatience();
+    RunFor(1.0);
+    EXPECT_FALSE(c->isPlusHeart);
+    EXPECT_TRUE(bar->imgLike->gameObject()->activeSelf());
+    EXPECT_EQ(bar->MaxLike, 1);
+    EXPECT_GT(bar->timeTemp, 0.9f * bar->times);
+    EXPECT_EQ(bar->TimeBar->sprite, "Gameplay/bar_green");
+}
+
 TEST_F(PatienceBar, NeverFallsInTheFirstLevelsOfWorldOne) {
     GameSetting::Num_Levels = 3;
     CustomerObject* c = Seated(1);
