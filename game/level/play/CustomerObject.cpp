@@ -123,6 +123,7 @@ void CustomerObject::Awake() {
     RtfStatus = StatusPopup;
     _audio = GetComponent<engine::AudioSource>();
     if (engine::Transform* t = transform()->Find("HappyParticles")) par_happy = t->gameObject();
+    if (StatusPopup) statusScale_ = StatusPopup->transform()->localScale();
 }
 
 void CustomerObject::Start() {}
@@ -156,6 +157,8 @@ void CustomerObject::OnDisable() {
     StopAllRoutines();
     CancelInvoke();
     idleRoutine_ = {};
+    stepPending_ = false;
+    if (par_happy) par_happy->SetActive(false);
     _barClick.Reset();
 }
 
@@ -302,7 +305,11 @@ void CustomerObject::SetLayerBubble() {
 }
 
 void CustomerObject::LoaddingProduct() {
-    if (StatusPopup) StatusPopup->SetActive(true);
+    // The leaving pop shrinks the bubble to 0.8; a pooled customer's next order must not start smaller.
+    if (StatusPopup) {
+        StatusPopup->SetActive(true);
+        StatusPopup->transform()->SetLocalScale(statusScale_);
+    }
     if (StatusObj) {
         if (ProductID.size() >= 3)
             StatusObj->ShowBubbleType3(ProductID[0], ProductID[1], ProductID[2]);

@@ -186,4 +186,5 @@ private:
     engine::Tween stepTween_;
     engine::Tween popTween_;
     bool stepPending_ = false;  // a step was cut short by a pause and must resume
+    engine::Vec3 statusScale_{1, 1, 1};
 };

@@ -167,6 +167,14 @@ TEST_F(CustomerFixture, ServedCalmTheLastDishPaysBothTipsOnceAndTheCustomerLeave
     ASSERT_TRUE(RunUntil([c] { return !c->gameObject()->activeSelf(); }, 10.0));
     EXPECT_FLOAT_EQ(Pos(c).x, CustomerRoutes::ExitLeft.x);
     EXPECT_FALSE(InPlay(c));
+
+    // The pool hands the same object out again: its next order starts with a full-size bubble.
+    c->gameObject()->SetActive(true);
+    c->InitDataCustomerObject(2, 3, false, false);
+    ASSERT_TRUE(RunUntil([c] { return c->isOrder; }, 10.0));
+    EXPECT_FLOAT_EQ(c->StatusPopup->transform()->localScale().x, 1.f);
+    EXPECT_EQ(c->ProductID, (std::vector<int>{5}));
+    EXPECT_FALSE(c->isServe);
 }
 
 TEST_F(CustomerFixture, NoTipsBeforeLevelFiveOrForAnAngryCustomer) {
