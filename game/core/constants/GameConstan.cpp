@@ -6,6 +6,7 @@
 
 #include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
+#include "core/util/SkeletonIRVExample.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -107,11 +108,7 @@ std::string GameConstan::MailSupport() { return engine::Prefs::GetString("MailSu
 
 void GameConstan::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
 
-bool GameConstan::HasInternet() {
-    // The reachability watcher is not part of the game yet: without it the game counts as offline,
-    // which every caller handles.
-    return false;
-}
+bool GameConstan::HasInternet() { return SkeletonIRVExample::HasInternet(); }
 
 bool GameConstan::compareString(std::string_view oldVersion, std::string_view newVersion) {
     std::string latest;
