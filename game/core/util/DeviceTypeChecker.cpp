@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/SystemInfo.h"
 
 float DeviceTypeChecker::DeviceDiagonalSizeInInches() {
     const float dpi = static_cast<float>(engine::SystemInfo::dpi());
-    if (dpi <= 0.f) return 0.f;  // an unknown density reads as a small screen
+    // An unknown density gives no size to go by, so only the shape can make the screen a phone.
+    if (dpi <= 0.f) return std::numeric_limits<float>::infinity();
     const float width = engine::SystemInfo::screenWidth() / dpi;
     const float height = engine::SystemInfo::screenHeight() / dpi;
     return std::sqrt(width * width + height * height);

@@ -28,6 +28,12 @@ struct GameUtils {
     static bool HasSpecialChars(std::string_view text);
     static std::string GetCurrentScene();
 
+    // Screen shape: width / height below 1.65 reads as a tablet, otherwise as a notched phone.
+    static bool IsScreenIpad();
+    static bool IsIphoneX();
+    // The safe area differs from the screen (a notch or rounded corners).
+    static bool IPhoneX();
+
     static bool IsLevelTimer(int isFinish);
     static bool IsLevelNoBurnt(int isFinish);
     static bool IsLevelNoTrash(int isFinish);

@@ -1,0 +1,20 @@
+#pragma once
+// Keeps the decoration scene's camera over the decorated area: its position stays within limits
+// that follow the zoom, so the view never leaves the area.
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+class Camera2D : public engine::Behaviour {
+public:
+    engine::Handle<engine::GameObject> Area;  // its position is the middle of the area
+    engine::Vec2 Size{};                      // world units
+    engine::Vec2 Offset{};                    // the area's centre
+    float Left = 0, Right = 0, Top = 0, Bottom = 0;
+
+    void Start() override;
+    void LateUpdate() override;
+    void CalculateLimits();
+
+private:
+    void Clamp();
+};

@@ -1,0 +1,5 @@
+#include "upgrades/DecorateController.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(DecorateController);
