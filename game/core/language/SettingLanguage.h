@@ -1,0 +1,41 @@
+#pragma once
+// The language choice popup: one button per language that the game database enables, the current
+// language's button marked; opened from the settings popup.
+#include <string>
+#include <vector>
+
+#include "core/ui/PopupBase.h"
+#include "effects/TextStyle.h"
+#include "engine/ui/Image.h"
+
+class SettingLanguage : public PopupBase {
+public:
+    static constexpr int ButtonCount = 12;  // English, Vietnamese, French, Japanese, German, Spanish,
+                                            // Italian, Korean, Russian, Thai, Chinese, Indonesian
+    // The last one enabled.
+    static SettingLanguage* Instance() { return instance_.get(); }
+
+    std::vector<engine::Handle<engine::GameObject>> lstButtonLanguage;
+    engine::Handle<engine::Image> imgBlack;
+    std::string sprchoose, sprUnchoose;
+    std::vector<engine::Handle<engine::Image>> LstImgButton;
+    std::vector<engine::Handle<TextStyle>> txtLanguage;
+    engine::Handle<engine::GameObject> main;
+
+    NamePopups GetNamePopup() override { return NamePopups::Language; }
+    void ResetButton(int ID);
+    void Close();
+
+    void Awake() override;
+    void OnEnable() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+private:
+    static std::vector<int> EnabledFlags();
+    void MarkButton(size_t index, bool chosen);
+    std::string ButtonLanguage(size_t index) const;
+
+    static inline engine::Handle<SettingLanguage> instance_;
+    std::string imgBlackPath_, mainPath_, closePath_;
+    bool bound_ = false;
+};

@@ -1,0 +1,5 @@
+#include "effects/TextStyle.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(TextStyle);
