@@ -113,6 +113,10 @@ public:
     void Add(EventTriggerType type, Callback fn) { callbacks_[type].push_back(std::move(fn)); }
     void Clear(EventTriggerType type) { callbacks_.erase(type); }
     void Clear() { callbacks_.clear(); }
+    bool Has(EventTriggerType type) const {
+        auto it = callbacks_.find(type);
+        return it != callbacks_.end() && !it->second.empty();
+    }
 
     void OnPointerEnter(PointerEventData& e) override { Fire(EventTriggerType::PointerEnter, e); }
     void OnPointerExit(PointerEventData& e) override { Fire(EventTriggerType::PointerExit, e); }

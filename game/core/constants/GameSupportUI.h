@@ -1,6 +1,16 @@
 #pragma once
-// The timings, fades and scales that popups share for their opening and closing animations.
+// The timings, fades and scales that popups share for their opening and closing animations, and
+// small interface operations: alpha of a label or image, a counting number, binding a click.
+#include <functional>
+#include <string>
+
 #include "engine/core/Math.h"
+
+namespace engine {
+class Image;
+class Text;
+class EventTrigger;
+}  // namespace engine
 
 namespace GameSupport {
 
@@ -37,6 +47,20 @@ struct GameSupportUI {
     static constexpr engine::Vec3 zezoScale{0.f, 0.f, 0.f};
     static constexpr float valueAlphaBlack = 0.87f;
     static constexpr float timeChangeAlphaBlack = 0.5f;
+
+    // The colour keeps red, green and blue; alpha 0 is transparent, 1 opaque.
+    static void OnSetAlphaImage(engine::Image* img, int alpha);
+    static void OnSetAlphaText(engine::Text* txt, int alpha);
+    static bool OnCheckIPADDevice();
+    static bool OnGetNetworkStatus();
+    // Counts from countFrom to countTo over timeCount real seconds, writing strLeft + n + strRight on
+    // every step, then calls callBack (when given).
+    static void OnPlayCountEffect(int countFrom, int countTo, float timeCount, engine::Text* txtCount,
+                                  const std::string& strLeft, const std::string& strRight,
+                                  std::function<void()> callBack);
+    // Binds callBack to clicks, unless the trigger already handles clicks.
+    static void OnInitButton(engine::EventTrigger* trigger, std::function<void()> callBack);
+    static void OnLogEvent(const std::string& eventName, int data);
 };
 
 }  // namespace GameSupport
