@@ -16,6 +16,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Prefabs.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/ClockBase.h"
@@ -38,7 +40,15 @@ struct Session {
         engine::Prefs::Close();
         engine::Prefabs::ClearCache();
         engine::Random::Seed(7);
+        // Each session plays as if the program had just started: the end-of-level flags of a
+        // previous level in this process must not end the next one.
+        GameSetting::isGamewin = GameSetting::isGameLose = GameSetting::isStartGame = false;
+        GameSetting::isNeedCus = GameSetting::isNeedTimer = false;
+        GameSetting::LstCustomerCreate.clear();
+        GameManage::LevelOutcome = 0;
         engine::Engine::Init();
+        engine::ArtCatalog::Load();
+        engine::SceneManager::LoadBuildSettings();
     }
     ~Session() {
         engine::Engine::Shutdown();

@@ -60,8 +60,9 @@ bool AutoPlayer::LevelWon() { return GameSetting::isGamewin || GameManage::Level
 // A missed goal first offers the rescues; the bot never takes one, so an offer is the loss.
 bool AutoPlayer::LevelLost() {
     if (LevelWon()) return false;
-    if (GameManage::LevelOutcome == 2 || GameSetting::isGameLose || GameSetting::isNeedCus || GameSetting::isNeedTimer)
-        return true;
+    // The time running out of a timed level raises isNeedTimer whatever the score, so only the
+    // driver's verdict and the offers shown count.
+    if (GameManage::LevelOutcome == 2 || GameSetting::isGameLose) return true;
     const UIGameplayManager* ui = UIGameplayManager::Instance();
     if (!ui || ui->popupsShown() == 0) return false;
     const std::string& last = ui->lastPopup();
@@ -213,6 +214,18 @@ AutoPlayer::Result AutoPlayer::Play(double timeoutSeconds) {
     startTime_ = engine::Time::timeAsDouble;
     while (!LevelWon() && !LevelLost() && engine::Time::timeAsDouble - startTime_ < timeoutSeconds) Step();
     return Snapshot();
+}
+
+int AutoPlayer::PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds) {
+    if (!driver.RunUntil([] { return GameSetting::isStartGame; }, 60)) {
+        std::printf("level=%d:%d tier=%d result=unstarted\n", GameSetting::IDWorldMap, GameSetting::Num_Levels,
+                    GameSetting::Tier_Level + 1);
+        return 1;
+    }
+    AutoPlayer bot(driver);
+    const Result r = bot.Play(timeoutSeconds);
+    std::printf("%s\n", ResultLine(r).c_str());
+    return r.finished ? 0 : 1;
 }
 
 AutoPlayer::Result AutoPlayer::Snapshot() const {

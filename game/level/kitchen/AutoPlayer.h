@@ -36,6 +36,10 @@ public:
     static bool LevelWon();
     static bool LevelLost();
 
+    // The command line's autoplay: waits for the level's play to begin, plays it to its end and
+    // prints the result line; 0 when the level ended, 1 when it did not (or never began).
+    static int PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds);
+
     Result Snapshot() const;
     static std::string ResultLine(const Result& r);
 
