@@ -34,6 +34,17 @@ TEST_F(LikeLines, OnlyLikesLevelsSendALikeFlying) {
     manager->ShowLikeEffect(0);
     EXPECT_TRUE(Line(0)->gameObject()->activeSelf());
     EXPECT_EQ(Line(0)->path, "CoinLine1");
+
+    // It pulses, flies along the scene's path and comes back to rest, hidden.
+    engine::GameObject* path = Object("CoinLine1");
+    Object("P1", path)->transform()->SetLocalPosition({300, 400, 0});
+    Object("P2", path)->transform()->SetLocalPosition({500, 900, 0});
+    RunFor(1.3);
+    EXPECT_GT(Line(0)->transform()->position().y, 2.f);
+    RunFor(0.6);
+    EXPECT_FALSE(Line(0)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Line(0)->transform()->localPosition().y, 2.f);
+    EXPECT_FLOAT_EQ(Line(0)->transform()->localScale().x, 1.f);
 }
 
 // Per restaurant and line: where the flight starts and which path it takes in each layout.
