@@ -121,6 +121,19 @@ TEST_F(PatienceBar, ThePatienceBoosterRefillsAndGivesTheLostLikeBack) {
     EXPECT_EQ(bar->TimeBar->sprite, "Gameplay/bar_green");
 }
 
+TEST_F(PatienceBar, TheCupcakeLessonRunsPatienceDownToAQuarterAndAngersTheCustomer) {
+    CustomerObject* c = Seated(1);
+    HeartTimeLest* bar = Bar(c);
+    bar->SetTimeCupcake();
+    RunFor(2.1);
+    EXPECT_NEAR(bar->timeTemp, 0.25f * bar->times, 0.2f);
+    EXPECT_EQ(bar->TimeBar->sprite, "Gameplay/bar_red");
+    EXPECT_TRUE(c->isAngry);
+    EXPECT_TRUE(c->isOrder);
+    RunFor(0.1);
+    EXPECT_EQ(Anim(c), "angry");
+}
+
 TEST_F(PatienceBar, NeverFallsInTheFirstLevelsOfWorldOne) {
     GameSetting::Num_Levels = 3;
     CustomerObject* c = Seated(1);
