@@ -17,6 +17,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "level/play/LevelEntry.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Options {
     std::string screenshot;
     double after = 0;
     std::string size;
+    std::string level;
 };
 
 void PrintSummary(long frames) {
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "Draw offscreen and save the last frame to this PNG file, then exit");
     app.add_option("--after", o.after, "With --screenshot: seconds of game time to run first")->check(CLI::NonNegativeNumber);
     app.add_option("--size", o.size, "With --screenshot: the picture's size, WIDTHxHEIGHT (default 1280x720)");
+    app.add_option("--level", o.level, "Start straight into a level: WORLD:LEVEL[:TIER], e.g. 1:1");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -129,7 +132,16 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
         engine::ArtCatalog::Load();
     if (!engine::SceneManager::LoadBuildSettings()) return 1;
-    engine::SceneManager::LoadScene(0);
+    if (o.level.empty()) {
+        engine::SceneManager::LoadScene(0);
+    } else {
+        int world = 0, level = 0, tier = 1;
+        if (!LevelEntry::Parse(o.level, world, level, tier)) {
+            std::fprintf(stderr, "--level: '%s' is not WORLD:LEVEL[:TIER]\n", o.level.c_str());
+            return 2;
+        }
+        if (!LevelEntry::Start(world, level, tier)) return 1;
+    }
     if (screenshot) return RunScreenshot(o, shotWidth, shotHeight);
     if (headless) return RunHeadless(o);
     return RunWindowed(o);

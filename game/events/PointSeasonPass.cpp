@@ -16,3 +16,10 @@ int PointSeasonPass::GetCurrentLevel() {
     }
     return level;
 }
+
+void PointSeasonPass::PlusPoint(int a) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;
+    DataSeasonPass& pass = data->GetDataModel()->dataSeasonPass;
+    pass.SetSSP_POINT(pass.SSP_POINT() + a);
+}

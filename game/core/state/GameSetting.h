@@ -6,6 +6,8 @@
 #include "core/state/GameSettingCaches.h"
 #include "core/state/GameSettingDay.h"
 #include "core/state/GameSettingGlobals.h"
+#include "core/state/GameSettingKitchen.h"
+#include "core/state/GameSettingLevel.h"
 #include "core/state/GameSettingPlace.h"
 #include "core/state/GameSettingShop.h"
 #include "core/state/GameSettingStations.h"
@@ -13,4 +15,5 @@
 #include "core/state/GameSettingUi.h"
 
 struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi,
-                     GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds {};
+                     GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds,
+                     GameSettingKitchen, GameSettingLevel {};

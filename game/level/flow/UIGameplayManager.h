@@ -1,9 +1,15 @@
 #pragma once
-// The level scene's user-interface manager; only the part the tutorials reach so far: its
-// presence and the holder object that tutorial runners are attached to.
+// The level scene's user-interface manager: it places the running restaurant's kitchen, holds the
+// customer pool and the tutorial holder, blocks input, and opens the level-flow popups (for now a
+// stand-in result screen that names the offer or the result, with a button that goes on).
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+
+class CustomerObject;
 
 class UIGameplayManager : public engine::Behaviour {
 public:
@@ -11,10 +17,51 @@ public:
     static UIGameplayManager* Instance() { return instance_.get(); }
 
     engine::Handle<engine::GameObject> ObjectTut;
+    // The customer pool (list "lstCustomer" of the template).
+    std::vector<engine::Handle<CustomerObject>> lstCustomer;
+    // Where the kitchen and the served-dish flights are placed (child "Parent", else this object).
+    engine::Handle<engine::Transform> parent;
+    // The placed kitchen.
+    engine::Handle<engine::GameObject> kitchen;
+    // Places "Prefab/Restaurant/Restaurant" + id when the template asks for it.
+    bool placeKitchen = false;
 
-protected:
-    void Awake() override { instance_ = engine::Handle<UIGameplayManager>(this); }
+    void ShowLockClick(bool isActive);
+    bool lockClickShown() const { return lockClick_; }
+
+    // The level-flow popups. Each is shown by name in the stand-in screen "Prefabs/LevelResult".
+    void onShowNMC();
+    void onShowNMT();
+    void onShowChance(int type);
+    void onShowGamewin();
+    void onShowLevelFail();
+    // The last popup asked for: "NeedBuyCus", "NeedBuyTime", "UIChance", "GameWin", "LevelFailed".
+    const std::string& lastPopup() const { return lastPopup_; }
+    int popupsShown() const { return popupsShown_; }
+
+    // The real-time play clock of the level, for the level-end report.
+    void StopCountTimePlay() { playClockRunning_ = false; }
+    void CountTimePlayLevel() {
+        playSeconds_ = 0.f;
+        playClockRunning_ = true;
+    }
+    float playSeconds() const { return playSeconds_; }
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    void ShowPopup(const std::string& name, const std::string& text);
+    void PlaceKitchen();
+
     static inline engine::Handle<UIGameplayManager> instance_;
+    engine::Handle<engine::GameObject> popup_;
+    std::string lastPopup_;
+    int popupsShown_ = 0;
+    bool lockClick_ = false;
+    bool playClockRunning_ = false;
+    float playSeconds_ = 0.f;
 };

@@ -13,4 +13,6 @@ public:
     engine::Handle<CustomerObject> ObjCustomerCurrent;
     bool IsLock = false;
     int typeBar = 0;
+
+    bool Configure(const engine::Json& props, std::string& error) override;
 };

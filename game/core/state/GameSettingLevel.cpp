@@ -1,0 +1,113 @@
+#include "core/state/GameSettingLevel.h"
+
+#include <array>
+
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataCurrency.h"
+#include "core/state/GameSettingKitchen.h"
+#include "core/state/GameSettingTutorial.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Prefs.h"
+#include "level/play/CustomerObject.h"
+#include "level/play/GameManage.h"
+
+void GameSettingLevel::ResetDataGameplay() {
+    GameSetting::isHungry = GameSetting::isItemFire = GameSetting::isItemRecebin = false;
+    GameSetting::Current_Coins = GameSetting::Current_Dishes = GameSetting::Current_Likes = 0;
+    GameSetting::Coins_Recycle = GameSetting::Coins_Combo = GameSetting::Coins_DecoBonus = 0;
+    GameSetting::Coins_Tip = GameSetting::Coin_New_DW = 0;
+}
+
+void GameSettingLevel::ResetGP() {
+    GameSetting::isGamewin = GameSetting::isNeedTimer = GameSetting::isNeedCus = GameSetting::isGameLose = false;
+    ResetAddScoreBoost();
+}
+
+void GameSettingLevel::ResetAddScoreBoost() {
+    GameSetting::numUseBoost = 0;
+    for (bool* mark : {&GameSetting::isUseBoost1, &GameSetting::isUseBoost2, &GameSetting::isUseBoost3,
+                       &GameSetting::isUseBoost4, &GameSetting::isUseBoost5, &GameSetting::isUseBoost6,
+                       &GameSetting::isUseBoost7, &GameSetting::isUseBoost8, &GameSetting::isUseBoost9,
+                       &GameSetting::isUseBoost10, &GameSetting::isUseBoost11, &GameSetting::isUseBoost12,
+                       &GameSetting::isUseBoost26, &GameSetting::BurnDaily})
+        *mark = false;
+}
+
+void GameSettingLevel::ResetCountUsingBoost() {
+    GameSetting::Count_FastService = GameSetting::Count_NMC = GameSetting::Count_NMT = 0;
+    GameSetting::Count_2nd = GameSetting::Count_Pacitence = 0;
+}
+
+void GameSettingLevel::OnUseBoostLevelscreen() {
+    DataManager* manager = DataManager::GetInstance();
+    if (!manager) return;
+    struct Chosen { bool on; bool unlimited; BOOST_TYPE type; };
+    const std::array<Chosen, 5> chosen{{{GameSetting::isNofire, GameSetting::isBoost1INF, BOOST_TYPE::BOOST1},
+                                        {GameSetting::isUsingFaskcook, GameSetting::isBoost6INF, BOOST_TYPE::BOOST6},
+                                        {GameSetting::isDoubleCoin, GameSetting::isBoost3INF, BOOST_TYPE::BOOST3},
+                                        {GameSetting::useBoost11, GameSetting::isBoost11INF, BOOST_TYPE::BOOST11},
+                                        {GameSetting::useBoost26, GameSetting::isBoost26INF, BOOST_TYPE::BOOST26}}};
+    for (const Chosen& c : chosen)
+        if (c.on && !c.unlimited)
+            manager->m_DataCurrency().AddBooster(c.type, -1, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
+}
+
+void GameSettingLevel::UsingBoostFastService() {
+    for (int pass = 0; pass < 9; ++pass)
+        for (int id = 0; id <= 25; ++id)
+            if (GameManage* level = GameManage::Instance())
+                level->ServeCustomer(id, nullptr, nullptr, nullptr, false, false, true, nullptr);
+}
+
+void GameSettingLevel::CheckNumUseBoost() {
+    auto group = ConnectDB::_tableDailyTask.find(1);
+    if (group == ConnectDB::_tableDailyTask.end() || group->second.empty()) return;
+    const int goal = group->second.front().Goal;
+    if (GameSetting::numUseBoost == goal) GameSettingTutorial::AddScoreDailyTask(1, goal);
+}
+
+void GameSettingLevel::OnPauseGame() {
+    if (GameSetting::isOnPause) return;
+    GameSetting::isOnPause = true;
+    for (const auto& customer : GameSetting::LstCustomerCreate)
+        if (customer) customer->OnPauseAnimation();
+}
+
+void GameSettingLevel::UnPauseGame() {
+    if (!GameSetting::isOnPause) return;
+    GameSetting::isOnPause = false;
+    for (const auto& customer : GameSetting::LstCustomerCreate)
+        if (customer) customer->UnPauseAnimation();
+}
+
+void GameSettingLevel::DestroyAllCus() {
+    // Deactivating a customer may make it remove itself from the list; walk a copy.
+    const auto customers = GameSetting::LstCustomerCreate;
+    for (const auto& customer : customers)
+        if (customer) customer->gameObject()->SetActive(false);
+    GameSetting::LstCustomerCreate.clear();
+}
+
+std::string GameSettingLevel::OnGetGoalDescription(int type) {
+    static constexpr std::array<const char*, 6> terms{"Levscreen5", "Levscreen3", "Levscreen6",
+                                                      "Levscreen9", "Levscreen7", "Levscreen8"};
+    if (type < 1 || type > 6) return {};
+    return engine::Localization::GetTranslation(terms[static_cast<size_t>(type - 1)]);
+}
+
+void GameSettingLevel::StopAllAudio() {
+    engine::AudioMixer::Main().SetFloat("MusicVol", -80.f);
+    GameSettingKitchen::StopSoundClock();
+}
+
+void GameSettingLevel::PlayAllAudio() {
+    GameSetting::isEnableSound = engine::Prefs::GetInt("SoundVol", 1) != 0;
+    GameSetting::isEnableMusic = engine::Prefs::GetInt("MusicVol", 1) != 0;
+    engine::AudioMixer::Main().SetFloat("MusicVol", GameSetting::isEnableMusic ? 0.f : -80.f);
+    if (GameSetting::isEnableSound) GameSettingKitchen::PlaySoundClock();
+    else GameSettingKitchen::StopSoundClock();
+}

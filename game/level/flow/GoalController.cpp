@@ -1,0 +1,43 @@
+#include "level/flow/GoalController.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "level/play/GameManage.h"
+
+REGISTER_COMPONENT(GoalController);
+
+bool GoalController::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"showSeconds"}, error)) return false;
+    if (auto it = props.find("showSeconds"); it != props.end()) {
+        if (!it->is_number()) {
+            error = "GoalController: showSeconds must be a number";
+            return false;
+        }
+        showSeconds = it->get<float>();
+    }
+    return true;
+}
+
+void GoalController::Start() {
+    if (engine::Transform* t = transform()->Find("Text"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) {
+            static const char* kinds[] = {"coins", "dishes", "likes"};
+            const int kind = GameSetting::Type_Level;
+            text->SetText("Goal: " + std::to_string(GameSetting::GOAL) + " " +
+                          (kind >= 1 && kind <= 3 ? kinds[kind - 1] : "points"));
+        }
+    StartRoutine(ShowAndFly());
+}
+
+engine::Routine GoalController::ShowAndFly() {
+    co_await engine::Wait(showSeconds);
+    if (GameManage* level = GameManage::Instance()) level->LoadGame();
+    gameObject()->SetActive(false);
+}

@@ -1,0 +1,92 @@
+#include "level/flow/UIGameplayManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "level/flow/LevelResultScreen.h"
+#include "level/play/CustomerObject.h"
+
+REGISTER_COMPONENT(UIGameplayManager);
+
+bool UIGameplayManager::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"placeKitchen"}, error)) return false;
+    if (auto it = props.find("placeKitchen"); it != props.end()) {
+        if (!it->is_boolean()) {
+            error = "UIGameplayManager: placeKitchen must be true or false";
+            return false;
+        }
+        placeKitchen = it->get<bool>();
+    }
+    return true;
+}
+
+void UIGameplayManager::Awake() {
+    instance_ = engine::Handle<UIGameplayManager>(this);
+    if (gameObject()->HasList("lstCustomer"))
+        for (const auto& go : gameObject()->List("lstCustomer"))
+            if (go) lstCustomer.emplace_back(go->GetComponent<CustomerObject>());
+    engine::Transform* p = transform()->Find("Parent");
+    parent = engine::Handle<engine::Transform>(p ? p : transform());
+    if (engine::Transform* tut = transform()->Find("ObjectTut"); tut && !ObjectTut)
+        ObjectTut = engine::Handle<engine::GameObject>(tut->gameObject());
+}
+
+void UIGameplayManager::OnEnable() {
+    if (placeKitchen && !kitchen) PlaceKitchen();
+}
+
+void UIGameplayManager::OnDestroy() {
+    if (instance_.get() == this) instance_.Reset();
+}
+
+void UIGameplayManager::Update() {
+    if (playClockRunning_) playSeconds_ += engine::Time::unscaledDeltaTime;
+}
+
+void UIGameplayManager::PlaceKitchen() {
+    // Every restaurant's kitchen template sits under the same name; later restaurants will take
+    // theirs from their content bundle once bundles can be opened in a level.
+    const std::string path = "Prefab/Restaurant/Restaurant" + std::to_string(GameSetting::IDRestaurant);
+    engine::GameObject* placed = engine::Prefabs::Instantiate(path, parent.get());
+    if (!placed) {
+        engine::Log::Error("UIGameplayManager: no kitchen template '" + path + "' for restaurant " +
+                           std::to_string(GameSetting::IDRestaurant));
+        return;
+    }
+    placed->SetActive(true);
+    kitchen = engine::Handle<engine::GameObject>(placed);
+}
+
+void UIGameplayManager::ShowLockClick(bool isActive) {
+    lockClick_ = isActive;
+    if (engine::Transform* blocker = transform()->Find("LockClick")) blocker->gameObject()->SetActive(isActive);
+}
+
+void UIGameplayManager::onShowNMC() { ShowPopup("NeedBuyCus", "More customers?"); }
+void UIGameplayManager::onShowNMT() { ShowPopup("NeedBuyTime", "More time?"); }
+void UIGameplayManager::onShowChance(int type) {
+    ShowPopup("UIChance", "Second chance? " + GameSetting::OnGetGoalDescription(type));
+}
+void UIGameplayManager::onShowGamewin() {
+    ShowPopup("GameWin", "Level complete! Coins " + std::to_string(GameSetting::Current_Coins));
+}
+void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "Level failed"); }
+
+void UIGameplayManager::ShowPopup(const std::string& name, const std::string& text) {
+    lastPopup_ = name;
+    ++popupsShown_;
+    if (!popup_) {
+        engine::Transform* popupParent = transform()->Find("Popups");
+        if (!engine::Prefabs::Exists("Prefabs/LevelResult")) return;
+        popup_ = engine::Handle<engine::GameObject>(
+            engine::Prefabs::Instantiate("Prefabs/LevelResult", popupParent ? popupParent : transform()));
+        if (!popup_) return;
+    }
+    popup_->SetActive(true);
+    if (auto* screen = popup_->GetComponent<LevelResultScreen>()) screen->Show(name, text);
+}

@@ -1,0 +1,163 @@
+#include "level/play/ManageRestarant.h"
+
+#include <algorithm>
+
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
+#include "core/ui/AudioManage.h"
+#include "data/store/DataManager.h"
+#include "effects/EffectController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "level/flow/UIGameplayManager.h"
+#include "level/play/GameManage.h"
+
+namespace {
+
+template <class T>
+std::vector<engine::Handle<T>> Components(engine::GameObject* owner, std::string_view name) {
+    std::vector<engine::Handle<T>> out;
+    if (!owner->HasList(name)) return out;
+    for (const auto& go : owner->List(name)) out.emplace_back(go ? go->GetComponent<T>() : nullptr);
+    return out;
+}
+
+std::vector<engine::Handle<engine::GameObject>> Objects(engine::GameObject* owner, std::string_view name) {
+    return owner->HasList(name) ? owner->List(name) : std::vector<engine::Handle<engine::GameObject>>{};
+}
+
+}  // namespace
+
+void ManageRestarant::BindLists() {
+    engine::GameObject* go = gameObject();
+    LstItem = Objects(go, "LstItem");
+    LstEffect1 = Objects(go, "LstEffect1");
+    LstEffect2 = Objects(go, "LstEffect2");
+    LstFood = Objects(go, "LstFood");
+    LstLock = Objects(go, "LstLock");
+    LstPan1 = Objects(go, "LstPan1");
+    LstPan2 = Objects(go, "LstPan2");
+    lstImgBep1 = Components<engine::Image>(go, "lstImgBep1");
+    if (auto bep = Components<engine::Image>(go, "imgbep"); !bep.empty()) imgbep = bep.front();
+    lstStorage1 = Objects(go, "lstStorage1");
+    lstStorage2 = Objects(go, "lstStorage2");
+    lstObjJuice = Objects(go, "lstObjJuice");
+    ListIconFood = Components<engine::Image>(go, "ListIconFood");
+}
+
+void ManageRestarant::Awake() { BindLists(); }
+
+void ManageRestarant::OnEnable() {
+    instance_ = engine::Handle<ManageRestarant>(this);
+    if (GameSetting::IDRestaurant == 1 && imgbep) {
+        if (GetIndexUpgrade(2) >= 3) {
+            imgbep->SetSprite("Donut/Up2/DonutPan");
+        } else {
+            imgbep->SetSprite("Donut/Up1/DonutPan");
+            imgbep->transform()->SetLocalPosition({1210, -10, 0});
+            imgbep->SetNativeSize();
+        }
+    }
+    GameSetting::isGamewin = GameSetting::isNeedTimer = GameSetting::isNeedCus = GameSetting::isGameLose = false;
+}
+
+void ManageRestarant::OnDisable() {
+    if (instance_.get() == this) instance_.Reset();
+    StopAllRoutines();
+}
+
+void ManageRestarant::SetTutorial() {
+    GameSetting::OnUseBoostLevelscreen();
+    GameSettingTutorial::LoadTutorials();
+    GameManage* level = GameManage::Instance();
+    if (level) level->LoadItem();
+    GameSetting::isStartGame = true;
+    if (level) level->CountTime();
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(false);
+}
+
+void ManageRestarant::OpenSoundFood() {
+    if (soundOpenFood) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayEffectClip("Sounds/snd_ItemEffect");
+    soundOpenFood = true;
+}
+
+int ManageRestarant::GetIndexUpgrade(int IDItem) const {
+    DataManager* data = DataManager::GetInstance();
+    const int level = data ? data->GetItemUpgradeData(GameSetting::IDRestaurant, IDItem) : 1;
+    return std::clamp(level, 1, 3);
+}
+
+engine::GameObject* ManageRestarant::At(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t index) {
+    return index < objects.size() ? objects[index].get() : nullptr;
+}
+
+void ManageRestarant::SetOn(engine::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void ManageRestarant::SetOn(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t index, bool on) {
+    SetOn(At(objects, index), on);
+}
+
+void ManageRestarant::SizeByCount(const std::vector<engine::Handle<engine::GameObject>>& objects, int level) {
+    for (size_t i = 0; i < objects.size(); ++i) SetOn(objects[i].get(), static_cast<int>(i) < level);
+}
+
+void ManageRestarant::SizeFirstL(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t first,
+                                 size_t count, int level) {
+    if (level < 1 || level > 3) return;
+    for (size_t i = 0; i < count && static_cast<int>(i) < level; ++i) SetOn(objects, first + i);
+}
+
+bool ManageRestarant::Unlocked(const std::string& key) { return engine::Prefs::HasKey(key); }
+void ManageRestarant::MarkUnlocked(const std::string& key) { engine::Prefs::SetString(key, "OK"); }
+
+void ManageRestarant::Reveal(int e, engine::GameObject* food, bool direct) {
+    const auto index = static_cast<size_t>(e);
+    if (direct) SetOn(food);
+    StartRoutine(RevealRoutine(engine::Handle<engine::GameObject>(At(LstEffect1, index)),
+                               engine::Handle<engine::GameObject>(At(LstEffect2, index)),
+                               engine::Handle<engine::GameObject>(direct ? nullptr : food), direct));
+}
+
+engine::Routine ManageRestarant::RevealRoutine(engine::Handle<engine::GameObject> effect1,
+                                               engine::Handle<engine::GameObject> effect2,
+                                               engine::Handle<engine::GameObject> food, bool direct) {
+    (void)direct;
+    if (effect1) effect1->SetActive(true);
+    co_await engine::Wait(0.2f);
+    if (food) food->SetActive(true);
+    co_await engine::Wait(0.2f);
+    if (effect2) effect2->SetActive(true);
+    co_await engine::Wait(0.6f);
+    if (effect1) effect1->SetActive(false);
+    if (effect2) effect2->SetActive(false);
+}
+
+void ManageRestarant::FlyCopy(engine::GameObject* original, engine::Vec3 start, engine::Vec3 end, float scale,
+                              float shrink) {
+    if (!original) return;
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    engine::GameObject* copy = engine::Instantiate(original, ui && ui->parent ? ui->parent.get() : nullptr, false);
+    if (!copy) return;
+    copy->SetActive(false);
+    if (copy->rectTransform() && !copy->GetComponent<engine::Canvas>()) {
+        auto* canvas = copy->AddComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingLayerName = "Popup";
+    }
+    copy->transform()->SetLocalScale({scale, scale, 1});
+    copy->transform()->SetPosition(start);
+    copy->SetActive(true);
+    if (shrink > 0.f) engine::Tweens::Scale(copy->transform(), scale * shrink, 0.25f).SetEase(engine::Ease::Linear);
+    if (EffectController* effects = EffectController::Instance())
+        effects->MoveFood(copy, start.x, start.y, end.x, end.y, -0.005f, 0.25f, nullptr, true);
+    else
+        engine::Destroy(copy);  // no effect player in this scene: the serve goes on without a flight
+}

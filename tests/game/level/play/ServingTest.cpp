@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "level/flow/TopBar.h"
+#include "level/kitchen/Common.h"
+#include "level/play/CustomerObject.h"
+#include "level/play/GameManage.h"
+#include "map/ResMap.h"
+#include "support/LevelFixture.h"
+
+namespace {
+
+constexpr int Donut = 2;
+constexpr int Juice = 1;
+
+class Serving : public testsupport::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        data = Make<DataManager>("DataManager");
+        ResMap::dicRestaurant[1].Tips = {0, 1, 2, 3, 3, 4, 4};
+        GameSetting::isDoubleCoin = false;
+        Build();
+    }
+    DataManager* data = nullptr;
+};
+
+// Two customers want the same dish: the one with less patience left gets it, whatever the seats.
+TEST_F(Serving, LeastPatientCustomerGetsTheDish) {
+    CustomerObject* first = Seated(2);   // a donut
+    CustomerObject* second = Seated(2);  // a donut
+    ASSERT_TRUE(first && second && first->isOrder && second->isOrder);
+    for (bool secondIsTense : {true, false}) {
+        first->ProductID = second->ProductID = {Donut};
+        first->lstOrder.clear();
+        second->lstOrder.clear();
+        SetPatience(first, secondIsTense ? 20.f : 4.f);
+        SetPatience(second, secondIsTense ? 4.f : 20.f);
+        Serve(Donut);
+        CustomerObject* tense = secondIsTense ? second : first;
+        CustomerObject* calm = secondIsTense ? first : second;
+        EXPECT_TRUE(tense->ProductID.empty());
+        EXPECT_EQ(calm->ProductID, std::vector<int>{Donut});
+    }
+}
+
+TEST_F(Serving, ADishNobodyWantsChangesNothing) {
+    CustomerObject* c = Seated(2);
+    bool called = false;
+    gm->ServeCustomer(Juice, nullptr, [&] { called = true; }, nullptr, true, true, true, nullptr);
+    EXPECT_EQ(c->ProductID, std::vector<int>{Donut});
+    EXPECT_EQ(GameSetting::Current_Dishes, 0);
+    EXPECT_FALSE(called);
+}
+
+// One-dish order: tips only from world-1 level 5, never for an angry customer; the double coin
+// doubles the price and not the tip.
+struct PayCase {
+    const char* name;
+    int worldLevel;
+    bool angry;
+    bool doubleCoin;
+    bool tipped;
+};
+class Payment : public Serving, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(Payment, PriceAndTips) {
+    const PayCase& p = GetParam();
+    data->GetDataWorld(1).SetUnlockState(p.worldLevel);
+    const int price = Common::GetPriceDonut(Donut);
+    const int tip = Common::GetCoinTips(Donut);
+    ASSERT_GT(price, 0);
+    ASSERT_GT(tip, 0);
+    CustomerObject* c = Seated(2);
+    c->isAngry = p.angry;
+    GameSetting::isDoubleCoin = p.doubleCoin;
+    const int coins = GameSetting::Current_Coins;
+    Serve(Donut);
+    const int paidPrice = p.doubleCoin ? 2 * price : price;
+    EXPECT_EQ(GameSetting::Current_Coins - coins, paidPrice + (p.tipped ? tip : 0));
+    EXPECT_EQ(GameSetting::Current_Dishes, 1);
+    GameSetting::isDoubleCoin = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Payment,
+                         ::testing::Values(PayCase{"BelowLevelFive", 4, false, false, false},
+                                           PayCase{"FromLevelFive", 5, false, false, true},
+                                           PayCase{"AngryCustomer", 5, true, false, false},
+                                           PayCase{"DoubleCoin", 5, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A two-dish order: the first serve gives back patience, the second pays both tips.
+TEST_F(Serving, MultiDishOrderGivesBackPatienceOnceAndTipsWithTheLast) {
+    data->GetDataWorld(1).SetUnlockState(5);
+    GameSetting::calExtraTime = 4.f;
+    CustomerObject* c = Seated(1);  // juice and donut
+    ASSERT_EQ(c->ProductID, (std::vector<int>{Juice, Donut}));
+    SetPatience(c, 10.f);
+    Serve(Juice);
+    EXPECT_FLOAT_EQ(c->coinTipDW, Common::GetCoinTips(Juice));
+    EXPECT_EQ(GameSetting::Current_Coins, Common::GetPriceDonut(Juice));
+    const int coins = GameSetting::Current_Coins;
+    Serve(Donut);
+    EXPECT_EQ(GameSetting::Current_Coins - coins,
+              Common::GetPriceDonut(Donut) + Common::GetCoinTips(Juice) + Common::GetCoinTips(Donut));
+    Frame();
+    EXPECT_TRUE(c->DoneSever);
+    EXPECT_TRUE(c->isServe);
+}
+
+// The fast-service booster serves one customer directly: each dish paid, no combo.
+TEST_F(Serving, DirectServeOfTheFastServicePaysEachDish) {
+    CustomerObject* c = Seated(1);
+    gm->ServeCustomer(Juice, nullptr, nullptr, nullptr, false, false, false, c);
+    gm->ServeCustomer(Donut, nullptr, nullptr, nullptr, false, false, false, c);
+    EXPECT_TRUE(c->ProductID.empty());
+    EXPECT_EQ(GameSetting::Current_Dishes, 2);
+    EXPECT_EQ(GameSetting::Current_Coins, Common::GetPriceDonut(Juice) + Common::GetPriceDonut(Donut));
+    EXPECT_EQ(bar->comboServes, 0);
+}
+
+}  // namespace
