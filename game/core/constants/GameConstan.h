@@ -38,6 +38,11 @@ struct GameConstan {
     static std::string MailSupport();
     static void SetMailSupport(std::string_view address);
     static bool HasInternet();
+#if GRILLMOOR_QA_TOOLS
+    // QA: three stars on levels 1-70 of world 1 and 1-90 of worlds 2 and 3, and those worlds unlocked
+    // that far.
+    static void SetFullLevel();
+#endif
     // True when newVersion is the higher dotted version; an empty newVersion means the latest version
     // in the game database. A part that is not a whole number reads as 0.
     static bool compareString(std::string_view oldVersion, std::string_view newVersion);

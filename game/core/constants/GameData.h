@@ -34,6 +34,11 @@ struct GameData {
     static void OnSetLevelUnlock(int mapId, int _levelUnlock);
     // Highest unlocked level of the world (0: the current world), capped at the world's level count.
     static int OnGetLevel(int mapId);
+#if GRILLMOOR_QA_TOOLS
+    // QA: gives 3 of each booster whose tutorial below `level` is not done yet and marks those
+    // tutorials done (and the key tutorial past level 11).
+    static void SetTutorialBoostUsingTestbtn(int level);
+#endif
     // Whether the global level number (world 2 from 91, world 3 from 221) is reached.
     static bool CheckUnlockLevel(int lvUnlock);
     static float OnGetTimeWait();

@@ -1,0 +1,214 @@
+#include "core/constants/CheatForQA.h"
+
+#if GRILLMOOR_QA_TOOLS
+
+#include <array>
+
+#include "core/constants/DeletePrefs.h"
+#include "core/constants/GameConstan.h"
+#include "core/constants/GameData.h"
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "engine/core/Registry.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "events/PointSeasonPass.h"
+#include "level/play/GameManage.h"
+#include "map/UIMapHandle.h"
+
+REGISTER_COMPONENT(CheatForQA);
+
+void CheatForQA::Start() {
+    const int height = engine::SystemInfo::screenHeight();
+    ratio = height > 0 ? static_cast<float>(engine::SystemInfo::screenWidth()) / static_cast<float>(height) : 0.f;
+    rect.y = ratio > 1.4f ? 150.f : 140.f;
+    windowRect0.y = rect.y + 150.f;
+    SetTitle();
+    if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
+}
+
+void CheatForQA::SetTitle() {
+    logText.clear();
+    static constexpr std::array<const char*, 4> titles{"GameVar", "Map", "Card", "Navigation"};
+    if (toggleAds < 0) currentAds = "None";
+    else if (toggleAds < 4) currentAds = titles[static_cast<size_t>(toggleAds)];
+}
+
+void CheatForQA::OnGUI() {
+    drawn_.clear();
+    acted_ = false;
+    if (engine::Input::GetMouseButtonDown(0)) {
+        const engine::Vec2 p = engine::Input::mousePosition();
+        pendingPoint_ = engine::Vec2{p.x, static_cast<float>(engine::SystemInfo::screenHeight()) - p.y};
+    }
+    if (!isQA || !isDebugAndroid) {
+        pendingLabel_.reset();
+        pendingPoint_.reset();
+        return;
+    }
+    if (!showfps) {
+        showfps = true;
+        objFps = engine::Handle<engine::GameObject>(engine::Prefabs::Instantiate("Prefabs/FPS", transform()));
+        if (objFps) objFps->SetActive(true);
+    }
+    UpdateFps();
+    if (Button(rect, currentAds, 0)) {
+        toggleAds = toggleAds == 5 ? -1 : toggleAds + 1;
+        SetTitle();
+    }
+    if (toggleAds != -1) DrawPage(toggleAds);
+    drawn_.push_back({logText, {25.f, 400.f, 150.f, 100.f}, 1});
+    pendingLabel_.reset();
+    pendingPoint_.reset();
+}
+
+bool CheatForQA::Button(engine::Rect area, const std::string& label, int depth) {
+    drawn_.push_back({label, area, depth});
+    if (acted_) return false;
+    bool pressed = pendingLabel_ && *pendingLabel_ == label;
+    if (pendingPoint_) {
+        const engine::Vec2 p = *pendingPoint_;
+        pressed = pressed || (p.x >= area.x && p.x < area.xMax() && p.y >= area.y && p.y < area.yMax());
+    }
+    acted_ = pressed;
+    return pressed;
+}
+
+bool CheatForQA::PageButton(float y, const std::string& label, float height) {
+    return Button({windowRect0.x + 25.f, windowRect0.y + y, 150.f, height}, label, 1);
+}
+
+void CheatForQA::DrawPage(int page) {
+    switch (page) {
+        case 0: PageGameVar(); break;
+        case 1: PageMap(); break;
+        case 2: PageCard(); break;
+        case 3: PageNavigation(); break;
+        case 4: PageSeasonPass(); break;
+        default: PageSettings(); break;
+    }
+}
+
+void CheatForQA::PageGameVar() {
+    if (PageButton(20, "GameWin")) {
+        if (GameManage* level = GameManage::Instance()) level->TestButton(1);
+    }
+    if (PageButton(80, "GameLose")) {
+        if (GameManage* level = GameManage::Instance()) level->TestButton(2);
+    }
+    if (PageButton(140, "Add Coins")) GameConstan::AddCoin("CheatQA", TYPE_ECONOMY::EARN, "CheatQA", 5000, true);
+    if (PageButton(200, "Add Gems")) GameConstan::AddGem("CheatQA", TYPE_ECONOMY::EARN, "CheatQA", 100, true);
+    // The map's top bar is not part of the game yet, and hearts are only given while it shows.
+    PageButton(260, "Add Heart");
+}
+
+void CheatForQA::SwitchWorld(int world, int maxLevel) {
+    GameSetting::IDWorldMap = world;
+    GameSetting::maxLevelWorld = maxLevel;
+    DataUtils::SetInt("WorldMap", world);
+    ConnectDB::InitStar();
+    engine::SceneManager::LoadScene(world == 2 ? GameConstan::id_map2 : GameConstan::id_map3);
+}
+
+void CheatForQA::PageMap() {
+    DataManager* manager = DataManager::GetInstance();
+    if (PageButton(20, "Add Key") && manager)
+        manager->SetWorldMapKeys(GameSetting::IDWorldMap, manager->GetDataWorld(GameSetting::IDWorldMap).KeyUnlock() - 1);
+    if (PageButton(80, "World 2") && DataUtils::HasKey("GM_BundleMap2")) SwitchWorld(2, 130);
+    if (PageButton(140, "World3") && DataUtils::HasKey("GM_BundleMap3")) {
+        if (GameData::OnGetLevel(3) == 0 && manager) manager->GetDataWorld(3).SetUnlockState(1);
+        SwitchWorld(3, 120);
+    }
+    if (PageButton(200, "Delete") && UIMapHandle::Instance()) DeletePrefs::Open();
+    if (PageButton(260, "Unlock") && UIMapHandle::Instance()) DeletePrefs::Open();
+}
+
+void CheatForQA::PageCard() {
+    DataManager* manager = DataManager::GetInstance();
+    if (PageButton(20, "Add Card") && manager) {
+        DataCurrency& currency = manager->GetDataCurrency();
+        currency.SetTotalCard(currency.TotalCard() + 100);
+    }
+    if (PageButton(80, "Reset Gems")) GameConstan::MinusGems("CheatQA", "CheatQA", GameConstan::GetGem(), true);
+    if (PageButton(140, "Reset Coin"))
+        GameConstan::AddCoin("CheatQA", TYPE_ECONOMY::EARN, "CheatQA", -GameConstan::GetCoin(false, GameSetting::IDWorldMap),
+                             true);
+    if (PageButton(200, "Reset All Boost") && manager) {
+        DataCurrency& currency = manager->GetDataCurrency();
+        for (int i = 0; i <= static_cast<int>(BOOST_TYPE::BOOST26); ++i) {
+            const auto type = static_cast<BOOST_TYPE>(i);
+            currency.AddBooster(type, -currency.GetBoost(type), "", "", nullptr, false, CURRENCY_CHANGE_TYPE::EARNED);
+        }
+    }
+    if (PageButton(260, "Show rate")) {
+        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+        engine::Prefabs::Instantiate("UI/Gameplay/Rate", canvas ? canvas->transform() : nullptr);
+    }
+}
+
+// Three stars up to the restaurant's last level, two on it, and the world unlocked past it.
+void CheatForQA::FullStar() {
+    struct Row {
+        int world, first, last, unlockState;
+    };
+    static constexpr std::array<Row, 11> rows{{{1, 1, 10, 11},
+                                               {1, 11, 30, 31},
+                                               {1, 31, 60, 61},
+                                               {1, 61, 90, 90},
+                                               {2, 1, 30, 31},
+                                               {2, 31, 60, 61},
+                                               {2, 61, 90, 90},
+                                               {2, 91, 130, 130},
+                                               {3, 1, 40, 40},
+                                               {3, 41, 80, 80},
+                                               {3, 81, 120, 120}}};
+    DataManager* manager = DataManager::GetInstance();
+    const int restaurant = GameSetting::IDRestaurant;
+    if (!manager || restaurant < 1 || restaurant > static_cast<int>(rows.size())) return;
+    const Row& row = rows[static_cast<size_t>(restaurant - 1)];
+    for (int level = row.first; level < row.last; ++level) manager->SetLevelStage(row.world, level, 3);
+    manager->SetLevelStage(row.world, row.last, 2);
+    manager->GetDataWorld(row.world).SetUnlockState(row.unlockState);
+}
+
+void CheatForQA::PageNavigation() {
+    if (PageButton(20, "FULL STAR")) FullStar();
+    if (PageButton(140, "WelcomeBack")) {
+        const engine::DateTime then = engine::Clock::UtcNow() - engine::TimeSpan(96, 0, 0);
+        DataUtils::SetString("TIMEWELCOMEBACK_1", GameSetting::ConvertTimeToString(then));
+    }
+    // The popup factory does not open these popups yet.
+    PageButton(200, "Thank Update");
+    PageButton(260, "Unlock MiniGame");
+}
+
+void CheatForQA::PageSeasonPass() {
+    if (PageButton(20, "Up Level Max SSP")) PointSeasonPass::PlusPoint(602);
+    if (PageButton(80, "PlusPOINSSP")) PointSeasonPass::PlusPoint(2);
+    PageButton(140, "Play music 1");  // plays nothing, as in the shipped game
+    PageButton(200, "Play music 2");
+}
+
+void CheatForQA::PageSettings() {
+    // The sound player has no music source of its own yet.
+    PageButton(20, "Volume Music Up");
+    PageButton(80, "Volume Music Down");
+    if (PageButton(200, "Off Fps") && objFps) objFps->SetActive(false);
+    PageButton(260, ConnectDB::tableGameConfig.TypeDatabase, 80.f);
+}
+
+void CheatForQA::UpdateFps() {
+    engine::GameObject* fps = objFps.get();
+    if (!fps || !fps->activeSelf() || engine::Time::unscaledDeltaTime <= 0.f) return;
+    if (auto* text = fps->GetComponentInChildren<engine::Text>())
+        text->SetText(std::to_string(static_cast<int>(1.f / engine::Time::unscaledDeltaTime + 0.5f)) + " FPS");
+}
+
+#endif
