@@ -86,6 +86,11 @@ void AutoPlayer::ReadDemand() {
     }
 }
 
+void AutoPlayer::CountLeavers() {
+    for (const auto& handle : GameSetting::LstCustomerCreate)
+        if (CustomerObject* c = handle.get(); c && c->isHungry) leavers_.insert({c->GetInstanceID(), c->ID_Cus});
+}
+
 bool AutoPlayer::ServeFromPlates() {
     const float now = engine::Time::time;
     for (StorageBase* plate : Plates()) {
@@ -200,6 +205,7 @@ bool AutoPlayer::StartDough() {
 }
 
 void AutoPlayer::Step() {
+    CountLeavers();
     if (idle || !GameSetting::isStartGame || GameSetting::isOnPause || KitchenLevel::StationCount() == 0) {
         driver_.Frame();
         return;
@@ -239,7 +245,7 @@ AutoPlayer::Result AutoPlayer::Snapshot() const {
     r.dishes = GameSetting::Current_Dishes;
     r.likes = GameSetting::Current_Likes;
     r.served = GameManage::totalCusServe;
-    r.left = GameManage::countCusLevave;
+    r.left = static_cast<int>(leavers_.size());
     r.gameSeconds = engine::Time::timeAsDouble - startTime_;
     r.frames = driver_.framesRun() - startFrame_;
     return r;

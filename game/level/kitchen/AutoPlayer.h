@@ -4,6 +4,7 @@
 // the headless driver, the same input path a player's finger takes. Used by the whole-level
 // tests, the --autoplay command line and the level benchmark.
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -54,10 +55,12 @@ private:
     bool TakeDonePan();
     bool StartDough();
     void ReadDemand();
+    void CountLeavers();
 
     engine::HeadlessDriver& driver_;
     std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
     std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
+    std::set<std::pair<int, int>> leavers_;  // (customer object, order number) seen walking out hungry
     int taps_ = 0;
     long startFrame_ = 0;
     double startTime_ = 0;

@@ -16,8 +16,10 @@ TEST_F(WholeLevel, BotWinsTheFirstLevel) {
     EXPECT_GT(r.dishes, 0);
 }
 
+// The first three levels' first tier keep their customers' patience still, so an idle kitchen is
+// tried on the first level's second tier, where patience runs out.
 TEST_F(WholeLevel, IdleKitchenLosesTheFirstLevel) {
-    ASSERT_TRUE(StartLevel(1, 1, 1));
+    ASSERT_TRUE(StartLevel(1, 1, 2));
     const AutoPlayer::Result r = bot->Idle(300);
     EXPECT_TRUE(r.finished) << AutoPlayer::ResultLine(r);
     EXPECT_FALSE(r.win) << AutoPlayer::ResultLine(r);
