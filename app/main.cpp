@@ -17,6 +17,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "level/kitchen/AutoPlayer.h"
 #include "level/play/LevelEntry.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct Options {
     double after = 0;
     std::string size;
     std::string level;
+    bool autoplay = false;
 };
 
 void PrintSummary(long frames) {
@@ -43,6 +45,11 @@ void PrintSummary(long frames) {
 
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
+    if (o.autoplay) {
+        const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600);
+        engine::Engine::Shutdown();
+        return rc;
+    }
     if (o.runFor >= 0) driver.RunFor(o.runFor);
     else
         while (!engine::Application::isQuitRequested()) driver.Frame();
@@ -103,6 +110,7 @@ int main(int argc, char** argv) {
     app.add_option("--after", o.after, "With --screenshot: seconds of game time to run first")->check(CLI::NonNegativeNumber);
     app.add_option("--size", o.size, "With --screenshot: the picture's size, WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--level", o.level, "Start straight into a level: WORLD:LEVEL[:TIER], e.g. 1:1");
+    app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -112,6 +120,10 @@ int main(int argc, char** argv) {
     }
     const bool screenshot = !o.screenshot.empty();
     const bool headless = o.headless || screenshot;
+    if (o.autoplay && (!o.headless || o.level.empty())) {
+        std::fprintf(stderr, "--autoplay needs --headless and --level\n");
+        return 2;
+    }
 
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Application::SetDataPath(o.assetsDir);
