@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -160,4 +162,56 @@ void ManageRestarant::FlyCopy(engine::GameObject* original, engine::Vec3 start, 
         effects->MoveFood(copy, start.x, start.y, end.x, end.y, -0.005f, 0.25f, nullptr, true);
     else
         engine::Destroy(copy);  // no effect player in this scene: the serve goes on without a flight
+}
+
+std::string ManageRestarant::BundleSprite(const std::string& name) {
+    if (GameSetting::listSpriteRes)
+        if (auto it = GameSetting::listSpriteRes->find(name); it != GameSetting::listSpriteRes->end()) return it->second;
+    return name;
+}
+
+void ManageRestarant::SetLook(const engine::Handle<engine::Image>& image, const std::string& sprite, bool native) {
+    if (!image) return;
+    image->SetSprite(BundleSprite(sprite));
+    if (native) image->SetNativeSize();
+}
+
+std::vector<engine::Handle<engine::Image>> ManageRestarant::ImagesOf(engine::GameObject* owner, std::string_view list) {
+    return Components<engine::Image>(owner, list);
+}
+
+std::vector<engine::Handle<engine::GameObject>> ManageRestarant::ObjectsOf(engine::GameObject* owner,
+                                                                           std::string_view list) {
+    return Objects(owner, list);
+}
+
+void ManageRestarant::FlyTemplate(const std::string& name, engine::Vec3 start, engine::Vec3 end, engine::Vec3 scale,
+                                  float shrink, bool flattenZ) {
+    std::string path = name;
+    if (GameSetting::listObjRes)
+        if (auto it = GameSetting::listObjRes->find(name); it != GameSetting::listObjRes->end()) path = it->second;
+    if (!engine::Prefabs::Exists(path)) {
+        engine::Log::WarningOnce("ManageRestarant.flight." + path, "Restaurant " + std::to_string(GameSetting::IDRestaurant) +
+                                                                       ": no flight template '" + path + "'; the dish flies unseen");
+        return;
+    }
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    engine::GameObject* copy = engine::Prefabs::Instantiate(path, ui && ui->parent ? ui->parent.get() : nullptr);
+    if (!copy) return;
+    copy->transform()->SetLocalScale(scale);
+    copy->transform()->SetPosition(start);
+    if (flattenZ) {
+        engine::Vec3 local = copy->transform()->localPosition();
+        local.z = 0;
+        copy->transform()->SetLocalPosition(local);
+        start = copy->transform()->position();
+    }
+    copy->SetActive(true);
+    if (shrink > 0.f)
+        engine::Tweens::Scale(copy->transform(), engine::Vec3{scale.x * shrink, scale.y * shrink, scale.z}, 0.25f)
+            .SetEase(engine::Ease::Linear);
+    if (EffectController* effects = EffectController::Instance())
+        effects->MoveFood(copy, start.x, start.y, end.x, end.y, -0.005f, 0.25f, nullptr, true);
+    else
+        engine::Destroy(copy);
 }

@@ -72,6 +72,15 @@ protected:
     // The dish copy flies along an arc in 0.25 s above the kitchen and is removed on arrival.
     void FlyCopy(engine::GameObject* original, engine::Vec3 start, engine::Vec3 end, float scale, float shrink);
 
+    // Same flight from a restaurant template named in the bundle's objects (or by its own name).
+    void FlyTemplate(const std::string& name, engine::Vec3 start, engine::Vec3 end, engine::Vec3 scale, float shrink,
+                     bool flattenZ = false);
+    // A bundle sprite's catalogue name: the bundle's entry when it has one, else the name itself.
+    static std::string BundleSprite(const std::string& name);
+    static void SetLook(const engine::Handle<engine::Image>& image, const std::string& sprite, bool native);
+    static std::vector<engine::Handle<engine::Image>> ImagesOf(engine::GameObject* owner, std::string_view list);
+    static std::vector<engine::Handle<engine::GameObject>> ObjectsOf(engine::GameObject* owner, std::string_view list);
+
     // Binds the object lists of the template (the handler's object and its children) by name.
     void BindLists();
 
