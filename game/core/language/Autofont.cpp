@@ -1,6 +1,9 @@
 #include "core/language/Autofont.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/store/DataUtils.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 
@@ -20,4 +23,31 @@ void Autofont::SetFontALL() {
     const size_t index = DataUtils::GetString("SetCurrentLanguage") == "Tiếng Việt" ? 0 : 1;
     if (index >= ltstFont.size()) return;
     for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) label->font = ltstFont[index];
+}
+
+void Autofont::Awake() {
+    for (const std::string& path : listTextPaths_)
+        if (engine::Text* label = Require<engine::Text>(path)) listText.emplace_back(label);
+    listTextPaths_.clear();
+}
+
+bool Autofont::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"listText", "ltstFont"}, error)) return false;
+    const std::pair<const char*, std::vector<std::string>*> lists[] = {{"listText", &listTextPaths_}, {"ltstFont", &ltstFont}};
+    for (auto [key, target] : lists) {
+        if (!props.contains(key)) continue;
+        const engine::Json& list = props[key];
+        target->clear();
+        bool ok = list.is_array();
+        for (size_t i = 0; ok && i < list.size(); ++i) {
+            std::string item;
+            ok = engine::ReadString(list[i], item);
+            target->push_back(item);
+        }
+        if (!ok) {
+            error = std::string(key) + " must be a list of texts";
+            return false;
+        }
+    }
+    return true;
 }

@@ -15,4 +15,10 @@ public:
     void SetFont(int idfont);
     // The first font when the saved language is Vietnamese by its own name, the second otherwise.
     void SetFontALL();
+
+    void Awake() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+private:
+    std::vector<std::string> listTextPaths_;
 };

@@ -1,6 +1,10 @@
 #include "core/util/Camera2D.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
@@ -51,4 +55,25 @@ void Camera2D::Clamp() {
     p.x = p.x < Left ? Left : (p.x > Right ? Right : p.x);
     p.y = p.y < Bottom ? Bottom : (p.y > Top ? Top : p.y);
     transform()->SetPosition(p);
+}
+
+void Camera2D::Awake() {
+    if (Area || areaPath_.empty()) return;
+    // The area is usually a sibling in the scene rather than a child of the camera.
+    Area = engine::Handle<engine::GameObject>(engine::GameObject::Find(areaPath_));
+    if (!Area) engine::Log::Error("Camera2D on '" + name() + "': no object '" + areaPath_ + "' to centre on");
+}
+
+bool Camera2D::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"Area", "Size", "Offset"}, error)) return false;
+    if (props.contains("Area") && !engine::ReadString(props["Area"], areaPath_)) {
+        error = "Area must be the name or path of an object";
+        return false;
+    }
+    if ((props.contains("Size") && !engine::ReadVec2(props["Size"], Size)) ||
+        (props.contains("Offset") && !engine::ReadVec2(props["Offset"], Offset))) {
+        error = "Size and Offset must be [x, y]";
+        return false;
+    }
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps the decoration scene's camera over the decorated area: its position stays within limits
 // that follow the zoom, so the view never leaves the area.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -11,10 +13,13 @@ public:
     engine::Vec2 Offset{};                    // the area's centre
     float Left = 0, Right = 0, Top = 0, Bottom = 0;
 
+    void Awake() override;
     void Start() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
     void LateUpdate() override;
     void CalculateLimits();
 
 private:
     void Clamp();
+    std::string areaPath_;
 };

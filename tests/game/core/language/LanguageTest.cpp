@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventDispatcher.h"
+#include "core/language/Autofont.h"
 #include "core/language/I18nExtension.h"
 #include "core/language/I18nManager.h"
 #include "core/language/I18nText.h"
@@ -150,6 +151,29 @@ TEST_F(Language, FontFollowsTheStoredChoiceWhenEnabled) {
     font->font = {"EnglishFont", "OtherFont"};
     child->SetActive(true);
     EXPECT_EQ(label->font, "EnglishFont");
+}
+
+TEST_F(Language, AutofontSetsEveryListedLabelAndByTheStoredLanguage) {
+    WriteAsset("prefabs/Test/Fonts.json", R"({ "name": "Fonts",
+        "behaviours": [ { "type": "Autofont", "listText": [ "A", "B", "C" ], "ltstFont": [ "VietFont", "OtherFont" ] } ],
+        "children": [ { "name": "A", "rect": {}, "components": [ { "type": "Text" } ] },
+                      { "name": "B", "rect": {}, "components": [ { "type": "Text" } ] },
+                      { "name": "C", "rect": {}, "components": [ { "type": "Text" } ] } ] })");
+    engine::GameObject* root = engine::Prefabs::Instantiate("Test/Fonts", nullptr);
+    ASSERT_NE(root, nullptr);
+    auto* fonts = root->GetComponent<Autofont>();
+    ASSERT_EQ(fonts->listText.size(), 3u);
+    fonts->SetFont(1);
+    for (const auto& label : fonts->listText) EXPECT_EQ(label->font, "OtherFont");
+    fonts->SetFont(2);  // no such font: the labels keep theirs
+    EXPECT_EQ(fonts->listText[2]->font, "OtherFont");
+
+    engine::Text* elsewhere = Label("Elsewhere");
+    DataUtils::SetString("SetCurrentLanguage", "Tiếng Việt");
+    fonts->SetFontALL();
+    EXPECT_TRUE(Logged("Update Font"));
+    EXPECT_EQ(elsewhere->font, "VietFont");
+    EXPECT_EQ(fonts->listText[0]->font, "VietFont");
 }
 
 // The shipped popup template, against the shipped terms.
