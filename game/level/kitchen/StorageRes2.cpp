@@ -1,0 +1,39 @@
+#include "level/kitchen/StorageRes2.h"
+
+#include "engine/core/Registry.h"
+#include "level/kitchen/ConfigFoodBase.h"
+#include "level/kitchen/DishSquash.h"
+#include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/ItemSpine.h"
+#include "level/kitchen/KitchenLevel.h"
+
+REGISTER_COMPONENT(StorageRes2);
+
+namespace {
+constexpr int RecycleBin = 14;
+
+void ClickRecycleBin() {
+    ItemClickBase* bin = KitchenLevel::Station(RecycleBin);
+    if (!bin) return;
+    bin->Bind();
+    if (!bin->itemSpines.empty() && bin->itemSpines[0]) bin->itemSpines[0]->ClickRecycle();
+}
+}  // namespace
+
+void StorageRes2::CheckRemoveFood(std::function<void()>) { StorageBase::CheckRemoveFood(ClickRecycleBin); }
+
+void StorageRes2::InitFoodStorage(int ID) {
+    Bind();
+    onClick = false;
+    IDFood = ID;
+    ObjFood.Reset();
+    ConfigFoodBase* composer = _configFood.get();
+    if (composer && (ID == 2 || ID == 6)) composer->gameObject()->SetActive(true);
+    if (composer && ID >= 2 && ID <= 9) composer->SetFood(ID - 1);
+    if (composer) DishSquash::AnimFood(composer->gameObject(), 0.f);
+}
+
+void StorageRes2::ServerDone() {
+    StorageBase::ServerDone();
+    if (_configFood) _configFood->ResetFood();
+}
