@@ -2,6 +2,7 @@
 
 #if GRILLMOOR_QA_TOOLS
 
+#include <algorithm>
 #include <array>
 
 #include "core/constants/DeletePrefs.h"
@@ -18,6 +19,8 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/PointSeasonPass.h"
 #include "level/play/GameManage.h"
@@ -51,6 +54,7 @@ void CheatForQA::OnGUI() {
     if (!isQA || !isDebugAndroid) {
         pendingLabel_.reset();
         pendingPoint_.reset();
+        ClearView();
         return;
     }
     if (!showfps) {
@@ -63,10 +67,59 @@ void CheatForQA::OnGUI() {
         toggleAds = toggleAds == 5 ? -1 : toggleAds + 1;
         SetTitle();
     }
-    if (toggleAds != -1) DrawPage(toggleAds);
+    if (toggleAds != -1) {
+        drawn_.push_back({currentAds, windowRect0, 1});
+        DrawPage(toggleAds);
+    }
     drawn_.push_back({logText, {25.f, 400.f, 150.f, 100.f}, 1});
     pendingLabel_.reset();
     pendingPoint_.reset();
+    DrawControls();
+}
+
+void CheatForQA::ClearView() {
+    if (view_) engine::DestroyImmediate(view_.get());
+    view_ = {};
+    viewSignature_.clear();
+}
+
+void CheatForQA::DrawControls() {
+    std::string signature;
+    for (const GuiControl& c : drawn_)
+        signature += c.label + "@" + std::to_string(static_cast<int>(c.area.x)) + "," +
+                     std::to_string(static_cast<int>(c.area.y)) + ";";
+    if (view_ && signature == viewSignature_) return;
+    ClearView();
+    viewSignature_ = signature;
+    engine::GameObject* view = engine::GameObject::Create("CheatView", transform(), /*rect*/ true);
+    view_ = engine::Handle<engine::GameObject>(view);
+    auto* canvas = view->AddComponent<engine::Canvas>();
+    // One reference unit per screen pixel, as the window's rectangles are given in pixels.
+    canvas->referenceResolution = {static_cast<float>(engine::SystemInfo::screenWidth()),
+                                   static_cast<float>(engine::SystemInfo::screenHeight())};
+    canvas->sortingOrder = 32000;
+    // The window goes under its buttons and the toggle button over everything.
+    std::vector<const GuiControl*> order;
+    for (const GuiControl& c : drawn_) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
+    for (const GuiControl* c : order) {
+        engine::GameObject* item = engine::GameObject::Create(c->label, view->transform(), true);
+        auto* area = static_cast<engine::RectTransform*>(item->transform());
+        area->anchorMin = area->anchorMax = area->pivot = {0.f, 1.f};
+        area->anchoredPosition = {c->area.x, -c->area.y};
+        area->sizeDelta = {c->area.width, c->area.height};
+        item->AddComponent<engine::Image>()->color = {0.1f, 0.1f, 0.1f, 0.75f};
+        engine::GameObject* caption = engine::GameObject::Create("Label", item->transform(), true);
+        auto* captionArea = static_cast<engine::RectTransform*>(caption->transform());
+        captionArea->anchorMin = {0.f, 0.f};
+        captionArea->anchorMax = {1.f, 1.f};
+        captionArea->sizeDelta = {0.f, 0.f};
+        auto* text = caption->AddComponent<engine::Text>();
+        text->SetText(c->label);
+        text->fontSize = 18;
+        text->alignment = c->area.height > 60.f && c->depth == 1 && c->area.width > 150.f ? engine::TextAnchor::UpperCenter
+                                                                                           : engine::TextAnchor::MiddleCenter;
+    }
 }
 
 bool CheatForQA::Button(engine::Rect area, const std::string& label, int depth) {

@@ -56,11 +56,16 @@ private:
     void FullStar();
     void SwitchWorld(int world, int maxLevel);
     void UpdateFps();
+    // Mirrors the pass's controls as interface objects when they change.
+    void DrawControls();
+    void ClearView();
 
     std::vector<GuiControl> drawn_;
     std::optional<std::string> pendingLabel_;
     std::optional<engine::Vec2> pendingPoint_;
     bool acted_ = false;
+    engine::Handle<engine::GameObject> view_;
+    std::string viewSignature_;
 };
 
 #endif

@@ -16,7 +16,10 @@
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/ui/Text.h"
 #endif
 
 namespace {
@@ -94,6 +97,29 @@ TEST_F(CheatWindow, SevenPressesOfTheToggleComeBackToNone) {
         EXPECT_EQ(cheat->currentAds, title) << cheat->toggleAds;
     }
     EXPECT_EQ(cheat->toggleAds, -1);
+}
+
+TEST_F(CheatWindow, ATapOnTheToggleTurnsThePageAndTheWindowShowsIt) {
+    engine::SystemInfo::SetScreen(1920, 1080, 400);
+    cheat->isQA = cheat->isDebugAndroid = true;
+    Frame();  // laid out: ratio 1.78, so the toggle's top is 150
+    ASSERT_EQ(cheat->rect.y, 150.f);
+    // The toggle spans 150..250 from the top; input counts from the bottom.
+    engine::Input::InjectPointerDown(0, {50.f, 1080.f - 200.f});
+    Frame();
+    engine::Input::InjectPointerUp(0, {50.f, 1080.f - 200.f});
+    Frame();
+    EXPECT_EQ(cheat->toggleAds, 0);
+    EXPECT_TRUE(Shows("GameWin"));
+    engine::Transform* view = cheat->transform()->Find("CheatView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Find("GameWin/Label"), nullptr);
+    EXPECT_EQ(view->Find("GameWin/Label")->gameObject()->GetComponent<engine::Text>()->text, "GameWin");
+
+    cheat->isQA = false;
+    Frame();
+    EXPECT_EQ(cheat->transform()->Find("CheatView"), nullptr);
+    engine::SystemInfo::ResetOverrides();
 }
 
 TEST_F(CheatWindow, WorldTwoNeedsItsBundle) {
