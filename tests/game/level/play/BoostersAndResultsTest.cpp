@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataCurrency.h"
+#include "data/stores/DataSeasonPass.h"
+#include "engine/core/GameObject.h"
+#include "events/PointSeasonPass.h"
+#include "events/SeasonPassManager.h"
+#include "level/flow/GameWin.h"
+#include "level/flow/TopBar.h"
+#include "level/play/GameManage.h"
+#include "support/LevelFixture.h"
+
+namespace {
+
+class Boosters : public testsupport::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        data = Make<DataManager>("DataManager");
+    }
+    DataManager* data = nullptr;
+};
+
+// An unlimited double coin whose end has passed is switched off at the next frame, with its icon.
+TEST_F(Boosters, ExpiredUnlimitedDoubleCoinSwitchesOff) {
+    SetUtcNow("2026/12/26 10:00:00");
+    data->m_DataCurrency().SetBoost3_Inf("2026/12/26 09:59:58");
+    data->m_DataCurrency().SetBoost1_Inf("2026/12/27 09:00:00");
+    Build();
+    engine::GameObject* icon = Object("x2Coin", nullptr, true);
+    bar->x2Coin = engine::Handle<engine::GameObject>(icon);
+    GameSetting::isDoubleCoin = GameSetting::isBoost3INF = GameSetting::isUseBoost3 = true;
+    GameSetting::isNofire = GameSetting::isBoost1INF = true;
+    Frame();
+    EXPECT_FALSE(GameSetting::isDoubleCoin);
+    EXPECT_FALSE(GameSetting::isBoost3INF);
+    EXPECT_FALSE(GameSetting::isUseBoost3);
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_TRUE(GameSetting::isNofire);  // still a day to run
+    EXPECT_TRUE(GameSetting::isBoost1INF);
+}
+
+TEST_F(Boosters, UnreadableEndTimeSwitchesTheBoosterOff) {
+    data->m_DataCurrency().SetBoost26_Inf("tomorrow");
+    GameSetting::useBoost26 = GameSetting::isBoost26INF = true;
+    Build();
+    Frame();
+    EXPECT_FALSE(GameSetting::useBoost26);
+    EXPECT_EQ(GameManage::GetTimeCountDown(""), -1);
+}
+
+// The more-time rescue restarts the level clock.
+TEST_F(Boosters, MoreTimeRescueRestartsTheClock) {
+    GameSetting::Mode_Level = 1;
+    GameSetting::CUS_NUM = 1;
+    Build();
+    Started();
+    RunFor(1.2);
+    ASSERT_TRUE(GameSetting::isNeedTimer);
+    // What the more-time popup does with an owned booster.
+    GameSetting::UnPauseGame();
+    GameSetting::CUS_NUM = 30;
+    GameSetting::isNeedTimer = false;
+    gm->UsingBoost(true);
+    EXPECT_TRUE(gm->IsInvoking("CountDownTimer"));
+    RunFor(2.05);
+    EXPECT_EQ(GameSetting::CUS_NUM, 28);
+}
+
+// Season pass: a lost first play makes the next play a second play worth PointGoc - 1; a third
+// play earns nothing.
+class SeasonPass : public Boosters {
+protected:
+    void SetUp() override {
+        Boosters::SetUp();
+        SeasonPassManager::seasonRunning = true;
+        GameSetting::LEVEL_UNLOCK_SSP = 1;
+        data->GetDataWorld(1).SetUnlockState(20);
+        GameSetting::Num_Levels = 12;
+        GameManage::InteractFirstPlay.clear();
+    }
+    int Points() { return data->GetDataModel()->dataSeasonPass.SSP_POINT(); }
+};
+
+TEST_F(SeasonPass, FirstLostSecondWonThirdNothing) {
+    Build();
+    EXPECT_EQ(GameManage::LevelStageKey(), "1_120");
+    EXPECT_EQ(GameManage::InteractFirstPlay, "SetKeyPlayFirstLevel");
+    EXPECT_EQ(gm->CheckLevelPoint(), (std::pair<bool, int>{true, PointSeasonPass::PointGoc}));
+    gm->InitGameLose(0);
+    EXPECT_EQ(GameManage::UserinteractWinlose, "ResultLoseFirst");
+
+    gm->CheckFirlPlayLevel();  // the replay
+    EXPECT_EQ(gm->GetTyleLevelSSP(), SSP_Level_Type::SECOND);
+    EXPECT_EQ(gm->CheckLevelPoint(), (std::pair<bool, int>{true, PointSeasonPass::PointGoc - 1}));
+    gm->InitGameWin();
+    EXPECT_EQ(Points(), PointSeasonPass::PointGoc - 1);
+    EXPECT_EQ(GameWin::PointSSPWin, PointSeasonPass::PointGoc - 1);
+    EXPECT_EQ(GameManage::UserinteractWinlose, "ResultWinSecond");
+
+    gm->CheckFirlPlayLevel();
+    EXPECT_EQ(gm->CheckLevelPoint(), (std::pair<bool, int>{false, 0}));
+    gm->InitGameWin();
+    EXPECT_EQ(Points(), PointSeasonPass::PointGoc - 1);
+}
+
+TEST_F(SeasonPass, FirstWinEarnsTheShownPointsAndNoSecondPlay) {
+    GameSetting::PointPlusTag = 6;
+    Build();
+    gm->InitGameWin();
+    EXPECT_EQ(Points(), 6);
+    EXPECT_EQ(GameManage::UserinteractWinlose, "ResultWinFirst");
+    EXPECT_EQ(GameSetting::KeyLevelLastFirstWin, "1_120");
+    gm->CheckFirlPlayLevel();
+    EXPECT_NE(data->GetDataModel()->dataSeasonPass.SSP_SECOND_PLAYER_LEVEL(), "OK");
+}
+
+}  // namespace
