@@ -58,10 +58,16 @@ TEST_F(DatabaseTest, EveryShippedLevelLoadsWithOpenFoodsAndAReachableGoal) {
                 for (const TableCusOrder& o : orders.at(level)) {
                     dishes += DishCount(o);
                     for (int id : {o.IdFood1, o.IdFood2, o.IdFood3})
-                        if (id > 0 && id <= 18) ASSERT_LE(unlockAt[id], level) << suffix << " level " << level << " food " << id;
+                        if (id > 0 && id <= 18) {
+                            ASSERT_LE(unlockAt[id], level) << suffix << " level " << level << " food " << id;
+                        }
                 }
-                if (row.Type == 2) ASSERT_LE(row.Goal, dishes) << suffix << " level " << level;
-                if (row.Type == 3) ASSERT_LE(row.Goal, GameSetting::Max_Cus) << suffix << " level " << level;
+                if (row.Type == 2) {
+                    ASSERT_LE(row.Goal, dishes) << suffix << " level " << level;
+                }
+                if (row.Type == 3) {
+                    ASSERT_LE(row.Goal, GameSetting::Max_Cus) << suffix << " level " << level;
+                }
             }
         }
     }
