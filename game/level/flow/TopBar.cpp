@@ -31,6 +31,10 @@ void TopBar::OnDestroy() {
 }
 
 void TopBar::Update() {
+    const int score = GameSetting::Type_Level == 2   ? GameSetting::Current_Dishes
+                      : GameSetting::Type_Level == 3 ? GameSetting::Current_Likes
+                                                     : GameSetting::Current_Coins;
+    ShowScore(score, GameSetting::GOAL);
     const bool tutorial = TutorialManage::Instance() && TutorialManage::Instance()->isTutorial;
     if (GameSetting::useBoost26 && !GameSetting::isOnPause && !tutorial)
         EventDispatcher::Instance().Dispatch(EventName::AutoServe);

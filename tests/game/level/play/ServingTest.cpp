@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "level/flow/TopBar.h"
@@ -118,6 +119,47 @@ TEST_F(Serving, DirectServeOfTheFastServicePaysEachDish) {
     EXPECT_EQ(GameSetting::Current_Dishes, 2);
     EXPECT_EQ(GameSetting::Current_Coins, Common::GetPriceDonut(Juice) + Common::GetPriceDonut(Donut));
     EXPECT_EQ(bar->comboServes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The helping hand answers the top bar's request 0.6 s later, and only with someone seated and
+// no tutorial step or pause in the way.
+class HelpingHand : public testsupport::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        Build();
+        EventDispatcher::Instance().AddListener(
+            EventName::AutoServeStorage, EventHandler::Of(this, "CountStorageServes", [this](EventName, const std::any&) { ++storageServes; }), 0);
+    }
+    void TearDown() override {
+        EventDispatcher::Instance().RemoveListener(EventName::AutoServeStorage,
+                                                   EventHandler::Of(this, "CountStorageServes", nullptr));
+        LevelFixture::TearDown();
+    }
+    int storageServes = 0;
+};
+
+TEST_F(HelpingHand, DoesNothingWhileTheSeatsAreEmpty) {
+    EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    RunFor(0.7);
+    EXPECT_EQ(storageServes, 0);
+}
+
+TEST_F(HelpingHand, ServesFromStorageAfterSixTenthsOfASecond) {
+    Seated(2);
+    EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    RunFor(0.5);
+    EXPECT_EQ(storageServes, 0);
+    RunFor(0.15);
+    EXPECT_EQ(storageServes, 1);
+    EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    GameSetting::OnPauseGame();
+    RunFor(0.7);
+    EXPECT_EQ(storageServes, 1);
 }
 
 }  // namespace
