@@ -200,7 +200,10 @@ bool AutoPlayer::StartDough() {
     }
     // Never cook more than the plates can take, or done donuts would burn in their pans.
     const int room = static_cast<int>(plates.size()) - onPlates - inPans;
-    if (!dough || freePans == 0 || room <= 0 || wanted - onPlates - inPans <= 0) return false;
+    // One donut ahead of the orders: the next customer most likely wants one, and a spare plain
+    // donut can still take any topping.
+    const int spare = 1;
+    if (!dough || freePans == 0 || room <= 0 || wanted + spare - onPlates - inPans <= 0) return false;
     return TapObject(dough->gameObject());
 }
 
