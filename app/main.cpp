@@ -45,6 +45,7 @@ void PrintSummary(long frames) {
 
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
+    engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     if (o.autoplay) {
         const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600);
         engine::Engine::Shutdown();

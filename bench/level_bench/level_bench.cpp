@@ -12,6 +12,7 @@
 #include "core/state/GameSetting.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -47,6 +48,7 @@ struct Session {
         GameSetting::LstCustomerCreate.clear();
         GameManage::LevelOutcome = 0;
         engine::Engine::Init();
+        engine::RenderSystem::SetLayoutOnly(true);  // as the headless program runs
         engine::ArtCatalog::Load();
         engine::SceneManager::LoadBuildSettings();
     }

@@ -49,6 +49,7 @@ struct TextCacheEntry {
 
 struct RenderState {
     bool installed = false;
+    bool layoutOnly = false;
     std::unique_ptr<Renderer> renderer;
     DrawStats lastStats;
     std::unordered_map<int, TextCacheEntry> textCache;
@@ -387,7 +388,9 @@ void RenderSystem::DrawFrame(Renderer& r) {
     ++s.frame;
     const Vec2 screen = ScreenSize();
     UpdateCanvasLayout(screen);
-    if (auto* headless = dynamic_cast<HeadlessRenderer*>(&r)) headless->SetSize(screen);
+    auto* headless = dynamic_cast<HeadlessRenderer*>(&r);
+    if (headless && s.layoutOnly) return;
+    if (headless) headless->SetSize(screen);
 
     const std::vector<Camera*> cams = Camera::allCameras();
     r.BeginFrame(cams.empty() ? NoCameraBackground : cams.front()->backgroundColor);
@@ -401,5 +404,7 @@ void RenderSystem::DrawFrame(Renderer& r) {
 }
 
 const DrawStats& RenderSystem::lastFrameStats() { return R().lastStats; }
+
+void RenderSystem::SetLayoutOnly(bool layoutOnly) { R().layoutOnly = layoutOnly; }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ struct RenderSystem {
     static void DrawFrame(Renderer& r);
     // What the last frame drew.
     static const DrawStats& lastFrameStats();
+    // With the headless backend, frames only lay canvases out and draw nothing (plain headless
+    // runs, where nobody looks at the picture).
+    static void SetLayoutOnly(bool layoutOnly);
 };
 
 }  // namespace engine
