@@ -1,8 +1,13 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
+#include "engine/platform/Prefs.h"
+#include "level/kitchen/ClockBase.h"
+#include "level/kitchen/ItemClickBase.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
@@ -109,6 +114,56 @@ TEST_F(CustomerLimit, FirstCustomerComesWithTheFirstCheck) {
     EXPECT_EQ(GameManage::totalCusInit, 1);
     RunFor(0.6);
     EXPECT_EQ(GameManage::totalCusInit, 2);
+}
+
+}  // namespace
+
+
+namespace {
+
+// A no-burning level points at the first burnt station it has not pointed at before.
+class BurnCondition : public testsupport::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        Build();
+        for (int i = 0; i < 2; ++i) {
+            auto* station = Make<ItemClickBase>("Station" + std::to_string(i));
+            auto* clock = Make<ClockBase>("Clock" + std::to_string(i));
+            station->_clock = engine::Handle<ClockBase>(clock);
+            clocks.push_back(clock);
+            gm->LstItemClick.emplace_back(station);
+        }
+    }
+    std::vector<ClockBase*> clocks;
+};
+
+TEST_F(BurnCondition, SkipsTheStationItPointedAtBefore) {
+    clocks[0]->Burn = clocks[1]->Burn = true;
+    engine::Prefs::SetInt("BurnCondition", 0);
+    gm->ConditionBurn();
+    EXPECT_EQ(engine::Prefs::GetInt("BurnCondition", 1000), 1);
+}
+
+TEST_F(BurnCondition, OnlyTheStationPointedAtBeforeShowsNothing) {
+    clocks[0]->Burn = true;
+    engine::Prefs::SetInt("BurnCondition", 0);
+    gm->ConditionBurn();
+    EXPECT_EQ(engine::Prefs::GetInt("BurnCondition", 1000), 0);
+    EXPECT_FALSE(Logged("burnt station", engine::LogLevel::Info));
+}
+
+// In restaurant 1 before the burn tutorial, a burn in a no-burning level goes straight to the
+// second-chance offer: no focus, no failure effect, no note.
+TEST_F(BurnCondition, FirstRestaurantBeforeTheBurnTutorialExplainsNothing) {
+    GameSetting::Condition_Level = 2;
+    clocks[0]->Burn = true;
+    Started();
+    GameSetting::isItemFire = true;
+    gm->CountDownTimer();
+    EXPECT_TRUE(GameSetting::isOnPause);
+    EXPECT_EQ(bar->failureEffects, 0);
+    EXPECT_FALSE(engine::Prefs::HasKey("BurnCondition"));
 }
 
 }  // namespace
