@@ -218,7 +218,6 @@ void SceneManager::Reset() {
     s.persistent.reset();
     s.pendingLoad = -1;
     s.async.clear();
-    s.loadedListeners.clear();
     s.build.clear();
 }
 

@@ -53,14 +53,15 @@ public:
     static Scene* PersistentScene();
     static std::vector<Scene*> LoadedScenes();  // the active scene, then the persistent one
 
-    // Called after a new scene's objects have run Awake and OnEnable.
+    // Called after a new scene's objects have run Awake and OnEnable. Like engine systems,
+    // listeners outlive an engine reset.
     static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
 
     // Frame hooks: background loading steps, then pending activation at the end of the frame.
     static void StepLoading();
     static void ProcessPendingLoad();
 
-    static void Reset();  // drops every scene quietly; a fresh empty active scene remains
+    static void Reset();  // drops every scene and the build list; a fresh empty active scene remains
 
 private:
     static void Activate(int buildIndex);
