@@ -79,6 +79,8 @@ bool LevelEntry::Start(int world, int level, int tier) {
     GameSetting::Tier_Level = tier - 1;
     GameSetting::isPlayLevelExtra = false;
     GameSetting::STATUSGAME = STATUSGAME::SceneGamePlay;
+    // A level played earlier in this run must not make the new one look started or ended.
+    GameSetting::isStartGame = GameSetting::isGamewin = GameSetting::isGameLose = false;
     ConnectDB::LoadUnlockFood(restaurant);
     Common::LoadFoodPrice(restaurant);
     ConnectDB::LoadInfoGameplay(level, tier);
