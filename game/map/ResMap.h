@@ -6,6 +6,9 @@
 
 struct ResMapRestaurant {
     std::vector<int> Tips;
+    // First level of the restaurant in its world, and how many levels it has.
+    int LevelStart = 0;
+    int maxLevelRes = 0;
 };
 
 struct ResMap {

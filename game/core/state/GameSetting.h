@@ -10,10 +10,11 @@
 #include "core/state/GameSettingLevel.h"
 #include "core/state/GameSettingPlace.h"
 #include "core/state/GameSettingShop.h"
+#include "core/state/GameSettingStars.h"
 #include "core/state/GameSettingStations.h"
 #include "core/state/GameSettingTutorial.h"
 #include "core/state/GameSettingUi.h"
 
 struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi,
                      GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds,
-                     GameSettingKitchen, GameSettingLevel {};
+                     GameSettingKitchen, GameSettingLevel, GameSettingStars {};

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Prefs.h"
+#include "level/kitchen/ClockBase.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
 
@@ -63,6 +64,12 @@ void GameSettingLevel::UsingBoostFastService() {
                 level->ServeCustomer(id, nullptr, nullptr, nullptr, false, false, true, nullptr);
 }
 
+void GameSettingLevel::UsingBoostCook() {
+    // The clock's object being active is what counts, not whether the clock component is enabled.
+    for (ClockBase* clock : engine::FindObjectsOfType<ClockBase>(true))
+        if (clock->gameObject()->activeInHierarchy()) clock->OnUsingBoostCookfast();
+}
+
 void GameSettingLevel::CheckNumUseBoost() {
     auto group = ConnectDB::_tableDailyTask.find(1);
     if (group == ConnectDB::_tableDailyTask.end() || group->second.empty()) return;
@@ -92,12 +99,50 @@ void GameSettingLevel::DestroyAllCus() {
     GameSetting::LstCustomerCreate.clear();
 }
 
+int GameSettingLevel::CheckLevelRest() {
+    const int level = GameSetting::Num_Levels;
+    const int res = GameSetting::IDRestaurant;
+    switch (GameSetting::IDWorldMap) {
+        case 1:
+            switch (res) {
+                case 1: return level;
+                case 2: return level - 10;
+                case 3: return level - 30;
+                case 4: return level - 60;
+                default: return 0;
+            }
+        case 2:
+        case 3:
+            switch (res) {
+                case 5: case 8: return level;
+                case 6: case 9: return level - 30;
+                case 7: case 10: return level - 60;
+                default: return 0;
+            }
+        default: return 0;
+    }
+}
+
+bool GameSettingLevel::CheckTypeLevel() {
+    return GameSetting::Type_Level != 2 && GameSetting::Type_Level != 3;
+}
+
 std::string GameSettingLevel::OnGetGoalDescription(int type) {
     static constexpr std::array<const char*, 6> terms{"Levscreen5", "Levscreen3", "Levscreen6",
                                                       "Levscreen9", "Levscreen7", "Levscreen8"};
     if (type < 1 || type > 6) return {};
     return engine::Localization::GetTranslation(terms[static_cast<size_t>(type - 1)]);
 }
+
+int GameSettingLevel::SetCurrentLevelTracking(int level, int stage) {
+    // First level of each stage of each world, in the order the numbers run on.
+    static constexpr int offsets[3][3]{{0, 90, 180}, {270, 400, 530}, {660, 780, 900}};
+    const int world = GameSetting::IDWorldMap;
+    if (world < 1 || world > 3 || stage < 1 || stage > 3) return level;
+    return level + offsets[world - 1][stage - 1];
+}
+
+std::string GameSettingLevel::GetLevelTrackingFormat(int level) { return std::to_string(level); }
 
 void GameSettingLevel::StopAllAudio() {
     engine::AudioMixer::Main().SetFloat("MusicVol", -80.f);

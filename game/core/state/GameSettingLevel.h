@@ -18,6 +18,8 @@ struct GameSettingLevel {
     static void OnUseBoostLevelscreen();
     // Asks the level driver to serve every food id 0 to 25, nine times over.
     static void UsingBoostFastService();
+    // Every active cooking clock in the scene cooks fast.
+    static void UsingBoostCook();
     // Daily task 1 earns its goal once numUseBoost equals that goal.
     static void CheckNumUseBoost();
     // Freezes every customer in play; a second call does nothing.
@@ -25,8 +27,16 @@ struct GameSettingLevel {
     static void UnPauseGame();
     // Returns every customer in play to the pool and empties the list.
     static void DestroyAllCus();
+    // The level number counted from the first level of the current restaurant; 0 outside the known
+    // worlds and restaurants.
+    static int CheckLevelRest();
+    // Whether the current level has a coin goal (neither a like nor a dish goal).
+    static bool CheckTypeLevel();
     // Localised note of a goal or condition kind (1 to 6); empty for any other kind.
     static std::string OnGetGoalDescription(int type);
+    // The level counted across worlds and stages, without gaps, as analytics reports it.
+    static int SetCurrentLevelTracking(int level, int stage);
+    static std::string GetLevelTrackingFormat(int level);
     // Music to -80 dB and the cook-clock sound stopped; and back to the player's settings.
     static void StopAllAudio();
     static void PlayAllAudio();
