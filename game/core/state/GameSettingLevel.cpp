@@ -8,11 +8,10 @@
 #include "data/stores/DataCurrency.h"
 #include "core/state/GameSettingKitchen.h"
 #include "core/state/GameSettingTutorial.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Prefs.h"
-#include "level/kitchen/ClockBase.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
 
@@ -62,12 +61,6 @@ void GameSettingLevel::UsingBoostFastService() {
         for (int id = 0; id <= 25; ++id)
             if (GameManage* level = GameManage::Instance())
                 level->ServeCustomer(id, nullptr, nullptr, nullptr, false, false, true, nullptr);
-}
-
-void GameSettingLevel::UsingBoostCook() {
-    // The clock's object being active is what counts, not whether the clock component is enabled.
-    for (ClockBase* clock : engine::FindObjectsOfType<ClockBase>(true))
-        if (clock->gameObject()->activeInHierarchy()) clock->OnUsingBoostCookfast();
 }
 
 void GameSettingLevel::CheckNumUseBoost() {

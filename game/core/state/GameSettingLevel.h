@@ -1,7 +1,7 @@
 #pragma once
 // What the global game state does around one play of a level: clearing the live score and end
 // flags, consuming the pre-level boosters, freezing, resuming and removing the customers in play,
-// the fast-service booster, the daily-task credit for booster use and the goal-note texts.
+// the fast-service booster, the daily-task credit for booster use, the goal-note texts and the level numbers for analytics.
 #include <string>
 
 struct GameSettingLevel {
@@ -18,8 +18,6 @@ struct GameSettingLevel {
     static void OnUseBoostLevelscreen();
     // Asks the level driver to serve every food id 0 to 25, nine times over.
     static void UsingBoostFastService();
-    // Every active cooking clock in the scene cooks fast.
-    static void UsingBoostCook();
     // Daily task 1 earns its goal once numUseBoost equals that goal.
     static void CheckNumUseBoost();
     // Freezes every customer in play; a second call does nothing.

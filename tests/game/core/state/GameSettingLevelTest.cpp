@@ -1,6 +1,10 @@
+#include <iterator>
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "game/data/store/StoreFixture.h"
+#include "level/kitchen/ClockBase.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -56,6 +60,60 @@ TEST_F(GameSettingLevelTest, PauseTogglesOnceWithoutCustomers) {
 
 TEST_F(GameSettingLevelTest, GoalNotesOutsideTheKnownKindsAreEmpty) {
     for (int type : {0, 7, -1, 100}) EXPECT_EQ(GameSetting::OnGetGoalDescription(type), "") << type;
+}
+
+TEST_F(GameSettingLevelTest, FastCookingReachesTheClocksOnActiveObjectsOnly) {
+    GameSetting::valueBoost_6 = 2.f;
+    auto* running = Make<ClockBase>("Running");
+    auto* hidden = Make<ClockBase>("Hidden");
+    auto* done = Make<ClockBase>("Done");
+    for (ClockBase* clock : {running, hidden, done}) {
+        clock->TimeCook = 10.f;
+        clock->time = 6.f;
+    }
+    hidden->gameObject()->SetActive(false);
+    done->isComplete = true;
+    GameSetting::UsingBoostCook();
+    EXPECT_EQ(running->TimeCook, 2.f);
+    EXPECT_EQ(running->time, 2.f);
+    EXPECT_EQ(hidden->TimeCook, 10.f);
+    EXPECT_EQ(hidden->time, 6.f);
+    EXPECT_EQ(done->TimeCook, 10.f);
+}
+
+using GameSettingLevelDataTest = DataManagerTest;
+
+TEST_F(GameSettingLevelDataTest, LevelStartTakesOnlyChosenBoostersNotOnAnUnlimitedSpell) {
+    DataCurrency& currency = manager->m_DataCurrency();
+    const BOOST_TYPE types[]{BOOST_TYPE::BOOST1, BOOST_TYPE::BOOST6, BOOST_TYPE::BOOST3, BOOST_TYPE::BOOST11,
+                             BOOST_TYPE::BOOST26, BOOST_TYPE::BOOST2};
+    for (BOOST_TYPE type : types) currency.SetBooster(type, 5);
+    GameSetting::isNofire = GameSetting::isUsingFaskcook = GameSetting::isDoubleCoin = true;
+    GameSetting::useBoost11 = true;
+    GameSetting::useBoost26 = false;
+    GameSetting::isBoost6INF = true;
+    GameSetting::isBoost1INF = GameSetting::isBoost3INF = GameSetting::isBoost11INF = false;
+    GameSetting::OnUseBoostLevelscreen();
+    const int expected[]{4, 5, 4, 4, 5, 5};
+    for (size_t i = 0; i < std::size(types); ++i)
+        EXPECT_EQ(currency.GetBoost(types[i]), expected[i]) << static_cast<int>(types[i]);
+}
+
+TEST_F(GameSettingLevelDataTest, BoosterUseCreditsTheDailyTaskOnlyAtItsGoal) {
+    ConnectDB::_tableDailyTask.clear();
+    TableDailyTask row;
+    row.Goal = 3;
+    row.IdTask = 1;
+    ConnectDB::_tableDailyTask[1] = {row};
+    GameSetting::numUseBoost = 4;
+    GameSetting::CheckNumUseBoost();
+    EXPECT_EQ(GameSetting::GetScoreDailyTask(1), 0);
+    GameSetting::numUseBoost = 2;
+    GameSetting::CheckNumUseBoost();
+    EXPECT_EQ(GameSetting::GetScoreDailyTask(1), 0);
+    GameSetting::numUseBoost = 3;
+    GameSetting::CheckNumUseBoost();
+    EXPECT_EQ(GameSetting::GetScoreDailyTask(1), 3);
 }
 
 }  // namespace
