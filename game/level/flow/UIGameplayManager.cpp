@@ -76,6 +76,7 @@ void UIGameplayManager::onShowGamewin() {
     ShowPopup("GameWin", "Level complete! Coins " + std::to_string(GameSetting::Current_Coins));
 }
 void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "Level failed"); }
+void UIGameplayManager::onShowGamePause() { ShowPopup("GamePause", "Paused"); }
 
 void UIGameplayManager::ShowPopup(const std::string& name, const std::string& text) {
     lastPopup_ = name;

@@ -35,6 +35,8 @@ public:
     void onShowChance(int type);
     void onShowGamewin();
     void onShowLevelFail();
+    // The pause popup, shown when the app comes back mid-level.
+    void onShowGamePause();
     // The last popup asked for: "NeedBuyCus", "NeedBuyTime", "UIChance", "GameWin", "LevelFailed".
     const std::string& lastPopup() const { return lastPopup_; }
     int popupsShown() const { return popupsShown_; }

@@ -1,0 +1,49 @@
+#include "core/state/GameSettingSound.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state/GameSettingCaches.h"
+#include "core/ui/AudioManage.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+float Level(const char* parameter) {
+    float db = 1234.f;
+    engine::AudioMixer::Main().GetFloat(parameter, db);
+    return db;
+}
+
+class GameSettingSoundTest : public testsupport::EngineTest {};
+
+TEST_F(GameSettingSoundTest, PlayAllAudioAppliesTheStoredSwitchesToMixerAndEffects) {
+    AudioManage* audio = Make<AudioManage>("AudioManage");
+    engine::Prefs::SetInt("MusicVol", 1);
+    engine::Prefs::SetInt("SoundVol", 0);
+    GameSettingSound::PlayAllAudio();
+    EXPECT_TRUE(GameSettingCaches::isEnableMusic);
+    EXPECT_FALSE(GameSettingCaches::isEnableSound);
+    EXPECT_EQ(Level("MusicVol"), 0.f);
+    EXPECT_EQ(Level("SoundVol"), -80.f);
+    EXPECT_TRUE(audio->_sound->mute);
+
+    // The usual way back after a pause that left the levels silenced.
+    engine::Prefs::SetInt("SoundVol", 1);
+    GameSettingSound::StopAllAudio();
+    EXPECT_EQ(Level("MusicVol"), -80.f);
+    GameSettingSound::PlayAllAudio();
+    EXPECT_EQ(Level("MusicVol"), 0.f);
+    EXPECT_EQ(Level("SoundVol"), 0.f);
+    EXPECT_FALSE(audio->_sound->mute);
+}
+
+TEST_F(GameSettingSoundTest, FlySoundFollowsTheRewardKind) {
+    AudioManage* audio = Make<AudioManage>("AudioManage");
+    GameSettingSound::PlaySoundRun(REWARD_TYPE::Coins);
+    GameSettingSound::PlaySoundRun(REWARD_TYPE::DoubleCoins);
+    EXPECT_EQ(audio->requestedSounds(), (std::vector<std::string>{"Sounds/snd_CoinRun", "Sounds/snd_DiamondGain"}));
+}
+
+}  // namespace
