@@ -1,6 +1,6 @@
 #pragma once
-// The map's restaurant rows, by restaurant number; so far only what the level reads of them: the
-// tip each food adds (entry n for food id n).
+// The map's restaurant rows, by restaurant number; so far only what the level and the star checks read: the
+// tip each food adds (entry n for food id n) and the restaurant's range of levels in its world.
 #include <map>
 #include <vector>
 
