@@ -10,6 +10,7 @@
 #include "core/state/GameSettingLevel.h"
 #include "core/state/GameSettingPlace.h"
 #include "core/state/GameSettingShop.h"
+#include "core/state/GameSettingSound.h"
 #include "core/state/GameSettingStars.h"
 #include "core/state/GameSettingStations.h"
 #include "core/state/GameSettingTutorial.h"
@@ -17,4 +18,4 @@
 
 struct GameSetting : GameSettingPlace, GameSettingGlobals, GameSettingShop, GameSettingCaches, GameSettingUi,
                      GameSettingStations, GameSettingDay, GameSettingTutorial, GameSettingAds,
-                     GameSettingKitchen, GameSettingLevel, GameSettingStars {};
+                     GameSettingKitchen, GameSettingLevel, GameSettingStars, GameSettingSound {};

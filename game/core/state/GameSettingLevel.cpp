@@ -6,12 +6,9 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
-#include "core/state/GameSettingKitchen.h"
 #include "core/state/GameSettingTutorial.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/l10n/Localization.h"
-#include "engine/platform/Prefs.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
 
@@ -136,16 +133,3 @@ int GameSettingLevel::SetCurrentLevelTracking(int level, int stage) {
 }
 
 std::string GameSettingLevel::GetLevelTrackingFormat(int level) { return std::to_string(level); }
-
-void GameSettingLevel::StopAllAudio() {
-    engine::AudioMixer::Main().SetFloat("MusicVol", -80.f);
-    GameSettingKitchen::StopSoundClock();
-}
-
-void GameSettingLevel::PlayAllAudio() {
-    GameSetting::isEnableSound = engine::Prefs::GetInt("SoundVol", 1) != 0;
-    GameSetting::isEnableMusic = engine::Prefs::GetInt("MusicVol", 1) != 0;
-    engine::AudioMixer::Main().SetFloat("MusicVol", GameSetting::isEnableMusic ? 0.f : -80.f);
-    if (GameSetting::isEnableSound) GameSettingKitchen::PlaySoundClock();
-    else GameSettingKitchen::StopSoundClock();
-}

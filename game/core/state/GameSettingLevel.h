@@ -35,7 +35,4 @@ struct GameSettingLevel {
     // The level counted across worlds and stages, without gaps, as analytics reports it.
     static int SetCurrentLevelTracking(int level, int stage);
     static std::string GetLevelTrackingFormat(int level);
-    // Music to -80 dB and the cook-clock sound stopped; and back to the player's settings.
-    static void StopAllAudio();
-    static void PlayAllAudio();
 };
