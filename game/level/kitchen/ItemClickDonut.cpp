@@ -21,12 +21,7 @@ constexpr int PlainDonutId = 2;
 int PanCount() { return GameSettingStations::Pan_Donut_Up.get() == 1 ? 2 : 4; }
 int StorageCount() { return GameSettingStations::Res1_Storage_Up.get() == 1 ? 2 : 4; }
 
-void ClickRecycleBin() {
-    ItemClickBase* bin = KitchenLevel::Station(ItemClickDonut::RecycleBin);
-    if (!bin) return;
-    bin->Bind();
-    if (!bin->itemSpines.empty() && bin->itemSpines[0]) bin->itemSpines[0]->ClickRecycle();
-}
+void ClickRecycleBin() { KitchenLevel::ClickRecycleBin(ItemClickDonut::RecycleBin); }
 }  // namespace
 
 void ItemClickDonut::RestaurantAction() {

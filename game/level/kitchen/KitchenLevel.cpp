@@ -1,6 +1,7 @@
 #include "level/kitchen/KitchenLevel.h"
 
 #include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/GameManage.h"
 
@@ -30,4 +31,11 @@ void KitchenLevel::ServeAuto(int IDFood, engine::Transform* posItemtf, std::func
                              StorageBase* itemStorage) {
     if (GameManage* level = GameManage::Instance())
         level->ServeCustomer(IDFood, posItemtf, std::move(callback), itemStorage, true, true, true, nullptr);
+}
+
+void KitchenLevel::ClickRecycleBin(int index) {
+    ItemClickBase* bin = Station(index);
+    if (!bin) return;
+    bin->Bind();
+    if (!bin->itemSpines.empty() && bin->itemSpines[0]) bin->itemSpines[0]->ClickRecycle();
 }

@@ -15,6 +15,8 @@ struct KitchenLevel {
     static StorageBase* Storage(int index);
     static int StationCount();
     static int StorageCount();
+    // Plays the recycle bin's throw-away animation on the station at `index`.
+    static void ClickRecycleBin(int index);
 
     // The automatic path of the level's serve: the least patient seated customer whose order
     // holds `IDFood` gets it; `callback` and the slot's ServerDone run only when someone did.

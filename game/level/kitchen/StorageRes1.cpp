@@ -12,12 +12,7 @@ REGISTER_COMPONENT(StorageRes1);
 namespace {
 constexpr int RecycleBin = 10;
 
-void ClickRecycleBin() {
-    ItemClickBase* bin = KitchenLevel::Station(RecycleBin);
-    if (!bin) return;
-    bin->Bind();
-    if (!bin->itemSpines.empty() && bin->itemSpines[0]) bin->itemSpines[0]->ClickRecycle();
-}
+void ClickRecycleBin() { KitchenLevel::ClickRecycleBin(RecycleBin); }
 }  // namespace
 
 void StorageRes1::CheckRemoveFood(std::function<void()>) { StorageBase::CheckRemoveFood(ClickRecycleBin); }

@@ -12,12 +12,7 @@ REGISTER_COMPONENT(StorageRes2);
 namespace {
 constexpr int RecycleBin = 14;
 
-void ClickRecycleBin() {
-    ItemClickBase* bin = KitchenLevel::Station(RecycleBin);
-    if (!bin) return;
-    bin->Bind();
-    if (!bin->itemSpines.empty() && bin->itemSpines[0]) bin->itemSpines[0]->ClickRecycle();
-}
+void ClickRecycleBin() { KitchenLevel::ClickRecycleBin(RecycleBin); }
 }  // namespace
 
 void StorageRes2::CheckRemoveFood(std::function<void()>) { StorageBase::CheckRemoveFood(ClickRecycleBin); }
