@@ -1,5 +1,6 @@
 #include "engine/render/ArtCatalog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -63,21 +64,37 @@ const SkeletonAnimationInfo* SkeletonInfo::FindAnimation(std::string_view animat
     return nullptr;
 }
 
-bool ArtCatalog::Load() {
-    auto file = std::filesystem::path(Application::dataPath()) / "art" / "catalog.json";
+namespace {
+bool LoadCatalogFile(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) {
-        Log::Warning("Art catalogue not found at " + file.string() + "; every sprite draws as a default box");
-        return false;
-    }
+    if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
     Json j = Json::parse(text.str(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Log::Error("Art catalogue " + file.string() + " is not valid JSON; every sprite draws as a default box");
+        Log::Error("Art catalogue " + file.string() + " is not valid JSON; its sprites draw as default boxes");
         return false;
     }
-    return Merge(j, file.string());
+    return ArtCatalog::Merge(j, file.string());
+}
+}  // namespace
+
+bool ArtCatalog::Load() {
+    const auto art = std::filesystem::path(Application::dataPath()) / "art";
+    const auto file = art / "catalog.json";
+    if (!std::filesystem::exists(file)) {
+        Log::Warning("Art catalogue not found at " + file.string() + "; every sprite draws as a default box");
+        return false;
+    }
+    bool ok = LoadCatalogFile(file);
+    // Each part of the game may keep its art in a file of its own under art/catalog/, merged in name order.
+    std::error_code ec;
+    std::vector<std::filesystem::path> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(art / "catalog", ec))
+        if (entry.path().extension() == ".json") parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    for (const auto& part : parts) ok = LoadCatalogFile(part) && ok;
+    return ok;
 }
 
 bool ArtCatalog::Merge(const Json& j, const std::string& source) {

@@ -61,7 +61,8 @@ struct ParticleInfo {
 };
 
 struct ArtCatalog {
-    // Reads Application::dataPath()/art/catalog.json; a malformed file logs and leaves it empty.
+    // Reads Application::dataPath()/art/catalog.json, then art/catalog/*.json in name order; a malformed
+    // file logs and adds nothing.
     static bool Load();
     // Adds or replaces entries (content bundles bring their own); `source` names them in logs.
     static bool Merge(const Json& catalog, const std::string& source);

@@ -155,7 +155,7 @@ engine::Routine GameManage::IntroRoutine() {
         for (auto* icon : {&bar->iconCoins, &bar->IconTypeLevel, &bar->iconFinish})
             if (*icon) (*icon)->SetActive(false);
     }
-    UIController::INITGoal();
+    if (UIController* ui = UIController::Instance()) ui->INITGoal();
     co_await engine::Wait(2.2f);
     GameSetting::PlayAllAudio();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayEffectClip("Sounds/level_start");

@@ -1,0 +1,101 @@
+#include "core/ui/UIController.h"
+
+#include "engine/platform/Log.h"
+
+// The standard loaders, one template each.
+void UIController::InitRewardIAP2020Popup() { InitStandard("Prefabs/RewardIAP2020Popup"); }
+void UIController::InitThankUpdateVersion() { InitStandard("Prefabs/ThankUpdate"); }
+void UIController::InitUpdateAvailable() { InitStandard("Prefabs/UpdateAvailable"); }
+void UIController::InitNoInternetMap() { InitStandard("Prefab/UINoInternetMap"); }
+void UIController::InitRewardAdsMap() { InitStandard("Prefabs/PopupWatchAds"); }
+void UIController::InitPopupTutPiggy() { InitStandard("Prefab/PiggyBank/PopupTutPiggy"); }
+void UIController::InitHelperPack() { InitStandard("Prefabs/HelperPack"); }
+void UIController::InitSetting() { InitStandard("Prefabs/Setting"); }
+void UIController::InitLanguage() { InitStandard("Prefabs/Language"); }
+void UIController::InitWatchVideo() { InitStandard("Prefabs/PopupRewardVideo"); }
+void UIController::InitFoodFestNotice() { InitStandard("Prefab/FoodFestNotice"); }
+void UIController::InitPopupHeart() { InitStandard("Prefabs/PopupHeart"); }
+void UIController::InitPopupDecoInfo() { InitStandard("Prefabs/Deco"); }
+void UIController::InitPopupTournament() { InitStandard("Prefab/FoodTournament"); }
+void UIController::InitPopupWaitUpDateLeaderBroad() { InitStandard("Prefab/PopupWaitUpdateLeaderBoard"); }
+void UIController::InitPopupNoInternetEvents() { InitStandard("Prefab/UINoInternetEvents"); }
+void UIController::InitPopupTutEvent() { InitStandard("Prefab/EventTutContent"); }
+void UIController::InitPopupUIAchievements() { InitStandard("Prefabs/UIAchievements"); }
+void UIController::InitPopupLimitedOffer() { InitStandard("Prefabs/LimitedOffer"); }
+void UIController::InitSuperWelcomePack() { InitStandard("Prefabs/SuperWelcomePack"); }
+void UIController::InitWelcomeBack() { InitStandard("Prefabs/WelcomeBack"); }
+void UIController::InitPopupRewardFB() { InitStandard("Prefabs/RewardFB"); }
+void UIController::InitPopupFullStar() { InitStandard("Prefabs/FullStar"); }
+void UIController::InitPopupSpinWheel() { InitStandard("Prefabs/SpinWheel"); }
+void UIController::InitPopupCustomerAds() { InitStandard("Prefabs/CustomerAds"); }
+void UIController::InitPopupFindKey() { InitStandard("Prefabs/FindKey"); }
+void UIController::InitPopupUnlockLevel() { InitStandard("Prefabs/UnlockLevel"); }
+void UIController::InitPopupWorldMap() { InitStandard("Prefabs/WorldMap"); }
+void UIController::InitPopupTutKey() { InitStandard("Prefabs/PopupTutKey"); }
+void UIController::InitPopupStarter_Kits() { InitStandard("Prefabs/Starter_Kits"); }
+void UIController::InitPopupUnlockNewWorld() { InitStandard("Prefabs/UnlockNewWorld"); }
+void UIController::InitPopupUnlockTest() { InitStandard("Prefabs/UnlockTest"); }
+void UIController::InitPopupTutCard() { InitStandard("Prefabs/PopupTutCard"); }
+void UIController::InitPopupFaceBook() { InitStandard("Prefabs/PopupFaceBook"); }
+void UIController::InitUIMailbox() { InitStandard("Prefabs/UIMailbox"); }
+void UIController::InitPopupUISocial() { InitStandard("Prefabs/UISocial"); }
+void UIController::InitNotiAchievement() {
+    engine::Log::Error("init noti achi");
+    InitStandard("Prefabs/achievement");
+}
+void UIController::InitPopupMissionComplete() { InitStandard("Prefabs/MissionComplete"); }
+void UIController::InitMoreTicket() { InitStandard("Prefabs/MoreTicket"); }
+void UIController::InitWelcomePack() { InitStandard("Prefabs/WelcomePack"); }
+void UIController::InitNewRestaurant() { InitStandard("Prefabs/NewRestaurant"); }
+void UIController::InitUIProfile() { InitStandard("Prefabs/UIProfile"); }
+void UIController::InitAdsNeedMore() { InitStandard("Prefabs/AdsNeedMore"); }
+void UIController::InitPopupTutBonusLevel() { InitStandard("Prefabs/PopupTutBonusLevel"); }
+void UIController::InitTutorialReplayPopup() { InitStandard("Prefabs/TutorialReplayPopup"); }
+void UIController::InitBoxReward() { InitStandard("Prefabs/BoxReward"); }
+void UIController::InitFoodTournamentReward() { InitStandard("Prefabs/FoodTournamentReward"); }
+void UIController::InitPopupNojob() { InitStandard("Prefabs/PopupNojob"); }
+void UIController::InitDailyTask() { InitStandard("Prefabs/DailyTask"); }
+void UIController::InitPopupHelp() { InitStandard("Prefabs/Help"); }
+void UIController::InitFreeCoins() { InitStandard("Prefabs/FreeCoins"); }
+void UIController::InitMissionNew() { InitStandard("Prefabs/MissionNew"); }
+void UIController::InitSelectOptionController() { InitStandard("Prefabs/SelectOptionController"); }
+void UIController::InitPopupError() { InitStandard("Prefabs/PopupError"); }
+void UIController::InitPopupUnlockSocial() { InitStandard("Prefabs/PopupUnlockSocial"); }
+void UIController::InitBackpack() { InitStandard("Prefabs/Backpack"); }
+void UIController::InitPiggyBank() { InitStandard("Prefab/PiggyBank/PiggyPopup"); }
+void UIController::InitCongratDecorate() { InitStandard("Prefabs/CongratDecorate"); }
+void UIController::InitComingSoon() { InitStandard("Prefabs/ComingSoon"); }
+void UIController::InitMysteryGift() { InitStandard("Prefabs/MysteryGift"); }
+void UIController::InitRewardedInterstitialAds() { InitStandard("Prefabs/RewardedInterstitialAds"); }
+void UIController::InitRewardedInterError() { InitStandard("Prefabs/RewardedInterError"); }
+void UIController::InitFirstPurchaseEvent() { InitStandard("Prefabs/FirstPurchaseEvent"); }
+void UIController::InitUINoInternetEvent() { InitStandard("Prefabs/UINoInternetEvent"); }
+void UIController::InitDownloadBundle() { InitStandard("Prefabs/DownloadBundle"); }
+void UIController::InitExchangeCoinShop() { InitStandard("Prefabs/ExchangeCoinShop"); }
+void UIController::InitErrorChanceCoin() { InitStandard("Prefabs/ErrorChanceCoin"); }
+void UIController::InitChooseDecorate() { InitStandard("Prefabs/ChooseDecorate"); }
+void UIController::InitDownloadBundleRest() { InitStandard("Prefabs/DownloadBundleRest"); }
+void UIController::InitNoticeErrorChooseData() { InitStandard("Prefabs/NoticeErrorChooseData"); }
+void UIController::InitWhatNew() { InitStandard("Prefabs/WhatNew"); }
+void UIController::InitThankUpdate() { InitStandard("Prefabs/PopupThanks"); }
+void UIController::InitPopupUpgrade() { InitStandard("Prefabs/UIUpgrade"); }
+void UIController::InitNewLandMark() { InitStandard("Prefabs/NewLandmark"); }
+void UIController::InitRewardSSP() { InitStandard("Prefabs/RewardPopupSSP"); }
+void UIController::InitBoxRewardSSP() { InitStandard("Prefabs/BoxRewardSSP"); }
+void UIController::InitDontGiveUp() { InitStandard("Prefabs/DontGiveUp"); }
+void UIController::InitDontGiveUpFF() { InitStandard("Prefabs/DontGiveUpFF"); }
+void UIController::InitChangeProfile() { InitStandard("Prefabs/ChangeProfile"); }
+void UIController::INITGoal() { InitStandard("Prefabs/Goal"); }
+void UIController::InitFeaturePack() { InitStandard("Prefab/IAPPopup/FeaturePack"); }
+void UIController::InitGreatDeal() { InitStandard("Prefab/IAPPopup/GreatDeal"); }
+void UIController::InitNoAdsIAP() { InitStandard("Prefab/IAPPopup/NoAdsPopup"); }
+void UIController::InitAdsCross() { InitStandard("Prefabs/AdsCross"); }
+void UIController::InitUIGameWinMiniGamePullPin() { InitStandard("Prefabs/UIGWMiniGamePullPin"); }
+void UIController::InitUIGameMiniLose() { InitStandard("Prefabs/UIGLMiniGamePullPin"); }
+void UIController::InitUIGameplayMiniGamePullPin() { InitStandard("Prefabs/UIGameplayMiniGame"); }
+void UIController::InitUIRestartGameplayMiniGame() { InitStandard("Prefabs/UIRestartGameplayMiniGame"); }
+void UIController::InitUIInfoPullPin() { InitStandard("Prefabs/MiniGameLevel"); }
+void UIController::InitUIInfoUnlockPullPin() { InitStandard("Prefabs/PopupUnlockMiniGame"); }
+void UIController::InitTestCharacter() { InitStandard("Prefabs/TestStypeChar"); }
+void UIController::InitTestUnlockMiniGame() { InitStandard("Prefabs/UnlockMiniGame"); }
+void UIController::InitPopupEventRacingInfo() { InitStandard("Prefabs/PopupEventRacingInfo"); }

@@ -1,0 +1,5 @@
+#include "features/DailyTaskController.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(DailyTaskController);

@@ -1,0 +1,34 @@
+#pragma once
+// The world map's top bar: hearts, coins, gems, keys and cards. So far what others reach: whether it
+// is shown, its icons and the refresh of its counters.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+class TopBarMap : public engine::Behaviour {
+public:
+    // The bar of the loaded map scene; null outside a map scene.
+    static TopBarMap* Instance() { return instance_.get(); }
+
+    // Counts the shown coins and gems to the current amounts.
+    void UpdateCoinsGemEffect();
+    // Writes the current world's coins and the gems into the counters ("0" for a negative value).
+    void updateCoinGem();
+    // The key counter: keys held, a slash, the world's key maximum.
+    void UpdateKey();
+    void UpdateCard();
+
+    bool Showing = false;
+    engine::Handle<engine::GameObject> imgHeart, imgCoins, imgGems;
+    // How often each refresh ran; the map scene reads nothing else of the bar yet.
+    int coinGemUpdates = 0, keyUpdates = 0, cardUpdates = 0;
+
+protected:
+    void Awake() override { instance_ = engine::Handle<TopBarMap>(this); }
+
+private:
+    static inline engine::Handle<TopBarMap> instance_;
+};
