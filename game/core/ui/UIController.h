@@ -31,8 +31,8 @@ public:
     engine::Handle<LevelScreen> _objLevelScreen;
     engine::Handle<LoadingController> _loadingMap;
     bool isLoadMapDone = false;
-    // The offer cards: templates placed (inactive) in the scene, cloned by GetAttachOffer.
-    engine::Handle<engine::GameObject> cardGreatDeal, cardFeaturePack, cardBundlePack, cardWelcomePack, cardNoAds;
+    // The offer cards' template paths, cloned by GetAttachOffer.
+    std::string cardGreatDeal, cardFeaturePack, cardBundlePack, cardWelcomePack, cardNoAds;
     // The last offer-card choice: 0 none, 1 great deal, 2 feature pack, 3 bundle pack, 4 welcome pack, 5 no ads.
     int choose = 0;
 
