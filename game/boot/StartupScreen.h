@@ -1,6 +1,6 @@
 #pragma once
-// The start-up screen while the boot sequence is being built: the game's title and a start
-// button that answers each tap, so a player can see the window is alive.
+// The start-up screen while the boot sequence is being built: the game's title, a start button
+// that answers each tap, so a player can see the window is alive, and the settings button.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,6 +15,7 @@ public:
 
 private:
     void OnStartTapped();
+    void OnSettingTapped();
 
     engine::Text* title_ = nullptr;
     engine::Text* buttonLabel_ = nullptr;

@@ -1,8 +1,22 @@
 #pragma once
-// The season pass as the level reaches it: whether a season is running for this player.
+// The season pass as the level reaches it: whether a season is running for this player, which pass
+// is in force and whether its content has been downloaded.
+#include <string>
+
+#include "core/events/SharedEnums.h"
+
 struct SeasonPassManager {
     // A season is configured and running; nothing configures one yet.
     static inline bool seasonRunning = false;
     // The season runs and world 1's unlocked level has reached the pass's unlock level.
     static bool CanShowButton();
+
+    // The season pass in force; the store that keeps it comes with the season pass. Pass 1's
+    // screen is built in.
+    static inline int IDSeasonPass = 1;
+    // The content bundle of the pass in force has been downloaded ("SeasonPassDownload" + pass).
+    static bool DownDoneSSP();
+    // The template path of the named object in the pass's content. Downloaded bundles cannot be
+    // opened yet, so this always answers false with no path.
+    static bool LoadObject(const std::string& name, TypeFileAsset kind, std::string& asset);
 };

@@ -1,60 +1,342 @@
 #include "core/ui/UIController.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/LoadingController.h"
+#include "core/constants/GameData.h"
+#include "core/constants/QaTools.h"
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "effects/EFPopupBtn.h"
+#include "effects/UIWarningHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
+#include "events/EventLeaderboard.h"
+#include "events/EventRacingControl.h"
+#include "events/FoodFestController.h"
+#include "events/SeasonPassManager.h"
+#include "features/DailyBonusController.h"
+#include "map/LevelScreen.h"
+#include "map/MiniTopbar.h"
+#include "map/TopBarMap.h"
+#include "map/UIRestaurantInfo.h"
+#include "shop/ShopAI.h"
+#include "shop/ShopController.h"
+#include "upgrades/ConvertCoinToGem.h"
+#include "upgrades/ReviewRewardMSB.h"
 
 REGISTER_COMPONENT(UIController);
 
+namespace {
+
+constexpr const char* CompensateKey = "CompensateKey_Level72";
+
+// A component of a freshly opened popup; a template without it is named in the log.
+template <class T>
+T* PopupComponent(engine::GameObject* popup, const char* path, const char* type) {
+    if (!popup) return nullptr;
+    T* component = popup->GetComponent<T>();
+    if (!component) engine::Log::Error(std::string("UIController: template '") + path + "' has no " + type);
+    return component;
+}
+
+// "Root/Child/..." from a root of the loaded scenes, inactive objects included: the level start
+// screen waits hidden until it is opened.
+engine::GameObject* FindInScene(std::string_view path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::FindRoot(path.substr(0, slash), /*includeInactive*/ true);
+    if (!root || slash == std::string_view::npos) return root;
+    engine::Transform* found = root->transform()->Find(path.substr(slash + 1));
+    return found ? found->gameObject() : nullptr;
+}
+
+template <class T>
+engine::Handle<T> BindScenePath(const std::string& path, const char* key, bool report) {
+    if (path.empty()) return {};
+    engine::GameObject* go = FindInScene(path);
+    T* component = go ? go->GetComponent<T>() : nullptr;
+    if (!component && report)
+        engine::Log::Error("UIController: \"" + std::string(key) + "\" names '" + path +
+                           "', which is no scene object with the component it needs");
+    return engine::Handle<T>(component);
+}
+
+}  // namespace
+
+bool UIController::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props,
+                                {"statusGame", "parent", "levelScreen", "loadingMap", "cardGreatDeal", "cardFeaturePack",
+                                 "cardBundlePack", "cardWelcomePack", "cardNoAds"},
+                                error))
+        return false;
+    int status = static_cast<int>(_statusGame);
+    if (!engine::ReadProp(props, "statusGame", status, error)) return false;
+    if (status < static_cast<int>(STATUSGAME::SceneDownload) || status > static_cast<int>(STATUSGAME::SceneDecorate)) {
+        error = "statusGame must be 0 (download), 1 (map), 2 (level) or 3 (decoration)";
+        return false;
+    }
+    _statusGame = static_cast<STATUSGAME>(status);
+    const std::pair<const char*, std::string*> texts[] = {
+        {"parent", &parentPath_},           {"levelScreen", &levelScreenPath_},     {"loadingMap", &loadingMapPath_},
+        {"cardGreatDeal", &cardGreatDeal},  {"cardFeaturePack", &cardFeaturePack}, {"cardBundlePack", &cardBundlePack},
+        {"cardWelcomePack", &cardWelcomePack}, {"cardNoAds", &cardNoAds}};
+    for (auto [key, target] : texts)
+        if (!engine::ReadProp(props, key, *target, error)) return false;
+    return true;
+}
+
+void UIController::Awake() {
+    engine::GameObject* canvas = parentPath_.empty() ? gameObject() : RequireChild(parentPath_);
+    // A missing canvas is logged by the binding; the popups then still open, on the controller.
+    _parent = engine::Handle<engine::Transform>(canvas ? canvas->transform() : transform());
+    BindSceneObjects(false);
+    CheckAndCompensateKey();
+}
+
+// Objects of later scene roots exist only once the whole scene is built.
+void UIController::Start() { BindSceneObjects(true); }
+
+void UIController::BindSceneObjects(bool report) {
+    if (!_objLevelScreen) _objLevelScreen = BindScenePath<LevelScreen>(levelScreenPath_, "levelScreen", report);
+    if (!_loadingMap) _loadingMap = BindScenePath<LoadingController>(loadingMapPath_, "loadingMap", report);
+}
+
+void UIController::OnEnable() {
+    isLoadMapDone = false;
+    instance_ = engine::Handle<UIController>(this);
+    GameSetting::STATUSGAME = _statusGame;
+    engine::Input::multiTouchEnabled = _statusGame == STATUSGAME::SceneGamePlay;
+    // The offer cards are template paths, cloned on demand and activated by GetAttachOffer, so
+    // there are no placed cards to hide here.
+}
+
+void UIController::OnDisable() { instance_ = {}; }
+
+void UIController::Update() { HotKeys(); }
+
+void UIController::HotKeys() {
+#if GRILLMOOR_QA_TOOLS
+    // These rewrite synced progress, so only builds with the QA tools answer them.
+    static constexpr std::pair<engine::KeyCode, REWARD_TYPE> boosters[] = {
+        {engine::KeyCode::A, REWARD_TYPE::SupperCook_Inf},  {engine::KeyCode::B, REWARD_TYPE::DoubleCoins_Inf},
+        {engine::KeyCode::C, REWARD_TYPE::FastCooking_Inf}, {engine::KeyCode::D, REWARD_TYPE::EasyCombo_Inf},
+        {engine::KeyCode::E, REWARD_TYPE::HelpingHand_Inf}};
+    for (auto [key, booster] : boosters)
+        if (engine::Input::GetKeyDown(key))
+            if (DataManager* data = DataManager::GetInstance()) data->m_DataCurrency().AddBoostInfi(booster, 20, "", "");
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) InitSuperWelcomePack();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) InitWelcomeBack();
+#endif
+}
+
+// ---- key repair ----
+
+void UIController::CheckAndCompensateKey() {
+    engine::Log::Info("CheckAndCompensateKey_Level72");
+    if (!engine::Prefs::GetString(CompensateKey, "").empty()) return;
+    if (ConnectDB::GetKeyLevel(7, GameSetting::IDWorldMap) == 2) return;
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;  // no player data in this scene: decided in a later one
+    const int keys = data->GetWorldMapKeys(1);
+    const int level = GameData::OnGetLevel(1);
+    if (level >= 12) {
+        engine::Prefs::SetString(CompensateKey, "ok_passed");
+        return;
+    }
+    if (level >= 1 && level <= 10 && keys != level - 1) {
+        RepairKey();
+        return;
+    }
+    const int stage = data->GetLevelStage(GameSetting::IDWorldMap, 10);
+    if ((keys == 8 && stage == 1) || (keys == 9 && stage == 2)) RepairKey();
+}
+
+void UIController::RepairKey() {
+    DataManager* data = DataManager::GetInstance();
+    engine::Prefs::SetString(CompensateKey, "ok_changed");
+    data->AddWorldmapKeys(1, 1);
+    DataCurrency& currency = data->m_DataCurrency();
+    // The key was paid for with a card; a player without one is not put in debt.
+    currency.SetTotalCard(std::max(0, currency.TotalCard() - 1));
+    if (TopBarMap* bar = TopBarMap::Instance()) {
+        bar->UpdateKey();
+        bar->UpdateCard();
+    }
+}
+
+// ---- loaders ----
+
+engine::Transform* UIController::PopupParent() const { return _parent ? _parent.get() : transform(); }
+
+engine::GameObject* UIController::Clone(const std::string& path, engine::Transform* parent) {
+    return engine::Prefabs::Instantiate(path, parent);
+}
+
 engine::GameObject* UIController::InitStandard(const std::string& path) {
-    engine::GameObject* popup = engine::Prefabs::Instantiate(path, _parent.get());
+    engine::GameObject* popup = Clone(path, PopupParent());
     if (popup) popup->SetActive(true);
     return popup;
 }
 
-bool UIController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"statusGame"}, error)) return false;
-    int status = static_cast<int>(_statusGame);
-    if (!engine::ReadProp(props, "statusGame", status, error)) return false;
-    _statusGame = static_cast<STATUSGAME>(status);
-    return true;
+void UIController::InitMiniTopbar(bool showCoin, bool showGem, bool showBoost, bool showHeart) {
+    MiniTopbar* bar = MiniTopbar::Instance();
+    engine::GameObject* go = bar ? bar->gameObject() : Clone("Prefabs/MiniTopbar", PopupParent());
+    if (!go) return;
+    go->SetActive(true);
+    if (!bar) bar = PopupComponent<MiniTopbar>(go, "Prefabs/MiniTopbar", "MiniTopbar");
+    if (bar) bar->onShow(showCoin, showGem, showBoost, showHeart);
 }
 
-// The popup canvas is the object the controller sits on.
-void UIController::Awake() { _parent = engine::Handle<engine::Transform>(transform()); }
-void UIController::OnEnable() { instance_ = engine::Handle<UIController>(this); }
-void UIController::OnDisable() { instance_ = {}; }
-void UIController::Update() {}
+void UIController::InitMiniTopbarMiniGame(bool showCoin, bool showGem, bool showBoost, bool showHeart) {
+    constexpr const char* path = "Prefabs/MiniTopbarGameMini";
+    if (auto* bar = PopupComponent<MiniTopbar>(InitStandard(path), path, "MiniTopbar"))
+        bar->onShow(showCoin, showGem, showBoost, showHeart);
+}
 
-void UIController::InitMiniTopbar(bool, bool, bool, bool) {}
-void UIController::InitMiniTopbarMiniGame(bool, bool, bool, bool) {}
-void UIController::InitShopAI(int) {}
-void UIController::InitPopupConvertCoinToGem(int, int, int) {}
-void UIController::InitPopupWarning(int, engine::GameObject*, const std::string&, engine::Vec3, float) {}
-void UIController::InitPopupShop(GameSupport::TAB_IAP, bool, bool) {}
-void UIController::InitPopupInfoRes(int) {}
-void UIController::InitDailyBonus() {}
-void UIController::InitPopupLeaderBroad() {}
-void UIController::InitFoodFest() {}
-void UIController::InitPLayEventRacing() {}
-void UIController::InitReviewReward(engine::Vec3) {}
-void UIController::InitReviewRewardFoodFest(engine::Vec3) {}
-void UIController::InitReviewRewardEvent(engine::Vec3, int) {}
-void UIController::InitSSP() {}
-void UIController::InitLevelScreen(int) {}
-void UIController::LoadingMap(int) {}
-void UIController::OnShowUpgrade() {}
-void UIController::OnShowUpgradeRes1() {}
-void UIController::OnShowUpgradeRes2() {}
-void UIController::OnShowUpgradeRes3() {}
-void UIController::OnShowUpgradeRes4() {}
-void UIController::OnShowUpgradeRes5() {}
-void UIController::OnShowUpgradeRes6() {}
-void UIController::OnShowUpgradeRes7() {}
-void UIController::OnShowUpgradeRes8() {}
-void UIController::OnShowUpgradeRes9() {}
-void UIController::OnShowUpgradeRes10() {}
-void UIController::OnShowUpgradeRes11() {}
-void UIController::CheckAndCompensateKey() {}
+void UIController::InitShopAI(int gems) {
+    constexpr const char* path = "Prefabs/ShopAI";
+    if (auto* shop = PopupComponent<ShopAI>(InitStandard(path), path, "ShopAI")) shop->CheckShowPack(gems);
+}
+
+void UIController::InitPopupConvertCoinToGem(int totalCoin, int totalGem, int id) {
+    constexpr const char* path = "Prefabs/BGConvertGem";
+    if (auto* convert = PopupComponent<ConvertCoinToGem>(InitStandard(path), path, "ConvertCoinToGem"))
+        convert->OnConvert(totalCoin, totalGem, id);
+}
+
+void UIController::InitPopupWarning(int idType, engine::GameObject* objPopup, const std::string& content,
+                                    engine::Vec3 endPos, float timeHide) {
+    constexpr const char* path = "Prefabs/UIWarning";
+    // The bubble belongs to the popup it warns about and goes with it.
+    engine::Transform* parent = objPopup && !objPopup->IsDestroyed() ? objPopup->transform() : PopupParent();
+    engine::GameObject* bubble = Clone(path, parent);
+    if (!bubble) return;
+    bubble->SetActive(true);
+    if (auto* warning = PopupComponent<UIWarningHandle>(bubble, path, "UIWarningHandle"))
+        warning->ShowWarning(idType, objPopup, content, endPos, timeHide);
+}
+
+void UIController::InitPopupShop(GameSupport::TAB_IAP tabIAP, bool, bool offEF) {
+    constexpr const char* path = "Prefabs/Shop";
+    auto* shop = PopupComponent<ShopController>(InitStandard(path), path, "ShopController");
+    if (!shop) return;
+    shop->OnShowShop(tabIAP);
+    if (!offEF && shop->tabGem)
+        if (auto* effect = shop->tabGem->GetComponent<EFPopupBtn>()) effect->SetEnabled(false);
+}
+
+void UIController::InitPopupInfoRes(int id) {
+    constexpr const char* path = "Prefab/UIRestaurantInfo";
+    if (auto* info = PopupComponent<UIRestaurantInfo>(InitStandard(path), path, "UIRestaurantInfo")) info->OnSetData(id);
+}
+
+void UIController::InitDailyBonus() {
+    if (DailyBonusController::Instance()) return;
+    InitStandard("Prefabs/DailyBonus");
+}
+
+void UIController::InitPopupLeaderBroad() {
+    if (EventLeaderboard::Instance()) return;
+    InitStandard("Prefab/EventLeaderBoard");
+}
+
+void UIController::InitFoodFest() {
+    if (FoodFestController* live = FoodFestController::Instance()) {
+        live->gameObject()->SetActive(true);
+        return;
+    }
+    InitStandard("Prefabs/FoodFest");
+}
+
+void UIController::InitPLayEventRacing() {
+    if (EventRacingControl* live = EventRacingControl::Instance()) {
+        live->gameObject()->SetActive(true);
+        return;
+    }
+    // The screen opens in its template's own state.
+    Clone("Prefabs/PopupPlayEventRacing", PopupParent());
+}
+
+void UIController::InitReviewRewardAt(const std::string& path, engine::Vec3 pos) {
+    engine::GameObject* preview = InitStandard(path);
+    if (!preview) return;
+    engine::Transform* t = preview->transform();
+    t->SetPosition(pos);
+    engine::Vec3 local = t->localPosition();
+    local.z = 0.f;
+    t->SetLocalPosition(local);
+}
+
+void UIController::InitReviewReward(engine::Vec3 pos) { InitReviewRewardAt("Prefabs/ReviewReward", pos); }
+void UIController::InitReviewRewardFoodFest(engine::Vec3 pos) { InitReviewRewardAt("Prefabs/ReviewRewardFoodFest", pos); }
+
+void UIController::InitReviewRewardEvent(engine::Vec3 pos, int) {
+    ReviewRewardMSB* live = ReviewRewardMSB::Instance();
+    if (!live) {
+        InitReviewRewardAt("Prefabs/ReviewRewardEvent", pos);
+        return;
+    }
+    live->transform()->SetPosition(pos);
+    if (engine::RectTransform* rect = live->gameObject()->rectTransform()) rect->SetSize({405.f, 230.f});
+}
+
+void UIController::InitSSP() {
+    std::string path = "Prefabs/SeasonPass";
+    std::string downloaded;
+    if (SeasonPassManager::IDSeasonPass != 1 && SeasonPassManager::DownDoneSSP() &&
+        SeasonPassManager::LoadObject("SeasonPass", TypeFileAsset::ObjectTemplate, downloaded) && !downloaded.empty())
+        path = downloaded;
+    InitStandard(path);
+}
+
+void UIController::InitLevelScreen(int) {
+    BindSceneObjects(false);
+    LevelScreen* screen = _objLevelScreen.get();
+    if (!screen) {
+        engine::Log::Error("UIController: this scene has no level start screen to open");
+        return;
+    }
+    screen->ResetData();
+    screen->gameObject()->SetActive(true);
+}
+
+void UIController::LoadingMap(int idMap) {
+    if (LoadingController* live = LoadingController::Instance(); live && !live->CheckLoading()) return;
+    engine::Log::Error("load map server");
+    BindSceneObjects(false);
+    if (LoadingController* loader = _loadingMap.get()) {
+        loader->gameObject()->SetActive(true);
+        loader->Download(idMap);
+    }
+}
+
+void UIController::OnShowUpgrade() {
+    if (GameSetting::IDRestaurant >= 1 && GameSetting::IDRestaurant <= 11) ShowUpgradeOf(GameSetting::IDRestaurant);
+}
+
+void UIController::ShowUpgradeOf(int idRestaurant) {
+    GameSetting::IDRestaurant = idRestaurant;
+    InitPopupUpgrade();
+}
+
+void UIController::OnShowUpgradeRes1() { ShowUpgradeOf(1); }
+void UIController::OnShowUpgradeRes2() { ShowUpgradeOf(2); }
+void UIController::OnShowUpgradeRes3() { ShowUpgradeOf(3); }
+void UIController::OnShowUpgradeRes4() { ShowUpgradeOf(4); }
+void UIController::OnShowUpgradeRes5() { ShowUpgradeOf(5); }
+void UIController::OnShowUpgradeRes6() { ShowUpgradeOf(6); }
+void UIController::OnShowUpgradeRes7() { ShowUpgradeOf(7); }
+void UIController::OnShowUpgradeRes8() { ShowUpgradeOf(8); }
+void UIController::OnShowUpgradeRes9() { ShowUpgradeOf(9); }
+void UIController::OnShowUpgradeRes10() { ShowUpgradeOf(10); }
+void UIController::OnShowUpgradeRes11() { ShowUpgradeOf(11); }

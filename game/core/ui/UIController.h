@@ -185,9 +185,23 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    void Start() override;
+
 private:
     // The one-time repair of world 1's keys ("CompensateKey_Level72").
     void CheckAndCompensateKey();
+    void RepairKey();
+    // Binds the level start screen and the map loader from their scene paths; with `report` a
+    // missing one is logged.
+    void BindSceneObjects(bool report);
+    // The popup canvas, or the controller's own object before Awake has bound it.
+    engine::Transform* PopupParent() const;
+    // Clones `path` under `parent` without activating it; null when the template is missing.
+    engine::GameObject* Clone(const std::string& path, engine::Transform* parent);
+    void InitReviewRewardAt(const std::string& path, engine::Vec3 pos);
+    void ShowUpgradeOf(int idRestaurant);
+    void HotKeys();
 
     static inline engine::Handle<UIController> instance_;
+    std::string parentPath_, levelScreenPath_, loadingMapPath_;
 };

@@ -1,0 +1,36 @@
+#include "core/ui/PopupStandIn.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/ui/AudioManage.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(PopupStandIn);
+
+void PopupStandIn::Awake() {
+    main_ = engine::Handle<engine::GameObject>(RequireChild("Main"));
+    if (auto* label = Require<engine::Text>("Main/Title")) label->SetText(title);
+    if (auto* close = Require<engine::Button>("Main/BtnClose")) {
+        engine::Handle<PopupStandIn> self(this);
+        close->onClick.AddListener([self] {
+            if (PopupStandIn* popup = self.get()) popup->Close();
+        });
+    }
+}
+
+void PopupStandIn::OnEnable() {
+    if (main_) AnimShowPopup(main_.get());
+}
+
+void PopupStandIn::Close() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    Hide();
+}
+
+bool PopupStandIn::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"title"}, error)) return false;
+    return engine::ReadProp(props, "title", title, error);
+}

@@ -1,0 +1,5 @@
+#include "effects/EFPopupBtn.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(EFPopupBtn);

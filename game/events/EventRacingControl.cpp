@@ -1,0 +1,5 @@
+#include "events/EventRacingControl.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(EventRacingControl);

@@ -1,0 +1,5 @@
+#include "map/LevelScreen.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(LevelScreen);

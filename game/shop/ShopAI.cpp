@@ -1,0 +1,5 @@
+#include "shop/ShopAI.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(ShopAI);

@@ -1,0 +1,18 @@
+#include "upgrades/ConvertCoinToGem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(ConvertCoinToGem);
+
+void ConvertCoinToGem::OnConvert(int totalCoin, int totalGem, int id) {
+    coins = totalCoin;
+    gems = totalGem;
+    idConvert = id;
+    if (engine::Transform* label = transform()->Find("Main/Message"))
+        if (auto* text = label->gameObject()->GetComponent<engine::Text>())
+            text->SetText(std::to_string(totalCoin) + " coins for " + std::to_string(totalGem) + " gems");
+}

@@ -1,0 +1,5 @@
+#include "upgrades/ReviewRewardMSB.h"
+
+#include "engine/core/Registry.h"
+
+REGISTER_COMPONENT(ReviewRewardMSB);
