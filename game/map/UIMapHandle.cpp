@@ -1,4 +1,17 @@
 #include "map/UIMapHandle.h"
 
+#include "core/ui/UIController.h"
+
 // The badge and its table come with the map scene; until then there is nothing to light.
 void UIMapHandle::CheckDataAchie() {}
+
+// Both kinds open the one no-internet popup the map has so far.
+void UIMapHandle::OnInitUINoInternet(bool isFPE) {
+    (void)isFPE;
+    if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
+}
+
+// The social-login reward shown in the popup comes with the social features.
+void UIMapHandle::ShowPopupFB() {
+    if (UIController* ui = UIController::Instance()) ui->InitPopupFaceBook();
+}

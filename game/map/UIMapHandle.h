@@ -11,6 +11,10 @@ public:
 
     // Re-evaluates the achievement badge against the achievement table.
     void CheckDataAchie();
+    // The map's no-internet popup (isFPE false: the ordinary one).
+    void OnInitUINoInternet(bool isFPE);
+    // The social-account popup (log in or out).
+    void ShowPopupFB();
 
 protected:
     void Awake() override { instance_ = engine::Handle<UIMapHandle>(this); }

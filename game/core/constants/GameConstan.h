@@ -19,6 +19,8 @@ struct GameConstan {
                          IDRes8 = 8, IDRes9 = 9, IDRes10 = 10, IDRes11 = 11;
     // The store page is a deployment setting; this is the page used until the settings name another.
     static inline std::string URL_UPDATE = "https://grillmoor.example/store";
+    // The privacy-policy page, a deployment setting like the store page.
+    static inline std::string URL_POLICY = "https://grillmoor.example/privacy";
     static constexpr std::string_view APP_BUNDLE_ID = "com.grillmoor";
     static constexpr std::string_view PATH_DATABASE = "PATH_DATABASE";
     static constexpr std::string_view isLikeFB = "isLikeFB";

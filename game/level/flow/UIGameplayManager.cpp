@@ -77,6 +77,7 @@ void UIGameplayManager::onShowGamewin() {
 }
 void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "Level failed"); }
 void UIGameplayManager::onShowGamePause() { ShowPopup("GamePause", "Paused"); }
+void UIGameplayManager::CheckBackMap() { engine::Log::Info("UIGameplayManager: CheckBackMap; there is no map scene yet"); }
 
 void UIGameplayManager::ShowPopup(const std::string& name, const std::string& text) {
     lastPopup_ = name;

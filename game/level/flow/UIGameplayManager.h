@@ -37,6 +37,8 @@ public:
     void onShowLevelFail();
     // The pause popup, shown when the app comes back mid-level.
     void onShowGamePause();
+    // Leaves the level for the map; there is no map scene yet, so the level stays.
+    void CheckBackMap();
     // The last popup asked for: "NeedBuyCus", "NeedBuyTime", "UIChance", "GameWin", "LevelFailed".
     const std::string& lastPopup() const { return lastPopup_; }
     int popupsShown() const { return popupsShown_; }

@@ -1,0 +1,36 @@
+#include "boot/DataController.h"
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+struct Calls {
+    int startGame = 0;
+    int loginAndLoad = 0;
+};
+
+Calls& Counted() {
+    static Calls calls;
+    static const bool hooked = [] {
+        engine::Engine::AddResetListener([] { Counted() = Calls{}; });
+        return true;
+    }();
+    (void)hooked;
+    return calls;
+}
+
+}  // namespace
+
+void DataController::StartGame() {
+    ++Counted().startGame;
+    engine::Log::Info("DataController: StartGame; the first scene is not chosen yet");
+}
+
+void DataController::doLoginAndLoadScene() {
+    ++Counted().loginAndLoad;
+    engine::Log::Info("DataController: doLoginAndLoadScene; the first scene is not chosen yet");
+}
+
+int DataController::startGameCalls() { return Counted().startGame; }
+int DataController::loginAndLoadCalls() { return Counted().loginAndLoad; }

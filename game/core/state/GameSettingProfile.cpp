@@ -1,0 +1,133 @@
+#include "core/state/GameSettingProfile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/constants/GameSupportUI.h"
+#include "core/constants/PlayerPrefKey.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/ui/Text.h"
+#include "online/APIRequests.h"
+#include "online/APIServerManager.h"
+
+void GameSettingProfile::SendNewProfile() {
+    ChangeProfileParam profile;
+    profile.avatar_id = 1;
+    profile.fullname = DataLoginUtils::SyncFullName();
+    if (!GameSetting::DicProfile) return;
+    const auto known = GameSetting::DicProfile->find(DataLoginUtils::SyncUserId());
+    if (known != GameSetting::DicProfile->end()) {
+        profile.avatar_url = known->second.avatar_url;
+        profile.avatar_frame = known->second.avatar_frame;
+    } else {
+        profile.avatar_url.clear();
+        profile.avatar_frame = 1;
+    }
+    if (DataManager* data = DataManager::GetInstance()) data->m_DataSocial().SetavatarId(1);
+    SendProfile(profile);
+}
+
+void GameSettingProfile::SendProfile(const ChangeProfileParam& profile) {
+    const std::string json = ConvertNewProfileTojson(profile);
+    // An empty form would ask the server to store no profile at all.
+    if (json.empty()) {
+        engine::Log::Warning("GameSetting: the profile cannot be written as JSON; it is not sent");
+        return;
+    }
+    APIChangeProfile request;
+    request.AddField("new_profile", json);
+    APIServerManager::SendPostAPI(
+        request,
+        [profile](const APIResultBase& result) {
+            if (result.status != "0" || !GameSetting::DicProfile) return;
+            const int userId = DataLoginUtils::SyncUserId();
+            if (!GameSetting::DicProfile->contains(userId)) return;
+            GameSetting::DicProfile->clear();
+            GameSetting::DicProfile->emplace(userId, profile);
+        },
+        [](const std::string&) { engine::Log::Info("fail"); });
+}
+
+std::string GameSettingProfile::ConvertNewProfileTojson(const ChangeProfileParam& profile) {
+    try {
+        nlohmann::ordered_json json = nlohmann::ordered_json::object();
+        json["avatar_id"] = profile.avatar_id;
+        json["avatar_url"] = profile.avatar_url;
+        json["fullname"] = profile.fullname;
+        json["avatar_frame"] = profile.avatar_frame;
+        return json.dump();
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error(std::string("GameSetting: ConvertNewProfileTojson: ") + e.what());
+        return "";
+    }
+}
+
+void GameSettingProfile::SaveOneSignalUserID(std::string_view id) { DataUtils::SetString("onesignal_user_id", id); }
+
+void GameSettingProfile::SaveOneSignalUserToken(std::string_view token) {
+    DataUtils::SetString("onesignal_token", token);
+}
+
+std::string GameSettingProfile::GetOneSignalUserID() { return DataUtils::GetString("onesignal_user_id", ""); }
+
+void GameSettingProfile::showLocalNotification(const std::string& message, float delay, int day) {
+    (void)day;
+    engine::LocalNotification notification;
+    notification.id = engine::Random::Range(0, 2147483647);
+    notification.delaySeconds = delay;
+    notification.title = "Grillmoor";
+    notification.text = message;
+    notification.sound = true;
+    notification.vibrate = true;
+    notification.lights = true;
+    notification.smallIcon = "icon_heart";
+    notification.smallIconColor = engine::Color{0.f, 0.5f, 0.f, 1.f};
+    notification.largeIcon = "app_icon";
+    engine::LocalNotifications::Schedule(notification);
+}
+
+void GameSettingProfile::OnLogEvent(const std::string& name, int value) {
+    GameSupport::GameSupportUI::OnLogEvent(name, value);
+}
+
+std::string GameSettingProfile::getIAPPriceText(const std::string& key) {
+    const auto it = GameSetting::localPriceDictionary.find(key);
+    return it == GameSetting::localPriceDictionary.end() ? std::string() : it->second;
+}
+
+float GameSettingProfile::getIAPPriceInt(const std::string& key) {
+    const auto it = GameSetting::_priceDictionary.find(key);
+    return it == GameSetting::_priceDictionary.end() ? 0.f : it->second;
+}
+
+void GameSettingProfile::setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText) {
+    if (!label) return;
+    const auto it = GameSetting::localPriceDictionary.find(key);
+    label->SetText(it == GameSetting::localPriceDictionary.end() ? defaultText : it->second);
+}
+
+void GameSettingProfile::showNoInternetPopup() {
+    if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
+}
+
+void GameSettingProfile::UsingTestButton(int level) {
+#if GRILLMOOR_QA_TOOLS
+    if (!GameSetting::isUnlockAll) return;
+    if (level > 39)
+        for (const char* key : {"IsFinish1", "IsFinish2", "IsFinish3"}) DataUtils::SetString(key, "Ok");
+    if (level >= GameSetting::lvUnlockBoost_1 && !DataUtils::HasKey("BossterNofire")) DataUtils::SetInt("BossterNofire", 3);
+    if (GameSetting::Num_Levels >= GameSetting::lvUnlockBoost_2 && !DataUtils::HasKey("BossterTimer"))
+        DataUtils::SetInt("BossterTimer", 3);
+    if (level < 4) return;
+    if (!GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_UPGRADE)) GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_UPGRADE, 1);
+    if (level > 41 && !DataUtils::HasKey("Congratulation")) DataUtils::SetInt("Congratulation", 1);
+#else
+    (void)level;
+#endif
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The support-chat wrapper, so far only its unread-message flag and the screens it was asked to
+// open, which it keeps in memory: the support chat service is not part of the desktop game.
+#include <string>
+#include <vector>
+
+struct AIHelpServiceManager {
+    static inline bool hasNewMessage = false;
+
+    // A conversation opened with the welcome term "AIHelp/aihelp_chat_custom_message" at "miss key".
+    static void ShowMissKeyMessage();
+    // Clears the unread flag.
+    static void Reset();
+    static void ShowFAQsWithConfig();
+    // A conversation opened with the welcome term "AiHelp/chat_boot" at "rate message".
+    static void ShowCustomRateMessage();
+
+    // "ShowMissKeyMessage", "Reset", "ShowFAQsWithConfig", "ShowCustomRateMessage", oldest first;
+    // an engine reset forgets them.
+    static const std::vector<std::string>& requests();
+};

@@ -1,0 +1,39 @@
+#include "support/InternetSwitch.h"
+
+#include "core/util/SkeletonIRVExample.h"
+#include "engine/core/GameObject.h"
+
+namespace testsupport {
+
+void InternetSwitch::Place(engine::HeadlessDriver& driver) {
+    driver_ = &driver;
+    std::shared_ptr<std::atomic<bool>> online = online_;
+    engine::Reachability::SetProbe([online](const engine::ProbeRequest&) {
+        return online->load() ? engine::ProbeOutcome::Verified : engine::ProbeOutcome::Unreachable;
+    });
+    engine::GameObject* go = engine::GameObject::Create("Reachability");
+    auto* verifier = go->AddComponent<engine::ReachabilityVerifier>();
+    verifier->url = "http://127.0.0.1:9/ping";
+    go->AddComponent<SkeletonIRVExample>();
+    verifier_ = engine::Handle<engine::ReachabilityVerifier>(verifier);
+    Settle();
+}
+
+void InternetSwitch::Set(bool online) {
+    online_->store(online);
+    if (engine::ReachabilityVerifier* verifier = verifier_.get()) {
+        verifier->WaitForProbe();
+        verifier->SetStatus(engine::NetStatus::PendingVerification);
+    }
+    Settle();
+}
+
+void InternetSwitch::Settle() {
+    engine::ReachabilityVerifier* verifier = verifier_.get();
+    if (!verifier || !driver_) return;
+    driver_->Frame();
+    verifier->WaitForProbe();
+    driver_->Frame();
+}
+
+}  // namespace testsupport
