@@ -1,8 +1,12 @@
 #pragma once
 // The map's side buttons; so far what others reach: the watch-an-ad switch the game database sets,
-// the bar's presence and its daily-task badge.
+// the bar's presence, its menu button (where reward effects fly) and its daily-task badge.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 class ButtonMap : public engine::Behaviour {
 public:
@@ -14,6 +18,7 @@ public:
 
     static inline int Open_Button_AdsMap = 0;
     bool Showing = false;
+    engine::Handle<engine::GameObject> btnMenu;
 
 protected:
     void Awake() override { instance_ = engine::Handle<ButtonMap>(this); }

@@ -20,14 +20,17 @@ public:
     // The key counter: keys held, a slash, the world's key maximum.
     void UpdateKey();
     void UpdateCard();
+    // Redraws the heart counter after the hearts changed.
+    void UpdateHeart();
 
     bool Showing = false;
+    // Bound to the children "Heart", "Coins" and "Gems" when the bar has them.
     engine::Handle<engine::GameObject> imgHeart, imgCoins, imgGems;
     // How often each refresh ran; the map scene reads nothing else of the bar yet.
-    int coinGemUpdates = 0, keyUpdates = 0, cardUpdates = 0;
+    int coinGemUpdates = 0, keyUpdates = 0, cardUpdates = 0, heartUpdates = 0;
 
 protected:
-    void Awake() override { instance_ = engine::Handle<TopBarMap>(this); }
+    void Awake() override;
 
 private:
     static inline engine::Handle<TopBarMap> instance_;
