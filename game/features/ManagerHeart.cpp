@@ -1,9 +1,13 @@
 #include "features/ManagerHeart.h"
 
 #include "core/constants/GameConstan.h"
+#include "core/language/I18nExtension.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
+#include "engine/ui/Text.h"
+#include "map/MiniTopbar.h"
+#include "map/TopBarMap.h"
 
 void ManagerHeart::Awake() {
     if (!instance_) instance_ = engine::Handle<ManagerHeart>(this);
@@ -37,4 +41,14 @@ void ManagerHeart::updateHeart() {
     }
     const engine::DateTime next = start + engine::TimeSpan::FromSeconds(double(refills) * GameConstan::timeCoutHeart);
     currency.SetTimeHeart(next.ToString());
+}
+
+void ManagerHeart::PlusHeart(EventName, const std::any&) {
+    DataManager* data = DataManager::GetInstance();
+    if (data && GameConstan::GetHeart() >= data->m_DataCurrency().PlayerMaxHeart()) {
+        data->m_DataCurrency().SetTimeHeart("");
+        if (txtTime) I18nExtension::SetTextI18n(txtTime.get(), "Full");
+    }
+    if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(false, false, false, false);
+    if (TopBarMap* map = TopBarMap::Instance()) map->UpdateHeart();
 }

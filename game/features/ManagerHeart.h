@@ -1,8 +1,15 @@
 #pragma once
 // The lives timer of the current scene: turns the time elapsed since the last refill into hearts and
 // keeps the refill clock in step. Its display belongs to the top bars.
+#include <any>
+
+#include "core/events/EventName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
 
 class ManagerHeart : public engine::Behaviour {
 public:
@@ -15,6 +22,12 @@ public:
     // Below the maximum, one heart per full regeneration period since the refill clock, the clock
     // moved on by the time used; at the maximum the clock stops.
     void updateHeart();
+    // Event handler (its arguments are not read): after the hearts changed elsewhere, stops the refill
+    // clock at the maximum with the countdown reading "Full", and redraws both top bars' hearts.
+    void PlusHeart(EventName evn, const std::any& ob);
+
+    // The refill countdown's label; may be absent.
+    engine::Handle<engine::Text> txtTime;
 
 private:
     static inline engine::Handle<ManagerHeart> instance_;

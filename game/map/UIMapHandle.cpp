@@ -2,8 +2,15 @@
 
 #include "core/ui/UIController.h"
 
+#include "core/state/GameSetting.h"
+
 // The badge and its table come with the map scene; until then there is nothing to light.
 void UIMapHandle::CheckDataAchie() {}
+
+void UIMapHandle::LoadingMap(int IDMap) {
+    GameSetting::IDWorldMap = IDMap;
+    GameSetting::maxLevelWorld = IDMap == 1 ? 90 : IDMap == 2 ? 130 : 120;
+}
 
 // Both kinds open the one no-internet popup the map has so far.
 void UIMapHandle::OnInitUINoInternet(bool isFPE) {

@@ -15,6 +15,9 @@ public:
     void OnInitUINoInternet(bool isFPE);
     // The social-account popup (log in or out).
     void ShowPopupFB();
+    // Makes world IDMap the current world with its level count (90, 130, else 120). The world's
+    // bundle and scene come with the map scene.
+    void LoadingMap(int IDMap);
 
 protected:
     void Awake() override { instance_ = engine::Handle<UIMapHandle>(this); }

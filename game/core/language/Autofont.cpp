@@ -20,7 +20,10 @@ void Autofont::SetFont(int idfont) {
 
 void Autofont::SetFontALL() {
     engine::Log::Error("Update Font");
-    const size_t index = DataUtils::GetString("SetCurrentLanguage") == "Tiếng Việt" ? 0 : 1;
+    // The choice is stored under the localisation package's language name; the native name is
+    // accepted too.
+    const std::string language = DataUtils::GetString("SetCurrentLanguage");
+    const size_t index = language == "Vietnamese" || language == "Tiếng Việt" ? 0 : 1;
     if (index >= ltstFont.size()) return;
     for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) label->font = ltstFont[index];
 }

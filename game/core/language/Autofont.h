@@ -13,7 +13,7 @@ public:
     std::vector<std::string> ltstFont;
 
     void SetFont(int idfont);
-    // The first font when the saved language is Vietnamese by its own name, the second otherwise.
+    // The first font when the saved language is Vietnamese, the second otherwise.
     void SetFontALL();
 
     void Awake() override;

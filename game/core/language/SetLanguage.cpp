@@ -6,12 +6,15 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/language/SettingLanguage.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
 #include "core/util/UiButtonSound.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
+#include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(SetLanguage);
 
@@ -33,6 +36,16 @@ void SetLanguage::ApplyLanguage(int buttonId) {
         EventDispatcher::Instance().Dispatch(EventName::ChangeLanguage, std::any(_Language == "English"));
     }
     if (SettingLanguage* popup = SettingLanguage::Instance()) popup->ResetButton(buttonId);
+    ReloadMap();
+}
+
+// The map is built in the language it opens with, so it is reopened. Before a world is chosen
+// (the start-up screen) there is no map to reopen.
+void SetLanguage::ReloadMap() {
+    const int world = GameSetting::IDWorldMap;
+    if (world <= 0) return;
+    if (UIController* controller = UIController::Instance()) controller->LoadingMap(world);
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->LoadingMap(world);
 }
 
 bool SetLanguage::Configure(const engine::Json& props, std::string& error) {

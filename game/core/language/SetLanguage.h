@@ -1,6 +1,6 @@
 #pragma once
 // A language button of the language popup: a tap makes its language current, remembers it and
-// tells the labels and fonts.
+// tells the labels and fonts, and reopens the map in it.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,4 +16,7 @@ public:
     void Awake() override;
     bool Configure(const engine::Json& props, std::string& error) override;
     std::unique_ptr<engine::Component> Clone() const override;
+
+private:
+    static void ReloadMap();
 };

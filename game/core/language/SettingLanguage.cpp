@@ -5,10 +5,12 @@
 #include "core/language/SetLanguage.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
+#include "features/ManagerHeart.h"
 
 REGISTER_COMPONENT(SettingLanguage);
 
@@ -72,11 +74,14 @@ void SettingLanguage::MarkButton(size_t index, bool chosen) {
 }
 
 void SettingLanguage::ResetButton(int ID) {
+    // The heart counters carry the translated "Full" text.
+    if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart(EventName::NONE, {});
     for (size_t k = 0; k < lstButtonLanguage.size(); ++k) MarkButton(k, static_cast<int>(k) == ID);
 }
 
 void SettingLanguage::Close() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    if (UIController* controller = UIController::Instance()) controller->InitSetting();
     if (main) main->SetActive(false);
     Invoke("Hide", [this] { Hide(); }, 1.f);
 }
