@@ -9,6 +9,8 @@
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -23,7 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/PointSeasonPass.h"
+#include "features/ManagerHeart.h"
 #include "level/play/GameManage.h"
+#include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(CheatForQA);
@@ -158,8 +162,10 @@ void CheatForQA::PageGameVar() {
     }
     if (PageButton(140, "Add Coins")) GameConstan::AddCoin("CheatQA", TYPE_ECONOMY::EARN, "CheatQA", 5000, true);
     if (PageButton(200, "Add Gems")) GameConstan::AddGem("CheatQA", TYPE_ECONOMY::EARN, "CheatQA", 100, true);
-    // The map's top bar is not part of the game yet, and hearts are only given while it shows.
-    PageButton(260, "Add Heart");
+    if (PageButton(260, "Add Heart") && TopBarMap::Instance()) {
+        GameConstan::AddHeart(5, false);
+        if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart(EventName::NONE, {});
+    }
 }
 
 void CheatForQA::SwitchWorld(int world, int maxLevel) {
@@ -188,6 +194,7 @@ void CheatForQA::PageCard() {
     if (PageButton(20, "Add Card") && manager) {
         DataCurrency& currency = manager->GetDataCurrency();
         currency.SetTotalCard(currency.TotalCard() + 100);
+        if (TopBarMap* bar = TopBarMap::Instance()) bar->UpdateCard();
     }
     if (PageButton(80, "Reset Gems")) GameConstan::MinusGems("CheatQA", "CheatQA", GameConstan::GetGem(), true);
     if (PageButton(140, "Reset Coin"))
@@ -237,22 +244,25 @@ void CheatForQA::PageNavigation() {
         const engine::DateTime then = engine::Clock::UtcNow() - engine::TimeSpan(96, 0, 0);
         DataUtils::SetString("TIMEWELCOMEBACK_1", GameSetting::ConvertTimeToString(then));
     }
-    // The popup factory does not open these popups yet.
-    PageButton(200, "Thank Update");
-    PageButton(260, "Unlock MiniGame");
+    if (PageButton(200, "Thank Update"))
+        if (UIController* controller = UIController::Instance()) controller->InitThankUpdate();
+    if (PageButton(260, "Unlock MiniGame"))
+        if (UIController* controller = UIController::Instance()) controller->InitTestUnlockMiniGame();
 }
 
 void CheatForQA::PageSeasonPass() {
     if (PageButton(20, "Up Level Max SSP")) PointSeasonPass::PlusPoint(602);
     if (PageButton(80, "PlusPOINSSP")) PointSeasonPass::PlusPoint(2);
-    PageButton(140, "Play music 1");  // plays nothing, as in the shipped game
-    PageButton(200, "Play music 2");
+    AudioManage* audio = AudioManage::instance.get();
+    if (PageButton(140, "Play music 1") && audio) audio->PlaySoundTest(0);
+    if (PageButton(200, "Play music 2") && audio) audio->PlaySoundTest(1);
 }
 
 void CheatForQA::PageSettings() {
-    // The sound player has no music source of its own yet.
-    PageButton(20, "Volume Music Up");
-    PageButton(80, "Volume Music Down");
+    AudioManage* audio = AudioManage::instance.get();
+    engine::AudioSource* music = audio ? audio->Music.get() : nullptr;
+    if (PageButton(20, "Volume Music Up") && music) music->volume = std::min(1.f, music->volume + 0.05f);
+    if (PageButton(80, "Volume Music Down") && music) music->volume = std::max(0.f, music->volume - 0.05f);
     if (PageButton(200, "Off Fps") && objFps) objFps->SetActive(false);
     PageButton(260, ConnectDB::tableGameConfig.TypeDatabase, 80.f);
 }
