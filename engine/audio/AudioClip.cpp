@@ -47,6 +47,19 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
 
 void AudioClip::ClearCache() { Cache().clear(); }
 
+AudioClipPtr AudioClip::Register(std::string_view path, const std::string& file) {
+    const std::string key(path);
+    float length = Audio::Backend().ProbeLength(file);
+    if (length < 0.f) length = CatalogueLength(key);
+    AudioClipPtr clip = std::make_shared<AudioClip>(key, file, length);
+    Cache()[key] = clip;
+    return clip;
+}
+
+void AudioClip::Unregister(std::string_view path) {
+    if (auto it = Cache().find(path); it != Cache().end()) Cache().erase(it);
+}
+
 std::string AudioClip::name() const {
     auto slash = path_.find_last_of('/');
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);

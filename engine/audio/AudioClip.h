@@ -16,6 +16,10 @@ public:
     // The clip at `path`, loaded once. A missing file is logged once per path. Never null.
     static AudioClipPtr Load(std::string_view path);
     static void ClearCache();
+    // Makes `path` play the sound file `file` (a content bundle's sound, written out to disk because the
+    // mixer plays from files); replaces any clip of that path. Unregister forgets it again.
+    static AudioClipPtr Register(std::string_view path, const std::string& file);
+    static void Unregister(std::string_view path);
 
     const std::string& path() const { return path_; }
     std::string name() const;  // the last part of the path, as the clip reads in logs

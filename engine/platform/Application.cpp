@@ -23,6 +23,7 @@ struct AppState {
     std::string persistentPath;
     bool persistentCreated = false;
     std::string dataPath;
+    std::string streamingPath;
     std::atomic<int> targetFrameRate{-1};
     std::atomic<bool> quitRequested{false};
     std::atomic<bool> quitting{false};
@@ -51,6 +52,12 @@ std::string DefaultDataPath() {
         if (std::filesystem::is_directory(beside, ec)) return beside.string();
     }
     return GRILLMOOR_SOURCE_ASSETS;
+}
+
+std::string DefaultStreamingPath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("bundles") : (exe.parent_path() / "bundles").string();
 }
 
 }  // namespace
@@ -84,6 +91,19 @@ void Application::SetDataPath(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.dataPath = path;
+}
+
+std::string Application::streamingAssetsPath() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.streamingPath.empty()) s.streamingPath = DefaultStreamingPath();
+    return s.streamingPath;
+}
+
+void Application::SetStreamingAssetsPath(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.streamingPath = path;
 }
 
 std::string Application::version() { return GRILLMOOR_VERSION; }

@@ -15,6 +15,10 @@ struct Application {
     static std::string dataPath();
     static void SetDataPath(const std::string& path);  // empty restores the default
 
+    // Content bundles shipped with the program: bundles/ beside it (the build puts them there).
+    static std::string streamingAssetsPath();
+    static void SetStreamingAssetsPath(const std::string& path);  // empty restores the default
+
     static std::string version();
     static std::string platform();
 

@@ -198,6 +198,25 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
     return ok;
 }
 
+void ArtCatalog::Remove(const Json& j) {
+    if (!j.is_object()) return;
+    auto& c = C();
+    auto each = [&](const char* kind, auto&& drop) {
+        if (auto it = j.find(kind); it != j.end() && it->is_object())
+            for (auto e = it->begin(); e != it->end(); ++e) drop(e.key());
+    };
+    each("sprites", [&](const std::string& name) { c.sprites.erase(name); });
+    each("atlases", [&](const std::string& name) {
+        if (auto a = c.atlases.find(name); a != c.atlases.end()) {
+            for (const std::string& sprite : a->second) c.sprites.erase(name + "/" + sprite);
+            c.atlases.erase(a);
+        }
+    });
+    each("skeletons", [&](const std::string& name) { c.skeletons.erase(name); });
+    each("clips", [&](const std::string& name) { c.clips.erase(name); });
+    each("particles", [&](const std::string& name) { c.particles.erase(name); });
+}
+
 void ArtCatalog::Clear() { C() = Catalog{}; }
 
 const SpriteInfo* ArtCatalog::FindSprite(std::string_view name) {

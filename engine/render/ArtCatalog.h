@@ -66,6 +66,8 @@ struct ArtCatalog {
     static bool Load();
     // Adds or replaces entries (content bundles bring their own); `source` names them in logs.
     static bool Merge(const Json& catalog, const std::string& source);
+    // Drops the entries a Merge of `catalog` added, atlas sprites included (an unloaded bundle's art).
+    static void Remove(const Json& catalog);
     static void Clear();
 
     // "UI2020/btn_close", or "<atlas path>/<sprite>" for a sprite listed under an atlas.

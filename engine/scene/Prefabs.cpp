@@ -25,6 +25,11 @@ std::map<std::string, std::unique_ptr<Json>, std::less<>>& Cache() {
     return cache;
 }
 
+std::map<std::string, std::unique_ptr<Json>, std::less<>>& Registered() {
+    static std::map<std::string, std::unique_ptr<Json>, std::less<>> registered;
+    return registered;
+}
+
 const Json* LoadFile(const std::string& key, const std::filesystem::path& file) {
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
@@ -236,6 +241,7 @@ struct TemplateBuilder {
 };
 
 const Json* Prefabs::Load(std::string_view path) {
+    if (auto it = Registered().find(path); it != Registered().end()) return it->second.get();
     std::string key(path);
     return LoadFile(key, std::filesystem::path(Application::dataPath()) / "prefabs" / (key + ".json"));
 }
@@ -246,6 +252,7 @@ const Json* Prefabs::LoadScene(std::string_view path) {
 }
 
 bool Prefabs::Exists(std::string_view path) {
+    if (Registered().count(path)) return true;
     if (Cache().count(std::string(path))) return true;
     std::error_code ec;
     return std::filesystem::exists(
@@ -253,6 +260,20 @@ bool Prefabs::Exists(std::string_view path) {
 }
 
 void Prefabs::ClearCache() { Cache().clear(); }
+
+bool Prefabs::Register(std::string_view path, std::string_view text, const std::string& origin) {
+    auto parsed = std::make_unique<Json>(Json::parse(text, nullptr, false));
+    if (parsed->is_discarded() || !parsed->is_object()) {
+        Log::Error("Template '" + std::string(path) + "' is not a valid JSON object (" + origin + ")");
+        return false;
+    }
+    Registered()[std::string(path)] = std::move(parsed);
+    return true;
+}
+
+void Prefabs::Unregister(std::string_view path) {
+    if (auto it = Registered().find(path); it != Registered().end()) Registered().erase(it);
+}
 
 GameObject* Prefabs::Build(const Json& node, Transform* parent, Scene* scene, const std::string& origin) {
     TemplateBuilder builder;

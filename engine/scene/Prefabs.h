@@ -27,6 +27,12 @@ struct Prefabs {
     static const Json* Load(std::string_view path);
     static const Json* LoadScene(std::string_view path);
     static void ClearCache();
+
+    // A template that comes from memory (a content bundle) under `path`, found before any file of that
+    // path. False with a log line naming `origin` when the text is not a JSON object. ClearCache keeps
+    // these: they belong to whoever registered them until Unregister.
+    static bool Register(std::string_view path, std::string_view text, const std::string& origin);
+    static void Unregister(std::string_view path);
 };
 
 }  // namespace engine

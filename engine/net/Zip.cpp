@@ -1,0 +1,202 @@
+#include "engine/net/Zip.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <zip.h>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+struct Zip::Handle {
+    zip_t* archive = nullptr;
+};
+
+namespace {
+
+// A forged size in the directory must not make us allocate without bound.
+constexpr std::uint64_t MaxEntryBytes = 256ull << 20;
+
+std::string ErrorText(zip_error_t& error) {
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+// The entry's path below the folder, or false when it would land outside it.
+bool StaysInside(const std::string& name, std::filesystem::path& relative) {
+    if (name.empty() || name.front() == '/') return false;
+    relative = std::filesystem::path(name).lexically_normal();
+    if (relative.is_absolute() || relative.has_root_name()) return false;
+    auto first = relative.begin();
+    return first == relative.end() || *first != "..";
+}
+
+bool Under(const std::filesystem::path& root, const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto real = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    auto r = root.begin();
+    auto p = real.begin();
+    for (; r != root.end(); ++r, ++p)
+        if (p == real.end() || *p != *r) return false;
+    return true;
+}
+
+}  // namespace
+
+Zip::Zip(std::string bytes, std::string origin)
+    : bytes_(std::move(bytes)), origin_(std::move(origin)), handle_(std::make_unique<Handle>()) {}
+
+Zip::~Zip() {
+    if (handle_ && handle_->archive) zip_discard(handle_->archive);
+}
+
+std::unique_ptr<Zip> Zip::OpenFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Zip " + path + ": the file cannot be read");
+        return nullptr;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return OpenMemory(bytes.str(), path);
+}
+
+std::unique_ptr<Zip> Zip::OpenMemory(std::string bytes, std::string origin) {
+    if (bytes.empty()) {
+        Log::Error("Zip " + origin + ": empty, not a zip archive");
+        return nullptr;
+    }
+    std::unique_ptr<Zip> zip(new Zip(std::move(bytes), std::move(origin)));
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zip->bytes_.data(), zip->bytes_.size(), 0, &error);
+    if (!source) {
+        Log::Error("Zip " + zip->origin_ + ": cannot be opened (" + ErrorText(error) + ")");
+        return nullptr;
+    }
+    zip->handle_->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!zip->handle_->archive) {
+        zip_source_free(source);
+        Log::Error("Zip " + zip->origin_ + ": not a readable zip archive (" + ErrorText(error) + ")");
+        return nullptr;
+    }
+    zip_error_fini(&error);
+
+    zip_t* archive = zip->handle_->archive;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            Log::Error("Zip " + zip->origin_ + ": entry " + std::to_string(i) + " is unreadable; archive refused");
+            return nullptr;
+        }
+        ZipEntry entry;
+        entry.name = st.name;
+        entry.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+        entry.isDirectory = !entry.name.empty() && entry.name.back() == '/';
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX)
+            entry.isSymlink = ((attributes >> 16) & S_IFMT) == S_IFLNK;
+        zip->entries_.push_back(std::move(entry));
+    }
+    return zip;
+}
+
+bool Zip::Contains(std::string_view name) const {
+    for (const ZipEntry& e : entries_)
+        if (e.name == name) return true;
+    return false;
+}
+
+bool Zip::Read(std::string_view name, std::string& out) const {
+    out.clear();
+    const std::string key(name);
+    const zip_int64_t index = zip_name_locate(handle_->archive, key.c_str(), 0);
+    if (index < 0) {
+        Log::Error("Zip " + origin_ + ": no entry '" + key + "'");
+        return false;
+    }
+    const ZipEntry& entry = entries_[static_cast<size_t>(index)];
+    if (entry.size > MaxEntryBytes) {
+        Log::Error("Zip " + origin_ + ": entry '" + key + "' is too large to read (" + std::to_string(entry.size) + " bytes)");
+        return false;
+    }
+    zip_file_t* file = zip_fopen_index(handle_->archive, static_cast<zip_uint64_t>(index), 0);
+    if (!file) {
+        Log::Error("Zip " + origin_ + ": entry '" + key + "' cannot be opened (" + zip_strerror(handle_->archive) + ")");
+        return false;
+    }
+    char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+        if (n < 0) { ok = false; break; }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > MaxEntryBytes) { ok = false; break; }
+    }
+    std::string why = ok ? "" : zip_file_strerror(file);
+    zip_fclose(file);
+    if (ok && out.size() != entry.size) {
+        ok = false;
+        why = "its length does not match the directory";
+    }
+    if (!ok) {
+        Log::Error("Zip " + origin_ + ": entry '" + key + "' is damaged (" + why + ")");
+        out.clear();
+    }
+    return ok;
+}
+
+bool Zip::ExtractTo(const std::string& folder) const {
+    std::vector<std::filesystem::path> targets;
+    for (const ZipEntry& e : entries_) {
+        std::filesystem::path relative;
+        if (e.isSymlink || !StaysInside(e.name, relative)) {
+            Log::Error("Zip " + origin_ + ": entry '" + e.name + "' would leave " + folder + (e.isSymlink ? " (a symlink)" : "") +
+                       "; nothing extracted");
+            return false;
+        }
+        targets.push_back(relative);
+    }
+    if (!Files::CreateDirectories(folder)) {
+        Log::Error("Zip " + origin_ + ": cannot create " + folder);
+        return false;
+    }
+    std::error_code ec;
+    const auto root = std::filesystem::canonical(folder, ec);
+    if (ec) {
+        Log::Error("Zip " + origin_ + ": cannot resolve " + folder);
+        return false;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const ZipEntry& e = entries_[i];
+        const auto target = root / targets[i];
+        // A link already in the folder would otherwise carry the write elsewhere.
+        const auto parent = e.isDirectory ? target : target.parent_path();
+        if (!Files::CreateDirectories(parent.string()) || !Under(root, parent)) {
+            Log::Error("Zip " + origin_ + ": entry '" + e.name + "' would leave " + folder + "; extraction stopped");
+            return false;
+        }
+        if (e.isDirectory || targets[i] == ".") continue;
+        std::string data;
+        if (!Read(e.name, data)) return false;
+        if (!Files::WriteTextAtomic(target.string(), data)) {
+            Log::Error("Zip " + origin_ + ": cannot write " + target.string());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/AssetBundle.h"
+#include "engine/scene/Prefabs.h"
+#include "support/EngineTest.h"
+#include "support/BundleFixture.h"
+
+using namespace engine;
+using testsupport::MakeZip;
+using Kind = AssetBundle::Kind;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* Manifest = R"({
+  "name": "kitchen",
+  "sprites":   { "bg": { "size": [1920, 1080] }, "Duck": { "size": [150, 110] } },
+  "skeletons": { "Chef": { "size": [300, 400], "animations": { "cook": 2.5 } } },
+  "atlases":   { "Sofa": { "size": [260, 160], "sprites": ["sofa1", "sofa2"] } },
+  "templates": { "Duck": "templates/Duck.json" },
+  "sounds":    { "ding": "sounds/ding.wav" } })";
+
+const char* DuckTemplate = R"({ "name": "Duck", "rect": { "size": [150, 110] },
+  "components": [ { "type": "Image", "sprite": "kitchen/Duck" } ] })";
+
+std::string KitchenBundle() {
+    return MakeZip({{"bundle.json", Manifest}, {"templates/Duck.json", DuckTemplate}, {"sounds/ding.wav", testsupport::TinyWav(2000)}});
+}
+
+class AssetBundleTest : public testsupport::EngineTest {
+protected:
+    std::shared_ptr<AssetBundle> Open() {
+        auto bundle = AssetBundle::LoadFromMemory("kitchen", KitchenBundle());
+        EXPECT_NE(bundle, nullptr);
+        return bundle;
+    }
+    void LoadEverything(AssetBundle& bundle) {
+        for (Kind k : {Kind::Skeletons, Kind::Sprites, Kind::Templates, Kind::Sounds, Kind::Atlases}) bundle.LoadAllAssets(k);
+    }
+    bool AnyRegistered() const {
+        return ArtCatalog::FindSprite("kitchen/bg") || ArtCatalog::FindSprite("kitchen/Sofa/sofa1") ||
+               ArtCatalog::FindSkeleton("kitchen/Chef") || Prefabs::Exists("kitchen/Duck") ||
+               !AudioClip::Load("kitchen/ding")->isSilent();
+    }
+};
+
+TEST_F(AssetBundleTest, OpeningRegistersNothing) {
+    auto bundle = Open();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->AssetNames(Kind::Sprites), (std::vector<std::string>{"Duck", "bg"}));
+    EXPECT_FALSE(AnyRegistered());
+}
+
+TEST_F(AssetBundleTest, LoadingAKindRegistersItsAssetsUnderTheBundlesAddresses) {
+    auto bundle = Open();
+    ASSERT_NE(bundle, nullptr);
+
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Sprites),
+              (std::map<std::string, std::string>{{"Duck", "kitchen/Duck"}, {"bg", "kitchen/bg"}}));
+    ASSERT_NE(ArtCatalog::FindSprite("kitchen/bg"), nullptr);
+    EXPECT_EQ(ArtCatalog::FindSprite("kitchen/bg")->size.x, 1920.f);
+    EXPECT_EQ(ArtCatalog::FindSkeleton("kitchen/Chef"), nullptr) << "only the kind asked for is loaded";
+
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Skeletons).at("Chef"), "kitchen/Chef");
+    ASSERT_NE(ArtCatalog::FindSkeleton("kitchen/Chef"), nullptr);
+    EXPECT_NE(ArtCatalog::FindSkeleton("kitchen/Chef")->FindAnimation("cook"), nullptr);
+
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Atlases).at("Sofa"), "kitchen/Sofa");
+    EXPECT_NE(ArtCatalog::FindSprite("kitchen/Sofa", "sofa2"), nullptr);
+
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Templates).at("Duck"), "kitchen/Duck");
+    GameObject* duck = Prefabs::Instantiate("kitchen/Duck");
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(duck->name(), "Duck");
+
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Sounds).at("ding"), "kitchen/ding");
+    AudioClipPtr ding = AudioClip::Load("kitchen/ding");
+    EXPECT_FALSE(ding->isSilent());
+    EXPECT_TRUE(fs::exists(ding->file()));
+    EXPECT_NEAR(ding->length(), 0.25f, 0.01f);
+}
+
+TEST_F(AssetBundleTest, UnloadWithAssetsRemovesWhatItRegistered) {
+    auto bundle = Open();
+    ASSERT_NE(bundle, nullptr);
+    LoadEverything(*bundle);
+    const std::string soundFile = AudioClip::Load("kitchen/ding")->file();
+    ASSERT_TRUE(AnyRegistered());
+
+    bundle->Unload(true);
+    EXPECT_FALSE(bundle->isLoaded());
+    EXPECT_FALSE(AnyRegistered());
+    EXPECT_FALSE(fs::exists(soundFile));
+    EXPECT_TRUE(bundle->LoadAllAssets(Kind::Sprites).empty());
+}
+
+TEST_F(AssetBundleTest, UnloadWithoutAssetsKeepsThemAndFreesTheName) {
+    auto bundle = Open();
+    ASSERT_NE(bundle, nullptr);
+    LoadEverything(*bundle);
+    bundle->Unload(false);
+    EXPECT_TRUE(ArtCatalog::FindSprite("kitchen/bg"));
+    EXPECT_TRUE(Prefabs::Exists("kitchen/Duck"));
+    EXPECT_NE(AssetBundle::LoadFromMemory("kitchen", KitchenBundle()), nullptr);
+}
+
+// Two open bundles of one name would share addresses, and unloading one would strip the other's art.
+TEST_F(AssetBundleTest, ASecondBundleOfTheSameNameIsRefusedWhileTheFirstIsOpen) {
+    auto first = Open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AssetBundle::LoadFromMemory("kitchen", KitchenBundle()), nullptr);
+    EXPECT_TRUE(Logged("already open"));
+    first.reset();
+    EXPECT_NE(AssetBundle::LoadFromMemory("kitchen", KitchenBundle()), nullptr);
+}
+
+TEST_F(AssetBundleTest, TemplatesSurviveTheFileCacheBeingCleared) {
+    auto bundle = Open();
+    ASSERT_NE(bundle, nullptr);
+    bundle->LoadAllAssets(Kind::Templates);
+    Prefabs::ClearCache();
+    EXPECT_NE(Prefabs::Instantiate("kitchen/Duck"), nullptr);
+}
+
+TEST_F(AssetBundleTest, OpensFromAFileNamedWithoutExtension) {
+    const std::string path = dataDir + "/res5";
+    std::ofstream(path, std::ios::binary) << KitchenBundle();
+    auto bundle = AssetBundle::LoadFromFile(path);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->name(), "res5");
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Sprites).at("bg"), "res5/bg");
+}
+
+struct BadBundle {
+    const char* label;
+    std::vector<testsupport::ZipFile> files;
+    const char* logged;
+};
+class AssetBundleRefused : public AssetBundleTest, public ::testing::WithParamInterface<BadBundle> {};
+
+TEST_P(AssetBundleRefused, OpensNothingAndSaysWhy) {
+    EXPECT_EQ(AssetBundle::LoadFromMemory("kitchen", MakeZip(GetParam().files)), nullptr);
+    EXPECT_TRUE(Logged(GetParam().logged));
+    EXPECT_NE(AssetBundle::LoadFromMemory("kitchen", KitchenBundle()), nullptr) << "a refused bundle keeps no name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manifests, AssetBundleRefused,
+    ::testing::Values(BadBundle{"NoManifest", {{"templates/Duck.json", DuckTemplate}}, "no readable bundle.json"},
+                      BadBundle{"ManifestNotJson", {{"bundle.json", "{ sprites"}}, "not a JSON object"},
+                      BadBundle{"KindNotAnObject", {{"bundle.json", R"({"sprites": ["bg"]})"}}, "must map asset names"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// One broken asset is left out; the rest of its kind still loads.
+TEST_F(AssetBundleTest, AnAssetWhoseFileIsMissingIsLeftOut) {
+    auto bundle = AssetBundle::LoadFromMemory(
+        "kitchen", MakeZip({{"bundle.json", R"({"templates": {"Duck": "templates/Duck.json", "Fish": "templates/Fish.json"},
+                                                 "sounds": {"ding": "sounds/ding.wav"}})"},
+                            {"templates/Duck.json", DuckTemplate}}));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Templates), (std::map<std::string, std::string>{{"Duck", "kitchen/Duck"}}));
+    EXPECT_TRUE(Logged("no entry 'templates/Fish.json'"));
+    EXPECT_TRUE(bundle->LoadAllAssets(Kind::Sounds).empty());
+    EXPECT_TRUE(AudioClip::Load("kitchen/ding")->isSilent());
+}
+
+TEST_F(AssetBundleTest, ACorruptFileIsRefused) {
+    const std::string path = dataDir + "/res9";
+    std::ofstream(path, std::ios::binary) << "PK\x03\x04 but nothing after";
+    EXPECT_EQ(AssetBundle::LoadFromFile(path), nullptr);
+    EXPECT_TRUE(Logged("res9"));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Packs every folder of the bundle source tree into a content bundle (a zip with bundle.json).
+
+Bundles shipped with the program go to <out>/bundles/<name>; the downloadable ones go to
+<out>/host/<name>.zip, an archive holding the one bundle file <name>, which the downloader unzips into
+the data folder. Zips are deterministic (sorted entries, fixed times and modes), and a bundle whose
+bytes did not change is not rewritten, so a rebuild touches nothing.
+"""
+import argparse
+import io
+import json
+import os
+import sys
+import zipfile
+
+# The bundles inside the program package; every other one is downloaded.
+PACKAGED = {"res2", "res3", "res4", "decorate1"}
+KINDS = ("skeletons", "sprites", "templates", "sounds", "atlases")
+FIXED_TIME = (1980, 1, 1, 0, 0, 0)
+
+
+def zip_bytes(files, compression=zipfile.ZIP_DEFLATED):
+    """files: list of (name in zip, bytes), written in name order."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        for name, data in sorted(files):
+            info = zipfile.ZipInfo(name, date_time=FIXED_TIME)
+            info.compress_type = compression
+            info.create_system = 3
+            info.external_attr = 0o100644 << 16
+            z.writestr(info, data)
+    return out.getvalue()
+
+
+def check_manifest(name, folder, manifest):
+    """Refuses a bundle whose manifest names a file the folder does not have."""
+    if not isinstance(manifest, dict):
+        sys.exit(f"bundle {name}: bundle.json must be a JSON object")
+    for kind in KINDS:
+        assets = manifest.get(kind, {})
+        if not isinstance(assets, dict):
+            sys.exit(f"bundle {name}: \"{kind}\" must map asset names to their data")
+        if kind in ("templates", "sounds"):
+            for asset, path in assets.items():
+                if not isinstance(path, str) or not os.path.isfile(os.path.join(folder, path)):
+                    sys.exit(f"bundle {name}: {kind[:-1]} '{asset}' names a missing file {path!r}")
+
+
+def bundle_files(folder):
+    files = []
+    for root, _, names in os.walk(folder):
+        for n in names:
+            full = os.path.join(root, n)
+            rel = os.path.relpath(full, folder).replace(os.sep, "/")
+            with open(full, "rb") as f:
+                files.append((rel, f.read()))
+    return files
+
+
+def write_if_changed(path, data):
+    try:
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    temp = path + ".tmp"
+    with open(temp, "wb") as f:
+        f.write(data)
+    os.replace(temp, path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source", required=True, help="folder of bundle source folders")
+    parser.add_argument("--out", required=True, help="build folder that receives bundles/ and host/")
+    parser.add_argument("--stamp", help="file touched when done (for the build system)")
+    args = parser.parse_args()
+
+    for name in sorted(os.listdir(args.source)):
+        folder = os.path.join(args.source, name)
+        if not os.path.isdir(folder):
+            continue
+        manifest_path = os.path.join(folder, "bundle.json")
+        try:
+            with open(manifest_path, encoding="utf-8") as f:
+                manifest = json.load(f)
+        except (OSError, ValueError) as e:
+            sys.exit(f"bundle {name}: cannot read bundle.json: {e}")
+        check_manifest(name, folder, manifest)
+        bundle = zip_bytes(bundle_files(folder))
+        if name in PACKAGED:
+            write_if_changed(os.path.join(args.out, "bundles", name), bundle)
+        else:
+            # Already compressed inside; the wrapper only carries the file name.
+            write_if_changed(os.path.join(args.out, "host", name + ".zip"), zip_bytes([(name, bundle)], zipfile.ZIP_STORED))
+
+    if args.stamp:
+        with open(args.stamp, "w") as f:
+            f.write("built\n")
+
+
+if __name__ == "__main__":
+    main()
