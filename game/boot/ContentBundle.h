@@ -1,7 +1,6 @@
 #pragma once
-// A downloaded content bundle that is open; its assets are addressed by name.
-#include <string>
+// A content bundle of restaurants, world maps or decorations, as the engine opens it; its assets are
+// addressed by name once a kind is loaded.
+#include "engine/scene/AssetBundle.h"
 
-struct ContentBundle {
-    std::string name;
-};
+using ContentBundle = engine::AssetBundle;
