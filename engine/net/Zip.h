@@ -18,7 +18,7 @@ struct ZipEntry {
 
 class Zip {
 public:
-    // Null, with one log line naming the source, when the bytes are missing or not a sound zip.
+    // Null, with one log line naming the source, when the bytes are missing or are not a readable zip.
     static std::unique_ptr<Zip> OpenFile(const std::string& path);
     static std::unique_ptr<Zip> OpenMemory(std::string bytes, std::string origin);
     ~Zip();

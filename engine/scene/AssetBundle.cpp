@@ -25,9 +25,10 @@ constexpr AssetBundle::Kind AllKinds[] = {AssetBundle::Kind::Skeletons, AssetBun
                                           AssetBundle::Kind::Templates, AssetBundle::Kind::Sounds,
                                           AssetBundle::Kind::Atlases};
 
+// Never destroyed: bundles held in statics close after every ordinary static is gone.
 std::set<std::string>& OpenNames() {
-    static std::set<std::string> names;
-    return names;
+    static auto* names = new std::set<std::string>;
+    return *names;
 }
 
 // Cache files are named by the asset, so only plain characters reach the file system.

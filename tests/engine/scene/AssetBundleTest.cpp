@@ -176,3 +176,19 @@ TEST_F(AssetBundleTest, ACorruptFileIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<AssetBundle> heldToTheEnd;
+
+// Bundles live in process-wide caches, so the last ones close while the program's statics are torn down.
+TEST_F(AssetBundleTest, ABundleStillHeldWhenTheProgramEndsClosesCleanly) {
+    EXPECT_EXIT(
+        {
+            heldToTheEnd = AssetBundle::LoadFromMemory("kitchen", KitchenBundle());
+            std::exit(heldToTheEnd ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
