@@ -171,7 +171,10 @@ TEST_P(RestaurantBundlePlace, IsReadFromTheProgramOrTheDataFolder) {
 
 INSTANTIATE_TEST_SUITE_P(BundlePlaces, RestaurantBundlePlace,
                          ::testing::Values(PlaceCase{2, 2, true}, PlaceCase{4, 1, true}, PlaceCase{3, 5, true},
-                                           PlaceCase{5, 3, false}, PlaceCase{1, 2, false}));
+                                           PlaceCase{5, 3, false}, PlaceCase{1, 2, false}),
+                         [](const auto& info) {
+                             return "Res" + std::to_string(info.param.restaurant) + "While" + std::to_string(info.param.playing);
+                         });
 
 TEST_F(GameSettingBundlesTest, FirstDecorationLoadsOnceAndLogsItsPath) {
     WriteBytes(Packaged("decorate1"), DecorationBundle());
