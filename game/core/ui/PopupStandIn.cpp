@@ -5,6 +5,7 @@
 #include "core/ui/AudioManage.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(PopupStandIn);
 
 void PopupStandIn::Awake() {
     main_ = engine::Handle<engine::GameObject>(RequireChild("Main"));
+    if (main_) restingScale_ = main_->transform()->localScale();
     if (auto* label = Require<engine::Text>("Main/Title")) label->SetText(title);
     if (auto* close = Require<engine::Button>("Main/BtnClose")) {
         engine::Handle<PopupStandIn> self(this);
@@ -22,7 +24,11 @@ void PopupStandIn::Awake() {
 }
 
 void PopupStandIn::OnEnable() {
-    if (main_) AnimShowPopup(main_.get());
+    if (!main_) return;
+    // Shown again before its pop-in ended, the panel starts from its resting size, not the shrunk one.
+    engine::Tweens::Kill(main_.get());
+    main_->transform()->SetLocalScale(restingScale_);
+    AnimShowPopup(main_.get());
 }
 
 void PopupStandIn::Close() {

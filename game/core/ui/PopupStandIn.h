@@ -18,4 +18,5 @@ public:
 
 private:
     engine::Handle<engine::GameObject> main_;
+    engine::Vec3 restingScale_{1, 1, 1};
 };

@@ -210,6 +210,9 @@ TEST_F(PopupFactory, FoodFestAndRacingShowTheLiveOneAgain) {
         EXPECT_EQ(Open(name), 1) << name;
         EXPECT_EQ(Popup(name), live) << name;
         EXPECT_TRUE(live->activeSelf()) << name;
+        // Hidden and shown again in the middle of its pop-in, it still ends at full size.
+        RunFor(0.5);
+        EXPECT_NEAR(live->transform()->Find("Main")->localScale().x, 1.f, 1e-4) << name;
     }
 }
 
