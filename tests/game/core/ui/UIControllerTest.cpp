@@ -446,6 +446,7 @@ TEST_P(KeyRepair, RepairsOnlyTheKnownBrokenStates) {
     const std::string pending = Pending().dump();
     const bool repaired = std::string(c.expectedEntry) == "ok_changed";
     EXPECT_EQ(pending.find("total_keys") != std::string::npos, repaired) << pending;
+    EXPECT_EQ(pending.find("total_card") != std::string::npos, repaired) << pending;
     EXPECT_EQ(pending.find("CompensateKey") != std::string::npos, false) << pending;
 
     // A decision once stored is never taken again.
