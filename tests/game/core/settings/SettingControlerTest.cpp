@@ -3,6 +3,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameData.h"
+#include "core/events/EventDispatcher.h"
 #include "core/settings/SettingControler.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Canvas.h"
+#include "online/AIHelpServiceManager.h"
 #include "online/OnesignalManager.h"
 #include "support/EngineTest.h"
 #include "support/FakeGameServer.h"
@@ -42,15 +44,19 @@ protected:
         EngineTest::TearDown();
     }
 
+    // Opens one more settings popup through the scene's controller and returns it.
     SettingControler* Open() {
+        std::vector<engine::Handle<SettingControler>> before;
+        for (SettingControler* popup : engine::FindObjectsOfType<SettingControler>(true)) before.emplace_back(popup);
         UIController::Instance()->InitSetting();
         Frame();
-        for (SettingControler* popup : engine::FindObjectsOfType<SettingControler>())
-            if (popup != previous_ && popup->gameObject()->activeInHierarchy()) {
-                EXPECT_FALSE(popup->bindingFailed());
-                previous_ = popup;
-                return popup;
-            }
+        for (SettingControler* popup : engine::FindObjectsOfType<SettingControler>()) {
+            bool known = false;
+            for (const auto& old : before) known = known || old.get() == popup;
+            if (known) continue;
+            EXPECT_FALSE(popup->bindingFailed());
+            return popup;
+        }
         ADD_FAILURE() << "no settings popup opened";
         return nullptr;
     }
@@ -67,9 +73,6 @@ protected:
     testsupport::FakeGameServer server;
     testsupport::InternetSwitch internet;
     DataManager* data = nullptr;
-
-private:
-    SettingControler* previous_ = nullptr;
 };
 
 TEST_F(SettingPopup, OpensFromItsTemplateAsTheSettingsPopup) {
@@ -255,6 +258,39 @@ TEST_F(SettingPopup, ProfileButtonWaitsForTheUnlockLevel) {
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Profile/BtnChangeProfile"));
     // Without a server id the button answers with the error tip, whose template is not built yet.
     EXPECT_TRUE(Logged("Social/UNEXPECTED_ERROR_MSG", engine::LogLevel::Warning));
+}
+
+TEST_F(SettingPopup, SupportOpensTheUnreadConversationOnceThenTheFaq) {
+    AIHelpServiceManager::hasNewMessage = true;
+    SettingControler* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->imgNotiAIHelp->activeSelf());
+    ASSERT_TRUE(Tap("Canvas/Setting/BG/Menu/BtnSupport"));
+    ASSERT_TRUE(Tap("Canvas/Setting/BG/Menu/BtnSupport"));
+    EXPECT_EQ(AIHelpServiceManager::requests(),
+              (std::vector<std::string>{"ShowMissKeyMessage", "Reset", "ShowFAQsWithConfig"}));
+    EXPECT_FALSE(AIHelpServiceManager::hasNewMessage);
+}
+
+TEST_F(SettingPopup, HidesTheNavigationWhileOpenAndKeepsAFreshAvatarUntilClosed) {
+    std::vector<EventName> events;
+    // Owned by an object of this test, so the listener ends with the test although the bus lives on.
+    engine::GameObject* owner = Object("NaviListener");
+    const EventHandler listener =
+        EventHandler::Of(owner, "navi", [&](EventName key, const std::any&) { events.push_back(key); });
+    for (EventName e : {EventName::HideNavi, EventName::ShowNavi}) EventDispatcher::Instance().AddListener(e, listener, 0);
+    DataLoginUtils::SetSyncLoginType(0);
+    server.Reply("user_login_by_device_id", R"({"status":"0","data":"{\"avatar_id\":9,\"fullname\":\"Ana\"}"})");
+    SettingControler::loadAvatar = true;
+    SettingControler* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->txtUserName->text, "Ana");
+    EXPECT_EQ(SpriteOf(popup->imgAvar), popup->cacheAvar[0]);  // the template's avatar stays
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi}));
+
+    ASSERT_TRUE(Tap("Canvas/Setting/BG/BtnClose"));
+    EXPECT_FALSE(SettingControler::loadAvatar);
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi, EventName::ShowNavi}));
 }
 
 }  // namespace
