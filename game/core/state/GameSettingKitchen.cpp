@@ -1,7 +1,12 @@
 #include "core/state/GameSettingKitchen.h"
 
+#include <iterator>
+
+#include "core/state/GameSetting.h"
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ManageSoundBase.h"
@@ -26,19 +31,48 @@ void GameSettingKitchen::PlaySoundClock() {
     if (AnySoundManager()) engine::AudioMixer::Main().SetFloat("SoundVol", 0.f);
 }
 
+namespace {
+struct BounceStep {
+    float x, y;      // the target scale before the strength is applied
+    float portion;   // of timeRoi
+    engine::Tween* member;
+};
+
+const BounceStep kBounce[] = {
+    {1.07f, 0.80189f, 0.25f, &GameSetting::tween1}, {0.9682f, 1.097f, 0.2f, &GameSetting::tween2},
+    {1.032f, 0.9594f, 0.2f, &GameSetting::tween3},  {1.008f, 0.996f, 0.2f, &GameSetting::tween4},
+    {0.989f, 1.0135f, 0.2f, &GameSetting::tween5},  {1.f, 1.f, 0.2f, &GameSetting::tween6},
+};
+
+void RunBounceStep(engine::Handle<engine::Transform> dish, size_t index, float strength, engine::Vec3 rest) {
+    engine::Transform* t = dish.get();
+    if (!t) return;
+    if (index == std::size(kBounce)) {
+        if (engine::RectTransform* rect = t->AsRect()) rect->pivot = {0.5f, 0.5f};
+        t->SetLocalPosition(rest);
+        return;
+    }
+    const BounceStep& step = kBounce[index];
+    // The last step settles on the plain scale whatever the strength.
+    const float v = index + 1 == std::size(kBounce) ? 0.f : strength;
+    const engine::Vec3 to{step.x + v, step.y - v, t->localScale().z};
+    *step.member = engine::Tweens::Scale(t, to, GameSetting::timeRoi * step.portion)
+                       .OnComplete([dish, index, strength, rest] { RunBounceStep(dish, index + 1, strength, rest); });
+}
+}  // namespace
+
 void GameSettingKitchen::AnimFood(engine::GameObject* imgFood, float ValueAnim) {
     if (!imgFood) return;
+    GameSetting::CompleteTween();
     engine::Transform* t = imgFood->transform();
-    engine::Tweens::Complete(t);
-    const engine::Vec3 normal = t->localScale();
-    const float step = 0.3f / 4.f;
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, engine::Vec3{1.07f + ValueAnim, 0.80189f - ValueAnim, 1.f}, step))
-        .Append(engine::Tweens::Scale(t, normal, step))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{1.07f + ValueAnim, 0.80189f - ValueAnim, 1.f}, step))
-        .Append(engine::Tweens::Scale(t, normal, step))
-        .OnComplete([h = engine::Handle<engine::GameObject>(imgFood), normal] {
-            if (h) h->transform()->SetLocalScale(normal);
-        })
-        .SetTarget(t);
+    engine::RectTransform* rect = t->AsRect();
+    if (rect) rect->pivot = {0.5f, 0.5f};
+    engine::Tweens::Kill(t);
+    GameSetting::timeRoi = 0.3f;
+    // Stand the dish on its bottom edge so it squashes into the plate rather than around its middle.
+    const float height = rect ? rect->size().y : 0.f;
+    const engine::Vec3 rest = t->localPosition();
+    if (rect) rect->pivot = {0.5f, 0.f};
+    t->SetLocalPosition({rest.x, rest.y - height * 0.5f, 0.f});
+    RunBounceStep(engine::Handle<engine::Transform>(t), 0, ValueAnim, rest);
 }

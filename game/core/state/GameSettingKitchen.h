@@ -11,6 +11,7 @@ struct GameSettingKitchen {
     // "SoundVol" to -80 dB (stop) or 0 dB (play), when a cooking sound manager is in the level.
     static void StopSoundClock();
     static void PlaySoundClock();
-    // A squash-and-stretch bounce of a dish object, by `ValueAnim` more or less than the usual.
+    // A squash-and-stretch bounce of a dish on its bottom edge in six scale steps (kept in tween1..6),
+    // stronger by `ValueAnim`; the dish ends at scale 1, centred pivot and its own place.
     static void AnimFood(engine::GameObject* imgFood, float ValueAnim);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "level/kitchen/ConfigFoodBase.h"
-#include "level/kitchen/DishSquash.h"
+#include "core/state/GameSetting.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenLevel.h"
@@ -25,7 +25,7 @@ void StorageRes2::InitFoodStorage(int ID) {
     ConfigFoodBase* composer = _configFood.get();
     if (composer && (ID == 2 || ID == 6)) composer->gameObject()->SetActive(true);
     if (composer && ID >= 2 && ID <= 9) composer->SetFood(ID - 1);
-    if (composer) DishSquash::AnimFood(composer->gameObject(), 0.f);
+    if (composer) GameSetting::AnimFood(composer->gameObject(), 0.f);
 }
 
 void StorageRes2::ServerDone() {

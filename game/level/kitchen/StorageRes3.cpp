@@ -3,7 +3,7 @@
 #include "effects/ItemClickEffect.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ConfigFoodRes3.h"
-#include "level/kitchen/DishSquash.h"
+#include "core/state/GameSetting.h"
 #include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(StorageRes3);
@@ -21,7 +21,7 @@ void StorageRes3::InitFoodStorage(int ID) {
         } else if (ID == 11 || ID == 12) {
             composer->SetFood(ID - 1);
         }
-        DishSquash::AnimFood(composer->gameObject(), 0.f);
+        GameSetting::AnimFood(composer->gameObject(), 0.f);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "level/kitchen/DishSquash.h"
+#include "core/state/GameSetting.h"
 #include "level/kitchen/KitchenArt.h"
 #include "level/kitchen/KitchenRefs.h"
 
@@ -24,13 +24,13 @@ void StorageRes4::Burger(const std::string& picture) {
     image->gameObject()->SetActive(true);
     if (engine::RectTransform* rt = image->transform()->AsRect()) rt->sizeDelta = rt->sizeDelta * 1.1f;
     image->transform()->SetLocalPosition(engine::Vec3{0, 20, 0});
-    DishSquash::AnimFood(image->gameObject(), 0.f);
+    GameSetting::AnimFood(image->gameObject(), 0.f);
 }
 
 void StorageRes4::HotDog(std::initializer_list<engine::Image*> shown) {
     for (engine::Image* part : shown)
         if (part) part->gameObject()->SetActive(true);
-    if (ObjFood) DishSquash::AnimFood(ObjFood.get(), 0.f);
+    if (ObjFood) GameSetting::AnimFood(ObjFood.get(), 0.f);
 }
 
 void StorageRes4::InitFoodStorage(int ID) {

@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "level/kitchen/ConfigFoodBase.h"
-#include "level/kitchen/DishSquash.h"
 
 void StorageResTemplated::CreateDish(const std::string& name, int value) {
     std::string path;
@@ -34,7 +33,7 @@ void StorageResTemplated::Compose(int value) {
 }
 
 void StorageResTemplated::Squash() {
-    if (_configFood) DishSquash::AnimFood(_configFood->gameObject(), 0.f);
+    if (_configFood) GameSetting::AnimFood(_configFood->gameObject(), 0.f);
 }
 
 void StorageResTemplated::Feedback() {

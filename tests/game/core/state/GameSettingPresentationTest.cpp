@@ -81,6 +81,42 @@ TEST_F(Presentation, CompleteTweenEndsTheBounceStepsAtOnce) {
     EXPECT_FALSE(GameSetting::tween1.IsActive());
 }
 
+// The served-dish bounce stands the dish on its bottom edge, runs its six steps and puts it back.
+TEST_F(Presentation, DishBounceSquashesOnItsBottomEdgeAndSettlesWhereItStood) {
+    engine::GameObject* dish = Object("Dish", nullptr, true);
+    auto* rect = dish->transform()->AsRect();
+    ASSERT_NE(rect, nullptr);
+    rect->SetSize(engine::Vec2{100.f, 80.f});
+    rect->SetLocalPosition({10.f, 20.f, 0.f});
+    GameSetting::AnimFood(dish, 0.f);
+    EXPECT_EQ(rect->pivot, (engine::Vec2{0.5f, 0.f}));
+    EXPECT_EQ(rect->localPosition(), (engine::Vec3{10.f, -20.f, 0.f}));
+    RunFor(0.075);  // the first step lasts a quarter of 0.3 s
+    EXPECT_NEAR(rect->localScale().x, 1.07f, 0.01f);
+    EXPECT_NEAR(rect->localScale().y, 0.80189f, 0.01f);
+    RunFor(0.4);
+    EXPECT_EQ(rect->pivot, (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(rect->localPosition(), (engine::Vec3{10.f, 20.f, 0.f}));
+    EXPECT_NEAR(rect->localScale().x, 1.f, 1e-5f);
+    EXPECT_NEAR(rect->localScale().y, 1.f, 1e-5f);
+}
+
+// A second serve mid-bounce finishes the first at once, so the dish never drifts from its place.
+TEST_F(Presentation, DishBounceRestartedMidwayKeepsTheDishInPlace) {
+    engine::GameObject* dish = Object("Dish", nullptr, true);
+    auto* rect = dish->transform()->AsRect();
+    rect->SetSize(engine::Vec2{100.f, 80.f});
+    rect->SetLocalPosition({10.f, 20.f, 0.f});
+    GameSetting::AnimFood(dish, 0.02f);
+    RunFor(0.1);
+    GameSetting::AnimFood(dish, 0.02f);
+    EXPECT_EQ(rect->localPosition(), (engine::Vec3{10.f, -20.f, 0.f}));
+    RunFor(0.5);
+    EXPECT_EQ(rect->localPosition(), (engine::Vec3{10.f, 20.f, 0.f}));
+    EXPECT_NEAR(rect->localScale().y, 1.f, 1e-5f);
+    GameSetting::AnimFood(nullptr, 0.f);
+}
+
 struct ColorCase {
     REWARD_TYPE type;
     const char* main;
