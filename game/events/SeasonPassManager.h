@@ -16,7 +16,7 @@ struct SeasonPassManager {
     static inline int IDSeasonPass = 1;
     // The content bundle of the pass in force has been downloaded ("SeasonPassDownload" + pass).
     static bool DownDoneSSP();
-    // The template path of the named object in the pass's content. Downloaded bundles cannot be
-    // opened yet, so this always answers false with no path.
+    // The address of the named asset in the pass's content. The season bundle and its download come
+    // with the season pass itself; until then this answers false with no address.
     static bool LoadObject(const std::string& name, TypeFileAsset kind, std::string& asset);
 };
