@@ -379,7 +379,7 @@ Vec2 RenderSystem::ScreenSize() {
 }
 
 void RenderSystem::UpdateCanvasLayout(Vec2 screen) {
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : Canvas::ActiveCanvases())
         if (c->isRootCanvas()) c->UpdateLayoutForScreen(screen);
 }
 

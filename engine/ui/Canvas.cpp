@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Graphic.h"
 
@@ -21,6 +22,23 @@ namespace {
 
 constexpr std::string_view SortingLayers[] = {"Default", "Player1",  "Player4", "TableBottom", "TableTop",
                                               "Popup",   "Effects", "Tutorial", "Warning"};
+
+// Never destroyed, so canvases torn down at exit can still leave it.
+std::vector<Canvas*>& LiveCanvases() {
+    static auto* live = new std::vector<Canvas*>;
+    return *live;
+}
+
+bool InLoadedScene(const GameObject* go) {
+    const GameObject* root = go;
+    for (; root; root = root->parent()) {
+        if (root->IsDestroyed()) return false;
+        if (!root->parent()) break;
+    }
+    if (!root) return false;
+    const auto scenes = SceneManager::LoadedScenes();
+    return std::find(scenes.begin(), scenes.end(), root->scene()) != scenes.end();
+}
 
 bool IsDrawingCanvas(const Canvas* c) { return c && !c->IsDestroyed() && c->enabled(); }
 
@@ -94,9 +112,29 @@ void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
     rt->SetPosition(centre);
 }
 
+Canvas::Canvas() {
+    receivesFrameCalls_ = false;
+    LiveCanvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+    auto& live = LiveCanvases();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : LiveCanvases()) {
+        const GameObject* go = c->gameObject();
+        if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go)) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
 std::vector<Canvas*> Canvas::SortedCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : ActiveCanvases())
         if (c->isRootCanvas() || c->overrideSorting) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return std::tuple(SortingLayerOrder(a->sortingLayerName), a->sortingOrder, a->GetInstanceID()) <

@@ -13,7 +13,10 @@ class Graphic;
 
 class Canvas : public Behaviour {
 public:
-    Canvas() { receivesFrameCalls_ = false; }
+    Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() override;
 
     // Scaling from the reference resolution, matching width (0) or height (1) or in between.
     Vec2 referenceResolution{1920, 1080};
@@ -28,6 +31,9 @@ public:
     // Sizes the root canvas's rect to the screen in reference units and scales it to pixels.
     void UpdateLayoutForScreen(Vec2 screenSize);
 
+    // Every enabled canvas on an active object of a loaded scene, as FindObjectsOfType<Canvas>()
+    // finds them but without walking every object (layout and raycasts ask each frame).
+    static std::vector<Canvas*> ActiveCanvases();
     // Root canvases and override-sorting canvases, back to front.
     static std::vector<Canvas*> SortedCanvases();
     // The graphics this canvas draws, back to front (hierarchy order; nested sorting canvases

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,37 @@ struct ScreenCase {
     float match;
     float expectedScale;
 };
+
+// The live canvas list answers as a scan of the scene would: only enabled canvases on active
+// objects whose whole chain is alive.
+TEST_F(CanvasLayout, ActiveCanvasesAreThoseASceneScanFinds) {
+    Canvas* shown = MakeCanvas("Shown");
+    Canvas* hiddenParent = MakeCanvas("UnderHidden", Object("Hidden", nullptr, true));
+    hiddenParent->gameObject()->parent()->SetActive(false);
+    Canvas* disabled = MakeCanvas("Disabled");
+    disabled->SetEnabled(false);
+    GameObject* doomed = Object("Doomed", nullptr, true);
+    Canvas* underDoomed = MakeCanvas("UnderDoomed", doomed);
+    Destroy(doomed);
+    Canvas* copy = Instantiate(shown->gameObject())->GetComponent<Canvas>();
+
+    auto sorted = [](std::vector<Canvas*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto active = Canvas::ActiveCanvases();
+    auto has = [&](Canvas* c) { return std::find(active.begin(), active.end(), c) != active.end(); };
+    EXPECT_TRUE(has(shown));
+    EXPECT_TRUE(has(copy));
+    EXPECT_FALSE(has(hiddenParent));
+    EXPECT_FALSE(has(disabled));
+    EXPECT_EQ(sorted(active), sorted(FindObjectsOfType<Canvas>()));
+    Frame();
+    active = Canvas::ActiveCanvases();
+    EXPECT_FALSE(has(underDoomed));
+    EXPECT_EQ(active.size(), 2u);
+    EXPECT_EQ(sorted(active), sorted(FindObjectsOfType<Canvas>()));
+}
 
 // Two screens, each matched by width, by height and halfway in log space.
 TEST_F(CanvasLayout, ScaleFactorFollowsTheScreenAndMatchRule) {
