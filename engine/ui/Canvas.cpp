@@ -145,10 +145,16 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    // Few objects hold a canvas; asking the live list is cheaper than asking every object.
+    auto canvasOn = [](const GameObject* go) -> Canvas* {
+        for (Canvas* c : LiveCanvases())
+            if (c->gameObject() == go && !c->IsDestroyed()) return c;
+        return nullptr;
+    };
     auto visit = [&](auto& self, const GameObject* go) -> void {
         if (go->IsDestroyed() || !go->activeInHierarchy()) return;
         if (go != gameObject()) {
-            if (Canvas* c = go->GetComponent<Canvas>()) {
+            if (Canvas* c = canvasOn(go)) {
                 if (!c->enabled()) return;       // a disabled canvas hides what it holds
                 if (c->overrideSorting) return;  // drawn in its own turn
             }

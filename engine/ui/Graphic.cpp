@@ -23,10 +23,11 @@ bool Graphic::RaycastHit(Vec2 screenPoint) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
     RectTransform* rt = rectTransform();
     if (!rt) return false;
-    if (!CanvasGroup::GroupBlocksRaycasts(gameObject())) return false;
-    // In local space, so rotated and scaled rects hit exactly where they are drawn.
+    // In local space, so rotated and scaled rects hit exactly where they are drawn. The rect goes
+    // first: most graphics miss, and the group walk up the parents costs more.
     Vec3 local = rt->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
     if (!rt->rect().Contains({local.x, local.y})) return false;
+    if (!CanvasGroup::GroupBlocksRaycasts(gameObject())) return false;
     if (auto clip = Mask::ClipRectFor(gameObject()); clip && !clip->Contains(screenPoint)) return false;
     return true;
 }
