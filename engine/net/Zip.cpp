@@ -182,9 +182,10 @@ bool Zip::ExtractTo(const std::string& folder) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         const ZipEntry& e = entries_[i];
         const auto target = root / targets[i];
-        // A link already in the folder would otherwise carry the write elsewhere.
+        // A link already in the folder would otherwise carry the write elsewhere; checked before
+        // creating anything, since making the folders would already follow the link.
         const auto parent = e.isDirectory ? target : target.parent_path();
-        if (!Files::CreateDirectories(parent.string()) || !Under(root, parent)) {
+        if (!Under(root, parent) || !Files::CreateDirectories(parent.string())) {
             Log::Error("Zip " + origin_ + ": entry '" + e.name + "' would leave " + folder + "; extraction stopped");
             return false;
         }

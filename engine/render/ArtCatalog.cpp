@@ -29,11 +29,17 @@ Catalog& C() {
     return c;
 }
 
+// A member of another kind reads as missing: catalogues also come from downloaded bundles.
+float NumberOr(const Json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
 void ReadEvents(const Json& j, std::vector<AnimationEvent>& out) {
     if (!j.is_array()) return;
     for (const Json& e : j)
         if (e.is_object() && e.value("name", Json()).is_string())
-            out.push_back({e["name"].get<std::string>(), e.value("time", 0.f)});
+            out.push_back({e["name"].get<std::string>(), NumberOr(e, "time", 0.f)});
 }
 
 bool ReadSprite(const std::string& name, const Json& j, SpriteInfo& s, std::string& why) {
@@ -118,6 +124,10 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
     if (auto it = j.find("atlases"); it != j.end() && it->is_object())
         for (auto a = it->begin(); a != it->end(); ++a) {
             const Json& entry = *a;
+            if (!entry.is_array() && !entry.is_object()) {
+                bad("atlas '" + a.key() + "'", "entry must be an object or a list");
+                continue;
+            }
             const Json& list = entry.is_array() ? entry : entry.value("sprites", Json::array());
             SpriteInfo base;
             std::string why;
@@ -162,7 +172,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
                     anim.name = a.key();
                     if (a->is_number()) anim.duration = a->get<float>();
                     else if (a->is_object()) {
-                        anim.duration = a->value("duration", 1.f);
+                        anim.duration = NumberOr(*a, "duration", 1.f);
                         ReadEvents(a->value("events", Json::array()), anim.events);
                     }
                     info.animations.push_back(std::move(anim));

@@ -82,12 +82,17 @@ TEST_F(ZipTest, DoesNotWriteThroughALinkAlreadyInTheFolder) {
     fs::create_directories(target());
     fs::create_directories(outside() / "elsewhere");
     fs::create_directory_symlink(outside() / "elsewhere", target() / "sub");
-    auto zip = Zip::OpenMemory(MakeZip({{"sub/evil.txt", "evil"}}), "later.zip");
-    ASSERT_NE(zip, nullptr);
+    for (const char* name : {"sub/evil.txt", "sub/deeper/evil.txt", "sub/deeper/"}) {
+        SCOPED_TRACE(name);
+        engine::Log::ClearCaptured();
+        auto zip = Zip::OpenMemory(MakeZip({{name, "evil"}}), "later.zip");
+        ASSERT_NE(zip, nullptr);
 
-    EXPECT_FALSE(zip->ExtractTo(target().string()));
-    EXPECT_FALSE(fs::exists(outside() / "elsewhere" / "evil.txt"));
-    EXPECT_TRUE(Logged("would leave"));
+        EXPECT_FALSE(zip->ExtractTo(target().string()));
+        EXPECT_FALSE(fs::exists(outside() / "elsewhere" / "evil.txt"));
+        EXPECT_FALSE(fs::exists(outside() / "elsewhere" / "deeper"));  // not even a folder
+        EXPECT_TRUE(Logged("would leave"));
+    }
 }
 
 struct CorruptCase {

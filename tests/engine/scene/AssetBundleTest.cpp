@@ -168,6 +168,25 @@ TEST_F(AssetBundleTest, AnAssetWhoseFileIsMissingIsLeftOut) {
     EXPECT_TRUE(AudioClip::Load("kitchen/ding")->isSilent());
 }
 
+// A downloaded manifest whose art entries have the wrong kind of value loses those entries, never the program.
+TEST_F(AssetBundleTest, ArtEntriesOfTheWrongKindAreLeftOut) {
+    auto bundle = AssetBundle::LoadFromMemory(
+        "kitchen", MakeZip({{"bundle.json", R"({"atlases": {"Sofa": 5, "Lamp": {"sprites": ["lamp1"]}},
+                                                 "skeletons": {"Chef": {"animations": {"cook": {"duration": "long",
+                                                     "events": [{"name": "hit", "time": "soon"}]}}}, "Cat": 3}})"}}));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Atlases), (std::map<std::string, std::string>{{"Lamp", "kitchen/Lamp"}}));
+    EXPECT_TRUE(Logged("atlas 'kitchen/Sofa'"));
+    EXPECT_NE(ArtCatalog::FindSprite("kitchen/Lamp", "lamp1"), nullptr);
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Skeletons), (std::map<std::string, std::string>{{"Chef", "kitchen/Chef"}}));
+    ASSERT_NE(ArtCatalog::FindSkeleton("kitchen/Chef"), nullptr);
+    const SkeletonAnimationInfo* cook = ArtCatalog::FindSkeleton("kitchen/Chef")->FindAnimation("cook");
+    ASSERT_NE(cook, nullptr);
+    EXPECT_EQ(cook->duration, 1.f);
+    ASSERT_EQ(cook->events.size(), 1u);
+    EXPECT_EQ(cook->events[0].time, 0.f);
+}
+
 TEST_F(AssetBundleTest, ACorruptFileIsRefused) {
     const std::string path = dataDir + "/res9";
     std::ofstream(path, std::ios::binary) << "PK\x03\x04 but nothing after";
