@@ -81,13 +81,15 @@ long long GreatDealSecondsLeft() {
     }
     DataGreat& store = data->m_DataGreatDeal();
     const int id = store.ID();
+    // A player past the last step has finished the series; the table has no row for that step.
+    if (id > LastGreatDealStep) return 0;
     ConnectDB::LoadGreatDealData();
     const auto row = ConnectDB::_dicGreatData.find(id);
     if (row == ConnectDB::_dicGreatData.end()) {
         engine::Log::Error("UIController: GreatDeal has no row " + std::to_string(id) + "; the great deal is not running");
         return 0;
     }
-    if (id > LastGreatDealStep || GameData::OnGetLevel(1) <= row->second.LevelUnlock) return 0;
+    if (GameData::OnGetLevel(1) <= row->second.LevelUnlock) return 0;
     const engine::DateTime now = TimeUtils::GetStableServerTime();
     if (store.CountTime().empty()) {
         std::string end;
@@ -231,7 +233,8 @@ bool UIController::CheckExpireWelcomePack(int idPack) {
     const std::string key = OfRestaurant(WelcomePackOf(idPack).countDown);
     engine::DateTime end;
     if (!DataUtils::HasKey(key) || !GameSetting::TryParseExactFormat(DataUtils::GetString(key), end)) return false;
-    return SecondsBetween(engine::Clock::Now(), end) <= 0;
+    // Compared to the tick: a pack with part of a second left has not ended yet.
+    return end <= engine::Clock::Now();
 }
 
 void UIController::CheckAndInit_IAPAds(bool useCappingTime) {

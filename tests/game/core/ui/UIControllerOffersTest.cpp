@@ -251,10 +251,26 @@ TEST_F(Offers, GreatDealNeedsALevelAboveItsUnlockAndAStepUpToThree) {
     EXPECT_TRUE(data->m_DataGreatDeal().CountTime().empty());
 }
 
+// The shipped table ends at step 3; a player past it has finished the series, which is no error.
+TEST_F(Offers, AFinishedGreatDealSeriesIsNotReportedAsAMissingRow) {
+    ConnectDB::_dicGreatData.clear();
+    GameData::OnSetLevelUnlock(1, 40);
+    data->m_DataGreatDeal().SetID(4);
+    FeaturePackLeft(std::nullopt);
+    StarterPackLeft(std::nullopt);
+
+    Card();
+
+    EXPECT_EQ(controller->choose, 5);
+    EXPECT_TRUE(data->m_DataGreatDeal().CountTime().empty());
+    EXPECT_FALSE(Logged("GreatDeal has no row"));
+}
+
 // Steps or packs the tables lack, and hour counts off the calendar, leave that offer out.
 TEST_F(Offers, AnOfferWithoutAUsableRowIsNotRunning) {
     GameData::OnSetLevelUnlock(1, 40);
-    data->m_DataGreatDeal().SetID(7);
+    ConnectDB::_dicGreatData.erase(2);
+    data->m_DataGreatDeal().SetID(2);
     DataUtils::SetInt(Feature::FeatureKey::IDPack, 9);
     StarterPackLeft(std::nullopt);
 
@@ -262,7 +278,7 @@ TEST_F(Offers, AnOfferWithoutAUsableRowIsNotRunning) {
 
     EXPECT_EQ(controller->choose, 5);
     EXPECT_TRUE(CarriesCard<UIAttach_NoAds>(card));
-    EXPECT_TRUE(Logged("GreatDeal has no row 7"));
+    EXPECT_TRUE(Logged("GreatDeal has no row 2"));
     EXPECT_TRUE(Logged("FeaturePack has no row 9"));
     EXPECT_FALSE(DataUtils::HasKey(Feature::FeatureKey::COUNT_DOWN_TIME));
 
@@ -388,6 +404,15 @@ INSTANTIATE_TEST_SUITE_P(Ends, WelcomeExpiry, ::testing::Values(
     ExpireCase{"OtherNumbersReadTheMegaPack", 7, MegaEnd, -1, nullptr, true},
     ExpireCase{"StarterPackIgnoresOtherPacks", 1, MegaEnd, -1, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ends are stored to the second while the clock runs in ticks.
+TEST_F(Offers, AWelcomePackWithPartOfASecondLeftHasNotEnded) {
+    DataUtils::SetString(StarterEnd, TimeText(engine::Clock::Now().AddSeconds(1)));  // the clock is on a whole second
+    engine::Clock::Advance(0.5);
+    EXPECT_FALSE(controller->CheckExpireWelcomePack(1));
+    engine::Clock::Advance(0.5);
+    EXPECT_TRUE(controller->CheckExpireWelcomePack(1));
+}
 
 struct GemVideoCase {
     const char* name;
