@@ -5,6 +5,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/ButtonHandlers.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +20,7 @@ REGISTER_COMPONENT(RateScript);
 
 namespace {
 
-using Handler = void (RateScript::*)();
-constexpr std::pair<const char*, Handler> Handlers[] = {
+constexpr ButtonHandlerEntry<RateScript> Handlers[] = {
     {"Rate", &RateScript::Rate}, {"NoThanks", &RateScript::NoThanks}, {"HideRate", &RateScript::HideRate}};
 
 }  // namespace
@@ -30,22 +30,8 @@ bool RateScript::Configure(const engine::Json& props, std::string& error) {
     if (!engine::ReadProp(props, "imgBlack", imgBlackPath_, error) ||
         !engine::ReadProp(props, "btnContactus", contactPath_, error))
         return false;
-    if (auto it = props.find("onClick"); it != props.end()) {
-        if (!it->is_object()) {
-            error = "RateScript: onClick must map handler names to button paths";
-            return false;
-        }
-        for (auto entry = it->begin(); entry != it->end(); ++entry) {
-            bool handler = false;
-            for (const auto& [name, fn] : Handlers) handler = handler || entry.key() == name;
-            std::string path;
-            if (!handler || !engine::ReadString(*entry, path)) {
-                error = "RateScript: onClick." + entry.key() + " is not a handler with a button path";
-                return false;
-            }
-            buttonPaths_.emplace_back(entry.key(), path);
-        }
-    }
+    if (auto it = props.find("onClick"); it != props.end())
+        return ReadButtonHandlers(*it, "RateScript", Handlers, buttonPaths_, error);
     return true;
 }
 
@@ -54,16 +40,8 @@ void RateScript::Awake() {
     bound_ = true;
     if (!imgBlackPath_.empty()) imgBlack = engine::Handle<engine::Image>(Require<engine::Image>(imgBlackPath_));
     if (!contactPath_.empty()) btnContactus = engine::Handle<engine::Button>(Require<engine::Button>(contactPath_));
+    BindButtonHandlers(this, Handlers, buttonPaths_);
     engine::Handle<RateScript> self(this);
-    for (const auto& [name, path] : buttonPaths_) {
-        engine::Button* button = Require<engine::Button>(path);
-        if (!button) continue;
-        for (const auto& [handlerName, fn] : Handlers)
-            if (name == handlerName)
-                button->onClick.AddListener([self, fn = fn] {
-                    if (RateScript* rate = self.get()) (rate->*fn)();
-                });
-    }
     if (btnContactus)
         contactListener_ = btnContactus->onClick.AddListener([self] {
             if (RateScript* rate = self.get()) rate->SendEmail();

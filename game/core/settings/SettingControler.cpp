@@ -11,6 +11,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/ButtonHandlers.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -31,9 +32,7 @@ REGISTER_COMPONENT(SettingControler);
 
 namespace {
 
-using Handler = void (SettingControler::*)();
-
-constexpr std::pair<const char*, Handler> Handlers[] = {
+constexpr ButtonHandlerEntry<SettingControler> Handlers[] = {
     {"SettingSound", &SettingControler::SettingSound},
     {"SettingMusic", &SettingControler::SettingMusic},
     {"SettingNotifi", &SettingControler::SettingNotifi},
@@ -124,20 +123,7 @@ bool SettingControler::Configure(const engine::Json& props, std::string& error) 
             known = true;
         }
         if (key == "onClick") {
-            if (!it->is_object()) {
-                error = "SettingControler: onClick must map handler names to button paths";
-                return false;
-            }
-            for (auto entry = it->begin(); entry != it->end(); ++entry) {
-                bool handler = false;
-                for (const auto& [name, fn] : Handlers) handler = handler || entry.key() == name;
-                std::string path;
-                if (!handler || !engine::ReadString(*entry, path)) {
-                    error = "SettingControler: onClick." + entry.key() + " is not a handler with a button path";
-                    return false;
-                }
-                buttonPaths_.emplace_back(entry.key(), path);
-            }
+            if (!ReadButtonHandlers(*it, "SettingControler", Handlers, buttonPaths_, error)) return false;
             known = true;
         }
         if (!known) {
@@ -185,18 +171,7 @@ void SettingControler::BindViews() {
     }
 }
 
-void SettingControler::BindButtons() {
-    engine::Handle<SettingControler> self(this);
-    for (const auto& [name, path] : buttonPaths_) {
-        engine::Button* button = Require<engine::Button>(path);
-        if (!button) continue;
-        for (const auto& [handlerName, fn] : Handlers)
-            if (name == handlerName)
-                button->onClick.AddListener([self, fn = fn] {
-                    if (SettingControler* popup = self.get()) (popup->*fn)();
-                });
-    }
-}
+void SettingControler::BindButtons() { BindButtonHandlers(this, Handlers, buttonPaths_); }
 
 // Asks the server for the stored profile again, by the way the player last logged in.
 void SettingControler::SendLoginRequest() {
