@@ -1,6 +1,7 @@
 #include "level/flow/LevelResultScreen.h"
 
 #include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +18,8 @@ void LevelResultScreen::Awake() {
     if (bindingFailed()) return;
     button_->onClick.AddListener([this] { OnButton(); });
 }
+
+void LevelResultScreen::OnDestroy() { GameSetting::isOnPause = false; }
 
 void LevelResultScreen::Show(const std::string& popup, const std::string& text) {
     popup_ = popup;

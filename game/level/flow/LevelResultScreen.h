@@ -19,6 +19,8 @@ public:
     const std::string& popup() const { return popup_; }
 
     void Awake() override;
+    // Leaving the level with the screen lifts the level's pause, as the result popups do.
+    void OnDestroy() override;
 
 private:
     engine::Handle<engine::Text> text_;

@@ -79,8 +79,10 @@ bool LevelEntry::Start(int world, int level, int tier) {
     GameSetting::Tier_Level = tier - 1;
     GameSetting::isPlayLevelExtra = false;
     GameSetting::STATUSGAME = STATUSGAME::SceneGamePlay;
-    // A level played earlier in this run must not make the new one look started or ended.
+    // A level played earlier in this run must not make the new one look started, ended or paused
+    // (the map, which this entry skips, clears the pause when it opens).
     GameSetting::isStartGame = GameSetting::isGamewin = GameSetting::isGameLose = false;
+    GameSetting::isOnPause = GameSetting::isPauseGame = false;
     ConnectDB::LoadUnlockFood(restaurant);
     Common::LoadFoodPrice(restaurant);
     ConnectDB::LoadInfoGameplay(level, tier);

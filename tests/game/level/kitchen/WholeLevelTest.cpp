@@ -29,3 +29,21 @@ TEST_F(WholeLevel, IdleKitchenLosesTheFirstLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player goes from one level to the next without restarting the game: the first level's end
+// must not end, or hold up, the second.
+TEST_F(WholeLevel, SecondLevelInTheSameRunPlaysToItsOwnEnd) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    const AutoPlayer::Result first = bot->Play();
+    ASSERT_TRUE(first.finished && first.win) << AutoPlayer::ResultLine(first);
+    ASSERT_TRUE(StartLevel(1, 2, 1));
+    bot.emplace(*driver);
+    const AutoPlayer::Result second = bot->Play();
+    EXPECT_TRUE(second.finished) << AutoPlayer::ResultLine(second);
+    EXPECT_TRUE(second.win) << AutoPlayer::ResultLine(second);
+    EXPECT_GT(second.served, 0) << AutoPlayer::ResultLine(second);
+}
+
+}  // namespace
