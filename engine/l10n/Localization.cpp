@@ -34,6 +34,7 @@ struct State {
     Terms english;  // the fallback
     std::map<std::string, std::string, std::less<>> fontOverrides;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners;
+    std::function<std::string()> storedLanguage;
     int nextListener = 0;
 };
 
@@ -115,7 +116,8 @@ void EnsureLoaded() {
         return;
     }
     s.english = Has(s.languages, "English") ? ReadTerms("English") : Terms{};
-    std::string start = SystemInfo::systemLanguage();
+    std::string start = s.storedLanguage ? s.storedLanguage() : std::string();
+    if (!Has(s.languages, start)) start = SystemInfo::systemLanguage();
     if (!Has(s.languages, start)) start = Has(s.languages, "English") ? "English" : s.languages.front();
     Select(start);
 }
@@ -229,6 +231,10 @@ int Localization::AddLanguageChangedListener(std::function<void(const std::strin
 
 void Localization::RemoveLanguageChangedListener(int id) {
     std::erase_if(S().listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Localization::SetStoredLanguageSource(std::function<std::string()> source) {
+    S().storedLanguage = std::move(source);
 }
 
 void Localization::Reload() {

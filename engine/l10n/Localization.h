@@ -33,8 +33,8 @@ private:
 };
 
 struct Localization {
-    // The language shown, chosen on first use from SystemInfo::systemLanguage() when there is a file
-    // for it, else English.
+    // The language shown, chosen on first use: the stored choice when it has a file, else
+    // SystemInfo::systemLanguage() when it has one, else English.
     static const std::string& CurrentLanguage();
     // Switches and tells the listeners; an unknown language logs and keeps the current one.
     static bool SetCurrentLanguage(const std::string& language);
@@ -57,6 +57,9 @@ struct Localization {
     // Called with the new language after every change; the id is for removal.
     static int AddLanguageChangedListener(std::function<void(const std::string&)> fn);
     static void RemoveLanguageChangedListener(int id);
+
+    // Where the player's earlier choice is kept; asked whenever the language files are (re)read.
+    static void SetStoredLanguageSource(std::function<std::string()> source);
 
     // Reads the language files again (a content bundle may have brought more), keeping the language.
     static void Reload();

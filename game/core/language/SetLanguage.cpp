@@ -18,6 +18,14 @@
 
 REGISTER_COMPONENT(SetLanguage);
 
+namespace {
+// A language picked in an earlier run is the one the next run starts in.
+const bool storedLanguageHooked = [] {
+    engine::Localization::SetStoredLanguageSource([] { return DataUtils::GetString("SetCurrentLanguage"); });
+    return true;
+}();
+}  // namespace
+
 void SetLanguage::Awake() {
     if (engine::Button* button = GetComponent<engine::Button>()) {
         engine::Handle<SetLanguage> self(this);
