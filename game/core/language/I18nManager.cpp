@@ -18,9 +18,13 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 }  // namespace
 
 void I18nManager::SetLabelTerm(engine::Text* label, const std::string& newTerm, const I18nParams& paramValues, bool) {
+    BindLabel(label, newTerm, paramValues);
+}
+
+void I18nManager::BindLabel(engine::Text* label, const std::string& newTerm, const I18nParams& paramValues) {
     if (!label) return;
     engine::Localize* binding = label->GetComponent<engine::Localize>();
-    if (newTerm.empty() || !CheckTermExist(newTerm)) {
+    if (newTerm.empty() || !engine::Localization::HasTerm(newTerm)) {
         if (!newTerm.empty()) engine::Log::Error("Term not Existed : " + newTerm);
         if (binding) engine::DestroyImmediate(binding);
         label->SetText(newTerm);

@@ -16,6 +16,8 @@ public:
     // the label's earlier ones. disableBestFit is not read.
     void SetLabelTerm(engine::Text* label, const std::string& newTerm, const I18nParams& paramValues = {},
                       bool disableBestFit = false);
+    // SetLabelTerm for callers that run before the manager exists (template labels, early popups).
+    static void BindLabel(engine::Text* label, const std::string& newTerm, const I18nParams& paramValues = {});
     std::string GetCurrentLanguage() const;
     void ChangeLanguage(const std::string& NewLanguage);
     // An empty translation stays empty whatever the parameters.

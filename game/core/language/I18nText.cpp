@@ -18,12 +18,11 @@ I18nParams I18nText::ListToDict(const std::vector<KeyValueObj>& xi18n_params) {
 
 void I18nText::Start() {
     engine::Text* label = GetComponent<engine::Text>();
-    I18nManager* manager = I18nManager::Instance();
-    if (!label || !manager) {
-        engine::Log::Error("I18nText on '" + name() + "' needs a Text and the I18nManager; term '" + key + "' not shown");
+    if (!label) {
+        engine::Log::Error("I18nText on '" + name() + "' has no Text to show term '" + key + "'");
         return;
     }
-    manager->SetLabelTerm(label, key, ListToDict(i18n_params), false);
+    I18nManager::BindLabel(label, key, ListToDict(i18n_params));
 }
 
 bool I18nText::Configure(const engine::Json& props, std::string& error) {
