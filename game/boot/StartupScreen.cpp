@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameInfo.h"
+#include "core/language/I18nExtension.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -28,5 +29,5 @@ void StartupScreen::OnSettingTapped() {
 
 void StartupScreen::OnStartTapped() {
     ++taps_;
-    buttonLabel_->SetText("Tapped " + std::to_string(taps_) + (taps_ == 1 ? " time" : " times"));
+    I18nExtension::SetTextI18n(buttonLabel_, taps_ == 1 ? "TappedOnce" : "TappedTimes", {{"COUNT", std::to_string(taps_)}});
 }

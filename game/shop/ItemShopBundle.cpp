@@ -1,5 +1,6 @@
 #include "shop/ItemShopBundle.h"
 
+#include "core/language/I18nExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -18,5 +19,6 @@ void ItemShopBundle::Awake() {
 }
 
 void ItemShopBundle::OnEnable() {
-    if (engine::Text* title = txtTitle.get()) title->SetText("Combo pack " + std::to_string(idPack));
+    if (engine::Text* title = txtTitle.get())
+        I18nExtension::SetTextI18n(title, "ComboPackNumber", {{"ID", std::to_string(idPack)}});
 }

@@ -1,5 +1,6 @@
 #include "shop/ShopController.h"
 
+#include "core/language/I18nExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@ void ShopController::OnShowShop(GameSupport::TAB_IAP tabIAP) {
     tab = tabIAP;
     if (engine::Transform* label = transform()->Find("Main/Message"))
         if (auto* text = label->gameObject()->GetComponent<engine::Text>())
-            text->SetText(tabIAP == GameSupport::TAB_IAP::GEM    ? "Gems"
-                          : tabIAP == GameSupport::TAB_IAP::BOOST ? "Boosters"
-                                                                  : "Bundles");
+            I18nExtension::SetTextI18n(text, tabIAP == GameSupport::TAB_IAP::GEM     ? "Gems"
+                                             : tabIAP == GameSupport::TAB_IAP::BOOST ? "Boosters"
+                                                                                     : "Bundles");
 }

@@ -1,5 +1,6 @@
 #include "shop/UIAttach_Welcome.h"
 
+#include "core/language/I18nExtension.h"
 #include "core/util/GameUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -10,11 +11,8 @@
 REGISTER_COMPONENT(UIAttach_Welcome);
 
 std::string UIAttach_Welcome::PackName(int idPack) {
-    switch (idPack) {
-        case 1: return "Starter pack";
-        case 2: return "Special offer";
-        default: return "Mega pack";
-    }
+    static const char* packTerms[] = {"StarterPack", "SpecialOffer", "MegaPack"};
+    return packTerms[idPack == 1 ? 0 : idPack == 2 ? 1 : 2];
 }
 
 bool UIAttach_Welcome::Configure(const engine::Json& props, std::string& error) {
@@ -30,7 +28,7 @@ void UIAttach_Welcome::Awake() {
 }
 
 void UIAttach_Welcome::OnEnable() {
-    if (engine::Text* name = txtPackName.get()) name->SetText(PackName(id_pack));
+    if (engine::Text* name = txtPackName.get()) I18nExtension::SetTextI18n(name, PackName(id_pack));
     Update();
 }
 

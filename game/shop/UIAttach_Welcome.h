@@ -19,7 +19,7 @@ public:
     engine::Handle<engine::Text> txtPackName;
     engine::Handle<engine::Text> txt_cd;
 
-    static std::string PackName(int idPack);
+    static std::string PackName(int idPack);  // the term of the pack's name
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;

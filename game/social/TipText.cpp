@@ -1,5 +1,7 @@
 #include "social/TipText.h"
 
+#include "core/language/I18nExtension.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Text.h"
@@ -17,9 +19,9 @@ engine::GameObject* TipText::CreateSocialError(engine::Vec3 worldPoint, TipDirec
     engine::GameObject* tip = engine::Prefabs::Instantiate(path);
     if (!tip) return nullptr;
     tip->transform()->SetPosition(engine::Vec3{worldPoint.x + marginPosX, worldPoint.y + marginPosY, worldPoint.z});
-    // Terms are shown by key until the language tables translate them.
     if (auto* label = tip->GetComponentInChildren<engine::Text>()) {
-        label->SetText(textParams.empty() ? keyMulti : keyMulti + " " + textParams);
+        if (textParams.empty()) I18nExtension::SetTextI18n(label, keyMulti);
+        else label->SetText(engine::Localization::GetTranslation(keyMulti) + " " + textParams);
         if (auto* rect = label->gameObject()->rectTransform()) {
             if (textWidth >= 0) rect->sizeDelta.x = textWidth;
             if (textHeight >= 0) rect->sizeDelta.y = textHeight;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/language/I18nExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Text.h"
@@ -14,5 +15,6 @@ void ConvertCoinToGem::OnConvert(int totalCoin, int totalGem, int id) {
     idConvert = id;
     if (engine::Transform* label = transform()->Find("Main/Message"))
         if (auto* text = label->gameObject()->GetComponent<engine::Text>())
-            text->SetText(std::to_string(totalCoin) + " coins for " + std::to_string(totalGem) + " gems");
+            I18nExtension::SetTextI18n(text, "CoinsForGems",
+                                       {{"COINS", std::to_string(totalCoin)}, {"GEMS", std::to_string(totalGem)}});
 }

@@ -9,6 +9,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameData.h"
 #include "core/events/EventDispatcher.h"
+#include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/ButtonHandlers.h"
@@ -240,7 +241,7 @@ void SettingControler::OnEnable() {
     if (!instance_) instance_ = engine::Handle<SettingControler>(this);
 
     if (ProfileLocked()) SetActive(imgEdit, false);
-    if (txtUserId) txtUserId->SetText("UserID: " + std::to_string(DataLoginUtils::SyncUserId()));
+    if (txtUserId) I18nExtension::SetTextI18n(txtUserId.get(), "UserId", {{"ID", std::to_string(DataLoginUtils::SyncUserId())}});
 
     isOpenNotifi = DataUtils::GetInt("OpenNotifi", 1);
     isSound = AudioManage::ReadSwitch("SoundVol");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/language/I18nExtension.h"
 #include "core/ui/AudioManage.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -14,7 +15,7 @@ REGISTER_COMPONENT(PopupStandIn);
 void PopupStandIn::Awake() {
     main_ = engine::Handle<engine::GameObject>(RequireChild("Main"));
     if (main_) restingScale_ = main_->transform()->localScale();
-    if (auto* label = Require<engine::Text>("Main/Title")) label->SetText(title);
+    if (auto* label = Require<engine::Text>("Main/Title")) I18nExtension::SetTextI18n(label, title);
     if (auto* close = Require<engine::Button>("Main/BtnClose")) {
         engine::Handle<PopupStandIn> self(this);
         close->onClick.AddListener([self] {

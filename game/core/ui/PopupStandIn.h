@@ -7,7 +7,7 @@
 
 class PopupStandIn : public PopupBase {
 public:
-    std::string title;
+    std::string title;  // the term of the panel's title
 
     // Plays the close sound and removes the popup.
     void Close();

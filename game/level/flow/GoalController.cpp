@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -28,10 +29,10 @@ bool GoalController::Configure(const engine::Json& props, std::string& error) {
 void GoalController::Start() {
     if (engine::Transform* t = transform()->Find("Text"))
         if (auto* text = t->gameObject()->GetComponent<engine::Text>()) {
-            static const char* kinds[] = {"coins", "dishes", "likes"};
+            static const char* goalTerms[] = {"GoalCoins", "GoalDishes", "GoalLikes", "GoalPoints"};
             const int kind = GameSetting::Type_Level;
-            text->SetText("Goal: " + std::to_string(GameSetting::GOAL) + " " +
-                          (kind >= 1 && kind <= 3 ? kinds[kind - 1] : "points"));
+            I18nExtension::SetTextI18n(text, goalTerms[kind >= 1 && kind <= 3 ? kind - 1 : 3],
+                                       {{"GOAL", std::to_string(GameSetting::GOAL)}});
         }
     StartRoutine(ShowAndFly());
 }

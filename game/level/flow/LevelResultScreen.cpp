@@ -1,6 +1,7 @@
 #include "level/flow/LevelResultScreen.h"
 
 #include "core/constants/GameConstan.h"
+#include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -21,11 +22,11 @@ void LevelResultScreen::Awake() {
 
 void LevelResultScreen::OnDestroy() { GameSetting::isOnPause = false; }
 
-void LevelResultScreen::Show(const std::string& popup, const std::string& text) {
+void LevelResultScreen::Show(const std::string& popup, const std::string& term, const I18nParams& params) {
     popup_ = popup;
-    if (text_) text_->SetText(text);
+    if (text_) I18nExtension::SetTextI18n(text_.get(), term, params);
     const bool offer = popup == "NeedBuyCus" || popup == "NeedBuyTime" || popup == "UIChance";
-    if (buttonLabel_) buttonLabel_->SetText(offer ? "No, thanks" : "Back");
+    if (buttonLabel_) I18nExtension::SetTextI18n(buttonLabel_.get(), offer ? "NoThanks" : "Back");
 }
 
 void LevelResultScreen::OnButton() {

@@ -4,6 +4,8 @@
 // map (or the start-up scene while there is no map).
 #include <string>
 
+#include "core/language/KeyValueObj.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -14,7 +16,8 @@ class Button;
 
 class LevelResultScreen : public engine::Behaviour {
 public:
-    void Show(const std::string& popup, const std::string& text);
+    // `term` names the message; `params` fill its {[NAME]} placeholders.
+    void Show(const std::string& popup, const std::string& term, const I18nParams& params = {});
     void OnButton();
     const std::string& popup() const { return popup_; }
 

@@ -67,19 +67,19 @@ void UIGameplayManager::ShowLockClick(bool isActive) {
     if (engine::Transform* blocker = transform()->Find("LockClick")) blocker->gameObject()->SetActive(isActive);
 }
 
-void UIGameplayManager::onShowNMC() { ShowPopup("NeedBuyCus", "More customers?"); }
-void UIGameplayManager::onShowNMT() { ShowPopup("NeedBuyTime", "More time?"); }
+void UIGameplayManager::onShowNMC() { ShowPopup("NeedBuyCus", "MoreCustomers"); }
+void UIGameplayManager::onShowNMT() { ShowPopup("NeedBuyTime", "MoreTime"); }
 void UIGameplayManager::onShowChance(int type) {
-    ShowPopup("UIChance", "Second chance? " + GameSetting::OnGetGoalDescription(type));
+    ShowPopup("UIChance", "SecondChance", {{"GOAL", GameSetting::OnGetGoalDescription(type)}});
 }
 void UIGameplayManager::onShowGamewin() {
-    ShowPopup("GameWin", "Level complete! Coins " + std::to_string(GameSetting::Current_Coins));
+    ShowPopup("GameWin", "LevelComplete", {{"COINS", std::to_string(GameSetting::Current_Coins)}});
 }
-void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "Level failed"); }
+void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "LevelFailed"); }
 void UIGameplayManager::onShowGamePause() { ShowPopup("GamePause", "Paused"); }
 void UIGameplayManager::CheckBackMap() { engine::Log::Info("UIGameplayManager: CheckBackMap; there is no map scene yet"); }
 
-void UIGameplayManager::ShowPopup(const std::string& name, const std::string& text) {
+void UIGameplayManager::ShowPopup(const std::string& name, const std::string& term, const I18nParams& params) {
     lastPopup_ = name;
     ++popupsShown_;
     if (!popup_) {
@@ -90,5 +90,5 @@ void UIGameplayManager::ShowPopup(const std::string& name, const std::string& te
         if (!popup_) return;
     }
     popup_->SetActive(true);
-    if (auto* screen = popup_->GetComponent<LevelResultScreen>()) screen->Show(name, text);
+    if (auto* screen = popup_->GetComponent<LevelResultScreen>()) screen->Show(name, term, params);
 }

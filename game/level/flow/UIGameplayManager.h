@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language/KeyValueObj.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -58,7 +59,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void ShowPopup(const std::string& name, const std::string& text);
+    void ShowPopup(const std::string& name, const std::string& term, const I18nParams& params = {});
     void PlaceKitchen();
 
     static inline engine::Handle<UIGameplayManager> instance_;
