@@ -1,11 +1,14 @@
 #include "core/language/SettingLanguage.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/language/SetLanguage.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
@@ -19,6 +22,14 @@ std::vector<int> SettingLanguage::EnabledFlags() {
             GameSetting::Language_Japanese, GameSetting::Language_German,     GameSetting::Language_Spanish,
             GameSetting::Language_Italian, GameSetting::Language_Korean,     GameSetting::Language_Russian,
             GameSetting::Language_Thai,    GameSetting::Language_Chinese,    GameSetting::Language_Indonesian};
+}
+
+// The popup may open before start-up has read the country-language table; it reads it then itself.
+void SettingLanguage::EnsureLanguageTable() {
+    if (languageTableRead_) return;
+    languageTableRead_ = true;
+    const std::vector<int> flags = EnabledFlags();
+    if (std::none_of(flags.begin(), flags.end(), [](int flag) { return flag == 1; })) ConnectDB::LoadCoutryLanguage();
 }
 
 void SettingLanguage::Awake() {
@@ -50,11 +61,18 @@ void SettingLanguage::OnEnable() {
     instance_ = engine::Handle<SettingLanguage>(this);
     GameSetting::setAlphaBlack(backdrop, 0.f);
 
-    const std::vector<int> flags = EnabledFlags();
-    for (size_t k = 0; k < lstButtonLanguage.size() && k < flags.size(); ++k)
-        if (lstButtonLanguage[k]) lstButtonLanguage[k]->SetActive(flags[k] == 1);
-
+    EnsureLanguageTable();
     GameSetting::lstLanguage = engine::Localization::AvailableLanguages();
+    const std::vector<int> flags = EnabledFlags();
+    // A language the database offers but that has no file would do nothing when tapped.
+    for (size_t k = 0; k < lstButtonLanguage.size() && k < flags.size(); ++k)
+        if (lstButtonLanguage[k]) {
+            const std::string language = ButtonLanguage(k);
+            const bool hasFile = std::find(GameSetting::lstLanguage.begin(), GameSetting::lstLanguage.end(), language) !=
+                                 GameSetting::lstLanguage.end();
+            lstButtonLanguage[k]->SetActive(flags[k] == 1 && hasFile);
+        }
+
     const std::string& current = engine::Localization::CurrentLanguage();
     for (size_t k = 0; k < lstButtonLanguage.size(); ++k) MarkButton(k, ButtonLanguage(k) == current);
 }

@@ -32,10 +32,12 @@ public:
 
 private:
     static std::vector<int> EnabledFlags();
+    static void EnsureLanguageTable();
     void MarkButton(size_t index, bool chosen);
     std::string ButtonLanguage(size_t index) const;
 
     static inline engine::Handle<SettingLanguage> instance_;
+    static inline bool languageTableRead_ = false;
     std::string imgBlackPath_, mainPath_, closePath_;
     bool bound_ = false;
 };
