@@ -74,6 +74,26 @@ TEST_F(L10n, StartsInTheSystemLanguageWhenThereIsAFileForIt) {
     }
 }
 
+// The player's stored choice comes first; one without a file gives way to the system language.
+TEST_F(L10n, StartsInTheStoredLanguageBeforeTheSystemOne) {
+    struct Case {
+        const char* stored;
+        const char* system;
+        const char* expected;
+    };
+    std::string stored;
+    Localization::SetStoredLanguageSource([&stored] { return stored; });
+    for (const Case c : {Case{"Japanese", "Vietnamese", "Japanese"}, Case{"Klingon", "Vietnamese", "Vietnamese"},
+                         Case{"", "Vietnamese", "Vietnamese"}, Case{"Klingon", "Klingon", "English"}}) {
+        stored = c.stored;
+        SystemInfo::SetLanguageOverride(c.system);
+        Engine::Shutdown();
+        Engine::Init();
+        EXPECT_EQ(Localization::CurrentLanguage(), c.expected) << c.stored << " / " << c.system;
+    }
+    Localization::SetStoredLanguageSource(nullptr);
+}
+
 TEST_F(L10n, UnknownLanguageLogsAndKeepsTheCurrentOne) {
     int changes = 0;
     int id = Localization::AddLanguageChangedListener([&](const std::string&) { ++changes; });

@@ -14,6 +14,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -28,6 +29,11 @@ protected:
         EngineTest::SetUp();
         engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
         engine::Reachability::SetProbe([](const engine::ProbeRequest&) { return engine::ProbeOutcome::Unreachable; });
+        engine::SystemInfo::SetLanguageOverride("English");
+    }
+    void TearDown() override {
+        engine::SystemInfo::ResetOverrides();
+        EngineTest::TearDown();
     }
 
     void StartGame() {
@@ -110,11 +116,12 @@ TEST_F(LanguageChoice, TheNextRunStartsInTheLanguagePickedBefore) {
     EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "시작");
 }
 
-// A stored name without a file (an older build's choice) falls back instead of showing keys.
-TEST_F(LanguageChoice, AStoredLanguageWithoutAFileFallsBackToEnglish) {
+// A stored name without a file (an older build's choice) gives way instead of showing keys.
+TEST_F(LanguageChoice, AStoredLanguageWithoutAFileGivesWayToTheSystemLanguage) {
+    engine::SystemInfo::SetLanguageOverride("French");
     engine::Prefs::SetString("SetCurrentLanguage", "Klingon");
     StartGame();
-    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "Start");
+    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "Commencer");
 }
 
 }  // namespace
