@@ -1,6 +1,6 @@
 #pragma once
-// The language choice popup: one button per language that the game database enables, the current
-// language's button marked; opened from the settings popup.
+// The language choice popup: one button per language that the game database enables and that has
+// a language file, the current language's button marked; opened from the settings popup.
 #include <string>
 #include <vector>
 
