@@ -47,7 +47,7 @@ AudioClipPtr Build(const std::string& path) {
     }
     std::string where;
     for (const std::string& folder : folders) where += (where.empty() ? "" : " or ") + folder;
-    Log::WarningOnce("audio:" + path, "Sound '" + path + "' has no .wav, .ogg or .mp3 file under " + where +
+    Log::WarningOnce("audio:" + path, "Sound '" + path + "' has no file (.wav, .ogg or .mp3) under " + where +
                                           "; it plays silently");
     return std::make_shared<AudioClip>(path, "", CatalogueLength(path));
 }
