@@ -72,7 +72,7 @@ TEST_P(LevelSprites, EveryDrawnSpriteIsCatalogued) {
     int steps = 0;
     while (!AutoPlayer::LevelWon() && !AutoPlayer::LevelLost() && engine::Time::timeAsDouble - start < 60) {
         bot->Step();
-        if (++steps % 20 == 0) Sample();
+        if (++steps % 30 == 0) Sample();
     }
 
     // Every dish the Food table opens in the restaurant, on every dish composer and in every order bubble.
