@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <filesystem>
 #include <map>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
@@ -21,17 +23,32 @@ float CatalogueLength(const std::string& path) {
     return info ? info->length : 1.f;
 }
 
+// The data folder's audio/, then audio/ beside the program, where the build writes the
+// synthesised placeholder sounds (the data folder may be the read-only source tree).
+std::vector<std::string> SoundFolders() {
+    std::vector<std::string> folders{Files::Join(Application::dataPath(), "audio")};
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) folders.push_back((exe.parent_path() / "audio").string());
+    return folders;
+}
+
 AudioClipPtr Build(const std::string& path) {
-    const std::string base = Files::Join(Files::Join(Application::dataPath(), "audio"), path);
-    for (const char* ext : {".wav", ".ogg", ".mp3"}) {
-        const std::string file = base + ext;
-        if (!Files::Exists(file)) continue;
-        float length = Audio::Backend().ProbeLength(file);
-        if (length < 0.f) length = CatalogueLength(path);
-        return std::make_shared<AudioClip>(path, file, length);
+    const std::vector<std::string> folders = SoundFolders();
+    for (const std::string& folder : folders) {
+        const std::string base = Files::Join(folder, path);
+        for (const char* ext : {".wav", ".ogg", ".mp3"}) {
+            const std::string file = base + ext;
+            if (!Files::Exists(file)) continue;
+            float length = Audio::Backend().ProbeLength(file);
+            if (length < 0.f) length = CatalogueLength(path);
+            return std::make_shared<AudioClip>(path, file, length);
+        }
     }
-    Log::WarningOnce("audio:" + path, "Sound '" + path + "' has no file under " + base +
-                                          ".{wav,ogg,mp3}; it plays silently");
+    std::string where;
+    for (const std::string& folder : folders) where += (where.empty() ? "" : " or ") + folder;
+    Log::WarningOnce("audio:" + path, "Sound '" + path + "' has no file (.wav, .ogg or .mp3) under " + where +
+                                          "; it plays silently");
     return std::make_shared<AudioClip>(path, "", CatalogueLength(path));
 }
 

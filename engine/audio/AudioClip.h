@@ -1,6 +1,6 @@
 #pragma once
-// A sound by resource path ("Sounds/coin"). Loaded from assets/audio/<path>.wav, .ogg or .mp3 when
-// the file is there; otherwise a silent clip that still lasts as long as the catalogue says, so
+// A sound by resource path ("Sounds/coin"). Loaded from assets/audio/<path>.wav, .ogg or .mp3, or
+// from audio/ beside the program (the sounds the build synthesises), when the file is there; otherwise a silent clip that still lasts as long as the catalogue says, so
 // timing is the same with or without sound files.
 #include <memory>
 #include <string>

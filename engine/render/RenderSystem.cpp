@@ -81,20 +81,28 @@ std::string_view ShortName(std::string_view name) {
 
 bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
-// The sprite name in small text: centred on small boxes, in the top-left corner of big ones so it
-// stays clear of what is laid over them. Clipped to the box.
+// The sprite name in small text in the top-left corner, clipped to the box, so it reads as a tag
+// and never competes with what is laid over the box.
 void DrawLabel(Renderer& r, std::string_view name, Rect box, Color boxColor) {
     if (name.empty() || box.width < 24 || box.height < LabelPixels + 2) return;
     std::string label(ShortName(name));
     TextStyle style{Fonts::DefaultFont, LabelPixels, false, LabelColorOn(boxColor)};
-    const float w = Fonts::MeasureWidth(style.font, style.pixelSize, false, label);
-    const float lh = Fonts::LineHeight(style.font, style.pixelSize, false);
-    const bool big = box.width > 200 && box.height > 120;
-    const Vec2 at = big ? Vec2{box.x + 8, box.yMax() - 6}
-                        : Vec2{box.center().x - std::min(w, box.width) / 2, box.center().y + lh / 2};
     r.PushClip(box);
-    r.DrawTextRun(label, at, style);
+    r.DrawTextRun(label, {box.x + 4, box.yMax() - 2}, style);
     r.PopClip();
+}
+
+// A button or panel with a text of its own (on the object or a direct child) shows that text; the
+// sprite name under it would read as a second caption.
+bool CarriesOwnLabel(const GameObject* go) {
+    auto shows = [](const GameObject* o) {
+        const Text* t = o->GetComponent<Text>();
+        return t && t->enabled() && !t->text.empty();
+    };
+    if (shows(go)) return true;
+    for (const auto& child : go->children())
+        if (child->activeInHierarchy() && shows(child.get())) return true;
+    return false;
 }
 
 float CornerRadius(Vec2 size) { return std::min(12.f, std::min(std::fabs(size.x), std::fabs(size.y)) * 0.12f); }
@@ -270,7 +278,7 @@ void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
     if (img.preserveAspect) box = FitAspect(box, info.size);
     if (img.type == ImageType::Filled) DrawFilled(r, img, box, color);
     else r.FillRoundedRect(box, CornerRadius(box.size()), color);
-    DrawLabel(r, img.sprite, box, color);
+    if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite, box, color);
 }
 
 const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
@@ -325,7 +333,7 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
         box = {at.x - d.pivot.x * size.x, at.y - d.pivot.y * size.y, size.x, size.y};
     }
     r.FillRoundedRect(box, CornerRadius(box.size()), color);
-    DrawLabel(r, d.label, box, color);
+    if (!CarriesOwnLabel(g.gameObject())) DrawLabel(r, d.label, box, color);
 }
 
 void DrawCanvas(Renderer& r, const Canvas& canvas) {

@@ -13,6 +13,10 @@ import os
 import sys
 import zipfile
 
+sys.dont_write_bytecode = True  # the source tree stays as checked out
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sounds"))
+import generate as sounds  # noqa: E402  (the placeholder sound synthesiser beside this tool)
+
 # The bundles inside the program package; every other one is downloaded.
 PACKAGED = {"res2", "res3", "res4", "decorate1"}
 KINDS = ("skeletons", "sprites", "templates", "sounds", "atlases")
@@ -33,7 +37,8 @@ def zip_bytes(files, compression=zipfile.ZIP_DEFLATED):
 
 
 def check_manifest(name, folder, manifest):
-    """Refuses a bundle whose manifest names a file the folder does not have."""
+    """Refuses a bundle whose manifest names a template the folder does not have; answers the sound
+    entries whose file is missing, which are synthesised instead."""
     if not isinstance(manifest, dict):
         sys.exit(f"bundle {name}: bundle.json must be a JSON object")
     for kind in KINDS:
@@ -42,8 +47,17 @@ def check_manifest(name, folder, manifest):
             sys.exit(f"bundle {name}: \"{kind}\" must map asset names to their data")
         if kind in ("templates", "sounds"):
             for asset, path in assets.items():
-                if not isinstance(path, str) or not os.path.isfile(os.path.join(folder, path)):
-                    sys.exit(f"bundle {name}: {kind[:-1]} '{asset}' names a missing file {path!r}")
+                if not isinstance(path, str) or not path or ".." in path.split("/") or path.startswith("/"):
+                    sys.exit(f"bundle {name}: {kind[:-1]} '{asset}' must name a file inside the bundle")
+                if kind == "templates" and not os.path.isfile(os.path.join(folder, path)):
+                    sys.exit(f"bundle {name}: template '{asset}' names a missing file {path!r}")
+    missing = []
+    for asset, path in manifest.get("sounds", {}).items():
+        if not os.path.isfile(os.path.join(folder, path)):
+            if not path.endswith(".wav"):
+                sys.exit(f"bundle {name}: sound '{asset}' names a missing file {path!r} that is not a .wav to synthesise")
+            missing.append((asset, path))
+    return missing
 
 
 def bundle_files(folder):
@@ -88,8 +102,10 @@ def main():
                 manifest = json.load(f)
         except (OSError, ValueError) as e:
             sys.exit(f"bundle {name}: cannot read bundle.json: {e}")
-        check_manifest(name, folder, manifest)
-        bundle = zip_bytes(bundle_files(folder))
+        files = bundle_files(folder)
+        for asset, path in check_manifest(name, folder, manifest):
+            files.append((path, sounds.sound_bytes(f"{name}/{asset}")))
+        bundle = zip_bytes(files)
         if name in PACKAGED:
             write_if_changed(os.path.join(args.out, "bundles", name), bundle)
         else:
