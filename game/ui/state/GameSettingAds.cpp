@@ -52,26 +52,6 @@ int DelayFor(int kind, const ItemAdsInter& row) {
 
 }  // namespace
 
-int GameSettingAds::LoadTypeAds() {
-    DataManager* data = DataManager::GetInstance();
-    if (!data) return 1;
-    DataCurrency& currency = data->m_DataCurrency();
-    const int purchases = currency.CountPurchase();
-    const float spent = currency.TotalPurchases();
-    const int keys = data->GetWorldMapKeys(1);
-    // dicTypeUser is ordered by id, which is the table's order.
-    for (const auto& [id, row] : GameSetting::dicTypeUser) {
-        (void)id;
-        bool matches = false;
-        if (purchases == 0 && row.ID >= 1 && row.ID <= 3) matches = keys <= row.Keys;
-        else if (purchases == 0 && row.ID == 4) matches = keys > row.Keys;
-        else if (purchases >= 1 && row.ID <= 10) matches = spent <= static_cast<float>(row.Price);
-        else if (purchases >= 1 && row.ID == 11) matches = spent >= static_cast<float>(row.Price);
-        if (matches) return row.ID;
-    }
-    return 1;
-}
-
 void GameSettingAds::LoadAdsInter(int kind) {
     const std::string_view name = PopupName(kind);
     const int type = LoadTypeAds();
