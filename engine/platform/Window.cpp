@@ -1,6 +1,5 @@
 #include "engine/platform/Window.h"
 
-#include "engine/ui/InputField.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -141,9 +139,6 @@ bool Window::Open(const WindowOptions& o) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     if (!InitVideo()) return false;
-    // Input fields open the system's text input through the window while it exists.
-    InputField::startTextInputHook = [] { Window::StartTextInput(); };
-    InputField::stopTextInputHook = [] { Window::StopTextInput(); };
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!s.window) {
@@ -170,8 +165,6 @@ bool Window::Open(const WindowOptions& o) {
 void Window::Close() {
     auto& s = W();
     RenderSystem::SetRenderer(nullptr);
-    InputField::startTextInputHook = nullptr;
-    InputField::stopTextInputHook = nullptr;
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;
     s.fingers.clear();

@@ -4,9 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Mask.h"
 
 namespace engine {
+
+Rect IntersectRects(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 void Renderer::PushClip(Rect r) {
     if (!clips_.empty()) r = IntersectRects(clips_.back(), r);

@@ -28,6 +28,9 @@ struct DrawStats {
     void Clear() { *this = {}; }
 };
 
+// Overlap of two rectangles; zero-sized (at a's corner) when they do not meet.
+Rect IntersectRects(const Rect& a, const Rect& b);
+
 class Renderer {
 public:
     virtual ~Renderer() = default;

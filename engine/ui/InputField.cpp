@@ -5,6 +5,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -85,12 +86,14 @@ void InputField::ActivateInputField() {
     focused_ = true;
     if (EventSystem::current()->currentSelected() != gameObject()) EventSystem::current()->SetSelected(gameObject());
     if (startTextInputHook) startTextInputHook();
+    else Window::StartTextInput();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     if (stopTextInputHook) stopTextInputHook();
+    else Window::StopTextInput();
     if (EventSystem::current()->currentSelected() == gameObject()) EventSystem::current()->SetSelected(nullptr);
 }
 
@@ -117,6 +120,7 @@ void InputField::OnDisable() {
     if (focused_) {
         focused_ = false;
         if (stopTextInputHook) stopTextInputHook();
+    else Window::StopTextInput();
     }
     Selectable::OnDisable();
 }

@@ -14,7 +14,8 @@ enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumer
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    // The window's text-input switch (on-screen keyboard, IME); unset headless.
+    // Stand-ins for the window's text-input switch (on-screen keyboard, IME); unset, the window's own
+    // is used, which does nothing while no window is open.
     static inline std::function<void()> startTextInputHook;
     static inline std::function<void()> stopTextInputHook;
 

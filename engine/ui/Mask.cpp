@@ -7,18 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(Mask);
 REGISTER_COMPONENT(RectMask2D);
-
-Rect IntersectRects(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 namespace {
 Rect WorldRectOf(const Component* c) {

@@ -32,7 +32,4 @@ public:
     std::unique_ptr<Component> Clone() const override;
 };
 
-// Overlap of two rectangles; zero-sized (at a's corner) when they do not meet.
-Rect IntersectRects(const Rect& a, const Rect& b);
-
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "events/SeasonPassManager.h"
 
-#include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
 #include "engine/platform/Prefs.h"
 
 bool SeasonPassManager::CanShowButton() {

@@ -1,6 +1,7 @@
 #pragma once
 // The map's side buttons; so far what others reach: the watch-an-ad switch the game database sets,
 // the bar's presence, its menu button (where reward effects fly) and its daily-task badge.
+#include "data/database/ConnectDBAds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -16,7 +17,8 @@ public:
     // Shows or hides the daily-task badge.
     void CheckShowNoticeDailyTask();
 
-    static inline int Open_Button_AdsMap = 0;
+    // Set by the advertising table loader.
+    static inline int& Open_Button_AdsMap = ConnectDBAds::Open_Button_AdsMap;
     bool Showing = false;
     engine::Handle<engine::GameObject> btnMenu;
 

@@ -3,6 +3,18 @@
 #include "core/ui/UIController.h"
 
 #include "core/state/GameSetting.h"
+#include "data/stores/DataAchievement.h"
+
+namespace {
+
+// An achievement score changes below the map, in the stores; the loaded map re-checks its badge.
+const bool registered = (DataAchievement::OnScoreChanged =
+                             [] {
+                                 if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckDataAchie();
+                             },
+                         true);
+
+}  // namespace
 
 // The badge and its table come with the map scene; until then there is nothing to light.
 void UIMapHandle::CheckDataAchie() {}

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/Analytics.h"
-#include "online/MyFirebaseTracking.h"
 
 void MyFirebaseTracking::TrackCusServeDone(int index, int level, int tier) {
     engine::Analytics::LogEvent("CusServeDone",

@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 
+#include "core/rows/InfoCustomer.h"
 #include "engine/core/GameObject.h"
-#include "level/play/InfoCustomer.h"
 #include "support/EngineTest.h"
 
 class BarClick;

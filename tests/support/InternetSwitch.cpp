@@ -1,7 +1,7 @@
 #include "support/InternetSwitch.h"
 
-#include "core/util/SkeletonIRVExample.h"
 #include "engine/core/GameObject.h"
+#include "ui/util/SkeletonIRVExample.h"
 
 namespace testsupport {
 

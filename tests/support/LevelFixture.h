@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "core/rows/InfoCustomer.h"
 #include "engine/core/GameObject.h"
-#include "level/play/InfoCustomer.h"
 #include "support/EngineTest.h"
 
 class BarClick;

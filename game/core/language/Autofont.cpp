@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/store/DataUtils.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 
 REGISTER_COMPONENT(Autofont);
 
@@ -22,7 +22,7 @@ void Autofont::SetFontALL() {
     engine::Log::Error("Update Font");
     // The choice is stored under the localisation package's language name; the native name is
     // accepted too.
-    const std::string language = DataUtils::GetString("SetCurrentLanguage");
+    const std::string language = engine::Prefs::GetString("SetCurrentLanguage", "");
     const size_t index = language == "Vietnamese" || language == "Tiếng Việt" ? 0 : 1;
     if (index >= ltstFont.size()) return;
     for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) label->font = ltstFont[index];

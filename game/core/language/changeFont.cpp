@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/EventDispatcher.h"
-#include "data/store/DataUtils.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(changeFont);
@@ -19,7 +19,7 @@ void changeFont::OnDestroy() {
 }
 
 void changeFont::OnEnable() {
-    const bool english = DataUtils::GetString("SetCurrentLanguage") == "English" ||
+    const bool english = engine::Prefs::GetString("SetCurrentLanguage", "") == "English" ||
                          engine::Localization::CurrentLanguage() == "English";
     ApplyFont(english);
 }

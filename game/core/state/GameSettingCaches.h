@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "boot/ContentBundle.h"
+#include "core/rows/ChangeProfileParam.h"
+#include "core/rows/ContentBundle.h"
+#include "core/rows/EmailData.h"
+#include "core/rows/InfoFriends.h"
+#include "core/rows/RequetsInfo.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "online/ChangeProfileParam.h"
-#include "social/EmailData.h"
-#include "social/InfoFriends.h"
-#include "social/RequetsInfo.h"
 
 namespace engine {
 class GameObject;

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
+#include "core/rows/ItemAdsInter.h"
+#include "core/rows/ItemTypeUser.h"
+#include "core/rows/PredictionRemote.h"
 #include "core/state/GameSettingPrefs.h"
-#include "data/database/ItemAdsInter.h"
-#include "data/database/ItemTypeUser.h"
 #include "engine/core/Object.h"
-#include "online/PredictionRemote.h"
 
 class LoadAds;
 

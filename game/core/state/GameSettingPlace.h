@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/events/SharedEnums.h"
+#include "core/rows/InfoCustomer.h"
+#include "core/rows/ModeMove.h"
 #include "engine/core/Object.h"
-#include "level/play/InfoCustomer.h"
-#include "level/play/ModeMove.h"
 
 class CustomerObject;
 

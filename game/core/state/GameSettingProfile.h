@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/ChangeProfileParam.h"
+#include "core/rows/ChangeProfileParam.h"
 
 namespace engine {
 class Text;

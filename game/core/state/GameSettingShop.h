@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "data/database/AdsDecoMission.h"
-#include "data/database/GiftboxLandmarkData.h"
-#include "data/database/ItemExchanceCoinData.h"
-#include "data/database/TableItemRacing.h"
-#include "data/database/TableRewardRacing.h"
-#include "events/DataItemLeaderBoard.h"
-#include "events/EventRewardInfo.h"
-#include "events/EventTournamentInfo.h"
-#include "features/DailyTaskObj.h"
-#include "tutorial/StepTut.h"
-#include "upgrades/MissionBigData.h"
+#include "core/rows/AdsDecoMission.h"
+#include "core/rows/DailyTaskObj.h"
+#include "core/rows/DataItemLeaderBoard.h"
+#include "core/rows/EventRewardInfo.h"
+#include "core/rows/EventTournamentInfo.h"
+#include "core/rows/GiftboxLandmarkData.h"
+#include "core/rows/ItemExchanceCoinData.h"
+#include "core/rows/MissionBigData.h"
+#include "core/rows/StepTut.h"
+#include "core/rows/TableItemRacing.h"
+#include "core/rows/TableRewardRacing.h"
 
 struct GameSettingShop {
     // Shop packs. A lstBoost list holds booster numbers; the QuatityBoost list beside it the count of

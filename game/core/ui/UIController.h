@@ -36,6 +36,7 @@ public:
     // The last offer-card choice: 0 none, 1 great deal, 2 feature pack, 3 bundle pack, 4 welcome pack, 5 no ads.
     int choose = 0;
 
+    // The loaders open the popup their subsystem registered under the loader's name (PopupRegistry).
     // Standard loaders: clone the template under the popup canvas and activate it; every call opens
     // one more popup.
     void InitRewardIAP2020Popup();
@@ -178,6 +179,11 @@ public:
     // The standard loader: clones `path` under the popup canvas and activates it. Null when the
     // template is missing.
     engine::GameObject* InitStandard(const std::string& path);
+    // The popup canvas, or the controller's own object before Awake has bound it.
+    engine::Transform* PopupParent() const;
+    // Binds the level start screen and the map loader from their scene paths; with `report` a
+    // missing one is logged.
+    void BindSceneObjects(bool report);
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
@@ -191,15 +197,6 @@ private:
     // The one-time repair of world 1's keys ("CompensateKey_Level72").
     void CheckAndCompensateKey();
     void RepairKey();
-    // Binds the level start screen and the map loader from their scene paths; with `report` a
-    // missing one is logged.
-    void BindSceneObjects(bool report);
-    // The popup canvas, or the controller's own object before Awake has bound it.
-    engine::Transform* PopupParent() const;
-    // Clones `path` under `parent` without activating it; null when the template is missing.
-    engine::GameObject* Clone(const std::string& path, engine::Transform* parent);
-    void InitReviewRewardAt(const std::string& path, engine::Vec3 pos);
-    void ShowUpgradeOf(int idRestaurant);
     void HotKeys();
 
     static inline engine::Handle<UIController> instance_;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rows/GameRewards.h"
 #include "engine/platform/DateTime.h"
-#include "social/GameRewards.h"
 
 struct GameUtils {
     // Fills "%dd"/"%d", "%hh"/"%h", "%mm"/"%m", "%ss"/"%s" and "%ms" from a number of seconds.

@@ -5,13 +5,12 @@
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingAds.h"
 #include "data/database/ConnectDB.h"
+#include "data/database/IAPStarterKit.h"
+#include "data/database/ManageAdsButtonMap.h"
+#include "data/database/PopupWatchAds.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataUtils.h"
 #include "engine/platform/Log.h"
-#include "map/ButtonMap.h"
-#include "map/ManageAdsButtonMap.h"
-#include "shop/IAPStarterKit.h"
-#include "shop/PopupWatchAds.h"
 
 void ConnectDBAds::LoadTypeUser() {
     GameSetting::dicTypeUser = ReadKeyedRows<ItemTypeUser>(ConnectDB::LoadTable("TypeUser"), "TypeUser");
@@ -82,7 +81,7 @@ void ConnectDBAds::LoadAdsDecoMission() {
 void ConnectDBAds::LoadUnlockButton() {
     const UnlockButton row = ReadSingleRow<UnlockButton>(ConnectDB::LoadTable("UnlockButton"), "UnlockButton");
     ManageAdsButtonMap::OpenAdsButton = row.Open_Button_AdsBalloon;
-    ButtonMap::Open_Button_AdsMap = row.Open_Button_AdsMap;
+    ConnectDBAds::Open_Button_AdsMap = row.Open_Button_AdsMap;
     IAPStarterKit::OpenStarterKit = row.StarterKit;
 }
 

@@ -32,4 +32,6 @@ struct ConnectDBAds {
     static inline std::map<int, ItemRemoteAdsReward> dicRemoteAdsReward;
     static inline float TimeCallAds = 0.f;
     static inline std::array<int, 9> SP_Res{};
+    // The map's watch-an-ad button switch; the map's button bar reads it under its own name.
+    static inline int Open_Button_AdsMap = 0;
 };

@@ -5,8 +5,8 @@
 #include "data/database/RowReader.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
+#include "data/stores/PointSeasonPass.h"
 #include "engine/platform/Log.h"
-#include "events/PointSeasonPass.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "core/rows/TableItemRacing.h"
+#include "core/rows/TableRewardRacing.h"
 #include "data/database/EventTableRows.h"
-#include "data/database/TableItemRacing.h"
-#include "data/database/TableRewardRacing.h"
 
 struct ConnectDBEvents {
     using RewardMap = std::map<int, int>;

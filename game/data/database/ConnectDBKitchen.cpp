@@ -7,11 +7,11 @@
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingStations.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDBCore.h"
 #include "data/database/RowReader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "level/kitchen/Common.h"
 
 void ReadRow(RowReader& r, ItemUpgrade& row) {
     r.Field("Rank", row.Rank);

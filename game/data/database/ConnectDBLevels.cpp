@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDBCore.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/platform/Log.h"
 
 void ReadRow(RowReader& r, TableGameplay& row) {

@@ -7,12 +7,12 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingAds.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/RowReader.h"
-#include "engine/platform/SystemInfo.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Log.h"
-#include "level/kitchen/Common.h"
+#include "engine/platform/SystemInfo.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/database/GiftboxLandmarkData.h"
+#include "core/rows/GiftboxLandmarkData.h"
+#include "data/database/AchievementObj.h"
 #include "data/database/RewardTableRows.h"
-#include "features/AchievementObj.h"
 
 struct ConnectDBRewards {
     static void RewardBox();

@@ -7,8 +7,8 @@
 #include "data/database/ConnectDB.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataManager.h"
+#include "data/stores/IAPControler.h"
 #include "engine/platform/Log.h"
-#include "shop/IAPControler.h"
 #include "engine/platform/Prefs.h"
 
 namespace {

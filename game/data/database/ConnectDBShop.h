@@ -10,7 +10,7 @@
 #include "core/constants/FeatureKey.h"
 #include "core/constants/GreatDealKey.h"
 #include "core/constants/KeyIAP.h"
-#include "data/database/ItemExchanceCoinData.h"
+#include "core/rows/ItemExchanceCoinData.h"
 #include "data/database/ShopTableRows.h"
 
 struct ConnectDBShop {

@@ -1,10 +1,10 @@
-#include "data/database/AdsDecoMission.h"
-#include "data/database/GiftboxLandmarkData.h"
-#include "data/database/ItemAdsInter.h"
-#include "data/database/ItemExchanceCoinData.h"
-#include "data/database/ItemTypeUser.h"
-#include "data/database/TableItemRacing.h"
-#include "data/database/TableRewardRacing.h"
+#include "core/rows/AdsDecoMission.h"
+#include "core/rows/GiftboxLandmarkData.h"
+#include "core/rows/ItemAdsInter.h"
+#include "core/rows/ItemExchanceCoinData.h"
+#include "core/rows/ItemTypeUser.h"
+#include "core/rows/TableItemRacing.h"
+#include "core/rows/TableRewardRacing.h"
 #include "data/database/RowReader.h"
 
 void ReadRow(RowReader& r, ItemAdsInter& row) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/state/GameSetting.h"
-#include "upgrades/UpgradeItemManager.h"
+#include "engine/core/GameObject.h"
 
 DataManager::DataManager() : dataTutorial(std::make_unique<DataTutorial>()), dataModel(std::make_unique<DataModel>()) {}
 
@@ -100,11 +100,5 @@ bool DataManager::CheckUpGradeFullOfRes() {
         if (it != GameSetting::listObjRes->end()) upgradeObject = engine::GameObject::Find(it->second);
     }
     // Without the upgrade object the items cannot be tested.
-    UpgradeItemManager* items = upgradeObject ? upgradeObject->GetComponent<UpgradeItemManager>() : nullptr;
-    if (!items) return false;
-    for (const auto& item : items->LstItemUpgrade) {
-        if (!item) return false;
-        if (!item->IsFull()) return false;
-    }
-    return true;
+    return upgradeObject && IsUpgradeObjectFull && IsUpgradeObjectFull(*upgradeObject);
 }

@@ -63,6 +63,9 @@ public:
     int GetNewestMapIdByOrder() { return GetNewestMapId(); }
     // Every kitchen item of the current restaurant is fully upgraded.
     bool CheckUpGradeFullOfRes();
+    // Installed by the upgrades at start-up: whether every item listed on an upgrade object is full.
+    // Unset, no restaurant reads as fully upgraded.
+    static inline bool (*IsUpgradeObjectFull)(engine::GameObject& upgradeObject) = nullptr;
 
     std::unique_ptr<DataTutorial> dataTutorial;
     std::unique_ptr<DataModel> dataModel;

@@ -8,17 +8,17 @@
 
 #include "data/store/DataManagerBase.h"
 #include "data/stores/DataAchievement.h"
+#include "data/stores/DataAdsCross.h"
 #include "data/stores/DataCommon.h"
 #include "data/stores/DataCurrency.h"
 #include "data/stores/DataDailyBonus.h"
 #include "data/stores/DataDecorateSync.h"
+#include "data/stores/DataEventRacing.h"
+#include "data/stores/DataGreat.h"
 #include "data/stores/DataRestaurant.h"
 #include "data/stores/DataSeasonPass.h"
 #include "data/stores/DataSocial.h"
 #include "data/stores/DataWorldmap.h"
-#include "events/DataEventRacing.h"
-#include "shop/DataAdsCross.h"
-#include "shop/DataGreat.h"
 
 class DataModel {
 public:

@@ -6,7 +6,6 @@
 #include "data/store/DataSyncUtils.h"
 #include "data/store/DataUtils.h"
 #include "data/stores/RecordEntry.h"
-#include "map/UIMapHandle.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ void DataAchievement::AddScoreAchiment(int typeAchi, int number) {
                                                           std::numeric_limits<int>::min(),
                                                           std::numeric_limits<int>::max()));
     SetData(record);
-    if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckDataAchie();
+    if (OnScoreChanged) OnScoreChanged();
 }
 
 int DataAchievement::GetScoreAchiment(int typeAchi) { return GetAchievement(typeAchi).score; }

@@ -29,6 +29,8 @@ public:
     virtual void SetData(const ModelAchievement& modelAchievement);
     // Raises the type's score (a negative number lowers it) and lets a loaded map re-check its badge.
     void AddScoreAchiment(int typeAchi, int number);
+    // Installed by the map at start-up, which sits above the stores.
+    static inline void (*OnScoreChanged)() = nullptr;
     int GetScoreAchiment(int typeAchi);
     void SetScoreAchiment(int typeAchi, int numScore);
     int GetLevelDoneAchiment(int typeAchi);

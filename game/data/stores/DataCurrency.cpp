@@ -8,9 +8,9 @@
 #include "core/util/TimeUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataManagerEvent.h"
+#include "data/tracking/ByteBrewTracking.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/platform/Log.h"
-#include "online/ByteBrewTracking.h"
-#include "online/MyFirebaseTracking.h"
 
 namespace {
 

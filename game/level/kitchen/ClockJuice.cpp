@@ -4,6 +4,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingStations.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "effects/ClockEffect.h"
 #include "engine/anim/Skeleton.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/KitchenArt.h"
 #include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/ManageSoundBase.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/database/Common.h"
 #include "effects/ClockEffect.h"
 #include "engine/core/Registry.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/KitchenArt.h"
 #include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/ManageSoundBase.h"

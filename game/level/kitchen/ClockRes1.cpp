@@ -1,8 +1,8 @@
 #include "level/kitchen/ClockRes1.h"
 
+#include "data/database/Common.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ClockResSteps.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenArt.h"
 #include "level/kitchen/KitchenRefs.h"

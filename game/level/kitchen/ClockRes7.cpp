@@ -1,10 +1,10 @@
 #include "level/kitchen/ClockRes7.h"
 
 #include "core/state/GameSettingStations.h"
+#include "data/database/Common.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ClockResSteps.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/KitchenArt.h"
 
 REGISTER_COMPONENT(ClockRes7);

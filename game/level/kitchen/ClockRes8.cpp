@@ -1,12 +1,12 @@
 #include "level/kitchen/ClockRes8.h"
 
 #include "core/state/GameSettingStations.h"
+#include "data/database/Common.h"
 #include "effects/ItemClickEffect.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/ClockResSteps.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/ConfigFoodRes8.h"
 #include "level/kitchen/KitchenArt.h"
 #include "level/kitchen/KitchenRefs.h"

@@ -1,9 +1,9 @@
 // Restaurant 1's values of Common: live lookups in the upgrade table at the player's ranks, read
 // again at every use so an upgrade shows at once.
 #include "core/state/GameSettingStations.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "engine/platform/Prefs.h"
-#include "level/kitchen/Common.h"
 
 namespace {
 int Price(int item, const StationUpgradeLevel& level) { return ConnectDB::GetPriceFood(item, level.get()); }

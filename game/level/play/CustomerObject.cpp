@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/constants/GameData.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingDay.h"
@@ -13,6 +12,8 @@
 #include "core/ui/AudioManage.h"
 #include "core/util/TimeUtils.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "effects/HandEffect.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioSource.h"
@@ -25,11 +26,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/play/BarClick.h"
-#include "level/play/GameManage.h"
 #include "level/play/CustomerRoutes.h"
+#include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/StatusObject.h"
-#include "online/MyFirebaseTracking.h"
 #include "tutorial/AutoTutorial.h"
 #include "tutorial/TutorialManage.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/rows/ModeMove.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
-#include "level/play/ModeMove.h"
 
 namespace engine {
 class GameObject;

@@ -3,6 +3,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
 #include "effects/EffectController.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Image.h"
 #include "level/flow/TopBar.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/BarClick.h"

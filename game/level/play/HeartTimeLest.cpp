@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Time.h"

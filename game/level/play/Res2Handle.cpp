@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "level/kitchen/Common.h"
 
 REGISTER_COMPONENT(Res2Handle);
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
-#include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"

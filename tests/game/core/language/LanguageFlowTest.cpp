@@ -7,8 +7,6 @@
 #include "core/constants/GameConstan.h"
 #include "core/language/Autofont.h"
 #include "core/language/I18nManager.h"
-#include "core/language/SetLanguage.h"
-#include "core/language/SettingLanguage.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
@@ -20,6 +18,8 @@
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
+#include "ui/language/SetLanguage.h"
+#include "ui/language/SettingLanguage.h"
 
 namespace {
 

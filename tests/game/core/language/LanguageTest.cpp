@@ -3,12 +3,10 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/language/Autofont.h"
+#include "core/language/changeFont.h"
 #include "core/language/I18nExtension.h"
 #include "core/language/I18nManager.h"
 #include "core/language/I18nText.h"
-#include "core/language/SetLanguage.h"
-#include "core/language/SettingLanguage.h"
-#include "core/language/changeFont.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataUtils.h"
 #include "effects/TextStyle.h"
@@ -19,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "ui/language/SetLanguage.h"
+#include "ui/language/SettingLanguage.h"
 
 #include <filesystem>
 

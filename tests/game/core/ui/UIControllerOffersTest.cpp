@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/FeatureKey.h"
-#include "core/constants/GameData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"

@@ -4,12 +4,12 @@
 
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
-#include "core/util/SkeletonIRVExample.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "ui/util/SkeletonIRVExample.h"
 
 namespace {
 

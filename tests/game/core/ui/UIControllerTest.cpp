@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/LoadingController.h"
-#include "core/constants/QaTools.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupStandIn.h"
 #include "core/ui/UIController.h"
+#include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/stores/DataCurrency.h"
 #include "effects/EFPopupBtn.h"
@@ -19,12 +19,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Text.h"
-#include "core/util/TimeUtils.h"
 #include "game/data/store/StoreFixture.h"
 #include "map/LevelScreen.h"
 #include "map/MiniTopbar.h"
 #include "map/UIRestaurantInfo.h"
 #include "shop/ShopController.h"
+#include "ui/qa/QaTools.h"
 #include "upgrades/ConvertCoinToGem.h"
 
 using nlohmann::json;

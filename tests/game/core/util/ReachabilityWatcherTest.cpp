@@ -4,11 +4,11 @@
 #include "boot/DownloadBundleRestaurant.h"
 #include "core/constants/GameConstan.h"
 #include "core/util/CheckInternet.h"
-#include "core/util/SkeletonIRVExample.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
+#include "ui/util/SkeletonIRVExample.h"
 
 #include <httplib.h>
 

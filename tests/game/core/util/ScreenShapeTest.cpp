@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
-#include "core/util/Camera2D.h"
 #include "core/util/DeviceTypeChecker.h"
 #include "core/util/GameUtils.h"
 #include "core/util/UiSplashGame.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "support/EngineTest.h"
+#include "ui/util/Camera2D.h"
 #include "upgrades/DecorateController.h"
 
 namespace {

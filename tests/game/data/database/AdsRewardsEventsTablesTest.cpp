@@ -1,8 +1,8 @@
 // Advertising, reward and live-event tables: segment tables, view rows, achievement order, volumes,
 // cross-promotion numbers and the season-pass tracks.
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
-#include "level/kitchen/Common.h"
 #include "DatabaseFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "DatabaseFixture.h"
 #include "core/state/GameSettingStations.h"
+#include "data/database/Common.h"
 #include "data/store/DataManager.h"
-#include "level/kitchen/Common.h"
+#include "DatabaseFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "DatabaseFixture.h"
-#include "core/constants/GameData.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "DatabaseFixture.h"
 
 namespace {
 

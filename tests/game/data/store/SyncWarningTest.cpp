@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "boot/ProcessLoading.h"
+#include "boot/WarningSynData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/SyncDataServer.h"
-#include "data/store/WarningSynData.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"

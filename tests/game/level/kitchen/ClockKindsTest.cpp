@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataRestaurant.h"
 #include "engine/core/GameObject.h"
 #include "level/kitchen/ClockCooking.h"
 #include "level/kitchen/ClockPan.h"
-#include "level/kitchen/Common.h"
 #include "level/kitchen/ConfigFoodBase.h"
 #include "level/kitchen/StorageBase.h"
 #include "support/EngineTest.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "engine/platform/Prefs.h"
-#include "level/kitchen/Common.h"
-#include "map/ResMap.h"
 #include "support/EngineTest.h"
 
 namespace {

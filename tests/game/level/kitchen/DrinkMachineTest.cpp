@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataRestaurant.h"
 #include "engine/core/GameObject.h"
 #include "level/kitchen/ClockJuice.h"
-#include "level/kitchen/Common.h"
 #include "support/EngineTest.h"
 
 namespace {

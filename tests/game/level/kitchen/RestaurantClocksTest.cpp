@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataRestaurant.h"
 #include "engine/anim/Skeleton.h"
@@ -12,7 +13,6 @@
 #include "engine/render/ArtCatalog.h"
 #include "level/kitchen/ClockRes2.h"
 #include "level/kitchen/ClockRes3.h"
-#include "level/kitchen/Common.h"
 #include "support/EngineTest.h"
 
 namespace {

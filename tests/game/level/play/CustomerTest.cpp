@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants/GameData.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Image.h"

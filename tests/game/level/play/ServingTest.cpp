@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventDispatcher.h"
+#include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
+#include "data/database/Common.h"
 #include "data/store/DataManager.h"
 #include "level/flow/TopBar.h"
-#include "level/kitchen/Common.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
-#include "map/ResMap.h"
 #include "support/LevelFixture.h"
 
 namespace {

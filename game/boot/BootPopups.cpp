@@ -1,0 +1,20 @@
+#include <utility>
+
+#include "core/ui/PopupRegistry.h"
+
+namespace {
+
+// The popups that only open their template.
+constexpr std::pair<const char*, const char*> StandardPopups[] = {
+    {"UpdateAvailable", "Prefabs/UpdateAvailable"},
+    {"DownloadBundle", "Prefabs/DownloadBundle"},
+    {"DownloadBundleRest", "Prefabs/DownloadBundleRest"},
+    {"WhatNew", "Prefabs/WhatNew"},
+};
+
+const bool registered = [] {
+    for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include <utility>
+
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
+#include "effects/UIWarningHandle.h"
+#include "engine/scene/Prefabs.h"
+
+namespace {
+
+// The popups that only open their template.
+constexpr std::pair<const char*, const char*> StandardPopups[] = {
+    {"BoxReward", "Prefabs/BoxReward"},
+};
+
+const bool registered = [] {
+    for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
+    return true;
+}();
+
+void OpenWarning(UIController& ui, int idType, engine::GameObject* objPopup, const std::string& content,
+                 engine::Vec3 endPos, float timeHide) {
+    constexpr const char* path = "Prefabs/UIWarning";
+    // The bubble belongs to the popup it warns about and goes with it.
+    engine::Transform* parent = objPopup && !objPopup->IsDestroyed() ? objPopup->transform() : ui.PopupParent();
+    engine::GameObject* bubble = engine::Prefabs::Instantiate(path, parent);
+    if (!bubble) return;
+    bubble->SetActive(true);
+    if (auto* warning = PopupRegistry::Component<UIWarningHandle>(bubble, path, "UIWarningHandle"))
+        warning->ShowWarning(idType, objPopup, content, endPos, timeHide);
+}
+
+const bool registeredWithArguments =
+    PopupRegistry::Register<int, engine::GameObject*, const std::string&, engine::Vec3, float>("PopupWarning", OpenWarning);
+
+}  // namespace

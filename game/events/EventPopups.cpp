@@ -1,0 +1,76 @@
+#include <utility>
+
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
+#include "engine/scene/Prefabs.h"
+#include "events/EventLeaderboard.h"
+#include "events/EventRacingControl.h"
+#include "events/FoodFestController.h"
+#include "events/SeasonPassManager.h"
+
+namespace {
+
+// The popups that only open their template.
+constexpr std::pair<const char*, const char*> StandardPopups[] = {
+    {"FoodFestNotice", "Prefab/FoodFestNotice"},
+    {"PopupTournament", "Prefab/FoodTournament"},
+    {"PopupWaitUpDateLeaderBroad", "Prefab/PopupWaitUpdateLeaderBoard"},
+    {"PopupNoInternetEvents", "Prefab/UINoInternetEvents"},
+    {"MoreTicket", "Prefabs/MoreTicket"},
+    {"FoodTournamentReward", "Prefabs/FoodTournamentReward"},
+    {"FirstPurchaseEvent", "Prefabs/FirstPurchaseEvent"},
+    {"UINoInternetEvent", "Prefabs/UINoInternetEvent"},
+    {"RewardSSP", "Prefabs/RewardPopupSSP"},
+    {"BoxRewardSSP", "Prefabs/BoxRewardSSP"},
+    {"DontGiveUpFF", "Prefabs/DontGiveUpFF"},
+    {"UIGameWinMiniGamePullPin", "Prefabs/UIGWMiniGamePullPin"},
+    {"UIGameMiniLose", "Prefabs/UIGLMiniGamePullPin"},
+    {"UIGameplayMiniGamePullPin", "Prefabs/UIGameplayMiniGame"},
+    {"UIRestartGameplayMiniGame", "Prefabs/UIRestartGameplayMiniGame"},
+    {"UIInfoPullPin", "Prefabs/MiniGameLevel"},
+    {"UIInfoUnlockPullPin", "Prefabs/PopupUnlockMiniGame"},
+    {"TestUnlockMiniGame", "Prefabs/UnlockMiniGame"},
+    {"PopupEventRacingInfo", "Prefabs/PopupEventRacingInfo"},
+};
+
+const bool registered = [] {
+    for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
+    return true;
+}();
+
+void OpenFoodFest(UIController& ui) {
+    if (FoodFestController* live = FoodFestController::Instance()) {
+        live->gameObject()->SetActive(true);
+        return;
+    }
+    ui.InitStandard("Prefabs/FoodFest");
+}
+
+void OpenEventRacing(UIController& ui) {
+    if (EventRacingControl* live = EventRacingControl::Instance()) {
+        live->gameObject()->SetActive(true);
+        return;
+    }
+    // The screen opens in its template's own state.
+    engine::Prefabs::Instantiate("Prefabs/PopupPlayEventRacing", ui.PopupParent());
+}
+
+// A downloaded season pass brings its own screen; pass 1 and a pass not downloaded use the shipped one.
+void OpenSeasonPass(UIController& ui) {
+    std::string path = "Prefabs/SeasonPass";
+    std::string downloaded;
+    if (SeasonPassManager::IDSeasonPass != 1 && SeasonPassManager::DownDoneSSP() &&
+        SeasonPassManager::LoadObject("SeasonPass", TypeFileAsset::ObjectTemplate, downloaded) && !downloaded.empty())
+        path = downloaded;
+    ui.InitStandard(path);
+}
+
+const bool registeredWithConditions =
+    PopupRegistry::Register<>("PopupLeaderBroad",
+                              [](UIController& ui) {
+                                  if (!EventLeaderboard::Instance()) ui.InitStandard("Prefab/EventLeaderBoard");
+                              }) &&
+    PopupRegistry::Register<>("FoodFest", OpenFoodFest) && PopupRegistry::Register<>("PLayEventRacing", OpenEventRacing) &&
+    PopupRegistry::Register<>("SSP", OpenSeasonPass);
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include <utility>
+
+#include "core/ui/PopupRegistry.h"
+
+namespace {
+
+// The popups that only open their template.
+constexpr std::pair<const char*, const char*> StandardPopups[] = {
+    {"PopupUnlockTest", "Prefabs/UnlockTest"},
+};
+
+const bool registered = [] {
+    for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include <utility>
+
+#include "core/ui/PopupRegistry.h"
+
+namespace {
+
+// The popups that only open their template.
+constexpr std::pair<const char*, const char*> StandardPopups[] = {
+    {"Setting", "Prefabs/Setting"},
+    {"Language", "Prefabs/Language"},
+};
+
+const bool registered = [] {
+    for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
+    return true;
+}();
+
+}  // namespace

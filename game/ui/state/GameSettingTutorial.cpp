@@ -1,0 +1,109 @@
+#include "core/state/GameSettingTutorial.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/tracking/ByteBrewTracking.h"
+#include "engine/platform/Log.h"
+#include "level/flow/UIGameplayManager.h"
+#include "tutorial/BaseTutorial.h"
+#include "tutorial/MoreTutorialBase.h"
+
+namespace {
+
+// Tutorial levels count on across worlds: world 2 adds 90, world 3 adds 220.
+bool EntryIsDue(const StepTut& entry, int world, int level, bool finished) {
+    if (entry.Level == level && entry.Level < 90) return !finished && world == 1;
+    const bool ofWorld2 = world == 2 && entry.Level > 90 && entry.Level == level + 90;
+    const bool ofWorld3 = world == 3 && entry.Level > 220 && entry.Level == level + 220;
+    return (ofWorld2 || ofWorld3) && !finished;
+}
+
+engine::GameObject* TutorialHolder() {
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    engine::GameObject* holder = ui ? ui->ObjectTut.get() : nullptr;
+    if (!holder) engine::Log::Warning("LoadTutorials: the level screen has no tutorial holder");
+    return holder;
+}
+
+void StartFeatureTutorial(TypeMoreTutorial kind) {
+    if (engine::GameObject* holder = TutorialHolder()) holder->AddComponent<MoreTutorialBase>()->InitStep(kind);
+}
+
+int StoredStage(int world, int level) {
+    DataManager* manager = DataManager::GetInstance();
+    return manager ? manager->GetLevelStage(world, level) : 0;
+}
+
+}  // namespace
+
+std::string GameSettingTutorial::TutorialKey(int world, int level) {
+    return "Tutorial" + std::to_string(world) + std::to_string(level);
+}
+
+void GameSettingTutorial::LoadJsonTutorials() { LoadJsonTutorials(ConnectDB::LoadFileJson("Tutorials")); }
+
+void GameSettingTutorial::LoadJsonTutorials(std::string_view tableText) {
+    GameSetting::Tutorial.clear();
+    nlohmann::json table = nlohmann::json::parse(tableText, nullptr, /*allow_exceptions*/ false);
+    if (!table.is_array()) {
+        engine::Log::Error("Tutorials: the table is not a JSON array; no level tutorials");
+        return;
+    }
+    int skipped = 0;
+    for (const nlohmann::json& row : table) {
+        auto level = row.is_object() ? row.find("Level") : row.end();
+        if (!row.is_object() || level == row.end() || !level->is_number_integer()) {
+            ++skipped;
+            continue;
+        }
+        StepTut entry;
+        entry.Level = level->get<int>();
+        if (auto steps = row.find("StepTutorialLevel"); steps != row.end() && steps->is_array())
+            entry.StepTutorialLevel.resize(steps->size());
+        GameSetting::Tutorial.push_back(std::move(entry));
+    }
+    if (skipped > 0) engine::Log::Error("Tutorials: " + std::to_string(skipped) + " rows without a level skipped");
+}
+
+void GameSettingTutorial::LoadTutorials() {
+    const int world = GameSetting::IDWorldMap;
+    const int level = GameSetting::Num_Levels;
+    const std::string levelKey = TutorialKey(world, level);
+    const bool levelFinished = HasTutorial(levelKey);
+    const int stage = StoredStage(world, level);
+    const int playedStage = stage <= 2 ? stage + 1 : 3;
+
+    for (const StepTut& entry : GameSetting::Tutorial) {
+        if (!EntryIsDue(entry, world, level, levelFinished)) continue;
+        if (ByteBrewTracking* tracking = ByteBrewTracking::Instance()) tracking->stepTus = 0;
+        ByteBrewTracking::TrackTutorial(level);
+        if (engine::GameObject* holder = TutorialHolder()) holder->AddComponent<BaseTutorial>()->InitStep();
+        return;
+    }
+
+    if (level == 9 && playedStage == 1 && !levelFinished && GameSetting::IDRestaurant == 1) {
+        StartFeatureTutorial(TypeMoreTutorial::TutorialBurnLevel);
+        return;
+    }
+    const int condition = GameSetting::Condition_Level;
+    if ((condition == 1 && !HasTutorial("tut_notrash")) || (condition == 3 && !HasTutorial("tut_nocusleave")) ||
+        (condition == 2 && !HasTutorial("tut_noburn")))
+        StartFeatureTutorial(TypeMoreTutorial::TutorialCondition);
+}
+
+bool GameSettingTutorial::HasTutorial(std::string_view key) {
+    DataManager* manager = DataManager::GetInstance();
+    return manager && manager->GetTutorial(key) != 0;
+}
+
+void GameSettingTutorial::SetTutorial(std::string_view key, int state) {
+    if (DataManager* manager = DataManager::GetInstance()) manager->SetTutorial(key, state);
+}
+
