@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
   libcurl4-openssl-dev libzip-dev libbox2d-dev libtweeny-dev
   libcpp-httplib-dev libwebsocketpp-dev libasio-dev libcli11-dev libicu-dev
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()

@@ -1,19 +1,29 @@
 #include "engine/core/JsonValues.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
+// A number past the float range has no float (converting it is undefined), so it is refused.
 bool ReadFloat(const Json& v, float& out) {
     if (!v.is_number()) return false;
-    out = v.get<float>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
     return true;
 }
 
 bool ReadInt(const Json& v, int& out) {
     if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                               : (v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                  v.get<std::int64_t>() > std::numeric_limits<int>::max()))
+        return false;
     out = v.get<int>();
     return true;
 }
@@ -31,16 +41,18 @@ bool ReadString(const Json& v, std::string& out) {
 }
 
 bool ReadVec2(const Json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
+    Vec2 read;
+    if (!v.is_array() || v.size() != 2 || !ReadFloat(v[0], read.x) || !ReadFloat(v[1], read.y)) return false;
+    out = read;
     return true;
 }
 
 bool ReadVec3(const Json& v, Vec3& out) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return false;
-    for (auto& e : v)
-        if (!e.is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.f};
+    float c[3] = {0, 0, 0};
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!ReadFloat(v[i], c[i])) return false;
+    out = {c[0], c[1], c[2]};
     return true;
 }
 
@@ -57,9 +69,10 @@ bool ParseColorText(const std::string& text, Color& out) {
 bool ReadColor(const Json& v, Color& out) {
     if (v.is_string()) return ParseColorText(v.get<std::string>(), out);
     if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
-    for (auto& e : v)
-        if (!e.is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+    float c[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!ReadFloat(v[i], c[i])) return false;
+    out = {c[0], c[1], c[2], c[3]};
     return true;
 }
 

@@ -1,9 +1,13 @@
 #include "engine/net/Zip.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <zip.h>
@@ -18,9 +22,6 @@ struct Zip::Handle {
 };
 
 namespace {
-
-// A forged size in the directory must not make us allocate without bound.
-constexpr std::uint64_t MaxEntryBytes = 256ull << 20;
 
 std::string ErrorText(zip_error_t& error) {
     std::string text = zip_error_strerror(&error);
@@ -50,14 +51,14 @@ bool Under(const std::filesystem::path& root, const std::filesystem::path& path)
 
 }  // namespace
 
-Zip::Zip(std::string bytes, std::string origin)
-    : bytes_(std::move(bytes)), origin_(std::move(origin)), handle_(std::make_unique<Handle>()) {}
+Zip::Zip(std::string bytes, std::string origin, Limits limits)
+    : bytes_(std::move(bytes)), limits_(limits), origin_(std::move(origin)), handle_(std::make_unique<Handle>()) {}
 
 Zip::~Zip() {
     if (handle_ && handle_->archive) zip_discard(handle_->archive);
 }
 
-std::unique_ptr<Zip> Zip::OpenFile(const std::string& path) {
+std::unique_ptr<Zip> Zip::OpenFile(const std::string& path, Limits limits) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("Zip " + path + ": the file cannot be read");
@@ -65,15 +66,15 @@ std::unique_ptr<Zip> Zip::OpenFile(const std::string& path) {
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
-    return OpenMemory(bytes.str(), path);
+    return OpenMemory(bytes.str(), path, limits);
 }
 
-std::unique_ptr<Zip> Zip::OpenMemory(std::string bytes, std::string origin) {
+std::unique_ptr<Zip> Zip::OpenMemory(std::string bytes, std::string origin, Limits limits) {
     if (bytes.empty()) {
         Log::Error("Zip " + origin + ": empty, not a zip archive");
         return nullptr;
     }
-    std::unique_ptr<Zip> zip(new Zip(std::move(bytes), std::move(origin)));
+    std::unique_ptr<Zip> zip(new Zip(std::move(bytes), std::move(origin), limits));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(zip->bytes_.data(), zip->bytes_.size(), 0, &error);
@@ -127,8 +128,14 @@ bool Zip::Read(std::string_view name, std::string& out) const {
         return false;
     }
     const ZipEntry& entry = entries_[static_cast<size_t>(index)];
-    if (entry.size > MaxEntryBytes) {
-        Log::Error("Zip " + origin_ + ": entry '" + key + "' is too large to read (" + std::to_string(entry.size) + " bytes)");
+    if (entry.size > limits_.entryBytes) {
+        Log::Error("Zip " + origin_ + ": entry '" + key + "' is too large to read (" + std::to_string(entry.size) +
+                   " bytes, at most " + std::to_string(limits_.entryBytes) + ")");
+        return false;
+    }
+    if (entry.size > limits_.totalBytes - std::min(unpacked_, limits_.totalBytes)) {
+        Log::Error("Zip " + origin_ + ": entry '" + key + "' would take the archive past " +
+                   std::to_string(limits_.totalBytes) + " unpacked bytes; not read");
         return false;
     }
     zip_file_t* file = zip_fopen_index(handle_->archive, static_cast<zip_uint64_t>(index), 0);
@@ -143,8 +150,10 @@ bool Zip::Read(std::string_view name, std::string& out) const {
         if (n < 0) { ok = false; break; }
         if (n == 0) break;
         out.append(buffer, static_cast<size_t>(n));
-        if (out.size() > MaxEntryBytes) { ok = false; break; }
+        // The directory's size is what was allowed; data running past it is forged or damaged.
+        if (out.size() > entry.size) { ok = false; break; }
     }
+    unpacked_ += out.size();
     std::string why = ok ? "" : zip_file_strerror(file);
     zip_fclose(file);
     if (ok && out.size() != entry.size) {
@@ -160,6 +169,7 @@ bool Zip::Read(std::string_view name, std::string& out) const {
 
 bool Zip::ExtractTo(const std::string& folder) const {
     std::vector<std::filesystem::path> targets;
+    std::uint64_t total = 0;
     for (const ZipEntry& e : entries_) {
         std::filesystem::path relative;
         if (e.isSymlink || !StaysInside(e.name, relative)) {
@@ -167,7 +177,18 @@ bool Zip::ExtractTo(const std::string& folder) const {
                        "; nothing extracted");
             return false;
         }
+        if (e.size > limits_.entryBytes) {
+            Log::Error("Zip " + origin_ + ": entry '" + e.name + "' is too large (" + std::to_string(e.size) +
+                       " bytes); nothing extracted");
+            return false;
+        }
+        total += e.size;
         targets.push_back(relative);
+    }
+    if (total > limits_.totalBytes - std::min(unpacked_, limits_.totalBytes)) {
+        Log::Error("Zip " + origin_ + ": unpacks to " + std::to_string(total) + " bytes, more than " +
+                   std::to_string(limits_.totalBytes) + "; nothing extracted");
+        return false;
     }
     if (!Files::CreateDirectories(folder)) {
         Log::Error("Zip " + origin_ + ": cannot create " + folder);
@@ -179,6 +200,44 @@ bool Zip::ExtractTo(const std::string& folder) const {
         Log::Error("Zip " + origin_ + ": cannot resolve " + folder);
         return false;
     }
+    // Beside the target, so the final moves are renames on the same file system.
+    static std::atomic<unsigned> serial{0};
+    const auto staging = root.parent_path() / ("." + root.filename().string() + ".unzip-" + std::to_string(::getpid()) +
+                                               "-" + std::to_string(serial++));
+    Files::RemoveAll(staging.string());
+    if (!Files::CreateDirectories(staging.string())) {
+        Log::Error("Zip " + origin_ + ": cannot create the staging folder " + staging.string());
+        return false;
+    }
+    const auto stagingRoot = std::filesystem::canonical(staging, ec);
+    const bool ok = !ec && Unpack(targets, stagingRoot) && MoveInto(targets, stagingRoot, root, folder);
+    Files::RemoveAll(staging.string());
+    return ok;
+}
+
+bool Zip::Unpack(const std::vector<std::filesystem::path>& targets, const std::filesystem::path& into) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const ZipEntry& e = entries_[i];
+        const auto target = into / targets[i];
+        const auto parent = e.isDirectory ? target : target.parent_path();
+        if (!Under(into, parent) || !Files::CreateDirectories(parent.string())) {
+            Log::Error("Zip " + origin_ + ": entry '" + e.name + "' cannot be unpacked; nothing extracted");
+            return false;
+        }
+        if (e.isDirectory || targets[i] == ".") continue;
+        std::string data;
+        if (!Read(e.name, data)) return false;
+        if (!Files::WriteTextAtomic(target.string(), data)) {
+            Log::Error("Zip " + origin_ + ": cannot write " + target.string() + "; nothing extracted");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Zip::MoveInto(const std::vector<std::filesystem::path>& targets, const std::filesystem::path& from,
+                   const std::filesystem::path& root, const std::string& folder) const {
+    std::set<std::filesystem::path> moved;  // a repeated name was staged once, as its last copy
     for (size_t i = 0; i < entries_.size(); ++i) {
         const ZipEntry& e = entries_[i];
         const auto target = root / targets[i];
@@ -189,11 +248,9 @@ bool Zip::ExtractTo(const std::string& folder) const {
             Log::Error("Zip " + origin_ + ": entry '" + e.name + "' would leave " + folder + "; extraction stopped");
             return false;
         }
-        if (e.isDirectory || targets[i] == ".") continue;
-        std::string data;
-        if (!Read(e.name, data)) return false;
-        if (!Files::WriteTextAtomic(target.string(), data)) {
-            Log::Error("Zip " + origin_ + ": cannot write " + target.string());
+        if (e.isDirectory || targets[i] == "." || !moved.insert(targets[i]).second) continue;
+        if (!Files::Rename((from / targets[i]).string(), target.string())) {
+            Log::Error("Zip " + origin_ + ": cannot move " + e.name + " into " + folder + "; extraction stopped");
             return false;
         }
     }

@@ -32,7 +32,21 @@ Catalog& C() {
 // A member of another kind reads as missing: catalogues also come from downloaded bundles.
 float NumberOr(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+    float value = fallback;
+    return it != j.end() && ReadFloat(*it, value) ? value : fallback;
+}
+
+// Reads j[key] when present; false when it is there but of another kind.
+bool Optional(const Json& j, const char* key, float& out) {
+    auto it = j.find(key);
+    return it == j.end() || ReadFloat(*it, out);
+}
+bool Optional(const Json& j, const char* key, bool& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_boolean()) return false;
+    out = it->get<bool>();
+    return true;
 }
 
 void ReadEvents(const Json& j, std::vector<AnimationEvent>& out) {
@@ -114,6 +128,11 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
         Log::Error("Art catalogue " + source + ": " + what + ": " + why + "; entry skipped");
         ok = false;
     };
+    for (const char* kind : {"sprites", "atlases", "skeletons", "clips", "particles"})
+        if (auto it = j.find(kind); it != j.end() && !it->is_object()) {
+            Log::Error("Art catalogue " + source + ": \"" + kind + "\" must map names to entries; skipped");
+            ok = false;
+        }
     if (auto it = j.find("sprites"); it != j.end() && it->is_object())
         for (auto s = it->begin(); s != it->end(); ++s) {
             SpriteInfo info;
@@ -129,6 +148,10 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
                 continue;
             }
             const Json& list = entry.is_array() ? entry : entry.value("sprites", Json::array());
+            if (!list.is_array()) {
+                bad("atlas '" + a.key() + "'", "\"sprites\" must be a list of names");
+                continue;
+            }
             SpriteInfo base;
             std::string why;
             if (entry.is_object()) {
@@ -170,7 +193,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
                 for (auto a = e["animations"].begin(); a != e["animations"].end(); ++a) {
                     SkeletonAnimationInfo anim;
                     anim.name = a.key();
-                    if (a->is_number()) anim.duration = a->get<float>();
+                    if (a->is_number()) anim.duration = NumberOr(e["animations"], a.key().c_str(), 1.f);
                     else if (a->is_object()) {
                         anim.duration = NumberOr(*a, "duration", 1.f);
                         ReadEvents(a->value("events", Json::array()), anim.events);
@@ -183,25 +206,27 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
         for (auto s = it->begin(); s != it->end(); ++s) {
             ClipInfo info;
             info.name = s.key();
-            if (s->is_number()) info.length = s->get<float>();
-            else if (s->is_object()) {
-                info.length = s->value("length", 1.f);
-                info.loop = s->value("loop", false);
-                ReadEvents(s->value("events", Json::array()), info.events);
+            bool read = s->is_number() ? ReadFloat(*s, info.length)
+                                       : s->is_object() && Optional(*s, "length", info.length) && Optional(*s, "loop", info.loop);
+            if (!read) {
+                bad("clip '" + s.key() + "'", "must be a length or an object of \"length\", \"loop\" and \"events\"");
+                continue;
             }
+            if (s->is_object()) ReadEvents(s->value("events", Json::array()), info.events);
             c.clips[s.key()] = std::move(info);
         }
     if (auto it = j.find("particles"); it != j.end() && it->is_object())
         for (auto s = it->begin(); s != it->end(); ++s) {
             ParticleInfo info;
             info.name = s.key();
-            if (s->is_object()) {
-                info.duration = s->value("duration", 1.f);
-                info.startLifetime = s->value("lifetime", 1.f);
-                info.rate = s->value("rate", 10.f);
-                info.loop = s->value("loop", false);
-                if (s->contains("color")) ReadColor((*s)["color"], info.startColor);
-                if (s->contains("size")) ReadVec2((*s)["size"], info.size);
+            const Json& e = *s;
+            const bool read = e.is_object() && Optional(e, "duration", info.duration) &&
+                              Optional(e, "lifetime", info.startLifetime) && Optional(e, "rate", info.rate) &&
+                              Optional(e, "loop", info.loop) && (!e.contains("color") || ReadColor(e["color"], info.startColor)) &&
+                              (!e.contains("size") || ReadVec2(e["size"], info.size));
+            if (!read) {
+                bad("particle '" + s.key() + "'", "must be an object of numbers, \"loop\", \"color\" and \"size\"");
+                continue;
             }
             c.particles[s.key()] = std::move(info);
         }

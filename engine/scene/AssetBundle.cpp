@@ -47,6 +47,7 @@ struct AssetBundle::Impl {
     bool open = false;
     std::map<Kind, std::set<std::string>> registered;  // addresses, by kind
     std::vector<std::string> cacheFiles;
+    std::map<std::string, std::string> soundFiles;  // zip entry -> its cache file, written once
 };
 
 const char* AssetBundle::KindName(Kind kind) {
@@ -188,18 +189,29 @@ bool AssetBundle::RegisterSound(const std::string& asset, const std::string& add
         return false;
     }
     const std::string inZip = entry.get<std::string>();
+    // Sounds naming the same entry share one file, so a small bundle cannot write a large entry many times.
+    if (auto cached = impl_->soundFiles.find(inZip); cached != impl_->soundFiles.end()) {
+        AudioClip::Register(address, cached->second);
+        return true;
+    }
     std::string bytes;
     if (!impl_->zip->Read(inZip, bytes)) return false;
-    // The mixer plays from files, so the sound is written out once per load.
+    // The mixer plays from files. The entry's index keeps two entries whose names clean alike apart.
+    const auto& entries = impl_->zip->Entries();
+    size_t index = 0;
+    while (index < entries.size() && entries[index].name != inZip) ++index;
     const std::string folder = Files::Join(Files::Join(Application::persistentDataPath(), "bundle_cache"), FileSafe(name_));
-    const std::string ext = std::filesystem::path(inZip).extension().string();
-    const std::string file = Files::Join(folder, FileSafe(asset) + (ext.empty() ? "" : "." + FileSafe(ext.substr(1))));
+    const std::filesystem::path inZipPath(inZip);
+    const std::string ext = inZipPath.extension().string();
+    const std::string file = Files::Join(folder, std::to_string(index) + "_" + FileSafe(inZipPath.stem().string()) +
+                                                     (ext.empty() ? "" : "." + FileSafe(ext.substr(1))));
     if (!Files::CreateDirectories(folder) || !Files::WriteTextAtomic(file, bytes)) {
         Log::Error("Bundle " + name_ + ": sound '" + asset + "' cannot be written to " + file + "; skipped");
         return false;
     }
     AudioClip::Register(address, file);
     impl_->cacheFiles.push_back(file);
+    impl_->soundFiles[inZip] = file;
     return true;
 }
 
@@ -218,6 +230,7 @@ void AssetBundle::UnregisterAll() {
     impl_->registered.clear();
     for (const std::string& file : impl_->cacheFiles) Files::Remove(file);
     impl_->cacheFiles.clear();
+    impl_->soundFiles.clear();
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

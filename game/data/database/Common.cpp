@@ -103,13 +103,14 @@ float* GenericBurn(int item) {
 using Recipe = std::vector<const int*>;
 using Menu = std::map<int, Recipe>;
 
-int Sum(const Recipe& r) {
-    int total = 0;
+// Prices come from a downloaded table: their sum saturates as the currency sums do, never overflows.
+long long Sum(const Recipe& r) {
+    long long total = 0;
     for (const int* p : r) total += *p;
     return total;
 }
 
-int Doubled(int price) { return GameSetting::isDoubleCoin ? price * 2 : price; }
+int Doubled(long long price) { return DataCurrency::Clamped(GameSetting::isDoubleCoin ? price * 2 : price); }
 
 // The price of `idFood` on `menu`; a food the restaurant does not serve pays nothing rather than
 // whatever the previous dish cost.
@@ -212,10 +213,10 @@ int Common::GetPriceDonut(int idFood) {
     switch (idFood) {
     case 1: return Doubled(DonutJuice_Price());
     case 2: return Doubled(Donut_Price());
-    case 3: return Doubled(Donut_Price() + Socola_Price());
-    case 4: return Doubled(Donut_Price() + Kemdau_Price());
-    case 5: return Doubled(Donut_Price() + Socola_Price() + Hat1_Price());
-    case 6: return Doubled(Donut_Price() + Kemdau_Price() + Hat2_Price());
+    case 3: return Doubled(0LL + Donut_Price() + Socola_Price());
+    case 4: return Doubled(0LL + Donut_Price() + Kemdau_Price());
+    case 5: return Doubled(0LL + Donut_Price() + Socola_Price() + Hat1_Price());
+    case 6: return Doubled(0LL + Donut_Price() + Kemdau_Price() + Hat2_Price());
     default:
         engine::Log::Error("Common::GetPriceDonut: food " + std::to_string(idFood) + " is not on restaurant 1's menu; it pays 0");
         return 0;
@@ -381,7 +382,7 @@ int Common::GetPriceResDefauft(int idFood) {
                            "; it pays 0");
         return 0;
     }
-    int total = 0;
+    long long total = 0;
     for (const nlohmann::json& item : table[res][food]) {
         if (!item.is_number_integer()) {
             engine::Log::Error("Common::GetPriceResDefauft: table GetPriceFood lists a non-number item for food " + food +

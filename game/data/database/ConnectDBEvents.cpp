@@ -34,6 +34,14 @@ bool PairTrack(std::string_view types, std::string_view counts, std::string_view
 
 void ConnectDBEvents::LoadSeasonPass() {
     SeasonPassData = ReadKeyedRows<SeasonPassItemData>(ConnectDB::LoadTable("SeasonPass"), "SeasonPass");
+    // The levels' points are taken off the player's total one after another: a negative cost would
+    // give points back, and the smallest int overflows the subtraction.
+    std::erase_if(SeasonPassData, [](const auto& level) {
+        if (level.second.Point >= 0) return false;
+        engine::Log::Error("SeasonPass level " + std::to_string(level.first) + " costs " + std::to_string(level.second.Point) +
+                           " points; row refused");
+        return true;
+    });
     for (int level = 0; level < static_cast<int>(SeasonPassData.size()); ++level) {
         auto it = SeasonPassData.find(level);
         if (it == SeasonPassData.end()) {

@@ -1,5 +1,6 @@
 #include "data/store/DataManagerBase.h"
 
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,39 @@ bool ParseEntry(std::string_view text, Map& out, std::string& error, Accept acce
         }
     }
     return true;
+}
+
+bool AcceptInt(const Json& value, int& out) {
+    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+    } else {
+        int64_t v = value.get<int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    }
+    out = value.get<int>();
+    return true;
+}
+
+// A number past the float range would turn into infinity, which no later write could store.
+bool AcceptFloat(const Json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool AcceptString(const Json& value, std::string& out) {
+    if (!value.is_string()) return false;
+    out = value.get<std::string>();
+    return true;
+}
+
+template <class Map, class Accept>
+bool CheckEntry(std::string_view text, std::string& error, Accept accept) {
+    Map map;
+    return ParseEntry(text, map, error, accept);
 }
 
 bool Dump(const Json& value, std::string& out, std::string& error) {
@@ -97,17 +131,7 @@ DataManagerBase::IntMap DataManagerBase::LoadIntValues(std::string_view text) {
     }
     if (text.empty()) return map;
     std::string error;
-    bool ok = ParseEntry(text, map, error, [](const Json& value, int& out) {
-        if (!value.is_number_integer()) return false;
-        if (value.is_number_unsigned()) {
-            if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
-        } else {
-            int64_t v = value.get<int64_t>();
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-        }
-        out = value.get<int>();
-        return true;
-    });
+    bool ok = ParseEntry(text, map, error, AcceptInt);
     if (!ok) DataUtils::LogException(*this, IntStorageKey() + ": " + error);
     return map;
 }
@@ -121,11 +145,7 @@ DataManagerBase::FloatMap DataManagerBase::LoadFloatValues(std::string_view text
     }
     if (text.empty()) return map;
     std::string error;
-    bool ok = ParseEntry(text, map, error, [](const Json& value, float& out) {
-        if (!value.is_number()) return false;
-        out = value.get<float>();
-        return true;
-    });
+    bool ok = ParseEntry(text, map, error, AcceptFloat);
     if (!ok) DataUtils::LogException(*this, FloatStorageKey() + ": " + error);
     return map;
 }
@@ -139,11 +159,7 @@ DataManagerBase::StringMap DataManagerBase::LoadStringValues(std::string_view te
     }
     if (text.empty()) return map;
     std::string error;
-    bool ok = ParseEntry(text, map, error, [](const Json& value, std::string& out) {
-        if (!value.is_string()) return false;
-        out = value.get<std::string>();
-        return true;
-    });
+    bool ok = ParseEntry(text, map, error, AcceptString);
     if (!ok) DataUtils::LogException(*this, StringStorageKey() + ": " + error);
     return map;
 }
@@ -177,7 +193,26 @@ int DataManagerBase::GetInt(std::string_view key) {
     auto it = map.find(key);
     return it != map.end() ? it->second : 0;
 }
+bool DataManagerBase::IsIntEntry(std::string_view text, std::string& error) {
+    return CheckEntry<IntMap>(text, error, AcceptInt);
+}
+bool DataManagerBase::IsFloatEntry(std::string_view text, std::string& error) {
+    return CheckEntry<FloatMap>(text, error, AcceptFloat);
+}
+bool DataManagerBase::IsStringEntry(std::string_view text, std::string& error) {
+    return CheckEntry<StringMap>(text, error, AcceptString);
+}
+
+// One value without a JSON form would make every later write of its whole map fail, so it is refused
+// here and the map keeps what it had.
+bool DataManagerBase::RefusedKey(std::string_view storageKey, std::string_view key) {
+    if (DataUtils::IsValidUtf8(key)) return false;
+    DataUtils::LogException(*this, std::string(storageKey) + ": a key that is not UTF-8 refused; the value is kept");
+    return true;
+}
+
 void DataManagerBase::SetInt(std::string_view key, int value) {
+    if (RefusedKey(IntStorageKey(), key)) return;
     Ints().insert_or_assign(std::string(key), value);
     SaveIntValues();
     DataUtils::SetIntSync(*this, key, value);
@@ -195,6 +230,12 @@ float DataManagerBase::GetFloat(std::string_view key) {
     return it != map.end() ? it->second : 0.f;
 }
 void DataManagerBase::SetFloat(std::string_view key, float value) {
+    if (RefusedKey(FloatStorageKey(), key)) return;
+    if (!std::isfinite(value)) {
+        DataUtils::LogException(*this, FloatStorageKey() + ": \"" + std::string(key) +
+                                           "\" is not a finite number; refused, the old value is kept");
+        return;
+    }
     Floats().insert_or_assign(std::string(key), value);
     SaveFloatValues();
     DataUtils::SetFloatSync(*this, key, value);
@@ -212,6 +253,12 @@ std::string DataManagerBase::GetString(std::string_view key) {
     return it != map.end() ? it->second : std::string();
 }
 void DataManagerBase::SetString(std::string_view key, std::string_view value) {
+    if (RefusedKey(StringStorageKey(), key)) return;
+    if (!DataUtils::IsValidUtf8(value)) {
+        DataUtils::LogException(*this, StringStorageKey() + ": \"" + std::string(key) +
+                                           "\" is not UTF-8 text; refused, the old value is kept");
+        return;
+    }
     Strings().insert_or_assign(std::string(key), std::string(value));
     SaveStringValues();
     DataUtils::SetStringSync(*this, key, value);

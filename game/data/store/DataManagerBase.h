@@ -28,6 +28,7 @@ public:
     virtual bool HasKey(std::string_view key);
     virtual float GetFloat(std::string_view key, float defaultValue);
     virtual float GetFloat(std::string_view key);
+    // A decimal that is not finite, or a text or key that is not UTF-8, is refused with a log line.
     virtual void SetFloat(std::string_view key, float value);
     virtual std::string GetString(std::string_view key, std::string_view defaultValue);
     virtual std::string GetString(std::string_view key);
@@ -35,6 +36,12 @@ public:
     // Removes the key from every map holding it; each removal is recorded in its own category.
     virtual void Delete(std::string_view key);
     virtual void SetPrefix(std::string_view prefix);
+
+    // Whether an entry text reads whole as a map of that kind (every member a whole number in int range,
+    // a finite decimal in float range, a text); `error` says why not.
+    static bool IsIntEntry(std::string_view text, std::string& error);
+    static bool IsFloatEntry(std::string_view text, std::string& error);
+    static bool IsStringEntry(std::string_view text, std::string& error);
 
     // An empty text means "read the entry".
     virtual IntMap LoadIntValues(std::string_view text = {});
@@ -68,6 +75,8 @@ public:
     virtual std::string StorageKey() const { return {}; }
 
 protected:
+    // True, with a log line, when the key cannot be written as JSON.
+    bool RefusedKey(std::string_view storageKey, std::string_view key);
     virtual void SaveIntValues();
     virtual void SaveFloatValues();
     virtual void SaveStringValues();

@@ -1,6 +1,7 @@
 // The full sync form, the replacement of local progress by the server's copy, the logout wipe and
 // the two progress summaries of the choose-data dialog.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -34,6 +35,11 @@ bool IntegerText(const Json& element, int& out) {
     std::string text = ValueText(element);
     Json parsed = Json::parse(text, nullptr, false);
     if (!parsed.is_number_integer()) return false;
+    // The store holds ints: a larger number would arrive truncated.
+    if (parsed.is_number_unsigned() ? parsed.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                    : (parsed.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                       parsed.get<int64_t>() > std::numeric_limits<int>::max()))
+        return false;
     out = parsed.get<int>();
     return true;
 }
@@ -84,6 +90,19 @@ bool IsKeptKey(std::string_view key) {
     return DataSyncUtils::IsDeviceLocalKey(key);
 }
 
+// Whether the text reads, member by member, as the map of the kind its entry name ends with.
+bool FitsItsStore(std::string_view name, std::string_view text, std::string& why) {
+    if (!Json::parse(text, nullptr, false).is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    if (name.ends_with("_i")) return DataManagerBase::IsIntEntry(text, why);
+    if (name.ends_with("_f")) return DataManagerBase::IsFloatEntry(text, why);
+    if (name.ends_with("_s")) return DataManagerBase::IsStringEntry(text, why);
+    why = "no store of that kind";
+    return false;
+}
+
 // Reads the server copy whole into entry texts, or says why it cannot be used.
 bool StageServerCopy(std::string_view serverText, std::map<std::string, std::string>& staged, std::string& error) {
     Json copy = Json::parse(serverText, nullptr, false);
@@ -106,14 +125,19 @@ bool StageServerCopy(std::string_view serverText, std::map<std::string, std::str
         if (name.starts_with("upgr_res")) converted = GetUpgradeNewDataJson(name, text);
         else if (name.find("achi") != std::string::npos) converted = GetAchievementNewDataJson(name, text);
         else {
-            if (!Json::parse(text, nullptr, false).is_object()) {
-                error = "the server copy's entry \"" + name + "\" is not a JSON object";
+            std::string why;
+            if (!FitsItsStore(name, text, why)) {
+                error = "the server copy's entry \"" + name + "\" does not fit its store (" + why + ")";
                 return false;
             }
             converted = text;
         }
-        // A record entry that does not convert is left out, as an unreadable one would read empty.
-        if (converted && !converted->empty()) staged[name] = *converted;
+        // Writing the rest without it would delete that part of the progress.
+        if (!converted) {
+            error = "the server copy's records \"" + name + "\" do not convert";
+            return false;
+        }
+        if (!converted->empty()) staged[name] = *converted;
     }
     if (!refused.empty()) {
         std::string names;

@@ -74,3 +74,29 @@ bool DataUtils::FloatToJsonNumber(float value, double& out) {
     out = std::strtod(text, nullptr);
     return true;
 }
+
+bool DataUtils::IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned min = 0, cp = 0;
+        if ((lead & 0xE0) == 0xC0) length = 2, min = 0x80, cp = lead & 0x1F;
+        else if ((lead & 0xF0) == 0xE0) length = 3, min = 0x800, cp = lead & 0x0F;
+        else if ((lead & 0xF8) == 0xF0) length = 4, min = 0x10000, cp = lead & 0x07;
+        else return false;
+        if (text.size() - i < static_cast<size_t>(length)) return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}

@@ -33,4 +33,6 @@ struct DataUtils {
     // The double whose shortest text is the float's shortest round-trip text, so 0.1f is written
     // 0.1 rather than 0.10000000149011612, and 3.f as 3.0. Non-finite values have no JSON form.
     static bool FloatToJsonNumber(float value, double& out);
+    // Well-formed UTF-8: no stray or overlong bytes, no surrogates, nothing past U+10FFFF.
+    static bool IsValidUtf8(std::string_view text);
 };

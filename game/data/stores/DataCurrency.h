@@ -149,6 +149,6 @@ public:
     // The end-time key of an unlimited booster; null for any other reward.
     static const char* InfiniteKey(REWARD_TYPE type);
 
-private:
+    // A sum of amounts held in 0..INT_MAX, so amounts read from tables never overflow an int.
     static int Clamped(long long value);
 };

@@ -187,6 +187,39 @@ TEST_F(AssetBundleTest, ArtEntriesOfTheWrongKindAreLeftOut) {
     EXPECT_EQ(cook->events[0].time, 0.f);
 }
 
+// Many sounds naming one large entry write it to the cache once, however often the kind is loaded.
+TEST_F(AssetBundleTest, SoundsSharingAnEntryWriteItOnce) {
+    std::string sounds;
+    for (int i = 0; i < 40; ++i) sounds += (i ? ",\"s" : "\"s") + std::to_string(i) + "\": \"sounds/big.wav\"";
+    auto bundle = AssetBundle::LoadFromMemory(
+        "kitchen", testsupport::MakeBundle("{\"sounds\": {" + sounds + "}}", {{"sounds/big.wav", testsupport::TinyWav(1 << 20)}}));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Sounds).size(), 40u);
+    EXPECT_EQ(bundle->LoadAllAssets(Kind::Sounds).size(), 40u);
+
+    std::uintmax_t cached = 0;
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(dataDir) / "bundle_cache"))
+        if (e.is_regular_file()) cached += e.file_size(), ++files;
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(cached, testsupport::TinyWav(1 << 20).size());
+    EXPECT_EQ(AudioClip::Load("kitchen/s0")->file(), AudioClip::Load("kitchen/s39")->file());
+
+    bundle->Unload(true);
+    EXPECT_TRUE(fs::is_empty(fs::path(dataDir) / "bundle_cache" / "kitchen"));
+}
+
+// Two entries whose names clean to the same file name keep their own cache files.
+TEST_F(AssetBundleTest, SoundEntriesWithLookAlikeNamesStayApart) {
+    auto bundle = AssetBundle::LoadFromMemory(
+        "kitchen", testsupport::MakeBundle(R"({"sounds": {"a": "s/a b.wav", "b": "s/a_b.wav"}})",
+                                           {{"s/a b.wav", testsupport::TinyWav(100)}, {"s/a_b.wav", testsupport::TinyWav(300)}}));
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_EQ(bundle->LoadAllAssets(Kind::Sounds).size(), 2u);
+    EXPECT_NE(AudioClip::Load("kitchen/a")->file(), AudioClip::Load("kitchen/b")->file());
+    EXPECT_EQ(fs::file_size(AudioClip::Load("kitchen/b")->file()), testsupport::TinyWav(300).size());
+}
+
 TEST_F(AssetBundleTest, ACorruptFileIsRefused) {
     const std::string path = dataDir + "/res9";
     std::ofstream(path, std::ios::binary) << "PK\x03\x04 but nothing after";

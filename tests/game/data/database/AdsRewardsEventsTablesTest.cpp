@@ -1,8 +1,11 @@
 // Advertising, reward and live-event tables: segment tables, view rows, achievement order, volumes,
 // cross-promotion numbers and the season-pass tracks.
+#include <limits>
+
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "data/stores/PointSeasonPass.h"
 #include "DatabaseFixture.h"
 
 namespace {
@@ -119,6 +122,23 @@ TEST_F(FeatureTablesTest, SeasonPassTracksPairAndLastGiftsKeepTheFirstAmount) {
     EXPECT_TRUE(ConnectDB::SeasonPassRewardData[1][0].empty());
     EXPECT_TRUE(ConnectDB::SeasonPassRewardData[1][1].empty());
     EXPECT_EQ(ConnectDB::LastGiftSSPReward, (ConnectDB::RewardMap{{14, 300}, {15, 4}}));
+}
+
+// A level of negative cost, the smallest int above all, is refused at load: the level count then
+// stops before it instead of overflowing the points taken off.
+TEST_F(FeatureTablesTest, SeasonPassLevelOfNegativeCostIsRefused) {
+    for (int cost : {std::numeric_limits<int>::min(), -3}) {
+        SCOPED_TRACE(cost);
+        engine::Log::ClearCaptured();
+        ConnectDB::SeasonPassRewardData.clear();
+        BuiltIn("SeasonPass", {{"0", {{"ID", 0}, {"Point", 0}}}, {"1", {{"ID", 1}, {"Point", 10}}},
+                               {"2", {{"ID", 2}, {"Point", cost}}}, {"3", {{"ID", 3}, {"Point", 10}}}});
+        ConnectDB::LoadSeasonPass();
+        EXPECT_TRUE(Logged("SeasonPass level 2 costs " + std::to_string(cost)));
+        EXPECT_FALSE(ConnectDB::SeasonPassData.contains(2));
+        data->GetDataModel()->dataSeasonPass.SetSSP_POINT(1000);
+        EXPECT_EQ(PointSeasonPass::GetCurrentLevel(), 1);
+    }
 }
 
 TEST_F(FeatureTablesTest, ShippedFeatureTablesLoad) {

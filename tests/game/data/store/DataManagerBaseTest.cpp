@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "data/store/DataManagerBase.h"
@@ -119,15 +122,70 @@ TEST_F(DataManagerBaseTest, StoreWithoutPrefixUsesBareSuffixes) {
     EXPECT_EQ(engine::Prefs::GetString("_s"), "{\"b\":\"x\"}");
 }
 
-// A text that cannot be written as JSON leaves the entry as it was, with one error.
-TEST_F(DataManagerBaseTest, UnwritableTextKeepsThePreviousEntry) {
+// A value with no JSON form is refused at the setter with one error: the old value stays, nothing is
+// recorded, and the writes after it still reach the entry.
+struct BadValueCase {
+    const char* label;
+    std::function<void(DataManagerBase&)> write;
+    const char* entry;
+};
+class DataManagerBaseBadValue : public DataManagerBaseTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(DataManagerBaseBadValue, IsRefusedAndLaterWritesStillLand) {
     DataManagerBase store("w");
+    store.SetInt("n", 1);
+    store.SetFloat("d", 0.5f);
     store.SetString("a", "ok");
-    store.SetString("b", std::string("\xff\xfe", 2));
-    EXPECT_EQ(engine::Prefs::GetString("w_s"), "{\"a\":\"ok\"}");
-    EXPECT_TRUE(Logged("w_s"));
-    EXPECT_EQ(store.StringValuesToJson(), "");
-    EXPECT_EQ(Pending(), json::parse(R"({"w_s":{"ch":{"a":"ok"}}})"));
+    const std::string before = engine::Prefs::GetString(GetParam().entry);
+    engine::Log::ClearCaptured();
+
+    GetParam().write(store);
+    EXPECT_EQ(engine::Prefs::GetString(GetParam().entry), before);
+    EXPECT_TRUE(Logged(GetParam().entry));
+    EXPECT_EQ(store.GetInt("n"), 1);
+    EXPECT_EQ(store.GetFloat("d"), 0.5f);
+    EXPECT_EQ(store.GetString("a"), "ok");
+
+    store.SetInt("n", 2);
+    store.SetFloat("d", 1.5f);
+    store.SetString("a", "fine");
+    EXPECT_EQ(Entry("w_i"), json::parse(R"({"n":2})"));
+    EXPECT_EQ(Entry("w_f"), json::parse(R"({"d":1.5})"));
+    EXPECT_EQ(Entry("w_s"), json::parse(R"({"a":"fine"})"));
+    EXPECT_EQ(Pending(), json::parse(R"({"w_i":{"ch":{"n":2}},"w_f":{"ch":{"d":1.5}},"w_s":{"ch":{"a":"fine"}}})"));
+    DataManagerBase reread("w");
+    EXPECT_EQ(reread.GetString("a"), "fine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataManagerBaseBadValue,
+    ::testing::Values(
+        BadValueCase{ "Infinity", [](DataManagerBase& s) { s.SetFloat("d", std::numeric_limits<float>::infinity()); }, "w_f" },
+        BadValueCase{ "NaN", [](DataManagerBase& s) { s.SetFloat("d", std::numeric_limits<float>::quiet_NaN()); }, "w_f" },
+        BadValueCase{ "StrayBytes", [](DataManagerBase& s) { s.SetString("a", std::string("\xff\xfe", 2)); }, "w_s" },
+        BadValueCase{ "CutSequence", [](DataManagerBase& s) { s.SetString("a", "caf\xc3"); }, "w_s" },
+        BadValueCase{ "Overlong", [](DataManagerBase& s) { s.SetString("a", "\xc0\xaf"); }, "w_s" },
+        BadValueCase{ "Surrogate", [](DataManagerBase& s) { s.SetString("a", "\xed\xa0\x80"); }, "w_s" },
+        BadValueCase{ "KeyOfAnInt", [](DataManagerBase& s) { s.SetInt("\xff", 3); }, "w_i" },
+        BadValueCase{ "KeyOfAText", [](DataManagerBase& s) { s.GetString("\x80", "x"); }, "w_s" }),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DataManagerBaseTest, WellFormedUnicodeTextIsKept) {
+    DataManagerBase store("w");
+    const std::string text = "Caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x8d\xa9";  // two, three and four bytes
+    store.SetString("a", text);
+    DataManagerBase reread("w");
+    EXPECT_EQ(reread.GetString("a"), text);
+}
+
+// A decimal past the float range in an entry would read as infinity and block every later write.
+TEST_F(DataManagerBaseTest, EntryDecimalPastTheFloatRangeIsUnreadable) {
+    engine::Prefs::SetString("x_f", R"({"a":1e39})");
+    DataManagerBase store("x");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(Logged("x_f"));
+    store.SetFloat("b", 2.f);
+    EXPECT_EQ(Entry("x_f"), json::parse(R"({"b":2.0})"));
 }
 
 // Plain preference flags of features are not tracked for sync.

@@ -11,6 +11,12 @@ using nlohmann::json;
 
 class ServerCopyTest : public DataManagerTest {
 protected:
+    static size_t ErrorLines() {
+        size_t count = 0;
+        for (const engine::LogLine& line : engine::Log::Captured()) count += line.level == engine::LogLevel::Error;
+        return count;
+    }
+
     void SetUp() override {
         DataManagerTest::SetUp();
         GameSetting::IDWorldMap = 1;
@@ -33,6 +39,31 @@ TEST_F(ServerCopyTest, MalformedCopyLeavesLocalProgressIntact) {
         EXPECT_EQ(engine::Prefs::GetString("cr_i"), "{\"pg\":50}") << copy;
     }
     EXPECT_TRUE(Logged("local progress kept"));
+}
+
+// An entry that is an object but whose members are not what its store holds would read empty once
+// written, so the whole copy is refused and the local progress stays.
+TEST_F(ServerCopyTest, CopyWithAMemberOfTheWrongKindIsRefusedWhole) {
+    const char* copies[] = {
+        R"({"cr_i":"{\"pg\":999}","world1_i":{"nl":{"u":2}}})",
+        R"({"cr_i":"{\"pg\":999}","world1_i":{"unlock":2.5}})",
+        R"({"cr_i":"{\"pg\":999}","world1_i":{"unlock":"12"}})",
+        R"({"cr_i":"{\"pg\":4294967296}"})",
+        R"({"cr_i":"{\"pg\":999}","cr_f":{"t":1e39}})",
+        R"({"cr_i":"{\"pg\":999}","common_s":{"name":7}})",
+        R"({"cr_i":"{\"pg\":999}","upgr_res2":{"7":[7,3,1,4294967296]}})",
+        R"({"cr_i":"{\"pg\":999}","upgr_res2":{"7":{"id":7,"lvl":"x"}}})",
+    };
+    for (const char* copy : copies) {
+        engine::Log::ClearCaptured();
+        DataSyncUtils::SaveData(copy);
+        EXPECT_EQ(engine::Prefs::GetString("cr_i"), "{\"pg\":50}") << copy;
+        EXPECT_EQ(engine::Prefs::GetString("world1_i"), "{\"map_coin\":900}") << copy;
+        EXPECT_EQ(manager->m_DataCurrency().Gems(), 50) << copy;
+        EXPECT_EQ(manager->GetWorldmapCoins(1), 900) << copy;
+        EXPECT_EQ(ErrorLines(), 1u) << copy;
+        EXPECT_TRUE(Logged("local progress kept")) << copy;
+    }
 }
 
 TEST_F(ServerCopyTest, CopyReplacesProgressAndKeepsDeviceAndIdentityEntries) {

@@ -1,4 +1,5 @@
 // What a served dish pays, tips and counts towards, restaurant by restaurant.
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,38 @@ TEST_F(DishPrice, SumsTheDishComponents) {
     for (const PriceCase& c : cases) {
         GameSetting::IDRestaurant = c.restaurant;
         GameSetting::isDoubleCoin = c.doubleCoin;
+        if (c.restaurant >= 8) Common::LoadFoodPrice(c.restaurant);
+        SCOPED_TRACE("restaurant " + std::to_string(c.restaurant) + " food " + std::to_string(c.food));
+        EXPECT_EQ(Common::GetPriceCurrent(c.food), c.expected);
+    }
+}
+
+// Prices from a downloaded table that add up past the int range pay the most an int holds, and a
+// negative sum pays nothing, rather than wrapping round.
+TEST_F(DishPrice, SumsPastTheIntRangeSaturate) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    nlohmann::json upgrade = nlohmann::json::object();
+    for (int item = 1; item <= 18; ++item)
+        upgrade[std::to_string(item)] = nlohmann::json::array({{{"Rank", 1}, {"CostCoin", item == 9 ? Max : Max - 1}}});
+    WriteAsset("db/Upgrade11.json", upgrade.dump());
+    struct Case {
+        int restaurant, food;
+        bool doubleCoin;
+        int egg, bread, expected;
+    } cases[] = {
+        {11, 3, false, 0, 0, Max},     // items 9 and 10 of the table
+        {11, 3, true, 0, 0, Max},
+        {2, 3, false, Max, Max, Max},  // egg + bread
+        {2, 2, true, Max, 0, Max},     // one component, doubled
+        {2, 3, false, Min, -5, 0},
+        {2, 3, true, Min, Min, 0},
+    };
+    for (const Case& c : cases) {
+        GameSetting::IDRestaurant = c.restaurant;
+        GameSetting::isDoubleCoin = c.doubleCoin;
+        Common::Res2_PriceEgg = c.egg;
+        Common::Res2_PriceBread = c.bread;
         if (c.restaurant >= 8) Common::LoadFoodPrice(c.restaurant);
         SCOPED_TRACE("restaurant " + std::to_string(c.restaurant) + " food " + std::to_string(c.food));
         EXPECT_EQ(Common::GetPriceCurrent(c.food), c.expected);

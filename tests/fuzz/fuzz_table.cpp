@@ -1,0 +1,50 @@
+// The database tables as a download could bring them: the first byte picks which shipped table the
+// rest stands for, then the whole start-up batch and the upgrade lookups read it.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "data/database/ConnectDB.h"
+#include "data/database/RowReader.h"
+
+namespace {
+
+const std::vector<std::string>& TableNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(fuzzsupport::SourceAssets() + "/db"))
+            if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::InitOnce(/*sourceAssets*/ false);
+    if (size == 0 || TableNames().empty()) return 0;
+    const std::string& table = TableNames()[data[0] % TableNames().size()];
+    const std::string_view text = fuzzsupport::Text(data + 1, size - 1);
+    const std::string file = "db/" + table + ".json";
+    fuzzsupport::WriteAsset(file, text);
+
+    RowReader::ParseIntList(text, table, "list");
+    for (const ConnectDBStartupStep& step : ConnectDBStartupSteps()) step.run();
+    const auto upgrade = ConnectDB::LoadUpgradeResNewType(table);
+    for (const auto& [id, ranks] : upgrade)
+        for (int rank = 0; rank <= static_cast<int>(ranks.size()) + 1; ++rank) {
+            ConnectDB::LoadPriceFood(id, rank, &upgrade);
+            ConnectDB::LoadCookingTime(id, rank, &upgrade);
+            ConnectDB::LoadSlotMachine(id, rank, &upgrade);
+        }
+    ConnectDB::LoadUpgradeRes(table);
+
+    std::error_code ec;
+    std::filesystem::remove(fuzzsupport::AssetsDir() + "/" + file, ec);
+    fuzzsupport::EndInput();
+    return 0;
+}
