@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/language/SetLanguage.h"
-#include "core/language/SettingLanguage.h"
+#include "ui/language/SetLanguage.h"
+#include "ui/language/SettingLanguage.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
