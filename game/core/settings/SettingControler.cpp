@@ -235,9 +235,9 @@ void SettingControler::LoadUIFrameAndAvar() {
 }
 
 void SettingControler::OnEnable() {
+    SceneSingleton::OnEnable();
     engine::GameObject* backdrop = imgBlack ? imgBlack->gameObject() : nullptr;
     GameSetting::CheckScene(gameObject(), backdrop);
-    if (!instance_) instance_ = engine::Handle<SettingControler>(this);
 
     if (ProfileLocked()) SetActive(imgEdit, false);
     if (txtUserId) txtUserId->SetText("UserID: " + std::to_string(DataLoginUtils::SyncUserId()));

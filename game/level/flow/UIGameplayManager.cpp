@@ -26,7 +26,6 @@ bool UIGameplayManager::Configure(const engine::Json& props, std::string& error)
 }
 
 void UIGameplayManager::Awake() {
-    instance_ = engine::Handle<UIGameplayManager>(this);
     if (gameObject()->HasList("lstCustomer"))
         for (const auto& go : gameObject()->List("lstCustomer"))
             if (go) lstCustomer.emplace_back(go->GetComponent<CustomerObject>());
@@ -37,11 +36,8 @@ void UIGameplayManager::Awake() {
 }
 
 void UIGameplayManager::OnEnable() {
+    SceneSingleton::OnEnable();
     if (placeKitchen && !kitchen) PlaceKitchen();
-}
-
-void UIGameplayManager::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void UIGameplayManager::Update() {

@@ -103,7 +103,7 @@ bool ManageSoundBase::Configure(const engine::Json& props, std::string& error) {
 // ---- drink machines ----
 
 void ManageSoundJuice::OnEnable() {
-    ManageSoundBase::OnEnable();
+    SceneSingleton::OnEnable();
     if (!animCook && !animCookPath_.empty()) animCook = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, animCookPath_));
 }
 

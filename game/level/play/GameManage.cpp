@@ -101,7 +101,7 @@ void GameManage::BindKitchenLists() {
 }
 
 void GameManage::OnEnable() {
-    instance_ = engine::Handle<GameManage>(this);
+    SceneSingleton::OnEnable();
     EventDispatcher::Instance().AddListener(EventName::UseBoost12Gamepause,
                                             EventHandler::Of(this, &GameManage::EffectBoost12, "EffectBoost12"), 0);
     CountCusInit = 0;
@@ -132,10 +132,11 @@ void GameManage::Update() { SwitchOffExpiredBoosters(); }
 void GameManage::OnDisable() {
     CancelInvoke("CheckInitCus");
     CancelInvoke("pauseCookingAnim");
-    if (instance_.get() == this) instance_.Reset();
+    SceneSingleton::OnDisable();
 }
 
 void GameManage::OnDestroy() {
+    SceneSingleton::OnDestroy();
     EventDispatcher::Instance().RemoveListener(EventName::UseBoost12Gamepause,
                                                EventHandler::Of(this, &GameManage::EffectBoost12, "EffectBoost12"));
     if (listeningAutoServe_)
