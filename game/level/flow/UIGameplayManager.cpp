@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
@@ -14,15 +15,8 @@
 REGISTER_COMPONENT(UIGameplayManager);
 
 bool UIGameplayManager::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"placeKitchen"}, error)) return false;
-    if (auto it = props.find("placeKitchen"); it != props.end()) {
-        if (!it->is_boolean()) {
-            error = "UIGameplayManager: placeKitchen must be true or false";
-            return false;
-        }
-        placeKitchen = it->get<bool>();
-    }
-    return true;
+    return engine::CheckKnownKeys(props, {"placeKitchen"}, error) &&
+           engine::ReadProp(props, "placeKitchen", placeKitchen, error);
 }
 
 void UIGameplayManager::Awake() {

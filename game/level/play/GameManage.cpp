@@ -15,6 +15,7 @@
 #include "core/util/TimeUtils.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -59,14 +60,11 @@ engine::GameObject* FindListOwner(engine::GameObject* root, std::string_view nam
 }  // namespace
 
 bool GameManage::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"MaxObjCus"}, error)) return false;
-    if (auto it = props.find("MaxObjCus"); it != props.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 1) {
-            error = "GameManage: MaxObjCus must be a positive integer";
-            return false;
-        }
-        MaxObjCus = it->get<int>();
-    }
+    int maxObjCus = MaxObjCus;
+    if (!engine::CheckKnownKeys(props, {"MaxObjCus"}, error) || !engine::ReadProp(props, "MaxObjCus", maxObjCus, error))
+        return false;
+    if (maxObjCus < 1) return error = "\"MaxObjCus\" must be 1 or more", false;
+    MaxObjCus = maxObjCus;
     return true;
 }
 
