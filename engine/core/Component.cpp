@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -95,7 +97,14 @@ void Behaviour::CancelInvoke(std::string_view name) {
 void Behaviour::CancelInvoke() { Routines::StopInvokes(this, nullptr); }
 
 GameObject* Behaviour::RequireChild(std::string_view path) {
-    Transform* t = transform() ? transform()->Find(path) : nullptr;
+    // Leading "../" steps climb, so a template can name an object beside this one; "." is itself.
+    Transform* t = transform();
+    std::string_view rest = path;
+    while (t && (rest.starts_with("../") || rest == "..")) {
+        t = t->parent();
+        rest.remove_prefix(std::min<size_t>(3, rest.size()));
+    }
+    if (t && rest != ".") t = t->Find(rest);
     if (!t) {
         ReportBindingFailure("Template '" + TemplateOrigin() + "': missing object '" + std::string(path) +
                              "' needed by '" + (typeName().empty() ? name() : typeName()) + "' on '" + name() + "'");

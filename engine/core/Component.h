@@ -90,9 +90,11 @@ public:
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
 
-    // Looks up a child by path for a field binding; logs the template and path when it is missing.
+    // Looks up an object by a template path for a field binding ("a/b" below, "." itself, leading
+    // "../" climbing); logs the template and path when it is missing.
     GameObject* RequireChild(std::string_view path);
     template <class T> T* Require(std::string_view path);
+    template <class T> std::vector<Handle<T>> RequireAll(const std::vector<std::string>& paths);
 
     // Logs a failed field binding once and remembers it, so the behaviour can stand down.
     void ReportBindingFailure(const std::string& message);

@@ -192,4 +192,11 @@ template <class T> T* Behaviour::Require(std::string_view path) {
     return t;
 }
 
+template <class T> std::vector<Handle<T>> Behaviour::RequireAll(const std::vector<std::string>& paths) {
+    std::vector<Handle<T>> out;
+    out.reserve(paths.size());
+    for (const std::string& p : paths) out.emplace_back(Require<T>(p));
+    return out;
+}
+
 }  // namespace engine

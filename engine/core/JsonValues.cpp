@@ -1,5 +1,6 @@
 #include "engine/core/JsonValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -109,6 +110,42 @@ bool ReadProp(const Json& props, const char* key, Vec3& out, std::string& error)
 }
 bool ReadProp(const Json& props, const char* key, Color& out, std::string& error) {
     return ReadPropWith(props, key, out, error, ReadColor, "\"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+}
+
+namespace {
+
+template <class T, class Reader>
+bool ReadList(const Json& v, std::vector<T>& out, Reader read) {
+    if (!v.is_array()) return false;
+    std::vector<T> items(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!read(v[i], items[i])) return false;
+    out = std::move(items);
+    return true;
+}
+
+}  // namespace
+
+bool ReadProp(const Json& props, const char* key, std::vector<int>& out, std::string& error) {
+    return ReadPropWith(props, key, out, error, [](const Json& v, std::vector<int>& o) { return ReadList(v, o, ReadInt); },
+                        "a list of whole numbers");
+}
+bool ReadProp(const Json& props, const char* key, std::vector<std::string>& out, std::string& error) {
+    return ReadPropWith(props, key, out, error,
+                        [](const Json& v, std::vector<std::string>& o) { return ReadList(v, o, ReadString); },
+                        "a list of texts");
+}
+
+bool ReadPoints(const Json& props, const char* key, Vec2* out, size_t count, std::string& error) {
+    auto it = props.find(key);
+    if (it == props.end()) return true;
+    std::vector<Vec2> points;
+    if (!ReadList(*it, points, ReadVec2) || points.size() != count) {
+        error = std::string("\"") + key + "\" must hold " + std::to_string(count) + " [x, y] points";
+        return false;
+    }
+    std::copy(points.begin(), points.end(), out);
+    return true;
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name, cons
 }
 
 bool CheckKnownKeys(const Json& props, std::initializer_list<std::string_view> known, std::string& error) {
+    return CheckKnownKeys(props, std::vector<std::string_view>(known), error);
+}
+
+bool CheckKnownKeys(const Json& props, const std::vector<std::string_view>& known, std::string& error) {
     if (!props.is_object()) {
         error = "component values must be an object";
         return false;

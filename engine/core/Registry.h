@@ -27,6 +27,8 @@ struct ComponentRegistry {
 
 // Template values may only use the keys a component knows; "type" is always allowed.
 bool CheckKnownKeys(const Json& props, std::initializer_list<std::string_view> known, std::string& error);
+// The same for a key set a behaviour puts together from its own keys and its base's.
+bool CheckKnownKeys(const Json& props, const std::vector<std::string_view>& known, std::string& error);
 
 }  // namespace engine
 

@@ -50,6 +50,11 @@ const Json* LoadFile(const std::string& key, const std::filesystem::path& file) 
     return out;
 }
 
+// Far above the real templates; they stop a deep or self-multiplying template before it takes the
+// stack or the memory.
+constexpr int MaxTreeDepth = 64;
+constexpr int MaxObjectsPerBuild = 20000;
+
 struct Anchor { const char* name; Vec2 min, max; };
 constexpr Anchor AnchorPresets[] = {
     {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},   {"top-left", {0, 1}, {0, 1}},
@@ -70,6 +75,7 @@ struct TemplateBuilder {
     std::string error;
     std::string errorPath;
     int depth = 0;
+    int built = 0;
 
     bool Fail(const std::string& path, std::string message) {
         if (error.empty()) {
@@ -146,10 +152,24 @@ struct TemplateBuilder {
             Fail(parentPath, "an object node must be a JSON object");
             return nullptr;
         }
+        if (depth >= MaxTreeDepth) {
+            Fail(parentPath, "objects nest deeper than " + std::to_string(MaxTreeDepth) + " levels (a cycle?)");
+            return nullptr;
+        }
+        if (built >= MaxObjectsPerBuild) {
+            Fail(parentPath, "the template builds more than " + std::to_string(MaxObjectsPerBuild) + " objects");
+            return nullptr;
+        }
+        ++depth;
+        GameObject* go = BuildNodeAt(node, parent, parentPath);
+        --depth;
+        return go;
+    }
+
+    GameObject* BuildNodeAt(const Json& node, Transform* parent, const std::string& parentPath) {
         const Json* base = nullptr;
         if (auto it = node.find("prefab"); it != node.end()) {
             if (!it->is_string()) { Fail(parentPath, "\"prefab\" must be a path"); return nullptr; }
-            if (++depth > 16) { Fail(parentPath, "templates nest too deeply (a cycle?)"); return nullptr; }
             base = Prefabs::Load(it->get<std::string>());
             if (!base) { Fail(parentPath, "nested template '" + it->get<std::string>() + "' is missing"); return nullptr; }
         }
@@ -162,6 +182,7 @@ struct TemplateBuilder {
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         bool rect = node.contains("rect") || (base && base->contains("rect"));
         GameObject* go = GameObject::Create(name, parent, rect);
+        ++built;
         if (!parent) go->building_ = true;
         go->templatePath_ = origin;
         auto apply = [&](const Json& n) -> bool {
@@ -192,7 +213,6 @@ struct TemplateBuilder {
         bool ok = (!base || apply(*base)) && apply(node);
         if (ok && base && base->contains("lists")) ok = BuildLists(go, (*base)["lists"], path);
         if (ok && node.contains("lists")) ok = BuildLists(go, node["lists"], path);
-        if (base) --depth;
         return ok ? go : nullptr;
     }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/loop/Lifecycle.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -59,13 +60,21 @@ bool SceneManager::LoadBuildSettings() {
         Log::Error("Scene build list assets/scenes/build.json is missing or has no \"scenes\" list");
         return false;
     }
-    for (const Json& s : (*build)["scenes"]) {
-        if (!s.is_object() || !s.value("index", Json()).is_number_integer() || !s.value("name", Json()).is_string()) {
-            Log::Error("Scene build list: an entry needs an integer \"index\" and a \"name\"");
+    const Json& entries = (*build)["scenes"];
+    for (size_t at = 0; at < entries.size(); ++at) {
+        const Json& s = entries[at];
+        int index = -1;
+        std::string name, templatePath, error;
+        const bool ok = s.is_object() && s.contains("index") && s.contains("name") &&
+                        ReadProp(s, "index", index, error) && ReadProp(s, "name", name, error) &&
+                        ReadProp(s, "template", templatePath, error);
+        if (!ok || index < 0 || name.empty()) {
+            // A bad entry loses only its own scene; the others still load by index and name.
+            if (error.empty()) error = "needs an \"index\" of 0 or more and a non-empty \"name\"";
+            Log::Error("Scene build list assets/scenes/build.json: entry " + std::to_string(at) + " skipped: " + error);
             continue;
         }
-        std::string name = s["name"];
-        RegisterScene(s["index"], name, s.value("template", name));
+        RegisterScene(index, name, templatePath.empty() ? name : templatePath);
     }
     return true;
 }

@@ -1,21 +1,18 @@
 #pragma once
 // The restaurant-bundle download popup, so far only what a lost connection does to it.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class DownloadBundleRestaurant : public engine::Behaviour {
+class DownloadBundleRestaurant : public SceneSingleton<DownloadBundleRestaurant> {
 public:
     // The open download popup; null when none is open.
-    static DownloadBundleRestaurant* Instance() { return instance_.get(); }
+    static DownloadBundleRestaurant* Instance() { return Current(); }
 
     // Marks the download as failed, once.
     void CheckDisconnect();
     bool isFailed() const { return failed_; }
 
-protected:
-    void Awake() override { instance_ = engine::Handle<DownloadBundleRestaurant>(this); }
-
 private:
-    static inline engine::Handle<DownloadBundleRestaurant> instance_;
     bool failed_ = false;
 };

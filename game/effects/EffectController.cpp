@@ -9,12 +9,6 @@
 
 REGISTER_COMPONENT(EffectController);
 
-void EffectController::Awake() { instance_ = engine::Handle<EffectController>(this); }
-
-void EffectController::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
-}
-
 void EffectController::MoveFood(engine::GameObject* obj, float startX, float startY, float endX, float endY,
                                 float radius, float duration, std::function<void()> arrived, bool destroy) {
     (void)radius;  // the arc's radius is always the start-end distance

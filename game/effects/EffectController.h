@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -13,9 +14,9 @@ namespace engine {
 class GameObject;
 }
 
-class EffectController : public engine::Behaviour {
+class EffectController : public SceneSingleton<EffectController> {
 public:
-    static EffectController* Instance() { return instance_.get(); }
+    static EffectController* Instance() { return Current(); }
 
     // Flies `obj` along a 60-degree arc from start to end in `duration` seconds (slower over the
     // first 40 %), then places it on the end, calls `arrived` and, with `destroy`, removes it.
@@ -28,9 +29,7 @@ public:
     const std::vector<std::string>& effectsRun() const { return effectsRun_; }
     size_t flightsInAir() const { return flights_.size(); }
 
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     struct Flight {
@@ -41,7 +40,6 @@ private:
         std::function<void()> arrived;
         bool destroy = false;
     };
-    static inline engine::Handle<EffectController> instance_;
     std::vector<Flight> flights_;
     std::vector<std::string> effectsRun_;
 };

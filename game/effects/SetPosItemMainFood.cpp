@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(SetPosItemMainFood);
 
@@ -22,7 +22,7 @@ int SetPosItemMainFood::Group(int idFood) {
 }
 
 void SetPosItemMainFood::Awake() {
-    for (const std::string& p : paths_) objFood.emplace_back(KitchenRefs::Find(this, p));
+    for (const std::string& p : paths_) objFood.emplace_back(RequireChild(p));
 }
 
 void SetPosItemMainFood::SetPos(int idFood) {
@@ -36,7 +36,7 @@ void SetPosItemMainFood::SetPos(int idFood) {
 }
 
 bool SetPosItemMainFood::Configure(const engine::Json& props, std::string& error) {
-    if (!KitchenRefs::CheckKeys(props, {"objFood", "layouts"}, error) || !KitchenRefs::ReadPaths(props, "objFood", paths_, error))
+    if (!engine::CheckKnownKeys(props, {"objFood", "layouts"}, error) || !engine::ReadProp(props, "objFood", paths_, error))
         return false;
     if (!props.contains("layouts")) return true;
     if (!props["layouts"].is_object()) {

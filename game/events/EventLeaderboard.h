@@ -1,16 +1,13 @@
 #pragma once
 // The event leaderboard popup; so far only whether one is live, which keeps a second from opening.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class EventLeaderboard : public engine::Behaviour {
+class EventLeaderboard : public SceneSingleton<EventLeaderboard> {
 public:
+    // A hidden one is still live, so it keeps the instance until it is destroyed.
+    static constexpr bool KeepWhileDisabled = true;
     // The live one, shown or hidden; null once it is destroyed.
-    static EventLeaderboard* Instance() { return instance_.get(); }
-
-protected:
-    void Awake() override { instance_ = engine::Handle<EventLeaderboard>(this); }
-
-private:
-    static inline engine::Handle<EventLeaderboard> instance_;
+    static EventLeaderboard* Instance() { return Current(); }
 };

@@ -1,16 +1,13 @@
 #pragma once
 // The delivery-race screen; so far only whether one is live, so opening it again shows the live one.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class EventRacingControl : public engine::Behaviour {
+class EventRacingControl : public SceneSingleton<EventRacingControl> {
 public:
+    // A hidden one is still live, so it keeps the instance until it is destroyed.
+    static constexpr bool KeepWhileDisabled = true;
     // The live one, shown or hidden; null once it is destroyed.
-    static EventRacingControl* Instance() { return instance_.get(); }
-
-protected:
-    void Awake() override { instance_ = engine::Handle<EventRacingControl>(this); }
-
-private:
-    static inline engine::Handle<EventRacingControl> instance_;
+    static EventRacingControl* Instance() { return Current(); }
 };

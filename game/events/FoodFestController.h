@@ -1,16 +1,13 @@
 #pragma once
 // The food-fest popup; so far only whether one is live, so opening it again shows the live one.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class FoodFestController : public engine::Behaviour {
+class FoodFestController : public SceneSingleton<FoodFestController> {
 public:
+    // A hidden one is still live, so it keeps the instance until it is destroyed.
+    static constexpr bool KeepWhileDisabled = true;
     // The live one, shown or hidden; null once it is destroyed.
-    static FoodFestController* Instance() { return instance_.get(); }
-
-protected:
-    void Awake() override { instance_ = engine::Handle<FoodFestController>(this); }
-
-private:
-    static inline engine::Handle<FoodFestController> instance_;
+    static FoodFestController* Instance() { return Current(); }
 };

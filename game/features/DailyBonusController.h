@@ -1,16 +1,13 @@
 #pragma once
 // The daily-bonus popup; so far only whether one is live, which keeps a second from opening.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class DailyBonusController : public engine::Behaviour {
+class DailyBonusController : public SceneSingleton<DailyBonusController> {
 public:
+    // A hidden one is still live, so it keeps the instance until it is destroyed.
+    static constexpr bool KeepWhileDisabled = true;
     // The live one, shown or hidden; null once it is destroyed.
-    static DailyBonusController* Instance() { return instance_.get(); }
-
-protected:
-    void Awake() override { instance_ = engine::Handle<DailyBonusController>(this); }
-
-private:
-    static inline engine::Handle<DailyBonusController> instance_;
+    static DailyBonusController* Instance() { return Current(); }
 };

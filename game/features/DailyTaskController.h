@@ -1,5 +1,6 @@
 #pragma once
 // The daily-task screen; so far only what reward effects need: the medal they fly to.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -7,16 +8,10 @@ namespace engine {
 class GameObject;
 }
 
-class DailyTaskController : public engine::Behaviour {
+class DailyTaskController : public SceneSingleton<DailyTaskController> {
 public:
     // The open screen; null when closed.
-    static DailyTaskController* intance() { return instance_.get(); }
+    static DailyTaskController* intance() { return Current(); }
 
     engine::Handle<engine::GameObject> Medal;
-
-protected:
-    void Awake() override { instance_ = engine::Handle<DailyTaskController>(this); }
-
-private:
-    static inline engine::Handle<DailyTaskController> instance_;
 };

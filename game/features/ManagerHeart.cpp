@@ -9,14 +9,6 @@
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 
-void ManagerHeart::Awake() {
-    if (!instance_) instance_ = engine::Handle<ManagerHeart>(this);
-}
-
-void ManagerHeart::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
-}
-
 void ManagerHeart::updateHeart() {
     DataManager* data = DataManager::GetInstance();
     if (!data) return;

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -11,13 +12,13 @@ namespace engine {
 class Text;
 }
 
-class ManagerHeart : public engine::Behaviour {
+class ManagerHeart : public SceneSingleton<ManagerHeart> {
 public:
     // The timer of the running scene; null when the scene has none.
-    static ManagerHeart* Instance() { return instance_.get(); }
+    static ManagerHeart* Instance() { return Current(); }
+    // The scene's first timer keeps the refill clock; a later one must not restart the count.
+    static constexpr bool KeepFirst = true;
 
-    void Awake() override;
-    void OnDestroy() override;
 
     // Below the maximum, one heart per full regeneration period since the refill clock, the clock
     // moved on by the time used; at the maximum the clock stops.
@@ -28,7 +29,4 @@ public:
 
     // The refill countdown's label; may be absent.
     engine::Handle<engine::Text> txtTime;
-
-private:
-    static inline engine::Handle<ManagerHeart> instance_;
 };

@@ -24,14 +24,9 @@ void SetCount(engine::GameObject* owner, const char* path, int value) {
 }  // namespace
 
 void MiniTopbar::Awake() {
-    instance_ = engine::Handle<MiniTopbar>(this);
     if (engine::GameObject* o = Child(gameObject(), "Heart")) imgHeart = engine::Handle<engine::GameObject>(o);
     if (engine::GameObject* o = Child(gameObject(), "Coin")) imgCoin = engine::Handle<engine::GameObject>(o);
     if (engine::GameObject* o = Child(gameObject(), "Gem")) imgGem = engine::Handle<engine::GameObject>(o);
-}
-
-void MiniTopbar::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
 }
 
 void MiniTopbar::onShow(bool showCoin, bool showGem, bool showBoost, bool showHeart) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -11,10 +12,10 @@ namespace engine {
 class GameObject;
 }
 
-class MiniTopbar : public engine::Behaviour {
+class MiniTopbar : public SceneSingleton<MiniTopbar> {
 public:
     // The live bar; null when none is open.
-    static MiniTopbar* Instance() { return instance_.get(); }
+    static MiniTopbar* Instance() { return Current(); }
 
     // Shows the coin, gem and heart counters as asked (the booster counter stays hidden) and keeps
     // this showing in the bar's list of showings.
@@ -30,8 +31,4 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Handle<MiniTopbar> instance_;
 };

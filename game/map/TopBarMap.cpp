@@ -7,7 +7,6 @@
 REGISTER_COMPONENT(TopBarMap);
 
 void TopBarMap::Awake() {
-    instance_ = engine::Handle<TopBarMap>(this);
     const std::pair<const char*, engine::Handle<engine::GameObject>*> icons[] = {
         {"Heart", &imgHeart}, {"Coins", &imgCoins}, {"Gems", &imgGems}};
     for (auto [path, icon] : icons)

@@ -1,6 +1,7 @@
 #pragma once
 // The world map's top bar: hearts, coins, gems, keys and cards. So far what others reach: whether it
 // is shown, its icons and the refresh of its counters.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -8,10 +9,10 @@ namespace engine {
 class GameObject;
 }
 
-class TopBarMap : public engine::Behaviour {
+class TopBarMap : public SceneSingleton<TopBarMap> {
 public:
     // The bar of the loaded map scene; null outside a map scene.
-    static TopBarMap* Instance() { return instance_.get(); }
+    static TopBarMap* Instance() { return Current(); }
 
     // Counts the shown coins and gems to the current amounts.
     void UpdateCoinsGemEffect();
@@ -31,7 +32,4 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline engine::Handle<TopBarMap> instance_;
 };

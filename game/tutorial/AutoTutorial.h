@@ -1,15 +1,16 @@
 #pragma once
 // The in-level hint hand; so far only what the kitchen clocks reach: which clock's station the hand
 // points at, and taking the hand away.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 class ClockBase;
 
-class AutoTutorial : public engine::Behaviour {
+class AutoTutorial : public SceneSingleton<AutoTutorial> {
 public:
     // The hint hand of the loaded level scene; null when there is none.
-    static AutoTutorial* Instance() { return instance_.get(); }
+    static AutoTutorial* Instance() { return Current(); }
 
     // The clock of the station the hand points at.
     engine::Handle<ClockBase> hintedClock;
@@ -21,9 +22,6 @@ public:
     }
     int handsRemoved() const { return handsRemoved_; }
 
-    void Awake() override { instance_ = engine::Handle<AutoTutorial>(this); }
-
 private:
-    static inline engine::Handle<AutoTutorial> instance_;
     int handsRemoved_ = 0;
 };

@@ -50,15 +50,17 @@ void AudioManage::ApplySettings() {
 void AudioManage::Awake() {
     EnsureSources();
     ApplySettings();
-    if (!instance) {
-        instance = engine::Handle<AudioManage>(this);
-        if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
-    } else if (instance.get() != this) {
+    if (Current() && Current() != this) {
         engine::Destroy(gameObject());
+    } else if (gameObject()->isRoot()) {
+        engine::MarkPersistent(gameObject());
     }
 }
 
-void AudioManage::OnEnable() { CheckVersion(); }
+void AudioManage::OnEnable() {
+    SceneSingleton::OnEnable();
+    CheckVersion();
+}
 
 void AudioManage::CheckVersion() {
     const std::string version = engine::Application::version();

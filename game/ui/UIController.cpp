@@ -91,15 +91,20 @@ void UIController::BindSceneObjects(bool report) {
 }
 
 void UIController::OnEnable() {
+    SceneSingleton::OnEnable();
     isLoadMapDone = false;
-    instance_ = engine::Handle<UIController>(this);
     GameSetting::STATUSGAME = _statusGame;
     engine::Input::multiTouchEnabled = _statusGame == STATUSGAME::SceneGamePlay;
     // The offer cards are template paths, cloned on demand and activated by GetAttachOffer, so
     // there are no placed cards to hide here.
 }
 
-void UIController::OnDisable() { instance_ = {}; }
+// A controller going inactive means its scene's interface is going, so it drops the instance even
+// when a newer controller holds it.
+void UIController::OnDisable() {
+    SceneSingleton::OnDisable();
+    current_ = {};
+}
 
 void UIController::Update() { HotKeys(); }
 

@@ -27,13 +27,8 @@ std::string GetSpriteBoost::GetSprite(int i) const {
 }
 
 void GetSpriteBoost::OnEnable() {
-    if (instance_) return;
-    instance_ = engine::Handle<GetSpriteBoost>(this);
-    if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
-}
-
-void GetSpriteBoost::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    SceneSingleton::OnEnable();
+    if (Current() == this && gameObject()->isRoot()) engine::MarkPersistent(gameObject());
 }
 
 std::vector<std::pair<const char*, std::string*>> GetSpriteBoost::SingleSprites() {

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 
-class GetSpriteBoost : public engine::Behaviour {
+class GetSpriteBoost : public SceneSingleton<GetSpriteBoost> {
 public:
     GetSpriteBoost() { receivesFrameCalls_ = false; }
-    static GetSpriteBoost* Instance() { return instance_.get(); }
+    static GetSpriteBoost* Instance() { return Current(); }
+    // The persistent first one serves every scene; a scene's own copy stays a bystander.
+    static constexpr bool KeepFirst = true;
 
     std::vector<std::string> LstSprBoost;  // by REWARD_TYPE value
     std::vector<std::string> SprCoin;      // by world - 1
@@ -23,11 +26,9 @@ public:
     std::string GetSprite(int i) const;
 
     void OnEnable() override;
-    void OnDestroy() override;
     bool Configure(const engine::Json& props, std::string& error) override;
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:
     std::vector<std::pair<const char*, std::string*>> SingleSprites();
-    static inline engine::Handle<GetSpriteBoost> instance_;
 };

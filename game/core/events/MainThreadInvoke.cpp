@@ -5,8 +5,8 @@
 REGISTER_COMPONENT(MainThreadInvoke);
 
 MainThreadInvoke* MainThreadInvoke::Instance() {
-    if (!instance) instance = engine::Handle<MainThreadInvoke>(engine::FindObjectOfType<MainThreadInvoke>());
-    return instance.get();
+    if (!Current()) current_ = engine::Handle<MainThreadInvoke>(engine::FindObjectOfType<MainThreadInvoke>());
+    return Current();
 }
 
 void MainThreadInvoke::Enqueue(std::function<void()> action) {
@@ -16,7 +16,6 @@ void MainThreadInvoke::Enqueue(std::function<void()> action) {
 
 void MainThreadInvoke::Awake() {
     if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
-    instance = engine::Handle<MainThreadInvoke>(engine::FindObjectOfType<MainThreadInvoke>());
 }
 
 void MainThreadInvoke::Update() {

@@ -5,9 +5,10 @@
 #include <functional>
 #include <mutex>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/GameObject.h"
 
-class MainThreadInvoke : public engine::Behaviour {
+class MainThreadInvoke : public SceneSingleton<MainThreadInvoke> {
 public:
     // The stored instance, else the first one found in the loaded scenes; never created.
     static MainThreadInvoke* Instance();
@@ -19,7 +20,6 @@ public:
     void Update() override;
 
 private:
-    static inline engine::Handle<MainThreadInvoke> instance;
     std::mutex lock_;
     std::deque<std::function<void()>> _queues;
 };

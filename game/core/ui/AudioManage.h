@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-class AudioManage : public engine::Behaviour {
+class AudioManage : public SceneSingleton<AudioManage> {
 public:
-    static inline engine::Handle<AudioManage> instance;
+    static inline const engine::Handle<AudioManage>& instance = current_;
+    // The persistent first player keeps the channels; a later scene's copy removes itself.
+    static constexpr bool KeepFirst = true;
 
     static constexpr float OnDecibels = 0.f;
     static constexpr float OffDecibels = -80.f;

@@ -5,6 +5,7 @@
 // the one-time repair of world 1's keys when it is created.
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,10 +20,10 @@ class Text;
 class LevelScreen;
 class LoadingController;
 
-class UIController : public engine::Behaviour {
+class UIController : public SceneSingleton<UIController> {
 public:
     // The controller of the current scene while it is active; null between scenes.
-    static UIController* Instance() { return instance_.get(); }
+    static UIController* Instance() { return Current(); }
 
     // Scene configuration (template values "parent", "statusGame", "levelScreen", "loadingMap" and
     // the five card template paths).
@@ -199,6 +200,5 @@ private:
     void RepairKey();
     void HotKeys();
 
-    static inline engine::Handle<UIController> instance_;
     std::string parentPath_, levelScreenPath_, loadingMapPath_;
 };

@@ -5,7 +5,7 @@
 REGISTER_COMPONENT(ControlCanvas);
 
 void ControlCanvas::OnEnable() {
-    instance_ = engine::Handle<ControlCanvas>(this);
+    SceneSingleton::OnEnable();
     if (!_canvasScale) _canvasScale = engine::Handle<engine::Canvas>(GetComponent<engine::Canvas>());
 }
 

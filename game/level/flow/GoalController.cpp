@@ -7,6 +7,7 @@
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -15,15 +16,7 @@
 REGISTER_COMPONENT(GoalController);
 
 bool GoalController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"showSeconds"}, error)) return false;
-    if (auto it = props.find("showSeconds"); it != props.end()) {
-        if (!it->is_number()) {
-            error = "GoalController: showSeconds must be a number";
-            return false;
-        }
-        showSeconds = it->get<float>();
-    }
-    return true;
+    return engine::CheckKnownKeys(props, {"showSeconds"}, error) && engine::ReadProp(props, "showSeconds", showSeconds, error);
 }
 
 void GoalController::Start() {

@@ -18,16 +18,11 @@ engine::Text* OptionalText(engine::Behaviour* owner, const char* path) {
 }  // namespace
 
 void TopBar::Awake() {
-    instance_ = engine::Handle<TopBar>(this);
     NoteIsfinish = OptionalText(this, "Note");
     txtCusTime = OptionalText(this, "CusTime");
     txtScore = OptionalText(this, "Score");
     // The goal kinds of the data (coins, dishes, likes) map onto the bar's own numbering.
     levelType = GameSetting::Type_Level == 3 ? 2 : GameSetting::Type_Level == 2 ? 3 : 1;
-}
-
-void TopBar::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void TopBar::Update() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -15,9 +16,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class TopBar : public engine::Behaviour {
+class TopBar : public SceneSingleton<TopBar> {
 public:
-    static TopBar* instance() { return instance_.get(); }
+    static TopBar* instance() { return Current(); }
 
     engine::Handle<engine::GameObject> noFire, x2Coin, Boost26;
     engine::Handle<engine::GameObject> iconCoins, IconTypeLevel, iconFinish;
@@ -49,9 +50,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    static inline engine::Handle<TopBar> instance_;
     int timeCusCalls_ = 0;
 };

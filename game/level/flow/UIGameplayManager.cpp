@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
@@ -14,19 +15,11 @@
 REGISTER_COMPONENT(UIGameplayManager);
 
 bool UIGameplayManager::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"placeKitchen"}, error)) return false;
-    if (auto it = props.find("placeKitchen"); it != props.end()) {
-        if (!it->is_boolean()) {
-            error = "UIGameplayManager: placeKitchen must be true or false";
-            return false;
-        }
-        placeKitchen = it->get<bool>();
-    }
-    return true;
+    return engine::CheckKnownKeys(props, {"placeKitchen"}, error) &&
+           engine::ReadProp(props, "placeKitchen", placeKitchen, error);
 }
 
 void UIGameplayManager::Awake() {
-    instance_ = engine::Handle<UIGameplayManager>(this);
     if (gameObject()->HasList("lstCustomer"))
         for (const auto& go : gameObject()->List("lstCustomer"))
             if (go) lstCustomer.emplace_back(go->GetComponent<CustomerObject>());
@@ -37,11 +30,8 @@ void UIGameplayManager::Awake() {
 }
 
 void UIGameplayManager::OnEnable() {
+    SceneSingleton::OnEnable();
     if (placeKitchen && !kitchen) PlaceKitchen();
-}
-
-void UIGameplayManager::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void UIGameplayManager::Update() {

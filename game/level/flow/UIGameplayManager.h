@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "core/language/KeyValueObj.h"
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 class CustomerObject;
 
-class UIGameplayManager : public engine::Behaviour {
+class UIGameplayManager : public SceneSingleton<UIGameplayManager> {
 public:
     // The manager of the loaded level scene; null outside it.
-    static UIGameplayManager* Instance() { return instance_.get(); }
+    static UIGameplayManager* Instance() { return Current(); }
 
     engine::Handle<engine::GameObject> ObjectTut;
     // The customer pool (list "lstCustomer" of the template).
@@ -56,13 +57,11 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void ShowPopup(const std::string& name, const std::string& term, const I18nParams& params = {});
     void PlaceKitchen();
 
-    static inline engine::Handle<UIGameplayManager> instance_;
     engine::Handle<engine::GameObject> popup_;
     std::string lastPopup_;
     int popupsShown_ = 0;

@@ -2,17 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/play/ManageSprite.h"
 
 REGISTER_COMPONENT(BBQFoodDone);
 REGISTER_COMPONENT(CreateSoda);
 
 void BBQFoodDone::OnEnable() {
-    if (!ImgItem && !imgPath_.empty()) ImgItem = KitchenRefs::Get<engine::Image>(this, imgPath_);
+    if (!ImgItem && !imgPath_.empty()) ImgItem = Require<engine::Image>(imgPath_);
     if (!ImgItem) return;
     const int kind = static_cast<int>(_foodInfo);
     const std::vector<std::string>* list = kind <= 3 ? &ManageSprite::LstSprBBQMeat : kind <= 6 ? &ManageSprite::LstSprBBQShirmp : nullptr;
@@ -27,15 +28,15 @@ void BBQFoodDone::OnEnable() {
 
 bool BBQFoodDone::Configure(const engine::Json& props, std::string& error) {
     int kind = static_cast<int>(_foodInfo);
-    if (!KitchenRefs::CheckKeys(props, {"ImgItem", "foodInfo"}, error) || !KitchenRefs::ReadPath(props, "ImgItem", imgPath_, error) ||
-        !KitchenRefs::ReadInt(props, "foodInfo", kind, error))
+    if (!engine::CheckKnownKeys(props, {"ImgItem", "foodInfo"}, error) || !engine::ReadProp(props, "ImgItem", imgPath_, error) ||
+        !engine::ReadProp(props, "foodInfo", kind, error))
         return false;
     _foodInfo = static_cast<FoodDone>(kind);
     return true;
 }
 
 void CreateSoda::Awake() {
-    if (!imgPath_.empty()) ImgProduct = KitchenRefs::Get<engine::Image>(this, imgPath_);
+    if (!imgPath_.empty()) ImgProduct = Require<engine::Image>(imgPath_);
 }
 
 void CreateSoda::InitSoda() {
@@ -50,6 +51,6 @@ void CreateSoda::InitSoda() {
 }
 
 bool CreateSoda::Configure(const engine::Json& props, std::string& error) {
-    return KitchenRefs::CheckKeys(props, {"ImgProduct", "isFull"}, error) && KitchenRefs::ReadPath(props, "ImgProduct", imgPath_, error) &&
-           KitchenRefs::ReadBool(props, "isFull", isFull, error);
+    return engine::CheckKnownKeys(props, {"ImgProduct", "isFull"}, error) && engine::ReadProp(props, "ImgProduct", imgPath_, error) &&
+           engine::ReadProp(props, "isFull", isFull, error);
 }

@@ -10,12 +10,13 @@
 #include "core/ui/AudioManage.h"
 #include "effects/ClockEffect.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "tutorial/AutoTutorial.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
@@ -49,10 +50,10 @@ void ClockBase::BindArt() {
     // Only the fields the template names are bound; code that built the clock keeps its own.
     auto bind = [this](auto& field, const std::string& path) {
         using Target = std::remove_reference_t<decltype(*field.get())>;
-        if (!path.empty()) field = KitchenRefs::Get<Target>(this, path);
+        if (!path.empty()) field = Require<Target>(path);
     };
     auto bindObject = [this](engine::Handle<engine::GameObject>& field, const std::string& path) {
-        if (!path.empty()) field = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, path));
+        if (!path.empty()) field = engine::Handle<engine::GameObject>(RequireChild(path));
     };
     bind(ObjProduct, paths_.ObjProduct);
     bind(ImgProduct, paths_.ImgProduct);
@@ -63,7 +64,7 @@ void ClockBase::BindArt() {
     bind(ImgClock, paths_.ImgClock);
     bindObject(cookSmoke, paths_.cookSmoke);
     bindObject(burnSmoke, paths_.burnSmoke);
-    for (const std::string& p : paths_.FriedFood) FriedFood.emplace_back(KitchenRefs::Find(this, p));
+    for (const std::string& p : paths_.FriedFood) FriedFood.emplace_back(RequireChild(p));
 }
 
 void ClockBase::OnEnable() {
@@ -305,7 +306,7 @@ bool ClockBase::Configure(const engine::Json& props, std::string& error) {
                                            "ImgClockFull", "ImgClockEmpty", "ImgClock", "cookSmoke", "burnSmoke",
                                            "LstCoffee", "TimeCook", "TimeBurnt", "idCup", "isHavePan"};
     for (const std::string& k : kindKeys) known.push_back(k);
-    if (!KitchenRefs::CheckKeys(props, known, error)) return false;
+    if (!engine::CheckKnownKeys(props, known, error)) return false;
     if (props.contains("typeClock")) {
         const engine::Json& v = props["typeClock"];
         static const char* names[] = {"NUOC1", "NUOC2", "NUOC3", "PAN1", "PAN2", "PAN3", "PAN4",
@@ -321,19 +322,19 @@ bool ClockBase::Configure(const engine::Json& props, std::string& error) {
         }
         _typeClock = static_cast<TypeClock>(value);
     }
-    return KitchenRefs::ReadPath(props, "ObjProduct", paths_.ObjProduct, error) &&
-           KitchenRefs::ReadPath(props, "ImgProduct", paths_.ImgProduct, error) &&
-           KitchenRefs::ReadPath(props, "clockEffect", paths_.clockEffect, error) &&
-           KitchenRefs::ReadPath(props, "item", paths_.item, error) &&
-           KitchenRefs::ReadPaths(props, "FriedFood", paths_.FriedFood, error) &&
-           KitchenRefs::ReadPath(props, "ImgClockFull", paths_.ImgClockFull, error) &&
-           KitchenRefs::ReadPath(props, "ImgClockEmpty", paths_.ImgClockEmpty, error) &&
-           KitchenRefs::ReadPath(props, "ImgClock", paths_.ImgClock, error) &&
-           KitchenRefs::ReadPath(props, "cookSmoke", paths_.cookSmoke, error) &&
-           KitchenRefs::ReadPath(props, "burnSmoke", paths_.burnSmoke, error) &&
-           KitchenRefs::ReadInts(props, "LstCoffee", LstCoffee, error) &&
-           KitchenRefs::ReadFloat(props, "TimeCook", TimeCook, error) &&
-           KitchenRefs::ReadFloat(props, "TimeBurnt", TimeBurnt, error) &&
-           KitchenRefs::ReadInt(props, "idCup", idCup, error) &&
-           KitchenRefs::ReadBool(props, "isHavePan", isHavePan, error);
+    return engine::ReadProp(props, "ObjProduct", paths_.ObjProduct, error) &&
+           engine::ReadProp(props, "ImgProduct", paths_.ImgProduct, error) &&
+           engine::ReadProp(props, "clockEffect", paths_.clockEffect, error) &&
+           engine::ReadProp(props, "item", paths_.item, error) &&
+           engine::ReadProp(props, "FriedFood", paths_.FriedFood, error) &&
+           engine::ReadProp(props, "ImgClockFull", paths_.ImgClockFull, error) &&
+           engine::ReadProp(props, "ImgClockEmpty", paths_.ImgClockEmpty, error) &&
+           engine::ReadProp(props, "ImgClock", paths_.ImgClock, error) &&
+           engine::ReadProp(props, "cookSmoke", paths_.cookSmoke, error) &&
+           engine::ReadProp(props, "burnSmoke", paths_.burnSmoke, error) &&
+           engine::ReadProp(props, "LstCoffee", LstCoffee, error) &&
+           engine::ReadProp(props, "TimeCook", TimeCook, error) &&
+           engine::ReadProp(props, "TimeBurnt", TimeBurnt, error) &&
+           engine::ReadProp(props, "idCup", idCup, error) &&
+           engine::ReadProp(props, "isHavePan", isHavePan, error);
 }

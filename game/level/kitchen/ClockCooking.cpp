@@ -7,11 +7,12 @@
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDB.h"
 #include "effects/ClockEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/ConfigFoodBase.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/ManageSoundBase.h"
 #include "level/kitchen/StorageBase.h"
 
@@ -21,8 +22,8 @@ int ClockCooking::GetIndexUpgrade(int item) const { return std::min(3, KitchenAr
 
 void ClockCooking::Awake() {
     ClockBase::Awake();
-    if (!soundPath_.empty()) _mSoundPan = KitchenRefs::Get<ManageSoundPan>(this, soundPath_);
-    for (const std::string& p : storagePaths_) _storage.push_back(KitchenRefs::Get<StorageBase>(this, p));
+    if (!soundPath_.empty()) _mSoundPan = Require<ManageSoundPan>(soundPath_);
+    for (const std::string& p : storagePaths_) _storage.push_back(Require<StorageBase>(p));
 }
 
 void ClockCooking::SetData() {
@@ -104,12 +105,12 @@ bool ClockCooking::ConfigureKind(const engine::Json& props, std::vector<std::str
     handled.insert(handled.end(), {"idCheckUpgrade", "idItem", "timeAnim", "mSoundPan", "name", "typeCook", "typeFood",
                                    "idStorage", "storage", "idFoodConfig"});
     int typeCook = static_cast<int>(_typeCook), typeFood = static_cast<int>(_typeFood);
-    if (!(KitchenRefs::ReadInt(props, "idCheckUpgrade", idCheckUpgrade, error) && KitchenRefs::ReadInt(props, "idItem", idItem, error) &&
-          KitchenRefs::ReadFloat(props, "timeAnim", timeAnim, error) && KitchenRefs::ReadPath(props, "mSoundPan", soundPath_, error) &&
-          KitchenRefs::ReadText(props, "name", _name, error) && KitchenRefs::ReadInt(props, "typeCook", typeCook, error) &&
-          KitchenRefs::ReadInt(props, "typeFood", typeFood, error) && KitchenRefs::ReadInt(props, "idStorage", idStorage, error) &&
-          KitchenRefs::ReadPaths(props, "storage", storagePaths_, error) &&
-          KitchenRefs::ReadInt(props, "idFoodConfig", idFoodConfig, error)))
+    if (!(engine::ReadProp(props, "idCheckUpgrade", idCheckUpgrade, error) && engine::ReadProp(props, "idItem", idItem, error) &&
+          engine::ReadProp(props, "timeAnim", timeAnim, error) && engine::ReadProp(props, "mSoundPan", soundPath_, error) &&
+          engine::ReadProp(props, "name", _name, error) && engine::ReadProp(props, "typeCook", typeCook, error) &&
+          engine::ReadProp(props, "typeFood", typeFood, error) && engine::ReadProp(props, "idStorage", idStorage, error) &&
+          engine::ReadProp(props, "storage", storagePaths_, error) &&
+          engine::ReadProp(props, "idFoodConfig", idFoodConfig, error)))
         return false;
     if (typeCook < 0 || typeCook > 1 || typeFood < 0 || typeFood > 3) {
         error = "typeCook must be 0 or 1 and typeFood 0 to 3";

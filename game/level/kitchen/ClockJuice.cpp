@@ -14,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/ManageSoundBase.h"
 
 REGISTER_COMPONENT(ClockJuice);
@@ -335,10 +334,10 @@ bool ClockJuice::ConfigureKind(const engine::Json& props, std::vector<std::strin
     handled.insert(handled.end(), {"TypeJuice", "LevelUpJuice", "lvUpMachine", "timeAnimActive", "PosCup1_lv1", "PosCup1_lv2",
                                    "PosCup2_lv2", "PosCup1_lv3", "PosCup2_lv3", "PosCup3_lv3", "idJuiceMachine", "idJuice"});
     int type = static_cast<int>(TypeJuice_);
-    if (!(KitchenRefs::ReadInt(props, "TypeJuice", type, error) && KitchenRefs::ReadInt(props, "LevelUpJuice", LevelUpJuice, error) &&
-          KitchenRefs::ReadInt(props, "lvUpMachine", lvUpMachine, error) &&
-          KitchenRefs::ReadFloat(props, "timeAnimActive", timeAnimActive, error) &&
-          KitchenRefs::ReadInt(props, "idJuiceMachine", idJuiceMachine, error) && KitchenRefs::ReadInt(props, "idJuice", idJuice, error)))
+    if (!(engine::ReadProp(props, "TypeJuice", type, error) && engine::ReadProp(props, "LevelUpJuice", LevelUpJuice, error) &&
+          engine::ReadProp(props, "lvUpMachine", lvUpMachine, error) &&
+          engine::ReadProp(props, "timeAnimActive", timeAnimActive, error) &&
+          engine::ReadProp(props, "idJuiceMachine", idJuiceMachine, error) && engine::ReadProp(props, "idJuice", idJuice, error)))
         return false;
     if (type < 0 || type > 2) {
         error = "TypeJuice must be 0, 1 or 2";

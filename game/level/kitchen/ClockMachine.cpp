@@ -4,9 +4,9 @@
 
 #include "data/database/Common.h"
 #include "effects/ClockEffect.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/ManageSoundBase.h"
 
 REGISTER_COMPONENT(ClockMachine);
@@ -38,5 +38,5 @@ void ClockMachine::Cooking() {
 
 bool ClockMachine::ConfigureKind(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.insert(handled.end(), {"IdMachine", "IdFood"});
-    return KitchenRefs::ReadInt(props, "IdMachine", IdMachine, error) && KitchenRefs::ReadInt(props, "IdFood", IdFood, error);
+    return engine::ReadProp(props, "IdMachine", IdMachine, error) && engine::ReadProp(props, "IdFood", IdFood, error);
 }

@@ -4,9 +4,9 @@
 
 #include "data/database/Common.h"
 #include "effects/ClockEffect.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/ManageSoundBase.h"
 
 REGISTER_COMPONENT(ClockPan);
@@ -60,5 +60,5 @@ void ClockPan::GetFood() {
 
 bool ClockPan::ConfigureKind(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.insert(handled.end(), {"idItem", "timeAnim"});
-    return KitchenRefs::ReadInt(props, "idItem", idItem, error) && KitchenRefs::ReadFloat(props, "timeAnim", timeAnim, error);
+    return engine::ReadProp(props, "idItem", idItem, error) && engine::ReadProp(props, "timeAnim", timeAnim, error);
 }

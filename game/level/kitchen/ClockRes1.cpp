@@ -1,11 +1,12 @@
 #include "level/kitchen/ClockRes1.h"
 
 #include "data/database/Common.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ClockResSteps.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(ClockRes1);
 
@@ -13,8 +14,8 @@ using namespace ClockResSteps;
 
 void ClockRes1::Awake() {
     ClockBase::Awake();
-    if (!closePath_.empty()) objClose = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, closePath_));
-    if (!openPath_.empty()) objOpen = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, openPath_));
+    if (!closePath_.empty()) objClose = engine::Handle<engine::GameObject>(RequireChild(closePath_));
+    if (!openPath_.empty()) objOpen = engine::Handle<engine::GameObject>(RequireChild(openPath_));
 }
 
 ItemSpine* ClockRes1::Spine() const { return item ? item->GetComponent<ItemSpine>() : nullptr; }
@@ -67,5 +68,5 @@ void ClockRes1::OpenLoven() {
 
 bool ClockRes1::ConfigureKind(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.insert(handled.end(), {"objClose", "objOpen"});
-    return KitchenRefs::ReadPath(props, "objClose", closePath_, error) && KitchenRefs::ReadPath(props, "objOpen", openPath_, error);
+    return engine::ReadProp(props, "objClose", closePath_, error) && engine::ReadProp(props, "objOpen", openPath_, error);
 }

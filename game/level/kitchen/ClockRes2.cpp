@@ -5,11 +5,12 @@
 #include "core/ui/AudioManage.h"
 #include "data/database/Common.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/Tween.h"
 #include "level/kitchen/ClockResSteps.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "tutorial/AutoTutorial.h"
 #include "tutorial/TutorialManage.h"
 
@@ -28,7 +29,7 @@ void PlayLater(const engine::Handle<engine::SkeletonGraphic>& skeleton, float de
 
 void ClockRes2::Awake() {
     ClockBase::Awake();
-    for (const std::string& p : creamPaths_) animCream.push_back(KitchenRefs::Get<engine::SkeletonGraphic>(this, p));
+    for (const std::string& p : creamPaths_) animCream.push_back(Require<engine::SkeletonGraphic>(p));
 }
 
 void ClockRes2::SetData() {
@@ -139,5 +140,5 @@ void ClockRes2::GetFood() {
 
 bool ClockRes2::ConfigureKind(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.push_back("animCream");
-    return KitchenRefs::ReadPaths(props, "animCream", creamPaths_, error);
+    return engine::ReadProp(props, "animCream", creamPaths_, error);
 }

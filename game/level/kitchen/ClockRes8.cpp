@@ -4,12 +4,13 @@
 #include "data/database/Common.h"
 #include "effects/ItemClickEffect.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/ClockResSteps.h"
 #include "level/kitchen/ConfigFoodRes8.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(ClockRes8);
 
@@ -18,8 +19,8 @@ using G = GameSettingStations;
 
 void ClockRes8::Awake() {
     ClockBase::Awake();
-    ObjPan = KitchenRefs::Get<engine::SkeletonGraphic>(this, panPath_);
-    ConfigFood = KitchenRefs::Get<ConfigFoodRes8>(this, configFoodPath_);
+    if (!panPath_.empty()) ObjPan = Require<engine::SkeletonGraphic>(panPath_);
+    if (!configFoodPath_.empty()) ConfigFood = Require<ConfigFoodRes8>(configFoodPath_);
 }
 
 void ClockRes8::PlayBoth(const std::string& name, float speed) {
@@ -114,5 +115,5 @@ void ClockRes8::GetFood() {
 
 bool ClockRes8::ConfigureKind(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.insert(handled.end(), {"ObjPan", "ConfigFood"});
-    return KitchenRefs::ReadPath(props, "ObjPan", panPath_, error) && KitchenRefs::ReadPath(props, "ConfigFood", configFoodPath_, error);
+    return engine::ReadProp(props, "ObjPan", panPath_, error) && engine::ReadProp(props, "ConfigFood", configFoodPath_, error);
 }

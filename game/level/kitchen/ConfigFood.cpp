@@ -6,12 +6,13 @@
 
 #include "core/state/GameSetting.h"
 #include "effects/SetPosItemMainFood.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/ConfigFoodTable.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/play/ManageRestarantnew.h"
 #include "level/play/ResHandle.h"
 
@@ -21,8 +22,8 @@ REGISTER_COMPONENT(ConfigFood);
 void ModelFood::Awake() { Image = engine::Handle<engine::Image>(GetComponent<engine::Image>()); }
 
 bool ModelFood::Configure(const engine::Json& props, std::string& error) {
-    return KitchenRefs::CheckKeys(props, {"name", "indexUpgrade", "scale"}, error) && KitchenRefs::ReadText(props, "name", name_, error) &&
-           KitchenRefs::ReadInt(props, "indexUpgrade", indexUpgrade, error) && KitchenRefs::ReadFloat(props, "scale", scale, error);
+    return engine::CheckKnownKeys(props, {"name", "indexUpgrade", "scale"}, error) && engine::ReadProp(props, "name", name_, error) &&
+           engine::ReadProp(props, "indexUpgrade", indexUpgrade, error) && engine::ReadProp(props, "scale", scale, error);
 }
 
 void ConfigFood::Awake() { Bind(); }
@@ -30,8 +31,8 @@ void ConfigFood::Awake() { Bind(); }
 void ConfigFood::Bind() {
     if (bound_) return;
     bound_ = true;
-    for (const std::string& p : layerPaths_) modelFoods.push_back(KitchenRefs::Get<ModelFood>(this, p));
-    setPos = KitchenRefs::Get<SetPosItemMainFood>(this, setPosPath_);
+    for (const std::string& p : layerPaths_) modelFoods.push_back(Require<ModelFood>(p));
+    if (!setPosPath_.empty()) setPos = Require<SetPosItemMainFood>(setPosPath_);
 }
 
 void ConfigFood::OnEnable() {
@@ -83,7 +84,7 @@ void ConfigFood::DrawBubble() {
 }
 
 bool ConfigFood::Configure(const engine::Json& props, std::string& error) {
-    return KitchenRefs::CheckKeys(props, {"_idFood", "isFoodBubble", "modelFoods", "setPos"}, error) &&
-           KitchenRefs::ReadInt(props, "_idFood", _idFood, error) && KitchenRefs::ReadBool(props, "isFoodBubble", isFoodBubble, error) &&
-           KitchenRefs::ReadPaths(props, "modelFoods", layerPaths_, error) && KitchenRefs::ReadPath(props, "setPos", setPosPath_, error);
+    return engine::CheckKnownKeys(props, {"_idFood", "isFoodBubble", "modelFoods", "setPos"}, error) &&
+           engine::ReadProp(props, "_idFood", _idFood, error) && engine::ReadProp(props, "isFoodBubble", isFoodBubble, error) &&
+           engine::ReadProp(props, "modelFoods", layerPaths_, error) && engine::ReadProp(props, "setPos", setPosPath_, error);
 }

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 
 void ConfigFoodImages::Awake() { Bind(); }
 
@@ -13,9 +15,9 @@ void ConfigFoodImages::Bind() {
     bound_ = true;
     for (const auto& [key, path] : paths_) {
         for (auto& [k, field] : images_)
-            if (k == key) *field = KitchenRefs::Get<engine::Image>(this, path);
+            if (k == key && !path.empty()) *field = Require<engine::Image>(path);
         for (auto& [k, field] : objects_)
-            if (k == key && !path.empty()) *field = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, path));
+            if (k == key && !path.empty()) *field = engine::Handle<engine::GameObject>(RequireChild(path));
     }
 }
 
@@ -49,14 +51,14 @@ bool ConfigFoodImages::Configure(const engine::Json& props, std::string& error) 
     std::vector<std::string_view> known = {"_idFood", "isFoodBubble"};
     for (const auto& [k, f] : images_) known.push_back(k);
     for (const auto& [k, f] : objects_) known.push_back(k);
-    if (!KitchenRefs::CheckKeys(props, known, error)) return false;
-    if (!KitchenRefs::ReadInt(props, "_idFood", _idFood, error) || !KitchenRefs::ReadBool(props, "isFoodBubble", isFoodBubble, error))
+    if (!engine::CheckKnownKeys(props, known, error)) return false;
+    if (!engine::ReadProp(props, "_idFood", _idFood, error) || !engine::ReadProp(props, "isFoodBubble", isFoodBubble, error))
         return false;
     paths_.clear();
     auto readAll = [&](const auto& fields) {
         for (const auto& [key, field] : fields) {
             std::string path;
-            if (!KitchenRefs::ReadPath(props, key.c_str(), path, error)) return false;
+            if (!engine::ReadProp(props, key.c_str(), path, error)) return false;
             if (!path.empty()) paths_.emplace_back(key, path);
         }
         return true;

@@ -7,11 +7,11 @@
 #include "core/state/GameSetting.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(GetUIItemFood);
 
@@ -32,8 +32,8 @@ void GetUIItemFood::InitStartingAnim() { KitchenArt::Play(skeletonGraphic, GetNa
 void GetUIItemFood::Bind() {
     if (bound_) return;
     bound_ = true;
-    if (!imagePath_.empty()) imageConfig = KitchenRefs::Get<engine::Image>(this, imagePath_);
-    if (!skeletonPath_.empty()) skeletonGraphic = KitchenRefs::Get<engine::SkeletonGraphic>(this, skeletonPath_);
+    if (!imagePath_.empty()) imageConfig = Require<engine::Image>(imagePath_);
+    if (!skeletonPath_.empty()) skeletonGraphic = Require<engine::SkeletonGraphic>(skeletonPath_);
 }
 
 void GetUIItemFood::OnEnable() {
@@ -59,7 +59,7 @@ void GetUIItemFood::OnEnable() {
 }
 
 bool GetUIItemFood::Configure(const engine::Json& props, std::string& error) {
-    if (!KitchenRefs::CheckKeys(props, {"_typeUI", "idItem", "idJuice", "_preName", "_lastName", "_nameSpine", "_nameSkin",
+    if (!engine::CheckKnownKeys(props, {"_typeUI", "idItem", "idJuice", "_preName", "_lastName", "_nameSpine", "_nameSkin",
                                         "imageConfig", "skeletonGraphic", "scale", "isDontLoadIndex", "isJuice"},
                                 error))
         return false;
@@ -73,14 +73,14 @@ bool GetUIItemFood::Configure(const engine::Json& props, std::string& error) {
             return false;
         }
     }
-    return KitchenRefs::ReadInt(props, "idItem", idItem, error) && KitchenRefs::ReadInt(props, "idJuice", idJuice, error) &&
-           KitchenRefs::ReadText(props, "_preName", _preName, error) &&
-           KitchenRefs::ReadText(props, "_lastName", _lastName, error) &&
-           KitchenRefs::ReadText(props, "_nameSpine", _nameSpine, error) &&
-           KitchenRefs::ReadText(props, "_nameSkin", _nameSkin, error) &&
-           KitchenRefs::ReadPath(props, "imageConfig", imagePath_, error) &&
-           KitchenRefs::ReadPath(props, "skeletonGraphic", skeletonPath_, error) &&
-           KitchenRefs::ReadFloat(props, "scale", scale, error) &&
-           KitchenRefs::ReadBool(props, "isDontLoadIndex", isDontLoadIndex, error) &&
-           KitchenRefs::ReadBool(props, "isJuice", isJuice, error);
+    return engine::ReadProp(props, "idItem", idItem, error) && engine::ReadProp(props, "idJuice", idJuice, error) &&
+           engine::ReadProp(props, "_preName", _preName, error) &&
+           engine::ReadProp(props, "_lastName", _lastName, error) &&
+           engine::ReadProp(props, "_nameSpine", _nameSpine, error) &&
+           engine::ReadProp(props, "_nameSkin", _nameSkin, error) &&
+           engine::ReadProp(props, "imageConfig", imagePath_, error) &&
+           engine::ReadProp(props, "skeletonGraphic", skeletonPath_, error) &&
+           engine::ReadProp(props, "scale", scale, error) &&
+           engine::ReadProp(props, "isDontLoadIndex", isDontLoadIndex, error) &&
+           engine::ReadProp(props, "isJuice", isJuice, error);
 }

@@ -6,13 +6,14 @@
 #include "core/ui/AudioManage.h"
 #include "data/store/DataUtils.h"
 #include "effects/ItemClickEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tween.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenLevel.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/StorageBase.h"
 
 namespace {
@@ -25,13 +26,13 @@ void ItemClickBase::Awake() { Bind(); }
 void ItemClickBase::Bind() {
     if (bound_) return;
     bound_ = true;
-    if (!clockPath_.empty()) _clock = KitchenRefs::Get<ClockBase>(this, clockPath_);
-    if (!itemSpinePaths_.empty()) itemSpines = KitchenRefs::GetAll<ItemSpine>(this, itemSpinePaths_);
-    for (const std::string& p : lstSpinePaths_) LstSpine.emplace_back(KitchenRefs::Find(this, p));
-    if (!lstclockPaths_.empty()) Lstclock = KitchenRefs::GetAll<ClockBase>(this, lstclockPaths_);
-    for (const std::string& p : lstItemJuicePaths_) lstItemJuice.emplace_back(KitchenRefs::Find(this, p));
-    if (!itemClickPath_.empty()) _itemClick = KitchenRefs::Get<ItemClickBase>(this, itemClickPath_);
-    if (!clickEffectPath_.empty()) _clickEffect = KitchenRefs::Get<ItemClickEffect>(this, clickEffectPath_);
+    if (!clockPath_.empty()) _clock = Require<ClockBase>(clockPath_);
+    if (!itemSpinePaths_.empty()) itemSpines = RequireAll<ItemSpine>(itemSpinePaths_);
+    for (const std::string& p : lstSpinePaths_) LstSpine.emplace_back(RequireChild(p));
+    if (!lstclockPaths_.empty()) Lstclock = RequireAll<ClockBase>(lstclockPaths_);
+    for (const std::string& p : lstItemJuicePaths_) lstItemJuice.emplace_back(RequireChild(p));
+    if (!itemClickPath_.empty()) _itemClick = Require<ItemClickBase>(itemClickPath_);
+    if (!clickEffectPath_.empty()) _clickEffect = Require<ItemClickEffect>(clickEffectPath_);
     else if (!_clickEffect) _clickEffect = engine::Handle<ItemClickEffect>(GetComponent<ItemClickEffect>());
     BindOwn();
 }
@@ -120,21 +121,21 @@ bool ItemClickBase::Configure(const engine::Json& props, std::string& error) {
     std::vector<std::string_view> known{"TypePos", "_clock", "itemSpines", "LstSpine", "Lstclock", "_itemClick",
                                         "delay", "lstItemJuice", "_clickEffect"};
     for (std::string_view k : OwnKeys()) known.push_back(k);
-    if (!KitchenRefs::CheckKeys(props, known, error)) return false;
+    if (!engine::CheckKnownKeys(props, known, error)) return false;
     if (props.contains("TypePos")) {
         if (!props["TypePos"].is_string() || !EnumParse(props["TypePos"].get<std::string>(), TypePos)) {
             error = "TypePos must name a station position such as \"PAN1\"";
             return false;
         }
     }
-    return KitchenRefs::ReadPath(props, "_clock", clockPath_, error) &&
-           KitchenRefs::ReadPaths(props, "itemSpines", itemSpinePaths_, error) &&
-           KitchenRefs::ReadPaths(props, "LstSpine", lstSpinePaths_, error) &&
-           KitchenRefs::ReadPaths(props, "Lstclock", lstclockPaths_, error) &&
-           KitchenRefs::ReadPath(props, "_itemClick", itemClickPath_, error) &&
-           KitchenRefs::ReadFloat(props, "delay", delay, error) &&
-           KitchenRefs::ReadPaths(props, "lstItemJuice", lstItemJuicePaths_, error) &&
-           KitchenRefs::ReadPath(props, "_clickEffect", clickEffectPath_, error) && ConfigureOwn(props, error);
+    return engine::ReadProp(props, "_clock", clockPath_, error) &&
+           engine::ReadProp(props, "itemSpines", itemSpinePaths_, error) &&
+           engine::ReadProp(props, "LstSpine", lstSpinePaths_, error) &&
+           engine::ReadProp(props, "Lstclock", lstclockPaths_, error) &&
+           engine::ReadProp(props, "_itemClick", itemClickPath_, error) &&
+           engine::ReadProp(props, "delay", delay, error) &&
+           engine::ReadProp(props, "lstItemJuice", lstItemJuicePaths_, error) &&
+           engine::ReadProp(props, "_clickEffect", clickEffectPath_, error) && ConfigureOwn(props, error);
 }
 
 bool ItemClickBase::ConfigureOwn(const engine::Json&, std::string&) { return true; }

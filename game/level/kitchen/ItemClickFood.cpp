@@ -5,8 +5,9 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/state/GameSettingStations.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/StorageBase.h"
 
 REGISTER_COMPONENT(ItemClickFood);
@@ -35,12 +36,12 @@ void ItemClickFood::RestaurantAction() {
 }
 
 bool ItemClickFood::ConfigureOwn(const engine::Json& props, std::string& error) {
-    return KitchenRefs::ReadPaths(props, "_storageBase", storagePaths_, error) &&
-           KitchenRefs::ReadInt(props, "idItemCheckUpgrade", idItemCheckUpgrade, error) &&
-           KitchenRefs::ReadInts(props, "lstIDFoodCheck", lstIDFoodCheck, error) &&
-           KitchenRefs::ReadInts(props, "lstIDFoodConfig", lstIDFoodConfig, error);
+    return engine::ReadProp(props, "_storageBase", storagePaths_, error) &&
+           engine::ReadProp(props, "idItemCheckUpgrade", idItemCheckUpgrade, error) &&
+           engine::ReadProp(props, "lstIDFoodCheck", lstIDFoodCheck, error) &&
+           engine::ReadProp(props, "lstIDFoodConfig", lstIDFoodConfig, error);
 }
 
 void ItemClickFood::BindOwn() {
-    if (!storagePaths_.empty()) _storageBase = KitchenRefs::GetAll<StorageBase>(this, storagePaths_);
+    if (!storagePaths_.empty()) _storageBase = RequireAll<StorageBase>(storagePaths_);
 }

@@ -6,13 +6,14 @@
 #include "core/state/GameSettingStations.h"
 #include "core/ui/AudioManage.h"
 #include "data/database/ConnectDB.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/ClockJuice.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenArt.h"
 #include "level/kitchen/KitchenLevel.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(ItemClickRes);
 
@@ -161,14 +162,14 @@ void ItemClickRes::ServeOwnCup(int count) {
 }
 
 bool ItemClickRes::ConfigureOwn(const engine::Json& props, std::string& error) {
-    return KitchenRefs::ReadPaths(props, "lstItemPanMainFood", panPaths_, error) &&
-           KitchenRefs::ReadInt(props, "idItemCheckUpgrade", idItemCheckUpgrade, error) &&
-           KitchenRefs::ReadInt(props, "idFoodServe", idFoodServe, error) &&
-           KitchenRefs::ReadInt(props, "typeJuice", typeJuice, error) &&
-           KitchenRefs::ReadInt(props, "idItemDrink", idItemDrink, error) &&
-           KitchenRefs::ReadText(props, "PreNameJuiceEmty", PreNameJuiceEmty, error);
+    return engine::ReadProp(props, "lstItemPanMainFood", panPaths_, error) &&
+           engine::ReadProp(props, "idItemCheckUpgrade", idItemCheckUpgrade, error) &&
+           engine::ReadProp(props, "idFoodServe", idFoodServe, error) &&
+           engine::ReadProp(props, "typeJuice", typeJuice, error) &&
+           engine::ReadProp(props, "idItemDrink", idItemDrink, error) &&
+           engine::ReadProp(props, "PreNameJuiceEmty", PreNameJuiceEmty, error);
 }
 
 void ItemClickRes::BindOwn() {
-    if (!panPaths_.empty()) lstItemPanMainFood = KitchenRefs::GetAll<ItemClickBase>(this, panPaths_);
+    if (!panPaths_.empty()) lstItemPanMainFood = RequireAll<ItemClickBase>(panPaths_);
 }

@@ -9,11 +9,12 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(ItemSpine);
 REGISTER_COMPONENT(ItemSpineBase);
@@ -44,12 +45,12 @@ void PlayClip(engine::Handle<engine::AudioSource>& source, const std::string& so
 }
 
 bool ConfigureSpine(const engine::Json& props, std::string& path, std::string& prefix, FoodType& type, std::string& error) {
-    if (!KitchenRefs::CheckKeys(props, {"itemEffect", "animPrefix", "itemType"}, error)) return false;
+    if (!engine::CheckKnownKeys(props, {"itemEffect", "animPrefix", "itemType"}, error)) return false;
     if (props.contains("itemType") && !ParseFoodType(props["itemType"], type)) {
         error = "itemType must be a FoodType name or number";
         return false;
     }
-    return KitchenRefs::ReadPath(props, "itemEffect", path, error) && KitchenRefs::ReadText(props, "animPrefix", prefix, error);
+    return engine::ReadProp(props, "itemEffect", path, error) && engine::ReadProp(props, "animPrefix", prefix, error);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void ItemSpine::Awake() { Bind(); }
 void ItemSpine::Bind() {
     if (!cookingSound) cookingSound = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());
     if (itemEffect || itemEffectPath_.empty()) return;
-    itemEffect = KitchenRefs::Get<engine::SkeletonGraphic>(this, itemEffectPath_);
+    itemEffect = Require<engine::SkeletonGraphic>(itemEffectPath_);
 }
 
 void ItemSpine::OnEnable() {
@@ -271,7 +272,7 @@ void ItemSpineBase::Awake() { Bind(); }
 void ItemSpineBase::Bind() {
     if (!cookingSound) cookingSound = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());
     if (itemEffect || itemEffectPath_.empty()) return;
-    itemEffect = KitchenRefs::Get<engine::SkeletonGraphic>(this, itemEffectPath_);
+    itemEffect = Require<engine::SkeletonGraphic>(itemEffectPath_);
 }
 
 void ItemSpineBase::ClickRecycle() {
@@ -341,9 +342,9 @@ void FoodCook::Loop() {
 }
 
 bool FoodCook::Configure(const engine::Json& props, std::string& error) {
-    if (!KitchenRefs::CheckKeys(props, {"name", "Type"}, error)) return false;
+    if (!engine::CheckKnownKeys(props, {"name", "Type"}, error)) return false;
     int type = static_cast<int>(Type);
-    if (!KitchenRefs::ReadText(props, "name", name_, error) || !KitchenRefs::ReadInt(props, "Type", type, error)) return false;
+    if (!engine::ReadProp(props, "name", name_, error) || !engine::ReadProp(props, "Type", type, error)) return false;
     Type = static_cast<Foodstye>(type);
     return true;
 }

@@ -8,10 +8,11 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemSpine.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(ManageSoundJuice);
 REGISTER_COMPONENT(ManageSoundPan);
@@ -37,7 +38,7 @@ void ManageSoundBase::OnEnable() {
 void ManageSoundBase::BindClocks() {
     if (clocksBound_) return;
     clocksBound_ = true;
-    for (const std::string& p : clockPaths_) lstClockPan.push_back(KitchenRefs::Get<ClockBase>(this, p));
+    for (const std::string& p : clockPaths_) lstClockPan.push_back(Require<ClockBase>(p));
 }
 
 bool ManageSoundBase::AnyCooking() const {
@@ -96,15 +97,15 @@ bool ManageSoundBase::Configure(const engine::Json& props, std::string& error) {
     if (!ConfigureMember(props, own, error)) return false;
     std::vector<std::string_view> known = {"lstClockPan", "isPlay"};
     for (const std::string& k : own) known.push_back(k);
-    return KitchenRefs::CheckKeys(props, known, error) && KitchenRefs::ReadPaths(props, "lstClockPan", clockPaths_, error) &&
-           KitchenRefs::ReadBool(props, "isPlay", isPlay, error);
+    return engine::CheckKnownKeys(props, known, error) && engine::ReadProp(props, "lstClockPan", clockPaths_, error) &&
+           engine::ReadProp(props, "isPlay", isPlay, error);
 }
 
 // ---- drink machines ----
 
 void ManageSoundJuice::OnEnable() {
-    ManageSoundBase::OnEnable();
-    if (!animCook && !animCookPath_.empty()) animCook = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, animCookPath_));
+    SceneSingleton::OnEnable();
+    if (!animCook && !animCookPath_.empty()) animCook = engine::Handle<engine::GameObject>(RequireChild(animCookPath_));
 }
 
 std::string ManageSoundJuice::StartClip() const { return Res() == 2 ? std::string() : "Sounds/snd_qd_DrinkBegin"; }
@@ -171,14 +172,14 @@ void ManageSoundJuice::ManageSound(bool Open) {
 
 bool ManageSoundJuice::ConfigureMember(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.push_back("animCook");
-    return KitchenRefs::ReadPath(props, "animCook", animCookPath_, error);
+    return engine::ReadProp(props, "animCook", animCookPath_, error);
 }
 
 bool ManageSoundPan::ConfigureMember(const engine::Json& props, std::vector<std::string>& handled, std::string& error) {
     handled.insert(handled.end(), {"nameSoundBegin", "nameSoundCook", "nameSoundEnd"});
-    return KitchenRefs::ReadText(props, "nameSoundBegin", _nameSoundBegin, error) &&
-           KitchenRefs::ReadText(props, "nameSoundCook", _nameSoundCook, error) &&
-           KitchenRefs::ReadText(props, "nameSoundEnd", _nameSoundEnd, error);
+    return engine::ReadProp(props, "nameSoundBegin", _nameSoundBegin, error) &&
+           engine::ReadProp(props, "nameSoundCook", _nameSoundCook, error) &&
+           engine::ReadProp(props, "nameSoundEnd", _nameSoundEnd, error);
 }
 
 // ---- the per-restaurant groups ----

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -60,14 +61,16 @@ private:
     bool clocksBound_ = false;
 };
 
-class ManageSoundJuice : public ManageSoundBase {
+class ManageSoundJuice : public SceneSingleton<ManageSoundJuice, ManageSoundBase> {
 public:
-    static inline engine::Handle<ManageSoundJuice> Instance;
+    static inline const engine::Handle<ManageSoundJuice>& Instance = current_;
     engine::Handle<engine::GameObject> animCook;
 
-    void Awake() override { Instance = engine::Handle<ManageSoundJuice>(this); }
     void OnEnable() override;
-    void OnDisable() override { StopAudio(); }
+    void OnDisable() override {
+        SceneSingleton::OnDisable();
+        StopAudio();
+    }
     void StopAudio() override;
     // Switches the level's drink sound off or on (the burn tutorial silences it while it runs).
     static void ManageSound(bool Open);
@@ -101,11 +104,13 @@ protected:
     bool ConfigureMember(const engine::Json& props, std::vector<std::string>& handled, std::string& error) override;
 };
 
-class ManageSoundPan1 : public ManageSoundBase {
+class ManageSoundPan1 : public SceneSingleton<ManageSoundPan1, ManageSoundBase> {
 public:
-    static inline engine::Handle<ManageSoundPan1> Instance;
-    void Awake() override { Instance = engine::Handle<ManageSoundPan1>(this); }
-    void OnDisable() override { StopOwn(false); }
+    static inline const engine::Handle<ManageSoundPan1>& Instance = current_;
+    void OnDisable() override {
+        SceneSingleton::OnDisable();
+        StopOwn(false);
+    }
 
 protected:
     std::string StartClip() const override;
@@ -114,11 +119,9 @@ protected:
     std::string BurntClip() const override;
 };
 
-class ManageSoundPan2 : public ManageSoundBase {
+class ManageSoundPan2 : public SceneSingleton<ManageSoundPan2, ManageSoundBase> {
 public:
-    static inline engine::Handle<ManageSoundPan2> Instance;
-    void Awake() override { Instance = engine::Handle<ManageSoundPan2>(this); }
-    void OnDisable() override { Instance.Reset(); }
+    static inline const engine::Handle<ManageSoundPan2>& Instance = current_;
 
 protected:
     std::string StartClip() const override;
@@ -127,11 +130,9 @@ protected:
     std::string BurntClip() const override;
 };
 
-class ManageSoundPan3 : public ManageSoundBase {
+class ManageSoundPan3 : public SceneSingleton<ManageSoundPan3, ManageSoundBase> {
 public:
-    static inline engine::Handle<ManageSoundPan3> Instance;
-    void Awake() override { Instance = engine::Handle<ManageSoundPan3>(this); }
-    void OnDisable() override { Instance.Reset(); }
+    static inline const engine::Handle<ManageSoundPan3>& Instance = current_;
     // Its start is the working clip itself, played at once; it starts no routine.
     void CheckPlaySound() override;
     void StopAudio() override { StopOwn(true); }
@@ -140,11 +141,9 @@ protected:
     std::string EndClip() const override;
 };
 
-class ManageSoundPan4 : public ManageSoundBase {
+class ManageSoundPan4 : public SceneSingleton<ManageSoundPan4, ManageSoundBase> {
 public:
-    static inline engine::Handle<ManageSoundPan4> Instance;
-    void Awake() override { Instance = engine::Handle<ManageSoundPan4>(this); }
-    void OnDisable() override { Instance.Reset(); }
+    static inline const engine::Handle<ManageSoundPan4>& Instance = current_;
     // Sets up its looping clip and starts it at once; one routine for the whole group.
     void CheckPlaySound() override;
     void StopAudio() override { StopOwn(true); }

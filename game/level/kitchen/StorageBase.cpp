@@ -6,6 +6,8 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "effects/ItemClickEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
@@ -14,7 +16,6 @@
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenLevel.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(StorageBase);
 
@@ -42,14 +43,14 @@ void StorageBase::OnDestroy() {
 void StorageBase::Bind() {
     if (bound_) return;
     bound_ = true;
-    if (!imgFoodPath_.empty()) imgFood = KitchenRefs::Get<engine::Image>(this, imgFoodPath_);
+    if (!imgFoodPath_.empty()) imgFood = Require<engine::Image>(imgFoodPath_);
     if (!parentFoodPath_.empty())
-        if (engine::GameObject* go = KitchenRefs::Find(this, parentFoodPath_)) _parentFood = engine::Handle<engine::Transform>(go->transform());
-    if (!uiEffectPath_.empty()) _uiEffect = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, uiEffectPath_));
-    if (!objFoodPath_.empty()) ObjFood = engine::Handle<engine::GameObject>(KitchenRefs::Find(this, objFoodPath_));
-    if (!clickEffectPath_.empty()) _clickEffect = KitchenRefs::Get<ItemClickEffect>(this, clickEffectPath_);
+        if (engine::GameObject* go = RequireChild(parentFoodPath_)) _parentFood = engine::Handle<engine::Transform>(go->transform());
+    if (!uiEffectPath_.empty()) _uiEffect = engine::Handle<engine::GameObject>(RequireChild(uiEffectPath_));
+    if (!objFoodPath_.empty()) ObjFood = engine::Handle<engine::GameObject>(RequireChild(objFoodPath_));
+    if (!clickEffectPath_.empty()) _clickEffect = Require<ItemClickEffect>(clickEffectPath_);
     else if (!_clickEffect) _clickEffect = engine::Handle<ItemClickEffect>(GetComponent<ItemClickEffect>());
-    if (!configFoodPath_.empty()) _configFood = KitchenRefs::Get<ConfigFoodBase>(this, configFoodPath_);
+    if (!configFoodPath_.empty()) _configFood = Require<ConfigFoodBase>(configFoodPath_);
     BindOwn();
 }
 
@@ -124,7 +125,7 @@ bool StorageBase::Configure(const engine::Json& props, std::string& error) {
                                         "_parentFood", "_uiEffect", "_pos", "_scale", "ObjFood", "_clickEffect",
                                         "delay", "isFood", "_configFood", "isDontServe"};
     for (std::string_view k : OwnKeys()) known.push_back(k);
-    if (!KitchenRefs::CheckKeys(props, known, error)) return false;
+    if (!engine::CheckKnownKeys(props, known, error)) return false;
     if (props.contains("_typeStorage")) {
         const auto& v = props["_typeStorage"];
         static const char* names[] = {"NONE", "STORAGE1", "STORAGE2", "STORAGE3", "STORAGE4", "STORAGE5", "STORAGE6"};
@@ -147,19 +148,19 @@ bool StorageBase::Configure(const engine::Json& props, std::string& error) {
         }
         _pos = engine::Vec3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.f};
     }
-    return KitchenRefs::ReadBool(props, "isFull", isFull, error) &&
-           KitchenRefs::ReadBool(props, "isDestroy", isDestroy, error) &&
-           KitchenRefs::ReadBool(props, "isDisable", isDisable, error) &&
-           KitchenRefs::ReadInt(props, "IDFood", IDFood, error) &&
-           KitchenRefs::ReadPath(props, "imgFood", imgFoodPath_, error) &&
-           KitchenRefs::ReadPath(props, "_parentFood", parentFoodPath_, error) &&
-           KitchenRefs::ReadPath(props, "_uiEffect", uiEffectPath_, error) &&
-           KitchenRefs::ReadFloat(props, "_scale", _scale, error) &&
-           KitchenRefs::ReadPath(props, "ObjFood", objFoodPath_, error) &&
-           KitchenRefs::ReadPath(props, "_clickEffect", clickEffectPath_, error) &&
-           KitchenRefs::ReadFloat(props, "delay", delay, error) && KitchenRefs::ReadBool(props, "isFood", isFood, error) &&
-           KitchenRefs::ReadPath(props, "_configFood", configFoodPath_, error) &&
-           KitchenRefs::ReadBool(props, "isDontServe", isDontServe, error) && ConfigureOwn(props, error);
+    return engine::ReadProp(props, "isFull", isFull, error) &&
+           engine::ReadProp(props, "isDestroy", isDestroy, error) &&
+           engine::ReadProp(props, "isDisable", isDisable, error) &&
+           engine::ReadProp(props, "IDFood", IDFood, error) &&
+           engine::ReadProp(props, "imgFood", imgFoodPath_, error) &&
+           engine::ReadProp(props, "_parentFood", parentFoodPath_, error) &&
+           engine::ReadProp(props, "_uiEffect", uiEffectPath_, error) &&
+           engine::ReadProp(props, "_scale", _scale, error) &&
+           engine::ReadProp(props, "ObjFood", objFoodPath_, error) &&
+           engine::ReadProp(props, "_clickEffect", clickEffectPath_, error) &&
+           engine::ReadProp(props, "delay", delay, error) && engine::ReadProp(props, "isFood", isFood, error) &&
+           engine::ReadProp(props, "_configFood", configFoodPath_, error) &&
+           engine::ReadProp(props, "isDontServe", isDontServe, error) && ConfigureOwn(props, error);
 }
 
 bool StorageBase::ConfigureOwn(const engine::Json&, std::string&) { return true; }

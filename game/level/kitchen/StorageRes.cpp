@@ -2,13 +2,13 @@
 
 #include "core/state/GameSetting.h"
 #include "effects/ItemClickEffect.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/ConfigFoodBase.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(StorageRes);
 
@@ -62,5 +62,5 @@ void StorageRes::InitFoodStorage(int ID) {
 }
 
 bool StorageRes::ConfigureOwn(const engine::Json& props, std::string& error) {
-    return KitchenRefs::ReadText(props, "nameFood", nameFood, error) && KitchenRefs::ReadInt(props, "idInit", idInit, error);
+    return engine::ReadProp(props, "nameFood", nameFood, error) && engine::ReadProp(props, "idInit", idInit, error);
 }

@@ -1,10 +1,11 @@
 #include "level/kitchen/StorageRes3.h"
 
 #include "effects/ItemClickEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ConfigFoodRes3.h"
 #include "core/state/GameSetting.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(StorageRes3);
 
@@ -42,10 +43,10 @@ void StorageRes3::OnClickServe() {
 }
 
 bool StorageRes3::ConfigureOwn(const engine::Json& props, std::string& error) {
-    return KitchenRefs::ReadPath(props, "_foodConfig", foodConfigPath_, error) &&
-           KitchenRefs::ReadBool(props, "soup", soup_, error);
+    return engine::ReadProp(props, "_foodConfig", foodConfigPath_, error) &&
+           engine::ReadProp(props, "soup", soup_, error);
 }
 
 void StorageRes3::BindOwn() {
-    if (!foodConfigPath_.empty()) _foodConfig = KitchenRefs::Get<ConfigFoodRes3>(this, foodConfigPath_);
+    if (!foodConfigPath_.empty()) _foodConfig = Require<ConfigFoodRes3>(foodConfigPath_);
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/state/GameSettingStations.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "core/state/GameSetting.h"
 #include "level/kitchen/KitchenArt.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(StorageRes4);
 
@@ -67,12 +68,12 @@ void StorageRes4::InitFoodStorage(int ID) {
 
 bool StorageRes4::ConfigureOwn(const engine::Json& props, std::string& error) {
     for (int i = 0; i < 6; ++i)
-        if (!KitchenRefs::ReadPath(props, Keys[i], paths_[i], error)) return false;
+        if (!engine::ReadProp(props, Keys[i], paths_[i], error)) return false;
     return true;
 }
 
 void StorageRes4::BindOwn() {
     engine::Handle<engine::Image>* fields[] = {&BunHotDog, &Vege, &Sausage, &Sauce, &BunHogDog1, &Vege2};
     for (int i = 0; i < 6; ++i)
-        if (!paths_[i].empty()) *fields[i] = KitchenRefs::Get<engine::Image>(this, paths_[i]);
+        if (!paths_[i].empty()) *fields[i] = Require<engine::Image>(paths_[i]);
 }

@@ -6,10 +6,11 @@
 
 #include "core/state/GameSettingStations.h"
 #include "core/ui/AudioManage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/KitchenLevel.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/StorageBase.h"
 
 REGISTER_COMPONENT(TrayFood);
@@ -84,15 +85,15 @@ bool TrayFood::ConfigureOwn(const engine::Json& props, std::string& error) {
             return false;
         }
     }
-    return KitchenRefs::ReadPaths(props, "_storage", storagePaths_, error) &&
-           KitchenRefs::ReadInt(props, "idItemCheckUpgrade", idItemCheckUpgrade, error) &&
-           KitchenRefs::ReadInt(props, "idMachineUpgrade", idMachineUpgrade, error) &&
-           KitchenRefs::ReadInts(props, "lstIDFoodCheck", lstIDFoodCheck, error) &&
-           KitchenRefs::ReadInts(props, "lstIDFoodConfig", lstIDFoodConfig, error) &&
-           KitchenRefs::ReadInt(props, "idFoodServe", idFoodServe, error) &&
-           KitchenRefs::ReadText(props, "NameSound", NameSound, error);
+    return engine::ReadProp(props, "_storage", storagePaths_, error) &&
+           engine::ReadProp(props, "idItemCheckUpgrade", idItemCheckUpgrade, error) &&
+           engine::ReadProp(props, "idMachineUpgrade", idMachineUpgrade, error) &&
+           engine::ReadProp(props, "lstIDFoodCheck", lstIDFoodCheck, error) &&
+           engine::ReadProp(props, "lstIDFoodConfig", lstIDFoodConfig, error) &&
+           engine::ReadProp(props, "idFoodServe", idFoodServe, error) &&
+           engine::ReadProp(props, "NameSound", NameSound, error);
 }
 
 void TrayFood::BindOwn() {
-    if (!storagePaths_.empty()) _storage = KitchenRefs::GetAll<StorageBase>(this, storagePaths_);
+    if (!storagePaths_.empty()) _storage = RequireAll<StorageBase>(storagePaths_);
 }

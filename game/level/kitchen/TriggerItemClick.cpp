@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ItemClickBase.h"
-#include "level/kitchen/KitchenRefs.h"
 
 REGISTER_COMPONENT(TriggerItemClick);
 
 void TriggerItemClick::Awake() {
-    if (!itemClickPath_.empty()) itemClick = KitchenRefs::Get<ItemClickBase>(this, itemClickPath_);
+    if (!itemClickPath_.empty()) itemClick = Require<ItemClickBase>(itemClickPath_);
     // Without a path the touch area belongs to the station it sits on, or the nearest above it.
     if (!itemClick) itemClick = engine::Handle<ItemClickBase>(GetComponentInParent<ItemClickBase>());
 }
@@ -20,6 +20,6 @@ void TriggerItemClick::OnPointerDown(engine::PointerEventData&) {
 }
 
 bool TriggerItemClick::Configure(const engine::Json& props, std::string& error) {
-    return KitchenRefs::CheckKeys(props, {"itemClick"}, error) &&
-           KitchenRefs::ReadPath(props, "itemClick", itemClickPath_, error);
+    return engine::CheckKnownKeys(props, {"itemClick"}, error) &&
+           engine::ReadProp(props, "itemClick", itemClickPath_, error);
 }

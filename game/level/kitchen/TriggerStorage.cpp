@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
-#include "level/kitchen/KitchenRefs.h"
 #include "level/kitchen/StorageBase.h"
 
 REGISTER_COMPONENT(TriggerStorage);
 
 void TriggerStorage::Awake() {
-    if (!stgPath_.empty()) stg = KitchenRefs::Get<StorageBase>(this, stgPath_);
+    if (!stgPath_.empty()) stg = Require<StorageBase>(stgPath_);
     if (!stg) stg = engine::Handle<StorageBase>(GetComponentInParent<StorageBase>());
 }
 
@@ -19,5 +19,5 @@ void TriggerStorage::OnPointerDown(engine::PointerEventData&) {
 }
 
 bool TriggerStorage::Configure(const engine::Json& props, std::string& error) {
-    return KitchenRefs::CheckKeys(props, {"stg"}, error) && KitchenRefs::ReadPath(props, "stg", stgPath_, error);
+    return engine::CheckKnownKeys(props, {"stg"}, error) && engine::ReadProp(props, "stg", stgPath_, error);
 }

@@ -2,18 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 
 REGISTER_COMPONENT(BarClick);
 
 bool BarClick::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"typeBar"}, error)) return false;
-    if (auto it = props.find("typeBar"); it != props.end()) {
-        if (!it->is_number_integer()) {
-            error = "BarClick: typeBar must be an integer";
-            return false;
-        }
-        typeBar = it->get<int>();
-    }
-    return true;
+    return engine::CheckKnownKeys(props, {"typeBar"}, error) && engine::ReadProp(props, "typeBar", typeBar, error);
 }

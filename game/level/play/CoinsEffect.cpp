@@ -5,22 +5,15 @@
 #include "core/state/GameSetting.h"
 #include "effects/StarEffect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(CoinsEffect);
 
 bool CoinsEffect::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"id", "bonus"}, error)) return false;
-    for (const char* key : {"id", "bonus"})
-        if (auto it = props.find(key); it != props.end()) {
-            if (!it->is_number_integer()) {
-                error = std::string("CoinsEffect: ") + key + " must be an integer";
-                return false;
-            }
-            (std::string(key) == "id" ? id : bonus) = it->get<int>();
-        }
-    return true;
+    return engine::CheckKnownKeys(props, {"id", "bonus"}, error) && engine::ReadProp(props, "id", id, error) &&
+           engine::ReadProp(props, "bonus", bonus, error);
 }
 
 void CoinsEffect::Awake() {

@@ -85,33 +85,10 @@ struct CustomerLevelLink {
 // ---------------------------------------------------------------- set-up
 
 bool CustomerObject::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"fixedWalkSpeed", "useFixedWalkSpeed", "seats", "clips"}, error)) return false;
-    if (auto it = props.find("fixedWalkSpeed"); it != props.end()) {
-        if (!it->is_number()) return error = "CustomerObject: fixedWalkSpeed must be a number", false;
-        fixed_anim_walk_speed = it->get<float>();
-    }
-    if (auto it = props.find("useFixedWalkSpeed"); it != props.end()) {
-        if (!it->is_boolean()) return error = "CustomerObject: useFixedWalkSpeed must be true or false", false;
-        is_use_fixed_walk_speed = it->get<bool>();
-    }
-    if (auto it = props.find("seats"); it != props.end()) {
-        if (!it->is_array() || it->size() != 4) return error = "CustomerObject: seats must hold four [x, y] points", false;
-        for (size_t i = 0; i < 4; ++i) {
-            const auto& p = (*it)[i];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                return error = "CustomerObject: seats must hold four [x, y] points", false;
-            _posBar[i] = {p[0].get<float>(), p[1].get<float>()};
-        }
-    }
-    if (auto it = props.find("clips"); it != props.end()) {
-        if (!it->is_array()) return error = "CustomerObject: clips must be a list of texts", false;
-        _audioClip.clear();
-        for (const auto& c : *it) {
-            if (!c.is_string()) return error = "CustomerObject: clips must be a list of texts", false;
-            _audioClip.push_back(c.get<std::string>());
-        }
-    }
-    return true;
+    return engine::CheckKnownKeys(props, {"fixedWalkSpeed", "useFixedWalkSpeed", "seats", "clips"}, error) &&
+           engine::ReadProp(props, "fixedWalkSpeed", fixed_anim_walk_speed, error) &&
+           engine::ReadProp(props, "useFixedWalkSpeed", is_use_fixed_walk_speed, error) &&
+           engine::ReadProp(props, "seats", _posBar, error) && engine::ReadProp(props, "clips", _audioClip, error);
 }
 
 void CustomerObject::Awake() {

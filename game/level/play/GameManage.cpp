@@ -15,6 +15,7 @@
 #include "core/util/TimeUtils.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -59,14 +60,11 @@ engine::GameObject* FindListOwner(engine::GameObject* root, std::string_view nam
 }  // namespace
 
 bool GameManage::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"MaxObjCus"}, error)) return false;
-    if (auto it = props.find("MaxObjCus"); it != props.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 1) {
-            error = "GameManage: MaxObjCus must be a positive integer";
-            return false;
-        }
-        MaxObjCus = it->get<int>();
-    }
+    int maxObjCus = MaxObjCus;
+    if (!engine::CheckKnownKeys(props, {"MaxObjCus"}, error) || !engine::ReadProp(props, "MaxObjCus", maxObjCus, error))
+        return false;
+    if (maxObjCus < 1) return error = "\"MaxObjCus\" must be 1 or more", false;
+    MaxObjCus = maxObjCus;
     return true;
 }
 
@@ -101,7 +99,7 @@ void GameManage::BindKitchenLists() {
 }
 
 void GameManage::OnEnable() {
-    instance_ = engine::Handle<GameManage>(this);
+    SceneSingleton::OnEnable();
     EventDispatcher::Instance().AddListener(EventName::UseBoost12Gamepause,
                                             EventHandler::Of(this, &GameManage::EffectBoost12, "EffectBoost12"), 0);
     CountCusInit = 0;
@@ -132,10 +130,11 @@ void GameManage::Update() { SwitchOffExpiredBoosters(); }
 void GameManage::OnDisable() {
     CancelInvoke("CheckInitCus");
     CancelInvoke("pauseCookingAnim");
-    if (instance_.get() == this) instance_.Reset();
+    SceneSingleton::OnDisable();
 }
 
 void GameManage::OnDestroy() {
+    SceneSingleton::OnDestroy();
     EventDispatcher::Instance().RemoveListener(EventName::UseBoost12Gamepause,
                                                EventHandler::Of(this, &GameManage::EffectBoost12, "EffectBoost12"));
     if (listeningAutoServe_)

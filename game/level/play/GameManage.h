@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -26,10 +27,10 @@ class CustomerObject;
 class ItemClickBase;
 class StorageBase;
 
-class GameManage : public engine::Behaviour {
+class GameManage : public SceneSingleton<GameManage> {
 public:
     // The running driver, or null outside the level scene.
-    static GameManage* Instance() { return instance_.get(); }
+    static GameManage* Instance() { return Current(); }
 
     // ---- run state ----
     int IndexCustomerWait = 0;
@@ -193,7 +194,6 @@ private:
     void ShowBoostEffect(const std::string& name);
     void TrackCusInit() const;
 
-    static inline engine::Handle<GameManage> instance_;
     bool listeningAutoServe_ = false;
     bool endGamePending_ = false;  // a goal decision waits for its frame; no second one may start
 };

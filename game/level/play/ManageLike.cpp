@@ -63,12 +63,6 @@ void ManageLike::Awake() {
             LstObjLikes.emplace_back(go ? go->GetComponent<LikeEffect>() : nullptr);
 }
 
-void ManageLike::OnEnable() { instance_ = engine::Handle<ManageLike>(this); }
-
-void ManageLike::OnDisable() {
-    if (instance_.get() == this) instance_.Reset();
-}
-
 void ManageLike::ShowLikeEffect(int IndexLine) {
     if (GameSetting::Type_Level != 3) return;
     if (IndexLine < 0 || IndexLine >= static_cast<int>(LstObjLikes.size()) || !LstObjLikes[IndexLine]) return;

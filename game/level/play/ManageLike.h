@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 class LikeEffect;
 
-class ManageLike : public engine::Behaviour {
+class ManageLike : public SceneSingleton<ManageLike> {
 public:
-    static ManageLike* Instance() { return instance_.get(); }
+    static ManageLike* Instance() { return Current(); }
 
     // Bound from the template list "LstObjLikes", line 0 first.
     std::vector<engine::Handle<LikeEffect>> LstObjLikes;
@@ -29,9 +30,4 @@ public:
     static std::optional<Line> LineFor(int idRes, int line);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    static inline engine::Handle<ManageLike> instance_;
 };

@@ -55,7 +55,7 @@ void ManageRestarant::BindLists() {
 void ManageRestarant::Awake() { BindLists(); }
 
 void ManageRestarant::OnEnable() {
-    instance_ = engine::Handle<ManageRestarant>(this);
+    SceneSingleton::OnEnable();
     if (GameSetting::IDRestaurant == 1 && imgbep) {
         if (GetIndexUpgrade(2) >= 3) {
             imgbep->SetSprite("Donut/Up2/DonutPan");
@@ -69,7 +69,7 @@ void ManageRestarant::OnEnable() {
 }
 
 void ManageRestarant::OnDisable() {
-    if (instance_.get() == this) instance_.Reset();
+    SceneSingleton::OnDisable();
     StopAllRoutines();
 }
 

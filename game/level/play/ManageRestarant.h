@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -16,10 +17,10 @@ class GameObject;
 class Image;
 }  // namespace engine
 
-class ManageRestarant : public engine::Behaviour {
+class ManageRestarant : public SceneSingleton<ManageRestarant> {
 public:
     // The handler of the running level, or null.
-    static ManageRestarant* Instance() { return instance_.get(); }
+    static ManageRestarant* Instance() { return Current(); }
 
     // Scene lists, bound from the kitchen template's lists of the same names.
     std::vector<engine::Handle<engine::GameObject>> LstItem;
@@ -87,5 +88,4 @@ protected:
 private:
     engine::Routine RevealRoutine(engine::Handle<engine::GameObject> effect1, engine::Handle<engine::GameObject> effect2,
                                   engine::Handle<engine::GameObject> food, bool direct);
-    static inline engine::Handle<ManageRestarant> instance_;
 };

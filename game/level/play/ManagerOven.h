@@ -3,14 +3,15 @@
 // keeps the clocks' list and changes nothing itself.
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 class ClockBase;
 
-class ManagerOven : public engine::Behaviour {
+class ManagerOven : public SceneSingleton<ManagerOven> {
 public:
-    static ManagerOven* Instance() { return instance_.get(); }
+    static ManagerOven* Instance() { return Current(); }
 
     bool isOpenPan = false;
     std::vector<engine::Handle<ClockBase>> lstClock;
@@ -20,12 +21,4 @@ public:
     void CheckBurn() {}
     void CheckOff() {}
     void CheckComplete() {}
-
-    void OnEnable() override { instance_ = engine::Handle<ManagerOven>(this); }
-    void OnDisable() override {
-        if (instance_.get() == this) instance_.Reset();
-    }
-
-private:
-    static inline engine::Handle<ManagerOven> instance_;
 };

@@ -7,11 +7,10 @@
 REGISTER_COMPONENT(Map);
 
 void Map::Awake() {
-    if (instance_ && instance_.get() != this) {
+    if (Current() && Current() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance_ = engine::Handle<Map>(this);
     if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
 }
 
@@ -20,8 +19,4 @@ void Map::Start() {
     const int count = CustomerRoutes::Columns * CustomerRoutes::Rows;
     LstNodePostion.reserve(count);
     for (int node = 0; node < count; ++node) LstNodePostion.push_back(CustomerRoutes::NodePosition(node));
-}
-
-void Map::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
 }

@@ -3,20 +3,19 @@
 // The first instance survives scene loads; a later copy removes itself.
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-class Map : public engine::Behaviour {
+class Map : public SceneSingleton<Map> {
 public:
-    static Map* Instance() { return instance_.get(); }
+    static Map* Instance() { return Current(); }
+    // The persistent first one stays the instance while a later copy removes itself.
+    static constexpr bool KeepFirst = true;
 
     std::vector<engine::Vec2> LstNodePostion;
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Handle<Map> instance_;
 };

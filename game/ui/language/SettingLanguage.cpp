@@ -56,9 +56,9 @@ void SettingLanguage::Awake() {
 }
 
 void SettingLanguage::OnEnable() {
+    SceneSingleton::OnEnable();
     engine::GameObject* backdrop = imgBlack ? imgBlack->gameObject() : nullptr;
     GameSetting::CheckScene(gameObject(), backdrop);
-    instance_ = engine::Handle<SettingLanguage>(this);
     GameSetting::setAlphaBlack(backdrop, 0.f);
 
     EnsureLanguageTable();

@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "effects/TextStyle.h"
 #include "engine/ui/Image.h"
 
-class SettingLanguage : public PopupBase {
+class SettingLanguage : public SceneSingleton<SettingLanguage, PopupBase> {
 public:
     static constexpr int ButtonCount = 12;  // English, Vietnamese, French, Japanese, German, Spanish,
                                             // Italian, Korean, Russian, Thai, Chinese, Indonesian
     // The last one enabled.
-    static SettingLanguage* Instance() { return instance_.get(); }
+    static SettingLanguage* Instance() { return Current(); }
 
     std::vector<engine::Handle<engine::GameObject>> lstButtonLanguage;
     engine::Handle<engine::Image> imgBlack;
@@ -36,7 +37,6 @@ private:
     void MarkButton(size_t index, bool chosen);
     std::string ButtonLanguage(size_t index) const;
 
-    static inline engine::Handle<SettingLanguage> instance_;
     static inline bool languageTableRead_ = false;
     std::string imgBlackPath_, mainPath_, closePath_;
     bool bound_ = false;

@@ -236,9 +236,9 @@ void SettingControler::LoadUIFrameAndAvar() {
 }
 
 void SettingControler::OnEnable() {
+    SceneSingleton::OnEnable();
     engine::GameObject* backdrop = imgBlack ? imgBlack->gameObject() : nullptr;
     GameSetting::CheckScene(gameObject(), backdrop);
-    if (!instance_) instance_ = engine::Handle<SettingControler>(this);
 
     if (ProfileLocked()) SetActive(imgEdit, false);
     if (txtUserId) I18nExtension::SetTextI18n(txtUserId.get(), "UserId", {{"ID", std::to_string(DataLoginUtils::SyncUserId())}});

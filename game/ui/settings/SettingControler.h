@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "core/rows/ChangeProfileParam.h"
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class SettingControler : public PopupBase {
+class SettingControler : public SceneSingleton<SettingControler, PopupBase> {
 public:
     // The first settings popup enabled while it lives.
-    static SettingControler* Instance() { return instance_.get(); }
+    static SettingControler* Instance() { return Current(); }
+    // The settings open first answer the language and profile calls; a stacked copy does not take over.
+    static constexpr bool KeepFirst = true;
     // Set by the profile editor when it reopens this popup after a change, so the fresh avatar is
     // not overwritten by the server's; cleared when the popup closes.
     static inline bool loadAvatar = false;
@@ -81,7 +84,6 @@ private:
     static void ShowMapNoInternet();
     static bool ProfileLocked();
 
-    static inline engine::Handle<SettingControler> instance_;
     std::vector<std::pair<std::string, std::string>> viewPaths_;
     std::vector<std::pair<std::string, std::string>> buttonPaths_;
     bool bound_ = false;

@@ -40,21 +40,10 @@ void ThanksUpdate::Awake() {
         }
 }
 
-void ThanksUpdate::OnEnable() {
-    if (!instance_) instance_ = engine::Handle<ThanksUpdate>(this);
-}
-
 void ThanksUpdate::Start() {
     if (numberReward) numberReward->SetText(std::to_string(GameSetting::coinThanks));
     _gemReward = GameData::OnGetLevel(0) * GameSetting::ratioGemUpdate;
     if (txtGemReward) txtGemReward->SetText(std::to_string(_gemReward));
-}
-
-void ThanksUpdate::OnDisable() { ReleaseInstance(); }
-void ThanksUpdate::OnDestroy() { ReleaseInstance(); }
-
-void ThanksUpdate::ReleaseInstance() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 // A second tap while the panel closes would pay the reward twice.

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
-class ThanksUpdate : public engine::Behaviour {
+class ThanksUpdate : public SceneSingleton<ThanksUpdate> {
 public:
     // The panel while it is enabled.
-    static ThanksUpdate* instance() { return instance_.get(); }
+    static ThanksUpdate* instance() { return Current(); }
+    // The panel shown first is the one the startup waits on; a second must not replace it.
+    static constexpr bool KeepFirst = true;
 
     engine::Handle<engine::Text> numberReward, txtGemReward;
     int32_t _gemReward = 0;
@@ -18,18 +21,13 @@ public:
     void RewardThanks();
 
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     // Template values: "numberReward", "txtGemReward" and "btnClaim" (paths).
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:
-    void ReleaseInstance();
     void ContinueStartup();
 
-    static inline engine::Handle<ThanksUpdate> instance_;
     std::string numberPath_, gemPath_, claimPath_;
     bool bound_ = false;
     bool claimed_ = false;

@@ -130,3 +130,87 @@ TEST_F(Templates, MissingTemplateReturnsNull) {
     EXPECT_EQ(Prefabs::Instantiate("Prefabs/Nope"), nullptr);
     EXPECT_TRUE(Logged("Prefabs/Nope"));
 }
+
+namespace {
+
+// A chain of `levels` objects, each the only child of the one before.
+std::string NestedChildren(int levels) {
+    std::string json;
+    for (int i = 1; i < levels; ++i) json += R"({ "name": "N", "children": [ )";
+    json += R"({ "name": "N" })";
+    for (int i = 1; i < levels; ++i) json += " ] }";
+    return json;
+}
+
+size_t ErrorLines() {
+    size_t n = 0;
+    for (const auto& line : Log::Captured())
+        if (line.level == LogLevel::Error) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Templates, TreeUpToTheDepthLimitBuilds) {
+    WriteAsset("prefabs/Deep/Ok.json", NestedChildren(64));
+    GameObject* go = Prefabs::Instantiate("Deep/Ok");
+    ASSERT_NE(go, nullptr);
+    std::string path = "N";
+    for (int i = 2; i < 64; ++i) path += "/N";
+    EXPECT_NE(go->transform()->Find(path), nullptr);
+}
+
+TEST_F(Templates, TreeDeeperThanTheLimitFailsWithOneLineAndBuildsNothing) {
+    WriteAsset("prefabs/Deep/Children.json", NestedChildren(65));
+    WriteAsset("prefabs/Deep/Huge.json", NestedChildren(50000));  // would overflow the stack unchecked
+    for (const char* path : {"Deep/Children", "Deep/Huge"}) {
+        SCOPED_TRACE(path);
+        Log::ClearCaptured();
+        const size_t before = AllObjects(true).size();
+        EXPECT_EQ(Prefabs::Instantiate(path), nullptr);
+        EXPECT_TRUE(Logged(std::string("Template '") + path + "' at 'N/N/N"));
+        EXPECT_TRUE(Logged("nest deeper than 64 levels"));
+        EXPECT_EQ(ErrorLines(), 1u);
+        EXPECT_EQ(AllObjects(true).size(), before);
+    }
+}
+
+// Templates that name each other through "prefab": a cycle, and a long chain of distinct ones.
+TEST_F(Templates, PrefabReferencesCountTowardsTheDepthLimit) {
+    WriteAsset("prefabs/Loop/A.json", R"({ "name": "A", "children": [ { "prefab": "Loop/B" } ] })");
+    WriteAsset("prefabs/Loop/B.json", R"({ "name": "B", "children": [ { "prefab": "Loop/A" } ] })");
+    for (int i = 0; i < 100; ++i)
+        WriteAsset("prefabs/Chain/T" + std::to_string(i) + ".json",
+                   R"({ "name": "T", "children": [ { "prefab": "Chain/T)" + std::to_string(i + 1) + R"(" } ] })");
+    WriteAsset("prefabs/Chain/T100.json", R"({ "name": "End" })");
+    for (const char* path : {"Loop/A", "Chain/T0"}) {
+        SCOPED_TRACE(path);
+        Log::ClearCaptured();
+        const size_t before = AllObjects(true).size();
+        EXPECT_EQ(Prefabs::Instantiate(path), nullptr);
+        EXPECT_TRUE(Logged("nest deeper than 64 levels"));
+        EXPECT_EQ(ErrorLines(), 1u);
+        EXPECT_EQ(AllObjects(true).size(), before);
+    }
+}
+
+// Six small templates that each name the next ten times would build over a million objects.
+TEST_F(Templates, TemplateThatMultipliesPastTheObjectLimitFailsAndBuildsNothing) {
+    for (int level = 0; level < 6; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? ", " : "") + R"({ "prefab": "Fan/L)" + std::to_string(level + 1) + R"(" })";
+        WriteAsset("prefabs/Fan/L" + std::to_string(level) + ".json",
+                   R"({ "name": "L", "children": [ )" + children + " ] }");
+    }
+    WriteAsset("prefabs/Fan/L6.json", R"({ "name": "Leaf" })");
+    const size_t before = AllObjects(true).size();
+    EXPECT_EQ(Prefabs::Instantiate("Fan/L0"), nullptr);
+    EXPECT_TRUE(Logged("Template 'Fan/L0'"));
+    EXPECT_TRUE(Logged("builds more than 20000 objects"));
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_EQ(AllObjects(true).size(), before);
+    // Four levels stay under the limit and build whole.
+    EXPECT_NE(Prefabs::Instantiate("Fan/L2"), nullptr);
+    EXPECT_EQ(AllObjects(true).size(), before + 11111);
+}

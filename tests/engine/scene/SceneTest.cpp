@@ -100,3 +100,36 @@ TEST_F(Scenes, BuildListIsReadFromTheAssets) {
     EXPECT_EQ(SceneManager::FindScene(6)->templatePath, "Map");
     EXPECT_EQ(SceneManager::FindScene("DownloadData")->templatePath, "DownloadData");
 }
+
+// Each bad entry is skipped with a line naming it; the good entries around it still load.
+struct BadEntryCase { const char* entry; const char* reason; };
+class BuildListEntries : public testsupport::EngineTest, public ::testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(BuildListEntries, BadEntryIsSkippedAndTheRestLoads) {
+    WriteAsset("scenes/build.json", std::string(R"({ "scenes": [ { "index": 0, "name": "Boot" }, )") +
+                                        GetParam().entry + R"(, { "index": 2, "name": "Map" } ] })");
+    SceneManager::Reset();
+    ASSERT_TRUE(SceneManager::LoadBuildSettings());
+    EXPECT_TRUE(Logged("build.json: entry 1 skipped"));
+    EXPECT_TRUE(Logged(GetParam().reason));
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_NE(SceneManager::FindScene("Boot"), nullptr);
+    EXPECT_NE(SceneManager::FindScene("Map"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuildList, BuildListEntries,
+    ::testing::Values(BadEntryCase{R"({ "index": 1, "name": "Level", "template": 7 })", "\"template\" must be a text"},
+                      BadEntryCase{R"({ "index": "1", "name": "Level" })", "\"index\" must be a whole number"},
+                      BadEntryCase{R"({ "index": 1.5, "name": "Level" })", "\"index\" must be a whole number"},
+                      BadEntryCase{R"({ "index": 1, "name": ["Level"] })", "\"name\" must be a text"},
+                      BadEntryCase{R"({ "index": -1, "name": "Level" })", "non-empty \"name\""},
+                      BadEntryCase{R"({ "name": "Level" })", "non-empty \"name\""},
+                      BadEntryCase{R"("Level")", "non-empty \"name\""}));
+
+TEST_F(Scenes, BuildListWithoutASceneListFails) {
+    WriteAsset("scenes/build.json", R"({ "scenes": { "index": 0, "name": "Boot" } })");
+    SceneManager::Reset();
+    EXPECT_FALSE(SceneManager::LoadBuildSettings());
+    EXPECT_TRUE(Logged("has no \"scenes\" list"));
+}

@@ -1,4 +1,4 @@
-#include "core/events/MonoSingleton.h"
+#include "core/events/SceneSingleton.h"
 #include "core/events/Singleton.h"
 #include "core/events/SingletonPersistent.h"
 #include "engine/core/Registry.h"
@@ -15,17 +15,16 @@ class Keeper : public SingletonPersistent<Keeper> {};
 class Finder : public Singleton<Finder> {};
 REGISTER_COMPONENT(Finder);
 
-class Camera : public MonoSingleton<Camera> {
+class Board : public SceneSingleton<Board> {};
+
+class FirstBoard : public SceneSingleton<FirstBoard> {
 public:
-    static constexpr const char* TypeName = "CameraMapManager";
-    static inline int initCalls = 0;
-    void Init() override { ++initCalls; }
+    static constexpr bool KeepFirst = true;
 };
 
-class Zoomer : public MonoSingleton<Zoomer> {
+class HiddenBoard : public SceneSingleton<HiddenBoard> {
 public:
-    static inline int initCalls = 0;
-    void Init() override { ++initCalls; }
+    static constexpr bool KeepWhileDisabled = true;
 };
 
 class Singletons : public testsupport::EngineTest {
@@ -112,41 +111,50 @@ TEST_F(Singletons, AfterQuitEveryReadIsNullAndWarns) {
     EXPECT_TRUE(Logged(warning, engine::LogLevel::Warning));
 }
 
-TEST_F(Singletons, MonoInitRunsOnceFromTheFirstReadThatFindsNothing) {
-    Camera* temp = Camera::Instance();
-    ASSERT_NE(temp, nullptr);
-    EXPECT_TRUE(Camera::isTemporaryInstance());
-    EXPECT_EQ(temp->gameObject()->name(), "Temp Instance of CameraMapManager");
-    EXPECT_TRUE(Logged("No instance of CameraMapManager, a temporary one is created.", engine::LogLevel::Warning));
-    EXPECT_EQ(Camera::initCalls, 1);
-    EXPECT_EQ(Camera::Instance(), temp);
-    engine::Engine::SendApplicationQuit();  // forgets the instance, not the initialisation
-    Camera* placed = Make<Camera>("Placed");
-    EXPECT_EQ(Camera::Instance(), placed);
-    EXPECT_EQ(Camera::initCalls, 1);
-}
-
-TEST_F(Singletons, MonoInitRunsOnceFromTheFirstCreationStep) {
-    Zoomer* placed = Make<Zoomer>("Placed");
-    EXPECT_EQ(Zoomer::initCalls, 1);
-    EXPECT_FALSE(Zoomer::isTemporaryInstance());
-    EXPECT_EQ(Zoomer::Instance(), placed);
-    EXPECT_EQ(Zoomer::initCalls, 1);
-}
-
-TEST_F(Singletons, DuplicateMonoComponentIsRemovedAndItsObjectStays) {
-    Zoomer* first = Make<Zoomer>("First");
-    engine::Handle<GameObject> other(Object("Other"));
-    engine::Handle<Zoomer> duplicate(other->AddComponent<Zoomer>());
-    EXPECT_TRUE(Logged("Another instance of Zoomer is already exist! Destroying self..."));
-    ASSERT_TRUE(duplicate);
-    EXPECT_FALSE(duplicate->enabled());  // stands down at once
+TEST_F(Singletons, SceneSingletonIsSetWhileEnabledAndClearedWhenDisabledOrDestroyed) {
+    EXPECT_EQ(Board::Current(), nullptr);
+    Board* board = Make<Board>("Board");
+    EXPECT_EQ(Board::Current(), board);
+    board->SetEnabled(false);
+    EXPECT_EQ(Board::Current(), nullptr);
+    board->SetEnabled(true);
+    EXPECT_EQ(Board::Current(), board);
+    board->gameObject()->SetActive(false);
+    EXPECT_EQ(Board::Current(), nullptr);
+    board->gameObject()->SetActive(true);
+    EXPECT_EQ(Board::Current(), board);
+    engine::Destroy(board->gameObject());
     Frame();
-    EXPECT_FALSE(duplicate);
-    ASSERT_TRUE(other);
-    EXPECT_EQ(other->GetComponent<Zoomer>(), nullptr);
-    EXPECT_EQ(Zoomer::Instance(), first);
-    EXPECT_EQ(Zoomer::initCalls, 1);
+    EXPECT_EQ(Board::Current(), nullptr);
+}
+
+TEST_F(Singletons, LaterEnabledSceneSingletonTakesOverAndAnOtherGoingChangesNothing) {
+    Board* first = Make<Board>("First");
+    Board* second = Make<Board>("Second");
+    EXPECT_EQ(Board::Current(), second);
+    first->SetEnabled(false);
+    EXPECT_EQ(Board::Current(), second) << "a copy that is not the instance leaves it alone";
+    first->SetEnabled(true);
+    EXPECT_EQ(Board::Current(), first);
+    engine::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(Board::Current(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Board::Current(), nullptr) << "no fallback to another copy";
+}
+
+TEST_F(Singletons, SceneSingletonOptionsKeepTheFirstOrKeepWhileDisabled) {
+    FirstBoard* first = Make<FirstBoard>("First");
+    Make<FirstBoard>("Second");
+    EXPECT_EQ(FirstBoard::Current(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(FirstBoard::Current(), nullptr);
+
+    HiddenBoard* hidden = Make<HiddenBoard>("Hidden");
+    hidden->gameObject()->SetActive(false);
+    EXPECT_EQ(HiddenBoard::Current(), hidden);
+    engine::Destroy(hidden->gameObject());
+    Frame();
+    EXPECT_EQ(HiddenBoard::Current(), nullptr);
 }
 
 }  // namespace
