@@ -156,7 +156,7 @@ private:
     bool onEnableCalled_ = false;
     bool destroyCalled_ = false;
     bool bindingFailed_ = false;
-    int frameSlot_ = -1;
+    int frameSlots_[3] = {-1, -1, -1};  // place in the Update, LateUpdate and FixedUpdate lists
 };
 
 }  // namespace engine
