@@ -320,9 +320,25 @@ void Routines::RunPhase(WaitKind phase) {
     }
 }
 
+namespace {
+
+// Items of stopped routines wait in a heap until their deadline; drop them once they outnumber the rest.
+void PruneStale(std::vector<Timed>& heap) {
+    if (heap.size() < 64 || heap.size() < 2 * S().byId.size()) return;
+    std::erase_if(heap, [](const Timed& t) {
+        Entry* e = Find(t.id);
+        return !e || e->generation != t.generation;
+    });
+    std::make_heap(heap.begin(), heap.end(), Later);
+}
+
+}  // namespace
+
 void Routines::Reap() {
     auto& s = S();
     if (s.deadCount == 0) return;
+    PruneStale(s.scaled);
+    PruneStale(s.realtime);
     std::erase_if(s.entries, [](const std::unique_ptr<Entry>& e) {
         if (!e->dead || e->running) return false;
         if (e->co) e->co.destroy();
