@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +74,9 @@ void BM_WorldRectDeepInTree(benchmark::State& state) {
     RectTransform* root = node->rectTransform();
     root->sizeDelta = {1280, 720};
     for (int i = 0; i < 12; ++i) {
-        node = GameObject::Create("N" + std::to_string(i), node->transform(), true);
+        char name[16];
+        std::snprintf(name, sizeof name, "N%d", i);
+        node = GameObject::Create(name, node->transform(), true);
         node->rectTransform()->anchorMin = {0, 0};
         node->rectTransform()->anchorMax = {1, 1};
         node->rectTransform()->sizeDelta = {-10, -10};
