@@ -46,6 +46,52 @@ void BM_FrameWithBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithBusyScene)->Unit(benchmark::kMicrosecond);
 
+// Engine components a UI object typically carries, to look up past.
+class PartA : public Behaviour {};
+class PartB : public Behaviour {};
+class PartC : public Behaviour {};
+class Wanted : public PartC {};
+
+void BM_GetComponentPastOthers(benchmark::State& state) {
+    Engine::Init();
+    GameObject* go = GameObject::Create("Busy");
+    go->AddComponent<PartA>();
+    go->AddComponent<PartB>();
+    go->AddComponent<PartC>();
+    go->AddComponent<Wanted>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(go->GetComponent<Wanted>());
+        benchmark::DoNotOptimize(go->GetComponent<Spinner>());  // absent
+    }
+    Engine::Shutdown();
+}
+BENCHMARK(BM_GetComponentPastOthers);
+
+// World rect of a label twelve levels down a UI tree; range(0) = 1 moves the root every time.
+void BM_WorldRectDeepInTree(benchmark::State& state) {
+    Engine::Init();
+    GameObject* node = GameObject::Create("Root", nullptr, true);
+    RectTransform* root = node->rectTransform();
+    root->sizeDelta = {1280, 720};
+    for (int i = 0; i < 12; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "N%d", i);
+        node = GameObject::Create(name, node->transform(), true);
+        node->rectTransform()->anchorMin = {0, 0};
+        node->rectTransform()->anchorMax = {1, 1};
+        node->rectTransform()->sizeDelta = {-10, -10};
+    }
+    RectTransform* leaf = node->rectTransform();
+    const bool moving = state.range(0) != 0;
+    float x = 0;
+    for (auto _ : state) {
+        if (moving) root->anchoredPosition.x = (x += 1);
+        benchmark::DoNotOptimize(leaf->WorldRect());
+    }
+    Engine::Shutdown();
+}
+BENCHMARK(BM_WorldRectDeepInTree)->Arg(0)->Arg(1);
+
 void BM_InstantiateTemplateOf200Objects(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "grillmoor-bench-assets";
     std::filesystem::create_directories(dir / "prefabs" / "Bench");

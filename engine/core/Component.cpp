@@ -1,6 +1,8 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +33,17 @@ Routine InvokeRepeat(std::function<void()> fn, float delay, float interval, std:
 }  // namespace
 
 Component::~Component() = default;
+
+int detail::ComponentTypeIndex(const std::type_info& type) {
+    static std::unordered_map<std::type_index, int> ids;
+    auto [it, added] = ids.try_emplace(std::type_index(type), static_cast<int>(ids.size()));
+    return it->second;
+}
+
+int Component::TypeIndex() const {
+    if (typeIndex_ < 0) typeIndex_ = detail::ComponentTypeIndex(typeid(*this));
+    return typeIndex_;
+}
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 const std::string& Component::name() const { return owner_ ? owner_->name() : emptyText; }

@@ -1,9 +1,12 @@
 #pragma once
 // Components attach to a GameObject; Behaviours add the life-cycle hooks, routines and invokes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +34,11 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
+    // This component as a T, or null. The cast is worked out once per concrete type and then
+    // looked up, so lookups on the frame path cost no dynamic_cast.
+    template <class T> T* As();
+    template <class T> const T* As() const { return const_cast<Component*>(this)->As<T>(); }
+
     // The name this component is registered under, empty for unregistered types.
     const std::string& typeName() const { return typeName_; }
 
@@ -51,10 +59,44 @@ protected:
 private:
     friend class GameObject;
     friend struct ComponentRegistry;
+    int TypeIndex() const;
     GameObject* owner_ = nullptr;
     std::string typeName_;
     std::shared_ptr<const Json> templateProps_;
+    mutable int typeIndex_ = -1;  // dense id of the concrete type, learnt on the first lookup
 };
+
+namespace detail {
+// A dense id per concrete component type, handed out on first sight.
+int ComponentTypeIndex(const std::type_info& type);
+
+// Per target type: the pointer offset from a Component to its T part, per concrete type id.
+template <class T> struct ComponentCasts {
+    static constexpr int32_t Unknown = INT32_MIN;
+    static constexpr int32_t NoMatch = INT32_MIN + 1;
+    static inline std::vector<int32_t> offsets;
+};
+}  // namespace detail
+
+template <class T> T* Component::As() {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return this;
+    } else {
+        using Casts = detail::ComponentCasts<T>;
+        const size_t index = static_cast<size_t>(TypeIndex());
+        auto& offsets = Casts::offsets;
+        if (index >= offsets.size()) offsets.resize(index + 1, Casts::Unknown);
+        int32_t offset = offsets[index];
+        if (offset == Casts::Unknown) {
+            T* cast = dynamic_cast<T*>(this);
+            offset = cast ? static_cast<int32_t>(reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(this))
+                          : Casts::NoMatch;
+            offsets[index] = offset;
+        }
+        if (offset == Casts::NoMatch) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+    }
+}
 
 class Behaviour : public Component {
 public:
@@ -116,7 +158,7 @@ private:
     bool onEnableCalled_ = false;
     bool destroyCalled_ = false;
     bool bindingFailed_ = false;
-    int frameSlot_ = -1;
+    int frameSlots_[3] = {-1, -1, -1};  // place in the Update, LateUpdate and FixedUpdate lists
 };
 
 }  // namespace engine

@@ -77,14 +77,14 @@ Scene* GameObject::scene() const {
 
 Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
-    if (dynamic_cast<Transform*>(component.get())) {
+    if (component->As<Transform>()) {
         Log::Error("'" + name_ + "' already has a Transform; a second one is not added");
         return nullptr;
     }
     component->owner_ = this;
     Component* c = component.get();
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && activeInHierarchy_ && !UnderConstruction(this))
+    if (auto* b = c->As<Behaviour>(); b && activeInHierarchy_ && !UnderConstruction(this))
         Lifecycle::Activate(b);
     return c;
 }
@@ -103,7 +103,7 @@ void GameObject::PropagateActive(bool parentActive, bool runHooks) {
     activeInHierarchy_ = now;
     if (runHooks) {
         for (auto& h : Snapshot(components_)) {
-            auto* b = dynamic_cast<Behaviour*>(h.get());
+            auto* b = (h ? h->As<Behaviour>() : nullptr);
             if (!b) continue;
             if (now) Lifecycle::Activate(b);
             else Lifecycle::Deactivate(b);
@@ -147,15 +147,18 @@ std::string GameObject::PathInScene() const {
     return path;
 }
 
+namespace {
+void CollectObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>& out) {
+    if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) return;
+    out.push_back(go);
+    for (auto& c : go->children()) CollectObjects(c.get(), includeInactive, out);
+}
+}  // namespace
+
 std::vector<GameObject*> AllObjects(bool includeInactive) {
     std::vector<GameObject*> out;
-    std::function<void(GameObject*)> visit = [&](GameObject* go) {
-        if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) return;
-        out.push_back(go);
-        for (auto& c : go->children()) visit(c.get());
-    };
     for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) visit(root);
+        for (GameObject* root : s->GetRootGameObjects()) CollectObjects(root, includeInactive, out);
     return out;
 }
 
@@ -214,7 +217,7 @@ void DestroyImmediate(Object* object) {
         return;
     }
     auto* c = static_cast<Component*>(object);
-    if (dynamic_cast<Transform*>(c)) {
+    if (c->As<Transform>()) {
         Log::Error("A Transform cannot be destroyed on its own; destroy '" + c->name() + "' instead");
         return;
     }
@@ -293,7 +296,7 @@ GameObject* GameObject::CloneFrom(const GameObject* original, Transform* parent,
                 continue;
             }
             cloned->owner_ = d;
-            if (auto* b = dynamic_cast<Behaviour*>(cloned.get()))
+            if (auto* b = cloned->As<Behaviour>())
                 b->enabled_ = static_cast<const Behaviour*>(c)->enabled_;
             d->components_.push_back(std::move(cloned));
         }

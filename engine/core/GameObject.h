@@ -73,6 +73,7 @@ private:
     friend GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays);
     friend void DestroyImmediate(Object* object);
     friend void MarkPersistent(GameObject* object);
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     static GameObject* CloneFrom(const GameObject* original, Transform* parent, bool worldPositionStays);
     void RecomputeActiveQuiet(bool parentActive);
     static bool UnderConstruction(const GameObject* go);
@@ -138,14 +139,14 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) out.push_back(t);
     return out;
 }
 
@@ -159,11 +160,15 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const auto& child : children_)
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    CollectInChildren(out, includeInactive);
     return out;
+}
+
+template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+        if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) out.push_back(t);
+    for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
 }
 
 template <class T> T* GameObject::GetComponentInParent() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -25,6 +26,13 @@ Affine Affine::TRS(Vec3 t, float rotZDegrees, Vec2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
 }
 
+namespace {
+uint64_t lastStamp = 0;
+uint64_t NextStamp() { return ++lastStamp; }
+
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+}  // namespace
+
 std::unique_ptr<Component> Transform::Clone() const {
     auto t = std::make_unique<Transform>();
     CopyTransformTo(*t);
@@ -35,19 +43,46 @@ void Transform::CopyTransformTo(Transform& t) const {
     t.localPosition_ = localPosition_;
     t.localEuler_ = localEuler_;
     t.localScale_ = localScale_;
+    t.TurnedOrScaled();
 }
 
 Affine Transform::LocalMatrix() const {
     return Affine::TRS(localPosition(), localEuler_.z, {localScale_.x, localScale_.y});
 }
 
-Affine Transform::LocalToWorld() const {
-    Affine m = LocalMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
-    return m;
+const Affine& Transform::World() const {
+    const Transform* p = parent();
+    if (p) p->World();
+    if (isRect_) {
+        const RectTransform* rectParent = p && p->isRect_ ? static_cast<const RectTransform*>(p) : nullptr;
+        static_cast<const RectTransform*>(this)->RefreshLayout(rectParent);
+    }
+    const uint64_t parentStamp = p ? p->worldStamp_ : 0;
+    if (worldStamp_ != 0 && !localDirty_ && p == worldParent_ && parentStamp == parentWorldStamp_) return world_;
+    if (linearDirty_) {
+        linear_ = Affine::TRS({0, 0, 0}, localEuler_.z, {localScale_.x, localScale_.y});
+        linearDirty_ = false;
+    }
+    Affine m = linear_;
+    const Vec3 t = isRect_ ? static_cast<const RectTransform*>(this)->layoutPosition_ : localPosition_;
+    m.tx = t.x;
+    m.ty = t.y;
+    m.tz = t.z;
+    if (p) m = p->world_ * m;
+    localDirty_ = false;
+    worldParent_ = p;
+    parentWorldStamp_ = parentStamp;
+    if (worldStamp_ == 0 || !SameBits(m, world_)) {
+        world_ = m;
+        worldStamp_ = NextStamp();
+    }
+    return world_;
 }
 
-Vec3 Transform::position() const { return LocalToWorld().Apply({0, 0, 0}); }
+Vec3 Transform::position() const {
+    const Affine& m = World();
+    return {m.tx, m.ty, m.tz};
+}
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
@@ -63,6 +98,7 @@ float Transform::rotationZ() const {
 void Transform::SetRotationZ(float degrees) {
     Transform* p = parent();
     localEuler_.z = degrees - (p ? p->rotationZ() : 0.f);
+    TurnedOrScaled();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -89,6 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
     auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
     localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+    TurnedOrScaled();
     SetPosition(pos);
 }
 
@@ -164,31 +201,64 @@ std::unique_ptr<Component> RectTransform::Clone() const {
     return t;
 }
 
-Vec2 RectTransform::ParentSize() const {
+const RectTransform* RectTransform::RectParent() const {
     Transform* p = parent();
-    RectTransform* pr = p ? p->AsRect() : nullptr;
-    return pr ? pr->size() : Vec2{0, 0};
+    return p && p->isRect_ ? static_cast<const RectTransform*>(p) : nullptr;
 }
 
-Rect RectTransform::rect() const {
-    Vec2 ps = ParentSize();
-    Vec2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+Vec2 RectTransform::ParentSize() const {
+    const RectTransform* pr = RectParent();
+    return pr ? pr->CachedRect().size() : Vec2{0, 0};
+}
+
+const Rect& RectTransform::CachedRect() const {
+    const RectTransform* pr = RectParent();
+    if (pr) pr->CachedRect();
+    RefreshLayout(pr);
+    return rect_;
+}
+
+void RectTransform::RefreshLayout(const RectTransform* pr) const {
+    const LayoutKey now = CurrentKey();
+    const uint64_t parentStamp = pr ? pr->rectStamp_ : 0;
+    if (rectStamp_ != 0 && pr == layoutParent_ && parentStamp == parentRectStamp_ && SameBits(now, key_)) return;
+    const Vec2 ps = pr ? pr->rect_.size() : Vec2{0, 0};
+    const Vec2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    const Rect r{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    if (rectStamp_ == 0 || !SameBits(r, rect_)) {
+        rect_ = r;
+        rectStamp_ = NextStamp();
+    }
+    Vec2 anchor{0, 0};
+    if (pr) {
+        const Rect& pr_ = pr->rect_;
+        const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+        const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+        anchor = {pr_.x + pr_.width * ax, pr_.y + pr_.height * ay};
+    }
+    const Vec2 p = anchor + anchoredPosition;
+    const Vec3 position{p.x, p.y, anchoredZ};
+    if (!SameBits(position, layoutPosition_)) {
+        layoutPosition_ = position;
+        localDirty_ = true;
+    }
+    key_ = now;
+    layoutParent_ = pr;
+    parentRectStamp_ = parentStamp;
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    Transform* p = parent();
-    RectTransform* pr = p ? p->AsRect() : nullptr;
+    const RectTransform* pr = RectParent();
     if (!pr) return {0, 0};
-    Rect r = pr->rect();
+    const Rect& r = pr->CachedRect();
     float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     return {r.x + r.width * ax, r.y + r.height * ay};
 }
 
 Vec3 RectTransform::localPosition() const {
-    Vec2 p = AnchorReference() + anchoredPosition;
-    return {p.x, p.y, anchoredZ};
+    CachedRect();
+    return layoutPosition_;
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
@@ -222,24 +292,32 @@ void RectTransform::SetOffsetMax(Vec2 v) {
     anchoredPosition += Vec2::Scale(offset, pivot);
 }
 
-void RectTransform::GetWorldCorners(Vec3 out[4]) const {
-    Rect r = rect();
-    Affine m = LocalToWorld();
-    out[0] = m.Apply({r.x, r.y, 0});
-    out[1] = m.Apply({r.x, r.yMax(), 0});
-    out[2] = m.Apply({r.xMax(), r.yMax(), 0});
-    out[3] = m.Apply({r.xMax(), r.y, 0});
-}
-
-Rect RectTransform::WorldRect() const {
-    Vec3 c[4];
-    GetWorldCorners(c);
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (auto& p : c) {
+void RectTransform::RefreshCorners() const {
+    const Affine& m = World();
+    if (cornersWorldStamp_ == worldStamp_ && cornersRectStamp_ == rectStamp_) return;
+    const Rect& r = rect_;
+    corners_[0] = m.Apply({r.x, r.y, 0});
+    corners_[1] = m.Apply({r.x, r.yMax(), 0});
+    corners_[2] = m.Apply({r.xMax(), r.yMax(), 0});
+    corners_[3] = m.Apply({r.xMax(), r.y, 0});
+    float minX = corners_[0].x, maxX = corners_[0].x, minY = corners_[0].y, maxY = corners_[0].y;
+    for (auto& p : corners_) {
         minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    worldRect_ = {minX, minY, maxX - minX, maxY - minY};
+    cornersWorldStamp_ = worldStamp_;
+    cornersRectStamp_ = rectStamp_;
+}
+
+void RectTransform::GetWorldCorners(Vec3 out[4]) const {
+    RefreshCorners();
+    for (int i = 0; i < 4; ++i) out[i] = corners_[i];
+}
+
+Rect RectTransform::WorldRect() const {
+    RefreshCorners();
+    return worldRect_;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation (about z) and scale of a GameObject relative to its parent; RectTransform adds
 // the anchored layout of UI objects.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -24,13 +26,13 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; localDirty_ = true; }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; TurnedOrScaled(); }
     float localRotationZ() const { return localEuler_.z; }
-    void SetLocalRotationZ(float degrees) { localEuler_.z = degrees; }
+    void SetLocalRotationZ(float degrees) { localEuler_.z = degrees; TurnedOrScaled(); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; TurnedOrScaled(); }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -40,9 +42,9 @@ public:
     Vec3 lossyScale() const;
 
     Affine LocalMatrix() const;
-    Affine LocalToWorld() const;
-    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().Apply(world); }
+    Affine LocalToWorld() const { return World(); }
+    Vec3 TransformPoint(Vec3 local) const { return World().Apply(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return World().Inverse().Apply(world); }
 
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -60,17 +62,33 @@ public:
 
 protected:
     void CopyTransformTo(Transform& t) const;
+    // The world matrix, recomputed only when this transform or one above it has changed since.
+    const Affine& World() const;
 
 private:
+    friend class RectTransform;
+    void TurnedOrScaled() { localDirty_ = linearDirty_ = true; }
+
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    bool isRect_ = false;
+
+    // World matrix cache. A stamp is taken from one engine-wide counter each time the matrix
+    // changes, so a child knows its parent moved by comparing the stamp it last saw.
+    mutable bool localDirty_ = true;
+    mutable bool linearDirty_ = true;
+    mutable Affine linear_;  // rotation and scale only: recomputing it costs a sine and a cosine
+    mutable Affine world_;
+    mutable uint64_t worldStamp_ = 0;
+    mutable uint64_t parentWorldStamp_ = 0;
+    mutable const Transform* worldParent_ = nullptr;
 };
 
 // Layout of a UI object inside its parent's rectangle: anchors, pivot, anchored position, size delta.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     std::unique_ptr<Component> Clone() const override;
     RectTransform* AsRect() override { return this; }
 
@@ -82,8 +100,8 @@ public:
     float anchoredZ = 0;
 
     // The rectangle in local space, relative to the pivot.
-    Rect rect() const;
-    Vec2 size() const { return rect().size(); }
+    Rect rect() const { return CachedRect(); }
+    Vec2 size() const { return CachedRect().size(); }
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
     void SetSize(Vec2 size);  // the size whatever the anchors
     Vec2 offsetMin() const;
@@ -101,7 +119,30 @@ public:
     Vec2 ParentSize() const;
 
 private:
+    friend class Transform;
+    // The layout fields are public, so the caches compare them with what they were computed from.
+    struct LayoutKey {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        float anchoredZ;
+    };
+    LayoutKey CurrentKey() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, anchoredZ}; }
+    const RectTransform* RectParent() const;
+    const Rect& CachedRect() const;
+    // Brings rect and local position up to date; the parent's rect must already be.
+    void RefreshLayout(const RectTransform* rectParent) const;
+    void RefreshCorners() const;
     Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent's local space
+
+    mutable LayoutKey key_{};
+    mutable Rect rect_{};
+    mutable Vec3 layoutPosition_{};
+    mutable uint64_t rectStamp_ = 0;
+    mutable uint64_t parentRectStamp_ = 0;
+    mutable const RectTransform* layoutParent_ = nullptr;
+    mutable Vec3 corners_[4]{};
+    mutable Rect worldRect_{};
+    mutable uint64_t cornersWorldStamp_ = 0;
+    mutable uint64_t cornersRectStamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,13 +18,20 @@ namespace {
 struct System {
     int id;
     Phase phase;
-    std::string name;
+    std::string origin;  // "system <name>", for the log of an exception
     std::function<void()> fn;
 };
 
+using SystemList = std::vector<std::shared_ptr<const System>>;
+constexpr int PhaseCount = static_cast<int>(Phase::EndOfFrame) + 1;
+
 struct EngineState {
     bool initialized = false;
-    std::vector<System> systems;
+    SystemList systems;
+    // Per phase, rebuilt only when the set changes; a pass holds its own list, so a system may
+    // add or remove systems while it runs.
+    std::shared_ptr<const SystemList> byPhase[PhaseCount];
+    bool phasesStale = true;
     std::vector<std::function<void()>> resetListeners;
     int nextSystemId = 0;
     double fixedAccumulator = 0;
@@ -35,11 +43,18 @@ EngineState& E() {
 }
 
 void RunSystems(Phase phase) {
-    // Copy: a system may add or remove systems.
-    std::vector<System> systems;
-    for (auto& s : E().systems)
-        if (s.phase == phase) systems.push_back(s);
-    for (auto& s : systems) Lifecycle::Guard("system " + s.name, s.fn);
+    auto& e = E();
+    if (e.phasesStale) {
+        for (int p = 0; p < PhaseCount; ++p) {
+            auto list = std::make_shared<SystemList>();
+            for (auto& s : e.systems)
+                if (static_cast<int>(s->phase) == p) list->push_back(s);
+            e.byPhase[p] = std::move(list);
+        }
+        e.phasesStale = false;
+    }
+    const std::shared_ptr<const SystemList> list = e.byPhase[static_cast<int>(phase)];
+    for (auto& s : *list) Lifecycle::Guard(s->origin, s->fn);
 }
 
 void RunFixedSteps() {
@@ -63,7 +78,7 @@ void ForEachActiveBehaviour(const std::function<void(Behaviour*)>& fn) {
     std::vector<Handle<Behaviour>> all;
     for (GameObject* go : AllObjects(false))
         for (auto& c : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) all.emplace_back(b);
+            if (auto* b = c->As<Behaviour>(); b && b->isActiveAndEnabled()) all.emplace_back(b);
     for (auto& h : all)
         if (Behaviour* b = h.get()) fn(b);
 }
@@ -127,12 +142,13 @@ void Engine::Frame(double realDelta) {
 
 int Engine::AddSystem(Phase phase, std::string name, std::function<void()> fn) {
     int id = ++E().nextSystemId;
-    E().systems.push_back({id, phase, std::move(name), std::move(fn)});
+    E().systems.push_back(std::make_shared<const System>(System{id, phase, "system " + name, std::move(fn)}));
+    E().phasesStale = true;
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(E().systems, [id](const System& s) { return s.id == id; });
+    if (std::erase_if(E().systems, [id](const auto& s) { return s->id == id; })) E().phasesStale = true;
 }
 
 void Engine::AddResetListener(std::function<void()> fn) { E().resetListeners.push_back(std::move(fn)); }

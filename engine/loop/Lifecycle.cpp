@@ -17,8 +17,10 @@ struct PendingDestroy {
     double at;
 };
 
+constexpr int HookCount = 3;
+
 struct LifecycleState {
-    std::vector<Behaviour*> frameList;
+    std::vector<Behaviour*> frameLists[HookCount];
     std::vector<Handle<Behaviour>> pendingStart;
     std::vector<PendingDestroy> destroyQueue;
     bool needsCompact = false;
@@ -34,13 +36,63 @@ std::string Describe(const Behaviour* b) {
     return type + " on '" + (b->gameObject() ? b->gameObject()->PathInScene() : std::string("?")) + "'";
 }
 
-void Register(Behaviour* b, int& slot) {
-    if (slot >= 0) return;
-    slot = static_cast<int>(L().frameList.size());
-    L().frameList.push_back(b);
+using Hook = void (Behaviour::*)();
+constexpr Hook Hooks[HookCount] = {&Behaviour::Update, &Behaviour::LateUpdate, &Behaviour::FixedUpdate};
+constexpr const char* HookNames[HookCount] = {"Update", "LateUpdate", "FixedUpdate"};
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// The function a virtual call of `hook` on `b` lands in (a GCC extension on bound member pointers).
+using HookTarget = void (*)(Behaviour*);
+HookTarget Target(Behaviour* b, Hook hook) { return (HookTarget)(b->*hook); }
+#pragma GCC diagnostic pop
+
+// A behaviour that overrides nothing, to learn where the empty default hooks live.
+struct HookProbe final : Behaviour {};
+
+bool Overrides(Behaviour* b, int hook) {
+    static HookTarget defaults[HookCount] = {};
+    static bool learnt = false;
+    if (!learnt) {
+        static HookProbe* probe = new HookProbe();  // kept for the program's life; only its vtable is read
+        for (int i = 0; i < HookCount; ++i) defaults[i] = Target(probe, Hooks[i]);
+        learnt = true;
+    }
+    return Target(b, Hooks[hook]) != defaults[hook];
 }
+#else
+bool Overrides(Behaviour*, int) { return true; }
+#endif
 
 }  // namespace
+
+void Lifecycle::Register(Behaviour* b) {
+    for (int i = 0; i < HookCount; ++i) {
+        int& slot = b->frameSlots_[i];
+        if (slot >= 0 || !Overrides(b, i)) continue;
+        auto& list = L().frameLists[i];
+        slot = static_cast<int>(list.size());
+        list.push_back(b);
+    }
+}
+
+void Lifecycle::RunHook(int hook) {
+    auto& list = L().frameLists[hook];
+    const Hook fn = Hooks[hook];
+    const size_t count = list.size();  // behaviours enabled during the pass start next frame
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->started_ || !b->enabled_) continue;
+        try {
+            (b->*fn)();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + std::string(HookNames[hook]) + " of " + Describe(b) + ": " + e.what());
+        } catch (...) {
+            Log::Error("Unknown exception in " + std::string(HookNames[hook]) + " of " + Describe(b));
+        }
+    }
+}
 
 void Lifecycle::Guard(std::string_view origin, const std::function<void()>& fn) {
     try {
@@ -75,7 +127,7 @@ void Lifecycle::Activate(Behaviour* b) {
 void Lifecycle::Enable(Behaviour* b) {
     if (b->onEnableCalled_ || b->destroyCalled_) return;
     b->onEnableCalled_ = true;
-    if (b->receivesFrameCalls_) Register(b, b->frameSlot_);
+    if (b->receivesFrameCalls_) Register(b);
     if (!b->started_) L().pendingStart.emplace_back(b);
     Call(b, "OnEnable", [b] { b->OnEnable(); });
 }
@@ -97,7 +149,7 @@ void Lifecycle::ActivateTree(GameObject* root) {
     std::vector<Handle<Component>> comps;
     for (auto& c : root->components()) comps.emplace_back(c.get());
     for (auto& h : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(h.get()); b && root->activeInHierarchy()) Activate(b);
+        if (auto* b = (h ? h->As<Behaviour>() : nullptr); b && root->activeInHierarchy()) Activate(b);
     std::vector<Handle<GameObject>> kids;
     for (auto& c : root->children()) kids.emplace_back(c.get());
     for (auto& k : kids)
@@ -105,7 +157,7 @@ void Lifecycle::ActivateTree(GameObject* root) {
 }
 
 void Lifecycle::TearDown(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = c->As<Behaviour>();
     if (b && !b->destroyCalled_) {
         Disable(b);
         b->destroyCalled_ = true;
@@ -126,10 +178,10 @@ void Lifecycle::TearDown(GameObject* root) {
     // Everything is disabled first, then destroyed, so OnDestroy sees a quiet tree.
     for (GameObject* g : all)
         for (auto& c : g->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Disable(b);
+            if (auto* b = c->As<Behaviour>()) Disable(b);
     for (GameObject* g : all)
         for (auto& c : g->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyCalled_) {
+            if (auto* b = c->As<Behaviour>(); b && !b->destroyCalled_) {
                 b->destroyCalled_ = true;
                 if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
                 Routines::StopAll(b);
@@ -142,11 +194,14 @@ void Lifecycle::TearDown(GameObject* root) {
 }
 
 void Lifecycle::Unregister(Behaviour* b) {
-    if (b->frameSlot_ < 0) return;
-    auto& list = L().frameList;
-    if (b->frameSlot_ < static_cast<int>(list.size()) && list[b->frameSlot_] == b) list[b->frameSlot_] = nullptr;
-    b->frameSlot_ = -1;
-    L().needsCompact = true;
+    for (int i = 0; i < HookCount; ++i) {
+        int& slot = b->frameSlots_[i];
+        if (slot < 0) continue;
+        auto& list = L().frameLists[i];
+        if (slot < static_cast<int>(list.size()) && list[slot] == b) list[slot] = nullptr;
+        slot = -1;
+        L().needsCompact = true;
+    }
 }
 
 void Lifecycle::RunStart() {
@@ -160,34 +215,28 @@ void Lifecycle::RunStart() {
     }
 }
 
-#define ENGINE_RUN_FRAME_HOOK(hookName)                                              \
-    auto& list = L().frameList;                                                      \
-    const size_t count = list.size();                                                \
-    for (size_t i = 0; i < count; ++i) {                                             \
-        Behaviour* b = list[i];                                                      \
-        if (!b || !b->started_ || !b->enabled_) continue;                            \
-        Call(b, #hookName, [b] { b->hookName(); });                                  \
-    }
-
-void Lifecycle::RunUpdate() { ENGINE_RUN_FRAME_HOOK(Update) }
-void Lifecycle::RunLateUpdate() { ENGINE_RUN_FRAME_HOOK(LateUpdate) }
-void Lifecycle::RunFixedUpdate() { ENGINE_RUN_FRAME_HOOK(FixedUpdate) }
-
-#undef ENGINE_RUN_FRAME_HOOK
+void Lifecycle::RunUpdate() { RunHook(0); }
+void Lifecycle::RunLateUpdate() { RunHook(1); }
+void Lifecycle::RunFixedUpdate() { RunHook(2); }
 
 void Lifecycle::Compact() {
     auto& s = L();
     if (!s.needsCompact) return;
     s.needsCompact = false;
-    std::erase(s.frameList, nullptr);
-    for (size_t i = 0; i < s.frameList.size(); ++i) s.frameList[i]->frameSlot_ = static_cast<int>(i);
+    for (int hook = 0; hook < HookCount; ++hook) {
+        auto& list = s.frameLists[hook];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[hook] = static_cast<int>(i);
+    }
 }
 
 void Lifecycle::Clear() {
     auto& s = L();
-    for (Behaviour* b : s.frameList)
-        if (b) b->frameSlot_ = -1;
-    s.frameList.clear();
+    for (int hook = 0; hook < HookCount; ++hook) {
+        for (Behaviour* b : s.frameLists[hook])
+            if (b) b->frameSlots_[hook] = -1;
+        s.frameLists[hook].clear();
+    }
     s.pendingStart.clear();
     s.destroyQueue.clear();
     s.needsCompact = false;
@@ -195,7 +244,19 @@ void Lifecycle::Clear() {
 
 int Lifecycle::RegisteredCount() {
     int n = 0;
-    for (Behaviour* b : L().frameList) n += b != nullptr;
+    for (int hook = 0; hook < HookCount; ++hook)
+        for (Behaviour* b : L().frameLists[hook]) {
+            if (!b) continue;
+            bool counted = false;  // a behaviour in several lists counts once, in its first
+            for (int earlier = 0; earlier < hook; ++earlier) counted = counted || b->frameSlots_[earlier] >= 0;
+            n += !counted;
+        }
+    return n;
+}
+
+int Lifecycle::RegisteredCount(FrameHook hook) {
+    int n = 0;
+    for (Behaviour* b : L().frameLists[static_cast<int>(hook)]) n += b != nullptr;
     return n;
 }
 

@@ -9,6 +9,9 @@ class Behaviour;
 class Component;
 class GameObject;
 
+// The per-frame hooks; a behaviour is called only for those it overrides.
+enum class FrameHook { Update, LateUpdate, FixedUpdate };
+
 struct Lifecycle {
     // Runs a hook; an exception is logged with its origin and the frame carries on.
     static void Call(Behaviour* b, std::string_view hook, const std::function<void()>& fn);
@@ -38,7 +41,12 @@ struct Lifecycle {
     static void RunFixedUpdate();
     static void Compact();
     static void Clear();
-    static int RegisteredCount();
+    static int RegisteredCount();  // behaviours called for at least one per-frame hook
+    static int RegisteredCount(FrameHook hook);
+
+private:
+    static void Register(Behaviour* b);
+    static void RunHook(int hook);
 };
 
 }  // namespace engine

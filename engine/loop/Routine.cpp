@@ -18,18 +18,45 @@ constexpr double TimeEpsilon = 1e-6;
 struct Entry {
     uint64_t id = 0;
     Handle<Behaviour> owner;
+    const Behaviour* ownerKey = nullptr;  // the owner's address, for the per-owner count
     Routine::CoHandle co;
     std::string invokeName;
     uint64_t parent = 0;
+    uint64_t child = 0;  // the routine this one awaits, if any: a routine awaits one at a time
+    uint32_t generation = 0;  // bumped on every resume, so queue items of an older wait are ignored
     int suspendFrame = 0;
     bool dead = false;
     bool running = false;
 };
 
+// A routine waiting in a queue; stale once the routine has been resumed or has ended since.
+struct Waiting {
+    uint64_t id;
+    uint32_t generation;
+};
+
+struct Timed {
+    double until;
+    uint64_t id;
+    uint32_t generation;
+};
+
+// Heap order: the earliest deadline on top.
+bool Later(const Timed& a, const Timed& b) { return a.until != b.until ? a.until > b.until : a.id > b.id; }
+
 struct SchedulerState {
-    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<Entry>> entries;  // in start order, which is id order
     std::unordered_map<uint64_t, Entry*> byId;
+    std::unordered_map<const Behaviour*, int> liveByOwner;
+    std::vector<Timed> scaled;    // heap of scaled-time waits
+    std::vector<Timed> realtime;  // heap of real-time waits
+    std::vector<Waiting> nextFrame;
+    std::vector<Waiting> endOfFrame;
+    std::vector<Waiting> fixedStep;
+    std::vector<Waiting> polled;  // WaitUntil predicates and waits for another routine
+    std::vector<Waiting> pass;    // scratch: the candidates of the current pass
     uint64_t nextId = 0;
+    int deadCount = 0;
 };
 
 SchedulerState& S() {
@@ -43,18 +70,41 @@ Entry* Find(uint64_t id) {
     return it == s.byId.end() ? nullptr : it->second;
 }
 
-void Kill(Entry& e);
-
-void KillChildren(uint64_t id) {
-    for (auto& child : S().entries)
-        if (!child->dead && child->parent == id) Kill(*child);
-}
-
 void Kill(Entry& e) {
     if (e.dead) return;
+    auto& s = S();
     e.dead = true;
-    S().byId.erase(e.id);
-    KillChildren(e.id);
+    ++s.deadCount;
+    s.byId.erase(e.id);
+    if (auto it = s.liveByOwner.find(e.ownerKey); it != s.liveByOwner.end() && --it->second <= 0)
+        s.liveByOwner.erase(it);
+    if (e.child)
+        if (Entry* c = Find(e.child); c && c->parent == e.id) Kill(*c);
+}
+
+bool OwnerHasRoutines(const Behaviour* owner) { return S().liveByOwner.count(owner) != 0; }
+
+void Enqueue(Entry& e) {
+    auto& s = S();
+    const WaitState& w = e.co.promise().wait;
+    const Waiting item{e.id, e.generation};
+    switch (w.kind) {
+        case WaitKind::Scaled:
+        case WaitKind::ScaledAt:
+            s.scaled.push_back({w.until, e.id, e.generation});
+            std::push_heap(s.scaled.begin(), s.scaled.end(), Later);
+            break;
+        case WaitKind::Realtime:
+            s.realtime.push_back({w.until, e.id, e.generation});
+            std::push_heap(s.realtime.begin(), s.realtime.end(), Later);
+            break;
+        case WaitKind::NextFrame: s.nextFrame.push_back(item); break;
+        case WaitKind::EndOfFrame: s.endOfFrame.push_back(item); break;
+        case WaitKind::FixedStep: s.fixedStep.push_back(item); break;
+        case WaitKind::Until:
+        case WaitKind::Routine: s.polled.push_back(item); break;
+        default: break;  // an unknown wait is never resumed
+    }
 }
 
 std::string Origin(const Entry& e) {
@@ -81,6 +131,8 @@ void Resume(Entry& e) {
     if (e.dead || !e.co || e.co.done()) return;
     if (!e.owner) { Kill(e); return; }
     e.co.promise().wait = {};
+    ++e.generation;
+    e.child = 0;
     e.running = true;
     e.co.resume();
     e.running = false;
@@ -96,14 +148,16 @@ void Resume(Entry& e) {
         Finish(e);
         return;
     }
-    if (e.co.done()) Finish(e);
-    else e.suspendFrame = Time::frameCount;
+    if (e.co.done()) {
+        Finish(e);
+        return;
+    }
+    e.suspendFrame = Time::frameCount;
+    Enqueue(e);
 }
 
-bool Ready(const Entry& e, WaitKind phase) {
+bool Ready(const Entry& e) {
     const WaitState& w = e.co.promise().wait;
-    if (phase == WaitKind::EndOfFrame) return w.kind == WaitKind::EndOfFrame;
-    if (phase == WaitKind::FixedStep) return w.kind == WaitKind::FixedStep;
     if (Time::frameCount <= e.suspendFrame) return false;  // every wait lasts at least until the next frame
     switch (w.kind) {
         case WaitKind::Scaled:
@@ -114,6 +168,37 @@ bool Ready(const Entry& e, WaitKind phase) {
         case WaitKind::Routine: return Find(w.routine) == nullptr;
         default: return false;
     }
+}
+
+void TakeDue(std::vector<Timed>& heap, double now, std::vector<Waiting>& out) {
+    while (!heap.empty() && now + TimeEpsilon >= heap.front().until) {
+        std::pop_heap(heap.begin(), heap.end(), Later);
+        out.push_back({heap.back().id, heap.back().generation});
+        heap.pop_back();
+    }
+}
+
+void TakeAll(std::vector<Waiting>& list, std::vector<Waiting>& out) {
+    out.insert(out.end(), list.begin(), list.end());
+    list.clear();
+}
+
+// Resumes the candidates in start order, as one pass over every routine would.
+void RunPass(bool checkWait) {
+    auto& s = S();
+    std::vector<Waiting> pass;
+    pass.swap(s.pass);
+    std::sort(pass.begin(), pass.end(), [](const Waiting& a, const Waiting& b) { return a.id < b.id; });
+    for (const Waiting& w : pass) {
+        Entry* e = Find(w.id);
+        if (!e || e->generation != w.generation) continue;
+        if (e->running) { Enqueue(*e); continue; }
+        if (!e->owner) { Kill(*e); continue; }
+        if (!checkWait || Ready(*e)) Resume(*e);
+        else Enqueue(*e);
+    }
+    pass.clear();
+    if (s.pass.empty()) pass.swap(s.pass);  // keep the buffer for the next pass
 }
 
 }  // namespace
@@ -140,6 +225,7 @@ bool Routine::ChildAwaiter::await_suspend(CoHandle parent) {
     Entry* c = Find(h.id);
     if (!c) return false;  // finished synchronously: carry on at once
     c->parent = p->id;
+    p->child = h.id;
     childId = h.id;
     parent.promise().wait = {WaitKind::Routine, 0, 0, h.id, {}};
     return true;
@@ -173,6 +259,8 @@ RoutineHandle Routines::Start(Behaviour* owner, Routine routine, std::string inv
     auto entry = std::make_unique<Entry>();
     entry->id = ++s.nextId;
     entry->owner = owner;
+    entry->ownerKey = owner;
+    ++s.liveByOwner[owner];
     entry->co = routine.Release();
     entry->co.promise().entryId = entry->id;
     entry->invokeName = std::move(invokeName);
@@ -189,11 +277,13 @@ void Routines::Stop(RoutineHandle handle) {
 }
 
 void Routines::StopAll(const Behaviour* owner) {
+    if (!OwnerHasRoutines(owner)) return;
     for (auto& e : S().entries)
         if (!e->dead && e->owner.get() == owner) Kill(*e);
 }
 
 void Routines::StopInvokes(const Behaviour* owner, const std::string* name) {
+    if (!OwnerHasRoutines(owner)) return;
     for (auto& e : S().entries)
         if (!e->dead && !e->invokeName.empty() && e->owner.get() == owner && (!name || e->invokeName == *name) &&
             e->parent == 0)
@@ -201,6 +291,7 @@ void Routines::StopInvokes(const Behaviour* owner, const std::string* name) {
 }
 
 bool Routines::IsInvoking(const Behaviour* owner, const std::string* name) {
+    if (!OwnerHasRoutines(owner)) return false;
     for (auto& e : S().entries)
         if (!e->dead && !e->invokeName.empty() && e->owner.get() == owner && (!name || e->invokeName == *name))
             return true;
@@ -213,30 +304,65 @@ int Routines::Count() { return static_cast<int>(S().byId.size()); }
 
 void Routines::RunPhase(WaitKind phase) {
     auto& s = S();
-    const size_t count = s.entries.size();  // routines started during the pass wait for the next one
-    for (size_t i = 0; i < count; ++i) {
-        Entry& e = *s.entries[i];
-        if (e.dead || e.running) continue;
-        if (!e.owner) { Kill(e); continue; }
-        if (Ready(e, phase)) Resume(e);
+    s.pass.clear();
+    if (phase == WaitKind::EndOfFrame) {
+        TakeAll(s.endOfFrame, s.pass);
+        RunPass(false);
+    } else if (phase == WaitKind::FixedStep) {
+        TakeAll(s.fixedStep, s.pass);
+        RunPass(false);
+    } else {
+        TakeDue(s.scaled, Time::timeAsDouble, s.pass);
+        TakeDue(s.realtime, Time::realtimeAsDouble, s.pass);
+        TakeAll(s.nextFrame, s.pass);
+        TakeAll(s.polled, s.pass);
+        RunPass(true);
     }
 }
 
+namespace {
+
+// Items of stopped routines wait in a heap until their deadline; drop them once they outnumber the rest.
+void PruneStale(std::vector<Timed>& heap) {
+    if (heap.size() < 64 || heap.size() < 2 * S().byId.size()) return;
+    std::erase_if(heap, [](const Timed& t) {
+        Entry* e = Find(t.id);
+        return !e || e->generation != t.generation;
+    });
+    std::make_heap(heap.begin(), heap.end(), Later);
+}
+
+}  // namespace
+
 void Routines::Reap() {
     auto& s = S();
+    if (s.deadCount == 0) return;
+    PruneStale(s.scaled);
+    PruneStale(s.realtime);
     std::erase_if(s.entries, [](const std::unique_ptr<Entry>& e) {
         if (!e->dead || e->running) return false;
         if (e->co) e->co.destroy();
         return true;
     });
+    s.deadCount = 0;
+    for (auto& e : s.entries) s.deadCount += e->dead;
 }
 
 void Routines::Clear() {
     auto& s = S();
     for (auto& e : s.entries) e->dead = true;
     s.byId.clear();
+    s.deadCount = static_cast<int>(s.entries.size());
     Reap();
     s.entries.clear();
+    s.liveByOwner.clear();
+    s.scaled.clear();
+    s.realtime.clear();
+    s.nextFrame.clear();
+    s.endOfFrame.clear();
+    s.fixedStep.clear();
+    s.polled.clear();
+    s.deadCount = 0;
 }
 
 }  // namespace engine

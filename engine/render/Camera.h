@@ -12,6 +12,7 @@ namespace engine {
 class Camera : public Behaviour {
 public:
     Camera() { receivesFrameCalls_ = false; }
+    ~Camera() override;
 
     float orthographicSize = 5.f;  // half the view height, world units
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
@@ -32,6 +33,9 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

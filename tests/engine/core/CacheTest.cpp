@@ -1,0 +1,218 @@
+// The engine keeps component casts, world matrices, rects, hook lists and the camera list between
+// calls; these tests change what each was worked out from and check the answer follows.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Lifecycle.h"
+#include "engine/render/Camera.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Tappable {
+    virtual ~Tappable() = default;
+    virtual int Taps() const = 0;
+};
+
+class Marker : public Behaviour {};
+class SubMarker : public Marker {};
+// The interface sits behind another base, so the cast has to move the pointer.
+class Button2 : public Behaviour, public Tappable {
+public:
+    int Taps() const override { return 7; }
+};
+
+class CacheCheck : public testsupport::EngineTest {};
+
+}  // namespace
+
+TEST_F(CacheCheck, ComponentAddedOrRemovedIsFoundOrNot) {
+    GameObject* go = Object("Holder");
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);  // learns "no Marker" for a Transform-only object
+
+    auto* sub = go->AddComponent<SubMarker>();
+    EXPECT_EQ(go->GetComponent<Marker>(), sub);
+    EXPECT_EQ(go->GetComponent<SubMarker>(), sub);
+
+    auto* button = go->AddComponent<Button2>();
+    Tappable* tap = go->GetComponent<Tappable>();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap, static_cast<Tappable*>(button));
+    EXPECT_EQ(tap->Taps(), 7);
+    EXPECT_EQ(go->GetComponents<Behaviour>(), (std::vector<Behaviour*>{sub, button}));
+    EXPECT_EQ(go->GetComponent<SubMarker>()->GetComponent<Tappable>(), tap);
+
+    DestroyImmediate(sub);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(go->GetComponents<Behaviour>(), (std::vector<Behaviour*>{button}));
+
+    Destroy(button);  // removed at the end of the frame
+    Frame();
+    EXPECT_EQ(go->GetComponent<Tappable>(), nullptr);
+    EXPECT_EQ(go->components().size(), 1u);
+}
+
+TEST_F(CacheCheck, LookupsBelowAndAboveFollowTheTree) {
+    GameObject* top = Object("Top");
+    GameObject* mid = Object("Mid", top);
+    GameObject* leaf = Object("Leaf", mid);
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), nullptr);
+    auto* upper = top->AddComponent<Marker>();
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), upper);
+    auto* lower = leaf->AddComponent<SubMarker>();
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{upper, lower}));
+    mid->SetActive(false);
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{upper}));
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{upper, lower}));
+    EXPECT_EQ(top->GetComponentInChildren<SubMarker>(), nullptr);
+}
+
+TEST_F(CacheCheck, MovingAParentMovesItsChildsWorldRect) {
+    GameObject* panel = Object("Panel", nullptr, true);
+    GameObject* icon = Object("Icon", panel, true);
+    RectTransform* p = panel->rectTransform();
+    RectTransform* c = icon->rectTransform();
+    p->sizeDelta = {200, 100};
+    c->sizeDelta = {20, 10};
+    c->anchoredPosition = {5, 0};
+    EXPECT_EQ(c->WorldRect(), (Rect{-5, -5, 20, 10}));
+
+    p->anchoredPosition = {100, 50};  // a plain field write, seen without any call
+    EXPECT_EQ(c->WorldRect(), (Rect{95, 45, 20, 10}));
+    EXPECT_EQ(c->position(), (Vec3{105, 50, 0}));
+
+    p->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(c->WorldRect(), (Rect{90, 40, 40, 20}));
+
+    p->SetLocalRotationZ(90);
+    Vec3 corners[4];
+    c->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, 110, 1e-3);  // lower-left of the icon turned a quarter about the panel
+    EXPECT_NEAR(corners[0].y, 40, 1e-3);
+}
+
+TEST_F(CacheCheck, ParentSizeAndAnchorsReachTheChildsRect) {
+    GameObject* panel = Object("Panel", nullptr, true);
+    GameObject* bar = Object("Bar", panel, true);
+    GameObject* fill = Object("Fill", bar, true);
+    RectTransform* p = panel->rectTransform();
+    RectTransform* b = bar->rectTransform();
+    RectTransform* f = fill->rectTransform();
+    p->sizeDelta = {400, 300};
+    b->anchorMin = {0, 0};
+    b->anchorMax = {1, 1};
+    b->sizeDelta = {0, 0};
+    f->anchorMin = {0, 0};
+    f->anchorMax = {0.5f, 1};
+    f->sizeDelta = {0, 0};
+    f->pivot = {0, 0};
+    EXPECT_EQ(f->rect(), (Rect{0, 0, 200, 300}));
+    EXPECT_EQ(f->localPosition(), (Vec3{-200, -150, 0}));
+
+    p->sizeDelta = {800, 100};  // two levels up
+    EXPECT_EQ(f->rect(), (Rect{0, 0, 400, 100}));
+    EXPECT_EQ(f->WorldRect(), (Rect{-400, -50, 400, 100}));
+
+    f->anchorMax = {1, 1};
+    EXPECT_EQ(f->size(), (Vec2{800, 100}));
+    b->pivot = {0, 0};  // the bar's rect and the fill's local position move; the world does not
+    EXPECT_EQ(f->localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(f->WorldRect(), (Rect{-400, -50, 800, 100}));
+}
+
+TEST_F(CacheCheck, ReparentingMovesToTheNewParentsSpace) {
+    GameObject* a = Object("A");
+    GameObject* b = Object("B");
+    GameObject* item = Object("Item", a);
+    a->transform()->SetLocalPosition({10, 0, 0});
+    b->transform()->SetLocalPosition({0, 30, 0});
+    item->transform()->SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(item->transform()->position(), (Vec3{11, 1, 0}));
+
+    item->transform()->SetParent(b->transform(), false);
+    EXPECT_EQ(item->transform()->position(), (Vec3{1, 31, 0}));
+    b->transform()->SetLocalPosition({0, 40, 0});
+    EXPECT_EQ(item->transform()->position(), (Vec3{1, 41, 0}));
+    a->transform()->SetParent(b->transform(), false);  // a sibling moving in changes nothing
+    EXPECT_EQ(item->transform()->position(), (Vec3{1, 41, 0}));
+    EXPECT_EQ(a->transform()->position(), (Vec3{10, 40, 0}));
+    item->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(item->transform()->position(), (Vec3{1, 1, 0}));
+}
+
+namespace {
+class OnlyUpdate : public Behaviour {
+public:
+    void Update() override {}
+};
+class OnlyLate : public Behaviour {
+public:
+    void LateUpdate() override {}
+};
+class UpdateAndFixed : public OnlyUpdate {
+public:
+    void FixedUpdate() override {}
+};
+class NoHooks : public Behaviour {
+public:
+    void Start() override {}
+};
+
+struct HookCase {
+    const char* name;
+    Behaviour* (*make)(GameObject*);
+    int update, late, fixed;
+};
+
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
+
+class HookLists : public testsupport::EngineTest, public ::testing::WithParamInterface<HookCase> {};
+}  // namespace
+
+TEST_P(HookLists, BehaviourIsCalledOnlyForTheHooksItOverrides) {
+    const HookCase& c = GetParam();
+    Behaviour* b = c.make(Object("Holder"));
+    EXPECT_EQ(Lifecycle::RegisteredCount(FrameHook::Update), c.update);
+    EXPECT_EQ(Lifecycle::RegisteredCount(FrameHook::LateUpdate), c.late);
+    EXPECT_EQ(Lifecycle::RegisteredCount(FrameHook::FixedUpdate), c.fixed);
+    b->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Lifecycle::RegisteredCount(), 0);
+    b->SetEnabled(true);
+    EXPECT_EQ(Lifecycle::RegisteredCount(), c.update || c.late || c.fixed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overrides, HookLists,
+    ::testing::Values(HookCase{"OnlyUpdate", [](GameObject* g) -> Behaviour* { return g->AddComponent<OnlyUpdate>(); }, 1, 0, 0},
+                      HookCase{"OnlyLate", [](GameObject* g) -> Behaviour* { return g->AddComponent<OnlyLate>(); }, 0, 1, 0},
+                      HookCase{"Inherited", [](GameObject* g) -> Behaviour* { return g->AddComponent<UpdateAndFixed>(); }, 1, 0, 1},
+                      HookCase{"None", [](GameObject* g) -> Behaviour* { return g->AddComponent<NoHooks>(); }, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CacheCheck, CameraListFollowsEnableDisableAndDepth) {
+    auto* back = Make<Camera>("Back");
+    auto* front = Make<Camera>("Front");
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{back, front}));
+    EXPECT_EQ(Camera::main(), back);  // untagged: the first in the scene
+
+    back->depth = 5;
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{front, back}));
+    back->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), back);
+
+    back->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{front}));
+    EXPECT_EQ(Camera::main(), front);
+    front->SetEnabled(false);
+    EXPECT_TRUE(Camera::allCameras().empty());
+    EXPECT_EQ(Camera::main(), nullptr);
+
+    back->gameObject()->SetActive(true);
+    front->SetEnabled(true);
+    DestroyImmediate(back->gameObject());
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{front}));
+}
