@@ -46,6 +46,7 @@ void PrintSummary(long frames) {
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
+    engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.autoplay) {
         const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600);
         engine::Engine::Shutdown();

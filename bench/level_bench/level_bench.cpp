@@ -11,6 +11,7 @@
 
 #include "core/state/GameSetting.h"
 #include "engine/loop/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/platform/Application.h"
@@ -49,6 +50,7 @@ struct Session {
         GameManage::LevelOutcome = 0;
         engine::Engine::Init();
         engine::RenderSystem::SetLayoutOnly(true);  // as the headless program runs
+        engine::Input::hoverPointer = false;
         engine::ArtCatalog::Load();
         engine::SceneManager::LoadBuildSettings();
     }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
 #include <SDL.h>
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
@@ -12,6 +14,56 @@
 
 namespace engine {
 namespace {
+
+// SDL2_mixer and the codec libraries behind it are loaded the first time a run opens the sound
+// device, so a run without sound (headless, tests) never pays for them at start-up.
+struct MixerApi {
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_Init) Init = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+};
+
+const MixerApi* Mixer(std::string& error) {
+    static MixerApi api;
+    static std::string failure;
+    static const bool loaded = [] {
+        void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+        if (!lib) {
+            failure = std::string("SDL2_mixer cannot be loaded: ") + SDL_GetError();
+            return false;
+        }
+        bool ok = true;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            if (!fn && ok) failure = std::string("SDL2_mixer has no ") + name;
+            ok = ok && fn;
+        };
+        bind(api.OpenAudio, "Mix_OpenAudio");
+        bind(api.Init, "Mix_Init");
+        bind(api.AllocateChannels, "Mix_AllocateChannels");
+        bind(api.QuerySpec, "Mix_QuerySpec");
+        bind(api.PlayChannelTimed, "Mix_PlayChannelTimed");
+        bind(api.Volume, "Mix_Volume");
+        bind(api.HaltChannel, "Mix_HaltChannel");
+        bind(api.Pause, "Mix_Pause");
+        bind(api.Resume, "Mix_Resume");
+        bind(api.FreeChunk, "Mix_FreeChunk");
+        bind(api.CloseAudio, "Mix_CloseAudio");
+        bind(api.LoadWAV_RW, "Mix_LoadWAV_RW");
+        return ok;  // the library stays loaded for the rest of the run
+    }();
+    if (!loaded) error = failure;
+    return loaded ? &api : nullptr;
+}
 
 // Seconds of PCM in a WAV file, read with SDL alone (no audio device needed); negative on failure.
 float WavLength(const std::string& file) {
@@ -27,10 +79,11 @@ float WavLength(const std::string& file) {
 
 class SdlMixerBackend : public AudioBackend {
 public:
+    explicit SdlMixerBackend(const MixerApi& mix) : mix_(mix) {}
     ~SdlMixerBackend() override {
-        Mix_HaltChannel(-1);
-        for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+        mix_.HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_) mix_.FreeChunk(chunk);
+        mix_.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -41,7 +94,7 @@ public:
         if (!chunk) return -1.f;
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        if (!Mix_QuerySpec(&freq, &format, &channels)) return -1.f;
+        if (!mix_.QuerySpec(&freq, &format, &channels)) return -1.f;
         const int frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
         if (frameBytes <= 0 || freq <= 0) return -1.f;
         return static_cast<float>(chunk->alen) / static_cast<float>(frameBytes) / static_cast<float>(freq);
@@ -51,7 +104,7 @@ public:
         if (clip.isSilent()) return;
         Mix_Chunk* chunk = Chunk(clip.file());
         if (!chunk) return;
-        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        const int channel = mix_.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
         if (channel < 0) {
             Log::WarningOnce("audio:channels", std::string("Every sound channel is busy; a sound was dropped (") +
                                                    Mix_GetError() + ")");
@@ -60,23 +113,23 @@ public:
         // A channel freed by a finished sound is reused; forget whoever had it before.
         std::erase_if(channels_, [channel](const auto& kv) { return kv.second == channel; });
         channels_[voice] = channel;
-        Mix_Volume(channel, ToMixVolume(volume));
+        mix_.Volume(channel, ToMixVolume(volume));
     }
 
     void Stop(int voice) override {
-        if (int ch = Channel(voice); ch >= 0) Mix_HaltChannel(ch);
+        if (int ch = Channel(voice); ch >= 0) mix_.HaltChannel(ch);
         channels_.erase(voice);
     }
 
     void SetPaused(int voice, bool paused) override {
         if (int ch = Channel(voice); ch >= 0) {
-            if (paused) Mix_Pause(ch);
-            else Mix_Resume(ch);
+            if (paused) mix_.Pause(ch);
+            else mix_.Resume(ch);
         }
     }
 
     void SetVolume(int voice, float volume) override {
-        if (int ch = Channel(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+        if (int ch = Channel(voice); ch >= 0) mix_.Volume(ch, ToMixVolume(volume));
     }
 
     void Finished(int voice) override { channels_.erase(voice); }
@@ -93,12 +146,13 @@ private:
 
     Mix_Chunk* Chunk(const std::string& file) {
         if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* chunk = mix_.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (!chunk) Log::WarningOnce("audio-load:" + file, "Sound file " + file + " cannot be read: " + Mix_GetError());
         chunks_[file] = chunk;  // a failed file is remembered as null so it is not read again
         return chunk;
     }
 
+    const MixerApi& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, int> channels_;  // voice -> mixer channel
 };
@@ -158,18 +212,20 @@ std::vector<AudioEvent> RecordingAudioBackend::Plays(const std::string& clip) co
 // ---- SDL2_mixer ----
 
 std::unique_ptr<AudioBackend> MakeSdlMixerBackend(std::string& error) {
+    const MixerApi* mix = Mixer(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = std::string("SDL2_mixer: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    Mix_AllocateChannels(32);
-    return std::make_unique<SdlMixerBackend>();
+    mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    mix->AllocateChannels(32);
+    return std::make_unique<SdlMixerBackend>(*mix);
 }
 
 }  // namespace engine

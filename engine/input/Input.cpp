@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include "engine/render/RenderSystem.h"
-
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -184,7 +182,7 @@ void BuildTouches() {
         s.current.push_back({id, p.position, t.deltaPosition, p.held, p.pressedThisFrame, p.releasedThisFrame});
         mouseListed = mouseListed || id == 0;
     }
-    if (!mouseListed && s.mouseSeen && (Input::multiTouchEnabled || s.primaryPointer == -1))
+    if (!mouseListed && s.mouseSeen && Input::hoverPointer && (Input::multiTouchEnabled || s.primaryPointer == -1))
         s.current.push_back({0, s.mousePosition, s.mousePosition - s.lastHover, false, false, false});
     s.lastHover = s.mousePosition;
 }

@@ -50,6 +50,9 @@ struct Input {
     static Touch GetTouch(int index);
     static const std::string& inputString();  // text typed this frame
     static inline bool multiTouchEnabled = true;
+    // Whether the mouse (pointer 0) hovers between presses. A run without a window has no mouse:
+    // turned off there, a tap leaves nothing behind to raycast every frame.
+    static inline bool hoverPointer = true;
 
     // Runs in the frame's input phase: applies queued events and dispatches pointer events.
     static void ProcessFrame();

@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -44,6 +45,7 @@ EventSystem* EventSystem::current() {
 void EventSystem::Reset() {
     pointers_.clear();
     overUI_.clear();
+    memos_.clear();
     selected_.Reset();
 }
 
@@ -131,7 +133,7 @@ void EventSystem::Process() {
         e.delta = p.delta;
         e.used = false;
         bool ui = false;
-        GameObject* hit = Raycast(p.position, &ui, &e.worldPosition);
+        GameObject* hit = RaycastPointer(p.id, p.position, !p.pressedThisFrame && !p.releasedThisFrame, ui, e.worldPosition);
         overUI_[p.id] = ui;
         e.pointerCurrentRaycast = hit;
 
@@ -156,10 +158,32 @@ void EventSystem::Process() {
             ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
         ProcessHover(e, nullptr);
         overUI_.erase(it->first);
+        memos_.erase(it->first);
         it = pointers_.erase(it);
     }
     Vec2 wheel = Input::mouseScrollDelta();
     if (wheel.x != 0 || wheel.y != 0) ProcessScroll(Input::mousePosition(), wheel);
+}
+
+GameObject* EventSystem::RaycastPointer(int id, Vec2 screen, bool resting, bool& overUI, Vec3& worldPoint) {
+    RaycastMemo& memo = memos_[id];
+    const long changes = RenderSystem::changedFrames();
+    GameObject* remembered = memo.hit.get();
+    if (resting && memo.valid && memo.position == screen && memo.changedFrames == changes &&
+        (remembered || !memo.hadHit) && (!remembered || remembered->activeInHierarchy())) {
+        overUI = memo.overUI;
+        worldPoint = memo.worldPosition;
+        return remembered;
+    }
+    GameObject* hit = Raycast(screen, &overUI, &worldPoint);
+    memo.valid = true;
+    memo.position = screen;
+    memo.changedFrames = changes;
+    memo.hit = hit;
+    memo.hadHit = hit != nullptr;
+    memo.overUI = overUI;
+    memo.worldPosition = worldPoint;
+    return hit;
 }
 
 void EventSystem::ProcessPress(PointerEventData& e, GameObject* hit) {

@@ -92,8 +92,22 @@ private:
     void ProcessHover(PointerEventData& e, GameObject* hit);
     void ProcessScroll(Vec2 screen, Vec2 wheel);
 
+    // The last raycast of each pointer: a pointer resting on a screen that did not change hits the
+    // same object again.
+    struct RaycastMemo {
+        bool valid = false;
+        Vec2 position;
+        long changedFrames = 0;
+        Handle<GameObject> hit;
+        bool hadHit = false;
+        bool overUI = false;
+        Vec3 worldPosition;
+    };
+    GameObject* RaycastPointer(int id, Vec2 screen, bool resting, bool& overUI, Vec3& worldPoint);
+
     std::map<int, PointerEventData> pointers_;
     std::map<int, bool> overUI_;
+    std::map<int, RaycastMemo> memos_;
     Handle<GameObject> selected_;
 };
 

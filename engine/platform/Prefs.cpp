@@ -206,11 +206,15 @@ private:
     }
 
     OpenOutcome TryOpen(std::string& why) {
+        // A store made now holds nothing yet: it is laid out without waiting for the disk, as a
+        // crash before the first write loses nothing and a half-made file is moved aside next time.
+        const bool fresh = !Files::Exists(path_);
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
         if (rc != SQLITE_OK) return Fail(rc, why, false);
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, BusyTimeoutMs);
+        if (fresh && (rc = Exec("PRAGMA synchronous=OFF")) != SQLITE_OK) return Fail(rc, why, false);
         std::string mode;
         if ((rc = Exec("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Fail(rc, why, false);
         if (mode != "wal") {
@@ -218,7 +222,6 @@ private:
             CloseDatabase();
             return OpenOutcome::Unavailable;
         }
-        if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(rc, why, false);
         std::string check;
         if ((rc = Exec("PRAGMA quick_check", &check)) != SQLITE_OK) return Fail(rc, why, false);
         if (check != "ok") {
@@ -229,6 +232,8 @@ private:
         rc = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
                   " WITHOUT ROWID");
         if (rc != SQLITE_OK) return Fail(rc, why, true);
+        // From the first write on, each commit survives a crash.
+        if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(rc, why, false);
         if ((rc = Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", upsert_)) ||
             (rc = Prepare("DELETE FROM prefs WHERE key = ?1", remove_)) ||
             (rc = Prepare("DELETE FROM prefs", removeAll_)) ||

@@ -120,7 +120,10 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SHOWN:
             if (s.minimised) Engine::SendApplicationPause(false);
             s.minimised = false;
+            RenderSystem::Invalidate();
             break;
+        // An unchanged frame is not drawn; a window that lost its picture needs the next one.
+        case SDL_WINDOWEVENT_EXPOSED: RenderSystem::Invalidate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SendApplicationFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Engine::SendApplicationFocus(false); break;
         case SDL_WINDOWEVENT_CLOSE: s.closed = true; break;

@@ -19,8 +19,15 @@ struct RenderSystem {
     static Vec2 ScreenSize();
     // Lays every root canvas out for `screen`.
     static void UpdateCanvasLayout(Vec2 screen);
-    // One whole frame into `r`: layout, cameras, canvases, present.
+    // One whole frame into `r`: layout, cameras, canvases, present. A window or offscreen backend
+    // is left alone when the frame would put the same picture there as the last one.
     static void DrawFrame(Renderer& r);
+    // The next frame is drawn whatever it holds (the window lost its picture, e.g. when exposed).
+    static void Invalidate();
+    // Counts the frames whose picture differed from the one before; every frame counts when frames
+    // are not compared (headless). Lets input skip raycasts for a pointer that rests on an unchanged
+    // screen.
+    static long changedFrames();
     // What the last frame drew.
     static const DrawStats& lastFrameStats();
     // With the headless backend, frames only lay canvases out and draw nothing (plain headless

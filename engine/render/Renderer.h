@@ -49,13 +49,14 @@ public:
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
     virtual bool SavePng(const std::string& path) = 0;
 
-    // Shapes built from triangles.
+    // Shapes built from triangles; virtual so a backend that only compares frames can skip the
+    // tessellation.
     void FillConvex(const std::vector<Vec2>& polygon, Color color);
-    void FillRect(Rect r, Color color);
-    void FillRoundedRect(Rect r, float radius, Color color);
+    virtual void FillRect(Rect r, Color color);
+    virtual void FillRoundedRect(Rect r, float radius, Color color);
     // A rounded box through an affine map (rotated or scaled placeholders): `local` is the box in
     // its own space, `toScreen` maps it to screen pixels.
-    void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color);
+    virtual void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color);
 
     const DrawStats& stats() const { return stats_; }
     DrawStats& stats() { return stats_; }

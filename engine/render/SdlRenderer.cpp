@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <SDL_loadso.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -14,6 +15,19 @@ namespace engine {
 namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// SDL2_image and its image codecs are loaded on the first screenshot only; nothing else needs them.
+decltype(&::IMG_SavePNG) SavePngFunction(std::string& error) {
+    static std::string failure;
+    static const auto fn = []() -> decltype(&::IMG_SavePNG) {
+        void* lib = SDL_LoadObject("libSDL2_image-2.0.so.0");
+        void* f = lib ? SDL_LoadFunction(lib, "IMG_SavePNG") : nullptr;
+        if (!f) failure = std::string("SDL2_image cannot be loaded: ") + SDL_GetError();
+        return reinterpret_cast<decltype(&::IMG_SavePNG)>(f);
+    }();
+    if (!fn) error = failure;
+    return fn;
+}
 
 }  // namespace
 
@@ -168,9 +182,12 @@ bool SdlRenderer::SavePng(const std::string& path) {
         Log::Error(std::string("Screenshot surface failed: ") + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string error;
+    const auto savePng = SavePngFunction(error);
+    const bool ok = savePng && savePng(s, path.c_str()) == 0;
+    if (savePng && !ok) error = IMG_GetError();
     SDL_FreeSurface(s);
-    if (!ok) Log::Error("Screenshot " + path + " was not written: " + IMG_GetError());
+    if (!ok) Log::Error("Screenshot " + path + " was not written: " + error);
     return ok;
 }
 

@@ -29,14 +29,13 @@ std::vector<Canvas*>& LiveCanvases() {
     return *live;
 }
 
-bool InLoadedScene(const GameObject* go) {
+template <class Scenes> bool InLoadedScene(const GameObject* go, const Scenes& scenes) {
     const GameObject* root = go;
     for (; root; root = root->parent()) {
         if (root->IsDestroyed()) return false;
         if (!root->parent()) break;
     }
     if (!root) return false;
-    const auto scenes = SceneManager::LoadedScenes();
     return std::find(scenes.begin(), scenes.end(), root->scene()) != scenes.end();
 }
 
@@ -124,9 +123,10 @@ Canvas::~Canvas() {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
+    const auto scenes = SceneManager::LoadedScenes();  // once for all canvases
     for (Canvas* c : LiveCanvases()) {
         const GameObject* go = c->gameObject();
-        if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go)) continue;
+        if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go, scenes)) continue;
         out.push_back(c);
     }
     return out;

@@ -42,6 +42,33 @@ bool HasLayoutAncestor(const GameObject* go) {
     return false;
 }
 
+template <class... T> void Put(std::vector<unsigned char>& out, const T&... values) {
+    (out.insert(out.end(), reinterpret_cast<const unsigned char*>(&values),
+                reinterpret_cast<const unsigned char*>(&values) + sizeof values),
+     ...);
+}
+
+// Everything a rebuild of `go`'s tree reads below its own rect, in a comparable form.
+void AppendLayoutInputs(const GameObject* go, std::vector<unsigned char>& out) {
+    RectTransform* rt = go->rectTransform();
+    Put(out, go, go->activeSelf(), rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta);
+    if (!go->activeSelf()) return;
+    if (const LayoutElement* le = ElementOf(rt))
+        Put(out, 'E', le->ignoreLayout, le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
+            le->flexibleWidth, le->flexibleHeight);
+    if (const LayoutGroup* g = GroupOf(go)) {
+        Put(out, 'G', g);
+        g->AppendSettings(out);
+    }
+    if (const ContentSizeFitter* f = FitterOf(go)) Put(out, 'F', f->horizontalFit, f->verticalFit);
+    Put(out, go->children().size());
+    for (const auto& child : go->children()) {
+        if (child->IsDestroyed()) Put(out, 'D');
+        else if (!child->rectTransform()) Put(out, 'W');
+        else AppendLayoutInputs(child.get(), out);
+    }
+}
+
 void Rebuild(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (ContentSizeFitter* f = FitterOf(go)) f->Apply();
@@ -99,6 +126,25 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (rect && rect->gameObject()) Rebuild(rect->gameObject());
 }
 
+void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, std::vector<unsigned char>& settled) {
+    GameObject* go = rect ? rect->gameObject() : nullptr;
+    if (!go || !go->activeInHierarchy()) return;
+    // The root's own size comes from above; the rest of what a rebuild reads lies in its tree.
+    static std::vector<unsigned char> before, after;  // reused: this runs for every root each frame
+    before.clear();
+    Put(before, rect->ParentSize());
+    AppendLayoutInputs(go, before);
+    if (before == settled) return;
+    Rebuild(go);
+    after.clear();
+    Put(after, rect->ParentSize());
+    AppendLayoutInputs(go, after);
+    // A rebuild that moved something may not have settled yet (a fitter under a group): the next
+    // frame lays out again, as it would if nothing were kept.
+    if (after == before) settled = after;
+    else settled.clear();
+}
+
 // ---- LayoutElement ----
 
 bool LayoutElement::Configure(const Json& props, std::string& error) {
@@ -133,7 +179,19 @@ std::unique_ptr<Component> LayoutElement::Clone() const {
 
 void LayoutGroup::LateUpdate() {
     if (FitterOf(gameObject()) || HasLayoutAncestor(gameObject())) return;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject()->rectTransform());
+    LayoutRebuilder::RebuildIfChanged(gameObject()->rectTransform(), settled_);
+}
+
+void LayoutGroup::AppendSettings(std::vector<unsigned char>& out) const { Put(out, padding, childAlignment); }
+
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<unsigned char>& out) const {
+    LayoutGroup::AppendSettings(out);
+    Put(out, vertical_, spacing, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight);
+}
+
+void GridLayoutGroup::AppendSettings(std::vector<unsigned char>& out) const {
+    LayoutGroup::AppendSettings(out);
+    Put(out, cellSize, spacing, startCorner, startAxis, constraint, constraintCount);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
@@ -492,7 +550,7 @@ void ContentSizeFitter::Apply() {
 
 void ContentSizeFitter::LateUpdate() {
     if (HasLayoutAncestor(gameObject())) return;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject()->rectTransform());
+    LayoutRebuilder::RebuildIfChanged(gameObject()->rectTransform(), settled_);
 }
 
 bool ContentSizeFitter::Configure(const Json& props, std::string& error) {

@@ -42,6 +42,8 @@ public:
     virtual void SetLayout() = 0;
 
     void LateUpdate() override;
+    // Appends this group's own settings, as a rebuild reads them.
+    virtual void AppendSettings(std::vector<unsigned char>& out) const;
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
@@ -51,6 +53,9 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
     bool ConfigureGroup(const Json& props, std::string& error);  // "padding", "childAlignment"
     void CopyGroupTo(LayoutGroup& g) const;
+
+private:
+    std::vector<unsigned char> settled_;  // the inputs of the last rebuild that changed nothing
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -65,6 +70,7 @@ public:
     float PreferredSize(int axis) const override { return Total(axis, 1); }
     float FlexibleSize(int axis) const override { return Total(axis, 2); }
     void SetLayout() override;
+    void AppendSettings(std::vector<unsigned char>& out) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -107,6 +113,7 @@ public:
     float PreferredSize(int axis) const override;
     float FlexibleSize(int) const override { return 0; }
     void SetLayout() override;
+    void AppendSettings(std::vector<unsigned char>& out) const override;
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
@@ -129,11 +136,17 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    std::vector<unsigned char> settled_;
 };
 
 struct LayoutRebuilder {
     // Lays out `rect` and everything below it now: fitters first, then groups, top down.
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
+    // As ForceRebuildLayoutImmediate, but skipped while the tree holds the same inputs as at the
+    // last rebuild that moved nothing (`settled` keeps those inputs between calls).
+    static void RebuildIfChanged(RectTransform* rect, std::vector<unsigned char>& settled);
 };
 
 // Size hints of a rect as a layout sees them (axis 0 width, 1 height).

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +49,63 @@ struct TextCacheEntry {
     }
 };
 
+// Takes a frame's draw calls down as bytes instead of drawing them. Two frames with the same bytes
+// put the same pixels on screen, so the second one need not be drawn at all.
+class FrameRecorder : public Renderer {
+public:
+    std::vector<unsigned char> bytes;
+
+    Vec2 OutputSize() const override { return size_; }
+    void SetSize(Vec2 size) { size_ = size; }
+    void BeginFrame(Color background) override {
+        bytes.clear();
+        Put('B', background);
+    }
+    void FillTriangles(const std::vector<Vec2>& triangles, Color color) override {
+        Put('T', color, triangles.size());
+        PutBytes(triangles.data(), triangles.size() * sizeof(Vec2));
+    }
+    void FillRect(Rect r, Color color) override { Put('R', r, color); }
+    void FillRoundedRect(Rect r, float radius, Color color) override { Put('O', r, radius, color); }
+    void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color) override {
+        Put('Q', local, radius, toScreen, color);
+    }
+    void DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextStyle& style) override {
+        Put('X', topLeft, style.pixelSize, style.bold, style.color);
+        PutText(utf8);
+        PutText(style.font);
+    }
+    // A placeholder's label is fixed by its name, box and colour; no need to measure it here.
+    void Label(std::string_view name, Rect box, Color boxColor) {
+        Put('L', box, boxColor);
+        PutText(name);
+    }
+    void Present() override {}
+    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    bool SavePng(const std::string&) override { return false; }
+    // Plain values only: their bytes are compared.
+    template <class... T> void Put(const T&... values) { (PutBytes(&values, sizeof values), ...); }
+
+protected:
+    void ApplyClip(const Rect* clip) override {
+        if (clip) Put('C', *clip);
+        else Put('N');
+    }
+
+private:
+    void PutBytes(const void* p, size_t n) {
+        if (n == 0) return;
+        const size_t at = bytes.size();
+        bytes.resize(at + n);
+        std::memcpy(bytes.data() + at, p, n);
+    }
+    void PutText(std::string_view t) {
+        Put(t.size());
+        PutBytes(t.data(), t.size());
+    }
+    Vec2 size_;
+};
+
 struct RenderState {
     bool installed = false;
     bool layoutOnly = false;
@@ -54,6 +113,10 @@ struct RenderState {
     DrawStats lastStats;
     std::unordered_map<int, TextCacheEntry> textCache;
     long frame = 0;
+    FrameRecorder recorder;
+    std::vector<unsigned char> lastFrame;  // the recording of what the backend shows now
+    const Renderer* lastTarget = nullptr;
+    long changedFrames = 0;
 };
 
 RenderState& R() {
@@ -85,6 +148,7 @@ bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 // and never competes with what is laid over the box.
 void DrawLabel(Renderer& r, std::string_view name, Rect box, Color boxColor) {
     if (name.empty() || box.width < 24 || box.height < LabelPixels + 2) return;
+    if (&r == &R().recorder) return R().recorder.Label(name, box, boxColor);
     std::string label(ShortName(name));
     TextStyle style{Fonts::DefaultFont, LabelPixels, false, LabelColorOn(boxColor)};
     r.PushClip(box);
@@ -210,6 +274,8 @@ void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color
 void DrawFilled(Renderer& r, const Image& img, Rect box, Color color) {
     const float f = Mathf::Clamp01(img.fillAmount);
     if (f <= 0) return;
+    if (&r == &R().recorder)  // the shape follows from these; no need to build it
+        return R().recorder.Put('F', box, color, f, img.fillMethod, img.fillOrigin, img.fillClockwise);
     const float dir = img.fillClockwise ? -1.f : 1.f;  // y up: clockwise turns negative
     switch (img.fillMethod) {
         case FillMethod::Horizontal: {
@@ -262,7 +328,6 @@ Rect FitAspect(Rect box, Vec2 native) {
 }
 
 void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
-    if (auto* mask = img.gameObject()->GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
     Color color = img.color;
     if (img.sprite.empty()) {
         color.a *= groupAlpha;
@@ -294,7 +359,13 @@ const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
     return e.layout;
 }
 
-void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlpha) {
+// Effects go under the label: shadows first, then outlines (the order the object holds them in).
+struct TextEffects {
+    std::vector<const Shadow*> shadows;
+    std::vector<const Outline*> outlines;
+};
+
+void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlpha, const TextEffects& effects) {
     if (t.text.empty() || t.color.a * groupAlpha <= 0) return;
     const TextLayout& layout = CachedLayout(t, box, scale);
     const bool clip = t.horizontalOverflow == HorizontalWrap::Wrap && t.verticalOverflow == VerticalWrap::Truncate;
@@ -307,10 +378,9 @@ void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlph
         }
     };
     if (clip) r.PushClip(box);
-    // Effects go under the label: shadows first, then outlines.
-    for (Shadow* s : t.gameObject()->GetComponents<Shadow>())
+    for (const Shadow* s : effects.shadows)
         if (s->enabled()) drawRuns(s->effectDistance * scale, &s->effectColor);
-    for (Outline* o : t.gameObject()->GetComponents<Outline>()) {
+    for (const Outline* o : effects.outlines) {
         if (!o->enabled()) continue;
         Vec2 d = o->effectDistance * scale;
         for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) drawRuns(off, &o->effectColor);
@@ -336,25 +406,194 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
     if (!CarriesOwnLabel(g.gameObject())) DrawLabel(r, d.label, box, color);
 }
 
-void DrawCanvas(Renderer& r, const Canvas& canvas) {
-    std::vector<Graphic*> graphics;
-    canvas.CollectGraphics(graphics);
-    for (Graphic* g : graphics) {
-        RectTransform* rt = g->rectTransform();
-        if (!rt) continue;
+// What a component is to the drawing code, worked out once per type rather than cast for each
+// component of each object on every frame.
+enum Kind : unsigned {
+    KindGraphic = 1, KindImage = 2, KindText = 4, KindUIDrawable = 8, KindCanvas = 16, KindGroup = 32,
+    KindMask = 64, KindRectMask = 128, KindShadow = 256, KindOutline = 512,
+};
+
+unsigned KindOf(const Component* c) {
+    static std::unordered_map<const std::type_info*, unsigned> kinds;
+    // A few types make up most components; a small table in front of the map answers for them.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        unsigned kind = 0;
+    };
+    static Slot recent[64];
+    const std::type_info* type = &typeid(*c);
+    Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+    if (slot.type == type) return slot.kind;
+    if (auto it = kinds.find(type); it != kinds.end()) {
+        slot = {type, it->second};
+        return it->second;
+    }
+    unsigned k = 0;
+    if (dynamic_cast<const Graphic*>(c)) k |= KindGraphic;
+    if (dynamic_cast<const Image*>(c)) k |= KindImage;
+    if (dynamic_cast<const Text*>(c)) k |= KindText;
+    if (dynamic_cast<const UIDrawable*>(c)) k |= KindUIDrawable;
+    if (dynamic_cast<const Canvas*>(c)) k |= KindCanvas;
+    if (dynamic_cast<const CanvasGroup*>(c)) k |= KindGroup;
+    if (dynamic_cast<const Mask*>(c)) k |= KindMask;
+    if (dynamic_cast<const RectMask2D*>(c)) k |= KindRectMask;
+    if (dynamic_cast<const Shadow*>(c)) k |= KindShadow;
+    if (dynamic_cast<const Outline*>(c)) k |= KindOutline;
+    kinds.emplace(type, k);
+    slot = {type, k};
+    return k;
+}
+
+// One pass down a canvas's tree that carries the groups and masks above each object, instead of
+// walking up the parents again for every graphic. Alphas and clips are combined nearest first,
+// as CanvasGroup::GroupAlpha and Mask::ClipRectFor combine them.
+class CanvasPass {
+public:
+    CanvasPass(Renderer& r, const Canvas& canvas) : r_(r), canvas_(canvas) {}
+
+    void Run() {
+        const GameObject* root = canvas_.gameObject();
+        if (!root || !root->activeInHierarchy()) return;
+        std::vector<const GameObject*> above;
+        for (const GameObject* p = root->parent(); p; p = p->parent()) above.push_back(p);
+        for (auto it = above.rbegin(); it != above.rend(); ++it) PushFrame(**it);
+        Visit(*root);
+    }
+
+private:
+    struct Frame {
+        size_t groupsBegin, groupsEnd;
+        bool ignoresParents;
+        size_t masksBegin, masksEnd;
+    };
+
+    void PushFrame(const GameObject& go) {
+        Frame f{groups_.size(), 0, false, masks_.size(), 0};
+        for (const auto& c : go.components()) {
+            if (c->IsDestroyed()) continue;
+            const unsigned k = KindOf(c.get());
+            if (k & KindGroup) {
+                const auto* g = static_cast<const CanvasGroup*>(c.get());
+                if (!g->enabled()) continue;
+                groups_.push_back(Mathf::Clamp01(g->alpha));
+                f.ignoresParents = f.ignoresParents || g->ignoreParentGroups;
+            }
+            if (k & KindMask) {
+                if (const auto* m = static_cast<const Mask*>(c.get()); m->enabled()) masks_.push_back(m->ClipRect());
+            } else if (k & KindRectMask) {
+                if (const auto* m = static_cast<const RectMask2D*>(c.get()); m->enabled()) masks_.push_back(m->ClipRect());
+            }
+        }
+        f.groupsEnd = groups_.size();
+        f.masksEnd = masks_.size();
+        frames_.push_back(f);
+    }
+    void PopFrame() {
+        groups_.resize(frames_.back().groupsBegin);
+        masks_.resize(frames_.back().masksBegin);
+        frames_.pop_back();
+    }
+
+    float GroupAlpha() const {
+        float alpha = 1.f;
+        for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
+            for (size_t i = f->groupsBegin; i < f->groupsEnd; ++i) alpha *= groups_[i];
+            if (f->ignoresParents) break;
+        }
+        return alpha;
+    }
+    // Masks on the graphic's own object do not clip it: the newest frame is skipped.
+    std::optional<Rect> Clip() const {
+        std::optional<Rect> clip;
+        for (size_t f = frames_.size() - 1; f-- > 0;)
+            for (size_t i = frames_[f].masksBegin; i < frames_[f].masksEnd; ++i)
+                clip = clip ? IntersectRects(*clip, masks_[i]) : masks_[i];
+        return clip;
+    }
+
+    void Visit(const GameObject& go) {
+        if (go.IsDestroyed() || !go.activeInHierarchy()) return;
+        const Component* firstCanvas = nullptr;
+        const Mask* firstMask = nullptr;
+        bool hasGraphic = false;
+        for (const auto& c : go.components()) {
+            if (c->IsDestroyed()) continue;
+            const unsigned k = KindOf(c.get());
+            if ((k & KindCanvas) && !firstCanvas) firstCanvas = c.get();
+            if ((k & KindMask) && !firstMask) firstMask = static_cast<const Mask*>(c.get());
+            hasGraphic = hasGraphic || (k & KindGraphic);
+        }
+        if (&go != canvas_.gameObject() && firstCanvas) {
+            const auto* nested = static_cast<const Canvas*>(firstCanvas);
+            if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn in its own turn
+        }
+        PushFrame(go);
+        if (hasGraphic) {
+            const bool maskHides = firstMask && firstMask->enabled() && !firstMask->showMaskGraphic;
+            for (const auto& c : go.components()) {
+                if (c->IsDestroyed()) continue;
+                const unsigned k = KindOf(c.get());
+                if (!(k & KindGraphic)) continue;
+                const auto* g = static_cast<const Graphic*>(c.get());
+                if (g->enabled()) Draw(go, *g, k, maskHides);
+            }
+        }
+        for (const auto& child : go.children()) Visit(*child);
+        PopFrame();
+    }
+
+    void Draw(const GameObject& go, const Graphic& g, unsigned kind, bool maskHides) {
+        RectTransform* rt = g.rectTransform();
+        if (!rt) return;
         // Canvas units to pixels for this graphic: the canvas scale and any scaling below it.
         const float pixelScale = std::fabs(rt->lossyScale().y);
-        const float groupAlpha = CanvasGroup::GroupAlpha(g->gameObject());
-        if (groupAlpha <= 0) continue;
-        const std::optional<Rect> clip = Mask::ClipRectFor(g->gameObject());
-        if (clip && Empty(*clip)) continue;
+        const float groupAlpha = GroupAlpha();
         const Rect box = rt->WorldRect();
-        if (clip) r.PushClip(*clip);
-        if (auto* img = dynamic_cast<Image*>(g)) DrawImage(r, *img, box, groupAlpha);
-        else if (auto* text = dynamic_cast<Text*>(g)) DrawText(r, *text, box, pixelScale, groupAlpha);
-        else if (auto* ui = dynamic_cast<UIDrawable*>(g)) DrawUIDrawable(r, *g, *ui, box, pixelScale, groupAlpha);
-        if (clip) r.PopClip();
+        // Raycasts see graphics that draw nothing, so a resting pointer must learn of them too.
+        if (&r_ == &R().recorder) R().recorder.Put('G', g.GetInstanceID(), g.raycastTarget, box);
+        if (groupAlpha <= 0) return;
+        const std::optional<Rect> clip = Clip();
+        if (clip && Empty(*clip)) return;
+        if (clip) r_.PushClip(*clip);
+        if (kind & KindImage) {
+            if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha);
+        } else if (kind & KindText) {
+            DrawText(r_, static_cast<const Text&>(g), box, pixelScale, groupAlpha, EffectsOn(go));
+        } else if (kind & KindUIDrawable) {
+            DrawUIDrawable(r_, g, *dynamic_cast<const UIDrawable*>(&g), box, pixelScale, groupAlpha);
+        }
+        if (clip) r_.PopClip();
     }
+
+    const TextEffects& EffectsOn(const GameObject& go) {
+        effects_.shadows.clear();
+        effects_.outlines.clear();
+        for (const auto& c : go.components()) {
+            if (c->IsDestroyed()) continue;
+            const unsigned k = KindOf(c.get());
+            if (k & KindShadow) effects_.shadows.push_back(static_cast<const Shadow*>(c.get()));
+            if (k & KindOutline) effects_.outlines.push_back(static_cast<const Outline*>(c.get()));
+        }
+        return effects_;
+    }
+
+    Renderer& r_;
+    const Canvas& canvas_;
+    std::vector<Frame> frames_;
+    std::vector<float> groups_;
+    std::vector<Rect> masks_;
+    TextEffects effects_;
+};
+
+void DrawCanvas(Renderer& r, const Canvas& canvas) { CanvasPass(r, canvas).Run(); }
+
+void DrawScene(Renderer& r, Vec2 screen) {
+    const std::vector<Camera*> cams = Camera::allCameras();
+    r.BeginFrame(cams.empty() ? NoCameraBackground : cams.front()->backgroundColor);
+    for (Camera* cam : cams) DrawCamera(r, *cam, screen);
+    for (Canvas* canvas : Canvas::SortedCanvases()) DrawCanvas(r, *canvas);
+    r.Present();
+    if (&r != &R().recorder) R().lastStats = r.stats();
 }
 
 }  // namespace
@@ -374,7 +613,15 @@ void RenderSystem::Install() {
 void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
     R().renderer = std::move(renderer);
     R().textCache.clear();
+    Invalidate();
 }
+
+void RenderSystem::Invalidate() {
+    R().lastFrame.clear();
+    R().lastTarget = nullptr;
+}
+
+long RenderSystem::changedFrames() { return R().changedFrames; }
 
 Renderer& RenderSystem::renderer() {
     auto& s = R();
@@ -397,15 +644,26 @@ void RenderSystem::DrawFrame(Renderer& r) {
     const Vec2 screen = ScreenSize();
     UpdateCanvasLayout(screen);
     auto* headless = dynamic_cast<HeadlessRenderer*>(&r);
-    if (headless && s.layoutOnly) return;
-    if (headless) headless->SetSize(screen);
-
-    const std::vector<Camera*> cams = Camera::allCameras();
-    r.BeginFrame(cams.empty() ? NoCameraBackground : cams.front()->backgroundColor);
-    for (Camera* cam : cams) DrawCamera(r, *cam, screen);
-    for (Canvas* canvas : Canvas::SortedCanvases()) DrawCanvas(r, *canvas);
-    r.Present();
-    s.lastStats = r.stats();
+    if (headless && s.layoutOnly) {
+        ++s.changedFrames;  // nothing is compared, so every frame may have changed
+        return;
+    }
+    if (headless) {
+        // Tests read what each frame asked for, so the headless backend sees every frame.
+        headless->SetSize(screen);
+        ++s.changedFrames;
+        DrawScene(r, screen);
+    } else {
+        s.recorder.SetSize(screen);
+        DrawScene(s.recorder, screen);
+        s.recorder.Put('S', screen);
+        if (s.lastTarget != &r || s.recorder.bytes != s.lastFrame) {
+            std::swap(s.recorder.bytes, s.lastFrame);
+            s.lastTarget = &r;
+            ++s.changedFrames;
+            DrawScene(r, screen);
+        }
+    }
 
     // Forget layouts of labels that were not drawn this frame.
     std::erase_if(s.textCache, [&](const auto& kv) { return kv.second.frame != s.frame; });

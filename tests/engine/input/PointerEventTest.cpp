@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "../ui/UiFixture.h"
@@ -151,6 +152,50 @@ TEST_F(WorldPointerTest, UiInFrontOfTheWorldTakesTheTap) {
     driver->Tap("Station");
     EXPECT_EQ(station->Count("down"), 0);
     EXPECT_TRUE(EventSystem::current()->IsPointerOverUI(0));
+}
+
+// A window's frames are compared, and a mouse resting on an unchanged picture is not raycast again;
+// what appears under it, or stops taking taps without looking any different, still reaches it.
+TEST_F(PointerEventTest, RestingMouseNoticesWhatChangesUnderIt) {
+    struct DiscardingRenderer : Renderer {
+        Vec2 OutputSize() const override { return {1280, 720}; }
+        void BeginFrame(Color) override {}
+        void FillTriangles(const std::vector<Vec2>&, Color) override {}
+        void DrawTextRun(const std::string&, Vec2, const TextStyle&) override {}
+        void Present() override {}
+        bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+        bool SavePng(const std::string&) override { return false; }
+        void ApplyClip(const Rect*) override {}
+    };
+    RenderSystem::SetRenderer(std::make_unique<DiscardingRenderer>());
+    driver->PointerMove(400, 400);
+    Frame();
+    Frame();
+    GameObject* box = Box("Late", {400, 400}, {100, 100});
+    auto* rec = box->AddComponent<Recorder>();
+    Frame();
+    Frame();
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter"}));
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverUI(0));
+
+    box->GetComponent<Image>()->raycastTarget = false;
+    Frame();
+    Frame();
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUI(0));
+    RenderSystem::SetRenderer(nullptr);
+}
+
+// Without a mouse (a run with no window) a tap leaves nothing hovering once the finger lifts.
+TEST_F(PointerEventTest, WithoutHoverPointerATapLeavesNothingOver) {
+    Input::hoverPointer = false;
+    auto* rec = Box("Btn", {400, 400}, {100, 100})->AddComponent<Recorder>();
+    Frame();
+    ASSERT_TRUE(driver->Tap("Canvas/Btn"));
+    Frame();
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUI(0));
+    Input::hoverPointer = true;
 }
 
 TEST_F(PointerEventTest, TapOfMissingObjectFailsWithALogLine) {

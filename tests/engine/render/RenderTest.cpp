@@ -141,6 +141,74 @@ TEST_F(Rendering, FilledImagesCoverTheirShareFromTheirOrigin) {
     }
 }
 
+// A frame that would show the same picture leaves the window alone; any change to what is seen
+// draws again, including one made above the object that shows it.
+struct SceneChange {
+    const char* name;
+    bool redraws;
+};
+
+class RedrawAfterChange : public Rendering, public ::testing::WithParamInterface<SceneChange> {
+protected:
+    // Counts the frames the backend was asked to draw.
+    class CountingRenderer : public RecordingRenderer {
+    public:
+        int frames = 0;
+        void BeginFrame(Color background) override {
+            ++frames;
+            RecordingRenderer::BeginFrame(background);
+        }
+    };
+};
+
+TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
+    SystemInfo::SetScreen(320, 180, 96);
+    GameObject* camera = Object("Cam");
+    camera->AddComponent<Camera>();
+    camera->SetTag("MainCamera");
+    SpriteRenderer* dish = Make<SpriteRenderer>("Dish");
+    dish->sprite = "Test/dish";
+    dish->size = {2, 2};
+    Canvas* canvas = MakeCanvas();
+    GameObject* panel = Object("Panel", canvas->gameObject(), true);
+    Image* icon = MakeUI<Image>("Icon", panel, {-60, 0}, {100, 60});
+    icon->sprite = "Test/icon";
+    Text* label = MakeUI<Text>("Label", panel, {70, 0}, {140, 80});
+    label->text = "ready";
+    auto owned = std::make_unique<CountingRenderer>();
+    CountingRenderer* r = owned.get();
+    RenderSystem::SetRenderer(std::move(owned));
+    Frame();
+    Frame();
+    ASSERT_EQ(r->frames, 1);
+    ASSERT_EQ(RenderSystem::lastFrameStats().labels.back(), "ready");
+
+    const std::string change = GetParam().name;
+    if (change == "ParentMoved") panel->rectTransform()->anchoredPosition.x += 5;
+    if (change == "ColourChanged") icon->color = {1, 0, 0, 1};
+    if (change == "TextChanged") label->text = "done";
+    if (change == "SpriteChanged") icon->sprite = "Test/other";
+    if (change == "Hidden") label->gameObject()->SetActive(false);
+    if (change == "GraphicAdded") MakeUI<Image>("Extra", panel, {0, 50}, {20, 20});
+    if (change == "ScreenResized") SystemInfo::SetScreen(640, 360, 96);
+    if (change == "CameraMoved") camera->transform()->SetPosition({1, 0, -10});
+    if (change == "SpriteMoved") dish->transform()->SetPosition({0.5f, 0, 0});
+    if (change == "StopsTakingTaps") icon->raycastTarget = false;
+    const long changedBefore = RenderSystem::changedFrames();
+    Frame();
+    EXPECT_EQ(r->frames, GetParam().redraws ? 2 : 1);
+    EXPECT_EQ(RenderSystem::changedFrames(), changedBefore + (GetParam().redraws ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rendering, RedrawAfterChange,
+                         ::testing::Values(SceneChange{"Nothing", false}, SceneChange{"ParentMoved", true},
+                                           SceneChange{"ColourChanged", true}, SceneChange{"TextChanged", true},
+                                           SceneChange{"SpriteChanged", true}, SceneChange{"Hidden", true},
+                                           SceneChange{"GraphicAdded", true}, SceneChange{"ScreenResized", true},
+                                           SceneChange{"CameraMoved", true}, SceneChange{"SpriteMoved", true},
+                                           SceneChange{"StopsTakingTaps", true}),
+                         [](const ::testing::TestParamInfo<SceneChange>& info) { return std::string(info.param.name); });
+
 // Every camera draws its sprites by layer, order and depth, then the canvases go on top.
 TEST_F(Rendering, HeadlessFramesDrawWorldInSortingOrderThenCanvases) {
     SystemInfo::SetScreen(1280, 720, 96);

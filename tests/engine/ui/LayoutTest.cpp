@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/LayoutGroup.h"
@@ -70,5 +72,57 @@ TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
     EXPECT_FLOAT_EQ(column->rectTransform()->size().y, 5 + 3 * 40 + 2 * 10 + 5);
     EXPECT_FLOAT_EQ(rows[1]->WorldRect().yMax(), column->rectTransform()->WorldRect().yMax() - 5 - 50);
 }
+
+// A settled row is not laid out again each frame, yet every change that moves its children still
+// reaches them on the next frame.
+struct RowChange {
+    const char* name;
+    std::function<void(GameObject* row, std::vector<RectTransform*>& kids)> change;
+    float firstX, secondX, secondWidth;  // the first two children's world x (the first's unless it
+                                         // is gone, below zero) and the second's width
+};
+
+class LayoutAfterChange : public LayoutTest, public ::testing::WithParamInterface<RowChange> {};
+
+TEST_P(LayoutAfterChange, ReachesTheChildrenOnTheNextFrame) {
+    // A 600-wide row from x 200, children 100 wide side by side with 10 between.
+    GameObject* row = Box("Row", {500, 500}, {600, 100}, nullptr, false);
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    h->childForceExpandWidth = false;
+    auto kids = Children(row, 3);
+    for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_FLOAT_EQ(kids[1]->WorldRect().x, 310);
+
+    GetParam().change(row, kids);
+    Frame();
+    if (GetParam().firstX >= 0) {
+        EXPECT_FLOAT_EQ(kids[0]->WorldRect().x, GetParam().firstX);
+    }
+    EXPECT_FLOAT_EQ(kids[1]->WorldRect().x, GetParam().secondX);
+    EXPECT_FLOAT_EQ(kids[1]->WorldRect().width, GetParam().secondWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, LayoutAfterChange,
+    ::testing::Values(
+        RowChange{"FirstChildGrows", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->preferredWidth = 150; },
+                  200, 360, 100},
+        RowChange{"FirstChildDeactivated", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->SetActive(false); }, 200, 200, 100},
+        RowChange{"ChildInsertedInFront",
+                  [](GameObject* row, std::vector<RectTransform*>&) {
+                      GameObject* extra = GameObject::Create("Extra", row->transform(), true);
+                      extra->AddComponent<LayoutElement>()->preferredWidth = 50;
+                      extra->transform()->SetAsFirstSibling();
+                  },
+                  260, 370, 100},
+        RowChange{"FirstChildDestroyed", [](GameObject*, std::vector<RectTransform*>& k) { DestroyImmediate(k[0]->gameObject()); }, -1, 200, 100},
+        RowChange{"SpacingWidened", [](GameObject* row, std::vector<RectTransform*>&) { row->GetComponent<HorizontalLayoutGroup>()->spacing = 30; },
+                  200, 330, 100},
+        RowChange{"ChildMovedByHand", [](GameObject*, std::vector<RectTransform*>& k) { k[1]->anchoredPosition.x += 77; }, 200, 310, 100},
+        RowChange{"RowShiftedByItsParentRect", [](GameObject* row, std::vector<RectTransform*>&) { row->rectTransform()->anchoredPosition.x += 40; },
+                  240, 350, 100}),
+    [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
