@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "GameInfo.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -99,6 +100,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Application::SetProductName(GameTitle);
     CLI::App app{"Grillmoor: run a chain of restaurants, one timed level at a time."};
     Options o;
     app.add_flag("--headless", o.headless, "Run without a window, on a fixed step, as fast as possible");
@@ -139,6 +141,13 @@ int main(int argc, char** argv) {
         }
         if (headless) engine::Clock::SetUtcNow(start);
         else engine::Clock::RunFrom(start);
+    }
+
+    const std::string assets = engine::Application::dataPath();
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "grillmoor: the game data folder %s is missing; it must sit beside the program "
+                     "(or be named with --assets-dir)\n", assets.c_str());
+        return 1;
     }
 
     engine::Engine::Init();

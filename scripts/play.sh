@@ -3,8 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
+source "$root/scripts/release-options.sh"
 
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRILLMOOR_TESTS=OFF -DGRILLMOOR_BENCH=OFF -DGRILLMOOR_QA_TOOLS=OFF >/dev/null
+cmake -S "$root" -B "$build" "${release_options[@]}" -DGRILLMOOR_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target grillmoor
 exec "$build/grillmoor" "$@"

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test build (Debug, AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test.
+# Installs what is missing, then builds and runs every test twice: in the test build (Debug,
+# AddressSanitizer and UndefinedBehaviorSanitizer, QA tools on) and in the optimised build that
+# scripts/play.sh ships (tests added), whose faults the sanitizers can hide.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
+source "$root/scripts/release-options.sh"
+jobs="$(nproc)"
 
-build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRILLMOOR_SANITIZE=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+checked="$root/build/test"
+shipped="$root/build/release-test"
+cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRILLMOOR_SANITIZE=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
+cmake -S "$root" -B "$shipped" "${release_options[@]}" -DGRILLMOOR_TESTS=ON >/dev/null
+cmake --build "$checked" --parallel "$jobs"
+cmake --build "$shipped" --parallel "$jobs"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+status=0
+for build in "$checked" "$shipped"; do
+  echo "test.sh: running the suite of $build"
+  (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
+done
+exit "$status"

@@ -11,15 +11,13 @@
 #ifndef GRILLMOOR_VERSION
 #define GRILLMOOR_VERSION "1.0.0"
 #endif
-#ifndef GRILLMOOR_SOURCE_ASSETS
-#define GRILLMOOR_SOURCE_ASSETS "assets"
-#endif
 
 namespace engine {
 namespace {
 
 struct AppState {
     std::mutex mutex;
+    std::string productName = "Game";
     std::string persistentPath;
     bool persistentCreated = false;
     std::string dataPath;
@@ -35,23 +33,36 @@ AppState& State() {
     return state;
 }
 
-std::string DefaultPersistentPath() {
+std::string FolderName(const std::string& name) {
+    std::string folder;
+    for (char c : name) {
+        const char lower = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+        const bool keep = (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') || lower == '.' ||
+                          lower == '_' || lower == '-';
+        folder += keep ? lower : '-';
+    }
+    // Never a name that climbs out of the data home.
+    return folder.empty() || folder == "." || folder == ".." ? std::string("game") : folder;
+}
+
+std::string DefaultPersistentPath(const std::string& folder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // XDG says a relative value is to be ignored.
-    if (xdg && *xdg == '/') return Files::Join(xdg, "grillmoor");
+    if (xdg && *xdg == '/') return Files::Join(xdg, folder);
     const char* home = std::getenv("HOME");
-    if (home && *home) return Files::Join(home, ".local/share/grillmoor");
-    return Files::Join(std::filesystem::temp_directory_path().string(), "grillmoor");
+    if (home && *home) return Files::Join(Files::Join(home, ".local/share"), folder);
+    return Files::Join(std::filesystem::temp_directory_path().string(), folder);
 }
 
 std::string DefaultDataPath() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside.string();
-    }
-    return GRILLMOOR_SOURCE_ASSETS;
+    const std::string beside = ec ? std::string("assets") : (exe.parent_path() / "assets").string();
+#ifdef GRILLMOOR_SOURCE_ASSETS
+    // Only development builds may run from the source tree; a release reads what ships with it.
+    if (!std::filesystem::is_directory(beside, ec)) return GRILLMOOR_SOURCE_ASSETS;
+#endif
+    return beside;
 }
 
 std::string DefaultStreamingPath() {
@@ -62,10 +73,28 @@ std::string DefaultStreamingPath() {
 
 }  // namespace
 
-std::string Application::persistentDataPath() {
+void Application::SetProductName(const std::string& name) {
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        s.productName = name;
+    }
+    Log::SetName(name);
+}
+
+std::string Application::productName() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.persistentPath.empty()) s.persistentPath = DefaultPersistentPath();
+    return s.productName;
+}
+
+std::string Application::productFolderName() { return FolderName(productName()); }
+
+std::string Application::persistentDataPath() {
+    const std::string folder = productFolderName();
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.persistentPath.empty()) s.persistentPath = DefaultPersistentPath(folder);
     if (!s.persistentCreated) {
         s.persistentCreated = Files::CreateDirectories(s.persistentPath);
         if (!s.persistentCreated) Log::Error("Application: cannot create the data folder " + s.persistentPath);

@@ -6,12 +6,20 @@
 namespace engine {
 
 struct Application {
-    // Per-user writable folder: $XDG_DATA_HOME/grillmoor, else ~/.local/share/grillmoor; created on
-    // first use. Prefs opens its store here lazily, so set the path before the first Prefs call.
+    // The program's name: the window title, the log's name and, in lower case, its data folder's
+    // name. The program sets it before anything else; until then it is "Game".
+    static void SetProductName(const std::string& name);
+    static std::string productName();
+    static std::string productFolderName();  // lower case, with anything but [a-z0-9._-] as '-'
+
+    // Per-user writable folder: $XDG_DATA_HOME/<folder name>, else ~/.local/share/<folder name>;
+    // created on first use. Prefs opens its store here lazily, so set the path before the first
+    // Prefs call.
     static std::string persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
 
-    // Read-only assets: assets/ beside the program, else the source tree's assets folder.
+    // Read-only assets: assets/ beside the program; development builds fall back to the source
+    // tree's assets folder. The folder may be missing: the program checks before it starts.
     static std::string dataPath();
     static void SetDataPath(const std::string& path);  // empty restores the default
 

@@ -1,7 +1,9 @@
 #include "engine/platform/Log.h"
 
+#include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -17,10 +19,15 @@ struct LogState {
     std::set<std::string, std::less<>> onceKeys;
     std::shared_ptr<spdlog::logger> logger;
 
-    LogState() {
-        logger = spdlog::stderr_color_mt("grillmoor");
-        logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-        logger->set_level(spdlog::level::info);
+    LogState() { logger = MakeLogger("game"); }
+
+    // Kept out of spdlog's registry, so a new name never clashes with an old one.
+    static std::shared_ptr<spdlog::logger> MakeLogger(std::string_view name) {
+        auto made = std::make_shared<spdlog::logger>(std::string(name),
+                                                     std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        made->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        made->set_level(spdlog::level::info);
+        return made;
     }
 };
 
@@ -32,18 +39,20 @@ LogState& State() {
 void Write(LogLevel level, std::string_view text) {
     auto& s = State();
     bool toConsole = true;
+    std::shared_ptr<spdlog::logger> logger;
     {
         std::lock_guard lock(s.mutex);
         if (s.capturing) {
             s.lines.push_back({level, std::string(text)});
             toConsole = !s.muted;
         }
+        logger = s.logger;
     }
     if (!toConsole) return;
     switch (level) {
-        case LogLevel::Info: s.logger->info("{}", text); break;
-        case LogLevel::Warning: s.logger->warn("{}", text); break;
-        case LogLevel::Error: s.logger->error("{}", text); break;
+        case LogLevel::Info: logger->info("{}", text); break;
+        case LogLevel::Warning: logger->warn("{}", text); break;
+        case LogLevel::Error: logger->error("{}", text); break;
     }
 }
 
@@ -52,6 +61,13 @@ void Write(LogLevel level, std::string_view text) {
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::SetName(std::string_view name) {
+    auto logger = LogState::MakeLogger(name);
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.logger = std::move(logger);
+}
 
 void Log::WarningOnce(std::string_view key, std::string_view text) {
     auto& s = State();

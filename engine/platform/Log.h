@@ -18,6 +18,9 @@ struct Log {
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
 
+    // The name the console log goes under; Application::SetProductName sets it.
+    static void SetName(std::string_view name);
+
     // Logs `text` once per distinct `key` for the whole run (missing art, missing clips...).
     static void WarningOnce(std::string_view key, std::string_view text);
 

@@ -143,7 +143,8 @@ bool Window::Open(const WindowOptions& o) {
     }
     if (!InitVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    const std::string title = o.title.empty() ? Application::productName() : o.title;
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!s.window) {
         Log::Error(std::string("The window did not open: ") + SDL_GetError());
         return false;

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct WindowOptions {
-    std::string title = "Grillmoor";
+    std::string title;  // empty: the product name
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -32,6 +32,7 @@
 #include "level/play/BarClick.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/ManageRestarant.h"
+#include "online/MyFirebaseTracking.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(GameManage);
@@ -458,7 +459,7 @@ void GameManage::CreateCustomerTus2(int index, int indexTouch) {
 
 void GameManage::TrackCusInit() const {
     engine::Analytics::LogEvent("CusInit", std::map<std::string, std::string>{
-        {"Level", std::to_string(GameSetting::Num_Levels) + "_" + std::to_string(GameSetting::Tier_Level + 1)},
+        {"Level", MyFirebaseTracking::GetLevelTracking(GameSetting::Num_Levels, GameSetting::Tier_Level + 1)},
         {"Cus_Index", std::to_string(totalCusInit)},
         {"Restaurant", std::to_string(GameSetting::IDRestaurant)}});
 }

@@ -16,6 +16,7 @@ using platform_test::EnvGuard;
 
 class ApplicationTest : public ::testing::Test {
 protected:
+    void SetUp() override { Application::SetProductName("Grillmoor"); }
     void TearDown() override {
         Application::SetPersistentDataPath("");
         Application::SetDataPath("");
@@ -45,6 +46,32 @@ TEST_F(ApplicationTest, RelativeXdgValueIsIgnored) {
     EnvGuard home("HOME", folder.Path().c_str());
     Application::SetPersistentDataPath("");
     EXPECT_EQ(Application::persistentDataPath(), folder / ".local/share/grillmoor");
+}
+
+// The engine names nothing after a product until the program gives it one.
+TEST(ApplicationProductName, NeutralUntilTheProgramNamesItself) {
+    EXPECT_EQ(Application::productName(), "Game");
+    EXPECT_EQ(Application::productFolderName(), "game");
+}
+
+TEST(ApplicationProductName, FolderNameIsALowerCaseSingleSafeSegment) {
+    struct Case { const char* name; const char* folder; };
+    const Case cases[] = {
+        { "Grillmoor", "grillmoor" }, { "My Game 2", "my-game-2" }, { "a/../b", "a-..-b" },
+        { "..", "game" }, { "", "game" }, { "Caf\xC3\xA9", "caf--" },
+    };
+    for (const Case& c : cases) {
+        Application::SetProductName(c.name);
+        EXPECT_EQ(Application::productName(), c.name);
+        EXPECT_EQ(Application::productFolderName(), c.folder) << c.name;
+    }
+}
+
+TEST_F(ApplicationTest, PersistentFolderFollowsTheProductName) {
+    EnvGuard xdg("XDG_DATA_HOME", (folder / "xdg").c_str());
+    Application::SetProductName("Other Title");
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), folder / "xdg/other-title");
 }
 
 TEST_F(ApplicationTest, OverriddenPersistentFolderIsCreatedOnFirstUse) {

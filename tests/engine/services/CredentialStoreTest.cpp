@@ -71,3 +71,41 @@ TEST_F(CredentialStoreTest, TamperedFileReadsAsNoCredentialWithOneLogLine) {
     ASSERT_TRUE(CredentialStore::Set("fbToken", "token-new"));
     EXPECT_EQ(CredentialStore::Get("fbToken"), "token-new");
 }
+
+// A file sealed by earlier versions (HMAC-SHA-256 keystream and MAC, made here with an independent
+// implementation) still gives its token, and is then kept in the current form only.
+TEST_F(CredentialStoreTest, OldFormatFileIsReadOnceAndRewritten) {
+    std::string key;
+    for (int i = 1; i <= 32; ++i) key.push_back(char(i));
+    const char* hex =
+        "474d4331a0a1a2a3a4a5a6a7a8a9aaabacadaeafd4656779dd8bef1542e2c455ad2ad20534a2f0a115f453fc3086009075cfab253a"
+        "41730a1000ed6e1674cf221f6f318feaf3d1f20e171a3bc83ccade6c";
+    std::string old;
+    for (const char* p = hex; p[0] && p[1]; p += 2) old.push_back(char(std::stoi(std::string(p, 2), nullptr, 16)));
+    std::ofstream(CredentialStore::KeyPath(), std::ios::binary | std::ios::trunc) << key;
+    std::ofstream(CredentialStore::FilePath(), std::ios::binary | std::ios::trunc) << old;
+
+    engine::Log::ClearCaptured();
+    EXPECT_EQ(CredentialStore::Get("fbToken"), "legacy-token-42");
+    for (const auto& line : engine::Log::Captured()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    const std::string rewritten = FileBytes(CredentialStore::FilePath());
+    EXPECT_NE(rewritten, old);
+    EXPECT_NE(rewritten.substr(0, 4), "GMC1");
+    EXPECT_EQ(rewritten.find("legacy-token"), std::string::npos);
+    EXPECT_EQ(Mode(CredentialStore::FilePath()), 0600u);
+    EXPECT_EQ(FileBytes(CredentialStore::KeyPath()), key);
+
+    EXPECT_EQ(CredentialStore::Get("fbToken"), "legacy-token-42");
+    EXPECT_EQ(FileBytes(CredentialStore::FilePath()), rewritten);  // read again without another rewrite
+}
+
+// Two seals of the same secret differ: each takes a fresh nonce.
+TEST_F(CredentialStoreTest, EachSealTakesAFreshNonce) {
+    ASSERT_TRUE(CredentialStore::Set("fbToken", "same"));
+    const std::string first = FileBytes(CredentialStore::FilePath());
+    ASSERT_TRUE(CredentialStore::Set("fbToken", "same"));
+    const std::string second = FileBytes(CredentialStore::FilePath());
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(CredentialStore::Get("fbToken"), "same");
+}

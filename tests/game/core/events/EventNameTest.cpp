@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,15 @@ TEST(EventNameVocabulary, EveryNameHasItsNumberBothWays) {
     EXPECT_EQ(EnumNames(EventName{}).size(), std::size(kEvents));
 }
 
-TEST(EventNameVocabulary, NumbersRunZeroTo154InOrderWithoutRepeats) {
-    std::set<std::string> seen;
-    for (size_t i = 0; i < std::size(kEvents); ++i) {
-        EXPECT_EQ(kEvents[i].number, static_cast<int>(i));
-        EXPECT_TRUE(seen.insert(kEvents[i].name).second) << kEvents[i].name;
+// The enumeration's own table: numbers 0 to 154 in order, every name distinct and the one above.
+TEST(EventNameVocabulary, RealTableRunsZeroTo154InOrderWithoutRepeats) {
+    const auto table = EnumNames(EventName{});
+    ASSERT_EQ(table.size(), std::size(kEvents));
+    std::set<std::string_view> seen;
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].value, static_cast<int>(i));
+        EXPECT_EQ(table[i].name, kEvents[i].name) << i;
+        EXPECT_TRUE(seen.insert(table[i].name).second) << table[i].name;
     }
 }
 

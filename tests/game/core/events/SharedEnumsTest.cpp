@@ -24,45 +24,52 @@ TEST(SharedEnums, BoosterStoreNamesAreLowerCase) {
     EXPECT_EQ(BoostKeyName(BOOST_TYPE::BOOST1), "boost1");
 }
 
-// Texts that leave the program (analytics, shop keys), with their numbers.
+// Texts and numbers that leave the program (analytics, shop keys), each read from the enumeration.
 struct TextCase {
     std::string_view text;
     int number;
-    std::string_view actual;
+    std::string_view actualText;
+    int actualNumber;
 };
+
+template <class E>
+TextCase Reported(std::string_view text, int number, E value) {
+    return {text, number, EnumName(value), static_cast<int>(value)};
+}
 
 TEST(SharedEnums, ReportedNamesAndNumbers) {
     const TextCase cases[] = {
-        {"EARN", 0, EnumName(TYPE_ECONOMY::EARN)},
-        {"BOUGHT", 2, EnumName(TYPE_ECONOMY::BOUGHT)},
-        {"FORCESET", 3, EnumName(TYPE_ECONOMY::FORCESET)},
-        {"EARNED", 1, EnumName(CURRENCY_CHANGE_TYPE::EARNED)},
-        {"EMAIL_FORCESET", 4, EnumName(CURRENCY_CHANGE_TYPE::EMAIL_FORCESET)},
-        {"AUTO_SHOW", 1, EnumName(TYPE_POPUP::AUTO_SHOW)},
-        {"CLOSE", 1, EnumName(STATE_POPUP::CLOSE)},
-        {"SceneGamePlay", 2, EnumName(STATUSGAME::SceneGamePlay)},
-        {"SceneDecorate", 3, EnumName(STATUSGAME::SceneDecorate)},
-        {"Coins", 14, EnumName(REWARD_TYPE::Coins)},
-        {"keys", 16, EnumName(REWARD_TYPE::keys)},
-        {"HelpingHand_Inf", 32, EnumName(REWARD_TYPE::HelpingHand_Inf)},
-        {"NO_CUSTOMER_LEAVE", 6, EnumName(GameSupport::LEVEL_TYPE::NO_CUSTOMER_LEAVE)},
-        {"BOOST", 2, EnumName(GameSupport::TAB_IAP::BOOST)},
-        {"Bezier_Random", 11, EnumName(Grillmoor::Base::Animation::GiftMoveType::Bezier_Random)},
-        {"MACHINE4", 36, EnumName(TypeMovePos::MACHINE4)},
-        {"PANCREAM", 35, EnumName(TypeMovePos::PANCREAM)},
-        {"POINT20", 25, EnumName(TypeMovePos::POINT20)},
-        {"ButtonGreen", 3, EnumName(TYPE_TEXT::ButtonGreen)},
-        {"ButtonGreen", 2, EnumName(TYPE_OUTLINE_SHADOW::ButtonGreen)},
-        {"PopupError", 76, EnumName(NamePopups::PopupError)},
-        {"LevelScreen", 65, EnumName(NamePopups::LevelScreen)},
-        {"SpriteAtlas", 5, EnumName(TypeFileAsset::SpriteAtlas)},
-        {"Right", 3, EnumName(TipDirection::Right)},
+        Reported("EARN", 0, TYPE_ECONOMY::EARN),
+        Reported("BOUGHT", 2, TYPE_ECONOMY::BOUGHT),
+        Reported("FORCESET", 3, TYPE_ECONOMY::FORCESET),
+        Reported("EARNED", 1, CURRENCY_CHANGE_TYPE::EARNED),
+        Reported("EMAIL_FORCESET", 4, CURRENCY_CHANGE_TYPE::EMAIL_FORCESET),
+        Reported("AUTO_SHOW", 1, TYPE_POPUP::AUTO_SHOW),
+        Reported("CLOSE", 1, STATE_POPUP::CLOSE),
+        Reported("SceneGamePlay", 2, STATUSGAME::SceneGamePlay),
+        Reported("SceneDecorate", 3, STATUSGAME::SceneDecorate),
+        Reported("Coins", 14, REWARD_TYPE::Coins),
+        Reported("keys", 16, REWARD_TYPE::keys),
+        Reported("HelpingHand_Inf", 32, REWARD_TYPE::HelpingHand_Inf),
+        Reported("NO_CUSTOMER_LEAVE", 6, GameSupport::LEVEL_TYPE::NO_CUSTOMER_LEAVE),
+        Reported("BOOST", 2, GameSupport::TAB_IAP::BOOST),
+        Reported("Bezier_Random", 11, Grillmoor::Base::Animation::GiftMoveType::Bezier_Random),
+        Reported("MACHINE4", 36, TypeMovePos::MACHINE4),
+        Reported("PANCREAM", 35, TypeMovePos::PANCREAM),
+        Reported("POINT20", 25, TypeMovePos::POINT20),
+        Reported("ButtonGreen", 3, TYPE_TEXT::ButtonGreen),
+        Reported("ButtonGreen", 2, TYPE_OUTLINE_SHADOW::ButtonGreen),
+        Reported("PopupError", 76, NamePopups::PopupError),
+        Reported("LevelScreen", 65, NamePopups::LevelScreen),
+        Reported("SpriteAtlas", 5, TypeFileAsset::SpriteAtlas),
+        Reported("Right", 3, TipDirection::Right),
+        Reported("Profile", 22, TYPE_OUTLINE_SHADOW::Profile),
+        Reported("Profile", 26, TYPE_TEXT::Profile),
     };
-    for (const TextCase& c : cases) EXPECT_EQ(c.actual, c.text) << c.number;
-    EXPECT_EQ(static_cast<int>(TypeMovePos::MACHINE4), 36);
-    EXPECT_EQ(static_cast<int>(NamePopups::LevelScreen), 65);
-    EXPECT_EQ(static_cast<int>(TYPE_OUTLINE_SHADOW::Profile), 22);
-    EXPECT_EQ(static_cast<int>(TYPE_TEXT::Profile), 26);
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(c.actualText, c.text) << c.number;
+        EXPECT_EQ(c.actualNumber, c.number) << c.text;
+    }
 }
 
 TEST(SharedEnums, ReservedNumbersHaveNoName) {

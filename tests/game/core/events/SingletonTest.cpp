@@ -85,13 +85,13 @@ TEST_F(Singletons, SingletonIsCreatedOnceWithItsTypeName) {
 
 TEST_F(Singletons, DestroyedSingletonIsReplacedBySearchThenByCreation) {
     Load(1);
-    Finder* fromScene = Finder::Instance();
-    ASSERT_NE(fromScene, nullptr);
+    engine::Handle<Finder> fromScene(Finder::Instance());
+    ASSERT_TRUE(fromScene);
     EXPECT_EQ(fromScene->gameObject()->name(), "SceneFinder");
     Load(1);  // the scene's own object goes with its scene; the new scene has another
-    Finder* found = Finder::Instance();
-    ASSERT_NE(found, nullptr);
-    EXPECT_NE(found, fromScene);
+    EXPECT_FALSE(fromScene);  // a new one may sit at the freed address, so only the handle can tell
+    engine::Handle<Finder> found(Finder::Instance());
+    ASSERT_TRUE(found);
     EXPECT_EQ(found->gameObject()->name(), "SceneFinder");
     Load(0);
     Finder* created = Finder::Instance();

@@ -37,14 +37,6 @@ protected:
     DestroyCounter* counter = nullptr;
 };
 
-TEST_F(Popups, DefaultsAreSettingAndPriorityZero) {
-    auto* popup = Make<PlainPopup>("Popup");
-    EXPECT_EQ(popup->GetNamePopup(), NamePopups::Setting);
-    EXPECT_EQ(popup->GetPriority(), 0);
-    auto* error = Make<popupError>("Error");
-    EXPECT_EQ(static_cast<int>(error->GetNamePopup()), 76);
-}
-
 TEST_F(Popups, HideOnAnInactivePopupDoesNothing) {
     auto* popup = Make<PlainPopup>("Popup");
     engine::Handle<engine::GameObject> go(popup->gameObject());

@@ -130,7 +130,10 @@ TEST_F(PopupFactory, EveryStandardLoaderBuildsItsPopup) {
         {&UIController::InitPopupFindKey, "FindKey"}, {&UIController::InitPopupUnlockLevel, "UnlockLevel"},
         {&UIController::InitPopupWorldMap, "WorldMap"}, {&UIController::InitPopupTutKey, "PopupTutKey"},
         {&UIController::InitPopupStarter_Kits, "Starter_Kits"}, {&UIController::InitPopupUnlockNewWorld, "UnlockNewWorld"},
-        {&UIController::InitPopupUnlockTest, "UnlockTest"}, {&UIController::InitPopupTutCard, "PopupTutCard"},
+#if GRILLMOOR_QA_TOOLS  // the QA panel's behaviour exists only with the QA tools
+        {&UIController::InitPopupUnlockTest, "UnlockTest"},
+#endif
+        {&UIController::InitPopupTutCard, "PopupTutCard"},
         {&UIController::InitPopupFaceBook, "PopupFaceBook"}, {&UIController::InitUIMailbox, "UIMailbox"},
         {&UIController::InitPopupUISocial, "UISocial"}, {&UIController::InitNotiAchievement, "achievement"},
         {&UIController::InitPopupMissionComplete, "MissionComplete"}, {&UIController::InitMoreTicket, "MoreTicket"},
@@ -166,7 +169,7 @@ TEST_F(PopupFactory, EveryStandardLoaderBuildsItsPopup) {
         {&UIController::InitTestCharacter, "TestStypeChar"}, {&UIController::InitTestUnlockMiniGame, "UnlockMiniGame"},
         {&UIController::InitPopupEventRacingInfo, "PopupEventRacingInfo"},
     };
-    EXPECT_EQ(std::size(rows), 92u);
+    EXPECT_EQ(std::size(rows), 91u + GRILLMOOR_QA_TOOLS);
     for (const Row& row : rows) {
         engine::Log::StartCapture();
         (Controller()->*row.load)();
