@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the test build (Debug,
 # AddressSanitizer and UndefinedBehaviorSanitizer, QA tools on) and in the optimised build that
-# scripts/play.sh ships (tests added), whose faults the sanitizers can hide.
+# scripts/play.sh ships (tests added), whose faults the sanitizers can hide; checks the layers first
+# and runs the fuzz targets last.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
 source "$root/scripts/release-options.sh"
 jobs="$(nproc)"
+
+# Cheapest first: a lower layer that includes a higher one fails before anything is built.
+bash "$root/scripts/check-layers.sh"
 
 checked="$root/build/test"
 shipped="$root/build/release-test"
@@ -22,4 +26,7 @@ for build in "$checked" "$shipped"; do
   echo "test.sh: running the suite of $build"
   (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
 done
+
+# The readers of outside data under libFuzzer, a short budget each.
+FUZZ_JOBS="$jobs" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}" || status=1
 exit "$status"
