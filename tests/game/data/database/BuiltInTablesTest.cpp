@@ -30,47 +30,51 @@ TEST_F(DatabaseTest, EveryShippedTableLoadsThroughTheSourceRule) {
 }
 
 // Every level of every restaurant at every tier loads its settings, its customers and its kitchen
-// without a log line, and orders only foods that are open at that level.
-TEST_F(DatabaseTest, EveryShippedLevelLoadsWithOpenFoodsAndAReachableGoal) {
+// without a log line, and orders only foods that are open at that level. One restaurant per case, so
+// the eleven run side by side.
+class ShippedRestaurantLevels : public DatabaseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedRestaurantLevels, LoadWithOpenFoodsAndAReachableGoal) {
     UseShippedDatabase();
     const auto food = ReadKeyedRows<TableFood>(ConnectDB::LoadTable("Food"), "Food");
-    for (int restaurant = 1; restaurant <= 11; ++restaurant) {
-        GameSetting::IDRestaurant = restaurant;
-        ASSERT_FALSE(ConnectDB::GetUpgradeRes(restaurant)->empty()) << restaurant;
-        ASSERT_FALSE(ConnectDB::SetUpgradeRest(restaurant)->empty()) << restaurant;
-        const TableFood& unlock = food.at(restaurant);
-        const int unlockAt[19] = {0,            unlock.Food1,  unlock.Food2,  unlock.Food3,  unlock.Food4,
-                                  unlock.Food5, unlock.Food6,  unlock.Food7,  unlock.Food8,  unlock.Food9,
-                                  unlock.Food10, unlock.Food11, unlock.Food12, unlock.Food13, unlock.Food14,
-                                  unlock.Food15, unlock.Food16, unlock.Food17, unlock.Food18};
-        for (int tier = 1; tier <= 4; ++tier) {
-            const std::string suffix = std::to_string(restaurant) + std::to_string(tier);
-            const auto play = ReadKeyedRows<TableGameplay>(ConnectDB::LoadTable("GamePlay" + suffix), "GamePlay" + suffix);
-            const auto orders = ReadKeyedRowLists<TableCusOrder>(ConnectDB::LoadTable("Cus_Order" + suffix), "Cus_Order" + suffix);
-            ASSERT_FALSE(play.empty()) << suffix;
-            ASSERT_EQ(play.size(), orders.size()) << suffix;
-            for (const auto& [level, row] : play) {
-                ConnectDB::LoadInfoGameplay(level, tier);
-                ConnectDB::LoadCusNum("Cus_Order" + suffix, level);
-                ASSERT_EQ(GameSetting::GOAL, row.Goal);
-                ASSERT_GT(GameSetting::Max_Cus, 0) << suffix << " level " << level;
-                int dishes = 0;
-                for (const TableCusOrder& o : orders.at(level)) {
-                    dishes += DishCount(o);
-                    for (int id : {o.IdFood1, o.IdFood2, o.IdFood3})
-                        if (id > 0 && id <= 18) {
-                            ASSERT_LE(unlockAt[id], level) << suffix << " level " << level << " food " << id;
-                        }
-                }
-                if (row.Type == 2) {
-                    ASSERT_LE(row.Goal, dishes) << suffix << " level " << level;
-                }
-                if (row.Type == 3) {
-                    ASSERT_LE(row.Goal, GameSetting::Max_Cus) << suffix << " level " << level;
-                }
+    const int restaurant = GetParam();
+    GameSetting::IDRestaurant = restaurant;
+    ASSERT_FALSE(ConnectDB::GetUpgradeRes(restaurant)->empty()) << restaurant;
+    ASSERT_FALSE(ConnectDB::SetUpgradeRest(restaurant)->empty()) << restaurant;
+    const TableFood& unlock = food.at(restaurant);
+    const int unlockAt[19] = {0,            unlock.Food1,  unlock.Food2,  unlock.Food3,  unlock.Food4,
+                              unlock.Food5, unlock.Food6,  unlock.Food7,  unlock.Food8,  unlock.Food9,
+                              unlock.Food10, unlock.Food11, unlock.Food12, unlock.Food13, unlock.Food14,
+                              unlock.Food15, unlock.Food16, unlock.Food17, unlock.Food18};
+    for (int tier = 1; tier <= 4; ++tier) {
+        const std::string suffix = std::to_string(restaurant) + std::to_string(tier);
+        const auto play = ReadKeyedRows<TableGameplay>(ConnectDB::LoadTable("GamePlay" + suffix), "GamePlay" + suffix);
+        const auto orders = ReadKeyedRowLists<TableCusOrder>(ConnectDB::LoadTable("Cus_Order" + suffix), "Cus_Order" + suffix);
+        ASSERT_FALSE(play.empty()) << suffix;
+        ASSERT_EQ(play.size(), orders.size()) << suffix;
+        for (const auto& [level, row] : play) {
+            ConnectDB::LoadInfoGameplay(level, tier);
+            ConnectDB::LoadCusNum("Cus_Order" + suffix, level);
+            ASSERT_EQ(GameSetting::GOAL, row.Goal);
+            ASSERT_GT(GameSetting::Max_Cus, 0) << suffix << " level " << level;
+            int dishes = 0;
+            for (const TableCusOrder& o : orders.at(level)) {
+                dishes += DishCount(o);
+                for (int id : {o.IdFood1, o.IdFood2, o.IdFood3})
+                    if (id > 0 && id <= 18) {
+                        ASSERT_LE(unlockAt[id], level) << suffix << " level " << level << " food " << id;
+                    }
+            }
+            if (row.Type == 2) {
+                ASSERT_LE(row.Goal, dishes) << suffix << " level " << level;
+            }
+            if (row.Type == 3) {
+                ASSERT_LE(row.Goal, GameSetting::Max_Cus) << suffix << " level " << level;
             }
         }
     }
     EXPECT_FALSE(engine::Log::CapturedContains("", engine::LogLevel::Error));
     EXPECT_FALSE(engine::Log::CapturedContains("Database table", engine::LogLevel::Warning));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRestaurant, ShippedRestaurantLevels, ::testing::Range(1, 12));
