@@ -71,20 +71,6 @@ def bundle_files(folder):
     return files
 
 
-def write_if_changed(path, data):
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    except OSError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    temp = path + ".tmp"
-    with open(temp, "wb") as f:
-        f.write(data)
-    os.replace(temp, path)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", required=True, help="folder of bundle source folders")
@@ -107,10 +93,10 @@ def main():
             files.append((path, sounds.sound_bytes(f"{name}/{asset}")))
         bundle = zip_bytes(files)
         if name in PACKAGED:
-            write_if_changed(os.path.join(args.out, "bundles", name), bundle)
+            sounds.write_if_changed(os.path.join(args.out, "bundles", name), bundle)
         else:
             # Already compressed inside; the wrapper only carries the file name.
-            write_if_changed(os.path.join(args.out, "host", name + ".zip"), zip_bytes([(name, bundle)], zipfile.ZIP_STORED))
+            sounds.write_if_changed(os.path.join(args.out, "host", name + ".zip"), zip_bytes([(name, bundle)], zipfile.ZIP_STORED))
 
     if args.stamp:
         with open(args.stamp, "w") as f:
