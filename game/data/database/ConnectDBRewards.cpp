@@ -131,15 +131,7 @@ void ConnectDBRewards::LoadDataDailyTask() {
             continue;
         }
         std::vector<DailyTaskObj> tasks;
-        for (const TableDailyTask& row : it->second) {
-            DailyTaskObj task;
-            task.idTask = row.IdTask;
-            task.Goal = row.Goal;
-            task.Metal = row.RewardMedal;
-            task.rewardType = row.RewardType;
-            task.numReward = row.RewardNum;
-            tasks.push_back(task);
-        }
+        for (const TableDailyTask& row : it->second) tasks.push_back(row.ToTask());
         GameSetting::lstTaskAllGroup.insert_or_assign(group, std::move(tasks));
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/rows/DailyTaskObj.h"
+
 class RowReader;
 
 // One gift box of a world map; the reward lists are comma-separated.
@@ -113,6 +115,17 @@ struct TableDailyTask {
     int RewardType = 0;
     int RewardNum = 0;
     int IdTask = 0;
+
+    // The task this row sets, with no progress yet.
+    DailyTaskObj ToTask() const {
+        DailyTaskObj task;
+        task.idTask = IdTask;
+        task.Goal = Goal;
+        task.Metal = RewardMedal;
+        task.rewardType = RewardType;
+        task.numReward = RewardNum;
+        return task;
+    }
 };
 void ReadRow(RowReader& r, TableDailyTask& row);
 

@@ -38,12 +38,7 @@ void GameSettingTutorial::OnSetdataDailyTask() {
             continue;
         }
         const TableDailyTask& row = rows->second[static_cast<size_t>(position - 1)];
-        DailyTaskObj task;
-        task.idTask = row.IdTask;
-        task.Goal = row.Goal;
-        task.Metal = row.RewardMedal;
-        task.rewardType = row.RewardType;
-        task.numReward = row.RewardNum;
+        DailyTaskObj task = row.ToTask();
         task.scoreCurrent = GetScoreDailyTask(task.idTask);
         if (DataUtils::HasKey("DONE_DAILY_TASK" + std::to_string(task.idTask)))
             task.perDone = -1.f;

@@ -13,6 +13,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -32,7 +33,6 @@
 #include "level/play/BarClick.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/ManageRestarant.h"
-#include "online/MyFirebaseTracking.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(GameManage);
