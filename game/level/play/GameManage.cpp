@@ -32,7 +32,7 @@
 #include "level/play/BarClick.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/ManageRestarant.h"
-#include "online/MyFirebaseTracking.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(GameManage);
