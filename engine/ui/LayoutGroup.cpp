@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -42,10 +43,11 @@ bool HasLayoutAncestor(const GameObject* go) {
     return false;
 }
 
+// A fixed-size copy per value compiles to plain stores; a range insert calls memmove each time.
 template <class... T> void Put(std::vector<unsigned char>& out, const T&... values) {
-    (out.insert(out.end(), reinterpret_cast<const unsigned char*>(&values),
-                reinterpret_cast<const unsigned char*>(&values) + sizeof values),
-     ...);
+    size_t at = out.size();
+    out.resize(at + (sizeof values + ...));
+    ((std::memcpy(out.data() + at, &values, sizeof values), at += sizeof values), ...);
 }
 
 // Everything a rebuild of `go`'s tree reads below its own rect, in a comparable form.
