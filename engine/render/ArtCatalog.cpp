@@ -99,7 +99,14 @@ bool LoadCatalogFile(const std::filesystem::path& file) {
 }
 }  // namespace
 
+namespace {
+long catalogGeneration = 0;
+}  // namespace
+
+long ArtCatalog::generation() { return catalogGeneration; }
+
 bool ArtCatalog::Load() {
+    ++catalogGeneration;
     const auto art = std::filesystem::path(Application::dataPath()) / "art";
     const auto file = art / "catalog.json";
     if (!std::filesystem::exists(file)) {
@@ -118,6 +125,7 @@ bool ArtCatalog::Load() {
 }
 
 bool ArtCatalog::Merge(const Json& j, const std::string& source) {
+    ++catalogGeneration;
     if (!j.is_object()) {
         Log::Error("Art catalogue " + source + " must be a JSON object");
         return false;
@@ -234,6 +242,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
 }
 
 void ArtCatalog::Remove(const Json& j) {
+    ++catalogGeneration;
     if (!j.is_object()) return;
     auto& c = C();
     auto each = [&](const char* kind, auto&& drop) {
@@ -252,7 +261,10 @@ void ArtCatalog::Remove(const Json& j) {
     each("particles", [&](const std::string& name) { c.particles.erase(name); });
 }
 
-void ArtCatalog::Clear() { C() = Catalog{}; }
+void ArtCatalog::Clear() {
+    ++catalogGeneration;
+    C() = Catalog{};
+}
 
 const SpriteInfo* ArtCatalog::FindSprite(std::string_view name) {
     auto& s = C().sprites;

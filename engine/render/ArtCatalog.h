@@ -83,6 +83,8 @@ struct ArtCatalog {
 
     // A stable, pleasant colour for a name without one of its own.
     static Color ColorForName(std::string_view name);
+    // Grows whenever entries are added, replaced or dropped, so a drawn picture can tell it is stale.
+    static long generation();
 };
 
 }  // namespace engine

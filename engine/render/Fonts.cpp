@@ -152,7 +152,14 @@ char32_t NextCodepoint(std::string_view t, size_t& i) {
     return cp;
 }
 
+namespace {
+long fontsGeneration = 0;
+}  // namespace
+
+long Fonts::generation() { return fontsGeneration; }
+
 void Fonts::Register(std::string name, std::string regularFile, std::string boldFile) {
+    ++fontsGeneration;
     F().files[std::move(name)] = {std::move(regularFile), std::move(boldFile)};
 }
 
@@ -174,6 +181,7 @@ bool Fonts::FileExists(std::string_view name) {
 }
 
 void Fonts::SetLanguageFont(std::string name) {
+    ++fontsGeneration;
     if (name.empty()) name = DefaultFont;
     if (!IsRegistered(name)) Log::Warning("Language font '" + name + "' is not registered; labels fall back to " + DefaultFont);
     F().languageFont = std::move(name);

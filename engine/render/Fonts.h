@@ -41,6 +41,8 @@ struct Fonts {
 
     // Closes every opened face (fonts reopen on demand).
     static void CloseAll();
+    // Grows whenever a registration or the language font changes what labels look like.
+    static long generation();
 };
 
 // Decodes one UTF-8 code point at `i` and moves past it; a bad byte reads as U+FFFD.

@@ -85,6 +85,10 @@ public:
     bool SavePng(const std::string&) override { return false; }
     // Plain values only: their bytes are compared.
     template <class... T> void Put(const T&... values) { (PutBytes(&values, sizeof values), ...); }
+    void PutText(std::string_view t) {
+        Put(t.size());
+        PutBytes(t.data(), t.size());
+    }
 
 protected:
     void ApplyClip(const Rect* clip) override {
@@ -98,10 +102,6 @@ private:
         const size_t at = bytes.size();
         bytes.resize(at + n);
         std::memcpy(bytes.data() + at, p, n);
-    }
-    void PutText(std::string_view t) {
-        Put(t.size());
-        PutBytes(t.data(), t.size());
     }
     Vec2 size_;
 };
@@ -274,8 +274,6 @@ void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color
 void DrawFilled(Renderer& r, const Image& img, Rect box, Color color) {
     const float f = Mathf::Clamp01(img.fillAmount);
     if (f <= 0) return;
-    if (&r == &R().recorder)  // the shape follows from these; no need to build it
-        return R().recorder.Put('F', box, color, f, img.fillMethod, img.fillOrigin, img.fillClockwise);
     const float dir = img.fillClockwise ? -1.f : 1.f;  // y up: clockwise turns negative
     switch (img.fillMethod) {
         case FillMethod::Horizontal: {
@@ -449,7 +447,7 @@ unsigned KindOf(const Component* c) {
 // as CanvasGroup::GroupAlpha and Mask::ClipRectFor combine them.
 class CanvasPass {
 public:
-    CanvasPass(Renderer& r, const Canvas& canvas) : r_(r), canvas_(canvas) {}
+    CanvasPass(Renderer& r, const Canvas& canvas) : r_(r), canvas_(canvas), recording_(&r == &R().recorder) {}
 
     void Run() {
         const GameObject* root = canvas_.gameObject();
@@ -523,6 +521,17 @@ private:
             if ((k & KindMask) && !firstMask) firstMask = static_cast<const Mask*>(c.get());
             hasGraphic = hasGraphic || (k & KindGraphic);
         }
+        if (recording_) {
+            // A box drops its sprite label when its own or a child's text shows, so each visited
+            // object and whether its graphics are on and hold text belong to the picture.
+            rec().Put('V', go.GetInstanceID());
+            for (const auto& c : go.components()) {
+                if (c->IsDestroyed() || !(KindOf(c.get()) & KindGraphic)) continue;
+                const auto* g = static_cast<const Graphic*>(c.get());
+                const bool text = (KindOf(c.get()) & KindText) != 0;
+                rec().Put(g->enabled(), text && static_cast<const Text*>(g)->text.empty());
+            }
+        }
         if (&go != canvas_.gameObject() && firstCanvas) {
             const auto* nested = static_cast<const Canvas*>(firstCanvas);
             if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn in its own turn
@@ -554,6 +563,7 @@ private:
         if (groupAlpha <= 0) return;
         const std::optional<Rect> clip = Clip();
         if (clip && Empty(*clip)) return;
+        if (recording_) return Record(go, g, kind, maskHides, pixelScale, groupAlpha, clip);
         if (clip) r_.PushClip(*clip);
         if (kind & KindImage) {
             if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha);
@@ -564,6 +574,40 @@ private:
         }
         if (clip) r_.PopClip();
     }
+
+    // What the graphic's drawing follows from, taken down instead of drawing it: far cheaper than
+    // laying labels out, and equal whenever the drawing would be.
+    void Record(const GameObject& go, const Graphic& g, unsigned kind, bool maskHides, float pixelScale,
+                float groupAlpha, const std::optional<Rect>& clip) {
+        FrameRecorder& r = rec();
+        r.Put('D', pixelScale, groupAlpha, clip.has_value(), clip.value_or(Rect{}), maskHides);
+        if (kind & KindImage) {
+            const auto& img = static_cast<const Image&>(g);
+            r.Put(img.color, img.type, img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount,
+                  img.preserveAspect);
+            r.PutText(img.sprite);
+        } else if (kind & KindText) {
+            const auto& t = static_cast<const Text&>(g);
+            r.Put(t.color, t.fontSize, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.resizeTextForBestFit,
+                  t.supportRichText, t.alignment, t.horizontalOverflow, t.verticalOverflow, t.lineSpacing);
+            r.PutText(t.text);
+            r.PutText(t.font);
+            const TextEffects& effects = EffectsOn(go);
+            for (const Shadow* sh : effects.shadows) r.Put('s', sh->enabled(), sh->effectDistance, sh->effectColor);
+            for (const Outline* o : effects.outlines) r.Put('o', o->enabled(), o->effectDistance, o->effectColor);
+        } else if (kind & KindUIDrawable) {
+            PlaceholderDraw d;
+            const bool draws = dynamic_cast<const UIDrawable*>(&g)->GetUIDraw(d);
+            r.Put('U', draws, g.color);
+            if (!draws) return;
+            r.Put(d.hasColor, d.color, d.tint, d.size, d.pivot, d.useSize);
+            r.PutText(d.label);
+            r.PutText(d.colorKey);
+            if (d.useSize && g.rectTransform()) r.Put(g.rectTransform()->position());
+        }
+    }
+
+    FrameRecorder& rec() { return R().recorder; }
 
     const TextEffects& EffectsOn(const GameObject& go) {
         effects_.shadows.clear();
@@ -579,13 +623,17 @@ private:
 
     Renderer& r_;
     const Canvas& canvas_;
+    const bool recording_;
     std::vector<Frame> frames_;
     std::vector<float> groups_;
     std::vector<Rect> masks_;
     TextEffects effects_;
 };
 
-void DrawCanvas(Renderer& r, const Canvas& canvas) { CanvasPass(r, canvas).Run(); }
+void DrawCanvas(Renderer& r, const Canvas& canvas) {
+    if (&r == &R().recorder) R().recorder.Put('K', canvas.GetInstanceID());
+    CanvasPass(r, canvas).Run();
+}
 
 void DrawScene(Renderer& r, Vec2 screen) {
     const std::vector<Camera*> cams = Camera::allCameras();
@@ -656,13 +704,12 @@ void RenderSystem::DrawFrame(Renderer& r) {
     } else {
         s.recorder.SetSize(screen);
         DrawScene(s.recorder, screen);
-        s.recorder.Put('S', screen);
-        if (s.lastTarget != &r || s.recorder.bytes != s.lastFrame) {
-            std::swap(s.recorder.bytes, s.lastFrame);
-            s.lastTarget = &r;
-            ++s.changedFrames;
-            DrawScene(r, screen);
-        }
+        s.recorder.Put('S', screen, ArtCatalog::generation(), Fonts::generation());
+        if (s.lastTarget == &r && s.recorder.bytes == s.lastFrame) return;  // labels were not laid out
+        std::swap(s.recorder.bytes, s.lastFrame);
+        s.lastTarget = &r;
+        ++s.changedFrames;
+        DrawScene(r, screen);
     }
 
     // Forget layouts of labels that were not drawn this frame.

@@ -108,17 +108,21 @@ SyncState& Loaded() {
     return s;
 }
 
-void RecordChange(std::string_view category, std::string_view key, Json value) {
-    if (DataSyncUtils::IsIgnoredKey(category, key)) return;
+bool NoteChange(std::string_view category, std::string_view key, const Json& value) {
+    if (DataSyncUtils::IsIgnoredKey(category, key)) return false;
     try {
         (void)value.dump();
     } catch (const Json::exception& e) {  // a text that is not UTF-8 would spoil the whole document
         DataUtils::LogException("DataSyncUtils", std::string(category) + "/" + std::string(key) +
                                                      ": change not recorded: " + e.what());
-        return;
+        return false;
     }
     ApplyChange(Loaded().pending, std::string(category), std::string(key), value);
-    Persist();
+    return true;
+}
+
+void RecordChange(std::string_view category, std::string_view key, Json value) {
+    if (NoteChange(category, key, value)) Persist();
 }
 
 }  // namespace
@@ -196,6 +200,13 @@ void DataSyncUtils::AddChangedKey(std::string_view category, std::string_view ke
 
 void DataSyncUtils::AddChangedKey(std::string_view category, std::string_view key, const std::vector<int>& value) {
     RecordChange(category, key, Json(value));
+}
+
+void DataSyncUtils::AddChangedKeys(std::string_view category,
+                                   const std::vector<std::pair<std::string, std::vector<int>>>& values) {
+    bool noted = false;
+    for (const auto& [key, value] : values) noted = NoteChange(category, key, Json(value)) || noted;
+    if (noted) Persist();
 }
 
 void DataSyncUtils::AddDeletedKey(std::string_view category, std::string_view key) {

@@ -6,6 +6,7 @@
 // server acknowledges it; a failed push puts them back under anything changed meanwhile.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -44,6 +45,9 @@ struct DataSyncUtils {
     }
     // Upgrade and achievement records: [id, lvl, eff, effgp] or [id, score, levelDone].
     static void AddChangedKey(std::string_view category, std::string_view key, const std::vector<int>& value);
+    // Several records of one category, with the document written once.
+    static void AddChangedKeys(std::string_view category,
+                               const std::vector<std::pair<std::string, std::vector<int>>>& values);
     static void AddDeletedKey(std::string_view category, std::string_view key);
     static bool IsIgnoredKey(std::string_view category, std::string_view key);
 

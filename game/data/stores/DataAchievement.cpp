@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/store/DataSyncUtils.h"
 #include "data/store/DataUtils.h"
@@ -55,7 +56,23 @@ ModelAchievement& DataAchievement::GetAchievement(int itemId) {
 void DataAchievement::SetData(const ModelAchievement& modelAchievement) {
     const ModelAchievement copy = modelAchievement;  // the argument may be the stored record itself
     Records()[copy.id] = copy;
+    if (holding_) {
+        held_.insert(copy.id);
+        return;
+    }
     AddChangedData(copy);
+    SaveAchievement();
+}
+
+void DataAchievement::FlushWrites() {
+    holding_ = false;
+    if (held_.empty()) return;
+    std::vector<std::pair<std::string, std::vector<int>>> changes;
+    for (int id : held_)
+        if (auto it = Records().find(id); it != Records().end())
+            changes.emplace_back(std::to_string(id), AsArray(it->second));
+    held_.clear();
+    DataSyncUtils::AddChangedKeys(EntryKey, changes);
     SaveAchievement();
 }
 

@@ -3,6 +3,7 @@
 // the base maps); each changed record is recorded whole for the server push.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,10 @@ public:
 
     // An unreadable entry reads as no records (one error logged).
     std::map<int, ModelAchievement> LoadAchievement();
-    void ReloadData() { dictModelAchievement = LoadAchievement(); }
+    void ReloadData() {
+        held_.clear();
+        dictModelAchievement = LoadAchievement();
+    }
     void SaveAchievement();
     virtual void AddChangedData(const ModelAchievement& modelAchievement);
     // {"<type>":[id,score,levelDone],...}; the empty text on failure.
@@ -47,12 +51,21 @@ public:
 
     std::optional<std::map<int, ModelAchievement>> dictModelAchievement;
     std::vector<ModelAchievement> listModelAchievement;
+    // A level raises scores on every serve; while held, changes stay in memory (reads see them) and
+    // the entry and its pending records are written once, by FlushWrites at the level's end.
+    void HoldWrites() { holding_ = true; }
+    // Writes every held change at once and stops holding.
+    void FlushWrites();
+    bool IsHoldingWrites() const { return holding_; }
+
     // Memory only: a reached tier waits to be announced.
     bool ShowAchieNotice = false;
 
 private:
     std::map<int, ModelAchievement>& Records();
     ModelAchievement unstored_;
+    bool holding_ = false;
+    std::set<int> held_;
 };
 
 // Store kinds that add nothing to the base; never created.

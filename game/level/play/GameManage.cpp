@@ -13,6 +13,8 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataAchievement.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -121,6 +123,8 @@ void GameManage::OnEnable() {
 }
 
 void GameManage::Start() {
+    // Serves raise achievement scores often; they reach the store when the level ends or is left.
+    if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().HoldWrites();
     Cus_Index = engine::Random::Range(0, std::max(1, MaxObjCus));
     if (!GameSettingTutorial::HasTutorial("Tutorial11")) engine::Analytics::LogEvent("StartLevel1");
     BindKitchenLists();
@@ -129,6 +133,7 @@ void GameManage::Start() {
 void GameManage::Update() { SwitchOffExpiredBoosters(); }
 
 void GameManage::OnDisable() {
+    if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().FlushWrites();
     CancelInvoke("CheckInitCus");
     CancelInvoke("pauseCookingAnim");
     SceneSingleton::OnDisable();

@@ -6,6 +6,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "data/stores/DataAchievement.h"
 #include "data/stores/DataSeasonPass.h"
 #include "data/stores/DataSeasonPassKey.h"
 #include "data/stores/PointSeasonPass.h"
@@ -45,6 +46,11 @@ DataSeasonPass* SeasonPassStore() {
 }
 
 bool IsOk(const std::string& text) { return text == "OK"; }
+
+// The level's achievement progress is on disk before its result shows.
+void FlushAchievements() {
+    if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().FlushWrites();
+}
 
 bool PassCounts() { return GameData::OnGetLevel(1) >= GameSetting::LEVEL_UNLOCK_SSP; }
 
@@ -146,6 +152,7 @@ void GameManage::InitGameLose(int typelost) {
     GameSetting::DestroyAllCus();
     CountCusInit = 0;
     LevelOutcome = 2;
+    FlushAchievements();
     UIGameplayManager* ui = UIGameplayManager::Instance();
     if (ui) ui->onShowLevelFail();
     if (SeasonPassManager::CanShowButton()) {
@@ -183,6 +190,7 @@ void GameManage::InitGameWin() {
     GameSetting::DestroyAllCus();
     CountCusInit = 0;
     LevelOutcome = 1;
+    FlushAchievements();
     if (SeasonPassManager::CanShowButton()) {
         DataSeasonPass* pass = SeasonPassStore();
         if (!InteractFirstPlay.empty()) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
@@ -194,6 +195,12 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
     if (change == "CameraMoved") camera->transform()->SetPosition({1, 0, -10});
     if (change == "SpriteMoved") dish->transform()->SetPosition({0.5f, 0, 0});
     if (change == "StopsTakingTaps") icon->raycastTarget = false;
+    if (change == "ShadowAdded") label->gameObject()->AddComponent<Shadow>();
+    if (change == "FontSizeChanged") label->fontSize += 2;
+    if (change == "FillChanged") icon->type = ImageType::Filled;
+    if (change == "IconRecoloured")
+        ArtCatalog::Merge(nlohmann::json::parse(R"({ "sprites": { "Test/icon": { "color": "#20e020" } } })"), "test");
+    if (change == "LanguageFontSet") Fonts::SetLanguageFont(Fonts::languageFont());
     const long changedBefore = RenderSystem::changedFrames();
     Frame();
     EXPECT_EQ(r->frames, GetParam().redraws ? 2 : 1);
@@ -206,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Rendering, RedrawAfterChange,
                                            SceneChange{"SpriteChanged", true}, SceneChange{"Hidden", true},
                                            SceneChange{"GraphicAdded", true}, SceneChange{"ScreenResized", true},
                                            SceneChange{"CameraMoved", true}, SceneChange{"SpriteMoved", true},
-                                           SceneChange{"StopsTakingTaps", true}),
+                                           SceneChange{"StopsTakingTaps", true}, SceneChange{"ShadowAdded", true},
+                                           SceneChange{"FontSizeChanged", true}, SceneChange{"FillChanged", true},
+                                           SceneChange{"IconRecoloured", true}, SceneChange{"LanguageFontSet", true}),
                          [](const ::testing::TestParamInfo<SceneChange>& info) { return std::string(info.param.name); });
 
 // Every camera draws its sprites by layer, order and depth, then the canvases go on top.

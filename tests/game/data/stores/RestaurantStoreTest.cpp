@@ -49,4 +49,38 @@ TEST_F(RecordStoreTest, AchievementChangeReplacesItsPendingRecord) {
     EXPECT_EQ(Pending()["achi"], json::parse(R"({"ch":{"5":[5,3,2]}})"));
 }
 
+TEST_F(RecordStoreTest, HeldAchievementChangesAreWrittenTogetherOnFlush) {
+    DataAchievement& achievements = manager->GetDataAchievement();
+    achievements.HoldWrites();
+    achievements.AddScoreAchiment(5, 3);
+    achievements.AddScoreAchiment(5, 1);
+    achievements.SetLevelDoneAchiment(7, 1);
+    EXPECT_EQ(achievements.GetScoreAchiment(5), 4);
+    EXPECT_FALSE(engine::Prefs::HasKey("achi"));
+    EXPECT_FALSE(Pending().contains("achi"));
+
+    achievements.FlushWrites();
+    EXPECT_FALSE(achievements.IsHoldingWrites());
+    EXPECT_EQ(engine::Prefs::GetString("achi"),
+              R"({"5":{"id":5,"score":4,"levelDone":0},"7":{"id":7,"score":0,"levelDone":1}})");
+    EXPECT_EQ(Pending()["achi"], json::parse(R"({"ch":{"5":[5,4,0],"7":[7,0,1]}})"));
+
+    // No longer held: the next change is written at once.
+    achievements.AddScoreAchiment(7, 2);
+    EXPECT_EQ(Pending()["achi"]["ch"]["7"], json::parse("[7,2,1]"));
+}
+
+// A reload (the server's copy replaced the progress) drops held changes instead of writing them later.
+TEST_F(RecordStoreTest, ReloadForgetsHeldAchievementChanges) {
+    DataAchievement& achievements = manager->GetDataAchievement();
+    achievements.HoldWrites();
+    achievements.AddScoreAchiment(5, 3);
+    engine::Prefs::SetString("achi", R"({"6":{"id":6,"score":1,"levelDone":0}})");
+    achievements.ReloadData();
+    achievements.FlushWrites();
+    EXPECT_EQ(achievements.GetScoreAchiment(5), 0);
+    EXPECT_EQ(engine::Prefs::GetString("achi"), R"({"6":{"id":6,"score":1,"levelDone":0}})");
+    EXPECT_FALSE(Pending().contains("achi"));
+}
+
 }  // namespace

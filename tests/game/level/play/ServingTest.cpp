@@ -5,7 +5,11 @@
 #include "core/state/GameSetting.h"
 #include "data/database/Common.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataSyncUtils.h"
+#include "data/stores/DataAchievement.h"
+#include "engine/platform/Prefs.h"
 #include "level/flow/TopBar.h"
+#include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
 #include "support/LevelFixture.h"
@@ -108,6 +112,25 @@ TEST_F(Serving, MultiDishOrderGivesBackPatienceOnceAndTipsWithTheLast) {
     Frame();
     EXPECT_TRUE(c->DoneSever);
     EXPECT_TRUE(c->isServe);
+}
+
+// Serves raise the served-dish achievement in memory only; the level's end writes it, with its
+// pending record, before the result shows.
+TEST_F(Serving, AchievementProgressReachesTheStoreAtTheLevelsEnd) {
+    for (int i = 0; i < 2; ++i) {
+        Seated(2);
+        Serve(Donut);
+        RunFor(0.5);
+    }
+    DataAchievement& achievements = data->GetDataAchievement();
+    ASSERT_EQ(achievements.GetScoreAchiment(24), 2);
+    EXPECT_FALSE(engine::Prefs::HasKey("achi"));
+    EXPECT_EQ(DataSyncUtils::ToJsonLite().find("achi"), std::string::npos);
+
+    gm->InitGameWin();
+    EXPECT_EQ(ui->lastPopup(), "GameWin");
+    EXPECT_NE(engine::Prefs::GetString("achi").find(R"("24":{"id":24,"score":2,)"), std::string::npos);
+    EXPECT_NE(DataSyncUtils::ToJsonLite().find("[24,2,"), std::string::npos);
 }
 
 // The fast-service booster serves one customer directly: each dish paid, no combo.
