@@ -118,6 +118,9 @@ public:
     void CheckServeFoodUsingBoost();
 
     // ---- boosters ----
+    // The start banners of boosters 1, 3 and 26 at (0, -300) under the canvas, shown after `time`
+    // and gone BoostEffectSeconds after that.
+    static constexpr float BoostEffectSeconds = 2.f;
     void InitEffectBoost1();
     void InitEffectBoost3(float time);
     void InitEffectBoost26(float time);
@@ -191,7 +194,7 @@ private:
     engine::Vec3 DishImagePosition(CustomerObject* customer, int slot) const;
     void MarkBoostUse(bool& mark);
     void SwitchOffExpiredBoosters();
-    void ShowBoostEffect(const std::string& name);
+    void ShowBoostEffect(const std::string& name, float time);
     void TrackCusInit() const;
 
     bool listeningAutoServe_ = false;

@@ -232,26 +232,24 @@ void GameManage::MarkBoostUse(bool& mark) {
     GameSetting::CheckNumUseBoost();
 }
 
-void GameManage::ShowBoostEffect(const std::string& name) {
-    if (!engine::Prefabs::Exists(name)) return;
+void GameManage::ShowBoostEffect(const std::string& name, float time) {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     engine::GameObject* effect = engine::Prefabs::Instantiate(name, canvas ? canvas->transform() : nullptr);
     if (!effect) return;
     effect->transform()->SetLocalPosition({0, -300, 0});
-    effect->SetActive(true);
+    // The banner shows for a moment and then clears the kitchen.
+    engine::Destroy(effect, time + BoostEffectSeconds);
+    if (time <= 0.f) {
+        effect->SetActive(true);
+        return;
+    }
+    effect->SetActive(false);
+    StartRoutine(EffectAfter(engine::Handle<engine::GameObject>(effect), time));
 }
 
-void GameManage::InitEffectBoost1() { ShowBoostEffect("Prefabs/EffectUseBoost1"); }
-
-void GameManage::InitEffectBoost3(float time) {
-    (void)time;
-    ShowBoostEffect("Prefabs/EffectUseBoost3");
-}
-
-void GameManage::InitEffectBoost26(float time) {
-    (void)time;
-    ShowBoostEffect("Prefabs/EffectUseBoost26");
-}
+void GameManage::InitEffectBoost1() { ShowBoostEffect("Prefabs/EffectUseBoost1", 0.f); }
+void GameManage::InitEffectBoost3(float time) { ShowBoostEffect("Prefabs/EffectUseBoost3", time); }
+void GameManage::InitEffectBoost26(float time) { ShowBoostEffect("Prefabs/EffectUseBoost26", time); }
 
 void GameManage::EffectBoost12() { StartRoutine(runEffectBoost12()); }
 
