@@ -1,11 +1,19 @@
 #include "level/flow/TopBar.h"
 
+#include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataCurrency.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/flow/UIBoostInfo.h"
+#include "level/flow/UIGameplayManager.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(TopBar);
@@ -21,6 +29,13 @@ void TopBar::Awake() {
     NoteIsfinish = OptionalText(this, "Note");
     txtCusTime = OptionalText(this, "CusTime");
     txtScore = OptionalText(this, "Score");
+    if (engine::Transform* pause = transform()->Find("ButtonPause"))
+        if (auto* button = pause->gameObject()->GetComponent<engine::Button>()) {
+            engine::Handle<TopBar> self(this);
+            button->onClick.AddListener([self] {
+                if (self) self->PauseGame();
+            });
+        }
     // The goal kinds of the data (coins, dishes, likes) map onto the bar's own numbering.
     levelType = GameSetting::Type_Level == 3 ? 2 : GameSetting::Type_Level == 2 ? 3 : 1;
 }
@@ -72,4 +87,29 @@ void TopBar::SetNote(const std::string& text) {
 
 void TopBar::ShowScore(int score, int goal) {
     if (txtScore) txtScore->SetText(std::to_string(score) + " / " + std::to_string(goal));
+}
+
+void TopBar::PauseGame() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    if (GameSetting::isPauseGame || GameSetting::isGameLose) return;
+    if (UIBoostInfo::userInteractBoostGamepause.empty()) UIBoostInfo::userInteractBoostGamepause.emplace_back("PauseGame");
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->onShowGamePause();
+    GameSetting::isPauseGame = true;
+}
+
+void TopBar::OnApplicationPause(bool paused) {
+    if (paused && !GameSetting::isGamewin) {
+        // Only a heart the player has is held, and only one however often the leave is reported.
+        if (GameSetting::isTruHeart || GameConstan::GetHeart() < 1) return;
+        GameSetting::isTruHeart = true;
+        DataManager* data = DataManager::GetInstance();
+        if (data && data->m_DataCurrency().TimeHeart().empty())
+            data->m_DataCurrency().SetTimeHeart(GameSetting::ConvertTimeToString(engine::Clock::UtcNow()));
+        GameConstan::AddHeart(-1, false);
+        return;
+    }
+    if (GameSetting::isTruHeart) {
+        GameConstan::AddHeart(1, false);
+        GameSetting::isTruHeart = false;
+    }
 }

@@ -27,6 +27,10 @@ public:
     engine::Handle<engine::Text> txtScore;       // "Score", optional
     engine::Tween tween;
     int levelType = 1;  // 1 coins, 2 likes, 3 dishes
+    bool under5s = false;  // the timed level's last seconds
+
+    // The pause button: opens the pause popup unless it is open already or the level is lost.
+    void PauseGame();
 
     // Shows `time` as the time left.
     void ConvertIntToTime(int time);
@@ -50,6 +54,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Leaving for the background mid-level holds a heart until the player returns or wins.
+    void OnApplicationPause(bool paused) override;
 
 private:
     int timeCusCalls_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "level/flow/LevelResultScreen.h"
+#include "level/flow/PopupPause.h"
 #include "level/play/CustomerObject.h"
 
 REGISTER_COMPONENT(UIGameplayManager);
@@ -66,7 +67,36 @@ void UIGameplayManager::onShowGamewin() {
     ShowPopup("GameWin", "LevelComplete", {{"COINS", std::to_string(GameSetting::Current_Coins)}});
 }
 void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "LevelFailed"); }
-void UIGameplayManager::onShowGamePause() { ShowPopup("GamePause", "Paused"); }
+engine::Transform* UIGameplayManager::PopupParent() {
+    // The canvas's popup layer draws over the top bar; the manager's own child is the fallback.
+    if (engine::Transform* own = transform()->Find("Popups")) return own;
+    engine::Transform* up = transform()->parent();
+    engine::Transform* layer = up ? up->Find("Popups") : nullptr;
+    return layer ? layer : transform();
+}
+
+void UIGameplayManager::onShowGamePause() {
+    lastPopup_ = "GamePause";
+    ++popupsShown_;
+    if (!uiGamePause) {
+        engine::Transform* popupParent = PopupParent();
+        uiGamePause = engine::Handle<engine::GameObject>(
+            engine::Prefabs::Instantiate("UI/Gameplay/GamePause", popupParent));
+        if (!uiGamePause) return;
+    }
+    uiGamePause->SetActive(true);
+}
+
+void UIGameplayManager::onShowWarningPause() {
+    if (!warningPause) {
+        engine::Transform* popupParent = PopupParent();
+        warningPause = engine::Handle<engine::GameObject>(
+            engine::Prefabs::Instantiate("UI/Gameplay/WarningPause", popupParent));
+        if (!warningPause) return;
+    }
+    warningPause->SetActive(true);
+    if (auto* warning = warningPause->GetComponent<PopupPause>()) warning->ShowWarning();
+}
 void UIGameplayManager::CheckBackMap() { engine::Log::Info("UIGameplayManager: CheckBackMap; there is no map scene yet"); }
 
 void UIGameplayManager::ShowPopup(const std::string& name, const std::string& term, const I18nParams& params) {

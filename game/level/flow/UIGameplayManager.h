@@ -37,8 +37,11 @@ public:
     void onShowChance(int type);
     void onShowGamewin();
     void onShowLevelFail();
-    // The pause popup, shown when the app comes back mid-level.
+    // The pause popup ("UI/Gameplay/GamePause"), built anew whenever none is alive.
     void onShowGamePause();
+    // The quit warning ("UI/Gameplay/WarningPause"), built once and kept.
+    void onShowWarningPause();
+    engine::Handle<engine::GameObject> uiGamePause, warningPause;
     // Leaves the level for the map; there is no map scene yet, so the level stays.
     void CheckBackMap();
     // The last popup asked for: "NeedBuyCus", "NeedBuyTime", "UIChance", "GameWin", "LevelFailed".
@@ -61,6 +64,7 @@ public:
 private:
     void ShowPopup(const std::string& name, const std::string& term, const I18nParams& params = {});
     void PlaceKitchen();
+    engine::Transform* PopupParent();
 
     engine::Handle<engine::GameObject> popup_;
     std::string lastPopup_;
