@@ -394,7 +394,9 @@ void BoostGameplay::UsingBoost10() {
     engine::Handle<HeartTimeLest> bar(chosen);
     auto arrive = [self, bar, cupcake = objBoost10] {
         if (cupcake) engine::Destroy(cupcake.get(), 1.5f);
-        if (bar) bar->AddTimesBoost10();
+        // A customer who left meanwhile has no refill to run; its bar must not stay held.
+        if (bar && bar->gameObject()->activeInHierarchy()) bar->AddTimesBoost10();
+        else if (bar) bar->isCupcakeAnimationRunning = false;
         if (self) self->StartRoutine(self->EnableClickBoost(0.f));
     };
     if (cupcake) {
