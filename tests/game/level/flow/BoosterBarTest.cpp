@@ -232,4 +232,24 @@ TEST_F(BoosterBar, ClosingDuringPlayResumes) {
     EXPECT_TRUE(UIBoostInfo::userInteractBoostGamepause.empty());
 }
 
+// The pre-level boosters' start banners: no fire at once, double coins and helping hand after
+// their wait, each gone a moment after it showed.
+TEST_F(BoosterBar, StartBannersShowAfterTheirWait) {
+    struct Case { const char* name; void (*start)(GameManage*); float wait; };
+    const Case cases[] = {{"EffectUseBoost1", [](GameManage* g) { g->InitEffectBoost1(); }, 0.f},
+                          {"EffectUseBoost3", [](GameManage* g) { g->InitEffectBoost3(0.5f); }, 0.5f},
+                          {"EffectUseBoost26", [](GameManage* g) { g->InitEffectBoost26(0.5f); }, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start(gm);
+        engine::GameObject* banner = canvas->transform()->Find(c.name) ? canvas->transform()->Find(c.name)->gameObject() : nullptr;
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->activeSelf(), c.wait == 0.f);
+        RunFor(c.wait + 0.1);
+        EXPECT_TRUE(banner->activeSelf());
+        RunFor(GameManage::BoostEffectSeconds);
+        EXPECT_EQ(canvas->transform()->Find(c.name), nullptr);
+    }
+}
+
 }  // namespace
