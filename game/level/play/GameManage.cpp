@@ -26,6 +26,7 @@
 #include "engine/platform/Random.h"
 #include "engine/services/Analytics.h"
 #include "events/SeasonPassManager.h"
+#include "level/flow/BoostGameplay.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
@@ -181,6 +182,8 @@ engine::Routine GameManage::SetupRoutine() {
         GameSetting::isStartGame = true;
         CountTime();
     }
+    if (GameSetting::IDRestaurant != 1)
+        if (BoostGameplay* boosters = BoostGameplay::Instance()) boosters->CheckUnlockBoost();
     if (GameSetting::isNofire) {
         InitEffectBoost1();
         MarkBoostUse(GameSetting::isUseBoost1);
