@@ -129,7 +129,8 @@ void UIBoostInfo::ShowMiniTopbar() {
 
 void UIBoostInfo::ShowInfoBoost(int ID) {
     GameSetting::isShowPopupBoost = 0;
-    if (txtBoostName) I18nExtension::SetTextI18n(txtBoostName.get(), "Boost_" + std::to_string(ID));
+    const std::string name = "Boost_" + std::to_string(ID);
+    if (txtBoostName) I18nExtension::SetTextI18n(txtBoostName.get(), name);
     if (const BoosterInfo* info = InfoOf(ID)) {
         if (txtContent) I18nExtension::SetTextI18n(txtContent.get(), info->description);
         if (ImgBoost) {
