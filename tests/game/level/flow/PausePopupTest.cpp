@@ -194,10 +194,13 @@ TEST_F(PausePopup, PauseAndResumeKeepTheClockAndPatienceExact) {
     EXPECT_EQ(GameSetting::CUS_NUM, clock);
     EXPECT_EQ(patience->timeTemp, left);
     Tap(pause, "BG/BtnContinue");
+    // The frame of the release that continues already runs the level again.
+    const float resumed = patience->timeTemp;
+    EXPECT_NEAR(resumed, left - 1.f / 60.f, 1e-4f);
     RunFor(1.0);
     // The clock and the bar go on exactly as if the pause had not been: one more second each.
     EXPECT_EQ(GameSetting::CUS_NUM, clock - 1);
-    EXPECT_NEAR(patience->timeTemp, left - 1.f, 0.05f);
+    EXPECT_NEAR(patience->timeTemp, resumed - 1.f, 1e-3f);
 }
 
 // No on the quit warning: a fresh pause popup, still paused, no heart taken.
