@@ -8,6 +8,7 @@ namespace {
 struct Calls {
     int startGame = 0;
     int loginAndLoad = 0;
+    int checkUpdate = 0;
 };
 
 Calls& Counted() {
@@ -27,10 +28,16 @@ void DataController::StartGame() {
     engine::Log::Info("DataController: StartGame; the first scene is not chosen yet");
 }
 
+void DataController::CheckUpdateVersion() {
+    ++Counted().checkUpdate;
+    StartGame();
+}
+
 void DataController::doLoginAndLoadScene() {
     ++Counted().loginAndLoad;
     engine::Log::Info("DataController: doLoginAndLoadScene; the first scene is not chosen yet");
 }
 
 int DataController::startGameCalls() { return Counted().startGame; }
+int DataController::checkUpdateCalls() { return Counted().checkUpdate; }
 int DataController::loginAndLoadCalls() { return Counted().loginAndLoad; }
