@@ -22,8 +22,9 @@ public:
     float timeOutRemote = 0.f;
 
     static constexpr int RemoteGiveUpSeconds = 15;
-    static constexpr float VersionFileTimeOut = 30.f;
-    static constexpr float DatabaseTimeOut = 15.f;
+    // Seconds of real time; tests shorten them.
+    static inline float VersionFileTimeOut = 30.f;
+    static inline float DatabaseTimeOut = 15.f;
 
     void OnEnable() override;
     void Start() override;

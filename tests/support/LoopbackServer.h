@@ -56,14 +56,14 @@ public:
     bool released = false;
 };
 
-// Runs frames until `pred` holds or `realSeconds` of wall time passed; between frames it waits for the
-// network to post something, so a frame is not spun for nothing.
+// Runs frames until `pred` holds or `realSeconds` of wall time passed; while requests run it waits
+// between frames for the network to post something, so game time does not race ahead of the network.
 inline bool PumpUntil(engine::HeadlessDriver& driver, const std::function<bool()>& pred, double realSeconds = 10.0) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (std::chrono::steady_clock::now() < end) {
         driver.Frame();
         if (pred()) return true;
-        engine::Http::WaitForDelivery(0.02);
+        if (engine::Http::Running() > 0) engine::Http::WaitForDelivery(0.02);
     }
     return pred();
 }
