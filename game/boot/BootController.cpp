@@ -130,7 +130,6 @@ void BootController::Start() {
     int memory = engine::SystemInfo::systemMemorySize();
     engine::Application::SetTargetFrameRate(memory <= 2048 ? 30 : memory <= 3072 ? 45 : 60);
     OnCheckIPADDevice();
-    ConnectDB::LoadCoutryLanguage();
     if (HostReachable()) {
         if (auto* api = APIServerManager::Instance()) api->DoLogin();
         LoadDefaultVersionBundle();

@@ -1,6 +1,7 @@
 #include "boot/DataController.h"
 
 #include "engine/loop/Engine.h"
+#include "boot/BootController.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -9,6 +10,7 @@ struct Calls {
     int startGame = 0;
     int loginAndLoad = 0;
     int checkUpdate = 0;
+    int disconnect = 0;
 };
 
 Calls& Counted() {
@@ -32,6 +34,15 @@ void DataController::CheckUpdateVersion() {
     ++Counted().checkUpdate;
     StartGame();
 }
+
+void DataController::CheckDisconnect() {
+    ++Counted().disconnect;
+    engine::Log::Warning("DataController: a download lost its connection");
+}
+
+bool DataController::IsPresent() { return BootController::Instance() != nullptr; }
+
+int DataController::disconnectCalls() { return Counted().disconnect; }
 
 void DataController::doLoginAndLoadScene() {
     ++Counted().loginAndLoad;

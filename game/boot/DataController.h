@@ -7,7 +7,14 @@ struct DataController {
     static void CheckUpdateVersion();
     static void doLoginAndLoadScene();
 
+    // A bundle download reports a lost or stalled connection; the no-internet panel is not built yet,
+    // so it is counted and logged.
+    static void CheckDisconnect();
+    // Whether the start-up controller is there: it shares the start-up scene with the boot object.
+    static bool IsPresent();
+
     static int startGameCalls();
+    static int disconnectCalls();
     static int checkUpdateCalls();
     static int loginAndLoadCalls();
 };
