@@ -1,6 +1,8 @@
 #include "boot/DownloadHandle.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "boot/DataController.h"
@@ -9,6 +11,7 @@
 #include "boot/PrefsKeyDownload.h"
 #include "core/constants/GameConstan.h"
 #include "core/ui/AudioManage.h"
+#include "engine/l10n/Localization.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -23,6 +26,55 @@ namespace fs = std::filesystem;
 
 std::string DownloadHandle::PersistentPath(const std::string& fileName) {
     return (fs::path(engine::Application::persistentDataPath()) / fileName).string();
+}
+
+std::unique_ptr<engine::HttpRequest> DownloadHandle::GetFileSize(const std::string& url,
+                                                                 std::function<void(long long)> continuation) {
+    engine::HttpOptions options;
+    options.url = url;
+    options.method = engine::HttpMethod::Head;
+    options.stallSeconds = NoDataSeconds;
+    return engine::Http::Send(options, [continuation](engine::HttpRequest& r) {
+        long long size = -1;
+        if (!r.Succeeded()) {
+            engine::Log::Warning("Error While Getting Length: " + r.error);
+        } else {
+            size = r.contentLength > 0 ? r.contentLength : 0;
+            std::string header = r.Header("Content-Length");
+            if (!header.empty()) {
+                long long parsed = 0;
+                auto [ptr, ec] = std::from_chars(header.data(), header.data() + header.size(), parsed);
+                if (ec == std::errc() && ptr == header.data() + header.size() && parsed >= 0) size = parsed;
+            }
+        }
+        if (continuation) continuation(size);
+    });
+}
+
+namespace {
+
+std::string Megabytes(double bytes) {
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, bytes / 1048576.0);
+    return ec == std::errc() ? std::string(buffer, ptr) : "0";
+}
+
+std::string TwoDecimals(double bytes) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", bytes / 1048576.0);
+    return buffer;
+}
+
+}  // namespace
+
+std::string DownloadHandle::WaitingText() { return engine::Localization::Translate("Downloading") + "..."; }
+
+std::string DownloadHandle::SizeKnownText(double totalBytes) {
+    return engine::Localization::Translate("Downloading") + "... 0/" + Megabytes(totalBytes) + "MB";
+}
+
+std::string DownloadHandle::DownloadingText(double doneBytes, double totalBytes) {
+    return engine::Localization::Translate("Downloading") + "... " + TwoDecimals(doneBytes) + "/" + TwoDecimals(totalBytes) + "MB";
 }
 
 std::string DownloadHandle::RestaurantKey(int id) {

@@ -2,6 +2,7 @@
 // Base of the bundle download popups: fetches one archive into the persistent-data folder with its
 // progress on a label, an image fill and a bar, checks 10 s after the start that bytes are coming,
 // and hands success and failure to the popup's hooks. One download at a time per popup.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,13 @@ public:
     // into that folder only once every one of them opens as a bundle, so a bad download never replaces
     // an installed bundle. False, with one log line naming the archive, leaves everything as it was.
     static bool InstallBundleArchive(const std::string& archive);
+    // The archive's size from an HTTP HEAD request's "Content-Length" (0 when absent), or -1 with the
+    // log line "Error While Getting Length: " on failure. The caller keeps the request; dropping it cancels.
+    static std::unique_ptr<engine::HttpRequest> GetFileSize(const std::string& url, std::function<void(long long)> continuation);
+    // The download texts of the start-up bundle screen and the world switch.
+    static std::string WaitingText();
+    static std::string SizeKnownText(double totalBytes);
+    static std::string DownloadingText(double doneBytes, double totalBytes);
     static std::string PersistentPath(const std::string& fileName);
     // The key that records restaurant `id`'s installed bundle version.
     static std::string RestaurantKey(int id);
