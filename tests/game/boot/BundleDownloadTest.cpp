@@ -9,6 +9,7 @@
 #include "boot/DataController.h"
 #include "boot/DownloadBundleMap.h"
 #include "boot/DownloadBundleRestaurant.h"
+#include "boot/DownloadSceneDownload.h"
 #include "boot/ListUrl.h"
 #include "boot/PrefsKeyDownload.h"
 #include "core/state/GameSetting.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/BundleFixture.h"
@@ -167,6 +169,64 @@ TEST_F(BundleDownload, NothingReceivedInTheStartUpSceneIsAbandonedAndReported) {
     EXPECT_EQ(DataController::disconnectCalls(), before + 1);
     EXPECT_FALSE(popup->CorotineDownload);
     EXPECT_TRUE(testsupport::PumpUntil(*driver, [] { return engine::Http::Running() == 0; }));
+}
+
+}  // namespace
+
+namespace {
+
+class StartupBundleScreen : public BundleDownload {
+protected:
+    DownloadSceneDownload* Screen(int index) {
+        // The start-up chain beside the screen waits on its remote configuration, so it hands over nothing here.
+        engine::RemoteConfig::SetSilent(true);
+        DownloadSceneDownload::IndexDownload = index;
+        engine::GameObject* chain = engine::Prefabs::Instantiate("Boot/BootChain", canvas->transform());
+        EXPECT_NE(chain, nullptr);
+        Frame();
+        auto* screen = chain->transform()->Find("DownloadSceneDownload")->gameObject();
+        screen->SetActive(true);
+        return screen->GetComponent<DownloadSceneDownload>();
+    }
+};
+
+TEST_F(StartupBundleScreen, WorldTwoIsFetchedRecordedAndTheGameStartsASecondLater) {
+    GameSetting::versionBundleMap2 = "m2";
+    GameSetting::versionBundleRes5 = "r5";
+    testsupport::WriteBytes(hostDir + "/files/Grillmoor/Android/Bundle/New2022/map2.zip",
+                            testsupport::MakeZip({ { "map2", testsupport::MakeBundle("{}") } }));
+    ASSERT_NE(Screen(1), nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return engine::Prefs::HasKey(PrefsKeyDownload::BundleMap2); }));
+    EXPECT_EQ(engine::Prefs::GetString(PrefsKeyDownload::QD_BundleRes5), "r5");
+    const int started = DataController::startGameCalls();
+    RunFor(0.8);
+    EXPECT_EQ(DataController::startGameCalls(), started);
+    RunFor(0.4);
+    EXPECT_EQ(DataController::startGameCalls(), started + 1);
+}
+
+TEST_F(StartupBundleScreen, AnUnknownWorldOrAFailedDownloadGoesToTheStartUpController) {
+    const int before = DataController::disconnectCalls();
+    DownloadSceneDownload* screen = Screen(9);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(DataController::disconnectCalls(), before + 1);
+    EXPECT_EQ(screen->txtProgress->text, DownloadHandle::WaitingText());
+
+    DownloadSceneDownload::IndexDownload = 1;  // no map2.zip on the host
+    screen->Reload();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return DataController::disconnectCalls() == before + 2; }));
+    EXPECT_FALSE(engine::Prefs::HasKey(PrefsKeyDownload::BundleMap2));
+
+    DownloadSceneDownload::IndexDownload = 0;
+    screen->Reload();
+    RunFor(0.5);
+    EXPECT_EQ(DataController::disconnectCalls(), before + 2);
+}
+
+TEST(DownloadTexts, CountMegabytes) {
+    EXPECT_NE(DownloadHandle::SizeKnownText(1572864).find("... 0/1.5MB"), std::string::npos);
+    EXPECT_NE(DownloadHandle::DownloadingText(524288, 1572864).find("... 0.50/1.50MB"), std::string::npos);
+    EXPECT_NE(DownloadHandle::SizeKnownText(-1).find("/-9.5367431640625e-07MB"), std::string::npos);
 }
 
 }  // namespace
