@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "boot/DataController.h"
 #include "boot/DownloadBundleMap.h"
 #include "boot/DownloadBundleRestaurant.h"
@@ -15,7 +17,6 @@
 #include "engine/net/Zip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/AssetBundle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
@@ -23,6 +24,19 @@
 #include "map/UIMapHandle.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Checked without opening it as a bundle: the game may hold the installed copy of that name open.
+bool OpensAsBundle(const std::string& path) {
+    auto zip = engine::Zip::OpenFile(path);
+    std::string manifest;
+    if (!zip || !zip->Contains("bundle.json") || !zip->Read("bundle.json", manifest)) return false;
+    auto parsed = nlohmann::json::parse(manifest, nullptr, false);
+    return parsed.is_object();
+}
+
+}  // namespace
 
 std::string DownloadHandle::PersistentPath(const std::string& fileName) {
     return (fs::path(engine::Application::persistentDataPath()) / fileName).string();
@@ -228,7 +242,7 @@ bool DownloadHandle::InstallBundleArchive(const std::string& archive) {
     }
     for (const fs::path& file : files) {
         if (!ok) break;
-        if (!engine::AssetBundle::LoadFromFile(file.string())) ok = false;
+        if (!OpensAsBundle(file.string())) ok = false;
     }
     if (ok) {
         for (const fs::path& file : files) {
