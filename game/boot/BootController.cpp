@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/DataController.h"
+#include "boot/DownloadBundle.h"
 #include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/rows/ResMap.h"
@@ -126,6 +127,8 @@ void BootController::OnEnable() {
 }
 
 void BootController::Start() {
+    // The season-pass queue outlives this scene, so it lives on a root object of its own.
+    if (!DownloadBundle::Instance()) engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
     ListUrl::SetUrl(0);
     int memory = engine::SystemInfo::systemMemorySize();
     engine::Application::SetTargetFrameRate(memory <= 2048 ? 30 : memory <= 3072 ? 45 : 60);
