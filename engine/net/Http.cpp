@@ -108,6 +108,8 @@ public:
 private:
     // curl is set up on the first request, so a run that makes none pays nothing for it.
     Client() {
+        // The queue the worker posts to must outlive this client at exit, so it is made first.
+        MainThread::Pending();
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
         share_ = curl_share_init();
