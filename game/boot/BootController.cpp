@@ -24,6 +24,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Consent.h"
 #include "engine/services/RemoteConfig.h"
 #include "map/MapData.h"
 #include "online/APIServerManager.h"
@@ -323,7 +324,18 @@ void BootController::SetVersionInfo(const std::string& text) {
     GameSetting::StateOnOffGDPR = Int(file, "gdpr").value_or(1);
     GameSetting::isShowThanksFor = Int(file, "isThanksFor").value_or(1);
     ListUrl::SetUrl(Int(file, "flagurl").value_or(0));
+    AskConsent();
     DecideDownload();
+}
+
+void BootController::AskConsent() {
+    if (!HostReachable() || GameSetting::StateOnOffGDPR != 1 || Prefs::HasKey("ShowGDPR")) return;
+    // The chain does not wait for the form.
+    engine::Consent::SetStatusChangedHandler([](engine::ConsentStatus status) {
+        engine::Consent::ShowFormIfRequired();
+        if (status == engine::ConsentStatus::Obtained) Prefs::SetInt("ShowGDPR", 1);
+    });
+    engine::Consent::Initialize();
 }
 
 void BootController::DecideDownload() {

@@ -48,6 +48,7 @@ private:
     void LoadDefaultVersionBundle();
     void LoadVersionBundle(const nlohmann::json& file);
     void CheckVersionDataFunctions(const nlohmann::json& file);
+    void AskConsent();
     void DecideDownload();
     engine::Routine DownloadDB();
     engine::Routine OnSavedToDisk(std::string path);

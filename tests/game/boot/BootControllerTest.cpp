@@ -14,6 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Consent.h"
 #include "engine/services/RemoteConfig.h"
 #include "support/EngineTest.h"
 #include "support/InternetSwitch.h"
@@ -247,6 +248,26 @@ TEST_F(BootChain, StalledArchiveDownloadEndsInTheHandOver) {
     EXPECT_NE(FoodTable().find("previous"), std::string::npos);
     EXPECT_FALSE(engine::Files::Exists(dataDir + "/Database.zip"));
 }
+
+// Consent is asked when the version file wants it and it was never given; the chain does not wait.
+struct ConsentCase { const char* name; const char* versionFile; bool given; int forms; };
+class BootChainConsent : public BootChain, public ::testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(BootChainConsent, AsksOnlyWhenWantedAndNotYetGiven) {
+    const ConsentCase& c = GetParam();
+    if (c.given) engine::Prefs::SetInt("ShowGDPR", 1);
+    Host(VersionPath, c.versionFile);
+    Boot();
+    ASSERT_TRUE(RunToHandOver());
+    EXPECT_EQ(engine::Consent::formsShown(), c.forms);
+    EXPECT_EQ(engine::Prefs::GetInt("ShowGDPR", 0), c.forms || c.given ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, BootChainConsent, ::testing::Values(
+    ConsentCase{ "wanted", "{\"db\":\"1\"}", false, 1 },
+    ConsentCase{ "switched_off", "{\"db\":\"1\",\"gdpr\":\"0\"}", false, 0 },
+    ConsentCase{ "already_given", "{\"db\":\"1\"}", true, 0 }),
+    [](const ::testing::TestParamInfo<ConsentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BootChain, PolicyFirstRunWithoutItsPopupStillStartsTheGame) {
     Host(VersionPath, "{\"db\":\"1\",\"Polycy_remote\":\"1\"}");
