@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -30,7 +29,18 @@ void ListUrl::SetHost(const std::string& baseAddress) {
 
 std::string ListUrl::Host() { return HostSetting().empty() ? DefaultHost() : HostSetting(); }
 
-bool ListUrl::IsLocalHost() { return Host().rfind("file://", 0) == 0; }
+bool ListUrl::IsLocalHost() {
+    const std::string host = Host();
+    if (host.rfind("file://", 0) == 0) return true;
+    for (const char* loopback : { "http://127.0.0.1", "http://localhost", "http://[::1]", "https://127.0.0.1",
+                                  "https://localhost", "https://[::1]" }) {
+        const std::string prefix = loopback;
+        if (host.rfind(prefix, 0) == 0 && (host.size() == prefix.size() || host[prefix.size()] == ':' ||
+                                           host[prefix.size()] == '/'))
+            return true;
+    }
+    return false;
+}
 
 std::string ListUrl::UrlVersionDB() { return At("/files/Grillmoor/Android/ver280/gmoor.json"); }
 std::string ListUrl::fileUrlForDownload() { return At("/files/Grillmoor/Android/ver280/Database.zip"); }

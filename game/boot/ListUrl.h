@@ -8,7 +8,7 @@ struct ListUrl {
     // The base address with no trailing "/"; set once at start, before anything asks for an address.
     static void SetHost(const std::string& baseAddress);
     static std::string Host();
-    // Whether the host is a local folder, which needs no connection.
+    // Whether the host is a local folder or on this machine's loopback, which needs no internet.
     static bool IsLocalHost();
 
     // Copies the server set into the active set; the flag is accepted and has no effect.

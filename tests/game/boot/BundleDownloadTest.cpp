@@ -230,3 +230,30 @@ TEST(DownloadTexts, CountMegabytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListUrlAddresses, SetUrlCopiesTheServerSetWhateverItsFlag) {
+    ListUrl::SetHost("https://files.example/");
+    for (int flag : { 0, 1 }) {
+        ListUrl::UrlBundleMap2.clear();
+        ListUrl::SetUrl(flag);
+        EXPECT_EQ(ListUrl::UrlBundleMap2, "https://files.example/files/Grillmoor/Android/Bundle/New2022/map2.zip");
+        EXPECT_EQ(ListUrl::UrlBundleMap2, ListUrl::UrlServer_Map2());
+        EXPECT_EQ(ListUrl::UrlBundleRes11, ListUrl::UrlServer_Res(11));
+        EXPECT_TRUE(ListUrl::UrlBundleDecorate3.empty());
+    }
+    EXPECT_EQ(ListUrl::UrlVersionDB(), "https://files.example/files/Grillmoor/Android/ver280/gmoor.json");
+}
+
+TEST(ListUrlAddresses, OnlyAFolderOrThisMachineCountsAsLocal) {
+    struct Case { const char* host; bool local; };
+    for (const Case& c : { Case{ "file:///srv/host", true }, Case{ "http://127.0.0.1:8080", true },
+                           Case{ "http://localhost/", true }, Case{ "https://files.example", false },
+                           Case{ "http://localhost.example", false }, Case{ "http://127.0.0.10", false } }) {
+        ListUrl::SetHost(c.host);
+        EXPECT_EQ(ListUrl::IsLocalHost(), c.local) << c.host;
+    }
+}
+
+}  // namespace
