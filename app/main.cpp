@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "GameInfo.h"
+#include "boot/ListUrl.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -36,6 +37,7 @@ struct Options {
     std::string size;
     std::string level;
     bool autoplay = false;
+    std::string contentHost;
 };
 
 void PrintSummary(long frames) {
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     app.add_option("--after", o.after, "With --screenshot: seconds of game time to run first")->check(CLI::NonNegativeNumber);
     app.add_option("--size", o.size, "With --screenshot: the picture's size, WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--level", o.level, "Start straight into a level: WORLD:LEVEL[:TIER], e.g. 1:1");
+    app.add_option("--content-host", o.contentHost,
+                   "Base address of the file host of the database and the content bundles (file:// or http(s)://)");
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line");
     CLI11_PARSE(app, argc, argv);
 
@@ -129,6 +133,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!o.contentHost.empty()) {
+        const std::string& h = o.contentHost;
+        if (h.rfind("file://", 0) != 0 && h.rfind("http://", 0) != 0 && h.rfind("https://", 0) != 0) {
+            std::fprintf(stderr, "--content-host: '%s' is not a file://, http:// or https:// address\n", h.c_str());
+            return 2;
+        }
+        ListUrl::SetHost(h);
+    }
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Application::SetDataPath(o.assetsDir);
     if (o.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(o.seed));

@@ -1,13 +1,278 @@
 #include "boot/LoadingController.h"
 
-#include <string>
+#include <algorithm>
 
+#include "boot/DownloadBindings.h"
+#include "boot/DownloadBundleMap.h"
+#include "boot/DownloadHandle.h"
+#include "boot/UINoInternetHandle.h"
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSettingBundles.h"
+#include "core/ui/UIController.h"
 #include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneManager.h"
+#include "map/MapData.h"
+#include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(LoadingController);
 
+namespace {
+
+std::string MapScene(int world) { return "SceneMap" + std::to_string(world); }
+
+}  // namespace
+
+bool LoadingController::IsBundleCurrent(int idMap) {
+    auto row = MapData::map.find(idMap);
+    if (row == MapData::map.end() || row->second.keyDown.empty()) return false;
+    return engine::Prefs::HasKey(row->second.keyDown) &&
+           engine::Prefs::GetString(row->second.keyDown) == engine::Prefs::GetString("versionDownMap" + std::to_string(idMap));
+}
+
+void LoadingController::Awake() {
+    DownloadBindings views(this);
+    imgProgress = views.Get<engine::Image>("Bar/Fill");
+    progressBar = views.Get<engine::ProgressBar>("Bar");
+    txtDownload = views.Get<engine::Text>("TxtDownload");
+    tip = views.Get<engine::Text>("Tip");
+}
+
+void LoadingController::OnEnable() {
+    SceneSingleton::OnEnable();
+    if (tip) tip->text = engine::Localization::Translate("Tips_LoadMap");
+}
+
+void LoadingController::OnDestroy() {
+    uwr.reset();
+    sizeRequest_.reset();
+    SceneSingleton::OnDestroy();
+}
+
+void LoadingController::SetFill(float fill) {
+    fillAmount = fill;
+    if (imgProgress) imgProgress->fillAmount = fill;
+    if (progressBar) progressBar->SetValue(fill);
+}
+
+void LoadingController::ShowText(const std::string& text) {
+    if (txtDownload) txtDownload->text = text;
+}
+
+void LoadingController::ResetDisplay() {
+    loadingScene.reset();
+    SetFill(0.f);
+    if (txtDownload) txtDownload->gameObject()->SetActive(true);
+    ShowText(engine::Localization::Translate("Loading") + " 0%");
+}
+
 void LoadingController::Download(int idMap) {
     requestedMap = idMap;
-    engine::Log::Warning("LoadingController: there is no map scene of world " + std::to_string(idMap) + " yet; staying here");
+    if (idMap == 1 || IsBundleCurrent(idMap)) {
+        ResetDisplay();
+        LoadScene(MapScene(idMap));
+        return;
+    }
+    if (!MapData::map.contains(idMap)) {
+        engine::Log::Warning("World switch: world " + std::to_string(idMap) + " is not in the map table");
+        ShowText(DownloadHandle::WaitingText());
+        ShowNoInternet(0.3f);
+        return;
+    }
+    FetchBundle(idMap);
+}
+
+void LoadingController::FetchBundle(int idMap) {
+    IndexDownload = idMap;
+    ShowText(DownloadHandle::WaitingText());
+    const std::string url = DownloadBundleMap::MapUrl(idMap);
+    engine::Log::Error("Case 2: Start downloadmap2");
+    engine::Handle<LoadingController> self(this);
+    sizeRequest_ = DownloadHandle::GetFileSize(url, [self, url, idMap](long long size) {
+        LoadingController* me = self.get();
+        if (!me) return;
+        me->TotalsizeDownload = static_cast<float>(size);
+        me->ShowText(DownloadHandle::SizeKnownText(static_cast<double>(size)));
+        if (GameConstan::HasInternet()) {
+            me->DownloadFile(url, "map" + std::to_string(idMap) + ".zip", "LoadingControl", true);
+        } else {
+            me->ShowText(DownloadHandle::WaitingText());
+            me->ShowNoInternet(0.3f);
+        }
+    });
+}
+
+void LoadingController::Reload() {
+    const int world = IndexDownload;
+    if (!MapData::map.contains(world)) {
+        ShowText(DownloadHandle::WaitingText());
+        ShowNoInternet(0.3f);
+        return;
+    }
+    if (IsBundleCurrent(world)) {
+        ResetDisplay();
+        LoadScene(MapScene(world));
+        return;
+    }
+    FetchBundle(world);
+}
+
+void LoadingController::CheckDisconnect() { ShowNoInternet(0.3f); }
+
+void LoadingController::ShowNoInternet(float delay) {
+    Invoke("ShowNoInternet", [this] {
+        if (UINoInternetHandle::Instance()) {
+            engine::Log::Info("return");
+            return;
+        }
+        if (GameConstan::HasInternet()) {
+            Reload();
+            return;
+        }
+        engine::Log::Info("show no internet");
+        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+        engine::Prefabs::Instantiate("Prefab/UINoInternetDownload", canvas ? canvas->transform() : nullptr);
+    }, delay);
+}
+
+void LoadingController::DownloadFile(const std::string& url, const std::string& pathName, const std::string& location,
+                                     bool isLoadNewMap) {
+    (void)isLoadNewMap;
+    if (!stallCheckPending_) {
+        stallCheckPending_ = true;
+        Invoke("TrackTreoDown", [this] { TrackTreoDown(); }, DownloadHandle::StallCheckSeconds);
+    }
+    isError = false;
+    isTrackDownloading = false;
+    _currentLocation = location;
+    isStartDownload = true;
+    isDownloadComplete = false;
+    if (CorotineDownload) return;
+    CorotineDownload = StartRoutine(DownloadRoutine(url, DownloadHandle::PersistentPath(pathName)));
+}
+
+engine::Routine LoadingController::DownloadRoutine(std::string url, std::string path) {
+    engine::HttpOptions options;
+    options.url = url;
+    options.toFile = path;
+    options.stallSeconds = DownloadHandle::NoDataSeconds;
+    uwr = engine::Http::Send(options);
+    while (!uwr->isDone) {
+        OnProgress(uwr->downloadProgress);
+        co_await engine::NextFrame();
+    }
+    const bool ok = uwr->Succeeded();
+    if (!ok) engine::Log::Warning("World switch: download of " + url + " failed: " + uwr->error);
+    uwr.reset();
+    if (!ok) {
+        OnDownloadError();
+        co_return;
+    }
+    isStartDownload = false;
+    isDownloadComplete = true;
+    OnSavedToDisk();
+}
+
+void LoadingController::OnProgress(float progress) {
+    if (progress > 0.f && !isTrackDownloading) {
+        CancelInvoke("TrackTreoDown");
+        stallCheckPending_ = false;
+        isTrackDownloading = true;
+    }
+    percentage = progress * 100.f;
+    const double total = TotalsizeDownload;
+    ShowText(DownloadHandle::DownloadingText(total * progress, total));
+    SetFill(progress);
+}
+
+void LoadingController::TrackTreoDown() {
+    stallCheckPending_ = false;
+    if (percentage != 0.f) return;
+    engine::Log::Warning("World switch: the map download sent nothing; abandoned");
+    uwr.reset();
+    if (CorotineDownload) StopRoutine(CorotineDownload);
+    CorotineDownload = {};
+    ShowNoInternet(0.3f);
+}
+
+void LoadingController::OnDownloadError() {
+    if (!isError) {
+        isError = true;
+        CorotineDownload = {};
+    }
+    ShowNoInternet(0.3f);
+}
+
+void LoadingController::OnSavedToDisk() {
+    const int world = IndexDownload;
+    // Recorded only once the bundle opened, so a broken archive is fetched again next time.
+    if (!DownloadHandle::InstallBundleArchive(DownloadHandle::PersistentPath("map" + std::to_string(world) + ".zip"))) {
+        OnDownloadError();
+        return;
+    }
+    auto row = MapData::map.find(world);
+    if (row != MapData::map.end()) {
+        engine::Prefs::SetString(row->second.keyDown, engine::Prefs::GetString("versionDownMap" + std::to_string(world)));
+        if (row->second.ResStart > 0)
+            engine::Prefs::SetString(DownloadHandle::RestaurantKey(row->second.ResStart),
+                                     engine::Prefs::GetString("versionDownRes" + std::to_string(row->second.ResStart)));
+    }
+    Invoke("SwitchToDownloadedWorld", [this, world] {
+        GameSettingBundles::LoadBundleMap(world);
+        ResetDisplay();
+        if (UIMapHandle* map = UIMapHandle::Instance()) map->LoadingMap(world);
+        LoadScene(MapScene(world));
+        if (UIController* ui = UIController::Instance()) ui->isLoadMapDone = false;
+    }, 1.f);
+}
+
+void LoadingController::LoadScene(const std::string& idScene) {
+    if (isClickLoadScene) return;
+    isClickLoadScene = true;
+    isLoadDone = false;
+    StartRoutine(LoadSceneRoutine(idScene));
+}
+
+bool LoadingController::NoteLoadDone() {
+    if (loadingScene && loadingScene->progress() >= 0.9f) isLoadDone = true;
+    return isLoadDone;
+}
+
+engine::Routine LoadingController::FillTo(float target, float seconds) {
+    const float from = fillAmount;
+    float elapsed = 0.f;
+    while (elapsed < seconds) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::unscaledDeltaTime;
+        SetFill(from + (target - from) * std::min(1.f, elapsed / seconds));
+        NoteLoadDone();
+        ShowText(engine::Localization::Translate("Loading") + std::to_string(static_cast<int>(fillAmount * 100.f)) + "%");
+    }
+}
+
+engine::Routine LoadingController::LoadSceneRoutine(std::string idScene) {
+    co_await FillTo(0.6f, 1.5f);
+    co_await engine::WaitUntil([] {
+        UIController* ui = UIController::Instance();
+        return !ui || !ui->isLoadMapDone;
+    });
+    if (!loadingScene) {
+        co_await engine::EndOfFrame();
+        loadingScene = engine::SceneManager::LoadSceneAsync(idScene);
+        if (!loadingScene) {
+            // A missing scene must not leave the overlay over a dead screen.
+            engine::Log::Error("World switch: there is no scene " + idScene + "; staying here");
+            gameObject()->SetActive(false);
+            co_return;
+        }
+        loadingScene->allowSceneActivation = false;
+    }
+    co_await FillTo(0.85f, 1.f);
+    co_await engine::WaitUntil([this] { return NoteLoadDone(); });
+    co_await FillTo(1.f, 0.5f);
+    loadingScene->allowSceneActivation = true;
 }

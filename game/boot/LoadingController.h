@@ -1,20 +1,80 @@
 #pragma once
-// The scene's world-map switcher: opens the map scene of a world, downloading its content first
-// when needed. There is no map scene yet, so a switch is only logged.
+// The map scene's world-switch overlay: opens the map scene of a world at once when the world is built
+// in or its bundle is present and current, else downloads and installs the world's map bundle first.
+// It shows a tip, a progress text, a fill and a bar, and owns this path's no-internet check.
+#include <memory>
+#include <string>
+
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/net/Http.h"
+
+namespace engine {
+class Text;
+class Image;
+class ProgressBar;
+class AsyncOperation;
+}  // namespace engine
 
 class LoadingController : public SceneSingleton<LoadingController> {
 public:
-    // The live switcher of the scene; null when absent.
+    // The live overlay of the scene; null when absent.
     static LoadingController* Instance() { return Current(); }
 
-    // Whether the loading bar's fill is at most 5; fills run from 0 to 1, so always true.
-    bool CheckLoading() const { return fillAmount <= 5.f; }
-    void Download(int idMap);
+    static inline bool isError = false, isTrackDownloading = false, isStartDownload = false, isDownloadComplete = false;
 
+    engine::Handle<engine::Image> imgProgress;
+    engine::Handle<engine::Text> txtDownload;
+    std::shared_ptr<engine::AsyncOperation> loadingScene;
+    bool isLoadDone = false;
+    engine::Handle<engine::ProgressBar> progressBar;
+    engine::Handle<engine::Text> tip;
+    bool isClickLoadScene = false;
+    float percentage = 0.f;
+    int IndexDownload = 0;
+    std::string _currentLocation;
+    float TotalsizeDownload = 0.f;
+    engine::RoutineHandle CorotineDownload;
+    std::unique_ptr<engine::HttpRequest> uwr;
+
+    // The bar's fill, 0 to 1, also without an image.
     float fillAmount = 0.f;
     // The last world asked for, 0 before any.
     int requestedMap = 0;
+
+    // Whether a new switch may start: true while the fill is at most 5, which it always is.
+    bool CheckLoading() const { return fillAmount <= 5.f; }
+    void Download(int idMap);
+    void LoadScene(const std::string& idScene);
+    void Reload();
+    void CheckDisconnect();
+
+    virtual void DownloadFile(const std::string& url, const std::string& pathName, const std::string& location,
+                              bool isLoadNewMap);
+    virtual void OnDownloadError();
+    virtual void OnProgress(float progress);
+    void OnSavedToDisk();
+    static bool CheckStateDownload() { return !isStartDownload || isDownloadComplete; }
+    // Whether world `idMap`'s map bundle is installed at the version the version file expects.
+    static bool IsBundleCurrent(int idMap);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void ResetDisplay();
+    void SetFill(float fill);
+    void ShowText(const std::string& text);
+    void FetchBundle(int idMap);
+    void ShowNoInternet(float delay);
+    void TrackTreoDown();
+    engine::Routine DownloadRoutine(std::string url, std::string path);
+    engine::Routine LoadSceneRoutine(std::string idScene);
+    engine::Routine FillTo(float target, float seconds);
+    bool NoteLoadDone();
+
+    std::unique_ptr<engine::HttpRequest> sizeRequest_;
+    bool stallCheckPending_ = false;
 };

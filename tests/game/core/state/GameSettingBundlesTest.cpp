@@ -310,6 +310,7 @@ TEST_F(GameSettingBundlesTest, BuiltBundlesOpenAndTheirTemplatesBuild) {
     };
     for (const auto& entry : fs::directory_iterator(build / "bundles")) check(engine::AssetBundle::LoadFromFile(entry.path().string()));
     for (const auto& entry : fs::directory_iterator(build / "host")) {
+        if (!entry.is_regular_file()) continue;  // the content host's own folders
         auto wrapper = engine::Zip::OpenFile(entry.path().string());
         ASSERT_NE(wrapper, nullptr) << entry.path();
         ASSERT_TRUE(wrapper->ExtractTo(dataDir + "/host"));

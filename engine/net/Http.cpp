@@ -1,0 +1,442 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "engine/loop/MainThread.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool IsFileUrl(const std::string& url) { return Lower(url.substr(0, 7)) == "file://"; }
+
+}  // namespace
+
+// What the worker and the main thread share about one request. The worker owns the transfer while it
+// runs; the main thread reads only what a posted action hands it.
+struct HttpRequest::Shared {
+    HttpOptions options;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> progressPosted{false};
+    std::atomic<std::uint64_t> now{0};
+    std::atomic<std::int64_t> total{-1};
+    // The main-thread side, read and cleared only on the main thread; null once the request is gone.
+    HttpRequest* owner = nullptr;
+    std::weak_ptr<Shared> self;
+
+    // Worker-only.
+    CURL* easy = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string body;
+    std::map<std::string, std::string> headers;
+    std::FILE* file = nullptr;
+    std::string partPath;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    std::uint64_t limit = 0;
+};
+
+namespace {
+
+using SharedPtr = std::shared_ptr<HttpRequest::Shared>;
+
+class Client {
+public:
+    static Client& Get() {
+        static Client client;
+        return client;
+    }
+
+    void Add(const SharedPtr& shared) {
+        {
+            std::lock_guard lock(mutex_);
+            pending_.push_back(shared);
+        }
+        Wake();
+    }
+    void Wake() {
+        std::lock_guard lock(mutex_);
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+    void RequestCookieClear() {
+        clearCookies_ = true;
+        Wake();
+    }
+    int Running() const { return running_.load(); }
+
+    void NoteDelivery() {
+        {
+            std::lock_guard lock(deliveryMutex_);
+            ++deliveries_;
+        }
+        deliveryCv_.notify_all();
+    }
+    bool WaitForDelivery(double seconds) {
+        std::unique_lock lock(deliveryMutex_);
+        std::uint64_t seen = deliveriesSeen_;
+        bool got = deliveryCv_.wait_for(lock, std::chrono::duration<double>(seconds),
+                                        [&] { return deliveries_ != seen; });
+        deliveriesSeen_ = deliveries_;
+        return got;
+    }
+
+    ~Client() {
+        stop_ = true;
+        Wake();
+        if (worker_.joinable()) worker_.join();
+        std::lock_guard lock(mutex_);
+        if (multi_) curl_multi_cleanup(multi_);
+        multi_ = nullptr;
+        if (share_) curl_share_cleanup(share_);
+    }
+
+private:
+    // curl is set up on the first request, so a run that makes none pays nothing for it.
+    Client() {
+        // The queue the worker posts to must outlive this client at exit, so it is made first.
+        MainThread::Pending();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        share_ = curl_share_init();
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        worker_ = std::thread([this] { Run(); });
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* s = static_cast<HttpRequest::Shared*>(user);
+        size_t n = size * count;
+        std::uint64_t had = s->file ? s->now.load() : s->body.size();
+        if (had + n > s->limit) {
+            s->tooLarge = true;
+            return 0;
+        }
+        if (s->file) {
+            if (std::fwrite(data, 1, n, s->file) != n) {
+                s->writeFailed = true;
+                return 0;
+            }
+        } else {
+            s->body.append(data, n);
+        }
+        return n;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        auto* s = static_cast<HttpRequest::Shared*>(user);
+        size_t n = size * count;
+        std::string line(data, n);
+        // A redirect or a 100-continue starts a new header block.
+        if (line.rfind("HTTP/", 0) == 0) s->headers.clear();
+        auto colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string value = line.substr(colon + 1);
+            auto first = value.find_first_not_of(" \t");
+            auto last = value.find_last_not_of(" \t\r\n");
+            value = first == std::string::npos ? "" : value.substr(first, last - first + 1);
+            s->headers[Lower(line.substr(0, colon))] = value;
+        }
+        return n;
+    }
+
+    static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+        auto* s = static_cast<HttpRequest::Shared*>(user);
+        if (s->cancelled) return 1;
+        if (static_cast<std::uint64_t>(dlNow) == s->now.load() && (dlTotal > 0 ? dlTotal : -1) == s->total.load())
+            return 0;
+        s->now = static_cast<std::uint64_t>(dlNow);
+        s->total = dlTotal > 0 ? static_cast<std::int64_t>(dlTotal) : -1;
+        if (!s->progressPosted.exchange(true)) PostProgress(s->self);
+        return 0;
+    }
+
+    static void PostProgress(const std::weak_ptr<HttpRequest::Shared>& weak) {
+        MainThread::Post([weak] {
+            SharedPtr s = weak.lock();
+            if (!s) return;
+            s->progressPosted = false;
+            HttpRequest* r = s->owner;
+            if (!r || r->isDone) return;
+            r->downloadedBytes = s->now.load();
+            std::int64_t total = s->total.load();
+            r->contentLength = total;
+            r->downloadProgress = total > 0 ? std::min(1.f, static_cast<float>(static_cast<double>(r->downloadedBytes) / total)) : 0.f;
+            if (r->onProgress) r->onProgress(*r);
+        });
+        Get().NoteDelivery();
+    }
+
+    bool Setup(const SharedPtr& s) {
+        const HttpOptions& o = s->options;
+        bool toFile = !o.toFile.empty();
+        s->limit = o.maxBytes ? o.maxBytes : (toFile ? (1ull << 30) : (32ull << 20));
+        if (toFile) {
+            s->partPath = o.toFile + ".part";
+            s->file = std::fopen(s->partPath.c_str(), "wb");
+            if (!s->file) {
+                Finish(s, CURLE_WRITE_ERROR, "cannot write " + s->partPath);
+                return false;
+            }
+        }
+        CURL* e = curl_easy_init();
+        s->easy = e;
+        curl_easy_setopt(e, CURLOPT_URL, o.url.c_str());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, s.get());
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s->errorBuffer);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        // A server may redirect to another server, never onto the local disk.
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(e, CURLOPT_SHARE, share_);
+        curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Client::OnBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, s.get());
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Client::OnHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, s.get());
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Client::OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, s.get());
+        if (o.timeoutSeconds > 0)
+            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000.f));
+        if (o.stallSeconds > 0) {
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(o.stallSeconds)));
+        }
+        if (o.method == HttpMethod::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        if (o.method == HttpMethod::Post) {
+            std::string fields;
+            for (const auto& [name, value] : o.form) {
+                char* n = curl_easy_escape(e, name.c_str(), static_cast<int>(name.size()));
+                char* v = curl_easy_escape(e, value.c_str(), static_cast<int>(value.size()));
+                if (!fields.empty()) fields += '&';
+                fields += std::string(n ? n : "") + "=" + (v ? v : "");
+                curl_free(n);
+                curl_free(v);
+            }
+            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, fields.c_str());
+        }
+        curl_multi_add_handle(multi_, e);
+        active_.push_back(s);
+        return true;
+    }
+
+    void Finish(const SharedPtr& s, CURLcode code, std::string error);
+
+    void Run() {
+        while (!stop_) {
+            std::deque<SharedPtr> adds;
+            {
+                std::lock_guard lock(mutex_);
+                adds.swap(pending_);
+            }
+            for (auto& s : adds) {
+                if (s->cancelled) Finish(s, CURLE_ABORTED_BY_CALLBACK, "aborted");
+                else Setup(s);
+            }
+            if (clearCookies_.exchange(false)) {
+                CURL* e = curl_easy_init();
+                curl_easy_setopt(e, CURLOPT_SHARE, share_);
+                curl_easy_setopt(e, CURLOPT_COOKIELIST, "ALL");
+                curl_easy_cleanup(e);
+            }
+            // A cancelled request that is waiting on a silent server ends here rather than at its time-out.
+            for (size_t i = 0; i < active_.size();) {
+                if (active_[i]->cancelled) {
+                    SharedPtr s = active_[i];
+                    Finish(s, CURLE_ABORTED_BY_CALLBACK, "aborted");
+                } else {
+                    ++i;
+                }
+            }
+            int still = 0;
+            curl_multi_perform(multi_, &still);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                HttpRequest::Shared* raw = nullptr;
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+                auto it = std::find_if(active_.begin(), active_.end(), [&](const SharedPtr& p) { return p.get() == raw; });
+                if (it == active_.end()) continue;
+                SharedPtr s = *it;
+                Finish(s, msg->data.result, {});
+            }
+            running_ = static_cast<int>(active_.size());
+            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? 1000 : 50, nullptr);
+        }
+        for (size_t i = active_.size(); i-- > 0;) {
+            SharedPtr s = active_[i];
+            Finish(s, CURLE_ABORTED_BY_CALLBACK, "aborted");
+        }
+    }
+
+    std::mutex mutex_;
+    std::deque<SharedPtr> pending_;
+    std::vector<SharedPtr> active_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> clearCookies_{false};
+    std::atomic<int> running_{0};
+    CURLM* multi_ = nullptr;
+    CURLSH* share_ = nullptr;
+    std::thread worker_;
+
+    std::mutex deliveryMutex_;
+    std::condition_variable deliveryCv_;
+    std::uint64_t deliveries_ = 0;
+    std::uint64_t deliveriesSeen_ = 0;
+};
+
+struct Outcome {
+    bool networkError = false;
+    bool httpError = false;
+    int responseCode = 0;
+    std::string error;
+    std::string text;
+    std::map<std::string, std::string> headers;
+    std::uint64_t bytes = 0;
+    std::int64_t contentLength = -1;
+};
+
+void Client::Finish(const SharedPtr& s, CURLcode code, std::string error) {
+    Outcome out;
+    if (s->easy) {
+        long status = 0;
+        curl_easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_off_t length = -1;
+        curl_easy_getinfo(s->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl_off_t got = 0;
+        curl_easy_getinfo(s->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
+        out.responseCode = static_cast<int>(status);
+        out.contentLength = length;
+        out.bytes = static_cast<std::uint64_t>(got);
+        curl_multi_remove_handle(multi_, s->easy);
+        curl_easy_cleanup(s->easy);
+        s->easy = nullptr;
+    }
+    if (s->cancelled) {
+        code = CURLE_ABORTED_BY_CALLBACK;
+        error = "aborted";
+    }
+    if (code != CURLE_OK) {
+        out.networkError = true;
+        if (error.empty()) {
+            if (s->tooLarge) error = "reply larger than " + std::to_string(s->limit) + " bytes";
+            else if (s->writeFailed) error = "cannot write " + s->partPath;
+            else error = s->errorBuffer[0] ? s->errorBuffer : curl_easy_strerror(code);
+        }
+    } else if (!IsFileUrl(s->options.url) && out.responseCode >= 400) {
+        out.httpError = true;
+        error = "HTTP " + std::to_string(out.responseCode);
+    }
+    out.error = std::move(error);
+    if (s->file) {
+        bool closed = std::fclose(s->file) == 0;
+        s->file = nullptr;
+        std::error_code ec;
+        if (!out.networkError && !out.httpError && !closed) {
+            out.networkError = true;
+            out.error = "cannot write " + s->partPath;
+        }
+        if (!out.networkError && !out.httpError) {
+            std::filesystem::rename(s->partPath, s->options.toFile, ec);
+            if (ec) {
+                out.networkError = true;
+                out.error = "cannot write " + s->options.toFile + ": " + ec.message();
+            }
+        }
+        // A failed download leaves nothing that could pass for the file.
+        if (out.networkError || out.httpError) std::filesystem::remove(s->partPath, ec);
+    }
+    out.text = std::move(s->body);
+    out.headers = std::move(s->headers);
+    active_.erase(std::remove(active_.begin(), active_.end(), s), active_.end());
+    running_ = static_cast<int>(active_.size());
+    MainThread::Post([s, out = std::move(out)]() mutable {
+        HttpRequest* r = s->owner;
+        if (!r || r->isDone || s->cancelled) return;
+        r->isDone = true;
+        r->networkError = out.networkError;
+        r->httpError = out.httpError;
+        r->responseCode = out.responseCode;
+        r->error = std::move(out.error);
+        r->text = std::move(out.text);
+        r->headers = std::move(out.headers);
+        r->downloadedBytes = out.bytes;
+        r->contentLength = out.contentLength;
+        if (r->Succeeded()) r->downloadProgress = 1.f;
+        if (r->onDone) {
+            auto done = r->onDone;
+            done(*r);
+        }
+    });
+    NoteDelivery();
+}
+
+}  // namespace
+
+HttpRequest::~HttpRequest() {
+    if (!shared_) return;
+    shared_->owner = nullptr;
+    if (!isDone) {
+        shared_->cancelled = true;
+        Client::Get().Wake();
+    }
+}
+
+void HttpRequest::Abort() {
+    if (!shared_ || isDone) return;
+    shared_->cancelled = true;
+    Client::Get().Wake();
+}
+
+std::string HttpRequest::Header(const std::string& name) const {
+    auto it = headers.find(Lower(name));
+    return it == headers.end() ? std::string() : it->second;
+}
+
+std::unique_ptr<HttpRequest> Http::Send(HttpOptions options, HttpRequest::Callback onDone,
+                                        HttpRequest::Callback onProgress) {
+    std::unique_ptr<HttpRequest> request(new HttpRequest());
+    request->url_ = options.url;
+    request->onDone = std::move(onDone);
+    request->onProgress = std::move(onProgress);
+    auto shared = std::make_shared<HttpRequest::Shared>();
+    shared->options = std::move(options);
+    shared->owner = request.get();
+    shared->self = shared;
+    request->shared_ = shared;
+    Client::Get().Add(shared);
+    return request;
+}
+
+std::unique_ptr<HttpRequest> Http::Get(const std::string& url, float timeoutSeconds, HttpRequest::Callback onDone) {
+    HttpOptions options;
+    options.url = url;
+    options.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(options), std::move(onDone));
+}
+
+void Http::ClearCookies() { Client::Get().RequestCookieClear(); }
+
+bool Http::WaitForDelivery(double seconds) { return Client::Get().WaitForDelivery(seconds); }
+
+int Http::Running() { return Client::Get().Running(); }
+
+}  // namespace engine

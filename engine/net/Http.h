@@ -1,0 +1,82 @@
+#pragma once
+// Web requests: GET, HEAD and form POST over http(s) and file:// on one worker thread, with
+// per-request time-outs, a stall limit and cancel. Results and progress reach the request on the
+// main thread through the main-thread queue; a request that was destroyed hears nothing more.
+// TLS peers and host names are always verified.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Head, Post };
+
+struct HttpOptions {
+    std::string url;  // http://, https:// or file://
+    HttpMethod method = HttpMethod::Get;
+    std::vector<std::pair<std::string, std::string>> form;  // POST fields, sent url-encoded
+    std::string toFile;           // empty: the body stays in memory; else written here once complete
+    float timeoutSeconds = 0.f;   // the whole request; 0: none
+    float stallSeconds = 30.f;    // gives up when no byte arrives for this long; 0: never
+    std::uint64_t maxBytes = 0;   // 0: 32 MB in memory, 1 GB to a file
+};
+
+class HttpRequest {
+public:
+    using Callback = std::function<void(HttpRequest&)>;
+    ~HttpRequest();  // cancels a running request
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // Stops the request; it ends as a network error "aborted" and delivers nothing more.
+    void Abort();
+
+    const std::string& url() const { return url_; }
+    bool isDone = false;
+    bool networkError = false;       // no connection, time-out, stall, refused file, abort
+    bool httpError = false;          // an http(s) status of 400 or more
+    int responseCode = 0;            // 0 for file:// and when nothing was received
+    std::string error;               // empty on success
+    std::string text;                // the body, when kept in memory
+    std::map<std::string, std::string> headers;  // names in lower case
+    float downloadProgress = 0.f;    // 0..1; stays 0 while the size is unknown, 1 once done
+    std::uint64_t downloadedBytes = 0;
+    std::int64_t contentLength = -1;  // from the reply, -1 when unknown
+
+    bool Succeeded() const { return isDone && !networkError && !httpError && error.empty(); }
+    // A response header by name, any case; empty when absent.
+    std::string Header(const std::string& name) const;
+
+    // Set by Http::Send; replaceable while the request runs.
+    Callback onDone, onProgress;
+
+    struct Shared;
+
+private:
+    friend struct Http;
+    HttpRequest() = default;
+    std::string url_;
+    std::shared_ptr<Shared> shared_;
+};
+
+struct Http {
+    // Starts a request. The caller keeps the request alive for as long as it wants the answer:
+    // destroying it cancels. `onDone` runs once, on the main thread; `onProgress` at most once a frame.
+    static std::unique_ptr<HttpRequest> Send(HttpOptions options, HttpRequest::Callback onDone = {},
+                                             HttpRequest::Callback onProgress = {});
+    static std::unique_ptr<HttpRequest> Get(const std::string& url, float timeoutSeconds = 0.f,
+                                            HttpRequest::Callback onDone = {});
+    // Forgets every cookie the client holds.
+    static void ClearCookies();
+    // Blocks until the worker has posted something for the main thread, or `seconds` passed.
+    // For tests and shutdown, which must wait on the network without spinning.
+    static bool WaitForDelivery(double seconds);
+    // Requests on the worker right now.
+    static int Running();
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "boot/DownloadBundleMap.h"
+
+#include "boot/DataController.h"
+#include "boot/DownloadBindings.h"
+#include "boot/ListUrl.h"
+#include "boot/PrefsKeyDownload.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "map/MapData.h"
+
+REGISTER_COMPONENT(DownloadBundleMap);
+
+void DownloadBundleMap::Awake() {
+    DownloadBindings views(this);
+    UIDowload = views.Object("UIDowload");
+    LoadingDownload = views.Object("UIDowload/LoadingDownload");
+    ConnectError = views.Object("ConnectError");
+    Blen = views.Object("Blen");
+    txtProgress = views.Get<engine::Text>("UIDowload/LoadingDownload/TxtProgress");
+    imgProgress = views.Get<engine::Image>("UIDowload/LoadingDownload/Bar/Fill");
+    progressBar = views.Get<engine::ProgressBar>("UIDowload/LoadingDownload/Bar");
+    engine::Handle<DownloadBundleMap> self(this);
+    views.OnClick("ConnectError/BtnReload", [self] { if (auto* p = self.get()) p->Reload(); });
+    views.OnClick("BtnClose", [self] { if (auto* p = self.get()) p->CloseDownload(); });
+}
+
+std::string DownloadBundleMap::MapUrl(int world) {
+    if (world == 2) return ListUrl::UrlBundleMap2.empty() ? ListUrl::UrlServer_Map2() : ListUrl::UrlBundleMap2;
+    if (world == 3) return ListUrl::UrlBundleMap3.empty() ? ListUrl::UrlServer_Map3() : ListUrl::UrlBundleMap3;
+    return ListUrl::Host() + "/files/Grillmoor/Android/Bundle/New2022/map" + std::to_string(world) + ".zip";
+}
+
+void DownloadBundleMap::StartDownloadMap2(const std::string& location, bool isLoadNewMap) {
+    if (CorotineDownload) {
+        engine::Log::Info("Case 1: Start downloadmap2");
+        return;
+    }
+    ResetProgress();
+    IndexDownload = 1;
+    engine::Log::Info("Case 2: Start downloadmap2");
+    DownloadFile(MapUrl(2), "map2.zip", location, txtProgress.get(), imgProgress.get(), progressBar.get(), isLoadNewMap);
+}
+
+void DownloadBundleMap::StartDownloadMap(const std::string& location, int IDMap) {
+    ResetProgress();
+    IndexDownload = IDMap;
+    if (!MapData::map.contains(IDMap)) {
+        engine::Log::Error("Map bundle of world " + std::to_string(IDMap) + ": the world is not in the map table");
+        OnDownloadError();
+        return;
+    }
+    DownloadFile(MapUrl(IDMap), "map" + std::to_string(IDMap) + ".zip", location, txtProgress.get(),
+                 imgProgress.get(), progressBar.get(), true);
+}
+
+void DownloadBundleMap::ResetProgress() {
+    engine::Log::Info("Case 2: ResetProgress");
+    if (CorotineDownload) return;
+    DownloadHandle::ResetProgress();
+    SetActive(ConnectError, false);
+    SetActive(Blen, false);
+    SetActive(LoadingDownload, true);
+    SetActive(UIDowload, true);
+}
+
+void DownloadBundleMap::ShowError() {
+    SetActive(LoadingDownload, false);
+    SetActive(ConnectError, true);
+    SetActive(Blen, true);
+}
+
+void DownloadBundleMap::CheckDisconnect() { DownloadHandle::CheckDisconnect(); }
+
+void DownloadBundleMap::OnDownloadError() {
+    DownloadHandle::OnDownloadError();
+    ShowError();
+    if (DataController::IsPresent()) DataController::CheckDisconnect();
+    if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
+}
+
+void DownloadBundleMap::Reload() {
+    DownloadHandle::Reload();
+    if (UIController* ui = UIController::Instance()) ui->isLoadMapDone = true;
+    if (!CheckInterNet()) return;
+    SetActive(LoadingDownload, true);
+    SetActive(ConnectError, false);
+    SetActive(Blen, false);
+    engine::Log::Info("IndexDownload " + std::to_string(IndexDownload));
+    if (IndexDownload == 1) StartDownloadMap2("Reload", true);
+    else StartDownloadMap("Reload", IndexDownload);
+}
+
+void DownloadBundleMap::CloseDownload() {
+    DownloadHandle::CloseDownload();
+    SetActive(LoadingDownload, false);
+    SetActive(ConnectError, true);
+    SetActive(Blen, true);
+    SetActive(UIDowload, false);
+    Hide();
+}
+
+void DownloadBundleMap::OnSavedToDisk() {
+    engine::Log::Error("vao OnSavedToDisk");
+    DownloadHandle::OnSavedToDisk();
+    const int world = IndexDownload == 1 ? 2 : IndexDownload;
+    // Recorded only once the bundles opened, so a broken archive is fetched again next time.
+    if (!InstallBundleArchive(PersistentPath("map" + std::to_string(world) + ".zip"))) {
+        OnDownloadError();
+        return;
+    }
+    if (IndexDownload == 1) {
+        engine::Prefs::SetString(PrefsKeyDownload::BundleMap2, GameSetting::versionBundleMap2);
+        engine::Prefs::SetString(PrefsKeyDownload::QD_BundleRes5, GameSetting::versionBundleRes5);
+        return;
+    }
+    auto row = MapData::map.find(world);
+    if (row == MapData::map.end()) return;
+    engine::Prefs::SetString(row->second.keyDown, engine::Prefs::GetString("versionDownMap" + std::to_string(world)));
+    if (row->second.ResStart > 0)
+        engine::Prefs::SetString(RestaurantKey(row->second.ResStart),
+                                 engine::Prefs::GetString("versionDownRes" + std::to_string(row->second.ResStart)));
+}
