@@ -21,6 +21,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/flow/ControlStar.h"
 #include "level/flow/SetKeyPrefsGameWin.h"
 #include "level/flow/StopSoundClock.h"
 #include "level/flow/UIGameplayManager.h"
@@ -163,6 +164,9 @@ void GameWin::StepShowWin() {
         txtLevel->gameObject()->SetActive(true);
     }
     if (btnTaptpContinue) btnTaptpContinue->gameObject()->SetActive(true);
+    // The ribbon lights as many stars as the stage won.
+    if (engine::Transform* ribbon = transform()->Find("Ribbon"))
+        if (auto* stars = ribbon->gameObject()->GetComponent<ControlStar>()) stars->numberStar = _levelStage;
     SetShowInfos();
     StartRoutine(ShowItems());
 }
