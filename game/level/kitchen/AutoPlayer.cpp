@@ -235,7 +235,8 @@ void AutoPlayer::ReadStores(Result& r) {
 
 void AutoPlayer::Step() {
     CountLeavers();
-    if (!idle && CloseGoalPopup()) return;
+    // The goal popup stands before the level's play only.
+    if (!idle && !GameSetting::isStartGame && CloseGoalPopup()) return;
     if (idle || !GameSetting::isStartGame || GameSetting::isOnPause || KitchenLevel::StationCount() == 0) {
         driver_.Frame();
         return;
