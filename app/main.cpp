@@ -64,19 +64,31 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
-// Runs the fixed-step driver for `after` seconds drawing offscreen, then saves the last frame.
+// Runs the fixed-step driver for `after` seconds drawing offscreen, then saves the last frame; with
+// the bot, the picture is the result screen once it is fully shown.
 int RunScreenshot(const Options& o, int width, int height) {
     if (!engine::Window::PrepareOffscreen(width, height)) return 1;
     engine::HeadlessDriver driver;
-    driver.RunFor(o.after);
-    if (driver.framesRun() == 0) driver.Frame();  // there is always a frame to save
-    const bool saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    bool saved = false;
+    int rc = 0;
+    if (o.autoplay) {
+        bool taken = false;
+        rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, [&] {
+            saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+            taken = true;
+        });
+        if (!taken) saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    } else {
+        driver.RunFor(o.after);
+        if (driver.framesRun() == 0) driver.Frame();  // there is always a frame to save
+        saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    }
     engine::Engine::SendApplicationQuit();
     PrintSummary(driver.framesRun());
     if (saved) std::printf("grillmoor: wrote %s (%dx%d)\n", o.screenshot.c_str(), width, height);
     engine::Engine::Shutdown();
     engine::RenderSystem::SetRenderer(nullptr);
-    return saved ? 0 : 1;
+    return saved ? rc : 1;
 }
 
 int RunWindowed(const Options& o) {
@@ -118,7 +130,7 @@ int main(int argc, char** argv) {
     app.add_option("--level", o.level, "Start straight into a level: WORLD:LEVEL[:TIER], e.g. 1:1");
     app.add_option("--content-host", o.contentHost,
                    "Base address of the file host of the database and the content bundles (file:// or http(s)://)");
-    app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line");
+    app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line; with --screenshot the picture is the result screen");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -128,8 +140,8 @@ int main(int argc, char** argv) {
     }
     const bool screenshot = !o.screenshot.empty();
     const bool headless = o.headless || screenshot;
-    if (o.autoplay && (!o.headless || o.level.empty())) {
-        std::fprintf(stderr, "--autoplay needs --headless and --level\n");
+    if (o.autoplay && (!headless || o.level.empty())) {
+        std::fprintf(stderr, "--autoplay needs --headless (or --screenshot) and --level\n");
         return 2;
     }
 

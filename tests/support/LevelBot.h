@@ -18,6 +18,8 @@ public:
     AutoPlayer::Result Idle(double timeoutSeconds = 900);
     // One decision of the bot.
     void Step() { player_.Step(); }
+    // Goes through the win screen by tapping continue once its show has ended.
+    bool FinishWin(double timeoutSeconds = 60) { return player_.FinishWin(timeoutSeconds); }
 
 private:
     AutoPlayer player_;

@@ -50,7 +50,7 @@ FOODS = {
     7: [3, 1, 11, 4, 2, 5, 12, 6, 7, 13, 8, 9, 10],
     8: [2, 1, 3, 18, 4, 5, 19, 22, 6, 7, 20, 8, 9, 21, 10, 11, 12, 13, 14, 15, 16, 17],
     9: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
-    10: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
+    10: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
     11: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
 }
 
@@ -63,12 +63,46 @@ def base_price(r):
     return 10 + 4 * (r - 1)
 
 
+# How many ingredients each dish of the named kitchens sums into its price (the game's price
+# functions), by restaurant and food id.
+NAMED_RECIPES = {
+    1: {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 3},
+    2: {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 1, 7: 2, 8: 2, 9: 3, 10: 1},
+    3: {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 1, 7: 2, 8: 2, 9: 3, 10: 1, 11: 2, 12: 2},
+    4: {1: 1, 2: 2, 3: 3, 4: 3, 5: 4, 6: 2, 7: 3, 8: 3, 9: 4, 10: 1},
+    5: {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 1, 7: 2, 8: 2, 9: 3, 10: 1},
+    6: {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 1, 7: 2, 8: 2, 9: 3, 10: 1, 11: 2, 12: 2},
+    7: {1: 1, 2: 1, 3: 1, 4: 2, 5: 2, 6: 3, 7: 2, 8: 3, 9: 3, 10: 4, 11: 1, 12: 2, 13: 2},
+}
+# The generic kitchens' dishes as the kitchen item ids whose prices they sum.
+ITEM_RECIPES = {
+    8: {1: [7], 2: [8, 9], 3: [8, 9, 10], 4: [8, 9, 11], 5: [8, 9, 10, 11], 6: [8, 9, 12], 7: [8, 9, 10, 12],
+        8: [8, 9, 11, 12], 9: [8, 9, 10, 11, 12], 10: [8, 9, 13], 11: [8, 9, 10, 13], 12: [8, 9, 11, 13],
+        13: [8, 9, 12, 13], 14: [8, 9, 10, 11, 13], 15: [8, 9, 10, 12, 13], 16: [8, 9, 11, 12, 13],
+        17: [8, 9, 10, 11, 12, 13], 18: [14], 19: [14, 15], 20: [14, 16], 21: [14, 15, 16], 22: [17]},
+    9: {1: [7], 2: [11], 3: [11, 12], 4: [11, 13], 5: [11, 12, 13], 6: [11, 14], 7: [11, 12, 14], 8: [11, 13, 14],
+        9: [11, 12, 13, 14], 10: [8], 11: [8, 9], 12: [8, 10], 13: [8, 9, 10], 14: [15]},
+    10: {1: [7], 2: [8], 3: [8, 10], 4: [8, 9], 5: [8, 9, 10], 6: [11], 7: [11, 12], 8: [11, 13], 9: [11, 12, 13],
+         10: [14]},
+    11: {1: [8], 2: [9], 3: [9, 10], 4: [9, 11], 5: [9, 10, 11], 6: [12], 7: [12, 13], 8: [12, 14],
+         9: [12, 13, 14], 10: [15], 11: [15, 16], 12: [15, 14]},
+}
+
+
+def ingredient_cost(r):
+    """What one ingredient adds to a dish's price at rank 1."""
+    return round(base_price(r) * 0.5)
+
+
 def dish_price(r, food):
-    """What a dish earns before upgrades: drinks earn less, dishes that open later earn more."""
-    if food in DRINKS[r]:
-        return max(5, round(base_price(r) * 0.6))
-    order = FOODS[r].index(food)
-    return round(base_price(r) * (1 + 0.12 * order))
+    """What a dish earns before upgrades, as the game sums it: the rank-1 prices of its ingredients
+    (kitchen stations and plates add nothing)."""
+    if r in NAMED_RECIPES:
+        return NAMED_RECIPES[r].get(food, 0) * ingredient_cost(r)
+    items = ITEM_RECIPES.get(r, {}).get(food, [])
+    names = ITEMS[r]
+    return sum(ingredient_cost(r) for i in items
+               if 1 <= i <= len(names) and item_kind(names[i - 1]) == "ingredient")
 
 
 def unlock_levels(r):

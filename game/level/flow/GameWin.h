@@ -1,5 +1,82 @@
 #pragma once
-// The win screen; so far only the season-pass points of the run that it shows.
-struct GameWin {
+// The level-complete screen. Opening it turns the won level into progress in one pass (stage, coins,
+// gems, key, card, star, next level, daily tasks, achievements and the per-win counters); it then
+// counts the rewards in one after the other, and the continue tap closes it and leads back to the map.
+#include <array>
+#include <string>
+
+#include "core/events/SceneSingleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class GameWin : public SceneSingleton<GameWin> {
+public:
+    // The open screen; null while none is shown.
+    static GameWin* Instance() { return Current(); }
+    // Season-pass points of this win, written by the level driver before the screen opens.
     static inline int PointSSPWin = 0;
+    // The win the screen has recorded: opening the screen again for it records nothing more.
+    static inline bool isWinRecorded = false;
+    // A new level has begun: its win is still to be recorded.
+    static void ForgetRecordedWin() { isWinRecorded = false; }
+
+    // Items in the order they reveal: coins, gems, card, key, season pass, tournament, race.
+    enum Item { Coins, Gems, Card, Key, SeasonPass, Tournament, Race, ItemCount };
+
+    int _levelStage = 1;
+    int _maxLevelWorld = 0;
+    int rewardGem = 0;
+    bool isclick = false;
+
+    // The show's state.
+    std::array<bool, ItemCount> isShowItem{};
+    bool CancelShow = false;
+    bool isShowEnded = false;
+    int CurrentCountCoin = 0;
+
+    engine::Handle<engine::Button> btnTaptpContinue;
+    engine::Handle<engine::Text> txtLevel;
+    engine::Handle<engine::Text> txtCoinTotal;
+    std::array<engine::Handle<engine::GameObject>, ItemCount> Items;
+    std::array<engine::Handle<engine::Text>, ItemCount> txtCountItemTMP;
+    std::array<engine::Handle<engine::GameObject>, 2> txtCombo_Tips;
+    std::array<engine::Handle<engine::Text>, 2> txtCombo_tipTMP;
+
+    // The continue button's press.
+    void btnGameWin();
+    // What follows the screen: the rating prompt, the welcome offers or the way back to the map.
+    void checkShowPopUp();
+    // Starts the closing sequence without the continue tap's bookkeeping.
+    void HideGamewin();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void FixRewardGem();
+    void RecordWin();
+    void SetData();
+    void AddScoreDailyTaskAndAchievement();
+    void RewardFullStarRes();
+    void AutoShowFirstLevelNextGroup();
+    void CaculaterAdsInter();
+    void StepShowWin();
+    void SetShowInfos();
+    void SEtBackDefaul();
+    engine::Routine ShowItems();
+    engine::Routine CountLabel(engine::Text* label, int from, int to, std::string prefix);
+    engine::Routine FlyCoinGem();
+
+    bool rewardFixed_ = false;
 };

@@ -1,16 +1,21 @@
 #include "level/flow/TopBar.h"
 
+#include <algorithm>
+
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
+#include "data/stores/DataAchievement.h"
 #include "data/stores/DataCurrency.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
@@ -19,43 +24,119 @@
 REGISTER_COMPONENT(TopBar);
 
 namespace {
-engine::Text* OptionalText(engine::Behaviour* owner, const char* path) {
+template <class T>
+T* Optional(engine::Behaviour* owner, const char* path) {
     engine::Transform* t = owner->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
+engine::GameObject* OptionalObject(engine::Behaviour* owner, const char* path) {
+    engine::Transform* t = owner->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+bool TutorialRuns() { return TutorialManage::Instance() && TutorialManage::Instance()->isTutorial; }
+
+// The achievement each paying combo counts, from combo 3 on.
+constexpr int ComboAchievements[] = {4, 5, 6, 18, 19, 20};
 }  // namespace
 
+int TopBar::CoinsForCombo(int n) {
+    switch (n) {
+        case 3: return GameSetting::CoinCombo3;
+        case 4: return GameSetting::CoinCombo4;
+        case 5: return GameSetting::CoinCombo5;
+        case 6: return GameSetting::CoinCombo6;
+        case 7: return GameSetting::CoinCombo7;
+        case 8: return GameSetting::CoinCombo8;
+        default: return 0;
+    }
+}
+
 void TopBar::Awake() {
-    NoteIsfinish = OptionalText(this, "Note");
-    txtCusTime = OptionalText(this, "CusTime");
-    txtScore = OptionalText(this, "Score");
-    if (engine::Transform* pause = transform()->Find("ButtonPause"))
-        if (auto* button = pause->gameObject()->GetComponent<engine::Button>()) {
-            engine::Handle<TopBar> self(this);
-            button->onClick.AddListener([self] {
-                if (self) self->PauseGame();
-            });
-        }
+    NoteIsfinish = Optional<engine::Text>(this, "Note");
+    txtCusTime = Optional<engine::Text>(this, "CusTime");
+    txtScore = Optional<engine::Text>(this, "Score");
+    progressBar = Optional<engine::Image>(this, "Progress");
+    ClockCombo = Optional<engine::Image>(this, "Combo/Clock");
+    txtCoinCombo = Optional<engine::Text>(this, "Combo/Coins");
+    iconCoins = OptionalObject(this, "IconGoal");
+    IconTypeLevel = OptionalObject(this, "IconMode");
+    iconFinish = OptionalObject(this, "IconCondition");
+    if (gameObject()->HasList("comboMarks"))
+        for (const auto& mark : gameObject()->List("comboMarks")) LstItemCombo.push_back(mark);
+    if (auto* pause = Optional<engine::Button>(this, "BtnPause")) pause->onClick.AddListener([this] { PauseGame(); });
+}
+
+void TopBar::OnEnable() {
+    SceneSingleton::OnEnable();
+    _totalValue = 0;
+    if (!listening_) {
+        auto& bus = EventDispatcher::Instance();
+        bus.AddListener(EventName::CompCoinFoodGamePlay, EVENT_HANDLER(AnimationTarget), 0);
+        bus.AddListener(EventName::ScaleIcontyleTopbar, EVENT_HANDLER(ScaleIconTyleAfterGoal), 0);
+        bus.AddListener(EventName::ScaleIconModeTopbar, EVENT_HANDLER(ScaleIconModeAfterGoal), 0);
+        bus.AddListener(EventName::ScaleIconConditionTopbar, EVENT_HANDLER(scaleIconConditionAfterGoal), 0);
+        listening_ = true;
+    }
+    UseBoost11();
+    RefreshUI();
+}
+
+void TopBar::OnDestroy() {
+    if (listening_) {
+        auto& bus = EventDispatcher::Instance();
+        bus.RemoveListener(EventName::CompCoinFoodGamePlay, EVENT_HANDLER(AnimationTarget));
+        bus.RemoveListener(EventName::ScaleIcontyleTopbar, EVENT_HANDLER(ScaleIconTyleAfterGoal));
+        bus.RemoveListener(EventName::ScaleIconModeTopbar, EVENT_HANDLER(ScaleIconModeAfterGoal));
+        bus.RemoveListener(EventName::ScaleIconConditionTopbar, EVENT_HANDLER(scaleIconConditionAfterGoal));
+        listening_ = false;
+    }
+    SceneSingleton::OnDestroy();
+}
+
+void TopBar::RefreshUI() {
     // The goal kinds of the data (coins, dishes, likes) map onto the bar's own numbering.
-    levelType = GameSetting::Type_Level == 3 ? 2 : GameSetting::Type_Level == 2 ? 3 : 1;
+    if (GameSetting::Type_Level == 3) levelType = 2;
+    else if (GameSetting::Type_Level == 2) levelType = 3;
+    else if (GameSetting::Type_Level == 1) levelType = 1;
+    isTypeLevelTimes = GameSetting::CUS_NUM >= 30;
+    if (isTypeLevelTimes) ConvertIntToTime(GameSetting::CUS_NUM);
+    else if (txtCusTime) txtCusTime->SetText(std::to_string(GameSetting::CUS_NUM));
+    ShowScore(0, GameSetting::GOAL);
+    if (progressBar) progressBar->fillAmount = 0.f;
+    if (iconFinish) iconFinish->SetActive(GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3);
+    ResetCombo();
 }
 
 void TopBar::Update() {
-    const int score = GameSetting::Type_Level == 2   ? GameSetting::Current_Dishes
-                      : GameSetting::Type_Level == 3 ? GameSetting::Current_Likes
-                                                     : GameSetting::Current_Coins;
-    ShowScore(score, GameSetting::GOAL);
-    const bool tutorial = TutorialManage::Instance() && TutorialManage::Instance()->isTutorial;
-    if (GameSetting::useBoost26 && !GameSetting::isOnPause && !tutorial)
-        EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    ShowLiveScore();
+    if (TutorialRuns() || GameSetting::isOnPause) return;
+    if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    if (!isCombo) return;
+    if (CountCombo == 1) SetMarks(1);
+    comboFill -= engine::Time::deltaTime / std::max(0.01f, timeCombo);
+    if (ClockCombo) ClockCombo->fillAmount = std::max(0.f, comboFill);
+    if (comboFill <= 0.f) ResetCombo();
+    else if (isTypeLevelTimes && GameSetting::CUS_NUM <= 1) isTypeLevelTimes = false;
+}
+
+void TopBar::UseBoost11() {
+    const float base = GameSetting::Time_Combo > 0.f ? GameSetting::Time_Combo : 3.f;
+    if (GameSetting::useBoost11 && GameSetting::valueBoost_11 > 0.f) {
+        timeCombo = base * GameSetting::valueBoost_11;
+        if (!GameSetting::isUseBoost11) {
+            GameSetting::isUseBoost11 = true;
+            ++GameSetting::numUseBoost;
+            GameSetting::CheckNumUseBoost();
+        }
+    } else {
+        timeCombo = base;
+    }
 }
 
 void TopBar::ConvertIntToTime(int time) {
     shownTimes.push_back(time);
-    if (!txtCusTime) return;
-    const int shown = time < 0 ? 0 : time;
-    const std::string seconds = std::to_string(shown % 60);
-    txtCusTime->SetText(std::to_string(shown / 60) + ":" + (seconds.size() < 2 ? "0" : "") + seconds);
+    if (time == 0) ShowTimeUp(true);
+    if (txtCusTime) txtCusTime->SetText(std::to_string(std::max(0, time)));
 }
 
 void TopBar::SetCusTimeValue(bool isCus, int value) {
@@ -65,6 +146,7 @@ void TopBar::SetCusTimeValue(bool isCus, int value) {
 }
 
 void TopBar::ShowCloseCus(bool isActive) { closeShown = isActive; }
+void TopBar::ShowTimeUp(bool isActive) { closeShown = isActive; }
 void TopBar::ShowLastOne() { lastOneShown = true; }
 
 void TopBar::showTimeCusLevel() {
@@ -73,10 +155,80 @@ void TopBar::showTimeCusLevel() {
     else SetCusTimeValue(true, GameSetting::CUS_NUM);
 }
 
-void TopBar::UpdateClockCombo(engine::GameObject* customer, engine::Vec3 position) {
-    (void)customer;
-    (void)position;
-    ++comboServes;
+void TopBar::UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos) {
+    (void)cus;
+    (void)enpos;
+    // A ninth serve in time starts a new chain; it pays like a first one.
+    CountCombo = CountCombo >= 8 ? 1 : CountCombo + 1;
+    isCombo = true;
+    comboFill = 1.f;
+    if (ClockCombo) {
+        ClockCombo->gameObject()->SetActive(CountCombo <= 7);
+        ClockCombo->fillAmount = 1.f;
+    }
+    const size_t mark = static_cast<size_t>(CountCombo - 1);
+    if (mark < LstItemCombo.size() && LstItemCombo[mark]) LstItemCombo[mark]->SetActive(true);
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayComboSound(CountCombo - 1);
+    AddCoinsCombo(CountCombo);
+    if (CountCombo == 8) GameSetting::AddScoreDailyTask(26, 1);
+}
+
+void TopBar::AddCoinsCombo(int n) {
+    if (n < 3 || n > 8) return;
+    AddCoin(CoinsForCombo(n), ComboAchievements[n - 3]);
+}
+
+void TopBar::AddCoin(int coins, int achievement) {
+    GameSetting::Current_Coins += coins;
+    GameSetting::Coins_Combo += coins;
+    if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().AddScoreAchiment(achievement, 1);
+    if (txtCoinCombo) {
+        txtCoinCombo->SetText("+" + std::to_string(coins));
+        txtCoinCombo->gameObject()->SetActive(true);
+        Invoke("HideComboCoins", [this] { if (txtCoinCombo) txtCoinCombo->gameObject()->SetActive(false); }, 0.7f);
+    }
+    if (GameSetting::Type_Level == 1) updateProgress(coins);
+}
+
+void TopBar::ResetCombo() {
+    isCombo = false;
+    CountCombo = 0;
+    comboFill = 0.f;
+    if (ClockCombo) ClockCombo->gameObject()->SetActive(false);
+    SetMarks(0);
+}
+
+void TopBar::SetMarks(int shownUpTo) {
+    for (size_t i = 0; i < LstItemCombo.size(); ++i)
+        if (LstItemCombo[i]) LstItemCombo[i]->SetActive(static_cast<int>(i) < shownUpTo);
+}
+
+void TopBar::AnimationTarget(const std::any& ob) {
+    if (const int* units = std::any_cast<int>(&ob)) updateProgress(*units);
+}
+
+void TopBar::updateProgress(int valueProcess) { _totalValue += valueProcess; }
+
+// No coin effect reports its landing yet, so the bar follows the live score.
+void TopBar::ShowLiveScore() {
+    const int shown = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
+                      : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
+                                                     : GameSetting::Current_Coins;
+    const int goal = std::max(1, GameSetting::GOAL);
+    if (progressBar) progressBar->fillAmount = std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f);
+    ShowScore(std::max(0, shown), GameSetting::GOAL);
+}
+
+void TopBar::PopIcon(engine::GameObject* icon) {
+    if (icon) icon->SetActive(true);
+}
+void TopBar::ScaleIconTyleAfterGoal() {
+    PopIcon(iconCoins.get());
+    PopIcon(IconTypeLevel.get());
+}
+void TopBar::ScaleIconModeAfterGoal() { PopIcon(IconTypeLevel.get()); }
+void TopBar::scaleIconConditionAfterGoal() {
+    if (GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3) PopIcon(iconFinish.get());
 }
 
 void TopBar::RotateIfinish() { ++failureEffects; }
@@ -91,7 +243,7 @@ void TopBar::ShowScore(int score, int goal) {
 
 void TopBar::PauseGame() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
-    if (GameSetting::isPauseGame || GameSetting::isGameLose) return;
+    if (GameSetting::isPauseGame || GameSetting::isGameLose || GameSetting::isGamewin || !GameSetting::isStartGame) return;
     if (UIBoostInfo::userInteractBoostGamepause.empty()) UIBoostInfo::userInteractBoostGamepause.emplace_back("PauseGame");
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->onShowGamePause();
     GameSetting::isPauseGame = true;

@@ -1,7 +1,9 @@
 #pragma once
-// The level's top bar, for now only what the level driver reaches: the time-or-customers value,
-// the goal kind shown, the close and last-customer signs, the condition note, the combo count and
-// the helping hand's serve request every frame. The full bar with its animations comes later.
+// The level's top bar: the goal and how far the player has got, the seconds or customers left, the
+// condition icon, the combo chain that pays coins from its third serve, the "Close" sign and the
+// pause button. It also runs the helping hand's serve request every frame.
+#include <any>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -20,11 +23,15 @@ class TopBar : public SceneSingleton<TopBar> {
 public:
     static TopBar* instance() { return Current(); }
 
-    engine::Handle<engine::GameObject> noFire, x2Coin, Boost26;
+    engine::Handle<engine::GameObject> noFire, x2Coin, Boost6, Boost26;
     engine::Handle<engine::GameObject> iconCoins, IconTypeLevel, iconFinish;
     engine::Handle<engine::Text> NoteIsfinish;   // "Note", optional
     engine::Handle<engine::Text> txtCusTime;     // "CusTime", optional
     engine::Handle<engine::Text> txtScore;       // "Score", optional
+    engine::Handle<engine::Image> progressBar;   // "Progress", optional
+    engine::Handle<engine::Image> ClockCombo;    // "Combo/Clock", optional
+    engine::Handle<engine::Text> txtCoinCombo;   // "Combo/Coins", optional
+    std::vector<engine::Handle<engine::GameObject>> LstItemCombo;  // list "comboMarks"
     engine::Tween tween;
     int levelType = 1;  // 1 coins, 2 likes, 3 dishes
     bool under5s = false;  // the timed level's last seconds
@@ -32,31 +39,60 @@ public:
     // The pause button: opens the pause popup unless it is open already or the level is lost.
     void PauseGame();
 
+    // The combo chain: 0 to 8 serves; the clock drains over timeCombo seconds.
+    int CountCombo = 0;
+    bool isCombo = false;
+    float timeCombo = 3.f;
+    float comboFill = 0.f;
+    // Progress received from the landing coin or like effects since the bar was shown.
+    int _totalValue = 0;
+    bool isTypeLevelTimes = false;
+
+    // Coins a combo of `n` serves pays: the "CoinCombo" table for 3 to 8, nothing otherwise.
+    static int CoinsForCombo(int n);
+
     // Shows `time` as the time left.
     void ConvertIntToTime(int time);
     void SetCusTimeValue(bool isCus, int value);
     void ShowCloseCus(bool isActive);
+    void ShowTimeUp(bool isActive);
     void ShowLastOne();
     void showTimeCusLevel();
-    void UpdateClockCombo(engine::GameObject* customer, engine::Vec3 position);
+    void UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos);
     void RotateIfinish();
     void SetNote(const std::string& text);
     void ShowScore(int score, int goal);
+    void UseBoost11();
+    void RefreshUI();
 
     // What the bar was asked to show, for the level's own checks.
     std::vector<int> shownTimes;
     int shownCusValue = -1;
     bool closeShown = false;
     bool lastOneShown = false;
-    int comboServes = 0;
     int failureEffects = 0;
     int totalLevel = 0;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
     void Update() override;
     // Leaving for the background mid-level holds a heart until the player returns or wins.
     void OnApplicationPause(bool paused) override;
 
 private:
+    void AddCoinsCombo(int n);
+    void AddCoin(int coins, int achievement);
+    void ResetCombo();
+    void SetMarks(int shownUpTo);
+    void updateProgress(int valueProcess);
+    void ShowLiveScore();
+    void AnimationTarget(const std::any& ob);
+    void ScaleIconTyleAfterGoal();
+    void ScaleIconModeAfterGoal();
+    void scaleIconConditionAfterGoal();
+    void PopIcon(engine::GameObject* icon);
+
     int timeCusCalls_ = 0;
+    bool listening_ = false;
 };

@@ -2,13 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/store/GameData.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "level/flow/GameWin.h"
 #include "level/flow/LevelResultScreen.h"
 #include "level/flow/PopupPause.h"
 #include "level/play/CustomerObject.h"
@@ -32,6 +38,7 @@ void UIGameplayManager::Awake() {
 
 void UIGameplayManager::OnEnable() {
     SceneSingleton::OnEnable();
+    GameWin::ForgetRecordedWin();
     if (placeKitchen && !kitchen) PlaceKitchen();
 }
 
@@ -64,40 +71,115 @@ void UIGameplayManager::onShowChance(int type) {
     ShowPopup("UIChance", "SecondChance", {{"GOAL", GameSetting::OnGetGoalDescription(type)}});
 }
 void UIGameplayManager::onShowGamewin() {
-    ShowPopup("GameWin", "LevelComplete", {{"COINS", std::to_string(GameSetting::Current_Coins)}});
-}
-void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "LevelFailed"); }
-engine::Transform* UIGameplayManager::PopupParent() {
-    // The canvas's popup layer draws over the top bar; the manager's own child is the fallback.
-    if (engine::Transform* own = transform()->Find("Popups")) return own;
-    engine::Transform* up = transform()->parent();
-    engine::Transform* layer = up ? up->Find("Popups") : nullptr;
-    return layer ? layer : transform();
+    if (_uiGamewin && _uiGamewin->activeSelf()) return;
+    lastPopup_ = "GameWin";
+    ++popupsShown_;
+    ShowKept(_uiGamewin, "UI/Gameplay/GameWin");
 }
 
+GameWin* UIGameplayManager::winScreen() const { return _uiGamewin ? _uiGamewin->GetComponent<GameWin>() : nullptr; }
+
+void UIGameplayManager::onShowRate() {
+    // Without its template the prompt cannot open; the way back to the map must not end here.
+    if (!ShowKept(_uiRate, "UI/Gameplay/Rate")) CheckBackMap();
+}
+void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "LevelFailed"); }
 void UIGameplayManager::onShowGamePause() {
     lastPopup_ = "GamePause";
     ++popupsShown_;
-    if (!uiGamePause) {
-        engine::Transform* popupParent = PopupParent();
-        uiGamePause = engine::Handle<engine::GameObject>(
-            engine::Prefabs::Instantiate("UI/Gameplay/GamePause", popupParent));
-        if (!uiGamePause) return;
-    }
-    uiGamePause->SetActive(true);
+    ShowKept(uiGamePause, "UI/Gameplay/GamePause");
 }
 
 void UIGameplayManager::onShowWarningPause() {
-    if (!warningPause) {
-        engine::Transform* popupParent = PopupParent();
-        warningPause = engine::Handle<engine::GameObject>(
-            engine::Prefabs::Instantiate("UI/Gameplay/WarningPause", popupParent));
-        if (!warningPause) return;
-    }
-    warningPause->SetActive(true);
-    if (auto* warning = warningPause->GetComponent<PopupPause>()) warning->ShowWarning();
+    engine::GameObject* shown = ShowKept(warningPause, "UI/Gameplay/WarningPause");
+    if (auto* warning = shown ? shown->GetComponent<PopupPause>() : nullptr) warning->ShowWarning();
 }
-void UIGameplayManager::CheckBackMap() { engine::Log::Info("UIGameplayManager: CheckBackMap; there is no map scene yet"); }
+void UIGameplayManager::CountTimePlayLevel() {
+    playSeconds_ = 0.f;
+    playClockRunning_ = true;
+    GameWin::ForgetRecordedWin();
+}
+
+void UIGameplayManager::CheckShowWelcomePack() {
+    const int restaurant = GameSetting::IDRestaurant;
+    const std::string first = "FIRST_SHOW_WELCOME_PACK_" + std::to_string(restaurant);
+    if (GameSetting::SP_On != 1 || (GameSetting::_showSP < GameSetting::SP_Num && engine::Prefs::HasKey(first)) ||
+        restaurant == 1) {
+        CheckBackMap();
+        return;
+    }
+    if (!engine::Prefs::HasKey(first)) engine::Prefs::SetString(first, "Ok");
+    UIController* controller = UIController::Instance();
+    const std::string r = std::to_string(restaurant);
+    if (controller && !engine::Prefs::HasKey("BUY_STARTER_PACK_" + r) && !controller->CheckExpireWelcomePack(1)) {
+        GameSetting::isCanShowAdsInter = false;
+        controller->InitWelcomePack();
+    } else if (controller && !engine::Prefs::HasKey("BUY_SPECIAL_OFFER_" + r) && !controller->CheckExpireWelcomePack(2)) {
+        GameSetting::isCanShowAdsInter = false;
+        controller->InitSuperWelcomePack();
+    } else {
+        // The mega pack is not built yet; the chain goes on as when every pack is taken.
+        CheckBackMap();
+    }
+    GameSetting::_showSP = 0;
+}
+
+void UIGameplayManager::CheckBackMap() {
+    engine::Log::Info("UIGameplayManager: CheckBackMap from level " + std::to_string(GameSetting::Num_Levels));
+    const int level = GameData::OnGetLevel(1);
+    const int segment = GameSetting::LoadTypeAds();
+    auto row = GameSetting::dicAds.find(segment);
+    if (row != GameSetting::dicAds.end()) {
+        const ItemAdsInter& rule = row->second;
+        if (level == rule.LevelUnlock && !engine::Prefs::HasKey("ShowAdsInterFisrtTime")) {
+            GameSetting::LoadAdsInter(1);
+            GameSetting::CountWin = 0;
+            engine::Prefs::SetInt("ShowAdsInterFisrtTime", 1);
+        } else if (segment <= 7 && GameSetting::CountWin >= rule.CountWin) {
+            GameSetting::LoadAdsInter(1);
+            GameSetting::CountWin = 0;
+        } else if (segment <= 7 && GameSetting::CountLose >= rule.CountLose) {
+            GameSetting::LoadAdsInter(2);
+            GameSetting::CountLose = 0;
+        }
+    }
+    Loading();
+}
+
+void UIGameplayManager::Loading() {
+    const int world = GameSetting::IDWorldMap;
+    const bool found = world == 1   ? engine::SceneManager::FindScene(GameConstan::id_map1) != nullptr
+                       : world == 2 ? engine::SceneManager::FindScene(GameConstan::id_map2) != nullptr
+                                    : engine::SceneManager::FindScene("SceneMap" + std::to_string(world)) != nullptr;
+    if (GameSetting::showNoAds && GameSetting::NoAdsCount >= 1 && ++GameSetting::NoAdsCount >= 11)
+        GameSetting::NoAdsCount = 0;
+    if (!found) {
+        engine::Log::Info("UIGameplayManager: world " + std::to_string(world) + " has no map scene; the level stays");
+        return;
+    }
+    if (world == 1) engine::SceneManager::LoadScene(GameConstan::id_map1);
+    else if (world == 2) engine::SceneManager::LoadScene(GameConstan::id_map2);
+    else engine::SceneManager::LoadScene("SceneMap" + std::to_string(world));
+}
+
+engine::Transform* UIGameplayManager::PopupRoot() {
+    engine::Transform* root = transform()->Find("Popups");
+    if (!root && transform()->parent()) root = transform()->parent()->Find("Popups");
+    return root ? root : transform();
+}
+
+engine::GameObject* UIGameplayManager::ShowKept(engine::Handle<engine::GameObject>& field, const std::string& path) {
+    if (!field) {
+        if (!engine::Prefabs::Exists(path)) {
+            engine::Log::Error("UIGameplayManager: no popup template '" + path + "'");
+            return nullptr;
+        }
+        field = engine::Handle<engine::GameObject>(engine::Prefabs::Instantiate(path, PopupRoot()));
+        if (!field) return nullptr;
+    }
+    field->SetActive(true);
+    return field.get();
+}
 
 void UIGameplayManager::ShowPopup(const std::string& name, const std::string& term, const I18nParams& params) {
     lastPopup_ = name;

@@ -1,7 +1,7 @@
 #pragma once
 // The level scene's user-interface manager: it places the running restaurant's kitchen, holds the
-// customer pool and the tutorial holder, blocks input, and opens the level-flow popups (for now a
-// stand-in result screen that names the offer or the result, with a button that goes on).
+// customer pool and the tutorial holder, blocks input, opens the level-flow popups (each built from
+// its template on first use and kept), counts the play time and leads back to the map.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 
 class CustomerObject;
+class GameWin;
 
 class UIGameplayManager : public SceneSingleton<UIGameplayManager> {
 public:
@@ -31,10 +32,12 @@ public:
     void ShowLockClick(bool isActive);
     bool lockClickShown() const { return lockClick_; }
 
-    // The level-flow popups. Each is shown by name in the stand-in screen "Prefabs/LevelResult".
+    // The level-flow popups. The rescue, loss and pause popups are still shown by name in the
+    // stand-in screen "Prefabs/LevelResult".
     void onShowNMC();
     void onShowNMT();
     void onShowChance(int type);
+    // The win screen "UI/Gameplay/GameWin"; asked again while it is open, nothing happens.
     void onShowGamewin();
     void onShowLevelFail();
     // The pause popup ("UI/Gameplay/GamePause"), built anew whenever none is alive.
@@ -42,18 +45,24 @@ public:
     // The quit warning ("UI/Gameplay/WarningPause"), built once and kept.
     void onShowWarningPause();
     engine::Handle<engine::GameObject> uiGamePause, warningPause;
-    // Leaves the level for the map; there is no map scene yet, so the level stays.
+    // The rating prompt "UI/Gameplay/Rate".
+    void onShowRate();
+    // The welcome-offer chain on leaving a level; it ends in CheckBackMap when no offer is shown.
+    void CheckShowWelcomePack();
+    // Requests the interstitial that is due, if any, then loads the map.
     void CheckBackMap();
+    // Loads the current world's map scene; without one in the build the player stays.
+    void Loading();
+    // The win screen once it has been built.
+    GameWin* winScreen() const;
     // The last popup asked for: "NeedBuyCus", "NeedBuyTime", "UIChance", "GameWin", "LevelFailed".
     const std::string& lastPopup() const { return lastPopup_; }
     int popupsShown() const { return popupsShown_; }
 
     // The real-time play clock of the level, for the level-end report.
     void StopCountTimePlay() { playClockRunning_ = false; }
-    void CountTimePlayLevel() {
-        playSeconds_ = 0.f;
-        playClockRunning_ = true;
-    }
+    // Restarts the play clock as a level begins; the level's win is still to be recorded.
+    void CountTimePlayLevel();
     float playSeconds() const { return playSeconds_; }
 
     bool Configure(const engine::Json& props, std::string& error) override;
@@ -63,10 +72,14 @@ public:
 
 private:
     void ShowPopup(const std::string& name, const std::string& term, const I18nParams& params = {});
+    // The popup kept in `field`, built from `path` under the popup root on first use, and shown.
+    engine::GameObject* ShowKept(engine::Handle<engine::GameObject>& field, const std::string& path);
+    engine::Transform* PopupRoot();
     void PlaceKitchen();
-    engine::Transform* PopupParent();
 
     engine::Handle<engine::GameObject> popup_;
+    engine::Handle<engine::GameObject> _uiGamewin;
+    engine::Handle<engine::GameObject> _uiRate;
     std::string lastPopup_;
     int popupsShown_ = 0;
     bool lockClick_ = false;

@@ -12,6 +12,10 @@
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
+#include "data/store/DataManager.h"
+#include "engine/ui/Button.h"
+#include "level/flow/GameWin.h"
+#include "level/flow/GoalController.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
@@ -207,8 +211,32 @@ bool AutoPlayer::StartDough() {
     return TapObject(dough->gameObject());
 }
 
+bool AutoPlayer::CloseGoalPopup() {
+    for (GoalController* goal : engine::FindObjectsOfType<GoalController>(false))
+        if (goal->gameObject()->activeInHierarchy() && !goal->finished()) return TapObject(goal->gameObject());
+    return false;
+}
+
+bool AutoPlayer::FinishWin(double timeoutSeconds, const std::function<void()>& onShown) {
+    auto shown = [] { return GameWin::Instance() && GameWin::Instance()->isShowEnded; };
+    if (!driver_.RunUntil(shown, timeoutSeconds)) return false;
+    if (onShown) onShown();
+    GameWin* screen = GameWin::Instance();
+    if (!screen->btnTaptpContinue || !TapObject(screen->btnTaptpContinue->gameObject())) return false;
+    return driver_.RunUntil([] { return GameWin::Instance() == nullptr; }, timeoutSeconds);
+}
+
+void AutoPlayer::ReadStores(Result& r) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;
+    r.stars = data->GetLevelStage(r.world, r.level);
+    r.keys = data->GetWorldMapKeys(r.world);
+}
+
 void AutoPlayer::Step() {
     CountLeavers();
+    // The goal popup stands before the level's play only.
+    if (!idle && !GameSetting::isStartGame && CloseGoalPopup()) return;
     if (idle || !GameSetting::isStartGame || GameSetting::isOnPause || KitchenLevel::StationCount() == 0) {
         driver_.Frame();
         return;
@@ -225,14 +253,20 @@ AutoPlayer::Result AutoPlayer::Play(double timeoutSeconds) {
     return Snapshot();
 }
 
-int AutoPlayer::PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds) {
-    if (!driver.RunUntil([] { return GameSetting::isStartGame; }, 60)) {
+int AutoPlayer::PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds,
+                              const std::function<void()>& onResultShown) {
+    AutoPlayer bot(driver);
+    const double begin = engine::Time::timeAsDouble;
+    while (!GameSetting::isStartGame && engine::Time::timeAsDouble - begin < 60) bot.Step();
+    if (!GameSetting::isStartGame) {
         std::printf("level=%d:%d tier=%d result=unstarted\n", GameSetting::IDWorldMap, GameSetting::Num_Levels,
                     GameSetting::Tier_Level + 1);
         return 1;
     }
-    AutoPlayer bot(driver);
-    const Result r = bot.Play(timeoutSeconds);
+    Result r = bot.Play(timeoutSeconds);
+    if (r.win && !bot.FinishWin(60, onResultShown))
+        std::fprintf(stderr, "grillmoor: the win screen did not close by tapping\n");
+    ReadStores(r);
     std::printf("%s\n", ResultLine(r).c_str());
     return r.finished ? 0 : 1;
 }
@@ -257,8 +291,9 @@ AutoPlayer::Result AutoPlayer::Snapshot() const {
 std::string AutoPlayer::ResultLine(const Result& r) {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "level=%d:%d tier=%d result=%s coins=%d dishes=%d likes=%d served=%d left=%d gameSeconds=%.1f frames=%ld",
+                  "level=%d:%d tier=%d result=%s coins=%d dishes=%d likes=%d served=%d left=%d gameSeconds=%.1f frames=%ld "
+                  "stars=%d keys=%d",
                   r.world, r.level, r.tier, r.win ? "win" : (r.finished ? "loss" : "unfinished"), r.coins, r.dishes,
-                  r.likes, r.served, r.left, r.gameSeconds, r.frames);
+                  r.likes, r.served, r.left, r.gameSeconds, r.frames, r.stars, r.keys);
     return line;
 }

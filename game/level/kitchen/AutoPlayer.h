@@ -3,6 +3,7 @@
 // plates hold, which pans and cups are done) and acts only by tapping stations and plates through
 // the headless driver, the same input path a player's finger takes. Used by the whole-level
 // tests, the --autoplay command line and the level benchmark.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@ public:
         int served = 0, left = 0;  // customers who got their whole order, and who walked out hungry
         double gameSeconds = 0;
         long frames = 0;
+        int stars = 0, keys = 0;  // the level's stage and the world's keys as stored, after the result screen
     };
 
     explicit AutoPlayer(engine::HeadlessDriver& driver) : driver_(driver) {}
@@ -37,9 +39,19 @@ public:
     static bool LevelWon();
     static bool LevelLost();
 
-    // The command line's autoplay: waits for the level's play to begin, plays it to its end and
-    // prints the result line; 0 when the level ended, 1 when it did not (or never began).
-    static int PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds);
+    // The command line's autoplay: closes the goal popup, plays the level to its end, goes through
+    // the result screen by tapping and prints the result line; 0 when the level ended, 1 when it did
+    // not (or never began). `onResultShown` runs once the result screen is fully shown.
+    static int PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds,
+                             const std::function<void()>& onResultShown = {});
+
+    // Taps the goal popup away while it shows; true when it tapped.
+    bool CloseGoalPopup();
+    // Waits for the win screen to finish its show, runs `onShown`, taps continue and waits for the
+    // screen to close; false when that did not happen within `timeoutSeconds` of game time.
+    bool FinishWin(double timeoutSeconds, const std::function<void()>& onShown = {});
+    // Reads the stored stars and keys of the level into `r`.
+    static void ReadStores(Result& r);
 
     Result Snapshot() const;
     static std::string ResultLine(const Result& r);

@@ -43,7 +43,7 @@ bool LevelEntry::Parse(std::string_view text, int& world, int& level, int& tier)
                     level))
         return false;
     if (second != std::string_view::npos && !ReadNumber(text.substr(second + 1), tier)) return false;
-    return world >= 1 && level >= 1 && tier >= 1 && tier <= 3;
+    return world >= 1 && level >= 1 && tier >= 1 && tier <= 4;
 }
 
 int LevelEntry::RestaurantOf(int world, int level) {
@@ -77,7 +77,8 @@ bool LevelEntry::Start(int world, int level, int tier) {
     GameSetting::IDRestaurant = restaurant;
     GameSetting::Num_Levels = level;
     GameSetting::Tier_Level = tier - 1;
-    GameSetting::isPlayLevelExtra = false;
+    // The fourth tier is the restaurant's extra play of a level.
+    GameSetting::isPlayLevelExtra = tier == 4;
     GameSetting::STATUSGAME = STATUSGAME::SceneGamePlay;
     // A level played earlier in this run must not make the new one look started, ended or paused
     // (the map, which this entry skips, clears the pause when it opens).

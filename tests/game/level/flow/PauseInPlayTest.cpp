@@ -12,7 +12,7 @@ class PauseInPlay : public testsupport::LevelTest {};
 TEST_F(PauseInPlay, PausedAndContinuedLevelIsStillWon) {
     ASSERT_TRUE(StartLevel(1, 1, 1));
     RunFor(3.0);
-    ASSERT_TRUE(driver->Tap("Canvas/TopBar/ButtonPause"));
+    ASSERT_TRUE(driver->Tap("Canvas/TopBar/BtnPause"));
     Frame();
     ASSERT_NE(PauseGameControll::Instance(), nullptr);
     EXPECT_TRUE(GameSetting::isOnPause);

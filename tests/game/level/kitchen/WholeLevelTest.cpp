@@ -1,5 +1,11 @@
-// Level 1 of restaurant 1, played through the player's input path from start to end.
+// The first restaurant's levels, played through the player's input path from start to end.
+#include <string>
+#include <vector>
+
 #include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataWorldmap.h"
+#include "level/flow/GameWin.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -45,5 +51,49 @@ TEST_F(WholeLevel, SecondLevelInTheSameRunPlaysToItsOwnEnd) {
     EXPECT_TRUE(second.win) << AutoPlayer::ResultLine(second);
     EXPECT_GT(second.served, 0) << AutoPlayer::ResultLine(second);
 }
+
+}  // namespace
+
+
+namespace {
+
+// On a fresh player the first win stores the level's star and opens the next level, once the win
+// screen has been tapped through.
+TEST_F(WholeLevel, WinScreenStoresTheStarAndTheNextLevel) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    const AutoPlayer::Result r = bot->Play();
+    ASSERT_TRUE(r.win) << AutoPlayer::ResultLine(r);
+    ASSERT_TRUE(bot->FinishWin());
+    EXPECT_EQ(GameWin::Instance(), nullptr);
+    DataManager* data = DataManager::GetInstance();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetLevelStage(1, 1), 1);
+    EXPECT_EQ(data->GetDataWorldmapManager(1).UnlockState(), 2);
+    EXPECT_EQ(data->GetWorldMapKeys(1), 1);
+}
+
+// Every level of the first restaurant at every tier is won by the bot with what its dishes and
+// combos pay.
+struct LevelTier { int level, tier; };
+class FirstRestaurant : public testsupport::LevelTest, public ::testing::WithParamInterface<LevelTier> {};
+
+TEST_P(FirstRestaurant, BotWins) {
+    const auto [level, tier] = GetParam();
+    ASSERT_TRUE(StartLevel(1, level, tier));
+    const AutoPlayer::Result r = bot->Play();
+    EXPECT_TRUE(r.win) << AutoPlayer::ResultLine(r);
+}
+
+std::vector<LevelTier> EveryLevelAndTier() {
+    std::vector<LevelTier> all;
+    for (int tier = 1; tier <= 4; ++tier)
+        for (int level = 1; level <= 10; ++level) all.push_back({level, tier});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, FirstRestaurant, ::testing::ValuesIn(EveryLevelAndTier()),
+                         [](const ::testing::TestParamInfo<LevelTier>& info) {
+                             return "Level" + std::to_string(info.param.level) + "Tier" + std::to_string(info.param.tier);
+                         });
 
 }  // namespace

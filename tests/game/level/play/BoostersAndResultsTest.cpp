@@ -85,8 +85,10 @@ protected:
 };
 
 TEST_F(SeasonPass, FirstLostSecondWonThirdNothing) {
+    // A level already at three stars keeps its stage, so all three plays share one key.
+    data->SetLevelStage(1, 12, 3);
     Build();
-    EXPECT_EQ(GameManage::LevelStageKey(), "1_120");
+    EXPECT_EQ(GameManage::LevelStageKey(), "1_123");
     EXPECT_EQ(GameManage::InteractFirstPlay, "SetKeyPlayFirstLevel");
     EXPECT_EQ(gm->CheckLevelPoint(), (std::pair<bool, int>{true, PointSeasonPass::PointGoc}));
     gm->InitGameLose(0);

@@ -33,7 +33,7 @@ TEST_P(LevelArgument, ReadsWorldLevelAndTier) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, LevelArgument,
                          ::testing::Values(ParseCase{"1:1", true, 1, 1, 1}, ParseCase{"1:12:2", true, 1, 12, 2},
-                                           ParseCase{"1:12:4", false, 0, 0, 0}, ParseCase{"1", false, 0, 0, 0},
+                                           ParseCase{"1:12:4", true, 1, 12, 4}, ParseCase{"1:12:5", false, 0, 0, 0}, ParseCase{"1", false, 0, 0, 0},
                                            ParseCase{"1:x", false, 0, 0, 0}, ParseCase{"0:3", false, 0, 0, 0},
                                            ParseCase{"2:5:", false, 0, 0, 0}));
 

@@ -141,7 +141,7 @@ TEST_F(Serving, DirectServeOfTheFastServicePaysEachDish) {
     EXPECT_TRUE(c->ProductID.empty());
     EXPECT_EQ(GameSetting::Current_Dishes, 2);
     EXPECT_EQ(GameSetting::Current_Coins, Common::GetPriceDonut(Juice) + Common::GetPriceDonut(Donut));
-    EXPECT_EQ(bar->comboServes, 0);
+    EXPECT_EQ(bar->CountCombo, 0);
 }
 
 }  // namespace
