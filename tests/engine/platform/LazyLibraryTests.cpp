@@ -54,7 +54,8 @@ TEST_F(LazyLibraryTest, OpensTheFirstNameThatExistsAndBindsItsFunctions) {
 // Each deferred system library opens on this machine, so the forwarders reach real code.
 TEST_F(LazyLibraryTest, EveryDeferredSystemLibraryOpens) {
     for (LazyLibrary* lib : {&engine::SystemLibraries::Sdl(), &engine::SystemLibraries::SdlTtf(),
-                             &engine::SystemLibraries::Icu(), &engine::SystemLibraries::LibZip()})
+                             &engine::SystemLibraries::Icu(), &engine::SystemLibraries::LibZip(),
+                             &engine::SystemLibraries::Crypto(), &engine::SystemLibraries::Curl()})
         EXPECT_TRUE(lib->Available()) << lib->failure();
 }
 
