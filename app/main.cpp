@@ -1,5 +1,6 @@
 // The program: reads the command line, sets up the platform, boots the start-up scene and runs.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ArtCatalog.h"
@@ -104,6 +106,15 @@ int RunWindowed(const Options& o) {
     return 0;
 }
 
+// Ends the program once the run is over: the preference store is closed and every stream flushed,
+// and the tables, templates and objects still in memory go with the process instead of being
+// freed one by one, which took longer than a short headless run itself.
+[[noreturn]] void EndProcess(int rc) {
+    engine::Prefs::CloseForExit();
+    std::fflush(nullptr);
+    std::_Exit(rc);
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0;
     char rest = 0;
@@ -189,7 +200,5 @@ int main(int argc, char** argv) {
         }
         if (!LevelEntry::Start(world, level, tier)) return 1;
     }
-    if (screenshot) return RunScreenshot(o, shotWidth, shotHeight);
-    if (headless) return RunHeadless(o);
-    return RunWindowed(o);
+    EndProcess(screenshot ? RunScreenshot(o, shotWidth, shotHeight) : headless ? RunHeadless(o) : RunWindowed(o));
 }

@@ -1,12 +1,21 @@
-// The cost of restaurant 1's level: one frame of a busy kitchen, and a whole level played by the
-// bot without a window, as a multiple of real time.
+// The cost of restaurant 1's level: one frame of a busy kitchen, a whole level played by the bot
+// without a window as a multiple of real time, and the program itself: a warm start to its first
+// scene, and level 1:1 from start to exit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "core/state/GameSetting.h"
@@ -102,8 +111,15 @@ void BM_BusyKitchenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyKitchenFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
+double CpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_WholeLevelByBot(benchmark::State& state) {
     double speed = 0;
+    double cpuSpeed = 0;
     for (auto _ : state) {
         Session session;
         engine::HeadlessDriver driver;
@@ -113,14 +129,106 @@ void BM_WholeLevelByBot(benchmark::State& state) {
         }
         AutoPlayer bot(driver);
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = CpuSeconds();
         const AutoPlayer::Result r = bot.Play(900);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double cpu = CpuSeconds() - cpuBegin;
         speed = wall > 0 ? r.gameSeconds / wall : 0;
+        cpuSpeed = cpu > 0 ? r.gameSeconds / cpu : 0;
         state.counters["gameSeconds"] = r.gameSeconds;
         state.counters["win"] = r.win ? 1 : 0;
     }
     state.counters["xRealTime"] = speed;
+    state.counters["xCpuTime"] = cpuSpeed;  // the same on a quiet machine; steadier on a busy one
 }
 BENCHMARK(BM_WholeLevelByBot)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The program beside this bench, run as a player would start it, on a data folder kept across
+// iterations so every run after the first is a warm start.
+struct Program {
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "grillmoor";
+    std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("grillmoor-process-bench-" + std::to_string(::getpid()));
+    ~Program() {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    // Runs the program to its end; false when it cannot be started or fails. `cpu` gets its
+    // user and system time, `out` what it printed.
+    bool Run(std::vector<std::string> args, double& cpu, std::string* out = nullptr) const {
+        std::filesystem::create_directories(dataDir);
+        const std::string outFile = (dataDir / "stdout.txt").string();
+        args.insert(args.begin(), {exe.string(), "--headless", "--data-dir", dataDir.string()});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int rc = ::posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (rc != 0) return false;
+        int status = 0;
+        rusage usage{};
+        if (::wait4(child, &status, 0, &usage) != child) return false;
+        cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        if (out) {
+            std::ifstream in(outFile);
+            out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
+// Warm start to the first scene: the program runs one frame of it and ends.
+void BM_WarmStartToFirstScene(benchmark::State& state) {
+    Program program;
+    double cpu = 0, cpuTotal = 0;
+    if (!program.Run({"--run-for", "0.017"}, cpu)) {  // the first start creates the data folder
+        state.SkipWithError("the program does not run");
+        return;
+    }
+    for (auto _ : state) {
+        if (!program.Run({"--run-for", "0.017"}, cpu)) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        cpuTotal += cpu;
+    }
+    state.counters["cpuMs"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WarmStartToFirstScene)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+
+// Level 1:1 played by the bot as a whole process, start-up and exit included, against the game
+// time its result line reports.
+void BM_WholeProcessLevel(benchmark::State& state) {
+    Program program;
+    double cpu = 0, cpuTotal = 0;
+    const std::vector<std::string> args = {"--level", "1:1", "--autoplay", "--seed", "7"};
+    std::string result;
+    const size_t at = program.Run(args, cpu, &result) ? result.find("gameSeconds=") : std::string::npos;
+    const double gameSeconds = at == std::string::npos ? 0 : std::atof(result.c_str() + at + 12);
+    if (gameSeconds <= 0) {
+        state.SkipWithError("the program does not play level 1:1");
+        return;
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (!program.Run(args, cpu)) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        cpuTotal += cpu;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpuMs"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["xRealTime"] = wall > 0 ? gameSeconds * runs / wall : 0;
+    state.counters["xCpuTime"] = cpuTotal > 0 ? gameSeconds * runs / cpuTotal : 0;
+}
+BENCHMARK(BM_WholeProcessLevel)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
 
 }  // namespace

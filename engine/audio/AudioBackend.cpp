@@ -1,6 +1,10 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <type_traits>
 
@@ -65,8 +69,59 @@ const MixerApi* Mixer(std::string& error) {
     return loaded ? &api : nullptr;
 }
 
-// Seconds of PCM in a WAV file, read with SDL alone (no audio device needed); negative on failure.
+uint32_t LittleEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// Seconds of a plain PCM or float WAV file from its header alone, so a run that only times its
+// sounds never loads SDL2 nor reads whole files. Frames cut short at the end of a truncated file
+// do not count, as SDL counts them. NaN for a format only SDL can decode, negative for a file that
+// is not a readable WAV.
+float HeaderWavLength(const std::string& file) {
+    constexpr float Unreadable = -1.f;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return Unreadable;
+    const auto fileSize = static_cast<uint64_t>(in.tellg());
+    unsigned char head[12];
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
+        return Unreadable;
+    uint32_t format = 0, channels = 0, rate = 0, bits = 0;
+    bool haveFormat = false;
+    uint64_t pos = 12;
+    while (pos + 8 <= fileSize) {
+        unsigned char chunk[8];
+        in.seekg(static_cast<std::streamoff>(pos));
+        if (!in.read(reinterpret_cast<char*>(chunk), 8)) return Unreadable;
+        const uint64_t size = LittleEndian(chunk + 4, 4);
+        pos += 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return Unreadable;
+            format = LittleEndian(fmt, 2);
+            channels = LittleEndian(fmt + 2, 2);
+            rate = LittleEndian(fmt + 4, 4);
+            bits = LittleEndian(fmt + 14, 2);
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) return Unreadable;
+            constexpr uint32_t Pcm = 1, Float = 3;
+            if ((format != Pcm && format != Float) || bits == 0 || bits % 8 != 0) return std::nanf("");
+            if (channels == 0 || rate == 0) return Unreadable;
+            const uint64_t frames = std::min(size, fileSize - pos) / (bits / 8 * channels);
+            return static_cast<float>(frames) / static_cast<float>(rate);
+        }
+        pos += size + (size & 1);  // chunks are padded to an even size
+    }
+    return Unreadable;
+}
+
+// Seconds of sound in a WAV file, read with SDL alone (no audio device needed); negative on failure.
 float WavLength(const std::string& file) {
+    if (const float length = HeaderWavLength(file); !std::isnan(length)) return length;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;

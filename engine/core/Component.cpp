@@ -40,8 +40,8 @@ int detail::ComponentTypeIndex(const std::type_info& type) {
     return it->second;
 }
 
-int Component::TypeIndex() const {
-    if (typeIndex_ < 0) typeIndex_ = detail::ComponentTypeIndex(typeid(*this));
+int Component::LearnTypeIndex() const {
+    typeIndex_ = detail::ComponentTypeIndex(typeid(*this));
     return typeIndex_;
 }
 

@@ -59,7 +59,9 @@ protected:
 private:
     friend class GameObject;
     friend struct ComponentRegistry;
-    int TypeIndex() const;
+    // Read on every component lookup, so the common case stays inline.
+    int TypeIndex() const { return typeIndex_ >= 0 ? typeIndex_ : LearnTypeIndex(); }
+    int LearnTypeIndex() const;
     GameObject* owner_ = nullptr;
     std::string typeName_;
     std::shared_ptr<const Json> templateProps_;

@@ -4,9 +4,10 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <mutex>
 
-#include <httplib.h>
+#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Registry.h"
@@ -52,6 +53,11 @@ bool SplitHttpUrl(const std::string& url, std::string& base, std::string& path) 
     return base.size() > scheme.size();
 }
 
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
 }  // namespace
 
 const char* NetStatusName(NetStatus status) {
@@ -68,16 +74,28 @@ PageReply Reachability::FetchPage(const std::string& url, float timeoutSeconds) 
     PageReply reply;
     std::string base, path;
     if (!SplitHttpUrl(url, base, path)) return reply;
-    httplib::Client client(base);
-    const auto micros = static_cast<time_t>(timeoutSeconds * 1'000'000.f);
-    client.set_connection_timeout(micros / 1'000'000, micros % 1'000'000);
-    client.set_read_timeout(micros / 1'000'000, micros % 1'000'000);
-    client.set_write_timeout(micros / 1'000'000, micros % 1'000'000);
-    httplib::Result result = client.Get(path);
-    if (!result) return reply;
-    reply.received = true;
-    reply.status = result->status;
-    reply.body = result->body;
+    // Through libcurl, opened on the first probe, so a start-up never loads an HTTP library.
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* curl = curl_easy_init();
+    if (!curl) return reply;
+    const long millis = std::max(1L, static_cast<long>(timeoutSeconds * 1000.f));
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, millis);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, millis);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no alarm signals
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");     // the probe asks the network, not a proxy
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
+    if (curl_easy_perform(curl) == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        reply.received = true;
+        reply.status = static_cast<int>(status);
+    } else {
+        reply.body.clear();
+    }
+    curl_easy_cleanup(curl);
     return reply;
 }
 

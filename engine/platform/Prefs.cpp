@@ -24,6 +24,7 @@ using Value = std::variant<int, float, std::string>;
 enum class OpenOutcome { Ok, Damaged, Unavailable };
 
 constexpr int BusyTimeoutMs = 250;  // long enough for a checkpoint, short enough not to freeze a frame
+constexpr std::uintmax_t KeepJournalBelowBytes = 1 << 20;  // reading back 1 MB of journal takes about a millisecond
 
 bool SameValue(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
@@ -42,7 +43,21 @@ bool IsDamageCode(int rc) {
 
 class Store {
 public:
-    ~Store() { CloseDatabase(); }  // quietly: the log may already be gone at exit
+    // Quietly: the log may already be gone at exit. A small journal is left for the next start to
+    // fold in rather than checkpointed: it already holds every commit safely, and a checkpoint, with
+    // the fresh journal the next write starts, costs three disk syncs on the way out and back in.
+    // A large one is folded in, so that reading it back never slows a start by much.
+    ~Store() { CloseForExit(); }
+
+    void CloseForExit() {
+        std::error_code ec;
+        const auto journal = std::filesystem::file_size(path_ + "-wal", ec);
+        if (db_ && !ec && journal < KeepJournalBelowBytes)
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        CloseDatabase();
+        values_.clear();
+        state_ = State::Closed;
+    }
 
     std::mutex mutex;
 
@@ -390,6 +405,12 @@ void Prefs::Close() {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.Close();
+}
+
+void Prefs::CloseForExit() {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.CloseForExit();
 }
 
 bool Prefs::IsOpen() {

@@ -31,6 +31,9 @@ struct Prefs {
     // <file>.corrupt-<time> and a fresh store started; if none can be had, values last this session.
     static bool Open(const std::string& path);
     static void Close();
+    // Closes as the end of the program does: a small journal stays beside the store for the next
+    // start to read, a large one is folded in. Either way nothing written is lost.
+    static void CloseForExit();
     static bool IsOpen();
     static std::string Path();
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "PlatformTestFolder.h"
 #include "engine/platform/Files.h"
@@ -34,6 +37,26 @@ TEST(Files, FailuresAreFalseNotExceptions) {
     ASSERT_TRUE(Files::WriteTextAtomic(folder / "plain", "x"));
     EXPECT_FALSE(Files::CreateDirectories(folder / "plain/sub"));
     EXPECT_FALSE(Files::Rename(folder / "missing", folder / "other"));
+}
+
+// Whole files of any size come back byte for byte; a named pipe in a file's place is refused at
+// once rather than waited on.
+TEST(Files, ReadsWholeFilesAndRefusesPipes) {
+    platform_test::TestFolder folder;
+    std::string big(300'000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7919) >> 3);
+    const std::pair<const char*, std::string> files[] = {{"empty", ""}, {"one", "x"}, {"big", big}};
+    for (const auto& [name, text] : files) {
+        ASSERT_TRUE(Files::WriteTextAtomic(folder / name, text));
+        std::string back = "stale";
+        ASSERT_TRUE(Files::ReadText(folder / name, back)) << name;
+        EXPECT_EQ(back, text) << name;
+    }
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string out = "untouched";
+    EXPECT_FALSE(Files::ReadText(pipe, out));
+    EXPECT_EQ(out, "untouched");
 }
 
 TEST(Files, CreateRemoveAndRemoveAll) {

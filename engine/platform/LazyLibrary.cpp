@@ -1,0 +1,43 @@
+#include "engine/platform/LazyLibrary.h"
+
+#include <dlfcn.h>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+LazyLibrary::LazyLibrary(std::string feature, std::initializer_list<const char*> sonames)
+    : feature_(std::move(feature)), sonames_(sonames.begin(), sonames.end()) {}
+
+void LazyLibrary::Open() {
+    std::string tried;
+    for (const std::string& soname : sonames_) {
+        handle_ = ::dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (handle_) return;
+        const char* why = ::dlerror();
+        if (!tried.empty()) tried += "; ";
+        tried += why ? why : soname;
+    }
+    failure_ = (sonames_.empty() ? std::string("no library named") : sonames_.front()) + " cannot be loaded (" +
+               tried + "): " + feature_ + " off";
+    Log::Error(failure_);
+}
+
+bool LazyLibrary::Available() {
+    std::call_once(once_, [this] { Open(); });
+    return handle_ != nullptr;
+}
+
+void* LazyLibrary::Symbol(const char* name) {
+    if (!Available()) return nullptr;
+    void* fn = ::dlsym(handle_, name);
+    if (!fn) Log::WarningOnce(std::string("lazy:") + name, sonames_.front() + " has no " + name + ": " + feature_ + " may be incomplete");
+    return fn;
+}
+
+const std::string& LazyLibrary::failure() {
+    Available();
+    return failure_;
+}
+
+}  // namespace engine

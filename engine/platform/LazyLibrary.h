@@ -1,0 +1,47 @@
+#pragma once
+// A system library opened on its first use, so a run that never needs it never loads it nor what
+// it depends on. A library missing on the machine is reported once and its feature stays off.
+#include <initializer_list>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class LazyLibrary {
+public:
+    // `feature` names what goes missing without the library, for the log line.
+    LazyLibrary(std::string feature, std::initializer_list<const char*> sonames);
+
+    bool Available();
+    // The named function, or nullptr when the library or the function is missing.
+    void* Symbol(const char* name);
+    // Why the library is unavailable (opening it first); empty when it loaded.
+    const std::string& failure();
+    bool loaded() const { return handle_ != nullptr; }
+
+private:
+    void Open();
+
+    std::string feature_;
+    std::vector<std::string> sonames_;
+    std::once_flag once_;
+    void* handle_ = nullptr;
+    std::string failure_;
+};
+
+}  // namespace engine
+
+#define GRILLMOOR_LAZY_STRING_(x) #x
+#define GRILLMOOR_LAZY_STRING(x) GRILLMOOR_LAZY_STRING_(x)
+
+// Defines the C function `name` of `library` as a forwarder that binds on its first call, giving
+// `fallback` when the library is missing. The declaration from the library's own header must be in
+// scope, so a parameter list that does not match fails to compile. `name` may be a macro (ICU's
+// versioned names): the symbol looked up is the expanded one.
+#define GRILLMOOR_LAZY_FUNCTION(library, ret, name, params, args, fallback)                                 \
+    extern "C" ret name params {                                                                           \
+        static const auto real = reinterpret_cast<decltype(&::name)>((library).Symbol(GRILLMOOR_LAZY_STRING(name))); \
+        if (!real) return fallback;                                                                        \
+        return real args;                                                                                  \
+    }
