@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -128,23 +130,109 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (rect && rect->gameObject()) Rebuild(rect->gameObject());
 }
 
-void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, std::vector<unsigned char>& settled) {
+void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, LayoutInputs& settled) {
     GameObject* go = rect ? rect->gameObject() : nullptr;
     if (!go || !go->activeInHierarchy()) return;
+    if (settled.Unchanged(rect)) return;
     // The root's own size comes from above; the rest of what a rebuild reads lies in its tree.
     static std::vector<unsigned char> before, after;  // reused: this runs for every root each frame
     before.clear();
     Put(before, rect->ParentSize());
     AppendLayoutInputs(go, before);
-    if (before == settled) return;
+    if (before == settled.bytes) {
+        settled.Watch(rect);
+        return;
+    }
     Rebuild(go);
     after.clear();
     Put(after, rect->ParentSize());
     AppendLayoutInputs(go, after);
     // A rebuild that moved something may not have settled yet (a fitter under a group): the next
     // frame lays out again, as it would if nothing were kept.
-    if (after == before) settled = after;
-    else settled.clear();
+    if (after == before) {
+        settled.bytes = after;
+        settled.Watch(rect);
+    } else {
+        settled.Forget();
+    }
+}
+
+// ---- LayoutInputs ----
+
+LayoutInputs::Entry LayoutInputs::Read(const GameObject* go, const Entry* was) {
+    Entry e{};
+    e.go = go;
+    e.rt = was ? was->rt : go->rectTransform();
+    e.activeSelf = go->activeSelf();
+    e.anchorMin = e.rt->anchorMin;
+    e.anchorMax = e.rt->anchorMax;
+    e.pivot = e.rt->pivot;
+    e.anchoredPosition = e.rt->anchoredPosition;
+    e.sizeDelta = e.rt->sizeDelta;
+    e.element = was ? was->element : go->GetComponent<LayoutElement>();
+    e.group = was ? was->group : go->GetComponent<LayoutGroup>();
+    e.fitter = was ? was->fitter : go->GetComponent<ContentSizeFitter>();
+    e.elementOn = e.element && e.element->enabled();
+    e.groupOn = e.group && e.group->enabled();
+    e.fitterOn = e.fitter && e.fitter->enabled();
+    if (e.elementOn) {
+        const LayoutElement& le = *e.element;
+        e.ignoreLayout = le.ignoreLayout;
+        const float hints[6] = {le.minWidth, le.minHeight, le.preferredWidth, le.preferredHeight, le.flexibleWidth,
+                                le.flexibleHeight};
+        std::copy(std::begin(hints), std::end(hints), e.hints);
+    }
+    if (e.fitterOn) {
+        e.fitModes[0] = static_cast<int>(e.fitter->horizontalFit);
+        e.fitModes[1] = static_cast<int>(e.fitter->verticalFit);
+    }
+    return e;
+}
+
+bool LayoutInputs::Same(const Entry& a, const Entry& b) {
+    return a.activeSelf == b.activeSelf && a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax &&
+           a.pivot == b.pivot && a.anchoredPosition == b.anchoredPosition && a.sizeDelta == b.sizeDelta &&
+           a.elementOn == b.elementOn && a.groupOn == b.groupOn && a.fitterOn == b.fitterOn &&
+           a.ignoreLayout == b.ignoreLayout && std::equal(std::begin(a.hints), std::end(a.hints), std::begin(b.hints)) &&
+           a.fitModes[0] == b.fitModes[0] && a.fitModes[1] == b.fitModes[1];
+}
+
+void LayoutInputs::WatchTree(const GameObject* go) {
+    entries_.push_back(Read(go, nullptr));
+    const Entry& e = entries_.back();
+    if (e.groupOn) e.group->AppendSettings(settings_);
+    if (!e.activeSelf) return;
+    for (const auto& child : go->children())
+        if (!child->IsDestroyed() && child->rectTransform()) WatchTree(child.get());
+}
+
+void LayoutInputs::Watch(const RectTransform* root) {
+    entries_.clear();
+    settings_.clear();
+    // Objects and layout components that come, go or move in the tree move the tree generation.
+    tree_ = TreeGeneration();
+    parentSize_ = root->ParentSize();
+    WatchTree(root->gameObject());
+    valid_ = true;
+}
+
+void LayoutInputs::Forget() {
+    valid_ = false;
+    bytes.clear();
+    entries_.clear();
+    settings_.clear();
+}
+
+bool LayoutInputs::Unchanged(const RectTransform* root) const {
+    if (!valid_ || TreeGeneration() != tree_ || entries_.empty() || entries_.front().rt != root) return false;
+    if (!(root->ParentSize() == parentSize_)) return false;
+    for (const Entry& e : entries_)
+        if (!Same(Read(e.go, &e), e)) return false;
+    static std::vector<unsigned char> settings;  // reused: this runs for every root each frame
+    settings.clear();
+    for (const Entry& e : entries_)
+        if (e.groupOn) e.group->AppendSettings(settings);
+    return settings == settings_;
 }
 
 // ---- LayoutElement ----
