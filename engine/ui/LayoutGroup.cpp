@@ -159,19 +159,19 @@ void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, LayoutInputs& settle
 
 // ---- LayoutInputs ----
 
-LayoutInputs::Entry LayoutInputs::Read(const GameObject* go, const Entry* was) {
+LayoutInputs::Entry LayoutInputs::Read(const GameObject* go) {
     Entry e{};
     e.go = go;
-    e.rt = was ? was->rt : go->rectTransform();
+    e.rt = go->rectTransform();
     e.activeSelf = go->activeSelf();
     e.anchorMin = e.rt->anchorMin;
     e.anchorMax = e.rt->anchorMax;
     e.pivot = e.rt->pivot;
     e.anchoredPosition = e.rt->anchoredPosition;
     e.sizeDelta = e.rt->sizeDelta;
-    e.element = was ? was->element : go->GetComponent<LayoutElement>();
-    e.group = was ? was->group : go->GetComponent<LayoutGroup>();
-    e.fitter = was ? was->fitter : go->GetComponent<ContentSizeFitter>();
+    e.element = go->GetComponent<LayoutElement>();
+    e.group = go->GetComponent<LayoutGroup>();
+    e.fitter = go->GetComponent<ContentSizeFitter>();
     e.elementOn = e.element && e.element->enabled();
     e.groupOn = e.group && e.group->enabled();
     e.fitterOn = e.fitter && e.fitter->enabled();
@@ -189,16 +189,33 @@ LayoutInputs::Entry LayoutInputs::Read(const GameObject* go, const Entry* was) {
     return e;
 }
 
-bool LayoutInputs::Same(const Entry& a, const Entry& b) {
-    return a.activeSelf == b.activeSelf && a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax &&
-           a.pivot == b.pivot && a.anchoredPosition == b.anchoredPosition && a.sizeDelta == b.sizeDelta &&
-           a.elementOn == b.elementOn && a.groupOn == b.groupOn && a.fitterOn == b.fitterOn &&
-           a.ignoreLayout == b.ignoreLayout && std::equal(std::begin(a.hints), std::end(a.hints), std::begin(b.hints)) &&
-           a.fitModes[0] == b.fitModes[0] && a.fitModes[1] == b.fitModes[1];
+// Field by field in place: this runs for every object under every settled root on every frame.
+bool LayoutInputs::Matches(const Entry& e) {
+    const RectTransform& rt = *e.rt;
+    if (e.go->activeSelf() != e.activeSelf || !(rt.anchoredPosition == e.anchoredPosition) ||
+        !(rt.sizeDelta == e.sizeDelta) || !(rt.anchorMin == e.anchorMin) || !(rt.anchorMax == e.anchorMax) ||
+        !(rt.pivot == e.pivot))
+        return false;
+    if (e.element) {
+        const LayoutElement& le = *e.element;
+        if (le.enabled() != e.elementOn) return false;
+        if (e.elementOn && (le.ignoreLayout != e.ignoreLayout || le.minWidth != e.hints[0] || le.minHeight != e.hints[1] ||
+                            le.preferredWidth != e.hints[2] || le.preferredHeight != e.hints[3] ||
+                            le.flexibleWidth != e.hints[4] || le.flexibleHeight != e.hints[5]))
+            return false;
+    }
+    if (e.group && e.group->enabled() != e.groupOn) return false;
+    if (e.fitter) {
+        const ContentSizeFitter& f = *e.fitter;
+        if (f.enabled() != e.fitterOn) return false;
+        if (e.fitterOn && (static_cast<int>(f.horizontalFit) != e.fitModes[0] || static_cast<int>(f.verticalFit) != e.fitModes[1]))
+            return false;
+    }
+    return true;
 }
 
 void LayoutInputs::WatchTree(const GameObject* go) {
-    entries_.push_back(Read(go, nullptr));
+    entries_.push_back(Read(go));
     const Entry& e = entries_.back();
     if (e.groupOn) e.group->AppendSettings(settings_);
     if (!e.activeSelf) return;
@@ -227,7 +244,7 @@ bool LayoutInputs::Unchanged(const RectTransform* root) const {
     if (!valid_ || TreeGeneration() != tree_ || entries_.empty() || entries_.front().rt != root) return false;
     if (!(root->ParentSize() == parentSize_)) return false;
     for (const Entry& e : entries_)
-        if (!Same(Read(e.go, &e), e)) return false;
+        if (!Matches(e)) return false;
     static std::vector<unsigned char> settings;  // reused: this runs for every root each frame
     settings.clear();
     for (const Entry& e : entries_)
@@ -268,6 +285,9 @@ std::unique_ptr<Component> LayoutElement::Clone() const {
 // ---- LayoutGroup ----
 
 void LayoutGroup::LateUpdate() {
+    // A settled root with nothing changed below does nothing either way, so it skips the look up
+    // its parents too.
+    if (settled_.Unchanged(gameObject()->rectTransform())) return;
     if (FitterOf(gameObject()) || HasLayoutAncestor(gameObject())) return;
     LayoutRebuilder::RebuildIfChanged(gameObject()->rectTransform(), settled_);
 }
@@ -639,6 +659,7 @@ void ContentSizeFitter::Apply() {
 }
 
 void ContentSizeFitter::LateUpdate() {
+    if (settled_.Unchanged(gameObject()->rectTransform())) return;
     if (HasLayoutAncestor(gameObject())) return;
     LayoutRebuilder::RebuildIfChanged(gameObject()->rectTransform(), settled_);
 }

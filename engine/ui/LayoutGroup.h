@@ -44,8 +44,8 @@ private:
         float hints[6];
         int fitModes[2];
     };
-    static Entry Read(const GameObject* go, const Entry* was);
-    static bool Same(const Entry& a, const Entry& b);
+    static Entry Read(const GameObject* go);
+    static bool Matches(const Entry& e);
     void WatchTree(const GameObject* go);
     bool valid_ = false;
     uint64_t tree_ = 0;
