@@ -23,6 +23,14 @@ bool SameString(const std::string& a, const std::string& b) {
         if (pa[i] != pb[i]) return false;
     return true;
 }
+
+// The objects a watch reads lie all over the heap; asking for the ones a few entries ahead while
+// comparing the current one hides most of the wait for memory.
+constexpr size_t Ahead = 8;
+void Prefetch(const void* p, size_t bytes) {
+    const char* c = static_cast<const char*>(p);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
 }  // namespace
 
 void FrameWatch::Begin(const Renderer* target, Vec2 screen) {
@@ -84,7 +92,13 @@ void FrameWatch::Object(const GameObject& go, bool top) {
 // component is freed as soon as it is marked dead, which moves the tree generation, so nothing here
 // asks whether it is still alive.
 bool FrameWatch::SameObjects() const {
-    for (const ObjectSnap& o : objects_) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (i + Ahead < objects_.size()) {
+            const ObjectSnap& next = objects_[i + Ahead];
+            Prefetch(next.go, sizeof(GameObject));
+            if (next.rt) Prefetch(next.rt, sizeof(RectTransform));
+        }
+        const ObjectSnap& o = objects_[i];
         if (o.go->activeInHierarchy() != o.active) return false;
         if (!o.t) continue;
         if (o.rt) {
@@ -109,7 +123,9 @@ void FrameWatch::Image(const engine::Image& img) {
 }
 
 bool FrameWatch::SameImages() const {
-    for (const ImageSnap& s : images_) {
+    for (size_t i = 0; i < images_.size(); ++i) {
+        if (i + Ahead < images_.size()) Prefetch(images_[i + Ahead].img, sizeof(engine::Image));
+        const ImageSnap& s = images_[i];
         if (!Same(s.at)) return false;
         const engine::Image& img = *s.img;
         if (static_cast<int>(img.type) != s.type || static_cast<int>(img.fillMethod) != s.fillMethod ||
@@ -127,7 +143,9 @@ void FrameWatch::Text(const engine::Text& t) {
 }
 
 bool FrameWatch::SameTexts() const {
-    for (const TextSnap& s : texts_) {
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        if (i + Ahead < texts_.size()) Prefetch(texts_[i + Ahead].t, sizeof(engine::Text));
+        const TextSnap& s = texts_[i];
         if (!Same(s.at)) return false;
         const engine::Text& t = *s.t;
         if (t.fontSize != s.fontSize || t.resizeTextMinSize != s.minSize || t.resizeTextMaxSize != s.maxSize ||
