@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 
@@ -27,11 +28,29 @@ Affine Affine::TRS(Vec3 t, float rotZDegrees, Vec2 s) {
 }
 
 namespace {
+uint64_t treeGeneration = 0;
 uint64_t lastStamp = 0;
 uint64_t NextStamp() { return ++lastStamp; }
 
-template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+// Word by word, straight from memory, rather than through memcmp: these run for every transform on
+// every frame, and the call into the library costs more than the comparison.
+template <class T> bool SameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(uint32_t) == 0);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    uint32_t diff = 0;
+    for (size_t i = 0; i < sizeof(T); i += sizeof(uint32_t)) {
+        uint32_t x, y;
+        std::memcpy(&x, pa + i, sizeof x);
+        std::memcpy(&y, pb + i, sizeof y);
+        diff |= x ^ y;
+    }
+    return diff == 0;
+}
 }  // namespace
+
+uint64_t TreeGeneration() { return treeGeneration; }
+void TouchTree() { ++treeGeneration; }
 
 std::unique_ptr<Component> Transform::Clone() const {
     auto t = std::make_unique<Transform>();
@@ -51,8 +70,12 @@ Affine Transform::LocalMatrix() const {
 }
 
 const Affine& Transform::World() const {
+    if (const Transform* p = parent()) p->World();
+    return WorldAfterParent();
+}
+
+const Affine& Transform::WorldAfterParent() const {
     const Transform* p = parent();
-    if (p) p->World();
     if (isRect_) {
         const RectTransform* rectParent = p && p->isRect_ ? static_cast<const RectTransform*>(p) : nullptr;
         static_cast<const RectTransform*>(this)->RefreshLayout(rectParent);
@@ -120,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     float rot = rotationZ();
     Vec3 scale = lossyScale();
     go->Reparent(newParent ? newParent->gameObject() : nullptr);
+    TouchTree();
     if (!worldPositionStays) return;
     SetRotationZ(rot);
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
@@ -183,6 +207,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moving = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(moving));
+    TouchTree();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(childCount() > 0 ? 1 << 30 : 0); }
@@ -219,9 +244,8 @@ const Rect& RectTransform::CachedRect() const {
 }
 
 void RectTransform::RefreshLayout(const RectTransform* pr) const {
-    const LayoutKey now = CurrentKey();
     const uint64_t parentStamp = pr ? pr->rectStamp_ : 0;
-    if (rectStamp_ != 0 && pr == layoutParent_ && parentStamp == parentRectStamp_ && SameBits(now, key_)) return;
+    if (rectStamp_ != 0 && pr == layoutParent_ && parentStamp == parentRectStamp_ && KeyUnchanged()) return;
     const Vec2 ps = pr ? pr->rect_.size() : Vec2{0, 0};
     const Vec2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     const Rect r{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -242,9 +266,15 @@ void RectTransform::RefreshLayout(const RectTransform* pr) const {
         layoutPosition_ = position;
         localDirty_ = true;
     }
-    key_ = now;
+    key_ = CurrentKey();
     layoutParent_ = pr;
     parentRectStamp_ = parentStamp;
+}
+
+bool RectTransform::KeyUnchanged() const {
+    return SameBits(anchorMin, key_.anchorMin) & SameBits(anchorMax, key_.anchorMax) & SameBits(pivot, key_.pivot) &
+           SameBits(anchoredPosition, key_.anchoredPosition) & SameBits(sizeDelta, key_.sizeDelta) &
+           SameBits(anchoredZ, key_.anchoredZ);
 }
 
 Vec2 RectTransform::AnchorReference() const {

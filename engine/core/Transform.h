@@ -20,6 +20,19 @@ struct Affine {
 
 class RectTransform;
 
+// Moves whenever objects or drawn components come or go, or children are reordered or reparented,
+// so a view kept of the tree (what the last frame drew from) knows it may be stale.
+uint64_t TreeGeneration();
+void TouchTree();
+
+// Held by a component whose arrival or departure changes what is drawn.
+struct TreeTouch {
+    TreeTouch() { TouchTree(); }
+    TreeTouch(const TreeTouch&) { TouchTree(); }
+    TreeTouch& operator=(const TreeTouch&) = default;
+    ~TreeTouch() { TouchTree(); }
+};
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -60,15 +73,23 @@ public:
 
     virtual RectTransform* AsRect() { return nullptr; }
 
+    // Changes whenever the world matrix does.
+    uint64_t worldStamp() const { World(); return worldStamp_; }
+    // The same, for a walk down the tree that has just taken the parent's stamp.
+    uint64_t worldStampAfterParent() const { WorldAfterParent(); return worldStamp_; }
+
 protected:
     void CopyTransformTo(Transform& t) const;
     // The world matrix, recomputed only when this transform or one above it has changed since.
     const Affine& World() const;
+    // The same, for a caller that has just brought the parent's up to date.
+    const Affine& WorldAfterParent() const;
 
 private:
     friend class RectTransform;
     void TurnedOrScaled() { localDirty_ = linearDirty_ = true; }
 
+    TreeTouch treeTouch_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
@@ -111,6 +132,20 @@ public:
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vec3 out[4]) const;
     Rect WorldRect() const;  // axis-aligned bounds of the world corners
+    // Stamps that change whenever the world matrix or the local rect does.
+    struct Stamps {
+        uint64_t world, rect;
+        bool operator==(const Stamps&) const = default;
+    };
+    Stamps stamps() const {
+        World();
+        return {worldStamp_, rectStamp_};
+    }
+    // The same, for a walk down the tree that has just taken the parent's stamps.
+    Stamps stampsAfterParent() const {
+        WorldAfterParent();
+        return {worldStamp_, rectStamp_};
+    }
 
     Vec3 localPosition() const override;
     void SetLocalPosition(Vec3 p) override;
@@ -126,6 +161,7 @@ private:
         float anchoredZ;
     };
     LayoutKey CurrentKey() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, anchoredZ}; }
+    bool KeyUnchanged() const;
     const RectTransform* RectParent() const;
     const Rect& CachedRect() const;
     // Brings rect and local position up to date; the parent's rect must already be.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // What a component hands the renderer to be drawn as a placeholder box. Engine components other
 // than Image, Text and SpriteRenderer (skeletons, clips, particles) draw through these.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -21,8 +22,15 @@ struct PlaceholderDraw {
 // A world object drawn with the sprites, by sorting layer and order.
 class WorldDrawable {
 public:
-    virtual ~WorldDrawable() = default;
+    WorldDrawable();
+    WorldDrawable(const WorldDrawable&);
+    WorldDrawable& operator=(const WorldDrawable&) = default;
+    virtual ~WorldDrawable();
     virtual bool GetWorldDraw(PlaceholderDraw& out, std::string& sortingLayer, int& sortingOrder) const = 0;
+
+    // Every world drawable alive, drawn or not, so a frame can tell one that starts to show
+    // without walking every object.
+    static const std::vector<const WorldDrawable*>& Live();
 };
 
 // A UI element (a Graphic) drawn in its canvas's order, filling its rect unless it sets a size.

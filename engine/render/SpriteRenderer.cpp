@@ -1,14 +1,38 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ArtCatalog.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(SpriteRenderer);
+
+namespace {
+// Never destroyed, so renderers torn down at exit can still leave it.
+std::vector<const SpriteRenderer*>& LiveList() {
+    static auto* live = new std::vector<const SpriteRenderer*>;
+    return *live;
+}
+}  // namespace
+
+SpriteRenderer::SpriteRenderer() {
+    receivesFrameCalls_ = false;
+    LiveList().push_back(this);
+    TouchTree();
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    std::erase(LiveList(), this);
+    TouchTree();
+}
+
+const std::vector<const SpriteRenderer*>& SpriteRenderer::Live() { return LiveList(); }
 
 Vec2 SpriteRenderer::DrawSize() const {
     if (size.x > 0 && size.y > 0) return size;

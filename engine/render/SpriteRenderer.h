@@ -1,6 +1,7 @@
 #pragma once
 // A sprite in the world (kitchens, customers), drawn as its placeholder by sorting layer and order.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -9,7 +10,8 @@ namespace engine {
 
 class SpriteRenderer : public Behaviour {
 public:
-    SpriteRenderer() { receivesFrameCalls_ = false; }
+    SpriteRenderer();
+    ~SpriteRenderer() override;
 
     std::string sprite;
     Color color{1, 1, 1, 1};
@@ -22,6 +24,9 @@ public:
     Vec2 DrawSize() const;
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+    // Every sprite renderer alive, drawn or not.
+    static const std::vector<const SpriteRenderer*>& Live();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,19 @@ template <class Scenes> bool InLoadedScene(const GameObject* go, const Scenes& s
     }
     if (!root) return false;
     return std::find(scenes.begin(), scenes.end(), root->scene()) != scenes.end();
+}
+
+// The graphics under each canvas whatever their active and enabled state, kept while the tree holds
+// the same objects in the same order and the nested canvases that cut it short stay as they were.
+struct GraphicsCache {
+    uint64_t tree = 0;
+    std::vector<Graphic*> graphics;
+    std::vector<std::pair<const Canvas*, bool>> nested;  // and whether it hid what it holds
+};
+
+std::unordered_map<const Canvas*, GraphicsCache>& GraphicsCaches() {
+    static auto* caches = new std::unordered_map<const Canvas*, GraphicsCache>;
+    return *caches;
 }
 
 bool IsDrawingCanvas(const Canvas* c) { return c && !c->IsDestroyed() && c->enabled(); }
@@ -117,19 +131,43 @@ Canvas::Canvas() {
 }
 
 Canvas::~Canvas() {
+    GraphicsCaches().erase(this);
     auto& live = LiveCanvases();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> out;
-    const auto scenes = SceneManager::LoadedScenes();  // once for all canvases
-    for (Canvas* c : LiveCanvases()) {
+    // Layout asks every frame; the answer is kept while the tree, the loaded scenes and each
+    // canvas's own state stay as they were.
+    struct Cache {
+        uint64_t tree = 0;
+        std::vector<Scene*> scenes;
+        std::vector<unsigned char> states;
+        std::vector<Canvas*> active;
+    };
+    static Cache cache;
+    auto scenes = SceneManager::LoadedScenes();  // once for all canvases
+    const auto& live = LiveCanvases();
+    auto stateOf = [](const Canvas* c) {
+        const GameObject* go = c->gameObject();
+        return static_cast<unsigned char>((go ? 1 : 0) | (c->IsDestroyed() ? 2 : 0) | (c->enabled() ? 4 : 0) |
+                                          (go && go->activeInHierarchy() ? 8 : 0));
+    };
+    bool fresh = cache.tree != 0 && cache.tree == TreeGeneration() && cache.scenes == scenes &&
+                 cache.states.size() == live.size();
+    for (size_t i = 0; fresh && i < live.size(); ++i) fresh = cache.states[i] == stateOf(live[i]);
+    if (fresh) return cache.active;
+    cache.tree = TreeGeneration();
+    cache.states.clear();
+    cache.active.clear();
+    for (Canvas* c : live) {
+        cache.states.push_back(stateOf(c));
         const GameObject* go = c->gameObject();
         if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go, scenes)) continue;
-        out.push_back(c);
+        cache.active.push_back(c);
     }
-    return out;
+    cache.scenes = std::move(scenes);
+    return cache.active;
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
@@ -145,25 +183,37 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    // Few objects hold a canvas; asking the live list is cheaper than asking every object.
-    auto canvasOn = [](const GameObject* go) -> Canvas* {
-        for (Canvas* c : LiveCanvases())
-            if (c->gameObject() == go && !c->IsDestroyed()) return c;
-        return nullptr;
-    };
-    auto visit = [&](auto& self, const GameObject* go) -> void {
-        if (go->IsDestroyed() || !go->activeInHierarchy()) return;
-        if (go != gameObject()) {
-            if (Canvas* c = canvasOn(go)) {
-                if (!c->enabled()) return;       // a disabled canvas hides what it holds
-                if (c->overrideSorting) return;  // drawn in its own turn
+    GraphicsCache& cache = GraphicsCaches()[this];
+    bool fresh = cache.tree == TreeGeneration() && cache.tree != 0;
+    for (const auto& [nested, hid] : cache.nested)
+        fresh = fresh && (!nested->enabled() || nested->overrideSorting) == hid;
+    if (!fresh) {
+        cache.tree = TreeGeneration();
+        cache.graphics.clear();
+        cache.nested.clear();
+        // Few objects hold a canvas; asking the live list is cheaper than asking every object.
+        auto canvasOn = [](const GameObject* go) -> Canvas* {
+            for (Canvas* c : LiveCanvases())
+                if (c->gameObject() == go && !c->IsDestroyed()) return c;
+            return nullptr;
+        };
+        auto visit = [&](auto& self, const GameObject* go) -> void {
+            if (go->IsDestroyed()) return;
+            if (go != gameObject()) {
+                if (Canvas* c = canvasOn(go)) {
+                    // A disabled canvas hides what it holds; one with its own order draws it in its own turn.
+                    const bool hides = !c->enabled() || c->overrideSorting;
+                    cache.nested.emplace_back(c, hides);
+                    if (hides) return;
+                }
             }
-        }
-        for (Graphic* g : go->GetComponents<Graphic>())
-            if (g->enabled()) out.push_back(g);
-        for (const auto& child : go->children()) self(self, child.get());
-    };
-    visit(visit, gameObject());
+            for (Graphic* g : go->GetComponents<Graphic>()) cache.graphics.push_back(g);
+            for (const auto& child : go->children()) self(self, child.get());
+        };
+        visit(visit, gameObject());
+    }
+    for (Graphic* g : cache.graphics)
+        if (g->enabled() && g->gameObject()->activeInHierarchy()) out.push_back(g);
 }
 
 bool Canvas::Configure(const Json& props, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ public:
 
 private:
     Vec2 screenSize_{0, 0};  // as last laid out; zero until then (the current screen is used)
+    TreeTouch treeTouch_;
 };
 
 class CanvasGroup : public Behaviour {
@@ -65,6 +67,9 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 // Sorting layers, back to front: "Default", "Player1", "Player4", "TableBottom", "TableTop",

@@ -2,6 +2,7 @@
 // Base of everything a canvas draws (Image, Text): colour, raycast target, the rectangle it fills.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
 protected:
     bool ConfigureGraphic(const Json& props, std::string& error);  // "color", "raycastTarget"
     void CopyGraphicTo(Graphic& g) const;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 }  // namespace engine

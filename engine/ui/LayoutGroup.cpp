@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -128,23 +130,126 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (rect && rect->gameObject()) Rebuild(rect->gameObject());
 }
 
-void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, std::vector<unsigned char>& settled) {
+void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, LayoutInputs& settled) {
     GameObject* go = rect ? rect->gameObject() : nullptr;
     if (!go || !go->activeInHierarchy()) return;
+    if (settled.Unchanged(rect)) return;
     // The root's own size comes from above; the rest of what a rebuild reads lies in its tree.
     static std::vector<unsigned char> before, after;  // reused: this runs for every root each frame
     before.clear();
     Put(before, rect->ParentSize());
     AppendLayoutInputs(go, before);
-    if (before == settled) return;
+    if (before == settled.bytes) {
+        settled.Watch(rect);
+        return;
+    }
     Rebuild(go);
     after.clear();
     Put(after, rect->ParentSize());
     AppendLayoutInputs(go, after);
     // A rebuild that moved something may not have settled yet (a fitter under a group): the next
     // frame lays out again, as it would if nothing were kept.
-    if (after == before) settled = after;
-    else settled.clear();
+    if (after == before) {
+        settled.bytes = after;
+        settled.Watch(rect);
+    } else {
+        settled.Forget();
+    }
+}
+
+// ---- LayoutInputs ----
+
+LayoutInputs::Entry LayoutInputs::Read(const GameObject* go) {
+    Entry e{};
+    e.go = go;
+    e.rt = go->rectTransform();
+    e.activeSelf = go->activeSelf();
+    e.anchorMin = e.rt->anchorMin;
+    e.anchorMax = e.rt->anchorMax;
+    e.pivot = e.rt->pivot;
+    e.anchoredPosition = e.rt->anchoredPosition;
+    e.sizeDelta = e.rt->sizeDelta;
+    e.element = go->GetComponent<LayoutElement>();
+    e.group = go->GetComponent<LayoutGroup>();
+    e.fitter = go->GetComponent<ContentSizeFitter>();
+    e.elementOn = e.element && e.element->enabled();
+    e.groupOn = e.group && e.group->enabled();
+    e.fitterOn = e.fitter && e.fitter->enabled();
+    if (e.elementOn) {
+        const LayoutElement& le = *e.element;
+        e.ignoreLayout = le.ignoreLayout;
+        const float hints[6] = {le.minWidth, le.minHeight, le.preferredWidth, le.preferredHeight, le.flexibleWidth,
+                                le.flexibleHeight};
+        std::copy(std::begin(hints), std::end(hints), e.hints);
+    }
+    if (e.fitterOn) {
+        e.fitModes[0] = static_cast<int>(e.fitter->horizontalFit);
+        e.fitModes[1] = static_cast<int>(e.fitter->verticalFit);
+    }
+    return e;
+}
+
+// Field by field in place: this runs for every object under every settled root on every frame.
+bool LayoutInputs::Matches(const Entry& e) {
+    const RectTransform& rt = *e.rt;
+    if (e.go->activeSelf() != e.activeSelf || !(rt.anchoredPosition == e.anchoredPosition) ||
+        !(rt.sizeDelta == e.sizeDelta) || !(rt.anchorMin == e.anchorMin) || !(rt.anchorMax == e.anchorMax) ||
+        !(rt.pivot == e.pivot))
+        return false;
+    if (e.element) {
+        const LayoutElement& le = *e.element;
+        if (le.enabled() != e.elementOn) return false;
+        if (e.elementOn && (le.ignoreLayout != e.ignoreLayout || le.minWidth != e.hints[0] || le.minHeight != e.hints[1] ||
+                            le.preferredWidth != e.hints[2] || le.preferredHeight != e.hints[3] ||
+                            le.flexibleWidth != e.hints[4] || le.flexibleHeight != e.hints[5]))
+            return false;
+    }
+    if (e.group && e.group->enabled() != e.groupOn) return false;
+    if (e.fitter) {
+        const ContentSizeFitter& f = *e.fitter;
+        if (f.enabled() != e.fitterOn) return false;
+        if (e.fitterOn && (static_cast<int>(f.horizontalFit) != e.fitModes[0] || static_cast<int>(f.verticalFit) != e.fitModes[1]))
+            return false;
+    }
+    return true;
+}
+
+void LayoutInputs::WatchTree(const GameObject* go) {
+    entries_.push_back(Read(go));
+    const Entry& e = entries_.back();
+    if (e.groupOn) e.group->AppendSettings(settings_);
+    if (!e.activeSelf) return;
+    for (const auto& child : go->children())
+        if (!child->IsDestroyed() && child->rectTransform()) WatchTree(child.get());
+}
+
+void LayoutInputs::Watch(const RectTransform* root) {
+    entries_.clear();
+    settings_.clear();
+    // Objects and layout components that come, go or move in the tree move the tree generation.
+    tree_ = TreeGeneration();
+    parentSize_ = root->ParentSize();
+    WatchTree(root->gameObject());
+    valid_ = true;
+}
+
+void LayoutInputs::Forget() {
+    valid_ = false;
+    bytes.clear();
+    entries_.clear();
+    settings_.clear();
+}
+
+bool LayoutInputs::Unchanged(const RectTransform* root) const {
+    if (!valid_ || TreeGeneration() != tree_ || entries_.empty() || entries_.front().rt != root) return false;
+    if (!(root->ParentSize() == parentSize_)) return false;
+    for (const Entry& e : entries_)
+        if (!Matches(e)) return false;
+    static std::vector<unsigned char> settings;  // reused: this runs for every root each frame
+    settings.clear();
+    for (const Entry& e : entries_)
+        if (e.groupOn) e.group->AppendSettings(settings);
+    return settings == settings_;
 }
 
 // ---- LayoutElement ----
@@ -180,6 +285,9 @@ std::unique_ptr<Component> LayoutElement::Clone() const {
 // ---- LayoutGroup ----
 
 void LayoutGroup::LateUpdate() {
+    // A settled root with nothing changed below does nothing either way, so it skips the look up
+    // its parents too.
+    if (settled_.Unchanged(gameObject()->rectTransform())) return;
     if (FitterOf(gameObject()) || HasLayoutAncestor(gameObject())) return;
     LayoutRebuilder::RebuildIfChanged(gameObject()->rectTransform(), settled_);
 }
@@ -551,6 +659,7 @@ void ContentSizeFitter::Apply() {
 }
 
 void ContentSizeFitter::LateUpdate() {
+    if (settled_.Unchanged(gameObject()->rectTransform())) return;
     if (HasLayoutAncestor(gameObject())) return;
     LayoutRebuilder::RebuildIfChanged(gameObject()->rectTransform(), settled_);
 }

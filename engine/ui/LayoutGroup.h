@@ -2,13 +2,57 @@
 // Automatic layout of a rect's children: horizontal and vertical rows, grids, per-child size hints
 // (LayoutElement) and a rect that takes its content's size (ContentSizeFitter). Layout runs in
 // LateUpdate and on demand through LayoutRebuilder.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 class RectTransform;
+class LayoutElement;
+class LayoutGroup;
+class ContentSizeFitter;
+enum class FitMode;
+
+// What a layout root's tree held at its last rebuild that moved nothing: the inputs as bytes, and
+// where they were read from, flat, so a frame that changed none of them skips the walk down the
+// tree and the look-ups of layout components.
+class LayoutInputs {
+public:
+    std::vector<unsigned char> bytes;
+
+    // Takes down where the inputs of `root`'s tree sit now.
+    void Watch(const RectTransform* root);
+    void Forget();
+    // True when nothing watched has changed since Watch.
+    bool Unchanged(const RectTransform* root) const;
+
+private:
+    struct Entry {
+        const GameObject* go;
+        const RectTransform* rt;
+        bool activeSelf;
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        const LayoutElement* element;
+        const LayoutGroup* group;
+        const ContentSizeFitter* fitter;
+        bool elementOn, groupOn, fitterOn, ignoreLayout;
+        float hints[6];
+        int fitModes[2];
+    };
+    static Entry Read(const GameObject* go);
+    static bool Matches(const Entry& e);
+    void WatchTree(const GameObject* go);
+    bool valid_ = false;
+    uint64_t tree_ = 0;
+    Vec2 parentSize_{};
+    std::vector<Entry> entries_;
+    std::vector<unsigned char> settings_;  // the groups' own settings, in tree order
+};
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
@@ -27,6 +71,9 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 class LayoutGroup : public Behaviour {
@@ -55,7 +102,8 @@ protected:
     void CopyGroupTo(LayoutGroup& g) const;
 
 private:
-    std::vector<unsigned char> settled_;  // the inputs of the last rebuild that changed nothing
+    LayoutInputs settled_;  // the inputs of the last rebuild that changed nothing
+    TreeTouch treeTouch_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -138,7 +186,8 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
 private:
-    std::vector<unsigned char> settled_;
+    LayoutInputs settled_;
+    TreeTouch treeTouch_;
 };
 
 struct LayoutRebuilder {
@@ -146,7 +195,7 @@ struct LayoutRebuilder {
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // As ForceRebuildLayoutImmediate, but skipped while the tree holds the same inputs as at the
     // last rebuild that moved nothing (`settled` keeps those inputs between calls).
-    static void RebuildIfChanged(RectTransform* rect, std::vector<unsigned char>& settled);
+    static void RebuildIfChanged(RectTransform* rect, LayoutInputs& settled);
 };
 
 // Size hints of a rect as a layout sees them (axis 0 width, 1 height).

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 class RectMask2D : public Behaviour {
@@ -30,6 +34,9 @@ public:
     Rect ClipRect() const;
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FrameWatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -115,6 +116,7 @@ struct RenderState {
     long frame = 0;
     FrameRecorder recorder;
     std::vector<unsigned char> lastFrame;  // the recording of what the backend shows now
+    FrameWatch watch;                       // what that recording was taken from
     const Renderer* lastTarget = nullptr;
     long changedFrames = 0;
 };
@@ -186,11 +188,11 @@ void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
         if (!cam.Sees(go->layer())) continue;
         for (const auto& c : go->components()) {
             if (c->IsDestroyed()) continue;
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = c->As<Behaviour>();
             if (!b || !b->enabled()) continue;
             WorldItem item;
             std::string layer;
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(b)) {
+            if (auto* sr = b->As<SpriteRenderer>()) {
                 const SpriteInfo& info = ArtCatalog::SpriteOrDefault(sr->sprite);
                 item.draw.label = sr->sprite;
                 item.draw.hasColor = true;
@@ -200,7 +202,7 @@ void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
                 item.draw.pivot = info.pivot;
                 layer = sr->sortingLayerName;
                 item.order = sr->sortingOrder;
-            } else if (auto* wd = dynamic_cast<WorldDrawable*>(b)) {
+            } else if (auto* wd = b->As<WorldDrawable>()) {
                 if (!wd->GetWorldDraw(item.draw, layer, item.order)) continue;
             } else {
                 continue;
@@ -455,7 +457,7 @@ public:
         std::vector<const GameObject*> above;
         for (const GameObject* p = root->parent(); p; p = p->parent()) above.push_back(p);
         for (auto it = above.rbegin(); it != above.rend(); ++it) PushFrame(**it);
-        Visit(*root);
+        Visit(*root, true);
     }
 
 private:
@@ -472,14 +474,19 @@ private:
             const unsigned k = KindOf(c.get());
             if (k & KindGroup) {
                 const auto* g = static_cast<const CanvasGroup*>(c.get());
+                if (recording_) watch().Group(*g);
                 if (!g->enabled()) continue;
                 groups_.push_back(Mathf::Clamp01(g->alpha));
                 f.ignoresParents = f.ignoresParents || g->ignoreParentGroups;
             }
             if (k & KindMask) {
-                if (const auto* m = static_cast<const Mask*>(c.get()); m->enabled()) masks_.push_back(m->ClipRect());
+                const auto* m = static_cast<const Mask*>(c.get());
+                if (recording_) watch().Mask(*m);
+                if (m->enabled()) masks_.push_back(m->ClipRect());
             } else if (k & KindRectMask) {
-                if (const auto* m = static_cast<const RectMask2D*>(c.get()); m->enabled()) masks_.push_back(m->ClipRect());
+                const auto* m = static_cast<const RectMask2D*>(c.get());
+                if (recording_) watch().RectMask(*m);
+                if (m->enabled()) masks_.push_back(m->ClipRect());
             }
         }
         f.groupsEnd = groups_.size();
@@ -509,7 +516,8 @@ private:
         return clip;
     }
 
-    void Visit(const GameObject& go) {
+    void Visit(const GameObject& go, bool top = false) {
+        if (recording_) watch().Object(go, top);
         if (go.IsDestroyed() || !go.activeInHierarchy()) return;
         const Component* firstCanvas = nullptr;
         const Mask* firstMask = nullptr;
@@ -528,12 +536,17 @@ private:
             for (const auto& c : go.components()) {
                 if (c->IsDestroyed() || !(KindOf(c.get()) & KindGraphic)) continue;
                 const auto* g = static_cast<const Graphic*>(c.get());
-                const bool text = (KindOf(c.get()) & KindText) != 0;
+                const unsigned k = KindOf(c.get());
+                const bool text = (k & KindText) != 0;
                 rec().Put(g->enabled(), text && static_cast<const Text*>(g)->text.empty());
+                if (k & KindImage) watch().Image(*static_cast<const Image*>(g));
+                else if (text) watch().Text(*static_cast<const Text*>(g));
+                else if (k & KindUIDrawable) watch().Drawable(*g, *g->As<UIDrawable>());
             }
         }
         if (&go != canvas_.gameObject() && firstCanvas) {
             const auto* nested = static_cast<const Canvas*>(firstCanvas);
+            if (recording_) watch().NestedCanvas(*nested);
             if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn in its own turn
         }
         PushFrame(go);
@@ -570,7 +583,7 @@ private:
         } else if (kind & KindText) {
             DrawText(r_, static_cast<const Text&>(g), box, pixelScale, groupAlpha, EffectsOn(go));
         } else if (kind & KindUIDrawable) {
-            DrawUIDrawable(r_, g, *dynamic_cast<const UIDrawable*>(&g), box, pixelScale, groupAlpha);
+            DrawUIDrawable(r_, g, *g.As<UIDrawable>(), box, pixelScale, groupAlpha);
         }
         if (clip) r_.PopClip();
     }
@@ -593,11 +606,17 @@ private:
             r.PutText(t.text);
             r.PutText(t.font);
             const TextEffects& effects = EffectsOn(go);
-            for (const Shadow* sh : effects.shadows) r.Put('s', sh->enabled(), sh->effectDistance, sh->effectColor);
-            for (const Outline* o : effects.outlines) r.Put('o', o->enabled(), o->effectDistance, o->effectColor);
+            for (const Shadow* sh : effects.shadows) {
+                r.Put('s', sh->enabled(), sh->effectDistance, sh->effectColor);
+                watch().Effect(*sh);
+            }
+            for (const Outline* o : effects.outlines) {
+                r.Put('o', o->enabled(), o->effectDistance, o->effectColor);
+                watch().Effect(*o);
+            }
         } else if (kind & KindUIDrawable) {
             PlaceholderDraw d;
-            const bool draws = dynamic_cast<const UIDrawable*>(&g)->GetUIDraw(d);
+            const bool draws = g.As<UIDrawable>()->GetUIDraw(d);
             r.Put('U', draws, g.color);
             if (!draws) return;
             r.Put(d.hasColor, d.color, d.tint, d.size, d.pivot, d.useSize);
@@ -608,6 +627,7 @@ private:
     }
 
     FrameRecorder& rec() { return R().recorder; }
+    FrameWatch& watch() { return R().watch; }
 
     const TextEffects& EffectsOn(const GameObject& go) {
         effects_.shadows.clear();
@@ -637,9 +657,15 @@ void DrawCanvas(Renderer& r, const Canvas& canvas) {
 
 void DrawScene(Renderer& r, Vec2 screen) {
     const std::vector<Camera*> cams = Camera::allCameras();
+    const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+    if (&r == &R().recorder) {
+        R().watch.Cameras(cams);
+        R().watch.Canvases(canvases);
+        R().watch.World();
+    }
     r.BeginFrame(cams.empty() ? NoCameraBackground : cams.front()->backgroundColor);
     for (Camera* cam : cams) DrawCamera(r, *cam, screen);
-    for (Canvas* canvas : Canvas::SortedCanvases()) DrawCanvas(r, *canvas);
+    for (Canvas* canvas : canvases) DrawCanvas(r, *canvas);
     r.Present();
     if (&r != &R().recorder) R().lastStats = r.stats();
 }
@@ -655,6 +681,7 @@ void RenderSystem::Install() {
     Engine::AddResetListener([] {
         R().textCache.clear();
         R().lastStats.Clear();
+        R().watch.Forget();
     });
 }
 
@@ -667,6 +694,7 @@ void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
 void RenderSystem::Invalidate() {
     R().lastFrame.clear();
     R().lastTarget = nullptr;
+    R().watch.Forget();
 }
 
 long RenderSystem::changedFrames() { return R().changedFrames; }
@@ -702,8 +730,12 @@ void RenderSystem::DrawFrame(Renderer& r) {
         ++s.changedFrames;
         DrawScene(r, screen);
     } else {
+        // A clean frame costs a look at what the last recording read, not a recording.
+        if (s.watch.Unchanged(&r, screen)) return;
+        s.watch.Begin(&r, screen);
         s.recorder.SetSize(screen);
         DrawScene(s.recorder, screen);
+        s.watch.Finish();
         s.recorder.Put('S', screen, ArtCatalog::generation(), Fonts::generation());
         if (s.lastTarget == &r && s.recorder.bytes == s.lastFrame) return;  // labels were not laid out
         std::swap(s.recorder.bytes, s.lastFrame);

@@ -43,6 +43,9 @@ public:
     Vec2 effectDistance{1, -1};
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 class Shadow : public Behaviour {
@@ -52,6 +55,9 @@ public:
     Vec2 effectDistance{1, -1};
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 }  // namespace engine

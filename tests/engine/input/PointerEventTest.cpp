@@ -50,6 +50,40 @@ INSTANTIATE_TEST_SUITE_P(PointerEvents, ButtonUnderCover,
                                            CoverCase{Cover::PanelNotRaycastTarget, true},
                                            CoverCase{Cover::PanelInNonBlockingGroup, true}));
 
+// A tap sees the tree as it is at the time of the tap, whatever it held at the one before.
+struct CoverChange {
+    const char* name;
+    bool clicked;
+};
+
+class CoverAfterChange : public PointerEventTest, public ::testing::WithParamInterface<CoverChange> {};
+
+TEST_P(CoverAfterChange, TapFollowsTheTree) {
+    int clicks = 0;
+    MakeButton("Btn", {500, 400}, clicks);
+    GameObject* panel = Box("Panel", screen / 2, screen);  // on top of the button
+    Canvas* nested = panel->AddComponent<Canvas>();
+    Frame();
+    ASSERT_TRUE(driver->Tap("Canvas/Btn"));
+    ASSERT_EQ(clicks, 0);
+
+    const std::string change = GetParam().name;
+    if (change == "PanelHidden") panel->SetActive(false);
+    if (change == "PanelImageTurnedOff") panel->GetComponent<Image>()->SetEnabled(false);
+    if (change == "PanelCanvasTurnedOff") nested->SetEnabled(false);
+    if (change == "PanelCanvasSortedApart") nested->overrideSorting = true;
+    if (change == "PanelMovedAway") panel->rectTransform()->anchoredPosition.x += 5000;
+    Frame();
+    ASSERT_TRUE(driver->Tap("Canvas/Btn"));
+    EXPECT_EQ(clicks, GetParam().clicked ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerEvents, CoverAfterChange,
+                         ::testing::Values(CoverChange{"Nothing", false}, CoverChange{"PanelHidden", true},
+                                           CoverChange{"PanelImageTurnedOff", true}, CoverChange{"PanelCanvasTurnedOff", true},
+                                           CoverChange{"PanelCanvasSortedApart", false}, CoverChange{"PanelMovedAway", true}),
+                         [](const ::testing::TestParamInfo<CoverChange>& info) { return std::string(info.param.name); });
+
 TEST_F(PointerEventTest, NonInteractableGroupDisablesButtonsBelowIt) {
     int clicks = 0;
     GameObject* group = Box("Group", screen / 2, screen, nullptr, false);

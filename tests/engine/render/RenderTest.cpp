@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -172,6 +173,7 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
     dish->size = {2, 2};
     Canvas* canvas = MakeCanvas();
     GameObject* panel = Object("Panel", canvas->gameObject(), true);
+    CanvasGroup* group = panel->AddComponent<CanvasGroup>();
     Image* icon = MakeUI<Image>("Icon", panel, {-60, 0}, {100, 60});
     icon->sprite = "Test/icon";
     Text* label = MakeUI<Text>("Label", panel, {70, 0}, {140, 80});
@@ -201,6 +203,22 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
     if (change == "IconRecoloured")
         ArtCatalog::Merge(nlohmann::json::parse(R"({ "sprites": { "Test/icon": { "color": "#20e020" } } })"), "test");
     if (change == "LanguageFontSet") Fonts::SetLanguageFont(Fonts::languageFont());
+    if (change == "ParentHidden") panel->SetActive(false);
+    if (change == "HiddenChildShownAgain") {
+        label->gameObject()->SetActive(false);
+        label->gameObject()->SetActive(true);
+    }
+    if (change == "TextOfSameLength") label->text = "reads";
+    if (change == "NestedColourTweened") Tweens::ColorTo(label, {1, 0, 0, 1}, 1.f);
+    if (change == "GroupFaded") group->alpha = 0.5f;
+    if (change == "GroupTurnedOff") group->SetEnabled(false);
+    if (change == "GraphicTurnedOff") icon->SetEnabled(false);
+    if (change == "GraphicRemoved") DestroyImmediate(icon);
+    if (change == "SiblingsSwapped") label->transform()->SetAsFirstSibling();
+    if (change == "SpriteHidden") dish->gameObject()->SetActive(false);
+    if (change == "SpriteResized") dish->size = {3, 3};
+    if (change == "CameraZoomed") camera->GetComponent<Camera>()->orthographicSize *= 2;
+    if (change == "PanelScaled") panel->transform()->SetLocalScale({1.5f, 1.5f, 1});
     const long changedBefore = RenderSystem::changedFrames();
     Frame();
     EXPECT_EQ(r->frames, GetParam().redraws ? 2 : 1);
@@ -215,7 +233,14 @@ INSTANTIATE_TEST_SUITE_P(Rendering, RedrawAfterChange,
                                            SceneChange{"CameraMoved", true}, SceneChange{"SpriteMoved", true},
                                            SceneChange{"StopsTakingTaps", true}, SceneChange{"ShadowAdded", true},
                                            SceneChange{"FontSizeChanged", true}, SceneChange{"FillChanged", true},
-                                           SceneChange{"IconRecoloured", true}, SceneChange{"LanguageFontSet", true}),
+                                           SceneChange{"IconRecoloured", true}, SceneChange{"LanguageFontSet", true},
+                                           SceneChange{"ParentHidden", true}, SceneChange{"HiddenChildShownAgain", false},
+                                           SceneChange{"TextOfSameLength", true}, SceneChange{"NestedColourTweened", true},
+                                           SceneChange{"GroupFaded", true}, SceneChange{"GroupTurnedOff", false},
+                                           SceneChange{"GraphicTurnedOff", true}, SceneChange{"GraphicRemoved", true},
+                                           SceneChange{"SiblingsSwapped", true}, SceneChange{"SpriteHidden", true},
+                                           SceneChange{"SpriteResized", true}, SceneChange{"CameraZoomed", true},
+                                           SceneChange{"PanelScaled", true}),
                          [](const ::testing::TestParamInfo<SceneChange>& info) { return std::string(info.param.name); });
 
 // Every camera draws its sprites by layer, order and depth, then the canvases go on top.

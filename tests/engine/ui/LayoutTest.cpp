@@ -73,6 +73,24 @@ TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
     EXPECT_FLOAT_EQ(rows[1]->WorldRect().yMax(), column->rectTransform()->WorldRect().yMax() - 5 - 50);
 }
 
+// A child that was hidden while its column settled takes its place once shown.
+TEST_F(LayoutTest, ChildShownAfterSettlingJoinsItsColumn) {
+    GameObject* column = Box("Column", {500, 500}, {300, 200}, nullptr, false);
+    auto* v = column->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 10;
+    v->childControlHeight = false;
+    v->childForceExpandHeight = false;
+    auto rows = Children(column, 3, {300, 40});
+    rows[1]->gameObject()->SetActive(false);
+    for (int i = 0; i < 3; ++i) Frame();
+    const float top = column->rectTransform()->WorldRect().yMax();
+    ASSERT_FLOAT_EQ(rows[2]->WorldRect().yMax(), top - 50);
+    rows[1]->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(rows[1]->WorldRect().yMax(), top - 50);
+    EXPECT_FLOAT_EQ(rows[2]->WorldRect().yMax(), top - 100);
+}
+
 // A settled row is not laid out again each frame, yet every change that moves its children still
 // reaches them on the next frame.
 struct RowChange {
@@ -122,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                   200, 330, 100},
         RowChange{"ChildMovedByHand", [](GameObject*, std::vector<RectTransform*>& k) { k[1]->anchoredPosition.x += 77; }, 200, 310, 100},
         RowChange{"RowShiftedByItsParentRect", [](GameObject* row, std::vector<RectTransform*>&) { row->rectTransform()->anchoredPosition.x += 40; },
-                  240, 350, 100}),
+                  240, 350, 100},
+        RowChange{"FirstChildsHintsTurnedOff", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false); },
+                  200, 210, 100},
+        RowChange{"FirstChildMovedAway", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->SetParent(nullptr); }, -1, 200, 100}),
     [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
