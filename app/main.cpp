@@ -36,6 +36,7 @@ struct Options {
     std::string size;
     std::string level;
     bool autoplay = false;
+    bool autoplayRescue = false;
 };
 
 void PrintSummary(long frames) {
@@ -49,7 +50,7 @@ int RunHeadless(const Options& o) {
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.autoplay) {
-        const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600);
+        const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
         engine::Engine::Shutdown();
         return rc;
     }
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", o.size, "With --screenshot: the picture's size, WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--level", o.level, "Start straight into a level: WORLD:LEVEL[:TIER], e.g. 1:1");
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line");
+    app.add_flag("--autoplay-rescue", o.autoplayRescue,
+                 "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -124,6 +127,10 @@ int main(int argc, char** argv) {
     }
     const bool screenshot = !o.screenshot.empty();
     const bool headless = o.headless || screenshot;
+    if (o.autoplayRescue && !o.autoplay) {
+        std::fprintf(stderr, "--autoplay-rescue needs --autoplay\n");
+        return 2;
+    }
     if (o.autoplay && (!o.headless || o.level.empty())) {
         std::fprintf(stderr, "--autoplay needs --headless and --level\n");
         return 2;

@@ -18,6 +18,7 @@ public:
     AutoPlayer::Result Idle(double timeoutSeconds = 900);
     // One decision of the bot.
     void Step() { player_.Step(); }
+    AutoPlayer& player() { return player_; }
 
 private:
     AutoPlayer player_;

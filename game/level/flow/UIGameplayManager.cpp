@@ -10,6 +10,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "level/flow/LevelResultScreen.h"
+#include "level/flow/LossPopups.h"
+#include "level/flow/UIChanceHandle.h"
 #include "level/play/CustomerObject.h"
 
 REGISTER_COMPONENT(UIGameplayManager);
@@ -57,15 +59,35 @@ void UIGameplayManager::ShowLockClick(bool isActive) {
     if (engine::Transform* blocker = transform()->Find("LockClick")) blocker->gameObject()->SetActive(isActive);
 }
 
-void UIGameplayManager::onShowNMC() { ShowPopup("NeedBuyCus", "MoreCustomers"); }
-void UIGameplayManager::onShowNMT() { ShowPopup("NeedBuyTime", "MoreTime"); }
+void UIGameplayManager::onShowNMC() {
+    lastPopup_ = "NeedBuyCus";
+    ++popupsShown_;
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/NeedBuyCus")) popup->SetActive(true);
+}
+
+void UIGameplayManager::onShowNMT() {
+    lastPopup_ = "NeedBuyTime";
+    ++popupsShown_;
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/NeedBuyTime")) popup->SetActive(true);
+}
+
 void UIGameplayManager::onShowChance(int type) {
-    ShowPopup("UIChance", "SecondChance", {{"GOAL", GameSetting::OnGetGoalDescription(type)}});
+    lastPopup_ = "UIChance";
+    ++popupsShown_;
+    engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/UIChance");
+    UIChanceHandle* chance = popup ? popup->GetComponent<UIChanceHandle>() : nullptr;
+    if (!chance) return;
+    chance->OnSetContent(type);
+    popup->SetActive(true);
 }
 void UIGameplayManager::onShowGamewin() {
     ShowPopup("GameWin", "LevelComplete", {{"COINS", std::to_string(GameSetting::Current_Coins)}});
 }
-void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "LevelFailed"); }
+void UIGameplayManager::onShowLevelFail() {
+    lastPopup_ = "LevelFailed";
+    ++popupsShown_;
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "Prefab/LevelFailed")) popup->SetActive(true);
+}
 void UIGameplayManager::onShowGamePause() { ShowPopup("GamePause", "Paused"); }
 void UIGameplayManager::CheckBackMap() { engine::Log::Info("UIGameplayManager: CheckBackMap; there is no map scene yet"); }
 
