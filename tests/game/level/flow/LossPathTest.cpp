@@ -184,6 +184,31 @@ TEST_F(LossPath, ShortOfGemsOrAnUnfinishedAdvertisementChangesNothing) {
     EXPECT_EQ(GameManage::LevelOutcome, 0);
 }
 
+// A timed level out of time: 30 s more for gems, and the level clock and the kitchen run again.
+TEST_F(LossPath, MoreTimeBoughtWithGemsRestartsTheClock) {
+    ASSERT_TRUE(Start());
+    GameSetting::Mode_Level = 1;
+    GameSetting::CUS_NUM = 1;
+    GameManage::Instance()->CusNum_Level = 0;
+    currency().SetBoost8(0);
+    currency().SetGems(25);
+    ASSERT_TRUE(RunUntil([] { return NeedBuyTimes::intance() != nullptr; }, 30));
+    NeedBuyTimes* popup = NeedBuyTimes::intance();
+    EXPECT_TRUE(GameSetting::isNeedTimer);
+    EXPECT_TRUE(UIGameplayManager::Instance()->lockClickShown());
+    ASSERT_TRUE(Tap(popup, "Panel/BtnBuy1"));
+    EXPECT_EQ(GameConstan::GetGem(), 5);
+    EXPECT_EQ(NeedBuyTimes::intance(), nullptr);
+    EXPECT_FALSE(GameSetting::isNeedTimer);
+    EXPECT_FALSE(GameSetting::isOnPause);
+    EXPECT_FALSE(UIGameplayManager::Instance()->lockClickShown());
+    EXPECT_EQ(GameSetting::Count_NMT, 1);
+    const int left = GameSetting::CUS_NUM;
+    EXPECT_GE(left, 29);
+    RunFor(2.0);
+    EXPECT_LT(GameSetting::CUS_NUM, left) << "the level clock counts again";
+}
+
 // Closing with nothing at stake loses the level a frame later; the level-failed popup takes one
 // heart however often it opens for that loss.
 TEST_F(LossPath, DecliningLosesTheLevelForOneHeart) {
