@@ -1,11 +1,12 @@
 #include "level/flow/DontGiveUp.h"
 
+#include <utility>
+
 #include "core/language/I18nExtension.h"
 #include "core/ui/AudioManage.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/flow/RescuePopup.h"
 
 REGISTER_COMPONENT(DontGiveUp);
 
@@ -35,7 +36,7 @@ void DontGiveUp::KeepPlaying() {
 
 void DontGiveUp::GiveUp() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
-    engine::Handle<RescuePopup> beneath = rescue;
+    std::function<void()> action = std::move(giveUp);
     Hide();
-    if (RescuePopup* popup = beneath.get()) popup->GiveUp();
+    if (action) action();
 }

@@ -4,7 +4,8 @@
 // its choices, give up loses the level through that popup.
 #include "core/ui/PopupBase.h"
 
-class RescuePopup;
+#include <functional>
+
 namespace engine {
 class Text;
 }
@@ -15,8 +16,8 @@ public:
     static inline int ValueContent = 0;
     static DontGiveUp* Instance() { return instance_.get(); }
 
-    // The rescue popup beneath, set by its close routine.
-    engine::Handle<RescuePopup> rescue;
+    // What giving up does to the rescue popup beneath, set by its close routine.
+    std::function<void()> giveUp;
 
     void KeepPlaying();
     void GiveUp();

@@ -224,7 +224,7 @@ void RescuePopup::Quit() {
     StartRoutine(IENextStepQuit());
 }
 
-bool RescuePopup::SomethingAtStake() const {
+bool RescuePopup::SomethingAtStake() {
     const int reached = GameData::OnGetLevel(1);
     bool pass = false;
     if (GameManage* level = GameManage::Instance()) {
@@ -243,7 +243,8 @@ engine::Routine RescuePopup::IENextStepQuit() {
         if (GameManage* level = GameManage::Instance()) DontGiveUp::ValueContent = level->CheckLevelPoint().second;
         if (UIController* ui = UIController::Instance()) ui->InitDontGiveUp();
         co_await engine::WaitUntil([] { return DontGiveUp::Instance() != nullptr; });
-        if (DontGiveUp* keep = DontGiveUp::Instance()) keep->rescue = engine::Handle<RescuePopup>(this);
+        engine::Handle<RescuePopup> self(this);
+        if (DontGiveUp* keep = DontGiveUp::Instance()) keep->giveUp = [self] { if (self) self->GiveUp(); };
         co_return;
     }
     closing_ = true;

@@ -43,6 +43,8 @@ public:
     int AdQuantity() const;
     int AdReward() const;
     bool watchOffered() const;
+    // Season-pass points or an event score would be lost by giving up now.
+    static bool SomethingAtStake();
 
     void Awake() override;
     void OnEnable() override;
@@ -80,7 +82,6 @@ private:
     engine::Routine DelayRewardAds();
     engine::Routine IENextStepQuit();
     engine::Routine IE_UseBoostFromIAP();
-    bool SomethingAtStake() const;
     void BindButtons();
     bool bound_ = false;
     bool adInFlight_ = false;
