@@ -11,6 +11,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/services/Ads.h"
 #include "engine/services/PurchaseService.h"
 #include "level/flow/DontGiveUp.h"
@@ -335,6 +336,32 @@ TEST_F(LossPath, BotWithRescuesTakesTheFreeOneBeforeTheLoss) {
     EXPECT_GE(bot->player().rescuesTaken(), 1);
     EXPECT_GE(engine::Prefs::GetInt("FREE_NMC_ADS_QUANTITY", 0), 1);
     EXPECT_EQ(GameManage::LevelOutcome, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A rescue popup with no level beneath it (the level scene already gone) spends nothing: the gems
+// are taken only for a rescue that can resume the level.
+class RescueWithoutLevel : public testsupport::LevelTest {};
+
+TEST_F(RescueWithoutLevel, BuyingSpendsNoGems) {
+    DataManager* data = Make<DataManager>("DataManager");
+    Frame();
+    data->m_DataCurrency().SetGems(30);
+    data->m_DataCurrency().SetBoost7(0);
+    GameSetting::PriceBoost_7 = 20;
+    engine::GameObject* go = engine::Prefabs::Instantiate("UI/Gameplay/NeedBuyCus", nullptr);
+    ASSERT_NE(go, nullptr);
+    go->SetActive(true);
+    NeedBuyCus* popup = go->GetComponent<NeedBuyCus>();
+    ASSERT_NE(popup, nullptr);
+    popup->onClickBuy1Button();
+    Frame();
+    EXPECT_EQ(GameConstan::GetGem(), 30);
+    EXPECT_TRUE(Logged("no level to resume"));
+    EXPECT_TRUE(go->activeSelf());
 }
 
 }  // namespace
