@@ -4,6 +4,7 @@
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -39,8 +40,8 @@ void NeedBuyCus::FillLabels() {
     if (bindingFailed()) return;
     I18nExtension::SetTextI18n(txtTitle.get(), "MoreCustomers");
     I18nExtension::SetTextI18n(txtContent.get(), "nmc3");
-    txtCus1->SetText("+" + std::to_string(AdReward()) + " " + I18nExtension::GetTextI18n("nmc1_1"));
-    txtCus2->SetText("+" + std::to_string(BoosterCustomers) + " " + I18nExtension::GetTextI18n("nmc1_2"));
+    txtCus1->SetText("+" + std::to_string(AdReward()) + " " + engine::Localization::GetTranslation("nmc1_1"));
+    txtCus2->SetText("+" + std::to_string(BoosterCustomers) + " " + engine::Localization::GetTranslation("nmc1_2"));
     I18nExtension::SetTextI18n(txtWatch.get(), "watch");
     if (btnOK && btnOK->gameObject()->activeSelf()) btnOK->transform()->SetLocalPosition({0.f, 5.f, 0.f});
 }

@@ -5,6 +5,7 @@
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Text.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
@@ -39,8 +40,8 @@ void NeedBuyTimes::FillLabels() {
     if (bindingFailed()) return;
     I18nExtension::SetTextI18n(txtTitle.get(), "MoreTime");
     I18nExtension::SetTextI18n(txtContent.get(), "nmt3");
-    txtCus1->SetText("+" + std::to_string(AdReward()) + " " + I18nExtension::GetTextI18n("nmt1_1"));
-    txtCus2->SetText("+" + std::to_string(BoosterSeconds) + " " + I18nExtension::GetTextI18n("nmt1_1"));
+    txtCus1->SetText("+" + std::to_string(AdReward()) + " " + engine::Localization::GetTranslation("nmt1_1"));
+    txtCus2->SetText("+" + std::to_string(BoosterSeconds) + " " + engine::Localization::GetTranslation("nmt1_1"));
     I18nExtension::SetTextI18n(txtWatch.get(), "watch");
 }
 

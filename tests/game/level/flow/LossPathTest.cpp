@@ -116,6 +116,7 @@ TEST_P(RescueOffer, ShowsTheChoicesTheRulesAllow) {
         EXPECT_EQ(popup->txtQuanity->text, "x" + std::to_string(c.owned));
     }
     EXPECT_TRUE(GameSetting::isNeedCus);
+    EXPECT_EQ(popup->txtCus2->text, "+3 customers");
 }
 
 INSTANTIATE_TEST_SUITE_P(
