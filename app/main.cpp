@@ -40,6 +40,7 @@ struct Options {
     std::string level;
     bool autoplay = false;
     std::string contentHost;
+    bool autoplayRescue = false;
 };
 
 void PrintSummary(long frames) {
@@ -53,7 +54,7 @@ int RunHeadless(const Options& o) {
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.autoplay) {
-        const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600);
+        const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
         engine::Engine::Shutdown();
         return rc;
     }
@@ -75,7 +76,7 @@ int RunScreenshot(const Options& o, int width, int height) {
     int rc = 0;
     if (o.autoplay) {
         bool taken = false;
-        rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, [&] {
+        rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue, [&] {
             saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
             taken = true;
         });
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
     app.add_option("--content-host", o.contentHost,
                    "Base address of the file host of the database and the content bundles (file:// or http(s)://)");
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line; with --screenshot the picture is the result screen");
+    app.add_flag("--autoplay-rescue", o.autoplayRescue,
+                 "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -151,6 +154,10 @@ int main(int argc, char** argv) {
     }
     const bool screenshot = !o.screenshot.empty();
     const bool headless = o.headless || screenshot;
+    if (o.autoplayRescue && !o.autoplay) {
+        std::fprintf(stderr, "--autoplay-rescue needs --autoplay\n");
+        return 2;
+    }
     if (o.autoplay && (!headless || o.level.empty())) {
         std::fprintf(stderr, "--autoplay needs --headless (or --screenshot) and --level\n");
         return 2;

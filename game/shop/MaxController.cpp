@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
+#include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
 
 MaxController* MaxController::Instance() {
@@ -12,4 +14,12 @@ MaxController* MaxController::Instance() {
 
 void MaxController::ShowInterstitial(std::string_view placement) {
     engine::Analytics::LogEvent("show_interstitial", std::map<std::string, std::string>{{"placement", std::string(placement)}});
+    engine::Ads::ShowFullScreen(placement);
+}
+
+bool MaxController::IsRewardedAdReady() { return engine::Ads::IsRewardedReady(); }
+
+void MaxController::ShowRewardedVideo(std::function<void(bool)> done, std::string_view placement, std::string_view location) {
+    engine::Analytics::LogEvent("show_rewarded", std::map<std::string, std::string>{{"placement", std::string(placement)}});
+    engine::Ads::ShowRewarded(placement, location, std::move(done));
 }

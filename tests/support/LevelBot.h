@@ -20,6 +20,7 @@ public:
     void Step() { player_.Step(); }
     // Goes through the win screen by tapping continue once its show has ended.
     bool FinishWin(double timeoutSeconds = 60) { return player_.FinishWin(timeoutSeconds); }
+    AutoPlayer& player() { return player_; }
 
 private:
     AutoPlayer player_;

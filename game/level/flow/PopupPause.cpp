@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,7 +62,7 @@ void PopupPause::ShowWarning() {
                 const int stage = data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
                 level += "-" + std::to_string(stage + 1);
             }
-            txtLevel->SetText(engine::Localization::Translate("Level1", {level}));
+            I18nExtension::SetTextI18n(txtLevel.get(), "Level1", {{"LEVEL", level}});
         }
     }
     transform()->SetLocalPosition({0, 0, 0});

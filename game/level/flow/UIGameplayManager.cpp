@@ -17,6 +17,8 @@
 #include "level/flow/GameWin.h"
 #include "level/flow/LevelResultScreen.h"
 #include "level/flow/PopupPause.h"
+#include "level/flow/LossPopups.h"
+#include "level/flow/UIChanceHandle.h"
 #include "level/play/CustomerObject.h"
 
 REGISTER_COMPONENT(UIGameplayManager);
@@ -65,10 +67,26 @@ void UIGameplayManager::ShowLockClick(bool isActive) {
     if (engine::Transform* blocker = transform()->Find("LockClick")) blocker->gameObject()->SetActive(isActive);
 }
 
-void UIGameplayManager::onShowNMC() { ShowPopup("NeedBuyCus", "MoreCustomers"); }
-void UIGameplayManager::onShowNMT() { ShowPopup("NeedBuyTime", "MoreTime"); }
+void UIGameplayManager::onShowNMC() {
+    lastPopup_ = "NeedBuyCus";
+    ++popupsShown_;
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/NeedBuyCus")) popup->SetActive(true);
+}
+
+void UIGameplayManager::onShowNMT() {
+    lastPopup_ = "NeedBuyTime";
+    ++popupsShown_;
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/NeedBuyTime")) popup->SetActive(true);
+}
+
 void UIGameplayManager::onShowChance(int type) {
-    ShowPopup("UIChance", "SecondChance", {{"GOAL", GameSetting::OnGetGoalDescription(type)}});
+    lastPopup_ = "UIChance";
+    ++popupsShown_;
+    engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/UIChance");
+    UIChanceHandle* chance = popup ? popup->GetComponent<UIChanceHandle>() : nullptr;
+    if (!chance) return;
+    chance->OnSetContent(type);
+    popup->SetActive(true);
 }
 void UIGameplayManager::onShowGamewin() {
     if (_uiGamewin && _uiGamewin->activeSelf()) return;
@@ -83,7 +101,11 @@ void UIGameplayManager::onShowRate() {
     // Without its template the prompt cannot open; the way back to the map must not end here.
     if (!ShowKept(_uiRate, "UI/Gameplay/Rate")) CheckBackMap();
 }
-void UIGameplayManager::onShowLevelFail() { ShowPopup("LevelFailed", "LevelFailed"); }
+void UIGameplayManager::onShowLevelFail() {
+    lastPopup_ = "LevelFailed";
+    ++popupsShown_;
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "Prefab/LevelFailed")) popup->SetActive(true);
+}
 void UIGameplayManager::onShowGamePause() {
     lastPopup_ = "GamePause";
     ++popupsShown_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingStations.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,11 @@
 #include "engine/ui/Button.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/GoalController.h"
+#include "level/flow/DontGiveUp.h"
+#include "level/flow/LevelFailed.h"
+#include "level/flow/NeedBuyCus.h"
+#include "level/flow/NeedBuyTimes.h"
+#include "level/flow/UIChanceHandle.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
@@ -61,21 +67,18 @@ std::vector<StorageBase*> Plates() {
 
 bool AutoPlayer::LevelWon() { return GameSetting::isGamewin || GameManage::LevelOutcome == 1; }
 
-// A missed goal first offers the rescues; the bot never takes one, so an offer is the loss.
+// A missed goal first offers the rescues; the level is lost once the driver says so.
 bool AutoPlayer::LevelLost() {
     if (LevelWon()) return false;
-    // The time running out of a timed level raises isNeedTimer whatever the score, so only the
-    // driver's verdict and the offers shown count.
-    if (GameManage::LevelOutcome == 2 || GameSetting::isGameLose) return true;
-    const UIGameplayManager* ui = UIGameplayManager::Instance();
-    if (!ui || ui->popupsShown() == 0) return false;
-    const std::string& last = ui->lastPopup();
-    return last == "NeedBuyCus" || last == "NeedBuyTime" || last == "UIChance" || last == "LevelFailed";
+    return GameManage::LevelOutcome == 2 || GameSetting::isGameLose;
 }
 
 bool AutoPlayer::TapObject(engine::GameObject* go) {
-    if (!go || !driver_.Tap(go)) return false;
-    lastTap_[go->GetInstanceID()] = engine::Time::time;
+    if (!go) return false;
+    // A tap may close (and remove) what it tapped.
+    const int id = go->GetInstanceID();
+    if (!driver_.Tap(go)) return false;
+    lastTap_[id] = engine::Time::time;
     ++taps_;
     return true;
 }
@@ -249,13 +252,21 @@ void AutoPlayer::Step() {
 AutoPlayer::Result AutoPlayer::Play(double timeoutSeconds) {
     startFrame_ = driver_.framesRun();
     startTime_ = engine::Time::timeAsDouble;
-    while (!LevelWon() && !LevelLost() && engine::Time::timeAsDouble - startTime_ < timeoutSeconds) Step();
+    failedShown_ = false;
+    int lostFrames = 0;
+    while (!LevelWon() && !failedShown_ && engine::Time::timeAsDouble - startTime_ < timeoutSeconds) {
+        if (AnswerLossPopup()) continue;
+        // A loss without its level-failed popup (a scene without the template) ends after a second.
+        if (LevelLost() && LossOver() && ++lostFrames > 60) break;
+        Step();
+    }
     return Snapshot();
 }
 
-int AutoPlayer::PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds,
+int AutoPlayer::PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds, bool acceptRescue,
                               const std::function<void()>& onResultShown) {
     AutoPlayer bot(driver);
+    bot.acceptRescue = acceptRescue;
     const double begin = engine::Time::timeAsDouble;
     while (!GameSetting::isStartGame && engine::Time::timeAsDouble - begin < 60) bot.Step();
     if (!GameSetting::isStartGame) {
@@ -296,4 +307,67 @@ std::string AutoPlayer::ResultLine(const Result& r) {
                   r.world, r.level, r.tier, r.win ? "win" : (r.finished ? "loss" : "unfinished"), r.coins, r.dishes,
                   r.likes, r.served, r.left, r.gameSeconds, r.frames, r.stars, r.keys);
     return line;
+}
+
+// ---- the loss side ----
+
+namespace {
+
+engine::GameObject* ActiveChild(engine::GameObject* popup, const char* path) {
+    engine::Transform* t = popup->transform()->Find(path);
+    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+}
+
+template <class T>
+engine::GameObject* OpenPopup() {
+    for (T* popup : engine::FindObjectsOfType<T>())
+        if (popup->gameObject()->activeInHierarchy() && !popup->gameObject()->IsDestroyed()) return popup->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+bool AutoPlayer::LossOver() { return OpenPopup<LevelFailed>() == nullptr; }
+
+bool AutoPlayer::AnswerRescue(engine::GameObject* popup, int price) {
+    if (acceptRescue) {
+        engine::GameObject* use = ActiveChild(popup, "Panel/BtnOK");
+        if (!use) use = ActiveChild(popup, "Panel/BtnWatch");
+        if (!use && GameConstan::GetGem() >= price) use = ActiveChild(popup, "Panel/BtnBuy1");
+        if (use && TapObject(use)) {
+            ++rescuesTaken_;
+            // The answer of an advertisement or a purchase arrives a frame or two later.
+            driver_.RunFor(0.1);
+            return true;
+        }
+    }
+    engine::GameObject* close = ActiveChild(popup, "Panel/BtnClose");
+    if (!close || !TapObject(close)) return false;
+    ++rescuesDeclined_;
+    driver_.RunFor(0.1);
+    return true;
+}
+
+bool AutoPlayer::AnswerLossPopup() {
+    if (engine::GameObject* keep = OpenPopup<DontGiveUp>()) {
+        if (engine::GameObject* give = ActiveChild(keep, "Panel/BtnGiveUp"); give && TapObject(give)) {
+            driver_.RunFor(0.1);
+            return true;
+        }
+    }
+    const std::pair<engine::GameObject*, int> rescues[] = {{OpenPopup<NeedBuyCus>(), GameSetting::PriceBoost_7},
+                                                           {OpenPopup<NeedBuyTimes>(), GameSetting::PriceBoost_8},
+                                                           {OpenPopup<UIChanceHandle>(), GameSetting::PriceBoost_9}};
+    for (const auto& [rescue, price] : rescues)
+        if (rescue && AnswerRescue(rescue, price)) return true;
+    if (engine::GameObject* failed = OpenPopup<LevelFailed>()) {
+        engine::GameObject* close = ActiveChild(failed, "Panel/BtnCloseRed");
+        if (!close) close = ActiveChild(failed, "Panel/BtnClose");
+        if (close && TapObject(close)) {
+            failedShown_ = true;
+            driver_.RunFor(0.1);
+            return true;
+        }
+    }
+    return false;
 }

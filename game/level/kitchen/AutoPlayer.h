@@ -28,8 +28,11 @@ public:
 
     explicit AutoPlayer(engine::HeadlessDriver& driver) : driver_(driver) {}
 
-    // An idle bot never taps; the level runs on its own (and is lost).
+    // An idle bot never taps the kitchen; the level runs on its own (and is lost).
     bool idle = false;
+    // On a loss the bot takes the rescues it can (an owned booster, a free advertisement, a
+    // booster it can pay for) instead of declining them.
+    bool acceptRescue = false;
 
     // One decision: at most one tap (the frames the tap takes), else one plain frame.
     void Step();
@@ -40,9 +43,10 @@ public:
     static bool LevelLost();
 
     // The command line's autoplay: closes the goal popup, plays the level to its end, goes through
-    // the result screen by tapping and prints the result line; 0 when the level ended, 1 when it did
-    // not (or never began). `onResultShown` runs once the result screen is fully shown.
-    static int PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds,
+    // the result screen by tapping (on a loss through the rescue offers, taking them when
+    // `acceptRescue`) and prints the result line; 0 when the level ended, 1 when it did not (or never
+    // began). `onResultShown` runs once the win screen is fully shown.
+    static int PlayAndReport(engine::HeadlessDriver& driver, double timeoutSeconds, bool acceptRescue = false,
                              const std::function<void()>& onResultShown = {});
 
     // Taps the goal popup away while it shows; true when it tapped.
@@ -57,6 +61,9 @@ public:
     static std::string ResultLine(const Result& r);
 
     int taps() const { return taps_; }
+    // Rescue offers taken and declined on the way to the level-failed popup.
+    int rescuesTaken() const { return rescuesTaken_; }
+    int rescuesDeclined() const { return rescuesDeclined_; }
 
 private:
     bool TapObject(engine::GameObject* go);
@@ -68,12 +75,19 @@ private:
     bool StartDough();
     void ReadDemand();
     void CountLeavers();
+    // The loss side: one tap on the open rescue, keep-playing or level-failed popup; false when
+    // none is open.
+    bool AnswerLossPopup();
+    bool AnswerRescue(engine::GameObject* popup, int price);
+    static bool LossOver();
 
     engine::HeadlessDriver& driver_;
     std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
     std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
     std::set<std::pair<int, int>> leavers_;  // (customer object, order number) seen walking out hungry
     int taps_ = 0;
+    int rescuesTaken_ = 0, rescuesDeclined_ = 0;
+    bool failedShown_ = false;
     long startFrame_ = 0;
     double startTime_ = 0;
 };

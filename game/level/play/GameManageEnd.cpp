@@ -129,6 +129,8 @@ void GameManage::InitNeedBuyTimer() {
 }
 
 engine::Routine GameManage::OnShowChancePopup(int levelType) {
+    // From the break on the kitchen takes no taps; a second chance lifts the lock again.
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(true);
     co_await engine::WaitRealtime(3.5f);
     co_await engine::WaitUntil([] { return !(TutorialManage::Instance() && TutorialManage::Instance()->TutorialBurn); });
     if (TopBar* bar = TopBar::instance()) bar->tween.Kill(true);
@@ -137,6 +139,7 @@ engine::Routine GameManage::OnShowChancePopup(int levelType) {
 }
 
 engine::Routine GameManage::OnShowGameLost(int typelost) {
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(true);
     co_await engine::WaitRealtime(3.5f);
     InitGameLose(typelost);
     _endGame = true;

@@ -1,0 +1,239 @@
+#include "level/flow/LevelFailed.h"
+
+#include <algorithm>
+
+#include "core/constants/GameConstan.h"
+#include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/flow/LossPopups.h"
+#include "level/flow/SaveMePack.h"
+#include "level/flow/StopSoundClock.h"
+#include "level/flow/UIGameplayManager.h"
+#include "level/play/GameManage.h"
+#include "shop/MaxController.h"
+
+REGISTER_COMPONENT(LevelFailed);
+
+namespace {
+
+constexpr int UpgradeStepsOfRes[] = {16, 28, 32, 32, 28, 34, 32};
+
+DataCommon* Common() {
+    DataModel* model = DataManager::GetDataModel();
+    return model ? &model->common : nullptr;
+}
+
+void Sound(void (AudioManage::*play)()) {
+    if (AudioManage* audio = AudioManage::instance.get()) (audio->*play)();
+}
+
+int StoredStage() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
+}
+
+}  // namespace
+
+void LevelFailed::Awake() {
+    btnRetry = Require<engine::Button>("Panel/BtnRetry");
+    btnUpgrade = Require<engine::Button>("Panel/BtnUpgrade");
+    btnClose = Require<engine::Button>("Panel/BtnClose");
+    btnCloseRed = Require<engine::Button>("Panel/BtnCloseRed");
+    btnWinByAds = Require<engine::Button>("Panel/BtnWinByAds");
+    btnSkip = Require<engine::Button>("Panel/BtnSkip");
+    txtLevel = Require<engine::Text>("Panel/Level");
+    txtGoal1 = Require<engine::Text>("Panel/Goal/Target");
+    txtCurrent = Require<engine::Text>("Panel/Goal/Current");
+    imgGoal1 = Require<engine::Image>("Panel/Goal/Icon");
+    imgGoal2 = Require<engine::Image>("Panel/Condition/Icon");
+    if (engine::GameObject* x = RequireChild("Panel/Condition/X")) objX = engine::Handle<engine::GameObject>(x);
+    if (engine::GameObject* row = RequireChild("Panel/Condition")) objGoal3 = engine::Handle<engine::GameObject>(row);
+    txtCoin = Require<engine::Text>("Panel/Coins");
+    txt_skip_info = Require<engine::Text>("Panel/BtnWinByAds/Info");
+    txt_skip_count = Require<engine::Text>("Panel/BtnSkip/Count");
+    imgBlack = Require<engine::Image>("ImgBlack");
+    if (engine::GameObject* holder = RequireChild("Panel/AttachHolder")) attachHolder = engine::Handle<engine::Transform>(holder->transform());
+    if (bindingFailed()) return;
+    engine::Handle<LevelFailed> self(this);
+    btnRetry->onClick.AddListener([self] { if (self) self->Retry(); });
+    btnClose->onClick.AddListener([self] { if (self) self->BackMap(); });
+    btnCloseRed->onClick.AddListener([self] { if (self) self->BackMap(); });
+    btnWinByAds->onClick.AddListener([self] { if (self) self->OnWinByAds(); });
+    btnSkip->onClick.AddListener([self] { if (self) self->OnSkip(); });
+    btnUpgrade->onClick.AddListener([self] { if (self) self->OnUpgrade(); });
+}
+
+void LevelFailed::OnEnable() {
+    if (bindingFailed()) return;
+    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "LevelFailed"}, {"State", "open"}});
+    ShowUpgradeButton();
+    if (!CheckShowSkipLevel()) CheckWinByAds();
+    StopSoundClock::StopSound();
+    Sound(&AudioManage::PlayLoseSound);
+    GameSetting::CountLose += 1;
+    GameSetting::_showSP += 1;
+    // One heart per loss, however often the popup opens for it.
+    if (!GameSetting::isGameLose) {
+        if (!GameSetting::CheckImmortalHeart()) GameConstan::AddHeart(-1);
+        GameSetting::isGameLose = true;
+    }
+    GameSetting::isCanShowAdsInter = true;
+    const std::string label = GameSetting::isPlayLevelExtra
+                                  ? std::to_string(GameSetting::Num_Levels)
+                                  : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(StoredStage() + 1);
+    I18nExtension::SetTextI18n(txtLevel.get(), "Level1", {{"LEVEL", label}});
+    GameSetting::NumLastLevelShow = GameSetting::Num_Levels;
+    ShowGoal();
+    txtCoin->SetText(std::to_string(GameSetting::Current_Coins));
+    DataManager* data = DataManager::GetInstance();
+    if (!data || data->m_DataCurrency().NoAds().empty())
+        engine::Prefs::SetInt("MaxAdsEndgameTemp", engine::Prefs::GetInt("MaxAdsEndgameTemp", 0) + 1);
+    CurrentLevelLose = std::to_string(GameSetting::Num_Levels) + std::to_string(StoredStage() + 1);
+    LastLevelLose = CurrentLevelLose;
+    if (!engine::Prefs::HasKey("GreatDealLose") && GameData::OnGetLevel(1) >= GameSetting::levelShowGreat)
+        engine::Prefs::SetInt("GreatDealLose", 1);
+}
+
+void LevelFailed::ShowUpgradeButton() {
+    bool show = false;
+    if (GameData::OnGetLevel(0) > 4 || GameSetting::IDWorldMap != 1) {
+        const int res = GameSetting::IDRestaurant;
+        show = res < 1 || res > 7 ||
+               engine::Prefs::GetInt("UPGRADE_PROGRESS_RES" + std::to_string(res), 0) < UpgradeStepsOfRes[res - 1];
+    }
+    btnUpgrade->gameObject()->SetActive(show);
+    if (!show)
+        if (engine::RectTransform* rect = btnRetry->gameObject()->rectTransform()) rect->SetSize({271.f, 81.6f});
+}
+
+bool LevelFailed::CheckShowSkipLevel() {
+    DataCommon* common = Common();
+    const int used = common ? common->CountUseSkipLevelByIAP() : -1;
+    const int limit = common ? common->CurrentMaxSkipLevelIAP() : 0;
+    const bool skip = used < limit && limit > 0;
+    if (attachOffer) {
+        engine::Destroy(attachOffer.get());
+        attachOffer = {};
+    }
+    ShowSkipLayout(skip);
+    if (skip) {
+        I18nExtension::SetTextI18n(txt_skip_count.get(), "SkipCount",
+                                   {{"LEFT", std::to_string(limit - used)}, {"MAX", std::to_string(limit)}});
+    } else if (UIGameplayManager* ui = UIGameplayManager::Instance()) {
+        if (SaveMePack* pack = SaveMePack::PlaceIn(*ui, attachHolder.get())) attachOffer = engine::Handle<engine::GameObject>(pack->gameObject());
+    }
+    btnClose->gameObject()->SetActive(skip);
+    btnCloseRed->gameObject()->SetActive(!skip);
+    return skip;
+}
+
+void LevelFailed::ShowSkipLayout(bool skip) {
+    btnSkip->gameObject()->SetActive(skip);
+    if (skip) btnWinByAds->gameObject()->SetActive(false);
+}
+
+void LevelFailed::CheckWinByAds() {
+    const int limit = ConnectDB::tableGameConfig.MAX_ADS_WIN_PER_DAY;
+    GameSetting::win_by_ads_amount = engine::Prefs::GetInt("win_by_ads_amount", 0);
+    const bool offer = GameSetting::win_by_ads_amount < limit && limit > 0 && MaxController::Instance()->IsRewardedAdReady();
+    btnWinByAds->gameObject()->SetActive(offer);
+    if (!offer) return;
+    if (limit > 1)
+        I18nExtension::SetTextI18n(txt_skip_info.get(), "IAP/SkipWinInfoMany",
+                                   {{"x", std::to_string(limit - GameSetting::win_by_ads_amount)}});
+    else
+        I18nExtension::SetTextI18n(txt_skip_info.get(), "IAP/SkipWinInfoShort");
+}
+
+void LevelFailed::ShowGoal() {
+    int reached = 0;
+    switch (GameSetting::Type_Level) {
+        case 3: reached = GameSetting::Current_Likes; imgGoal1->SetSprite("Gameplay/icon_like"); break;
+        case 2: reached = GameSetting::Current_Dishes; imgGoal1->SetSprite("UIGameplay/icon_dish"); break;
+        case 1: reached = GameSetting::Current_Coins; imgGoal1->SetSprite("UI2020/icon_coin"); break;
+        default: return;
+    }
+    txtGoal1->SetText("/" + std::to_string(GameSetting::GOAL));
+    txtCurrent->SetText(std::to_string(reached));
+    txtCurrent->color = reached < GameSetting::GOAL ? engine::Color{230 / 255.f, 59 / 255.f, 16 / 255.f, 1.f}
+                                                    : engine::Color{40 / 255.f, 165 / 255.f, 54 / 255.f, 1.f};
+    bool broken = false;
+    switch (GameSetting::Condition_Level) {
+        case 1: imgGoal2->SetSprite("UIGameplay/icon_no_recycle"); broken = GameSetting::isItemRecebin; break;
+        case 2: imgGoal2->SetSprite("UIGameplay/icon_no_burn"); broken = GameSetting::isItemFire; break;
+        case 3: imgGoal2->SetSprite("UIGameplay/icon_no_cus_leave"); broken = GameSetting::isHungry; break;
+        default: objGoal3->SetActive(false); return;
+    }
+    objGoal3->SetActive(true);
+    objX->SetActive(broken);
+}
+
+void LevelFailed::Retry() {
+    Sound(&AudioManage::PlayButtonNormalClick);
+    LossPopups::ShowGameLose();
+    Hide();
+}
+
+void LevelFailed::BackMap() {
+    GameSetting::isShowChane = GameSetting::isUsedChanceBoost = false;
+    Sound(&AudioManage::PlayButtonClose);
+    GameSetting::Num_LevelsTmp = GameSetting::Num_Levels;
+    GameSetting::ResetGP();
+    Hide();
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->CheckBackMap();
+}
+
+void LevelFailed::OnWinByAds() {
+    if (adInFlight_) return;
+    if (!GameConstan::HasInternet()) {
+        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
+        return;
+    }
+    adInFlight_ = true;
+    engine::Handle<LevelFailed> self(this);
+    MaxController::Instance()->ShowRewardedVideo(
+        [self](bool rewarded) {
+            LevelFailed* popup = self.get();
+            if (!popup) return;
+            popup->adInFlight_ = false;
+            GameManage* level = GameManage::Instance();
+            if (!rewarded || !level || !popup->gameObject()->activeInHierarchy()) return;
+            level->SkipLevel();
+            Sound(&AudioManage::PlayButtonNormalClick);
+            GameSetting::win_by_ads_amount += 1;
+            engine::Prefs::SetInt("win_by_ads_amount", GameSetting::win_by_ads_amount);
+            popup->Hide();
+        },
+        "WinLevelByAds", "WinLevelByAds");
+}
+
+void LevelFailed::OnSkip() {
+    DataCommon* common = Common();
+    GameManage* level = GameManage::Instance();
+    if (!common || !level) {
+        engine::Log::Error("LevelFailed: no level or store to skip with; the charge is kept");
+        return;
+    }
+    Sound(&AudioManage::PlayButtonNormalClick);
+    // A never-written count reads -1; the first skip counts as the first charge used.
+    common->SetCountUseSkipLevelByIAP(std::max(0, common->CountUseSkipLevelByIAP()) + 1);
+    level->SkipLevel();
+    Hide();
+}
+
+void LevelFailed::OnUpgrade() {
+    if (UIController* ui = UIController::Instance()) ui->InitPopupUpgrade();
+}

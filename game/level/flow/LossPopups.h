@@ -1,0 +1,20 @@
+#pragma once
+// Where the level's loss popups live: above the level on the canvas's popup layer. The rescue and
+// replay popups are built once and then re-activated; the level-failed popup is built anew for
+// each loss once the last one has gone.
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class GameLost;
+class UIGameplayManager;
+
+struct LossPopups {
+    // The live popup built from `path` (named as the template's last segment), or a new one;
+    // null, with a log line, when the template cannot be built.
+    static engine::GameObject* Kept(UIGameplayManager& ui, const std::string& path);
+    // The replay popup, shown.
+    static GameLost* ShowGameLose();
+};
