@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "map/ButtonMap.h"
+#include "map/MapData.h"
+#include "map/MiniTopbar.h"
+#include "map/TopBarMap.h"
+#include "map/UIMapHandle.h"
+#include "online/APIServerManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The shipped map scenes over a player's stores, as the game reaches them after its start-up.
+class MapScene : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        engine::Log::StartCapture(true);
+        SetUtcNow("2026/12/27 10:00:00");
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        data = holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+        ConnectDB::LoadDataGame();
+        data->SetTutorial("Tutorial11", 1);
+        // The start-up scene has run its update check before any map opens.
+        GameSetting::isCheckUpdateAvailable = false;
+    }
+
+    void OpenMap(int world = 1) {
+        GameSetting::IDWorldMap = world;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
+        Frame();
+        Frame();
+        map = UIMapHandle::Instance();
+        ASSERT_NE(map, nullptr);
+    }
+
+    bool ChainEnded() const { return map && map->chainRunsDone() > 0 && !map->is_check_show_something; }
+
+    // Below the top bar, hidden objects included.
+    engine::GameObject* InBar(const std::string& path) {
+        engine::Transform* t = TopBarMap::Instance()->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    engine::Text* Label(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<engine::Text>() : nullptr;
+    }
+
+    std::string ActiveScene() const {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene ? scene->name() : "";
+    }
+
+    DataManager* data = nullptr;
+    UIMapHandle* map = nullptr;
+};
+
+bool AnyError() {
+    for (const auto& line : engine::Log::Captured())
+        if (line.level == engine::LogLevel::Error) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(MapScene, WorldOneShowsItsMapTopBarAndButtonsWithoutAnError) {
+    OpenMap(1);
+    EXPECT_EQ(ActiveScene(), "SceneMap1");
+    EXPECT_NE(TopBarMap::Instance(), nullptr);
+    EXPECT_NE(ButtonMap::Instance(), nullptr);
+    for (const char* button : {"Canvas/BtnPlay", "Canvas/ButtonMap/BtnShop", "Canvas/ButtonMap/BtnWorld",
+                               "Canvas/ButtonMap/BtnSetting", "Canvas/MapView/Content/Levels/Level90"})
+        EXPECT_NE(engine::GameObject::Find(button), nullptr) << button;
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    EXPECT_FALSE(AnyError());
+}
+
+TEST_F(MapScene, ThePlayButtonStartsTheNextLevelOfTheProgress) {
+    GameData::OnSetLevelUnlock(1, 3);
+    OpenMap(1);
+    EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text.back(), '3');
+    ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
+    EXPECT_EQ(GameSetting::Num_Levels, 3);
+    EXPECT_EQ(GameSetting::IDWorldMap, 1);
+    EXPECT_EQ(GameSetting::STATUSGAME, STATUSGAME::SceneGamePlay);
+}
+
+TEST_F(MapScene, LaterWorldsAndWorldTwoOpenTheirOwnMaps) {
+    OpenMap(2);
+    EXPECT_EQ(ActiveScene(), "SceneMap2");
+    EXPECT_NE(engine::GameObject::Find("Canvas/MapView/Content/Levels/Level130"), nullptr);
+    OpenMap(3);
+    EXPECT_EQ(ActiveScene(), "SceneMap");
+    // Without its downloaded bundle a later world still opens, on placeholder art, and says so once.
+    EXPECT_TRUE(Logged("map bundle of world 3", engine::LogLevel::Warning));
+    EXPECT_FALSE(AnyError());
+}
+
+TEST_F(MapScene, TopBarShowsTheStoresAndFollowsTheirChanges) {
+    GameConstan::SetHeart(3);
+    OpenMap(1);
+    const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(coins));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(gems));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, "3");
+    EXPECT_TRUE(InBar("Heart/BtnAdd")->activeSelf());
+
+    GameConstan::AddCoin("Test", TYPE_ECONOMY::EARN, "Test", 250);
+    GameConstan::AddGem("Test", TYPE_ECONOMY::EARN, "Test", 12);
+    GameConstan::AddHeart(2);
+    RunFor(0.7);
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(coins + 250));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(gems + 12));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, "5");
+    EXPECT_FALSE(InBar("Heart/BtnAdd")->activeSelf()) << "no buying at full hearts";
+
+    data->AddWorldmapKeys(1, 4);
+    GameSetting::isShowKey = true;  // the fourth key is still flying in
+    Frame();
+    EXPECT_EQ(Label("Canvas/TopBarMap/Key/Count")->text, "3/90");
+}
+
+TEST_F(MapScene, TheMapScrollsWhenDragged) {
+    OpenMap(1);
+    auto* view = engine::GameObject::Find("Canvas/MapView")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(view, nullptr);
+    const float before = view->verticalNormalizedPosition();
+    driver->Drag({640, 250}, {640, 600}, 0.3f);
+    RunFor(0.5);
+    EXPECT_NE(view->verticalNormalizedPosition(), before);
+}
+
+TEST_F(MapScene, AMapButtonOpensItsPopup) {
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/BtnSpin"));
+    EXPECT_TRUE(UIMapHandle::PopupOpen("SpinWheel"));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SpinWheel/Main/BtnClose"));
+    RunFor(0.5);
+    EXPECT_FALSE(UIMapHandle::PopupOpen("SpinWheel"));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/BtnSetting"));
+    EXPECT_TRUE(UIMapHandle::PopupOpen("Setting"));
+}
+
+// ---- the start-up chain and its automatic popup, by player state ----
+
+struct PlayerState {
+    const char* name;
+    int world;
+    int level;
+    const char* lastDailyBonus;  // "" for none recorded
+    bool fullStarOpen;           // the full-star reward is still on screen when the map opens
+    bool offersSeen;             // the great deal and the feature pack opened earlier in this run
+    bool tutorialDone;
+    const char* expected;        // what the map opened by itself; "-" when the chain never ran
+};
+
+class StartUpChain : public MapScene, public ::testing::WithParamInterface<PlayerState> {};
+
+TEST_P(StartUpChain, OpensAtMostOnePopupOfItsOwnChoosing) {
+    const PlayerState& s = GetParam();
+    GameData::OnSetLevelUnlock(1, s.level);
+    if (s.world == 2) {
+        GameData::OnSetLevelUnlock(2, 1);
+        MapData::map[2] = MapDataRow{5, 7, "map2"};
+    }
+    if (*s.lastDailyBonus) data->m_DataCurrency().SetTimeLoginGame(s.lastDailyBonus);
+    if (!s.tutorialDone) data->SetTutorial("Tutorial11", 0);
+    GameSetting::GreatDeal = GameSetting::FeaturePack = s.offersSeen ? 1 : 0;
+    GameSetting::isFirstTimeLoginGame = false;
+    // Tutorials of the levels are the tutorial player's; they are all done here.
+    for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
+                             "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10", "TUTORIAL_BOOST_11",
+                             "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
+        data->SetTutorial(flag, 1);
+
+    if (s.fullStarOpen) {
+        GameSetting::IDWorldMap = s.world;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(s.world == 1 ? 1 : 2));
+        Frame();
+        UIController::Instance()->InitPopupFullStar();
+        Frame();
+        map = UIMapHandle::Instance();
+        ASSERT_NE(map, nullptr);
+        RunFor(2);
+        EXPECT_TRUE(map->is_check_show_something) << "the chain waits for the full-star reward";
+        EXPECT_EQ(map->lastAutoPopup(), "");
+        engine::GameObject* fullStar = engine::GameObject::Find("Canvas/Popups/FullStar");
+        ASSERT_NE(fullStar, nullptr);
+        engine::DestroyImmediate(fullStar);
+    } else {
+        OpenMap(s.world);
+    }
+
+    if (std::string(s.expected) == "-") {
+        RunFor(3);
+        EXPECT_EQ(map->chainRunsDone(), 0);
+        EXPECT_FALSE(map->is_check_show_something);
+        return;
+    }
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
+    EXPECT_EQ(map->lastAutoPopup(), s.expected);
+    if (std::string(s.expected) == "DailyBonus") {
+        EXPECT_TRUE(UIMapHandle::PopupOpen("DailyBonus"));
+    }
+    if (s.world == 2) {
+        EXPECT_EQ(GameSetting::Num_LevelsTmp, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, StartUpChain,
+    ::testing::Values(
+        PlayerState{"NewDayOpensTheDailyBonus", 1, 14, "2026/12/26 09:00:00", false, false, true, "DailyBonus"},
+        PlayerState{"BonusAcrossTheYearIsDue", 1, 14, "2025/12/31 23:00:00", false, false, true, "DailyBonus"},
+        PlayerState{"SameDayOffersTheGreatDeal", 1, 14, "2026/12/27 08:00:00", false, false, true, "GreatDeal"},
+        PlayerState{"BelowTheBonusLevelOffersTheGreatDeal", 1, 13, "", false, false, true, "GreatDeal"},
+        PlayerState{"OffersSeenGoesToTheLevel", 1, 14, "2026/12/27 08:00:00", false, true, true, "LevelScreen"},
+        PlayerState{"FullStarsReachedWaitsForTheReward", 1, 14, "2026/12/26 09:00:00", true, false, true, "DailyBonus"},
+        PlayerState{"FinishedWorldEntersTheNext", 2, 90, "2026/12/26 09:00:00", false, false, true, "LevelScreen"},
+        PlayerState{"FirstTutorialNotDone", 1, 1, "", false, false, false, "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Offline, or with a server that never answers, every remote step still lets the chain end.
+TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
+    std::vector<std::string> sent;
+    APIServerManager::SetTransport([&](const APIPost& post, APIServerManager::Done) { sent.push_back(post.command); });
+    GameSetting::isCheckUpdateAvailable = true;  // the update check never reports
+    GameSetting::checkClaimLastEvent = true;     // the last tournament's claim never returns
+    GameSetting::CollectPiggy = true;
+    GameSetting::isShowRacing = true;
+    GameData::OnSetLevelUnlock(1, 14);
+    data->m_DataCurrency().SetTimeLoginGame("2026/12/26 09:00:00");
+    OpenMap(1);
+    map->CheckEmail();
+    const int steps = 4;
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, steps * UIMapHandle::FlagStepTimeout + 5));
+    EXPECT_EQ(map->lastAutoPopup(), "DailyBonus");
+    EXPECT_TRUE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged("'last tournament claim' did not end", engine::LogLevel::Warning));
+    EXPECT_EQ(sent, std::vector<std::string>{"email_user_get"});
+    EXPECT_FALSE(AnyError());
+}
+
+TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing) {
+    std::string reply = R"({"status":"0","datas":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
+                            {"email_type":2,"sent_by":"Social"}]})";
+    APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(true, reply); });
+    std::vector<std::string> badge;
+    EventDispatcher::Instance().AddListener(
+        EventName::ChangeTextNumMail,
+        EventHandler::Of(this, "Badge", [&](EventName, const std::any& p) { badge.push_back(std::any_cast<std::string>(p)); }), 0);
+    OpenMap(1);
+    map->CheckEmail();
+    RunFor(0.2);
+    ASSERT_EQ(badge, std::vector<std::string>{"2"});
+    EXPECT_EQ(GameSetting::datas.size(), 3u);
+
+    for (const char* bad : {"not json", R"({"status":"0","datas":"oops"})", R"({"status":"3","datas":[]})"}) {
+        reply = bad;
+        map->CheckEmail();
+        RunFor(0.2);
+        EXPECT_EQ(GameSetting::datas.size(), 3u) << bad;
+        EXPECT_EQ(badge.size(), 1u) << bad;
+    }
+}
+
+// ---- the small top bar over nested popups ----
+
+TEST_F(MapScene, SmallTopBarGoesBackToTheEarlierChoiceAndSlidesAwayWithTheLast) {
+    OpenMap(1);
+    int naviShown = 0;
+    EventDispatcher::Instance().AddListener(EventName::ShowNavi,
+                                            EventHandler::Of(this, "Navi", [&](EventName, const std::any&) { ++naviShown; }), 0);
+    UIController::Instance()->InitMiniTopbar(true, true, false, false);
+    UIController::Instance()->InitMiniTopbar(false, true, false, true);
+    MiniTopbar* bar = MiniTopbar::Instance();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->objCoin->activeSelf());
+    EXPECT_TRUE(bar->objHeart->activeSelf());
+    EXPECT_EQ(bar->indexGem, 1);
+    EXPECT_EQ(bar->indexHeart, 2);
+
+    bar->onHide(true);
+    EXPECT_TRUE(bar->objCoin->activeSelf());
+    EXPECT_FALSE(bar->objHeart->activeSelf());
+    EXPECT_TRUE(bar->show);
+    EXPECT_EQ(naviShown, 0);
+
+    bar->onHide(true);
+    EXPECT_FALSE(bar->show);
+    EXPECT_EQ(naviShown, 1);
+    bar->onHide(true);  // more releases than requests are harmless
+    EXPECT_EQ(bar->numShow, 0);
+    EXPECT_EQ(naviShown, 1);
+}
+
+// ---- the calendar rules ----
+
+struct LoginDays {
+    const char* last;
+    const char* now;
+    int days;
+};
+class DailyBonusDays : public MapScene, public ::testing::WithParamInterface<LoginDays> {};
+
+TEST_P(DailyBonusDays, CountsCalendarDays) {
+    data->m_DataCurrency().SetTimeLoginGame(GetParam().last);
+    SetUtcNow(GetParam().now);
+    EXPECT_EQ(UIMapHandle::CheckTimeLogin(), GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, DailyBonusDays,
+                         ::testing::Values(LoginDays{"2026/12/30 10:00:00", "2026/12/30 23:59:00", 0},
+                                           LoginDays{"2026/12/30 23:59:00", "2026/12/31 00:01:00", 1},
+                                           LoginDays{"2026/12/31 10:00:00", "2027/01/02 09:00:00", 2},
+                                           LoginDays{"2026/01/31 10:00:00", "2026/02/01 09:00:00", 1},
+                                           LoginDays{"garbage", "2026/12/31 10:00:00", 0}));
+
+TEST_F(MapScene, WelcomeBackCountsTheAbsenceAsASpan) {
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    DataUtils::SetString("TIMEWELCOMEBACK_1", "2026/12/23 11:00:00");  // 95 hours before now
+    EXPECT_FALSE(map->SetTimeWelcomeback());
+    EXPECT_EQ(DataUtils::GetString("TIMEWELCOMEBACK_1"), "2026/12/27 10:00:00") << "the absence is measured again";
+
+    DataUtils::SetString("TIMEWELCOMEBACK_1", "not a time");
+    EXPECT_FALSE(map->SetTimeWelcomeback());
+    EXPECT_EQ(DataUtils::GetString("TIMEWELCOMEBACK_1"), "not a time") << "an unreadable time is not overwritten";
+
+    DataUtils::SetString("TIMEWELCOMEBACK_1", "2026/12/23 10:00:00");  // 96 hours
+    EXPECT_TRUE(map->SetTimeWelcomeback());
+    EXPECT_EQ(DataUtils::GetString("TIMEWELCOMEBACK_1"), "2026/12/27 10:00:00");
+}
+
+TEST_F(MapScene, DailyTasksResetOnceTheirDayHasEnded) {
+    DataUtils::SetString("RANDOM_DAILY_1", "Ok");
+    DataUtils::SetString("COUNT_TIME_DAILYTASK_1", "2026/12/26 23:59:59");
+    DataUtils::SetInt("DAILY_TASK_GIFT", 99);
+    DataUtils::SetString("CLAIM_GIFT_DAILYTASK1", "1");
+    OpenMap(1);
+    EXPECT_EQ(DataUtils::GetString("RANDOM_DAILY_1"), "Ok") << "drawn again at once";
+    EXPECT_FALSE(DataUtils::HasKey("CLAIM_GIFT_DAILYTASK1"));
+    EXPECT_NE(DataUtils::GetInt("DAILY_TASK_GIFT"), 99);
+    EXPECT_EQ(DataUtils::GetString("COUNT_TIME_DAILYTASK_1").substr(0, 10), "2026/12/27");
+}
