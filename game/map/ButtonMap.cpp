@@ -56,6 +56,39 @@ void ButtonMap::SetNumAchievement(bool active) {
     if (objNoticeAchievement) objNoticeAchievement->SetActive(active);
 }
 
+namespace {
+
+bool ReplaceFirst(std::string& text, std::string_view what, const std::string& with) {
+    const size_t at = text.find(what);
+    if (at == std::string::npos) return false;
+    text.replace(at, what.size(), with);
+    return true;
+}
+
+std::string Padded(long value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+std::string ButtonMap::GetTimeStringUIMap(int seconds) {
+    if (seconds > 89999) return GetTimeStringUIMap("%ddd %hhh", seconds);
+    if (seconds < 1) return "";
+    return GetTimeStringUIMap("%hh:%mm:%ss", seconds);
+}
+
+std::string ButtonMap::GetTimeStringUIMap(std::string format, int seconds) {
+    const long days = seconds / 86400;
+    long hours = seconds / 3600, minutes = seconds / 60, secs = seconds, millis = static_cast<long>(seconds) * 1000;
+    if (ReplaceFirst(format, "%dd", std::to_string(days)) || ReplaceFirst(format, "%d", std::to_string(days))) hours %= 24;
+    if (ReplaceFirst(format, "%hh", Padded(hours, hours <= 9 && days < 1)) || ReplaceFirst(format, "%h", std::to_string(hours)))
+        minutes %= 60;
+    if (ReplaceFirst(format, "%mm", Padded(minutes, minutes <= 9)) || ReplaceFirst(format, "%m", std::to_string(minutes)))
+        secs %= 60;
+    if (ReplaceFirst(format, "%ss", Padded(secs, secs <= 9)) || ReplaceFirst(format, "%s", std::to_string(secs)))
+        millis %= 1000;
+    if (format.find("ms") != std::string::npos) ReplaceFirst(format, "%ms", std::to_string(millis));
+    return format;
+}
+
 // The daily tasks' notice rule comes with the daily tasks; the notice stays hidden until then.
 void ButtonMap::CheckShowNoticeDailyTask() {
     if (objNoticeDailyTask) objNoticeDailyTask->SetActive(false);

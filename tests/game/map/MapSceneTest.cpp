@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "map/UIMapHandle.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
+#include "tutorial/MoreTutorialBase.h"
 
 namespace {
 
@@ -370,3 +372,109 @@ TEST_F(MapScene, DailyTasksResetOnceTheirDayHasEnded) {
     EXPECT_NE(DataUtils::GetInt("DAILY_TASK_GIFT"), 99);
     EXPECT_EQ(DataUtils::GetString("COUNT_TIME_DAILYTASK_1").substr(0, 10), "2026/12/27");
 }
+
+// ---- the map's video allowance ----
+
+class VideoAllowance : public MapScene {
+protected:
+    void Listen() {
+        auto& bus = EventDispatcher::Instance();
+        bus.AddListener(EventName::ChangeTextTimeVideo, EventHandler::Of(this, "Time", [this](EventName, const std::any& p) {
+                            times.push_back(std::any_cast<std::string>(p));
+                        }), 0);
+        bus.AddListener(EventName::ChangeActiveBtnVideo, EventHandler::Of(this, "Active", [this](EventName, const std::any& p) {
+                            active.push_back(std::any_cast<bool>(p));
+                        }), 0);
+    }
+    // "hh:mm:ss" or "mm:ss" as seconds; -1 for anything else.
+    static int Seconds(const std::string& text) {
+        int a = 0, b = 0, c = 0;
+        if (std::sscanf(text.c_str(), "%d:%d:%d", &a, &b, &c) == 3) return a * 3600 + b * 60 + c;
+        if (std::sscanf(text.c_str(), "%d:%d", &a, &b) == 2) return a * 60 + b;
+        return -1;
+    }
+    std::vector<std::string> times;
+    std::vector<bool> active;
+};
+
+TEST_F(VideoAllowance, RestsUntilTheEndOfTheCalendarDayAndReturnsAfterMidnight) {
+    GameSetting::ADS_COUNTRY = 0;
+    GameSetting::MaxWatchAds = 5;
+    DataUtils::SetString("WatchAds1", "2026/12/27 09:00:00");
+    DataUtils::SetInt("CountWatchAdsMap", 5);
+    Listen();
+    OpenMap(1);
+    ASSERT_FALSE(times.empty());
+    // Counting to 23:59 today from 10:00, give or take the frames the map took to open.
+    EXPECT_NEAR(Seconds(times.front()), 13 * 3600 + 59 * 60, 2) << times.front();
+    EXPECT_FALSE(active.empty() || active.back()) << "no video while the allowance rests";
+
+    SetUtcNow("2026/12/28 00:00:05");
+    map->CheckTimeWatchAds();
+    EXPECT_FALSE(DataUtils::HasKey("WatchAds1"));
+    EXPECT_EQ(DataUtils::GetInt("CountWatchAdsMap", -1), 0);
+    ASSERT_FALSE(active.empty());
+    EXPECT_TRUE(active.back());
+}
+
+TEST_F(VideoAllowance, WhereSwitchedOnTheRestIsHalfAnHour) {
+    GameSetting::ADS_COUNTRY = 1;
+    GameSetting::MaxWatchAds = 5;
+    DataUtils::SetString("WatchAds1", "2026/12/27 09:31:00");  // 29 minutes ago
+    Listen();
+    OpenMap(1);
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(Seconds(times.front()), 60, 2) << times.front();
+    EXPECT_EQ(times.front().size(), 5u) << "under an hour the hours are left out";
+    RunFor(2);
+    EXPECT_LT(Seconds(times.back()), Seconds(times.front())) << "it counts down";
+    EXPECT_TRUE(DataUtils::HasKey("WatchAds1"));
+
+    DataUtils::SetString("WatchAds1", "2026/12/27 09:29:00");  // 31 minutes ago
+    map->CheckTimeWatchAds();
+    EXPECT_FALSE(DataUtils::HasKey("WatchAds1"));
+}
+
+// ---- feature tutorials at the end of the chain ----
+
+struct TutorialCase {
+    const char* name;
+    int level, keyUnlock;
+    std::vector<const char*> done;
+    TypeMoreTutorial expected;  // NONE: no tutorial, the automatic popups follow
+};
+class FeatureTutorial : public MapScene, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(FeatureTutorial, TheFirstDueTutorialStartsInsteadOfThePopups) {
+    const TutorialCase& c = GetParam();
+    GameData::OnSetLevelUnlock(1, c.level);
+    GameSetting::IDWorldMap = 1;
+    data->GetDataWorld(1).SetKeyUnlock(c.keyUnlock);
+    for (const char* flag : c.done) data->SetTutorial(flag, 1);
+    GameSetting::GreatDeal = GameSetting::FeaturePack = 1;
+    GameSetting::lvUnlockBoost_3 = 3;
+    // Only booster 3's tutorial is due at level 3.
+    for (int* unlock : {&GameSetting::lvUnlockBoost_1, &GameSetting::lvUnlockBoost_5, &GameSetting::lvUnlockBoost_6,
+                        &GameSetting::lvUnlockBoost_10, &GameSetting::lvUnlockBoost_11, &GameSetting::lvUnlockBoost_26})
+        *unlock = 40;
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded() && !map->is_showing_tutorial; }, 10));
+    auto* tutorial = engine::GameObject::Find("Canvas/ObjectTut")->GetComponent<MoreTutorialBase>();
+    if (c.expected == TypeMoreTutorial::NONE) {
+        EXPECT_EQ(tutorial, nullptr);
+        EXPECT_EQ(map->lastAutoPopup(), "LevelScreen");
+    } else {
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->type, c.expected);
+        EXPECT_EQ(map->lastAutoPopup(), "") << "no automatic popup over a tutorial";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, FeatureTutorial,
+    ::testing::Values(
+        TutorialCase{"GiftBeforeTheBoosterTutorial", 3, 3, {"TUTORIAL_MINIGAME"}, TypeMoreTutorial::UnlockGift},
+        TutorialCase{"BoosterOnceTheGiftIsOpened", 3, 10, {"UNLOCKGIFT", "TUTORIAL_MINIGAME"}, TypeMoreTutorial::TutorialBoot3},
+        TutorialCase{"NextLevelOnLevelTwo", 2, 3, {"TUTORIAL_MINIGAME"}, TypeMoreTutorial::TutorialLevel2},
+        TutorialCase{"AllDone", 3, 10, {"UNLOCKGIFT", "TUTORIAL_MINIGAME", "TUTORIAL_BOOST_3"}, TypeMoreTutorial::NONE}),
+    [](const auto& info) { return std::string(info.param.name); });
