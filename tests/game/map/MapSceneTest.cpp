@@ -27,6 +27,8 @@
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
+#include "map/UINaviagteButtonHandle.h"
+#include "data/stores/DataAchievement.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
 #include "tutorial/MoreTutorialBase.h"
@@ -478,3 +480,88 @@ INSTANTIATE_TEST_SUITE_P(
         TutorialCase{"NextLevelOnLevelTwo", 2, 3, {"TUTORIAL_MINIGAME"}, TypeMoreTutorial::TutorialLevel2},
         TutorialCase{"AllDone", 3, 10, {"UNLOCKGIFT", "TUTORIAL_MINIGAME", "TUTORIAL_BOOST_3"}, TypeMoreTutorial::NONE}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- achievements badge and notice ----
+
+TEST_F(MapScene, AchievementBadgeFollowsLevelsReadyToClaimAndTheNoticeCatchesUp) {
+    ASSERT_FALSE(ConnectDB::_tableAchievement.empty());
+    auto& [kind, row] = *ConnectDB::_tableAchievement.begin();
+    GameData::OnSetLevelUnlock(1, 45);
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);  // the loading overlay's fade has ended
+    DataAchievement& store = data->GetDataAchievement();
+    EXPECT_EQ(store.GetScoreAchiment(23), 44) << "levels passed in world 1";
+
+    engine::GameObject* badge = engine::GameObject::Find("Canvas/ButtonMap/BtnBackpack")->transform()->Find("Badge")->gameObject();
+    for (const auto& [k, r] : ConnectDB::_tableAchievement) store.SetScoreAchiment(k, 0);
+    store.SetLevelDoneAchiment(kind, 1);
+    DataUtils::SetInt("ShowAchievementNum" + std::to_string(kind), 1);
+    store.SetScoreAchiment(kind, row.Level2);
+    map->CheckDataAchie();
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_TRUE(store.ShowAchieNotice);
+
+    store.SetLevelDoneAchiment(kind, 2);  // the player claims level 2
+    map->CheckDataAchie();
+    EXPECT_EQ(DataUtils::GetInt("ShowAchievementNum" + std::to_string(kind)), 2);
+    EXPECT_FALSE(store.ShowAchieNotice);
+}
+
+// ---- world switching ----
+
+TEST_F(MapScene, SwitchingWorldsSetsTheWorldStateAndLoadsOnlyWhenNeeded) {
+    OpenMap(1);
+    map->LoadingMap(1);
+    EXPECT_EQ(GameSetting::maxLevelWorld, 90);
+    EXPECT_EQ(DataUtils::GetInt("WorldMap"), 1);
+    Frame();
+    EXPECT_EQ(ActiveScene(), "SceneMap1") << "already on world 1's map: nothing loads";
+
+    map->LoadingMap(2);
+    EXPECT_EQ(GameSetting::IDWorldMap, 2);
+    EXPECT_EQ(GameSetting::maxLevelWorld, 130);
+    EXPECT_EQ(data->GetDataWorld(2).FIRSTPLAYMAP2(), "2026/12/27 10:00:00");
+    map->LoadingMap(2);
+    EXPECT_EQ(data->GetDataWorld(2).FIRSTPLAYMAP2(), "2026/12/27 10:00:00") << "the first visit is kept";
+}
+
+// ---- the restaurant navigation bar ----
+
+struct LockCase {
+    int world, level;
+    bool burger, bbq;  // lock images still shown
+};
+class NavigationLocks : public MapScene, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(NavigationLocks, ComeOffAsThePlayerProgresses) {
+    const LockCase& c = GetParam();
+    GameData::OnSetLevelUnlock(c.world, c.level);
+    OpenMap(c.world);
+    auto* navi = UINaviagteButtonHandle::Instance();
+    ASSERT_NE(navi, nullptr);
+    ASSERT_TRUE(navi->navBurgerLockImg && navi->navBBQLockImg);
+    EXPECT_EQ(navi->navBurgerLockImg->activeSelf(), c.burger);
+    EXPECT_EQ(navi->navBBQLockImg->activeSelf(), c.bbq);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, NavigationLocks,
+                         ::testing::Values(LockCase{1, 10, true, true}, LockCase{1, 11, false, true},
+                                           LockCase{1, 40, false, true}, LockCase{1, 41, false, false}));
+
+TEST_F(MapScene, NavigationPanelOpensAndTheIceCreamWarningPlaysOnce) {
+    GameData::OnSetLevelUnlock(1, 8);
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    auto* navi = UINaviagteButtonHandle::Instance();
+    ASSERT_TRUE(driver->Tap("Canvas/NaviBar/BtnToggle"));
+    EXPECT_TRUE(navi->isShown);
+    RunFor(0.4);
+    ASSERT_TRUE(driver->Tap("Canvas/NaviBar/Panel/TabIceCream"));
+    EXPECT_TRUE(navi->showWarning);
+    EXPECT_TRUE(navi->cupcakeWarning->gameObject()->activeSelf());
+    const float scroll = navi->scrollPos;
+    RunFor(2.5);
+    EXPECT_FALSE(navi->showWarning);
+    EXPECT_EQ(navi->scrollPos, scroll) << "below level 9 the truck is not scrolled to";
+}
