@@ -565,3 +565,27 @@ TEST_F(MapScene, NavigationPanelOpensAndTheIceCreamWarningPlaysOnce) {
     EXPECT_FALSE(navi->showWarning);
     EXPECT_EQ(navi->scrollPos, scroll) << "below level 9 the truck is not scrolled to";
 }
+
+struct PlayDay {
+    const char* lastCounted;
+    int points;  // days-played points the visit adds
+};
+class DaysPlayed : public MapScene, public ::testing::WithParamInterface<PlayDay> {};
+
+// A day of play is a whole 24 hours since the last one counted, not a change of the hour or date.
+TEST_P(DaysPlayed, CountAWholeDaySinceTheLastOne) {
+    OpenMap(1);
+    DataAchievement& store = data->GetDataAchievement();
+    DataUtils::SetString("TIME_PLAY_1", GetParam().lastCounted);
+    const int before = store.GetScoreAchiment(1);
+    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
+    EXPECT_EQ(store.GetScoreAchiment(1), before + GetParam().points) << GetParam().lastCounted;
+    if (GetParam().points > 0) {
+        EXPECT_EQ(DataUtils::GetString("TIME_PLAY_1").substr(0, 10), "2026/12/27");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, DaysPlayed,
+                         ::testing::Values(PlayDay{"2026/12/26 11:00:00", 0}, PlayDay{"2026/12/26 09:00:00", 1},
+                                           PlayDay{"2026/12/27 00:30:00", 0}, PlayDay{"2025/12/27 12:00:00", 1},
+                                           PlayDay{"unreadable", 0}));
