@@ -21,7 +21,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
+#include "level/flow/LevelResultScreen.h"
 #include "map/ButtonMap.h"
 #include "map/MapData.h"
 #include "map/MiniTopbar.h"
@@ -589,3 +591,29 @@ INSTANTIATE_TEST_SUITE_P(Map, DaysPlayed,
                          ::testing::Values(PlayDay{"2026/12/26 11:00:00", 0}, PlayDay{"2026/12/26 09:00:00", 1},
                                            PlayDay{"2026/12/27 00:30:00", 0}, PlayDay{"2025/12/27 12:00:00", 1},
                                            PlayDay{"unreadable", 0}));
+
+// ---- from the map into a level and back ----
+
+TEST_F(MapScene, TheBotPlaysALevelFromTheMapAndComesBackToIt) {
+    OpenMap(1);
+    ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
+    AutoPlayer bot(*driver);
+    const AutoPlayer::Result result = bot.Play(180);
+    ASSERT_TRUE(result.finished);
+    engine::GameObject* back = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* screen = engine::FindObjectOfType<LevelResultScreen>();
+            engine::Transform* button = screen ? screen->transform()->Find("BtnBack") : nullptr;
+            back = button && button->gameObject()->activeInHierarchy() ? button->gameObject() : nullptr;
+            return back != nullptr;
+        },
+        10));
+    ASSERT_TRUE(driver->Tap(back));
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "SceneMap1" && UIMapHandle::Instance(); }, 10));
+    map = UIMapHandle::Instance();
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
+    RunFor(0.7);
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(GameConstan::GetCoin(false, 1)));
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/BtnPlay")->activeInHierarchy()) << "ready for the next level";
+}
