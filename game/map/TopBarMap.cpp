@@ -1,22 +1,468 @@
 #include "map/TopBarMap.h"
 
+#include <charconv>
+#include <cstdio>
+
+#include "core/constants/GameConstan.h"
+#include "core/constants/GameSupportUI.h"
+#include "core/events/EventDispatcher.h"
+#include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "boot/LoadingController.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(TopBarMap);
 
-void TopBarMap::Awake() {
-    const std::pair<const char*, engine::Handle<engine::GameObject>*> icons[] = {
-        {"Heart", &imgHeart}, {"Coins", &imgCoins}, {"Gems", &imgGems}};
-    for (auto [path, icon] : icons)
-        if (engine::Transform* t = transform()->Find(path)) *icon = engine::Handle<engine::GameObject>(t->gameObject());
+namespace {
+
+// The number a label shows; 0 when it is empty or holds anything but digits.
+int Shown(const engine::Text* label) {
+    if (!label || label->text.empty()) return 0;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(label->text.data(), label->text.data() + label->text.size(), value);
+    return ec == std::errc() && end == label->text.data() + label->text.size() ? value : 0;
 }
 
-// The map scene that draws these counters is not part of the game yet; the refreshes are counted so
-// callers can be checked.
-void TopBarMap::UpdateCoinsGemEffect() { ++coinGemUpdates; }
-void TopBarMap::updateCoinGem() { ++coinGemUpdates; }
-void TopBarMap::UpdateKey() { ++keyUpdates; }
-void TopBarMap::UpdateCard() { ++cardUpdates; }
-void TopBarMap::UpdateHeart() { ++heartUpdates; }
+void Write(engine::Text* label, int value) {
+    if (label) label->SetText(std::to_string(value < 0 ? 0 : value));
+}
+
+int Coins() { return GameConstan::GetCoin(false, GameSetting::IDWorldMap); }
+
+void ButtonSound() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+}
+
+// A world's map bundle is being fetched behind the loading screen.
+bool Downloading() {
+    LoadingController* loader = LoadingController::Instance();
+    return loader && loader->gameObject()->activeInHierarchy() && !loader->CheckLoading();
+}
+
+bool MapOpen() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }
+
+std::string MinutesSeconds(engine::TimeSpan left) {
+    const long total = left.Ticks() <= 0 ? 0 : static_cast<long>(left.TotalSeconds());
+    char text[48];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", total / 60, total % 60);
+    return text;
+}
+
+int Keys() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return 0;
+    const int keys = data->GetWorldMapKeys(GameSetting::IDWorldMap);
+    return GameSetting::isShowKey && keys > 0 ? keys - 1 : keys;
+}
+
+int Cards() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return 0;
+    const int cards = data->m_DataCurrency().TotalCard();
+    return GameSetting::isShowCard && cards > 0 ? cards - 1 : cards;
+}
+
+}  // namespace
+
+void TopBarMap::Awake() {
+    const std::pair<const char*, engine::Handle<engine::GameObject>*> objects[] = {
+        {"Heart/Icon", &imgHeart}, {"Coins/Icon", &imgCoins},   {"Gems/Icon", &imgGems},
+        {"Key/Icon", &imgKey},     {"Card/Icon", &imgCard},     {"Heart/BtnAdd", &btnAddHeart},
+        {"Heart/Infinity", &infinityHeart}, {"Coins/WatchAds", &objWatchAds}};
+    for (auto [path, target] : objects)
+        if (engine::Transform* t = transform()->Find(path)) *target = engine::Handle<engine::GameObject>(t->gameObject());
+    // A bar whose groups are their own icons flies rewards to the group.
+    const std::pair<const char*, engine::Handle<engine::GameObject>*> groups[] = {
+        {"Heart", &imgHeart}, {"Coins", &imgCoins}, {"Gems", &imgGems}, {"Key", &imgKey}, {"Card", &imgCard}};
+    for (auto [path, target] : groups)
+        if (!*target)
+            if (engine::Transform* t = transform()->Find(path)) *target = engine::Handle<engine::GameObject>(t->gameObject());
+    const std::pair<const char*, engine::Handle<engine::Text>*> labels[] = {
+        {"Coins/Count", &txtsCoin}, {"Gems/Count", &txtsGem}, {"Heart/Count", &txtsHeart},
+        {"Key/Count", &txtsKey},    {"Card/Count", &txtsCard}, {"Heart/Time", &txtsTimeHeart}};
+    for (auto [path, target] : labels)
+        if (engine::Transform* t = transform()->Find(path)) *target = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
+    for (const char* item : {"Heart", "Coins", "Gems", "Key", "Card"})
+        if (engine::Transform* t = transform()->Find(item)) lstImg.emplace_back(t->AsRect());
+    if (engine::RectTransform* rect = gameObject()->rectTransform()) restY_ = rect->anchoredPosition.y;
+    Bind("Heart/BtnAdd", &TopBarMap::BuyHeart);
+    Bind("Coins/BtnAdd", &TopBarMap::BuyGems);
+    Bind("Gems/BtnAdd", &TopBarMap::BuyGemsOnSelect);
+    Bind("Key/Icon", &TopBarMap::ShowTutKey);
+    Bind("Card/Icon", &TopBarMap::ShowTutCard);
+    Bind("Coins/WatchAds", &TopBarMap::ShowFreeCoins);
+    if (imgCoins) GameSetting::ChangeUICoin(imgCoins->GetComponent<engine::Image>());
+    Listen(true);
+}
+
+void TopBarMap::Bind(const char* path, void (TopBarMap::*entry)()) {
+    engine::Transform* t = transform()->Find(path);
+    auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    engine::Handle<TopBarMap> self(this);
+    button->onClick.AddListener([self, entry] {
+        if (TopBarMap* bar = self.get()) (bar->*entry)();
+    });
+}
+
+void TopBarMap::Listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    using Method = void (TopBarMap::*)(EventName, const std::any&);
+    const std::tuple<EventName, Method, const char*> table[] = {
+        {EventName::ClickBtnSetting, &TopBarMap::ShowSetting, "ShowSetting"},
+        {EventName::ClickBtnShop, &TopBarMap::ShowShop, "ShowShop"},
+        {EventName::ClickBtnVideo, &TopBarMap::ShowVideoAds, "ShowVideoAds"},
+        {EventName::FinishFlyHeart, &TopBarMap::RunAnimHeart, "RunAnimHeart"},
+        {EventName::ShowNavi, &TopBarMap::ShowTopBar, "ShowTopBar"},
+        {EventName::HideNavi, &TopBarMap::HideTopBar, "HideTopBar"},
+        {EventName::ActiveDecorate, &TopBarMap::ChangeShowTab, "ChangeShowTab"},
+        {EventName::ActiveWatchAdsTopbarmapCoin, &TopBarMap::ActiveObjWatchAds, "ActiveObjWatchAds"},
+        {EventName::AnimCoinTopbar, &TopBarMap::RunAnimCoin, "RunAnimCoin"},
+        {EventName::AnimGemTopbar, &TopBarMap::RunAnimGem, "RunAnimGem"}};
+    auto& bus = EventDispatcher::Instance();
+    for (const auto& [event, method, name] : table) {
+        if (on) bus.AddListener(event, EventHandler::Of(this, method, name), 0);
+        else bus.RemoveListener(event, EventHandler::Of(this, method, name));
+    }
+}
+
+void TopBarMap::OnEnable() {
+    SceneSingleton::OnEnable();
+    Showing = true;
+    if (btnAddHeart && GameConstan::GetHeart() >= GameConstan::maxHeart) btnAddHeart->SetActive(false);
+    updateCoinGem();
+    SetMaxKeyWorldMap();
+    UpdateKey();
+    UpdateCard();
+    SetInfoHeart();
+    if (!IsInvoking("CheckActiveObjWatchAds"))
+        InvokeRepeating("CheckActiveObjWatchAds", [this] { CheckActiveObjWatchAds(); }, 0.f, 10.f);
+    if (imgCoins) GameSetting::ChangeUICoin(imgCoins->GetComponent<engine::Image>());
+}
+
+void TopBarMap::Start() {
+    // Back from a level, the numbers count up from what the bar showed to what the level left.
+    if (!GameSetting::isPlayGame) return;
+    shownCoin_ = Shown(txtsCoin.get());
+    shownGem_ = Shown(txtsGem.get());
+}
+
+void TopBarMap::OnDisable() { SceneSingleton::OnDisable(); }
+
+void TopBarMap::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    Listen(false);
+    tween1.Kill();
+}
+
+// The stores change from everywhere (rewards, spends, the heart timer); the bar follows them.
+void TopBarMap::LateUpdate() {
+    if (Coins() != shownCoin_ || GameConstan::GetGem() != shownGem_) UpdateCoinsGemEffect();
+    if (Keys() != shownKeys_) UpdateKey();
+    if (Cards() != shownCard_) UpdateCard();
+    SetInfoHeart();
+}
+
+void TopBarMap::updateCoinGem() {
+    shownCoin_ = Coins();
+    shownGem_ = GameConstan::GetGem();
+    Write(txtsCoin.get(), shownCoin_);
+    Write(txtsGem.get(), shownGem_);
+}
+
+void TopBarMap::UpdateCoinsGemEffect() {
+    const int coin = Coins(), gem = GameConstan::GetGem();
+    if (coin != shownCoin_ && txtsCoin)
+        GameSupport::GameSupportUI::OnPlayCountEffect(Shown(txtsCoin.get()), coin, 0.5f, txtsCoin.get(), "", "", nullptr);
+    if (gem != shownGem_ && txtsGem)
+        GameSupport::GameSupportUI::OnPlayCountEffect(Shown(txtsGem.get()), gem, 0.5f, txtsGem.get(), "", "", nullptr);
+    shownCoin_ = coin;
+    shownGem_ = gem;
+}
+
+void TopBarMap::SetCurrentCoinGemBoost(int numCoin, int numGem, int numHeart, int numCard) {
+    if (txtsCoin) txtsCoin->SetText(std::to_string(numCoin));
+    if (txtsGem) txtsGem->SetText(std::to_string(numGem));
+    if (txtsHeart) txtsHeart->SetText(std::to_string(numHeart));
+    if (txtsCard) txtsCard->SetText(std::to_string(numCard));
+}
+
+void TopBarMap::SetMaxKeyWorldMap() {
+    switch (GameSetting::IDWorldMap) {
+        case 1: GameSetting::maxLevelWorld = 90; break;
+        case 2: GameSetting::maxLevelWorld = 130; break;
+        case 3: GameSetting::maxLevelWorld = 120; break;
+        default: break;
+    }
+}
+
+void TopBarMap::UpdateKey() {
+    shownKeys_ = Keys();
+    if (txtsKey) txtsKey->SetText(std::to_string(shownKeys_) + "/" + std::to_string(GameSetting::maxLevelWorld));
+}
+
+void TopBarMap::UpdateCard() {
+    shownCard_ = Cards();
+    if (txtsCard) txtsCard->SetText(std::to_string(shownCard_));
+}
+
+void TopBarMap::PlayAnimationKey() {
+    UpdateKey();
+    if (imgKey) Bounce(imgKey.get(), 1.08f, 1.04f);
+}
+
+void TopBarMap::PlayAnimationCard() {
+    UpdateCard();
+    if (imgCard) Bounce(imgCard.get(), 1.08f, 1.04f);
+}
+
+void TopBarMap::SetInfoHeart() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;
+    DataCurrency& currency = data->m_DataCurrency();
+    const bool unlimited = GameSetting::CheckImmortalHeart();
+    const int hearts = GameConstan::GetHeart();
+    const bool full = hearts >= currency.PlayerMaxHeart();
+    std::string time;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    engine::DateTime mark;
+    if (unlimited) {
+        if (engine::DateTime::TryParseExact(currency.TimeHeartInfinity(), engine::DateTime::DefaultFormat,
+                                            engine::DateTimeKind::Utc, mark))
+            time = MinutesSeconds(mark - now);
+    } else if (!full && engine::DateTime::TryParseExact(currency.TimeHeart(), engine::DateTime::DefaultFormat,
+                                                        engine::DateTimeKind::Utc, mark)) {
+        time = MinutesSeconds(mark.AddSeconds(GameConstan::timeCoutHeart) - now);
+    }
+    const std::string key = std::to_string(unlimited) + "|" + std::to_string(hearts) + "|" + time;
+    if (key == shownHeart_) return;
+    shownHeart_ = key;
+    if (infinityHeart) infinityHeart->SetActive(unlimited);
+    if (txtsHeart) {
+        txtsHeart->gameObject()->SetActive(!unlimited);
+        txtsHeart->SetText(std::to_string(hearts));
+    }
+    if (btnAddHeart) btnAddHeart->SetActive(!unlimited && !full);
+    if (txtsTimeHeart) {
+        if (!unlimited && full) I18nExtension::SetTextI18n(txtsTimeHeart.get(), "Full");
+        else txtsTimeHeart->SetText(time);
+    }
+}
+
+void TopBarMap::UpdateHeart() {
+    shownHeart_.clear();
+    SetInfoHeart();
+}
+
+void TopBarMap::Bounce(engine::GameObject* icon, float firstScale, float secondScale) {
+    engine::Transform* t = icon->transform();
+    engine::Tweens::Complete(t);
+    const engine::Vec3 restPos = t->localPosition();
+    const engine::Vec3 restScale = t->localScale();
+    const float step = 0.1f;
+    auto scaleY = [&](float y) { return engine::Tweens::ScaleY(t, restScale.y * y, step).SetEase(engine::Ease::Linear); };
+    engine::Tweens::NewSequence()
+        .Append(scaleY(firstScale))
+        .Append(engine::Tweens::ScaleY(t, restScale.y * 0.9f, step))
+        .Append(scaleY(secondScale))
+        .Append(scaleY(0.95f))
+        .Append(scaleY(1.02f))
+        .Append(scaleY(0.99f))
+        .Append(engine::Tweens::Scale(t, restScale, step))
+        .SetTarget(t);
+    auto moveY = [&](float y) { return engine::Tweens::LocalMoveY(t, restPos.y + y, step).SetEase(engine::Ease::Linear); };
+    engine::Tweens::NewSequence()
+        .Append(moveY(12))
+        .Append(moveY(-3))
+        .Append(moveY(9))
+        .Append(moveY(0))
+        .Append(moveY(5))
+        .Append(moveY(1))
+        .Append(engine::Tweens::LocalMove(t, restPos, step))
+        .SetTarget(t);
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::LocalRotate(t, {0, 0, -3.08f}, step).SetEase(engine::Ease::Linear))
+        .Append(engine::Tweens::LocalRotate(t, {0, 0, 0}, step))
+        .SetTarget(t);
+}
+
+void TopBarMap::RunAnimHeart(EventName, const std::any&) {
+    if (imgHeart) Bounce(imgHeart.get(), 1.1f, 1.05f);
+    SetInfoHeart();
+}
+void TopBarMap::RunAnimCoin(EventName, const std::any&) {
+    if (imgCoins) Bounce(imgCoins.get(), 1.08f, 1.04f);
+}
+void TopBarMap::RunAnimGem(EventName, const std::any&) {
+    if (imgGems) Bounce(imgGems.get(), 1.08f, 1.04f);
+}
+
+void TopBarMap::HideTopBar(EventName, const std::any&) {
+    engine::RectTransform* rect = gameObject()->rectTransform();
+    if (!rect) return;
+    Showing = false;
+    tween1.Kill();
+    tween1 = engine::Tweens::AnchorPosY(rect, restY_ + hiddenOffset, 0.5f).SetTarget(rect);
+}
+
+void TopBarMap::ShowTopBar(EventName, const std::any&) {
+    if (GameSetting::STATUSGAME != STATUSGAME::SceneMap && GameSetting::STATUSGAME != STATUSGAME::SceneDecorate) return;
+    engine::RectTransform* rect = gameObject()->rectTransform();
+    if (!rect) return;
+    UpdateCard();
+    SetInfoHeart();
+    Showing = true;
+    tween1.Kill();
+    rect->anchoredPosition.y = restY_;
+    AnimShow();
+    if (imgCoins) GameSetting::ChangeUICoin(imgCoins->GetComponent<engine::Image>());
+}
+
+void TopBarMap::AnimShow() {
+    struct Drop {
+        size_t item;
+        float delay, depth, settleTime, settleDelay;
+    };
+    const Drop drops[] = {{1, 0, scalerange, timeBackStep1, timedelayback / 1.3f},
+                          {2, timeStep, scalerange2, timeBackStep1, timedelayback / 1.3f},
+                          {0, 2 * timeStep, scalerange, timeBackStep1 + 0.1f, 0},
+                          {3, 3 * timeStep, scalerange, timeBackStep1, timedelayback * 0.5f},
+                          {4, 4 * timeStep, 1.05f, timeBackStep1, timedelayback * 0.5f}};
+    for (const Drop& d : drops) {
+        if (d.item >= lstImg.size() || !lstImg[d.item]) continue;
+        engine::RectTransform* item = lstImg[d.item].get();
+        engine::Tweens::Kill(item);
+        item->anchoredPosition.y = defaulY + 105;
+        engine::Tweens::NewSequence()
+            .AppendInterval(d.delay)
+            .Append(engine::Tweens::AnchorPosY(item, defaulY * d.depth, timeStep1))
+            .AppendInterval(d.settleDelay)
+            .Append(engine::Tweens::AnchorPosY(item, defaulY, d.settleTime))
+            .SetTarget(item);
+    }
+}
+
+void TopBarMap::ChangeShowTab(EventName, const std::any& payload) {
+    const bool* decorate = std::any_cast<bool>(&payload);
+    if (!decorate || !*decorate || lstImg.size() < 5) return;
+    for (size_t i : {3u, 2u, 1u})
+        if (lstImg[i]) lstImg[i]->gameObject()->SetActive(false);
+}
+
+void TopBarMap::CheckActiveObjWatchAds() {
+    // The free-coins video table comes with the free-coins feature; until then the marker stays off.
+    if (objWatchAds) objWatchAds->SetActive(false);
+}
+
+void TopBarMap::ActiveObjWatchAds(EventName, const std::any& payload) {
+    const bool* show = std::any_cast<bool>(&payload);
+    if (!show) return;
+    if (objWatchAds) objWatchAds->SetActive(*show);
+    if (*show) CancelInvoke("CheckActiveObjWatchAds");
+    else if (!IsInvoking("CheckActiveObjWatchAds"))
+        InvokeRepeating("CheckActiveObjWatchAds", [this] { CheckActiveObjWatchAds(); }, 0.f, 900.f);
+}
+
+void TopBarMap::ShowVideoAds(EventName, const std::any&) {
+    DataUtils::DeleteKey("RewardVideoRandom");
+    if (DataUtils::GetInt("CountWatchAdsMap", 0) >= GameSetting::MaxWatchAds) return;
+    ButtonSound();
+    // The rewarded video comes with the advertising stand-in; without it the map says it is offline.
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
+}
+
+void TopBarMap::ShowSetting(EventName, const std::any&) {
+    ButtonSound();
+    if (UIController* ui = UIController::Instance()) ui->InitSetting();
+}
+
+void TopBarMap::ShowShop(EventName, const std::any&) {
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->OnShowShop(GameSupport::TAB_IAP::BUNDLES, false, true);
+    else if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::BUNDLES, false, true);
+}
+
+void TopBarMap::BuyGems() {
+    if (Downloading()) return;
+    GameSetting::OnLogEvent("Click_ShowShop", 1);
+    ShowShop(EventName::ClickBtnShop, {});
+}
+
+void TopBarMap::BuyGemsOnSelect() {
+    ButtonSound();
+    if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::GEM, false, true);
+    GameSetting::OnLogEvent("Click_ShowShop", 1);
+}
+
+void TopBarMap::BuyGemsUpgrade() {
+    ButtonSound();
+    if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::GEM, false, true);
+}
+
+void TopBarMap::BuyBosster() { BuyBossterOnLevel(); }
+
+void TopBarMap::BuyBossterOnLevel() {
+    ButtonSound();
+    if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::BOOST, false, true);
+    GameSetting::OnLogEvent("Click_ShowShop", 1);
+}
+
+void TopBarMap::BuyHeart() {
+    if (GameConstan::GetHeart() >= GameConstan::maxHeart || GameSetting::CheckImmortalHeart() ||
+        Downloading())
+        return;
+    ButtonSound();
+    if (UIController* ui = UIController::Instance()) ui->InitPopupHeart();
+}
+
+void TopBarMap::ShowTutKey() {
+    if (!MapOpen() || Downloading()) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvBtnClick();
+    if (UIController* ui = UIController::Instance()) ui->InitPopupTutKey();
+}
+
+void TopBarMap::ShowTutCard() {
+    if (!MapOpen() || Downloading()) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvBtnClick();
+    if (UIController* ui = UIController::Instance()) ui->InitPopupTutCard();
+}
+
+void TopBarMap::ShowFreeCoins() {
+    if (!MapOpen() || Downloading()) return;
+    ButtonSound();
+    if (UIController* ui = UIController::Instance()) ui->InitFreeCoins();
+}
+
+void TopBarMap::ShowPopupVideo() {
+    if (UIController* ui = UIController::Instance()) ui->InitWatchVideo();
+}
+
+double TopBarMap::StringToDouble(const std::string& text) {
+    if (text.empty()) return 0;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() ? value : 0;
+}
+
+std::string TopBarMap::DoubleToString(double value) { return GameSetting::GetExactFormat(value); }
+
+double TopBarMap::GetDouble(const std::string& key) { return GetDouble(key, 0); }
+
+double TopBarMap::GetDouble(const std::string& key, double defaultValue) {
+    return StringToDouble(DataUtils::GetString(key, DoubleToString(defaultValue)));
+}
+
+void TopBarMap::SetDouble(const std::string& key, double value) { DataUtils::SetString(key, DoubleToString(value)); }
+
+void TopBarMap::DeleTeFileSave(const std::string& key) { DataUtils::DeleteKey(key); }

@@ -1,35 +1,113 @@
 #pragma once
-// The world map's top bar: hearts, coins, gems, keys and cards. So far what others reach: whether it
-// is shown, its icons and the refresh of its counters.
+// The strip along the top of the world map: the current world's coins, the gems, the hearts with
+// their countdown or the unlimited-heart time, the keys against the world's maximum and the cards.
+// It is the way to the shop, the settings and the heart popup, and it acknowledges arriving rewards
+// with a count-up of its numbers and a bounce of the icon.
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
+#include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
 
 class TopBarMap : public SceneSingleton<TopBarMap> {
 public:
     // The bar of the loaded map scene; null outside a map scene.
     static TopBarMap* Instance() { return Current(); }
 
-    // Counts the shown coins and gems to the current amounts.
+    // Counts the coin and gem labels from what they show to the current amounts in 0.5 s.
     void UpdateCoinsGemEffect();
-    // Writes the current world's coins and the gems into the counters ("0" for a negative value).
+    // Writes the current world's coins and the gems at once ("0" for a negative value).
     void updateCoinGem();
-    // The key counter: keys held, a slash, the world's key maximum.
+    void SetCurrentCoinGemBoost(int numCoin, int numGem, int numHeart, int numCard);
+    // Keys held (one less while a key is still flying in), a slash, the world's key maximum.
     void UpdateKey();
     void UpdateCard();
-    // Redraws the heart counter after the hearts changed.
+    void PlayAnimationKey();
+    void PlayAnimationCard();
+    // The heart area: unlimited icon and time, or the count with the time to the next heart, or "Full".
+    void SetInfoHeart();
+    // After the hearts or the language changed elsewhere: redraws the heart area even when its
+    // numbers stayed the same.
     void UpdateHeart();
+    void RunAnimHeart(EventName event, const std::any& payload);
+    void RunAnimCoin(EventName event, const std::any& payload);
+    void RunAnimGem(EventName event, const std::any& payload);
+    static void SetMaxKeyWorldMap();
+
+    void BuyHeart();
+    void BuyBossterOnLevel();
+    void BuyGems();
+    void BuyBosster();
+    void BuyGemsOnSelect();
+    void BuyGemsUpgrade();
+    void ShowTutKey();
+    void ShowTutCard();
+    void ShowFreeCoins();
+    void ShowPopupVideo();
+
+    void ShowSetting(EventName event, const std::any& payload);
+    void ShowShop(EventName event, const std::any& payload);
+    void ShowTopBar(EventName event, const std::any& payload);
+    void HideTopBar(EventName event, const std::any& payload);
+    void ChangeShowTab(EventName event, const std::any& payload);
+    void ActiveObjWatchAds(EventName event, const std::any& payload);
+    void ShowVideoAds(EventName event, const std::any& payload);
+
+    // Preference doubles kept as round-trip text.
+    static double StringToDouble(const std::string& text);
+    static std::string DoubleToString(double value);
+    static double GetDouble(const std::string& key);
+    static double GetDouble(const std::string& key, double defaultValue);
+    static void SetDouble(const std::string& key, double value);
+    static void DeleTeFileSave(const std::string& key);
 
     bool Showing = false;
-    // Bound to the children "Heart", "Coins" and "Gems" when the bar has them.
-    engine::Handle<engine::GameObject> imgHeart, imgCoins, imgGems;
-    // How often each refresh ran; the map scene reads nothing else of the bar yet.
-    int coinGemUpdates = 0, keyUpdates = 0, cardUpdates = 0, heartUpdates = 0;
+    // The icons reward effects fly to.
+    engine::Handle<engine::GameObject> imgHeart, imgCoins, imgGems, imgKey, imgCard;
+    engine::Handle<engine::GameObject> btnAddHeart, infinityHeart, objWatchAds;
+    engine::Handle<engine::Text> txtsCoin, txtsGem, txtsHeart, txtsKey, txtsCard, txtsTimeHeart;
+    std::vector<engine::Handle<engine::RectTransform>> lstImg;
+    std::vector<std::pair<REWARD_TYPE, int>> RewardsADS;
+    engine::Tween tween1;
+
+    float timeStep = 0.04f, timeStep1 = 0.18f, timeBackStep1 = 0.15f, scalerange = 1.15f, scalerange2 = 1.15f,
+          timedelayback = 0.07f, defaulY = -55.f;
+    // How far up the bar slides when hidden, in canvas units.
+    float hiddenOffset = 260.f;
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    void AnimShow();
+    void Bounce(engine::GameObject* icon, float firstScale, float secondScale);
+    void CheckActiveObjWatchAds();
+    void Listen(bool on);
+    void Bind(const char* path, void (TopBarMap::*entry)());
+
+    float restY_ = 0.f;
+    bool listening_ = false;
+    // The amounts the labels were last brought to; a store change since is counted up to.
+    int shownCoin_ = 0, shownGem_ = 0, shownKeys_ = -1, shownCard_ = -1;
+    std::string shownHeart_;
 };

@@ -1,9 +1,29 @@
 #include "map/UIMapHandle.h"
 
-#include "core/ui/UIController.h"
+#include <nlohmann/json.hpp>
 
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "data/stores/DataAchievement.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "map/ButtonMap.h"
+
+REGISTER_COMPONENT(UIMapHandle);
 
 namespace {
 
@@ -14,23 +34,228 @@ const bool registered = (DataAchievement::OnScoreChanged =
                              },
                          true);
 
+engine::GameObject* FindPath(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::FindRoot(std::string_view(path).substr(0, slash), true);
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* t = root->transform()->Find(std::string_view(path).substr(slash + 1));
+    return t ? t->gameObject() : nullptr;
+}
+
 }  // namespace
 
-// The badge and its table come with the map scene; until then there is nothing to light.
-void UIMapHandle::CheckDataAchie() {}
-
-void UIMapHandle::LoadingMap(int IDMap) {
-    GameSetting::IDWorldMap = IDMap;
-    GameSetting::maxLevelWorld = IDMap == 1 ? 90 : IDMap == 2 ? 130 : 120;
+bool UIMapHandle::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"canvas", "camera", "objectTut", "blockDeco", "objButtonLevel", "map_id", "list_res"},
+                                error))
+        return false;
+    return engine::ReadProp(props, "canvas", canvasPath_, error) && engine::ReadProp(props, "camera", cameraPath_, error) &&
+           engine::ReadProp(props, "objectTut", objectTutPath_, error) &&
+           engine::ReadProp(props, "blockDeco", blockDecoPath_, error) &&
+           engine::ReadProp(props, "objButtonLevel", objButtonLevel, error) &&
+           engine::ReadProp(props, "map_id", map_id, error) && engine::ReadProp(props, "list_res", listResPaths_, error);
 }
 
-// Both kinds open the one no-internet popup the map has so far.
-void UIMapHandle::OnInitUINoInternet(bool isFPE) {
-    (void)isFPE;
-    if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
+void UIMapHandle::Awake() {
+    EventDispatcher::Instance().AddListener(EventName::SwitchScene,
+                                            EventHandler::Of(this, &UIMapHandle::ReLoadCanvas, "ReLoadCanvas"), 0);
 }
 
-// The social-login reward shown in the popup comes with the social features.
-void UIMapHandle::ShowPopupFB() {
-    if (UIController* ui = UIController::Instance()) ui->InitPopupFaceBook();
+void UIMapHandle::OnEnable() {
+    SceneSingleton::OnEnable();
+    AddListeners();
+    GameSetting::ScorePlus = 0;
+}
+
+void UIMapHandle::OnDisable() {
+    SceneSingleton::OnDisable();
+    StopAllRoutines();
+    countdown_ = {};
+    RemoveListeners();
+}
+
+void UIMapHandle::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    RemoveListeners();
+    EventDispatcher::Instance().RemoveListener(EventName::SwitchScene,
+                                               EventHandler::Of(this, &UIMapHandle::ReLoadCanvas, "ReLoadCanvas"));
+}
+
+void UIMapHandle::AddListeners() {
+    if (listening_) return;
+    listening_ = true;
+    auto& bus = EventDispatcher::Instance();
+    bus.AddListener(EventName::DestroyPopup,
+                    EventHandler::Of(this, &UIMapHandle::RefrestListPopupInited, "RefrestListPopupInited"), 0);
+    bus.AddListener(EventName::ClickBtnMap, EventHandler::Of(this, &UIMapHandle::ShowPopupWorldMap, "ShowPopupWorldMap"), 0);
+    bus.AddListener(EventName::ClickBtnBackpack, EventHandler::Of(this, &UIMapHandle::ShowBackpack, "ShowBackpack"), 0);
+    bus.AddListener(EventName::ClickBtnSpin, EventHandler::Of(this, &UIMapHandle::ShowSpinWheel, "ShowSpinWheel"), 0);
+    bus.AddListener(EventName::clickBtnSocial, EventHandler::Of(this, &UIMapHandle::OnShowUISocial, "OnShowUISocial"), 0);
+    bus.AddListener(EventName::ClickBtnMail, EventHandler::Of(this, &UIMapHandle::OnShowUIMailbox, "OnShowUIMailbox"), 0);
+    bus.AddListener(EventName::ClickBtnStarterKit,
+                    EventHandler::Of(this, &UIMapHandle::OnShowStarterKit, "OnShowStarterKit"), 0);
+    bus.AddListener(EventName::ClickBtnLogin, EventHandler::Of(this, &UIMapHandle::ClickConnectFB, "ClickConnectFB"), 0);
+    bus.AddListener(EventName::ClickBtnShowProfiles,
+                    EventHandler::Of(this, &UIMapHandle::ShowPopupFriends, "ShowPopupFriends"), 0);
+    bus.AddListener(EventName::ClickBtnResort, EventHandler::Of(this, &UIMapHandle::LoadingResortMap, "LoadingResortMap"), 0);
+    bus.AddListener(EventName::clickBtnNextWorld,
+                    EventHandler::Of(this, &UIMapHandle::OnShowUnlockWorld, "OnShowUnlockWorld"), 0);
+    bus.AddListener(EventName::clickBtnPreviousWorld,
+                    EventHandler::Of(this, &UIMapHandle::OnShowPreviousWorld, "OnShowPreviousWorld"), 0);
+}
+
+void UIMapHandle::RemoveListeners() {
+    if (!listening_) return;
+    listening_ = false;
+    auto& bus = EventDispatcher::Instance();
+    bus.RemoveListener(EventName::DestroyPopup,
+                       EventHandler::Of(this, &UIMapHandle::RefrestListPopupInited, "RefrestListPopupInited"));
+    bus.RemoveListener(EventName::ClickBtnMap, EventHandler::Of(this, &UIMapHandle::ShowPopupWorldMap, "ShowPopupWorldMap"));
+    bus.RemoveListener(EventName::ClickBtnBackpack, EventHandler::Of(this, &UIMapHandle::ShowBackpack, "ShowBackpack"));
+    bus.RemoveListener(EventName::ClickBtnSpin, EventHandler::Of(this, &UIMapHandle::ShowSpinWheel, "ShowSpinWheel"));
+    bus.RemoveListener(EventName::clickBtnSocial, EventHandler::Of(this, &UIMapHandle::OnShowUISocial, "OnShowUISocial"));
+    bus.RemoveListener(EventName::ClickBtnMail, EventHandler::Of(this, &UIMapHandle::OnShowUIMailbox, "OnShowUIMailbox"));
+    bus.RemoveListener(EventName::ClickBtnStarterKit,
+                       EventHandler::Of(this, &UIMapHandle::OnShowStarterKit, "OnShowStarterKit"));
+    bus.RemoveListener(EventName::ClickBtnLogin, EventHandler::Of(this, &UIMapHandle::ClickConnectFB, "ClickConnectFB"));
+    bus.RemoveListener(EventName::ClickBtnShowProfiles,
+                       EventHandler::Of(this, &UIMapHandle::ShowPopupFriends, "ShowPopupFriends"));
+    bus.RemoveListener(EventName::ClickBtnResort,
+                       EventHandler::Of(this, &UIMapHandle::LoadingResortMap, "LoadingResortMap"));
+    bus.RemoveListener(EventName::clickBtnNextWorld,
+                       EventHandler::Of(this, &UIMapHandle::OnShowUnlockWorld, "OnShowUnlockWorld"));
+    bus.RemoveListener(EventName::clickBtnPreviousWorld,
+                       EventHandler::Of(this, &UIMapHandle::OnShowPreviousWorld, "OnShowPreviousWorld"));
+}
+
+void UIMapHandle::Start() {
+    if (!canvas)
+        if (engine::GameObject* c = FindPath(canvasPath_)) canvas = engine::Handle<engine::Transform>(c->transform());
+    if (!CameraSceneMap) CameraSceneMap = engine::Handle<engine::GameObject>(FindPath(cameraPath_));
+    if (!ObjectTut) ObjectTut = engine::Handle<engine::GameObject>(FindPath(objectTutPath_));
+    if (!blockDeco) blockDeco = engine::Handle<engine::GameObject>(FindPath(blockDecoPath_));
+    if (list_res.empty())
+        for (const std::string& path : listResPaths_) list_res.emplace_back(FindPath(path));
+    GameSetting::isPauseGame = false;
+    SetData();
+    StartRoutine(IESetVariableEffectKeyCard());
+    DataManager* data = DataManager::GetInstance();
+    if (GameSetting::STATUSGAME == STATUSGAME::SceneMap && data && data->GetTutorial("Tutorial11") == 1 &&
+        !PopupOpen("ConfirmLogin"))
+        StartRoutine(CheckShowSomething());
+    CheckTimeDailyTask();
+    isStoptus = false;
+}
+
+void UIMapHandle::SetData() {
+    engine::Input::multiTouchEnabled = true;
+    SetProcessRes(GameSetting::IDWorldMap);
+    OnShowAdsCountry();
+    DataUtils::SetInt("SHOW_ADS", 1);
+    CheckTimeWatchAds();
+}
+
+void UIMapHandle::ReLoadCanvas(EventName, const std::any&) {
+    if (engine::GameObject* c = FindPath("Canvas")) canvas = engine::Handle<engine::Transform>(c->transform());
+    CheckTimeDailyTask();
+    OnCheckTimePlay();
+    SetData();
+    if (ButtonMap* buttons = ButtonMap::Instance()) buttons->CheckShowNoticeDailyTask();
+    CheckDataAchie();
+    GameSetting::isShowPopupBoost = 0;
+}
+
+engine::Routine UIMapHandle::IESetVariableEffectKeyCard() {
+    if (!GameSetting::isEffectKeyCard) co_return;
+    co_await engine::Wait(4.2f);
+    GameSetting::isEffectKeyCard = false;
+}
+
+void UIMapHandle::HasAnotherDeviceLogined(const std::any&) {}
+
+void UIMapHandle::RefreshShowPopup() { StartRoutine(CheckShowSomething()); }
+
+engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done) {
+    const double deadline = engine::Time::realtimeSinceStartup + step.timeout;
+    co_await engine::WaitUntil([&] { return done() || engine::Time::realtimeSinceStartup >= deadline; });
+    if (!done())
+        engine::Log::Warning(std::string("UIMapHandle: the map's start-up step '") + step.name + "' did not end within " +
+                             std::to_string(static_cast<int>(step.timeout)) + " s; the map goes on without it");
+}
+
+engine::Routine UIMapHandle::CheckShowSomething() {
+    is_check_show_something = true;
+    engine::Log::Info("is_check_show_something = true");
+    ConsiderAdsCross();
+    co_await WaitStep({"cross-promotion popup", PopupStepTimeout}, [] { return !PopupOpen("AdsCross"); });
+    ConsiderThankUpdate();
+    co_await WaitStep({"key flight", FlagStepTimeout}, [] { return !GameSetting::isShowKey; });
+    co_await WaitStep({"card flight", FlagStepTimeout}, [] { return !GameSetting::isShowCard; });
+    co_await WaitStep({"race icon flight", FlagStepTimeout}, [] { return !GameSetting::isShowRacing; });
+    co_await WaitStep({"login confirmation", PopupStepTimeout}, [] { return !PopupOpen("ConfirmLogin"); });
+    co_await WaitStep({"limited offer", PopupStepTimeout}, [] { return !PopupOpen("LimitedOffer"); });
+    co_await WaitStep({"welcome back", PopupStepTimeout}, [] { return !PopupOpen("WelcomeBack"); });
+    co_await WaitStep({"tournament reward", PopupStepTimeout}, [] { return !PopupOpen("FoodTournamentReward"); });
+    co_await WaitStep({"update available", PopupStepTimeout}, [] { return !PopupOpen("UpdateAvailable"); });
+    co_await WaitStep({"thanks for updating", PopupStepTimeout}, [] { return !PopupOpen("ThankUpdate"); });
+    co_await WaitStep({"tournament", PopupStepTimeout}, [] { return !PopupOpen("FoodTournament"); });
+    co_await WaitStep({"reward box", PopupStepTimeout}, [] { return !PopupOpen("BoxReward"); });
+    co_await WaitStep({"last tournament claim", FlagStepTimeout}, [] { return !GameSetting::checkClaimLastEvent; });
+    co_await WaitStep({"update check", FlagStepTimeout}, [] { return !GameSetting::isCheckUpdateAvailable; });
+    co_await WaitStep({"full-star reward", PopupStepTimeout}, [] { return !PopupOpen("FullStar"); });
+    co_await WaitStep({"piggy-bank collection", FlagStepTimeout}, [] { return !GameSetting::CollectPiggy; });
+    co_await WaitStep({"new-restaurant gift", FlagStepTimeout}, [this] { return !isThreadNewResGift; });
+    co_await WaitStep({"gift box", FlagStepTimeout}, [this] { return !isThreadNormalGift; });
+    co_await engine::NextFrame();
+    if (!CheckShowTut() && !isNewResUnlockGift) InitAutoShowPopup();
+    is_check_show_something = false;
+    ++chainRunsDone_;
+    engine::Log::Info("is_check_show_something = false");
+}
+
+bool UIMapHandle::IsNewDay() {
+    const std::string today = engine::Clock::Now().Date().ToString().substr(0, 10);
+    if (DataUtils::GetString("LastCheckedDate", "") == today) return false;
+    DataUtils::SetString("LastCheckedDate", today);
+    engine::Prefs::Save();
+    return true;
+}
+
+void UIMapHandle::ConsiderAdsCross() {
+    if (ConnectDB::showPopupAdsCross <= 0 || ShowAdsCross) return;
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;
+    DataAdsCross& store = data->m_DataAdsCross();
+    if (IsNewDay()) {
+        store.SetInt("numShowInDay", 0);
+        store.SetInt("numOpenGameAndShow", 0);
+    }
+    if (store.GetInt("numShowInDay", 0) >= ConnectDB::numShowInDayCross || store.GetInt("showPopupAfterClick", 0) >= 1)
+        return;
+    const int opens = store.GetInt("numOpenGameAndShow", 0) + 1;
+    store.SetInt("numOpenGameAndShow", opens);
+    ShowAdsCross = true;
+    if (opens < ConnectDB::numOpenGameAndShow) return;
+    if (UIController* ui = UIController::Instance()) ui->InitAdsCross();
+    store.SetInt("numShowInDay", store.GetInt("numShowInDay", 0) + 1);
+    store.SetInt("numOpenGameAndShow", 0);
+}
+
+void UIMapHandle::ConsiderThankUpdate() {
+    const std::string version = engine::Application::version();
+    const std::string stored = DataUtils::GetString("ThanksVersion", version);
+    if (GameConstan::compareString(stored, version) && version != DataUtils::GetString("ThanksVersion", "0") &&
+        GameSetting::isShowThanksFor != 0)
+        if (UIController* ui = UIController::Instance()) ui->InitThankUpdateVersion();
+}
+
+bool UIMapHandle::PopupOpen(std::string_view rootName) {
+    UIController* ui = UIController::Instance();
+    if (!ui) return false;
+    engine::Transform* parent = ui->PopupParent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
+        if (child->activeSelf() && child->name() == rootName) return true;
+    }
+    return false;
 }

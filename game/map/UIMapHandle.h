@@ -1,22 +1,192 @@
 #pragma once
-// The map scene's driver; only the part the player stores reach so far: whether a map is loaded
-// and its achievement check.
+// The driver of every world map scene: wires the map's button events to their popups, keeps the
+// map's timers and counters, and runs the start-up chain that lets queued popups and effects end
+// before it opens at most one popup of its own choosing.
+#include <any>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
+#include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+#include "engine/platform/DateTime.h"
+#include "tutorial/TypeMoreTutorial.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class PopupBase;
 
 class UIMapHandle : public SceneSingleton<UIMapHandle> {
 public:
     // The driver of the loaded map scene; null outside a map scene.
     static UIMapHandle* Instance() { return Current(); }
+    // The next map's driver takes over only once this one's scene has ended.
+    static constexpr bool KeepFirst = true;
 
-    // Re-evaluates the achievement badge against the achievement table.
+    // One wait of the start-up chain: what it waits for and how long at most, in real seconds.
+    struct ChainStep {
+        const char* name;
+        float timeout;
+    };
+    // Popups are closed by the player, so their waits are long; flags of effects and server
+    // requests clear by themselves, so a short wait means something never answered.
+    static constexpr float PopupStepTimeout = 120.f;
+    static constexpr float FlagStepTimeout = 8.f;
+
+    // ---- scene values ----
+    engine::Handle<engine::Transform> canvas;
+    engine::Handle<engine::GameObject> CameraSceneMap;
+    engine::Handle<engine::GameObject> ObjectTut;
+    engine::Handle<engine::GameObject> blockDeco;
+    std::string objButtonLevel;  // template of the level-number effect
+    int map_id = 1;
+    std::vector<engine::Handle<engine::GameObject>> list_res;
+    std::vector<engine::Handle<PopupBase>> LstpopupInited;
+
+    // ---- state ----
+    bool is_check_show_something = false;
+    bool is_creating_ui_boxReward = false;
+    bool is_delay_effect_unlock = false;
+    bool isNewResUnlockGift = false, isNormalUnlockGift = false;
+    bool isThreadNewResGift = false, isThreadNormalGift = false;
+    bool is_showing_tutorial = false;
+    bool isShowAchie = false;
+    bool isStoptus = false;
+    bool effectUnlock = false;
+    bool refestLstPopup = true, reload = false;
+    engine::DateTime oldDate, newDate;
+    int hour = 0, minute = 0, second = 0;
+    engine::TimeSpan _timespan;
+    int coutNumberLoadAds = 0;
+    engine::DateTime timeCoun;
+    engine::TimeSpan timeSpanDaily;
+    int _numMail = 0;
+    int featureData = 0, greatDealData = 0;  // ids of the chosen rows; 0 for none
+    static inline bool InitPopupAchie = false;
+    static inline bool ShowAdsCross = false;
+
+    // ---- start-up (map scene driver) ----
+    void SetData();
+    engine::Routine CheckShowSomething();
+    void RefreshShowPopup();
+    void ReLoadCanvas(EventName event, const std::any& payload);
+    engine::Routine IESetVariableEffectKeyCard();
+    void HasAnotherDeviceLogined(const std::any& notification);
+    // Local calendar date changed since the last call that answered true.
+    static bool IsNewDay();
+    // Runs of the start-up chain that reached their end since the scene started.
+    int chainRunsDone() const { return chainRunsDone_; }
+
+    // ---- automatic popups ----
+    void InitAutoShowPopup();
+    bool SetTimeWelcomeback();
+    bool CheckInitIAP();
+    bool CheckInitEvent();
+    bool CheckInitEventRacing();
+    bool CheckInitPiggy();
+    static int CheckTimeLogin();
+    engine::Routine CreateBoxWCB(std::vector<std::pair<REWARD_TYPE, int>> Rewards);
+    engine::Routine waitShowLevelScene();
+    // What the last InitAutoShowPopup decided, for the map's own checks: the popup it opened, or
+    // "LevelScreen" for the automatic level screen, or "" for nothing.
+    const std::string& lastAutoPopup() const { return lastAutoPopup_; }
+
+    // ---- feature tutorials and unlock effects ----
+    bool CheckShowTut();
+    engine::Routine ShowTut(TypeMoreTutorial type);
+    void EffectNewLanding(int idLevel, int CountLevelOpen);
+    engine::Routine DelayEffectUnlock(int idLevel, int CountLevelOpen);
+    void ShowNewResUnlockGift(int res_id);
+
+    // ---- daily resets ----
+    void CheckTimeDailyTask();
+    void ResetDataDaily();
+    void CheckRandomDaily();
+    void OnCheckTimePlay();
+
+    // ---- video button and interstitials ----
+    void CheckTimeWatchAds();
+    engine::Routine CountDownTimeWatch();
+    void ShowNumAds();
+    void deactive_btn_video();
+    engine::Routine acive_btn_video(float time);
+    void OnShowAdsCountry();
+    void OnCheckShowAds();
+    void LoadAndShowAds();
+    void OnShowAds();
+
+    // ---- achievements ----
     void CheckDataAchie();
-    // The map's no-internet popup (isFPE false: the ordinary one).
-    void OnInitUINoInternet(bool isFPE);
-    // The social-account popup (log in or out).
-    void ShowPopupFB();
-    // Makes world IDMap the current world with its level count (90, 130, else 120). The world's
-    // bundle and scene come with the map scene.
+    void CheckShowAchievement();
+    void CheckOpenAchiNotice();
+    engine::Routine WaitCheckShowAchie();
+
+    // ---- worlds ----
     void LoadingMap(int IDMap);
+    void OnShowUnlockWorld(EventName event, const std::any& payload);
+    void OnShowPreviousWorld(EventName event, const std::any& payload);
+    void ShowPopupWorldMap(EventName event, const std::any& payload);
+    void OnShowPopupWorldMap();
+    void OnShowWorldMap();
+    void OnShowBackMapMiniGmae(EventName event, const std::any& payload);
+    void LoadingResortMap(EventName event, const std::any& payload);
+    void ReplaceCameraAndCanvas(const std::any& payload);
+    void SetProcessRes(int worldMap);
+
+    // ---- mail and server requests ----
+    void CheckEmail();
+    void GetListMail();
+    void OnShowUIMailbox(EventName event, const std::any& payload);
+    void ShowNumMail(int num);
+    void CheckEvent();
+
+    // ---- popup openers and register ----
+    void OnInitUINoInternet(bool isFPE);
+    void ShowSpinWheel(EventName event, const std::any& payload);
+    void ShowBackpack(EventName event, const std::any& payload);
+    void ClickConnectFB(EventName event, const std::any& payload);
+    void ShowPopupFB();
+    void ShowPopupFriends(EventName event, const std::any& payload);
+    void OnShowUISocial(EventName event, const std::any& payload);
+    void OnShowStarterKit(EventName event, const std::any& payload);
+    void OnShowShop(GameSupport::TAB_IAP tabIAP, bool isUpgrade, bool offEF);
+    void OnShowFindKey();
+    void OnShowUpgrade();
+    void OnShowUpgradeRes(int idRestaurant);
+    void RefrestListPopupInited(EventName event, const std::any& payload);
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Open when a live, active object of that popup's root name hangs under the popup canvas.
+    static bool PopupOpen(std::string_view rootName);
+
+private:
+    // Waits until `done` holds or `step`'s time-out passes; a time-out is logged and the chain goes on.
+    engine::Routine WaitStep(ChainStep step, std::function<bool()> done);
+    void ConsiderAdsCross();
+    void ConsiderThankUpdate();
+    void AddListeners();
+    void RemoveListeners();
+    void GoToWorld(int world);
+    bool RequestTutorial(TypeMoreTutorial type, int scrollLevel);
+
+    std::string canvasPath_ = "Canvas", cameraPath_ = "Main Camera", objectTutPath_, blockDecoPath_;
+    std::vector<std::string> listResPaths_;
+    bool listening_ = false;
+    int chainRunsDone_ = 0;
+    std::string lastAutoPopup_;
+    engine::RoutineHandle countdown_;
 };

@@ -81,6 +81,10 @@ struct GameSettingShop {
     static inline int priceBuyHeart = 0;
     static inline int levelShowGreat = 4;
     static inline std::string trackingGreat = "";
+    // The map opened the great deal, or the feature pack, by itself in this run.
+    static inline int GreatDeal = 0, FeaturePack = 0;
+    // Remote switch: the next feature pack follows the player's spending segment.
+    static inline int IAP_New = 0;
     static inline bool checkNoticeGD = false;
     static inline bool is_player_open_iap = false, is_buy_current_iap = false, isAdsStaterPack = false;
     static inline std::map<std::string, std::string> localPriceDictionary;

@@ -79,7 +79,13 @@ TEST_F(LanguageFlow, SwitchRedrawsTheHeartCountersInTheNewLanguage) {
     engine::GameObject* miniRoot = Object("MiniTopbar", nullptr, true);
     engine::Text* miniCount = Label("Count", Object("Heart", miniRoot, true));
     miniRoot->AddComponent<MiniTopbar>();
-    auto* mapBar = Make<TopBarMap>("TopBarMap");
+    engine::GameObject* mapRoot = Object("TopBarMap", nullptr, true);
+    engine::GameObject* mapHeart = Object("Heart", mapRoot, true);
+    Label("Count", mapHeart);
+    engine::Text* mapTime = Label("Time", mapHeart);
+    mapRoot->AddComponent<TopBarMap>();
+    Frame();
+    ASSERT_EQ(mapTime->text, "Full");
 
     SettingLanguage* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
@@ -87,8 +93,9 @@ TEST_F(LanguageFlow, SwitchRedrawsTheHeartCountersInTheNewLanguage) {
 
     EXPECT_EQ(hearts->txtTime->text, "Đầy");
     EXPECT_EQ(currency.TimeHeart(), "");
+    RunFor(0.6);  // the small bar counts its numbers up
     EXPECT_EQ(miniCount->text, std::to_string(currency.PlayerMaxHeart()));
-    EXPECT_EQ(mapBar->heartUpdates, 1);
+    EXPECT_EQ(mapTime->text, "Đầy");
 }
 
 TEST_F(LanguageFlow, SwitchOnTheMapReopensTheCurrentWorld) {

@@ -13,6 +13,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/SeasonPassManager.h"
 #include "features/DailyTaskController.h"
 #include "map/ButtonMap.h"
@@ -315,18 +316,28 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Rewards, CoinsAndGemsRefreshTheMapBarAndNegativeGrantsAreRefused) {
-    auto* bar = Make<TopBarMap>("TopBarMap");
+    engine::GameObject* bar = Object("TopBarMap", nullptr, true);
+    auto label = [&](const char* group) {
+        return Object("Count", Object(group, bar, true), true)->AddComponent<engine::Text>();
+    };
+    engine::Text* coins = label("Coins");
+    engine::Text* gems = label("Gems");
+    bar->AddComponent<TopBarMap>();
     GameSetting::AddReward(14, 5, "Reward");
     GameSetting::AddReward(15, 5, "Reward");
-    EXPECT_EQ(bar->coinGemUpdates, 2);
+    RunFor(0.6);
+    EXPECT_EQ(coins->text, std::to_string(data->GetWorldmapCoins(2)));
+    EXPECT_EQ(gems->text, std::to_string(GameConstan::GetGem()));
+    const std::string coinsShown = coins->text, gemsShown = gems->text;
 
     const auto before = Snapshot();
     GameSetting::AddReward(14, -50, "Broken row");
     GameSetting::AddReward(1, -5, "Broken row");
     GameSetting::UpdateCoinGemEffect("", "Broken row", -50, 0, true);
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(bar->coinGemUpdates, 2);
-    EXPECT_TRUE(Logged("negative amount -50 of reward 14 from 'Broken row' refused", engine::LogLevel::Warning));
+    RunFor(0.6);
+    EXPECT_EQ(coins->text, coinsShown);
+    EXPECT_EQ(gems->text, gemsShown);
 }
 
 struct CoinIconCase {

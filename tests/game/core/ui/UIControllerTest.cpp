@@ -275,7 +275,7 @@ TEST_F(PopupFactory, TheSmallTopBarIsReusedWhileTheMiniGameBarIsAlwaysNew) {
     Controller()->InitMiniTopbar(false, true, false, false);
     EXPECT_EQ(Open("MiniTopbar"), 1);
     MiniTopbar* bar = Popup("MiniTopbar")->GetComponent<MiniTopbar>();
-    ASSERT_EQ(bar->showings.size(), 2u);
+    ASSERT_EQ(bar->numShow, 2);
     EXPECT_FALSE(bar->imgCoin->activeSelf());
     EXPECT_TRUE(bar->imgGem->activeSelf());
 

@@ -14,6 +14,7 @@
 #include "data/store/DataManager.h"
 #include "engine/scene/Prefabs.h"
 #include "features/ManagerHeart.h"
+#include "engine/ui/Text.h"
 #include "map/TopBarMap.h"
 #include "support/EngineTest.h"
 #include "ui/qa/CheatForQA.h"
@@ -52,20 +53,25 @@ TEST_F(CheatWiring, AddHeartGivesFiveOnlyWhileTheMapTopBarExists) {
     Press("Add Heart");
     EXPECT_EQ(GameConstan::GetHeart(), 0);
 
-    auto* bar = Make<TopBarMap>("TopBarMap");
+    engine::GameObject* bar = Object("TopBarMap", nullptr, true);
+    engine::GameObject* count = Object("Count", Object("Heart", bar, true), true);
+    auto* label = count->AddComponent<engine::Text>();
+    bar->AddComponent<TopBarMap>();
     Make<ManagerHeart>("Hearts");
     Press("Add Heart");
     EXPECT_EQ(GameConstan::GetHeart(), 5);
-    EXPECT_EQ(bar->heartUpdates, 1);
+    EXPECT_EQ(label->text, "5");
 }
 
 TEST_F(CheatWiring, AddCardRedrawsTheMapTopBarsCards) {
     const int cards = data->GetDataCurrency().TotalCard();
-    auto* bar = Make<TopBarMap>("TopBarMap");
+    engine::GameObject* bar = Object("TopBarMap", nullptr, true);
+    auto* label = Object("Count", Object("Card", bar, true), true)->AddComponent<engine::Text>();
+    bar->AddComponent<TopBarMap>();
     OnPage(2);
     Press("Add Card");
     EXPECT_EQ(data->GetDataCurrency().TotalCard(), cards + 100);
-    EXPECT_EQ(bar->cardUpdates, 1);
+    EXPECT_EQ(label->text, std::to_string(cards + 100));
 }
 
 TEST_F(CheatWiring, NavigationOpensThePopupsOfTheController) {

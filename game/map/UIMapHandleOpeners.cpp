@@ -1,0 +1,399 @@
+// The map driver's world switching, mail requests, popup openers and popup register.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "map/MapData.h"
+#include "map/UIMapHandle.h"
+#include "online/APIServerManager.h"
+
+namespace {
+
+void Click() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+}
+void NormalClick() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+}
+
+UIController* Ui() { return UIController::Instance(); }
+
+// "email_user_get": the mails waiting for the logged-in player.
+struct APIGetListEmailResult : APIResultBase {
+    std::vector<EmailData> datas;
+    bool Read(const nlohmann::json& reply) override {
+        if (!APIResultBase::Read(reply)) return false;
+        if (!reply.contains("datas")) return true;
+        const auto& list = reply["datas"];
+        if (!list.is_array()) return false;
+        for (const auto& mail : list) {
+            if (!mail.is_object()) return false;
+            EmailData d;
+            const auto type = mail.find("email_type");
+            const auto from = mail.find("sent_by");
+            if (type != mail.end() && type->is_number_integer()) d.email_type = type->get<int>();
+            if (from != mail.end() && from->is_string()) d.sent_by = from->get<std::string>();
+            datas.push_back(std::move(d));
+        }
+        return true;
+    }
+};
+
+class PlayerRequest : public APIBase {
+public:
+    explicit PlayerRequest(std::string command) : APIBase(std::move(command)) {
+        AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
+        AddField("username", DataLoginUtils::GetUserName());
+        AddField("login_type", std::to_string(DataLoginUtils::SyncLoginType()));
+    }
+};
+
+class APIGetListEmail : public PlayerRequest {
+public:
+    APIGetListEmail() : PlayerRequest("email_user_get") {}
+    std::unique_ptr<APIResultBase> MakeResult() const override { return std::make_unique<APIGetListEmailResult>(); }
+};
+
+bool Succeeded(const APIResultBase& result) { return result.status == "0"; }
+
+}  // namespace
+
+// ---- worlds ----
+
+void UIMapHandle::LoadingMap(int IDMap) {
+    GameSetting::IDWorldMap = IDMap;
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    const int activeIndex = active ? active->buildIndex() : -1;
+    DataManager* data = DataManager::GetInstance();
+    const auto common = [&] {
+        DataUtils::SetInt("WorldMap", IDMap);
+        ConnectDB::InitStar();
+        if (data) data->GetDataWorld(IDMap).SetTotalKeys(data->GetWorldMapKeys(IDMap));
+    };
+    const auto closing = [] {
+        GameSetting::LevelFindKey = 0;
+        GameSetting::SetlevelKey();
+        if (UIController* ui = Ui()) ui->isLoadMapDone = false;
+    };
+    const std::string now = GameSetting::ConvertTimeToString(engine::Clock::UtcNow());
+    if (IDMap == 1) {
+        GameSetting::maxLevelWorld = 90;
+        common();
+        if (activeIndex == GameConstan::id_map1) return;
+        closing();
+        if (UIController* ui = Ui()) ui->LoadingMap(1);
+        return;
+    }
+    if (data && IDMap == 2 && data->GetDataWorld(2).FIRSTPLAYMAP2().empty()) data->GetDataWorld(2).SetFIRSTPLAYMAP2(now);
+    if (data && IDMap > 2 && data->GetDataWorld(IDMap).FIRSTPLAYMAP().empty()) data->GetDataWorld(IDMap).SetFIRSTPLAYMAP(now);
+    if (IDMap == 2) {
+        GameSetting::maxLevelWorld = 130;
+    } else {
+        GameSetting::maxLevelWorld = 120;  // the map rows carry no level count of their own
+    }
+    common();
+    GameSetting::ClearCacheMap2();
+    GameSetting::LoadBundleMap(IDMap);
+    // Every world's map relies on LevelFindKey naming its own level that still lacks a key, so
+    // the key is recomputed whichever scene is active.
+    if (IDMap == 2 && activeIndex == GameConstan::id_map2) return;
+    closing();
+}
+
+void UIMapHandle::GoToWorld(int world) {
+    auto row = MapData::map.find(world);
+    if (row == MapData::map.end()) return;
+    UIController* ui = Ui();
+    const std::string& key = row->second.keyDown;
+    const bool current = !key.empty() && DataUtils::HasKey(key) &&
+                         DataUtils::GetString(key, "") == DataUtils::GetString("versionDownMap" + std::to_string(world), "");
+    if (current) {
+        if (ui) ui->LoadingMap(world);
+        LoadingMap(world);
+        return;
+    }
+    if (GameConstan::HasInternet()) {
+        if (ui) {
+            ui->isLoadMapDone = true;
+            ui->LoadingMap(world);
+        }
+        return;
+    }
+    if (ui) ui->InitNoInternetMap();
+    EventDispatcher::Instance().Dispatch(EventName::ChangeActiveHandNewWorld);
+}
+
+void UIMapHandle::OnShowUnlockWorld(EventName, const std::any&) {
+    Click();
+    DataManager* data = DataManager::GetInstance();
+    UIController* ui = Ui();
+    if (!data || !ui) return;
+    if (data->GetDataWorld(GameSetting::IDWorldMap).RewardWorld() == 0) {
+        ui->InitPopupUnlockNewWorld();
+        return;
+    }
+    const int next = GameSetting::IDWorldMap + 1;
+    if (next == 2 || MapData::map.count(next)) {
+        if (next == 2 && !MapData::map.count(2)) LoadingMap(2);
+        else GoToWorld(next);
+        return;
+    }
+    ui->InitComingSoon();
+}
+
+void UIMapHandle::OnShowPreviousWorld(EventName, const std::any&) {
+    Click();
+    const int world = GameSetting::IDWorldMap;
+    if (world <= 1) return;
+    if (world == 2) {
+        GameSetting::SeclectMap = true;
+        LoadingMap(1);
+        return;
+    }
+    if (MapData::map.count(world - 1)) {
+        GoToWorld(world - 1);
+        return;
+    }
+    if (UIController* ui = Ui()) ui->InitNoInternetMap();
+    EventDispatcher::Instance().Dispatch(EventName::ChangeActiveHandNewWorld);
+}
+
+void UIMapHandle::OnShowBackMapMiniGmae(EventName, const std::any&) {
+    Click();
+    const int world = GameSetting::IDWorldMap;
+    if (world == 2) {
+        GameSetting::SeclectMap = true;
+        LoadingMap(2);
+    } else if (MapData::map.count(world)) {
+        GoToWorld(world);
+    } else if (world == 1) {
+        LoadingMap(1);
+    } else {
+        if (UIController* ui = Ui()) ui->InitNoInternetMap();
+        EventDispatcher::Instance().Dispatch(EventName::ChangeActiveHandNewWorld);
+    }
+}
+
+void UIMapHandle::ShowPopupWorldMap(EventName, const std::any&) { OnShowPopupWorldMap(); }
+
+void UIMapHandle::OnShowPopupWorldMap() {
+    NormalClick();
+    Click();
+    DataManager* data = DataManager::GetInstance();
+    UIController* ui = Ui();
+    if (!data || !ui) return;
+    DataWorldmap& world = data->GetDataWorld(GameSetting::IDWorldMap);
+    if (world.RewardWorld() == 0 && world.TotalKeys() >= GameSetting::maxLevelWorld && GameSetting::maxLevelWorld > 0) {
+        ui->InitPopupUnlockNewWorld();
+        return;
+    }
+    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    ui->InitPopupWorldMap();
+}
+
+void UIMapHandle::OnShowWorldMap() {
+    NormalClick();
+    Click();
+    const int next = GameSetting::IDWorldMap + 1;
+    if (DataUtils::HasKey("UnlockWorld" + std::to_string(next))) {
+        if (GameData::OnGetLevel(next) == 0) GameData::OnSetLevelUnlock(next, 1);
+        LoadingMap(next);
+        return;
+    }
+    OnShowPopupWorldMap();
+}
+
+void UIMapHandle::LoadingResortMap(EventName, const std::any& payload) {
+    if (GameData::OnGetLevel(1) < GameSetting::LEVEL_UNLOCK_DECORATE) {
+        if (UIController* ui = Ui()) ui->InitPopupDecoInfo();
+        return;
+    }
+    ReplaceCameraAndCanvas(payload);
+}
+
+// The decoration scenes come with the decoration feature; until they are in the build a request
+// opens nothing.
+void UIMapHandle::ReplaceCameraAndCanvas(const std::any& payload) {
+    const auto* request = std::any_cast<std::pair<bool, int>>(&payload);
+    if (!request) return;
+    const int index = request->second == 1 ? 3 : request->second == 2 ? 5 : -1;
+    if (index < 0) return;
+    if (!engine::SceneManager::FindScene(index)) {
+        engine::Log::Warning("UIMapHandle: decoration set " + std::to_string(request->second) + " has no scene in this build");
+        return;
+    }
+    engine::SceneManager::LoadScene(index);
+}
+
+void UIMapHandle::SetProcessRes(int worldMap) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data || (worldMap != 1 && worldMap != 2)) return;
+    const int keys = data->GetWorldMapKeys(worldMap);
+    const auto text = [keys](int needed) {
+        return keys > needed ? std::to_string(needed) + "/" + std::to_string(needed)
+                             : std::to_string(keys) + "/" + std::to_string(needed);
+    };
+    auto& bus = EventDispatcher::Instance();
+    if (worldMap == 1) {
+        bus.Dispatch(EventName::ChangeProgressRes1, std::any(text(10)));
+        bus.Dispatch(EventName::ChangeProgressRes2, std::any(text(10)));
+        bus.Dispatch(EventName::ChangeProgressRes3, std::any(text(30)));
+        bus.Dispatch(EventName::ChangeProgressRes4, std::any(text(60)));
+        return;
+    }
+    bus.Dispatch(EventName::ChangeProgressRes5, std::any(std::string("0/0")));
+    bus.Dispatch(EventName::ChangeProgressRes6, std::any(text(30)));
+    bus.Dispatch(EventName::ChangeProgressRes7, std::any(text(60)));
+    bus.Dispatch(EventName::ChangeProgressRes8, std::any(text(90)));
+}
+
+// ---- mail and server requests ----
+
+void UIMapHandle::CheckEmail() {
+    _numMail = 0;
+    engine::Handle<UIMapHandle> self(this);
+    APIServerManager::SendPostAPI(
+        APIGetListEmail(),
+        [self](const APIResultBase& reply) {
+            UIMapHandle* map = self.get();
+            const auto* mails = dynamic_cast<const APIGetListEmailResult*>(&reply);
+            if (!map || !mails || !Succeeded(reply)) {
+                engine::Log::Info("fail");
+                return;
+            }
+            GameSetting::datas = mails->datas;
+            map->_numMail = static_cast<int>(std::count_if(mails->datas.begin(), mails->datas.end(), [](const EmailData& m) {
+                return !(m.email_type == 1 && m.sent_by == "Social");
+            }));
+            map->ShowNumMail(map->_numMail);
+        },
+        [](const std::string&) { engine::Log::Info("fail"); });
+}
+
+void UIMapHandle::GetListMail() {
+    GameSetting::datas.clear();
+    APIServerManager::SendPostAPI(
+        APIGetListEmail(),
+        [](const APIResultBase& reply) {
+            const auto* mails = dynamic_cast<const APIGetListEmailResult*>(&reply);
+            if (!mails || !Succeeded(reply)) {
+                engine::Log::Info("fail");
+                return;
+            }
+            GameSetting::datas = mails->datas;
+        },
+        [](const std::string&) { engine::Log::Info("fail"); });
+}
+
+void UIMapHandle::OnShowUIMailbox(EventName, const std::any&) {
+    NormalClick();
+    GetListMail();
+    if (UIController* ui = Ui()) ui->InitUIMailbox();
+}
+
+void UIMapHandle::ShowNumMail(int num) {
+    auto& bus = EventDispatcher::Instance();
+    bus.Dispatch(EventName::ChangeActiveObjectnumMail, std::any(num > 0));
+    if (num > 0) bus.Dispatch(EventName::ChangeTextNumMail, std::any(std::to_string(num)));
+}
+
+void UIMapHandle::CheckEvent() {
+    APIServerManager::SendPostAPI(PlayerRequest("event_fsc_get_event_info_this_week"), [](const APIResultBase&) {});
+}
+
+// ---- popup openers ----
+
+void UIMapHandle::OnInitUINoInternet(bool isFPE) {
+    (void)isFPE;  // the events' variant of the popup comes with the events
+    if (UIController* ui = Ui()) ui->InitNoInternetMap();
+}
+
+void UIMapHandle::ShowSpinWheel(EventName, const std::any&) {
+    Click();
+    if (UIController* ui = Ui()) ui->InitPopupSpinWheel();
+}
+
+void UIMapHandle::ShowBackpack(EventName, const std::any&) {
+    Click();
+    if (UIController* ui = Ui()) ui->InitBackpack();
+    EventDispatcher::Instance().Dispatch(EventName::clickbtnMenu);
+}
+
+void UIMapHandle::ClickConnectFB(EventName, const std::any&) {
+    Click();
+    if (GameSetting::isClickShowPopupFB) return;
+    GameSetting::isClickShowPopupFB = true;
+    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    ShowPopupFB();
+}
+
+// The social-login reward shown in the popup comes with the social features.
+void UIMapHandle::ShowPopupFB() {
+    if (UIController* ui = Ui()) ui->InitPopupFaceBook();
+}
+
+void UIMapHandle::ShowPopupFriends(EventName, const std::any&) { NormalClick(); }
+
+void UIMapHandle::OnShowUISocial(EventName, const std::any&) {
+    NormalClick();
+    Click();
+    // Without a server account the panel has nothing to show; the social tip comes with the teams.
+    if (DataLoginUtils::SyncUserId() == 0) return;
+    if (UIController* ui = Ui()) ui->InitPopupUISocial();
+}
+
+void UIMapHandle::OnShowStarterKit(EventName, const std::any&) {
+    NormalClick();
+    Click();
+    if (UIController* ui = Ui()) ui->InitPopupStarter_Kits();
+}
+
+void UIMapHandle::OnShowShop(GameSupport::TAB_IAP tabIAP, bool isUpgrade, bool offEF) {
+    if (UIController* ui = Ui()) ui->InitPopupShop(tabIAP, isUpgrade, offEF);
+}
+
+void UIMapHandle::OnShowFindKey() {
+    if (UIController* ui = Ui()) ui->InitPopupFindKey();
+}
+
+void UIMapHandle::OnShowUpgrade() {
+    if (GameSetting::IDRestaurant >= 1 && GameSetting::IDRestaurant <= 9) OnShowUpgradeRes(GameSetting::IDRestaurant);
+}
+
+void UIMapHandle::OnShowUpgradeRes(int idRestaurant) {
+    GameSetting::IDRestaurant = idRestaurant;
+    if (UIController* ui = Ui()) ui->InitPopupUpgrade();
+}
+
+// ---- popup register ----
+
+void UIMapHandle::RefrestListPopupInited(EventName, const std::any&) {
+    refestLstPopup = false;
+    // A stable sort keeps popups of equal priority in their order, as adjacent exchanges would.
+    std::stable_sort(LstpopupInited.begin(), LstpopupInited.end(),
+                     [](const engine::Handle<PopupBase>& a, const engine::Handle<PopupBase>& b) {
+                         const int pa = a ? a->GetPriority() : 0;
+                         const int pb = b ? b->GetPriority() : 0;
+                         return pa < pb;
+                     });
+    std::vector<engine::Handle<PopupBase>> alive;
+    for (auto& popup : LstpopupInited)
+        if (popup) alive.push_back(popup);
+    LstpopupInited = std::move(alive);
+    refestLstPopup = true;
+}

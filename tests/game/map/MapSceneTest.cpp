@@ -1,0 +1,619 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "level/kitchen/AutoPlayer.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "level/flow/LevelResultScreen.h"
+#include "map/ButtonMap.h"
+#include "map/MapData.h"
+#include "map/MiniTopbar.h"
+#include "map/TopBarMap.h"
+#include "map/UIMapHandle.h"
+#include "map/UINaviagteButtonHandle.h"
+#include "data/stores/DataAchievement.h"
+#include "online/APIServerManager.h"
+#include "support/EngineTest.h"
+#include "tutorial/MoreTutorialBase.h"
+
+namespace {
+
+// The shipped map scenes over a player's stores, as the game reaches them after its start-up.
+class MapScene : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        engine::Log::StartCapture(true);
+        SetUtcNow("2026/12/27 10:00:00");
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        data = holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+        ConnectDB::LoadDataGame();
+        data->SetTutorial("Tutorial11", 1);
+        // The start-up scene has run its update check before any map opens.
+        GameSetting::isCheckUpdateAvailable = false;
+    }
+
+    void OpenMap(int world = 1) {
+        GameSetting::IDWorldMap = world;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
+        Frame();
+        Frame();
+        map = UIMapHandle::Instance();
+        ASSERT_NE(map, nullptr);
+    }
+
+    bool ChainEnded() const { return map && map->chainRunsDone() > 0 && !map->is_check_show_something; }
+
+    // Below the top bar, hidden objects included.
+    engine::GameObject* InBar(const std::string& path) {
+        engine::Transform* t = TopBarMap::Instance()->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    engine::Text* Label(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<engine::Text>() : nullptr;
+    }
+
+    std::string ActiveScene() const {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene ? scene->name() : "";
+    }
+
+    DataManager* data = nullptr;
+    UIMapHandle* map = nullptr;
+};
+
+bool AnyError() {
+    for (const auto& line : engine::Log::Captured())
+        if (line.level == engine::LogLevel::Error) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(MapScene, WorldOneShowsItsMapTopBarAndButtonsWithoutAnError) {
+    OpenMap(1);
+    EXPECT_EQ(ActiveScene(), "SceneMap1");
+    EXPECT_NE(TopBarMap::Instance(), nullptr);
+    EXPECT_NE(ButtonMap::Instance(), nullptr);
+    for (const char* button : {"Canvas/BtnPlay", "Canvas/ButtonMap/BtnShop", "Canvas/ButtonMap/BtnWorld",
+                               "Canvas/ButtonMap/BtnSetting", "Canvas/MapView/Content/Levels/Level90"})
+        EXPECT_NE(engine::GameObject::Find(button), nullptr) << button;
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    EXPECT_FALSE(AnyError());
+}
+
+TEST_F(MapScene, ThePlayButtonStartsTheNextLevelOfTheProgress) {
+    GameData::OnSetLevelUnlock(1, 3);
+    OpenMap(1);
+    EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text.back(), '3');
+    ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
+    EXPECT_EQ(GameSetting::Num_Levels, 3);
+    EXPECT_EQ(GameSetting::IDWorldMap, 1);
+    EXPECT_EQ(GameSetting::STATUSGAME, STATUSGAME::SceneGamePlay);
+}
+
+TEST_F(MapScene, LaterWorldsAndWorldTwoOpenTheirOwnMaps) {
+    OpenMap(2);
+    EXPECT_EQ(ActiveScene(), "SceneMap2");
+    EXPECT_NE(engine::GameObject::Find("Canvas/MapView/Content/Levels/Level130"), nullptr);
+    OpenMap(3);
+    EXPECT_EQ(ActiveScene(), "SceneMap");
+    // Without its downloaded bundle a later world still opens, on placeholder art, and says so once.
+    EXPECT_TRUE(Logged("map bundle of world 3", engine::LogLevel::Warning));
+    EXPECT_FALSE(AnyError());
+}
+
+TEST_F(MapScene, TopBarShowsTheStoresAndFollowsTheirChanges) {
+    GameConstan::SetHeart(3);
+    OpenMap(1);
+    const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(coins));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(gems));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, "3");
+    EXPECT_TRUE(InBar("Heart/BtnAdd")->activeSelf());
+
+    GameConstan::AddCoin("Test", TYPE_ECONOMY::EARN, "Test", 250);
+    GameConstan::AddGem("Test", TYPE_ECONOMY::EARN, "Test", 12);
+    GameConstan::AddHeart(2);
+    RunFor(0.7);
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(coins + 250));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(gems + 12));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, "5");
+    EXPECT_FALSE(InBar("Heart/BtnAdd")->activeSelf()) << "no buying at full hearts";
+
+    data->AddWorldmapKeys(1, 4);
+    GameSetting::isShowKey = true;  // the fourth key is still flying in
+    Frame();
+    EXPECT_EQ(Label("Canvas/TopBarMap/Key/Count")->text, "3/90");
+}
+
+TEST_F(MapScene, TheMapScrollsWhenDragged) {
+    OpenMap(1);
+    auto* view = engine::GameObject::Find("Canvas/MapView")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(view, nullptr);
+    const float before = view->verticalNormalizedPosition();
+    driver->Drag({640, 250}, {640, 600}, 0.3f);
+    RunFor(0.5);
+    EXPECT_NE(view->verticalNormalizedPosition(), before);
+}
+
+TEST_F(MapScene, AMapButtonOpensItsPopup) {
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/BtnSpin"));
+    EXPECT_TRUE(UIMapHandle::PopupOpen("SpinWheel"));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SpinWheel/Main/BtnClose"));
+    RunFor(0.5);
+    EXPECT_FALSE(UIMapHandle::PopupOpen("SpinWheel"));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/BtnSetting"));
+    EXPECT_TRUE(UIMapHandle::PopupOpen("Setting"));
+}
+
+// ---- the start-up chain and its automatic popup, by player state ----
+
+struct PlayerState {
+    const char* name;
+    int world;
+    int level;
+    const char* lastDailyBonus;  // "" for none recorded
+    bool fullStarOpen;           // the full-star reward is still on screen when the map opens
+    bool offersSeen;             // the great deal and the feature pack opened earlier in this run
+    bool tutorialDone;
+    const char* expected;        // what the map opened by itself; "-" when the chain never ran
+};
+
+class StartUpChain : public MapScene, public ::testing::WithParamInterface<PlayerState> {};
+
+TEST_P(StartUpChain, OpensAtMostOnePopupOfItsOwnChoosing) {
+    const PlayerState& s = GetParam();
+    GameData::OnSetLevelUnlock(1, s.level);
+    if (s.world == 2) {
+        GameData::OnSetLevelUnlock(2, 1);
+        MapData::map[2] = MapDataRow{5, 7, "map2"};
+    }
+    if (*s.lastDailyBonus) data->m_DataCurrency().SetTimeLoginGame(s.lastDailyBonus);
+    if (!s.tutorialDone) data->SetTutorial("Tutorial11", 0);
+    GameSetting::GreatDeal = GameSetting::FeaturePack = s.offersSeen ? 1 : 0;
+    GameSetting::isFirstTimeLoginGame = false;
+    // Tutorials of the levels are the tutorial player's; they are all done here.
+    for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
+                             "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10", "TUTORIAL_BOOST_11",
+                             "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
+        data->SetTutorial(flag, 1);
+
+    if (s.fullStarOpen) {
+        GameSetting::IDWorldMap = s.world;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(s.world == 1 ? 1 : 2));
+        Frame();
+        UIController::Instance()->InitPopupFullStar();
+        Frame();
+        map = UIMapHandle::Instance();
+        ASSERT_NE(map, nullptr);
+        RunFor(2);
+        EXPECT_TRUE(map->is_check_show_something) << "the chain waits for the full-star reward";
+        EXPECT_EQ(map->lastAutoPopup(), "");
+        engine::GameObject* fullStar = engine::GameObject::Find("Canvas/Popups/FullStar");
+        ASSERT_NE(fullStar, nullptr);
+        engine::DestroyImmediate(fullStar);
+    } else {
+        OpenMap(s.world);
+    }
+
+    if (std::string(s.expected) == "-") {
+        RunFor(3);
+        EXPECT_EQ(map->chainRunsDone(), 0);
+        EXPECT_FALSE(map->is_check_show_something);
+        return;
+    }
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
+    EXPECT_EQ(map->lastAutoPopup(), s.expected);
+    if (std::string(s.expected) == "DailyBonus") {
+        EXPECT_TRUE(UIMapHandle::PopupOpen("DailyBonus"));
+    }
+    if (s.world == 2) {
+        EXPECT_EQ(GameSetting::Num_LevelsTmp, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, StartUpChain,
+    ::testing::Values(
+        PlayerState{"NewDayOpensTheDailyBonus", 1, 14, "2026/12/26 09:00:00", false, false, true, "DailyBonus"},
+        PlayerState{"BonusAcrossTheYearIsDue", 1, 14, "2025/12/31 23:00:00", false, false, true, "DailyBonus"},
+        PlayerState{"SameDayOffersTheGreatDeal", 1, 14, "2026/12/27 08:00:00", false, false, true, "GreatDeal"},
+        PlayerState{"BelowTheBonusLevelOffersTheGreatDeal", 1, 13, "", false, false, true, "GreatDeal"},
+        PlayerState{"OffersSeenGoesToTheLevel", 1, 14, "2026/12/27 08:00:00", false, true, true, "LevelScreen"},
+        PlayerState{"FullStarsReachedWaitsForTheReward", 1, 14, "2026/12/26 09:00:00", true, false, true, "DailyBonus"},
+        PlayerState{"FinishedWorldEntersTheNext", 2, 90, "2026/12/26 09:00:00", false, false, true, "LevelScreen"},
+        PlayerState{"FirstTutorialNotDone", 1, 1, "", false, false, false, "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Offline, or with a server that never answers, every remote step still lets the chain end.
+TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
+    std::vector<std::string> sent;
+    APIServerManager::SetTransport([&](const APIPost& post, APIServerManager::Done) { sent.push_back(post.command); });
+    GameSetting::isCheckUpdateAvailable = true;  // the update check never reports
+    GameSetting::checkClaimLastEvent = true;     // the last tournament's claim never returns
+    GameSetting::CollectPiggy = true;
+    GameSetting::isShowRacing = true;
+    GameData::OnSetLevelUnlock(1, 14);
+    data->m_DataCurrency().SetTimeLoginGame("2026/12/26 09:00:00");
+    OpenMap(1);
+    map->CheckEmail();
+    const int steps = 4;
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, steps * UIMapHandle::FlagStepTimeout + 5));
+    EXPECT_EQ(map->lastAutoPopup(), "DailyBonus");
+    EXPECT_TRUE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged("'last tournament claim' did not end", engine::LogLevel::Warning));
+    EXPECT_EQ(sent, std::vector<std::string>{"email_user_get"});
+    EXPECT_FALSE(AnyError());
+}
+
+TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing) {
+    std::string reply = R"({"status":"0","datas":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
+                            {"email_type":2,"sent_by":"Social"}]})";
+    APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(true, reply); });
+    std::vector<std::string> badge;
+    EventDispatcher::Instance().AddListener(
+        EventName::ChangeTextNumMail,
+        EventHandler::Of(this, "Badge", [&](EventName, const std::any& p) { badge.push_back(std::any_cast<std::string>(p)); }), 0);
+    OpenMap(1);
+    map->CheckEmail();
+    RunFor(0.2);
+    ASSERT_EQ(badge, std::vector<std::string>{"2"});
+    EXPECT_EQ(GameSetting::datas.size(), 3u);
+
+    for (const char* bad : {"not json", R"({"status":"0","datas":"oops"})", R"({"status":"3","datas":[]})"}) {
+        reply = bad;
+        map->CheckEmail();
+        RunFor(0.2);
+        EXPECT_EQ(GameSetting::datas.size(), 3u) << bad;
+        EXPECT_EQ(badge.size(), 1u) << bad;
+    }
+}
+
+// ---- the small top bar over nested popups ----
+
+TEST_F(MapScene, SmallTopBarGoesBackToTheEarlierChoiceAndSlidesAwayWithTheLast) {
+    OpenMap(1);
+    int naviShown = 0;
+    EventDispatcher::Instance().AddListener(EventName::ShowNavi,
+                                            EventHandler::Of(this, "Navi", [&](EventName, const std::any&) { ++naviShown; }), 0);
+    UIController::Instance()->InitMiniTopbar(true, true, false, false);
+    UIController::Instance()->InitMiniTopbar(false, true, false, true);
+    MiniTopbar* bar = MiniTopbar::Instance();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->objCoin->activeSelf());
+    EXPECT_TRUE(bar->objHeart->activeSelf());
+    EXPECT_EQ(bar->indexGem, 1);
+    EXPECT_EQ(bar->indexHeart, 2);
+
+    bar->onHide(true);
+    EXPECT_TRUE(bar->objCoin->activeSelf());
+    EXPECT_FALSE(bar->objHeart->activeSelf());
+    EXPECT_TRUE(bar->show);
+    EXPECT_EQ(naviShown, 0);
+
+    bar->onHide(true);
+    EXPECT_FALSE(bar->show);
+    EXPECT_EQ(naviShown, 1);
+    bar->onHide(true);  // more releases than requests are harmless
+    EXPECT_EQ(bar->numShow, 0);
+    EXPECT_EQ(naviShown, 1);
+}
+
+// ---- the calendar rules ----
+
+struct LoginDays {
+    const char* last;
+    const char* now;
+    int days;
+};
+class DailyBonusDays : public MapScene, public ::testing::WithParamInterface<LoginDays> {};
+
+TEST_P(DailyBonusDays, CountsCalendarDays) {
+    data->m_DataCurrency().SetTimeLoginGame(GetParam().last);
+    SetUtcNow(GetParam().now);
+    EXPECT_EQ(UIMapHandle::CheckTimeLogin(), GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, DailyBonusDays,
+                         ::testing::Values(LoginDays{"2026/12/30 10:00:00", "2026/12/30 23:59:00", 0},
+                                           LoginDays{"2026/12/30 23:59:00", "2026/12/31 00:01:00", 1},
+                                           LoginDays{"2026/12/31 10:00:00", "2027/01/02 09:00:00", 2},
+                                           LoginDays{"2026/01/31 10:00:00", "2026/02/01 09:00:00", 1},
+                                           LoginDays{"garbage", "2026/12/31 10:00:00", 0}));
+
+TEST_F(MapScene, WelcomeBackCountsTheAbsenceAsASpan) {
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    DataUtils::SetString("TIMEWELCOMEBACK_1", "2026/12/23 11:00:00");  // 95 hours before now
+    EXPECT_FALSE(map->SetTimeWelcomeback());
+    EXPECT_EQ(DataUtils::GetString("TIMEWELCOMEBACK_1"), "2026/12/27 10:00:00") << "the absence is measured again";
+
+    DataUtils::SetString("TIMEWELCOMEBACK_1", "not a time");
+    EXPECT_FALSE(map->SetTimeWelcomeback());
+    EXPECT_EQ(DataUtils::GetString("TIMEWELCOMEBACK_1"), "not a time") << "an unreadable time is not overwritten";
+
+    DataUtils::SetString("TIMEWELCOMEBACK_1", "2026/12/23 10:00:00");  // 96 hours
+    EXPECT_TRUE(map->SetTimeWelcomeback());
+    EXPECT_EQ(DataUtils::GetString("TIMEWELCOMEBACK_1"), "2026/12/27 10:00:00");
+}
+
+TEST_F(MapScene, DailyTasksResetOnceTheirDayHasEnded) {
+    DataUtils::SetString("RANDOM_DAILY_1", "Ok");
+    DataUtils::SetString("COUNT_TIME_DAILYTASK_1", "2026/12/26 23:59:59");
+    DataUtils::SetInt("DAILY_TASK_GIFT", 99);
+    DataUtils::SetString("CLAIM_GIFT_DAILYTASK1", "1");
+    OpenMap(1);
+    EXPECT_EQ(DataUtils::GetString("RANDOM_DAILY_1"), "Ok") << "drawn again at once";
+    EXPECT_FALSE(DataUtils::HasKey("CLAIM_GIFT_DAILYTASK1"));
+    EXPECT_NE(DataUtils::GetInt("DAILY_TASK_GIFT"), 99);
+    EXPECT_EQ(DataUtils::GetString("COUNT_TIME_DAILYTASK_1").substr(0, 10), "2026/12/27");
+}
+
+// ---- the map's video allowance ----
+
+class VideoAllowance : public MapScene {
+protected:
+    void Listen() {
+        auto& bus = EventDispatcher::Instance();
+        bus.AddListener(EventName::ChangeTextTimeVideo, EventHandler::Of(this, "Time", [this](EventName, const std::any& p) {
+                            times.push_back(std::any_cast<std::string>(p));
+                        }), 0);
+        bus.AddListener(EventName::ChangeActiveBtnVideo, EventHandler::Of(this, "Active", [this](EventName, const std::any& p) {
+                            active.push_back(std::any_cast<bool>(p));
+                        }), 0);
+    }
+    // "hh:mm:ss" or "mm:ss" as seconds; -1 for anything else.
+    static int Seconds(const std::string& text) {
+        int a = 0, b = 0, c = 0;
+        if (std::sscanf(text.c_str(), "%d:%d:%d", &a, &b, &c) == 3) return a * 3600 + b * 60 + c;
+        if (std::sscanf(text.c_str(), "%d:%d", &a, &b) == 2) return a * 60 + b;
+        return -1;
+    }
+    std::vector<std::string> times;
+    std::vector<bool> active;
+};
+
+TEST_F(VideoAllowance, RestsUntilTheEndOfTheCalendarDayAndReturnsAfterMidnight) {
+    GameSetting::ADS_COUNTRY = 0;
+    GameSetting::MaxWatchAds = 5;
+    DataUtils::SetString("WatchAds1", "2026/12/27 09:00:00");
+    DataUtils::SetInt("CountWatchAdsMap", 5);
+    Listen();
+    OpenMap(1);
+    ASSERT_FALSE(times.empty());
+    // Counting to 23:59 today from 10:00, give or take the frames the map took to open.
+    EXPECT_NEAR(Seconds(times.front()), 13 * 3600 + 59 * 60, 2) << times.front();
+    EXPECT_FALSE(active.empty() || active.back()) << "no video while the allowance rests";
+
+    SetUtcNow("2026/12/28 00:00:05");
+    map->CheckTimeWatchAds();
+    EXPECT_FALSE(DataUtils::HasKey("WatchAds1"));
+    EXPECT_EQ(DataUtils::GetInt("CountWatchAdsMap", -1), 0);
+    ASSERT_FALSE(active.empty());
+    EXPECT_TRUE(active.back());
+}
+
+TEST_F(VideoAllowance, WhereSwitchedOnTheRestIsHalfAnHour) {
+    GameSetting::ADS_COUNTRY = 1;
+    GameSetting::MaxWatchAds = 5;
+    DataUtils::SetString("WatchAds1", "2026/12/27 09:31:00");  // 29 minutes ago
+    Listen();
+    OpenMap(1);
+    ASSERT_FALSE(times.empty());
+    EXPECT_NEAR(Seconds(times.front()), 60, 2) << times.front();
+    EXPECT_EQ(times.front().size(), 5u) << "under an hour the hours are left out";
+    RunFor(2);
+    EXPECT_LT(Seconds(times.back()), Seconds(times.front())) << "it counts down";
+    EXPECT_TRUE(DataUtils::HasKey("WatchAds1"));
+
+    DataUtils::SetString("WatchAds1", "2026/12/27 09:29:00");  // 31 minutes ago
+    map->CheckTimeWatchAds();
+    EXPECT_FALSE(DataUtils::HasKey("WatchAds1"));
+}
+
+// ---- feature tutorials at the end of the chain ----
+
+struct TutorialCase {
+    const char* name;
+    int level, keyUnlock;
+    std::vector<const char*> done;
+    TypeMoreTutorial expected;  // NONE: no tutorial, the automatic popups follow
+};
+class FeatureTutorial : public MapScene, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(FeatureTutorial, TheFirstDueTutorialStartsInsteadOfThePopups) {
+    const TutorialCase& c = GetParam();
+    GameData::OnSetLevelUnlock(1, c.level);
+    GameSetting::IDWorldMap = 1;
+    data->GetDataWorld(1).SetKeyUnlock(c.keyUnlock);
+    for (const char* flag : c.done) data->SetTutorial(flag, 1);
+    GameSetting::GreatDeal = GameSetting::FeaturePack = 1;
+    GameSetting::lvUnlockBoost_3 = 3;
+    // Only booster 3's tutorial is due at level 3.
+    for (int* unlock : {&GameSetting::lvUnlockBoost_1, &GameSetting::lvUnlockBoost_5, &GameSetting::lvUnlockBoost_6,
+                        &GameSetting::lvUnlockBoost_10, &GameSetting::lvUnlockBoost_11, &GameSetting::lvUnlockBoost_26})
+        *unlock = 40;
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded() && !map->is_showing_tutorial; }, 10));
+    auto* tutorial = engine::GameObject::Find("Canvas/ObjectTut")->GetComponent<MoreTutorialBase>();
+    if (c.expected == TypeMoreTutorial::NONE) {
+        EXPECT_EQ(tutorial, nullptr);
+        EXPECT_EQ(map->lastAutoPopup(), "LevelScreen");
+    } else {
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->type, c.expected);
+        EXPECT_EQ(map->lastAutoPopup(), "") << "no automatic popup over a tutorial";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, FeatureTutorial,
+    ::testing::Values(
+        TutorialCase{"GiftBeforeTheBoosterTutorial", 3, 3, {"TUTORIAL_MINIGAME"}, TypeMoreTutorial::UnlockGift},
+        TutorialCase{"BoosterOnceTheGiftIsOpened", 3, 10, {"UNLOCKGIFT", "TUTORIAL_MINIGAME"}, TypeMoreTutorial::TutorialBoot3},
+        TutorialCase{"NextLevelOnLevelTwo", 2, 3, {"TUTORIAL_MINIGAME"}, TypeMoreTutorial::TutorialLevel2},
+        TutorialCase{"AllDone", 3, 10, {"UNLOCKGIFT", "TUTORIAL_MINIGAME", "TUTORIAL_BOOST_3"}, TypeMoreTutorial::NONE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- achievements badge and notice ----
+
+TEST_F(MapScene, AchievementBadgeFollowsLevelsReadyToClaimAndTheNoticeCatchesUp) {
+    ASSERT_FALSE(ConnectDB::_tableAchievement.empty());
+    auto& [kind, row] = *ConnectDB::_tableAchievement.begin();
+    GameData::OnSetLevelUnlock(1, 45);
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);  // the loading overlay's fade has ended
+    DataAchievement& store = data->GetDataAchievement();
+    EXPECT_EQ(store.GetScoreAchiment(23), 44) << "levels passed in world 1";
+
+    engine::GameObject* badge = engine::GameObject::Find("Canvas/ButtonMap/BtnBackpack")->transform()->Find("Badge")->gameObject();
+    for (const auto& [k, r] : ConnectDB::_tableAchievement) store.SetScoreAchiment(k, 0);
+    store.SetLevelDoneAchiment(kind, 1);
+    DataUtils::SetInt("ShowAchievementNum" + std::to_string(kind), 1);
+    store.SetScoreAchiment(kind, row.Level2);
+    map->CheckDataAchie();
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_TRUE(store.ShowAchieNotice);
+
+    store.SetLevelDoneAchiment(kind, 2);  // the player claims level 2
+    map->CheckDataAchie();
+    EXPECT_EQ(DataUtils::GetInt("ShowAchievementNum" + std::to_string(kind)), 2);
+    EXPECT_FALSE(store.ShowAchieNotice);
+}
+
+// ---- world switching ----
+
+TEST_F(MapScene, SwitchingWorldsSetsTheWorldStateAndLoadsOnlyWhenNeeded) {
+    OpenMap(1);
+    map->LoadingMap(1);
+    EXPECT_EQ(GameSetting::maxLevelWorld, 90);
+    EXPECT_EQ(DataUtils::GetInt("WorldMap"), 1);
+    Frame();
+    EXPECT_EQ(ActiveScene(), "SceneMap1") << "already on world 1's map: nothing loads";
+
+    map->LoadingMap(2);
+    EXPECT_EQ(GameSetting::IDWorldMap, 2);
+    EXPECT_EQ(GameSetting::maxLevelWorld, 130);
+    EXPECT_EQ(data->GetDataWorld(2).FIRSTPLAYMAP2(), "2026/12/27 10:00:00");
+    map->LoadingMap(2);
+    EXPECT_EQ(data->GetDataWorld(2).FIRSTPLAYMAP2(), "2026/12/27 10:00:00") << "the first visit is kept";
+}
+
+// ---- the restaurant navigation bar ----
+
+struct LockCase {
+    int world, level;
+    bool burger, bbq;  // lock images still shown
+};
+class NavigationLocks : public MapScene, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(NavigationLocks, ComeOffAsThePlayerProgresses) {
+    const LockCase& c = GetParam();
+    GameData::OnSetLevelUnlock(c.world, c.level);
+    OpenMap(c.world);
+    auto* navi = UINaviagteButtonHandle::Instance();
+    ASSERT_NE(navi, nullptr);
+    ASSERT_TRUE(navi->navBurgerLockImg && navi->navBBQLockImg);
+    EXPECT_EQ(navi->navBurgerLockImg->activeSelf(), c.burger);
+    EXPECT_EQ(navi->navBBQLockImg->activeSelf(), c.bbq);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, NavigationLocks,
+                         ::testing::Values(LockCase{1, 10, true, true}, LockCase{1, 11, false, true},
+                                           LockCase{1, 40, false, true}, LockCase{1, 41, false, false}));
+
+TEST_F(MapScene, NavigationPanelOpensAndTheIceCreamWarningPlaysOnce) {
+    GameData::OnSetLevelUnlock(1, 8);
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    auto* navi = UINaviagteButtonHandle::Instance();
+    ASSERT_TRUE(driver->Tap("Canvas/NaviBar/BtnToggle"));
+    EXPECT_TRUE(navi->isShown);
+    RunFor(0.4);
+    ASSERT_TRUE(driver->Tap("Canvas/NaviBar/Panel/TabIceCream"));
+    EXPECT_TRUE(navi->showWarning);
+    EXPECT_TRUE(navi->cupcakeWarning->gameObject()->activeSelf());
+    const float scroll = navi->scrollPos;
+    RunFor(2.5);
+    EXPECT_FALSE(navi->showWarning);
+    EXPECT_EQ(navi->scrollPos, scroll) << "below level 9 the truck is not scrolled to";
+}
+
+struct PlayDay {
+    const char* lastCounted;
+    int points;  // days-played points the visit adds
+};
+class DaysPlayed : public MapScene, public ::testing::WithParamInterface<PlayDay> {};
+
+// A day of play is a whole 24 hours since the last one counted, not a change of the hour or date.
+TEST_P(DaysPlayed, CountAWholeDaySinceTheLastOne) {
+    OpenMap(1);
+    DataAchievement& store = data->GetDataAchievement();
+    DataUtils::SetString("TIME_PLAY_1", GetParam().lastCounted);
+    const int before = store.GetScoreAchiment(1);
+    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
+    EXPECT_EQ(store.GetScoreAchiment(1), before + GetParam().points) << GetParam().lastCounted;
+    if (GetParam().points > 0) {
+        EXPECT_EQ(DataUtils::GetString("TIME_PLAY_1").substr(0, 10), "2026/12/27");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, DaysPlayed,
+                         ::testing::Values(PlayDay{"2026/12/26 11:00:00", 0}, PlayDay{"2026/12/26 09:00:00", 1},
+                                           PlayDay{"2026/12/27 00:30:00", 0}, PlayDay{"2025/12/27 12:00:00", 1},
+                                           PlayDay{"unreadable", 0}));
+
+// ---- from the map into a level and back ----
+
+TEST_F(MapScene, TheBotPlaysALevelFromTheMapAndComesBackToIt) {
+    OpenMap(1);
+    ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
+    AutoPlayer bot(*driver);
+    const AutoPlayer::Result result = bot.Play(180);
+    ASSERT_TRUE(result.finished);
+    engine::GameObject* back = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* screen = engine::FindObjectOfType<LevelResultScreen>();
+            engine::Transform* button = screen ? screen->transform()->Find("BtnBack") : nullptr;
+            back = button && button->gameObject()->activeInHierarchy() ? button->gameObject() : nullptr;
+            return back != nullptr;
+        },
+        10));
+    ASSERT_TRUE(driver->Tap(back));
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "SceneMap1" && UIMapHandle::Instance(); }, 10));
+    map = UIMapHandle::Instance();
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
+    RunFor(0.7);
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(GameConstan::GetCoin(false, 1)));
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/BtnPlay")->activeInHierarchy()) << "ready for the next level";
+}
