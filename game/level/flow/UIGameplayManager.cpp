@@ -15,7 +15,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "level/flow/GameWin.h"
-#include "level/flow/LevelResultScreen.h"
 #include "level/flow/PopupPause.h"
 #include "level/flow/LossPopups.h"
 #include "level/flow/UIChanceHandle.h"
@@ -203,16 +202,3 @@ engine::GameObject* UIGameplayManager::ShowKept(engine::Handle<engine::GameObjec
     return field.get();
 }
 
-void UIGameplayManager::ShowPopup(const std::string& name, const std::string& term, const I18nParams& params) {
-    lastPopup_ = name;
-    ++popupsShown_;
-    if (!popup_) {
-        engine::Transform* popupParent = transform()->Find("Popups");
-        if (!engine::Prefabs::Exists("Prefabs/LevelResult")) return;
-        popup_ = engine::Handle<engine::GameObject>(
-            engine::Prefabs::Instantiate("Prefabs/LevelResult", popupParent ? popupParent : transform()));
-        if (!popup_) return;
-    }
-    popup_->SetActive(true);
-    if (auto* screen = popup_->GetComponent<LevelResultScreen>()) screen->Show(name, term, params);
-}

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/language/KeyValueObj.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -32,8 +31,7 @@ public:
     void ShowLockClick(bool isActive);
     bool lockClickShown() const { return lockClick_; }
 
-    // The level-flow popups. The rescue, loss and pause popups are still shown by name in the
-    // stand-in screen "Prefabs/LevelResult".
+    // The level-flow popups, each built once under the popup layer and kept.
     void onShowNMC();
     void onShowNMT();
     void onShowChance(int type);
@@ -71,13 +69,11 @@ public:
     void Update() override;
 
 private:
-    void ShowPopup(const std::string& name, const std::string& term, const I18nParams& params = {});
     // The popup kept in `field`, built from `path` under the popup root on first use, and shown.
     engine::GameObject* ShowKept(engine::Handle<engine::GameObject>& field, const std::string& path);
     engine::Transform* PopupRoot();
     void PlaceKitchen();
 
-    engine::Handle<engine::GameObject> popup_;
     engine::Handle<engine::GameObject> _uiGamewin;
     engine::Handle<engine::GameObject> _uiRate;
     std::string lastPopup_;

@@ -23,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
-#include "level/flow/LevelResultScreen.h"
 #include "map/ButtonMap.h"
 #include "map/MapData.h"
 #include "map/MiniTopbar.h"
@@ -599,17 +598,9 @@ TEST_F(MapScene, TheBotPlaysALevelFromTheMapAndComesBackToIt) {
     ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
     AutoPlayer bot(*driver);
     const AutoPlayer::Result result = bot.Play(180);
-    ASSERT_TRUE(result.finished);
-    engine::GameObject* back = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            auto* screen = engine::FindObjectOfType<LevelResultScreen>();
-            engine::Transform* button = screen ? screen->transform()->Find("BtnBack") : nullptr;
-            back = button && button->gameObject()->activeInHierarchy() ? button->gameObject() : nullptr;
-            return back != nullptr;
-        },
-        10));
-    ASSERT_TRUE(driver->Tap(back));
+    ASSERT_TRUE(result.win);
+    // Continue on the win screen leads back to the map.
+    ASSERT_TRUE(bot.FinishWin(60));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "SceneMap1" && UIMapHandle::Instance(); }, 10));
     map = UIMapHandle::Instance();
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
