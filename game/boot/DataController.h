@@ -1,10 +1,62 @@
 #pragma once
-// The first-scene controller of the start-up, so far only the two ways of continuing into the game,
-// which it counts: the choice of the first scene is not built yet.
-struct DataController {
+// The start-up scene's way out: when the start-up chain hands over, it loads the game database's
+// start-up tables and chooses the first scene: level 1 of restaurant 1 for a new player, else the
+// current world's map, whose bundle is downloaded first when it is missing or of another version.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+class ProcessLoading;
+class CheckNewVersion;
+
+class DataController : public engine::Behaviour {
+public:
+    static DataController* Instance() { return instance_.get(); }
+
+    // The callers of the start-up chain, the prompts and the download screen reach the scene's
+    // controller through these; with no controller in the scene they log and do nothing.
     static void StartGame();
     static void doLoginAndLoadScene();
+    static void CheckUpdateVersion();
 
-    static int startGameCalls();
-    static int loginAndLoadCalls();
+    // The restaurant the player is at in `world`, from the world's highest unlocked level.
+    static int GetIDRes(int world);
+
+    engine::Handle<ProcessLoading> _loadingNomal;
+    engine::Handle<ProcessLoading> _loading;
+    engine::Handle<engine::GameObject> objDownload;
+    engine::Handle<CheckNewVersion> ObjUpdate;
+    engine::Handle<engine::Text> txtVersion;
+    bool isStartGame = false;
+    // The world the start-up bundle screen is asked to download (1 stands for world 2's map).
+    int IndexDownload = 0;
+
+    void StartGameOnce();
+    void CheckUpdateVersionOnce();
+    void ReStartGame();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+private:
+    void PlayGame();
+    bool PlayWorld2();
+    bool PlayLaterWorld(int world);
+    void PlayWorld1(bool tutorialTest);
+    void DownloadHandOver(int world);
+    void ShowLoading();
+    void LoadScene(int buildIndex);
+    void LoadSceneByName(const std::string& name);
+    static void SetMaxKeyWorldMap();
+    static void RecordFirstVisit(int world);
+
+    std::string loadingPath_, downloadPath_, updatePath_, versionPath_;
+    static inline engine::Handle<DataController> instance_;
 };

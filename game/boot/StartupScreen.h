@@ -1,24 +1,28 @@
 #pragma once
-// The start-up screen while the boot sequence is being built: the game's title, a start button
-// that answers each tap, so a player can see the window is alive, and the settings button.
+// The start-up screen: the game's title and the settings button; after the title has shown it
+// hands the start over to the first-scene choice by itself.
 #include "engine/core/Component.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class Text;
-class Button;
-}  // namespace engine
+}
 
 class StartupScreen : public engine::Behaviour {
 public:
+    static constexpr float TitleSeconds = 1.f;
+
     void Awake() override;
-    int taps() const { return taps_; }
+    void Start() override;
+    bool handedOver() const { return handedOver_; }
 
 private:
-    void OnStartTapped();
+    engine::Routine AfterTitle();
+    bool PopupOpen() const;
+    // The one place the start continues from.
+    void ContinueIntoGame();
     void OnSettingTapped();
 
     engine::Text* title_ = nullptr;
-    engine::Text* buttonLabel_ = nullptr;
-    engine::Button* button_ = nullptr;
-    int taps_ = 0;
+    bool handedOver_ = false;
 };
