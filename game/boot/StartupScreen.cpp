@@ -1,7 +1,9 @@
 #include "boot/StartupScreen.h"
 
 #include "GameInfo.h"
+#include "boot/CheckNewVersion.h"
 #include "boot/DataController.h"
+#include "boot/PolycyControl.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
@@ -44,6 +46,8 @@ engine::Routine StartupScreen::AfterTitle() {
 }
 
 bool StartupScreen::PopupOpen() const {
+    // The start-up prompts start the game themselves once answered.
+    if (engine::FindObjectOfType<PolycyControl>() || engine::FindObjectOfType<CheckNewVersion>()) return true;
     UIController* ui = UIController::Instance();
     engine::Transform* popups = ui ? ui->_parent.get() : nullptr;
     if (!popups) return false;
