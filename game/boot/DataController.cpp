@@ -16,6 +16,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "map/MapData.h"
@@ -40,6 +41,32 @@ void DataController::doLoginAndLoadScene() { StartGame(); }
 
 void DataController::CheckUpdateVersion() {
     if (DataController* controller = Controller("CheckUpdateVersion")) controller->CheckUpdateVersionOnce();
+}
+
+void DataController::CheckDisconnect() {
+    if (DataController* controller = Controller("CheckDisconnect")) controller->StartRoutine(controller->DisconnectRoutine());
+}
+
+engine::Routine DataController::DisconnectRoutine() {
+    co_await engine::Wait(0.3f);
+    if (engine::GameObject::Find("Canvas/UINoInternetDownload")) {
+        engine::Log::Info("return");
+        co_return;
+    }
+    if (!GameConstan::HasInternet()) {
+        engine::Log::Info("show no internet");
+        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+        engine::GameObject* panel = canvas ? engine::Prefabs::Instantiate(NoInternetTemplate, canvas->transform()) : nullptr;
+        if (panel) {
+            panel->SetName("UINoInternetDownload");
+            panel->SetActive(true);
+        }
+        co_return;
+    }
+    if (ReloadDownload) {
+        engine::Log::Info("reload");
+        ReloadDownload();
+    }
 }
 
 int DataController::GetIDRes(int world) {

@@ -2,10 +2,12 @@
 // The start-up scene's way out: when the start-up chain hands over, it loads the game database's
 // start-up tables and chooses the first scene: level 1 of restaurant 1 for a new player, else the
 // current world's map, whose bundle is downloaded first when it is missing or of another version.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class Text;
@@ -22,6 +24,13 @@ public:
     static void StartGame();
     static void doLoginAndLoadScene();
     static void CheckUpdateVersion();
+    // A start-up download lost its connection or stalled: after a moment, the no-internet panel when
+    // offline, else the download screen tries again through `ReloadDownload`.
+    static void CheckDisconnect();
+    static bool IsPresent() { return Instance() != nullptr; }
+    static constexpr const char* NoInternetTemplate = "Prefab/UINoInternetDownload";
+    // Set by the start-up download screen: starts its download again.
+    static inline std::function<void()> ReloadDownload;
 
     // The restaurant the player is at in `world`, from the world's highest unlocked level.
     static int GetIDRes(int world);
@@ -56,6 +65,7 @@ private:
     void LoadSceneByName(const std::string& name);
     static void SetMaxKeyWorldMap();
     static void RecordFirstVisit(int world);
+    engine::Routine DisconnectRoutine();
 
     std::string loadingPath_, downloadPath_, updatePath_, versionPath_;
     static inline engine::Handle<DataController> instance_;

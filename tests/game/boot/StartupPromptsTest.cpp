@@ -6,6 +6,8 @@
 #include "boot/CheckNewVersion.h"
 #include "boot/DataController.h"
 #include "boot/PolycyControl.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
 #include "core/constants/GameConstan.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
@@ -78,18 +80,36 @@ TEST_F(StartupPrompts, LaterClosesThePromptAndStartsTheGame) {
     EXPECT_TRUE(RunUntil([] { return ActiveScene() == "Level"; }, 10.0));
 }
 
+TEST_F(StartupPrompts, ALostDownloadShowsTheNoInternetPanelOfflineAndRetriesOnline) {
+    int retries = 0;
+    DataController::ReloadDownload = [&] { ++retries; };
+    internet.Set(true);
+    DataController::CheckDisconnect();
+    RunFor(0.2);
+    EXPECT_EQ(retries, 0);  // after a moment only
+    RunFor(0.2);
+    EXPECT_EQ(retries, 1);
+    internet.Set(false);
+    DataController::CheckDisconnect();
+    RunFor(0.5);
+    EXPECT_EQ(retries, 1);
+    EXPECT_TRUE(Logged("show no internet", LogLevel::Info));
+    DataController::ReloadDownload = nullptr;
+}
+
 TEST_F(StartupPrompts, ThePolicyPageLeavesThePopupOpenAndAcceptingStartsTheGameOnce) {
-    GameObject* policy = Prompt("Policy");
-    policy->SetActive(true);
+    ASSERT_TRUE(PopupRegistry::Open("PolycyControl", *UIController::Instance()));  // as the start-up chain opens it
     Frame();
-    ASSERT_TRUE(driver->Tap("Canvas/Policy/Main/BtnRead"));
+    GameObject* policy = GameObject::Find("Canvas/Popups/PolycyControl");
+    ASSERT_NE(policy, nullptr);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/PolycyControl/Main/BtnRead"));
     EXPECT_EQ(UrlOpener::Opened(), std::vector<std::string>{GameConstan::URL_POLICY});
     EXPECT_TRUE(policy->activeSelf());
     EXPECT_FALSE(Prefs::HasKey(PolycyControl::AcceptedKey));
     RunFor(3.0);
     EXPECT_FALSE(DataController::Instance()->isStartGame);  // the open popup holds the start
 
-    ASSERT_TRUE(driver->Tap("Canvas/Policy/Main/BtnAccept"));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/PolycyControl/Main/BtnAccept"));
     EXPECT_EQ(Prefs::GetInt(PolycyControl::AcceptedKey), 1);
     EXPECT_FALSE(policy->activeSelf());
     EXPECT_TRUE(DataController::Instance()->isStartGame);
