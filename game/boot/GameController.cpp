@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/events/EventDispatcher.h"
+#include "core/rows/ChangeProfileParam.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataLoginUtils.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -20,6 +22,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "map/UIMapHandle.h"
+#include "online/APIRequests.h"
+#include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(GameController);
 
@@ -44,7 +48,47 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    if (Instance() == this) BindSceneObjects();
+    if (Instance() != this) return;
+    BindSceneObjects();
+    FetchProfile();
+}
+
+void GameController::FetchProfile() {
+    const int userId = DataLoginUtils::SyncUserId();
+    if (userId == 0) return;
+    const bool social = DataLoginUtils::SyncLoginType() != 0;
+    auto onReply = [social, userId](const APIResultBase& result) {
+        const auto* login = dynamic_cast<const APILoginResult*>(&result);
+        if (!login || (social && login->status != "0")) return;
+        StoreProfile(userId, login->data);
+    };
+    if (social) APIServerManager::SendPostAPI(APILoginByFacebook(), onReply);
+    else APIServerManager::SendPostAPI(APILoginByDevice(), onReply);
+}
+
+void GameController::StoreProfile(int userId, const std::string& data) {
+    const nlohmann::json parsed = nlohmann::json::parse(data, nullptr, false);
+    ChangeProfileParam profile;
+    const auto text = [&](const char* key, std::string& out) {
+        if (!parsed.contains(key)) return true;
+        if (!parsed[key].is_string()) return false;
+        out = parsed[key].get<std::string>();
+        return true;
+    };
+    const auto number = [&](const char* key, int& out) {
+        if (!parsed.contains(key)) return true;
+        if (!parsed[key].is_number_integer()) return false;
+        out = parsed[key].get<int>();
+        return true;
+    };
+    if (!parsed.is_object() || !number("avatar_id", profile.avatar_id) || !text("avatar_url", profile.avatar_url) ||
+        !text("fullname", profile.fullname) || !number("avatar_frame", profile.avatar_frame)) {
+        engine::Log::Error("GameController: Parse Error in the login reply's profile");
+        return;
+    }
+    if (!GameSetting::DicProfile) GameSetting::DicProfile.emplace();
+    if (GameSetting::DicProfile->contains(userId)) GameSetting::DicProfile->clear();
+    (*GameSetting::DicProfile)[userId] = profile;
 }
 
 void GameController::OnDestroy() { RemoveListeners(); }

@@ -77,6 +77,8 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:
+    void FetchProfile();
+    static void StoreProfile(int userId, const std::string& data);
     void AddListeners();
     void RemoveListeners();
     void BindSceneObjects();

@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <any>
+#include <cctype>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "core/util/Md5Utils.h"
+#include "data/store/DataLoginUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
+#include "support/FakeGameServer.h"
 
 namespace {
 
@@ -248,5 +252,62 @@ TEST_F(FullStar, NothingIsHandedOverWhenNoRewardIsPending) {
     RunFor(1.0);
     EXPECT_TRUE(counter->restaurants.empty());
 }
+
+struct ProfileCase {
+    const char* what;
+    int userId;
+    int loginType;
+    const char* command;  // the login that is sent, or "" for none
+    const char* reply;
+    bool stored;
+};
+
+class ProfileAtStart : public testsupport::EngineTest, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(ProfileAtStart, StoresTheServersProfileOfThePlayer) {
+    const ProfileCase& c = GetParam();
+    testsupport::FakeGameServer server;
+    DataLoginUtils::SetSyncUserId(c.userId);
+    DataLoginUtils::SetSyncLoginType(c.loginType);
+    if (*c.command) server.Reply(c.command, c.reply);
+    GameSetting::DicProfile = std::map<int, ChangeProfileParam>{{77, {}}, {c.userId, {}}};  // another and a stale one
+
+    Make<GameController>("GameController");
+    RunFor(0.2);
+
+    const int sent = server.Count("user_login_by_device_id") + server.Count("user_login_by_cloud_username");
+    EXPECT_EQ(sent, *c.command ? 1 : 0) << c.what;
+    if (*c.command) {
+        EXPECT_EQ(server.Count(c.command), 1) << c.what;
+    }
+    ASSERT_TRUE(GameSetting::DicProfile) << c.what;
+    if (c.stored) {
+        EXPECT_EQ(GameSetting::DicProfile->size(), 1u) << c.what;  // a known id clears the whole map
+        EXPECT_EQ(GameSetting::DicProfile->at(c.userId).fullname, "Kim") << c.what;
+        EXPECT_EQ(GameSetting::DicProfile->at(c.userId).avatar_id, 4) << c.what;
+    } else {
+        EXPECT_EQ(GameSetting::DicProfile->size(), 2u) << c.what;
+    }
+}
+
+constexpr const char* GoodProfile =
+    R"({"status":"0","data":"{\"avatar_id\":4,\"avatar_url\":\"\",\"fullname\":\"Kim\",\"avatar_frame\":1}"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Logins, ProfileAtStart,
+    ::testing::Values(ProfileCase{"device login", 12, 0, "user_login_by_device_id", GoodProfile, true},
+                      ProfileCase{"social login", 12, 1, "user_login_by_cloud_username", GoodProfile, true},
+                      ProfileCase{"social login refused", 12, 1, "user_login_by_cloud_username",
+                                  R"({"status":"3","data":"{\"fullname\":\"Kim\"}"})", false},
+                      ProfileCase{"device login, refused status still read", 12, 0, "user_login_by_device_id",
+                                  R"({"status":"3","data":"{\"avatar_id\":4,\"fullname\":\"Kim\"}"})", true},
+                      ProfileCase{"unparsable profile", 12, 0, "user_login_by_device_id",
+                                  R"({"status":"0","data":"{avatar"})", false},
+                      ProfileCase{"never logged in", 0, -1, "", "", false}),
+    [](const ::testing::TestParamInfo<ProfileCase>& info) {
+        std::string name;
+        for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 }  // namespace

@@ -96,7 +96,9 @@ TEST_F(SceneChange, TheOverlayHoldsTheLoadAtNinetyPercentAndSendsSwitchSceneOnce
     // The load stopped at 90 % with the old scene still showing, and only then was let through.
     bool heldAtNinety = false;
     for (auto [progress, shown] : counter->seen) {
-        if (shown == 1) EXPECT_LE(progress, 0.9f);
+        if (shown == 1) {
+            EXPECT_LE(progress, 0.9f);
+        }
         heldAtNinety |= shown == 1 && progress == 0.9f;
     }
     EXPECT_TRUE(heldAtNinety);
