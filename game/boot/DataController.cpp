@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
+#include <cctype>
+#include <charconv>
+
 #include "boot/CheckNewVersion.h"
 #include "boot/ProcessLoading.h"
 #include "core/constants/GameConstan.h"
@@ -22,6 +26,10 @@
 #include "map/MapData.h"
 
 REGISTER_COMPONENT(DataController);
+
+namespace {
+const bool observes = NotificationCenter::RegisterHandler("OnChoiceAProgressDevice", &DataController::OnChoiceAProgressDevice);
+}  // namespace
 
 namespace {
 
@@ -88,11 +96,79 @@ void DataController::Awake() {
 void DataController::OnEnable() {
     instance_ = engine::Handle<DataController>(this);
     _loading = _loadingNomal;
+    if (NotificationCenter* center = NotificationCenter::Instance()) center->AddObserver(this, "OnChoiceAProgressDevice");
     if (engine::Prefs::HasKey("isUpdateAvailable")) engine::Prefs::DeleteKey("isUpdateAvailable");
 }
 
 void DataController::OnDisable() {
+    if (NotificationCenter* center = NotificationCenter::Instance()) center->RemoveObserver(this, "OnChoiceAProgressDevice");
     if (instance_.get() == this) instance_.Reset();
+}
+
+void DataController::UpdateUISync() {
+    APIUserDataModel model;
+    model.ForceSyncDeleteOldKey = engine::Prefs::GetInt("SYNC_DATA_CLOUD_DELKEY", 0);
+    model.ForceSyncServerData = engine::Prefs::GetString("SYNC_DATA_CLOUD", "{}");
+    if (model.ForceSyncServerData.find_first_not_of(" \t\r\n") == std::string::npos) {
+        StartGameOnce();
+        return;
+    }
+    const nlohmann::json copy = nlohmann::json::parse(model.ForceSyncServerData, nullptr, false);
+    if (!copy.is_object()) {
+        engine::Log::Error("DataController: the stored server copy SYNC_DATA_CLOUD is not a JSON object");
+        return;
+    }
+    if (auto level = copy.find("MAX_LEVEL"); level != copy.end())
+        model.max_level = level->is_string() ? level->get<std::string>() : level->dump();
+    cloudDataModel = model;
+    clickChoiceProgress();
+}
+
+void DataController::clickChoiceProgress() {
+    NotificationCenter* center = NotificationCenter::Instance();
+    if (!center) {
+        engine::Log::Error("DataController: no notification centre; the server copy is not adopted");
+        return;
+    }
+    center->PostNotification(this, "OnChoiceAProgressDevice", {{"type", std::any(std::string("CLOUD"))}});
+}
+
+void DataController::OnChoiceAProgressDevice(const NotificationCenter::Notification&) {
+    if (!cloudDataModel) {
+        engine::Log::Error("DataController: OnChoiceAProgressDevice without a server copy");
+        return;
+    }
+    for (const char* key : {"IS_NEED_CHOICE_SYNC", "SYNC_DATA_CLOUD", "SYNC_DATA_CLOUD_DELKEY", "SYNC_LAST_TIME_CLOUD"})
+        engine::Prefs::DeleteKey(key);
+    const std::string& maxLevel = cloudDataModel->max_level;
+    if (!maxLevel.empty()) {
+        const size_t dash = maxLevel.find('-');
+        int level = 0;
+        const auto [end, ec] = std::from_chars(maxLevel.data(), maxLevel.data() + (dash == std::string::npos ? 0 : dash), level);
+        const bool readable = dash != std::string::npos && dash > 0 && ec == std::errc() && end == maxLevel.data() + dash &&
+                              dash + 1 < maxLevel.size() && std::isdigit(static_cast<unsigned char>(maxLevel[dash + 1]));
+        if (!readable) {
+            engine::Log::Error("DataController: the server copy's MAX_LEVEL '" + maxLevel + "' is not level-stage; not adopted");
+            return;
+        }
+        if (level > 90) {
+            const int world = level > 210 ? 3 : 2;
+            engine::Prefs::SetInt("CurentKey1", 90);
+            engine::Prefs::SetString("UnlockWorld2", "ok");
+            if (world == 3) {
+                engine::Prefs::SetInt("CurentKey2", 120);
+                engine::Prefs::SetString("UnlockWorld3", "ok");
+            }
+            GameSetting::IDWorldMap = world;
+            if (DownloadMap) DownloadMap("SyncData", world);
+            else StartGameOnce();
+            ConnectDB::InitStar();
+            return;
+        }
+    }
+    GameSetting::IDWorldMap = 1;
+    StartGameOnce();
+    ConnectDB::InitStar();
 }
 
 void DataController::Start() {

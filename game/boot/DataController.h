@@ -3,11 +3,14 @@
 // start-up tables and chooses the first scene: level 1 of restaurant 1 for a new player, else the
 // current world's map, whose bundle is downloaded first when it is missing or of another version.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/events/NotificationCenter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "social/APIUserDataModel.h"
 
 namespace engine {
 class Text;
@@ -43,6 +46,15 @@ public:
     bool isStartGame = false;
     // The world the start-up bundle screen is asked to download (1 stands for world 2's map).
     int IndexDownload = 0;
+
+    // Adopting a progress copy from the server.
+    std::optional<APIUserDataModel> cloudDataModel;
+    // Set by the map bundle download: fetches world `world`'s map for `location`. Without it the
+    // start goes on, and the first-scene choice hands a missing map to the download screen.
+    static inline std::function<void(const std::string& location, int world)> DownloadMap;
+    void UpdateUISync();
+    void clickChoiceProgress();
+    void OnChoiceAProgressDevice(const NotificationCenter::Notification& notification);
 
     void StartGameOnce();
     void CheckUpdateVersionOnce();

@@ -1,5 +1,5 @@
 #pragma once
-// The small pieces of the loading screens: a random tip, bouncing and pulsing dots and buttons, two
+// The small components of the loading screens: a random tip, bouncing and pulsing dots and buttons, two
 // fades, a "Loading" pulse with a sliding intro, a self-removing spinner and the food picture of
 // the current restaurant. Each works alone on its own object.
 #include <string>

@@ -127,6 +127,67 @@ TEST_F(FirstScene, ASecondStartIsIgnoredUntilADownloadHandsTheStartBack) {
     EXPECT_FALSE(Logged("was asked for while", engine::LogLevel::Warning));
 }
 
+struct CopyCase {
+    const char* maxLevel;  // as the server copy holds it; nullptr: no MAX_LEVEL
+    bool adopted;          // false: logged and not started
+    int world;
+    int downloads;         // the world whose map is fetched, 0: none
+};
+
+class ServerCopyAdoption : public FirstScene, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(ServerCopyAdoption, MovesThePlayerToTheWorldOfItsHighestLevel) {
+    const CopyCase& c = GetParam();
+    int fetched = 0;
+    DataController::DownloadMap = [&](const std::string& location, int world) {
+        EXPECT_EQ(location, "SyncData");
+        fetched = world;
+    };
+    data->SetTutorial("Tutorial11", 1);
+    const std::string copy = c.maxLevel ? std::string(R"({"MAX_LEVEL":")") + c.maxLevel + "\"}" : "{}";
+    engine::Prefs::SetString("SYNC_DATA_CLOUD", copy);
+    engine::Prefs::SetString("IS_NEED_CHOICE_SYNC", "1");
+    GameSetting::IDWorldMap = 1;
+
+    controller->UpdateUISync();
+    Frame();
+    EXPECT_EQ(fetched, c.downloads) << copy;
+    if (!c.adopted) {
+        EXPECT_TRUE(Logged("is not level-stage")) << copy;
+        EXPECT_FALSE(controller->isStartGame) << copy;
+        return;
+    }
+    EXPECT_EQ(GameSetting::IDWorldMap, c.world) << copy;
+    EXPECT_FALSE(engine::Prefs::HasKey("SYNC_DATA_CLOUD"));
+    EXPECT_FALSE(engine::Prefs::HasKey("IS_NEED_CHOICE_SYNC"));
+    EXPECT_EQ(controller->isStartGame, c.downloads == 0) << copy;  // a fetched map starts the game afterwards
+    EXPECT_EQ(engine::Prefs::GetString("UnlockWorld2"), c.world >= 2 ? "ok" : "");
+    EXPECT_EQ(engine::Prefs::GetString("UnlockWorld3"), c.world == 3 ? "ok" : "");
+    DataController::DownloadMap = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(MaxLevels, ServerCopyAdoption,
+                         ::testing::Values(CopyCase{"211-1", true, 3, 3}, CopyCase{"210-3", true, 2, 2},
+                                           CopyCase{"91-2", true, 2, 2}, CopyCase{"90-1", true, 1, 0},
+                                           CopyCase{nullptr, true, 1, 0}, CopyCase{"211", false, 1, 0},
+                                           CopyCase{"95-x", false, 1, 0}, CopyCase{"-3", false, 1, 0}));
+
+TEST_F(FirstScene, ABlankServerCopyStartsTheGameOnTheDevicesProgress) {
+    engine::Prefs::SetString("SYNC_DATA_CLOUD", "  ");
+    GameSetting::IDWorldMap = 1;
+    controller->UpdateUISync();
+    EXPECT_TRUE(controller->isStartGame);
+    EXPECT_FALSE(controller->cloudDataModel);
+}
+
+TEST_F(FirstScene, AnUnreadableServerCopyIsLoggedAndNothingElseHappens) {
+    engine::Prefs::SetString("SYNC_DATA_CLOUD", "{\"MAX_LEVEL\":");
+    controller->UpdateUISync();
+    EXPECT_TRUE(Logged("SYNC_DATA_CLOUD is not a JSON object"));
+    EXPECT_FALSE(controller->isStartGame);
+    EXPECT_TRUE(engine::Prefs::HasKey("SYNC_DATA_CLOUD"));  // kept for the next try
+}
+
 struct RestaurantCase { int world, level, restaurant; };
 class RestaurantOfWorld : public FirstScene, public ::testing::WithParamInterface<RestaurantCase> {};
 
