@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <any>
 #include <cctype>
 #include <charconv>
@@ -24,6 +25,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "map/MapData.h"
+#if GRILLMOOR_QA_TOOLS
+#include "ui/qa/CheatForQA.h"
+#endif
 
 REGISTER_COMPONENT(DataController);
 
@@ -343,6 +347,20 @@ void DataController::RecordFirstVisit(int world) {
     } else if (store.FIRSTPLAYMAP().empty()) {
         store.SetFIRSTPLAYMAP(now);
     }
+}
+
+void DataController::UnlockAllLevels() {
+    GameSetting::levelUlockTestbutton = std::min(GameSetting::levelUlockTestbutton, GameData::TOTAL_LEVEL_WORLD1);
+    GameData::OnSetLevelUnlock(GameSetting::IDWorldMap, GameSetting::levelUlockTestbutton);
+    GameSetting::isUnlockAll = true;
+}
+
+void DataController::CheckOpenTestButton() {
+    ConnectDB::LoadInfoTestButton();
+#if GRILLMOOR_QA_TOOLS
+    if (CheatForQA* qa = engine::FindObjectOfType<CheatForQA>()) qa->isDebugAndroid = GameSetting::StateTestButton == 1;
+#endif
+    engine::Analytics::SetUserProperty("IS_DEBUB_USER", "0");
 }
 
 void DataController::ReStartGame() {

@@ -56,6 +56,11 @@ public:
     void clickChoiceProgress();
     void OnChoiceAProgressDevice(const NotificationCenter::Notification& notification);
 
+    // Testers' controls: open the current world up to the chosen level (90 at most), and read
+    // whether this device gets the test buttons.
+    void UnlockAllLevels();
+    void CheckOpenTestButton();
+
     void StartGameOnce();
     void CheckUpdateVersionOnce();
     void ReStartGame();

@@ -188,6 +188,17 @@ TEST_F(FirstScene, AnUnreadableServerCopyIsLoggedAndNothingElseHappens) {
     EXPECT_TRUE(engine::Prefs::HasKey("SYNC_DATA_CLOUD"));  // kept for the next try
 }
 
+TEST_F(FirstScene, TheTestersUnlockOpensTheCurrentWorldUpToNinetyLevelsAtMost) {
+    GameSetting::IDWorldMap = 1;
+    for (auto [asked, unlocked] : {std::pair{40, 40}, std::pair{120, 90}}) {
+        GameSetting::levelUlockTestbutton = asked;
+        GameSetting::isUnlockAll = false;
+        controller->UnlockAllLevels();
+        EXPECT_EQ(GameData::OnGetLevel(1), unlocked) << asked;
+        EXPECT_TRUE(GameSetting::isUnlockAll);
+    }
+}
+
 struct RestaurantCase { int world, level, restaurant; };
 class RestaurantOfWorld : public FirstScene, public ::testing::WithParamInterface<RestaurantCase> {};
 
