@@ -9,6 +9,7 @@
 #include "boot/DataController.h"
 #include "boot/DownloadBundle.h"
 #include "boot/ListUrl.h"
+#include "boot/StartupScreen.h"
 #include "core/constants/GameConstan.h"
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
@@ -409,6 +410,10 @@ void BootController::OnNextScene() {
 
 engine::Routine BootController::PlesseNextScene() {
     co_await engine::Wait(1.f);
-    if (GameData::OnGetLevel(1) != 0) DataController::CheckUpdateVersion();
-    else DataController::StartGame();
+    auto next = [] {
+        if (GameData::OnGetLevel(1) != 0) DataController::CheckUpdateVersion();
+        else DataController::StartGame();
+    };
+    if (StartupScreen* screen = engine::FindObjectOfType<StartupScreen>()) screen->ContinueIntoGame(next);
+    else next();
 }

@@ -10,6 +10,7 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"DownloadBundle", "Prefabs/DownloadBundle"},
     {"DownloadBundleRest", "Prefabs/DownloadBundleRest"},
     {"WhatNew", "Prefabs/WhatNew"},
+    {"PolycyControl", "Prefabs/Boot/PolycyControl"},
 };
 
 const bool registered = [] {

@@ -1,20 +1,89 @@
 #pragma once
-// The first-scene controller of the start-up, so far only the two ways of continuing into the game,
-// which it counts: the choice of the first scene is not built yet.
-struct DataController {
+// The start-up scene's way out: when the start-up chain hands over, it loads the game database's
+// start-up tables and chooses the first scene: level 1 of restaurant 1 for a new player, else the
+// current world's map, whose bundle is downloaded first when it is missing or of another version.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/events/NotificationCenter.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+#include "social/APIUserDataModel.h"
+
+namespace engine {
+class Text;
+}
+class ProcessLoading;
+class CheckNewVersion;
+
+class DataController : public engine::Behaviour {
+public:
+    static DataController* Instance() { return instance_.get(); }
+
+    // The callers of the start-up chain, the prompts and the download screen reach the scene's
+    // controller through these; with no controller in the scene they log and do nothing.
     static void StartGame();
-    // The update check before the first scene; until it is built it goes straight on to StartGame.
-    static void CheckUpdateVersion();
     static void doLoginAndLoadScene();
-
-    // A bundle download reports a lost or stalled connection; the no-internet panel is not built yet,
-    // so it is counted and logged.
+    static void CheckUpdateVersion();
+    // A start-up download lost its connection or stalled: after a moment, the no-internet panel when
+    // offline, else the download screen tries again through `ReloadDownload`.
     static void CheckDisconnect();
-    // Whether the start-up controller is there: it shares the start-up scene with the boot object.
-    static bool IsPresent();
+    static bool IsPresent() { return Instance() != nullptr; }
+    static constexpr const char* NoInternetTemplate = "Prefab/UINoInternetDownload";
+    // Set by the start-up download screen: starts its download again.
+    static inline std::function<void()> ReloadDownload;
 
-    static int startGameCalls();
-    static int disconnectCalls();
-    static int checkUpdateCalls();
-    static int loginAndLoadCalls();
+    // The restaurant the player is at in `world`, from the world's highest unlocked level.
+    static int GetIDRes(int world);
+
+    engine::Handle<ProcessLoading> _loadingNomal;
+    engine::Handle<ProcessLoading> _loading;
+    engine::Handle<engine::GameObject> objDownload;
+    engine::Handle<CheckNewVersion> ObjUpdate;
+    engine::Handle<engine::Text> txtVersion;
+    bool isStartGame = false;
+    // The world the start-up bundle screen is asked to download (1 stands for world 2's map).
+    int IndexDownload = 0;
+
+    // Adopting a progress copy from the server.
+    std::optional<APIUserDataModel> cloudDataModel;
+    // Set by the map bundle download: fetches world `world`'s map for `location`. Without it the
+    // start goes on, and the first-scene choice hands a missing map to the download screen.
+    static inline std::function<void(const std::string& location, int world)> DownloadMap;
+    void UpdateUISync();
+    void clickChoiceProgress();
+    void OnChoiceAProgressDevice(const NotificationCenter::Notification& notification);
+
+    // Testers' controls: open the current world up to the chosen level (90 at most), and read
+    // whether this device gets the test buttons.
+    void UnlockAllLevels();
+    void CheckOpenTestButton();
+
+    void StartGameOnce();
+    void CheckUpdateVersionOnce();
+    void ReStartGame();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+private:
+    void PlayGame();
+    bool PlayWorld2();
+    bool PlayLaterWorld(int world);
+    void PlayWorld1(bool tutorialTest);
+    void DownloadHandOver(int world);
+    void ShowLoading();
+    void LoadScene(int buildIndex);
+    void LoadSceneByName(const std::string& name);
+    static void SetMaxKeyWorldMap();
+    static void RecordFirstVisit(int world);
+    engine::Routine DisconnectRoutine();
+
+    std::string loadingPath_, downloadPath_, updatePath_, versionPath_;
+    static inline engine::Handle<DataController> instance_;
 };

@@ -71,19 +71,18 @@ TEST_F(LanguageChoice, ThePopupOffersEveryLanguageOfTheDatabaseAndThePickSwitche
     EXPECT_EQ(offered, (std::vector<std::string>{"Chinese", "English", "French", "German", "Italian", "Japanese",
                                                  "Korean", "Russian", "Spanish", "Vietnamese"}));
     EXPECT_EQ(TextAt(std::string(Popups) + "/Language/Main/Buttons/Japanese/Label"), "日本語");
-    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "Start");
+    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnSetting/Label"), "Settings");
 
     ASSERT_TRUE(driver->Tap(std::string(Popups) + "/Language/Main/Buttons/Japanese"));
     Frame();
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
     EXPECT_EQ(engine::Prefs::GetString("SetCurrentLanguage"), "Japanese");
-    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "スタート");
     EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnSetting/Label"), "設定");
     EXPECT_EQ(TextAt(std::string(Popups) + "/Language/Main/Title"), "言語");
 
     ASSERT_TRUE(driver->Tap(std::string(Popups) + "/Language/Main/Buttons/German"));
     Frame();
-    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "Start");
+    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnSetting/Label"), "Einstellungen");
     EXPECT_EQ(TextAt(std::string(Popups) + "/Language/Main/Title"), "Sprache");
     EXPECT_EQ(engine::Prefs::GetString("SetCurrentLanguage"), "German");
 
@@ -113,7 +112,7 @@ TEST_F(LanguageChoice, TheNextRunStartsInTheLanguagePickedBefore) {
     engine::Prefs::SetString("SetCurrentLanguage", "Korean");
     StartGame();
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
-    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "시작");
+    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnSetting/Label"), "설정");
 }
 
 // A stored name without a file (an older build's choice) gives way instead of showing keys.
@@ -121,7 +120,7 @@ TEST_F(LanguageChoice, AStoredLanguageWithoutAFileGivesWayToTheSystemLanguage) {
     engine::SystemInfo::SetLanguageOverride("French");
     engine::Prefs::SetString("SetCurrentLanguage", "Klingon");
     StartGame();
-    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnStart/Label"), "Commencer");
+    EXPECT_EQ(TextAt("Canvas/StartupScreen/BtnSetting/Label"), "Paramètres");
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(ThanksPanel, ClaimGrantsLevelTimesRatioGemsAndTheCoinsOnceAndGoesOn) {
     data->SetWorldmapCoins(1, 100);
     const int gemsBefore = GameConstan::GetGem();
     internet.Set(false);
+    auto* start = Make<DataController>("DataController");
 
     ThanksUpdate* thanks = Build();
     EXPECT_EQ(ThanksUpdate::instance(), thanks);
@@ -72,8 +73,7 @@ TEST_F(ThanksPanel, ClaimGrantsLevelTimesRatioGemsAndTheCoinsOnceAndGoesOn) {
     RunFor(0.3);
     EXPECT_FALSE(thanks->gameObject()->activeSelf());
     EXPECT_EQ(ThanksUpdate::instance(), nullptr);
-    EXPECT_EQ(DataController::startGameCalls(), 1);
-    EXPECT_EQ(DataController::loginAndLoadCalls(), 0);
+    EXPECT_TRUE(start->isStartGame);
 }
 
 class RatePrompt : public SmallFeatures {
