@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -55,11 +58,47 @@ namespace {
 
 using SharedPtr = std::shared_ptr<HttpRequest::Shared>;
 
+// Counts what has been posted to the main thread, so tests and shutdown can wait for it.
+struct Deliveries {
+    static void Note() {
+        {
+            std::lock_guard lock(mutex());
+            ++count();
+        }
+        cv().notify_all();
+    }
+    static bool Wait(double seconds) {
+        std::unique_lock lock(mutex());
+        static std::uint64_t seen = 0;
+        const std::uint64_t before = seen;
+        bool got = cv().wait_for(lock, std::chrono::duration<double>(seconds), [&] { return count() != before; });
+        seen = count();
+        return got;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::condition_variable& cv() {
+        static std::condition_variable c;
+        return c;
+    }
+    static std::uint64_t& count() {
+        static std::uint64_t n = 0;
+        return n;
+    }
+};
+
 class Client {
 public:
     static Client& Get() {
         static Client client;
         return client;
+    }
+    // Whether a web request has been made this run (file:// ones do not count).
+    static std::atomic<bool>& Exists() {
+        static std::atomic<bool> made{false};
+        return made;
     }
 
     void Add(const SharedPtr& shared) {
@@ -79,21 +118,7 @@ public:
     }
     int Running() const { return running_.load(); }
 
-    void NoteDelivery() {
-        {
-            std::lock_guard lock(deliveryMutex_);
-            ++deliveries_;
-        }
-        deliveryCv_.notify_all();
-    }
-    bool WaitForDelivery(double seconds) {
-        std::unique_lock lock(deliveryMutex_);
-        std::uint64_t seen = deliveriesSeen_;
-        bool got = deliveryCv_.wait_for(lock, std::chrono::duration<double>(seconds),
-                                        [&] { return deliveries_ != seen; });
-        deliveriesSeen_ = deliveries_;
-        return got;
-    }
+    void NoteDelivery() { Deliveries::Note(); }
 
     ~Client() {
         stop_ = true;
@@ -110,6 +135,7 @@ private:
     Client() {
         // The queue the worker posts to must outlive this client at exit, so it is made first.
         MainThread::Pending();
+        Exists() = true;
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
         share_ = curl_share_init();
@@ -297,10 +323,6 @@ private:
     CURLSH* share_ = nullptr;
     std::thread worker_;
 
-    std::mutex deliveryMutex_;
-    std::condition_variable deliveryCv_;
-    std::uint64_t deliveries_ = 0;
-    std::uint64_t deliveriesSeen_ = 0;
 };
 
 struct Outcome {
@@ -313,6 +335,89 @@ struct Outcome {
     std::uint64_t bytes = 0;
     std::int64_t contentLength = -1;
 };
+
+void Deliver(const SharedPtr& s, Outcome out) {
+    MainThread::Post([s, out = std::move(out)]() mutable {
+        HttpRequest* r = s->owner;
+        if (!r || r->isDone || s->cancelled) return;
+        r->isDone = true;
+        r->networkError = out.networkError;
+        r->httpError = out.httpError;
+        r->responseCode = out.responseCode;
+        r->error = std::move(out.error);
+        r->text = std::move(out.text);
+        r->headers = std::move(out.headers);
+        r->downloadedBytes = out.bytes;
+        r->contentLength = out.contentLength;
+        if (r->Succeeded()) r->downloadProgress = 1.f;
+        if (r->onDone) {
+            auto done = r->onDone;
+            done(*r);
+        }
+    });
+    Deliveries::Note();
+}
+
+std::string FilePath(const std::string& url) {
+    std::string rest = url.substr(7);
+    if (Lower(rest.substr(0, 9)) == "localhost") rest = rest.substr(9);
+    std::string path;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+            path += static_cast<char>(std::stoi(rest.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
+}
+
+// A file:// request is answered from the disk here, without the web client, so a start that only
+// reads the local content host never loads libcurl. The answer still arrives through the main-thread
+// queue, as every other answer does.
+void ServeFile(const SharedPtr& s) {
+    const HttpOptions& o = s->options;
+    Outcome out;
+    const std::string path = FilePath(o.url);
+    const bool toFile = !o.toFile.empty();
+    const std::uint64_t limit = o.maxBytes ? o.maxBytes : (toFile ? (1ull << 30) : (32ull << 20));
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || !std::filesystem::is_regular_file(path, ec)) {
+        out.networkError = true;
+        out.error = "cannot read " + path;
+    } else if (size > limit) {
+        out.networkError = true;
+        out.error = "reply larger than " + std::to_string(limit) + " bytes";
+    } else {
+        out.contentLength = static_cast<std::int64_t>(size);
+        out.headers["content-length"] = std::to_string(size);
+        if (o.method != HttpMethod::Head) {
+            if (toFile) {
+                const std::string part = o.toFile + ".part";
+                std::filesystem::copy_file(path, part, std::filesystem::copy_options::overwrite_existing, ec);
+                if (!ec) std::filesystem::rename(part, o.toFile, ec);
+                if (ec) {
+                    std::filesystem::remove(part, ec);
+                    out.networkError = true;
+                    out.error = "cannot write " + o.toFile;
+                }
+            } else {
+                std::ifstream in(path, std::ios::binary);
+                out.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                if (!in && !in.eof()) {
+                    out.networkError = true;
+                    out.error = "cannot read " + path;
+                    out.text.clear();
+                }
+            }
+            if (!out.networkError) out.bytes = size;
+        }
+    }
+    Deliver(s, std::move(out));
+}
 
 void Client::Finish(const SharedPtr& s, CURLcode code, std::string error) {
     Outcome out;
@@ -368,25 +473,7 @@ void Client::Finish(const SharedPtr& s, CURLcode code, std::string error) {
     out.headers = std::move(s->headers);
     active_.erase(std::remove(active_.begin(), active_.end(), s), active_.end());
     running_ = static_cast<int>(active_.size());
-    MainThread::Post([s, out = std::move(out)]() mutable {
-        HttpRequest* r = s->owner;
-        if (!r || r->isDone || s->cancelled) return;
-        r->isDone = true;
-        r->networkError = out.networkError;
-        r->httpError = out.httpError;
-        r->responseCode = out.responseCode;
-        r->error = std::move(out.error);
-        r->text = std::move(out.text);
-        r->headers = std::move(out.headers);
-        r->downloadedBytes = out.bytes;
-        r->contentLength = out.contentLength;
-        if (r->Succeeded()) r->downloadProgress = 1.f;
-        if (r->onDone) {
-            auto done = r->onDone;
-            done(*r);
-        }
-    });
-    NoteDelivery();
+    Deliver(s, std::move(out));
 }
 
 }  // namespace
@@ -396,14 +483,14 @@ HttpRequest::~HttpRequest() {
     shared_->owner = nullptr;
     if (!isDone) {
         shared_->cancelled = true;
-        Client::Get().Wake();
+        if (!IsFileUrl(url_)) Client::Get().Wake();
     }
 }
 
 void HttpRequest::Abort() {
     if (!shared_ || isDone) return;
     shared_->cancelled = true;
-    Client::Get().Wake();
+    if (!IsFileUrl(url_)) Client::Get().Wake();
 }
 
 std::string HttpRequest::Header(const std::string& name) const {
@@ -422,7 +509,8 @@ std::unique_ptr<HttpRequest> Http::Send(HttpOptions options, HttpRequest::Callba
     shared->owner = request.get();
     shared->self = shared;
     request->shared_ = shared;
-    Client::Get().Add(shared);
+    if (IsFileUrl(shared->options.url) && shared->options.method != HttpMethod::Post) ServeFile(shared);
+    else Client::Get().Add(shared);
     return request;
 }
 
@@ -433,10 +521,13 @@ std::unique_ptr<HttpRequest> Http::Get(const std::string& url, float timeoutSeco
     return Send(std::move(options), std::move(onDone));
 }
 
-void Http::ClearCookies() { Client::Get().RequestCookieClear(); }
+void Http::ClearCookies() {
+    // Without a client there are no cookies, and making one would load the web library for nothing.
+    if (Client::Exists()) Client::Get().RequestCookieClear();
+}
 
-bool Http::WaitForDelivery(double seconds) { return Client::Get().WaitForDelivery(seconds); }
+bool Http::WaitForDelivery(double seconds) { return Deliveries::Wait(seconds); }
 
-int Http::Running() { return Client::Get().Running(); }
+int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
 
 }  // namespace engine

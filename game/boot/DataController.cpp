@@ -7,7 +7,9 @@
 #include <cctype>
 #include <charconv>
 
+#include "boot/BootController.h"
 #include "boot/CheckNewVersion.h"
+#include "boot/DownloadSceneDownload.h"
 #include "boot/ProcessLoading.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
@@ -17,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -37,6 +40,22 @@ const bool observes = NotificationCenter::RegisterHandler("OnChoiceAProgressDevi
 
 namespace {
 
+// How often the start was handed over and a download reported a lost connection this run.
+struct Calls {
+    int startGame = 0;
+    int disconnect = 0;
+};
+
+Calls& Counted() {
+    static Calls calls;
+    static const bool hooked = [] {
+        engine::Engine::AddResetListener([] { Counted() = Calls{}; });
+        return true;
+    }();
+    (void)hooked;
+    return calls;
+}
+
 DataController* Controller(const char* call) {
     DataController* controller = DataController::Instance();
     if (!controller) engine::Log::Warning(std::string("DataController: ") + call + " with no controller in the scene");
@@ -46,8 +65,14 @@ DataController* Controller(const char* call) {
 }  // namespace
 
 void DataController::StartGame() {
+    ++Counted().startGame;
     if (DataController* controller = Controller("StartGame")) controller->StartGameOnce();
 }
+
+bool DataController::IsPresent() { return Instance() != nullptr || BootController::Instance() != nullptr; }
+
+int DataController::startGameCalls() { return Counted().startGame; }
+int DataController::disconnectCalls() { return Counted().disconnect; }
 
 void DataController::doLoginAndLoadScene() { StartGame(); }
 
@@ -56,6 +81,7 @@ void DataController::CheckUpdateVersion() {
 }
 
 void DataController::CheckDisconnect() {
+    ++Counted().disconnect;
     if (DataController* controller = Controller("CheckDisconnect")) controller->StartRoutine(controller->DisconnectRoutine());
 }
 
@@ -308,6 +334,7 @@ void DataController::PlayWorld1(bool tutorialTest) {
 void DataController::DownloadHandOver(int world) {
     isStartGame = false;  // the download screen starts the game again when it is done
     IndexDownload = world == 2 ? 1 : world;
+    DownloadSceneDownload::IndexDownload = IndexDownload;
     if (engine::GameObject* download = objDownload.get()) download->SetActive(true);
     if (ProcessLoading* loading = _loadingNomal.get()) loading->gameObject()->SetActive(false);
     engine::Log::Info("DataController: world " + std::to_string(world) + "'s map is downloaded first");

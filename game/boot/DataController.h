@@ -30,7 +30,11 @@ public:
     // A start-up download lost its connection or stalled: after a moment, the no-internet panel when
     // offline, else the download screen tries again through `ReloadDownload`.
     static void CheckDisconnect();
-    static bool IsPresent() { return Instance() != nullptr; }
+    // Whether this is the start-up scene: its controller or its start-up chain is there.
+    static bool IsPresent();
+    // Calls of StartGame and CheckDisconnect this run, with or without a controller in the scene.
+    static int startGameCalls();
+    static int disconnectCalls();
     static constexpr const char* NoInternetTemplate = "Prefab/UINoInternetDownload";
     // Set by the start-up download screen: starts its download again.
     static inline std::function<void()> ReloadDownload;

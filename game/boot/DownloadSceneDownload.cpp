@@ -26,6 +26,10 @@ void DownloadSceneDownload::Awake() {
 
 void DownloadSceneDownload::OnEnable() {
     SceneSingleton::OnEnable();
+    // The start-up controller's no-internet panel retries through this screen.
+    DataController::ReloadDownload = [] {
+        if (DownloadSceneDownload* screen = Instance()) screen->Reload();
+    };
     ShowText(DownloadHandle::WaitingText());
     Fetch(false);
 }
@@ -33,6 +37,7 @@ void DownloadSceneDownload::OnEnable() {
 void DownloadSceneDownload::OnDestroy() {
     uwr.reset();
     sizeRequest_.reset();
+    DataController::ReloadDownload = nullptr;
     SceneSingleton::OnDestroy();
 }
 

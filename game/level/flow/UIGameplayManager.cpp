@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
@@ -178,9 +179,9 @@ void UIGameplayManager::Loading() {
         engine::Log::Info("UIGameplayManager: world " + std::to_string(world) + " has no map scene; the level stays");
         return;
     }
-    if (world == 1) engine::SceneManager::LoadScene(GameConstan::id_map1);
-    else if (world == 2) engine::SceneManager::LoadScene(GameConstan::id_map2);
-    else engine::SceneManager::LoadScene("SceneMap" + std::to_string(world));
+    if (world == 1) LoadingNew::ChangeScene(GameConstan::id_map1);
+    else if (world == 2) LoadingNew::ChangeScene(GameConstan::id_map2);
+    else LoadingNew::ChangeSceneByName("SceneMap" + std::to_string(world));
 }
 
 engine::Transform* UIGameplayManager::PopupRoot() {
