@@ -55,7 +55,7 @@ public:
     static std::string GetHtmlFroumUri(const std::string& url);
 
     // Profile pictures: from memory, else from the cache folder "user_datas", else downloaded with
-    // `pictureFetcher`. A picture shows as the sprite "user_datas/<digest>"; `onLoaded` hears of
+    // `pictureFetcher` (by default the web client, web addresses only). A picture shows as the sprite "user_datas/<digest>"; `onLoaded` hears of
     // downloaded pictures only.
     using PictureReply = std::function<void(bool ok, const std::string& bytes)>;
     static inline std::function<void(const std::string& url, PictureReply reply)> pictureFetcher;

@@ -3,7 +3,13 @@
 
 #include "boot/GameController.h"
 #include "core/util/Md5Utils.h"
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Object.h"
+#include "engine/loop/Engine.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -38,6 +44,30 @@ void Show(engine::Image* image, const std::string& sprite) {
     if (image) image->SetSprite(sprite);
 }
 
+// The picture downloads under way; each is kept until it has answered.
+std::vector<std::unique_ptr<engine::HttpRequest>>& Downloads() {
+    static std::vector<std::unique_ptr<engine::HttpRequest>> running;
+    static const bool hooked = [] {
+        engine::Engine::AddResetListener([] { Downloads().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return running;
+}
+
+// The address comes from the game server: only a web address is fetched, never a file on this machine.
+void FetchPicture(const std::string& url, const GameController::PictureReply& reply) {
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (!web) {
+        engine::Log::Warning("GameController: the profile picture address is not a web address; not fetched");
+        reply(false, {});
+        return;
+    }
+    auto& running = Downloads();
+    std::erase_if(running, [](const auto& r) { return r->isDone; });
+    running.push_back(engine::Http::Get(url, 30.f, [reply](engine::HttpRequest& r) { reply(r.Succeeded(), r.text); }));
+}
+
 }  // namespace
 
 void GameController::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl,
@@ -54,12 +84,9 @@ void GameController::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl,
         Show(AvarFBPreview, RegisterPicture(key));
         return;
     }
-    if (!pictureFetcher) {
-        engine::Log::Warning("GameController: no picture download is set up; the profile picture stays as it is");
-        return;
-    }
     engine::Handle<engine::Image> preview(AvarFBPreview);
-    pictureFetcher(avatarUrl, [key, path, preview, onLoaded](bool ok, const std::string& bytes) {
+    const auto fetch = pictureFetcher ? pictureFetcher : FetchPicture;
+    fetch(avatarUrl, [key, path, preview, onLoaded](bool ok, const std::string& bytes) {
         if (!ok || bytes.empty()) return;  // a failed download caches nothing
         if (!LooksLikePicture(bytes)) {
             engine::Log::Warning("GameController: the profile picture download is not a picture; nothing is cached");

@@ -26,6 +26,7 @@
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
 #include "support/FakeGameServer.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -200,6 +201,29 @@ TEST_F(Avatars, AFailedOrNonPictureDownloadLeavesThePictureAndCachesNothing) {
     EXPECT_EQ(image->sprite, "Setting/avatar_1");
     EXPECT_FALSE(engine::Files::Exists(CacheFile(url)));
     EXPECT_TRUE(Logged("is not a picture", engine::LogLevel::Warning));
+}
+
+TEST_F(Avatars, WithoutAFetcherTheWebClientDownloadsButNeverReadsALocalFile) {
+    GameController::pictureFetcher = nullptr;
+    testsupport::LoopbackServer web;
+    web.server.Get("/me.jpg", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "image/jpeg");
+    });
+    web.Start();
+    const std::string url = web.Url("/me.jpg");
+    GameController::LoadFaceBookOrGoogleAvatar(url, nullptr, image);
+    const std::string sprite = "user_datas/" + Md5Utils::CreateMD5Hash(url);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return image->sprite == sprite; }));
+    EXPECT_TRUE(engine::Files::Exists(CacheFile(url)));
+
+    // A server that names a file on this machine gets nothing read from it.
+    const std::string local = dataDir + "/secret.jpg";
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(local, body));
+    image->SetSprite("Setting/avatar_1");
+    GameController::LoadFaceBookOrGoogleAvatar("file://" + local, nullptr, image);
+    RunFor(0.5);
+    EXPECT_EQ(image->sprite, "Setting/avatar_1");
+    EXPECT_FALSE(engine::Files::Exists(CacheFile("file://" + local)));
 }
 
 class FullStar : public testsupport::EngineTest {
