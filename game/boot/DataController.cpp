@@ -304,7 +304,9 @@ bool DataController::PlayLaterWorld(int world) {
 
 void DataController::PlayWorld1(bool tutorialTest) {
     DataManager* manager = DataManager::GetInstance();
-    const bool newPlayer = tutorialTest && manager->GetTutorial("Tutorial11") == 0;
+    // The first tutorial's mark alone would send a player whose tutorial record is missing back to
+    // level 1 and lock the levels already won, so progress past level 1 also counts.
+    const bool newPlayer = tutorialTest && manager->GetTutorial("Tutorial11") == 0 && GameData::OnGetLevel(1) <= 1;
     if (!newPlayer) {
         GameSetting::SetlevelKey();
         ShowLoading();

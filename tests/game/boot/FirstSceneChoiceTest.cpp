@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(FirstScene, LevelsWonWithoutTheFirstTutorialsMarkAreKeptAndTheMapOpens) {
+    GameData::OnSetLevelUnlock(1, 5);
+    EXPECT_EQ(Choose(1), GameConstan::id_map1);
+    EXPECT_EQ(GameData::OnGetLevel(1), 5);
+}
+
 TEST_F(FirstScene, ANewPlayerStartsLevelOneOfRestaurantOneWithFiveHearts) {
     ASSERT_EQ(Choose(1), GameConstan::id_MainScene);
     EXPECT_EQ(GameSetting::IDRestaurant, 1);
