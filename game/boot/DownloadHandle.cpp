@@ -131,21 +131,29 @@ void DownloadHandle::DownloadFile(const std::string& url, const std::string& pat
                                                     engine::Handle<engine::ProgressBar>(bar)));
 }
 
+engine::Routine DownloadHandle::FetchToFile(std::unique_ptr<engine::HttpRequest>& request, std::string url,
+                                            std::string path, std::string what,
+                                            std::function<void(float)> onProgress, bool& ok) {
+    engine::HttpOptions options;
+    options.url = url;
+    options.toFile = std::move(path);
+    options.stallSeconds = NoDataSeconds;
+    request = engine::Http::Send(options);
+    while (request && !request->isDone) {
+        onProgress(request->downloadProgress);
+        co_await engine::NextFrame();
+    }
+    ok = request && request->Succeeded();
+    if (!ok) engine::Log::Warning(what + " of " + url + " failed: " + (request ? request->error : "cancelled"));
+    request.reset();
+}
+
 engine::Routine DownloadHandle::DownloadRoutine(std::string url, std::string path, engine::Handle<engine::Text> txt,
                                                 engine::Handle<engine::Image> img,
                                                 engine::Handle<engine::ProgressBar> bar) {
-    engine::HttpOptions options;
-    options.url = url;
-    options.toFile = path;
-    options.stallSeconds = NoDataSeconds;
-    uwr = engine::Http::Send(options);
-    while (!uwr->isDone) {
-        OnProgress(uwr->downloadProgress, txt.get(), img.get(), bar.get());
-        co_await engine::NextFrame();
-    }
-    const bool ok = uwr->Succeeded();
-    if (!ok) engine::Log::Warning("Download of " + url + " failed: " + uwr->error);
-    uwr.reset();
+    bool ok = false;
+    co_await FetchToFile(uwr, url, std::move(path), "Download",
+                         [&](float progress) { OnProgress(progress, txt.get(), img.get(), bar.get()); }, ok);
     if (!ok) {
         OnDownloadError();
         co_return;

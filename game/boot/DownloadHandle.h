@@ -56,6 +56,11 @@ public:
     static std::string SizeKnownText(double totalBytes);
     static std::string DownloadingText(double doneBytes, double totalBytes);
     static std::string PersistentPath(const std::string& fileName);
+    // Fetches `url` into `path` through `request`, which the caller keeps so that dropping it cancels;
+    // `onProgress` hears the share done each frame. A failure is logged naming `what`; `ok` tells.
+    static engine::Routine FetchToFile(std::unique_ptr<engine::HttpRequest>& request, std::string url,
+                                       std::string path, std::string what, std::function<void(float)> onProgress,
+                                       bool& ok);
     // The key that records restaurant `id`'s installed bundle version.
     static std::string RestaurantKey(int id);
 

@@ -109,18 +109,9 @@ void DownloadSceneDownload::DownloadFile(const std::string& url, const std::stri
 }
 
 engine::Routine DownloadSceneDownload::DownloadRoutine(std::string url, std::string path) {
-    engine::HttpOptions options;
-    options.url = url;
-    options.toFile = path;
-    options.stallSeconds = DownloadHandle::NoDataSeconds;
-    uwr = engine::Http::Send(options);
-    while (!uwr->isDone) {
-        OnProgress(uwr->downloadProgress);
-        co_await engine::NextFrame();
-    }
-    const bool ok = uwr->Succeeded();
-    if (!ok) engine::Log::Warning("Start-up download of " + url + " failed: " + uwr->error);
-    uwr.reset();
+    bool ok = false;
+    co_await DownloadHandle::FetchToFile(uwr, url, std::move(path), "Start-up download", [this](float progress) { OnProgress(progress); },
+                                         ok);
     if (!ok) {
         OnDownloadError();
         co_return;
