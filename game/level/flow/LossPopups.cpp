@@ -7,19 +7,8 @@
 #include "level/flow/GameLost.h"
 #include "level/flow/UIGameplayManager.h"
 
-namespace {
-
-engine::Transform* PopupLayer(UIGameplayManager& ui) {
-    if (engine::Transform* own = ui.transform()->Find("Popups")) return own;
-    if (engine::Transform* canvas = ui.transform()->parent())
-        if (engine::Transform* layer = canvas->Find("Popups")) return layer;
-    return ui.transform();
-}
-
-}  // namespace
-
 engine::GameObject* LossPopups::Kept(UIGameplayManager& ui, const std::string& path) {
-    engine::Transform* layer = PopupLayer(ui);
+    engine::Transform* layer = ui.PopupRoot();
     const std::string name = path.substr(path.rfind('/') + 1);
     for (const auto& child : layer->gameObject()->children())
         if (child->name() == name && !child->IsDestroyed()) return child.get();

@@ -68,10 +68,12 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // Where the level's popups go: the manager's own "Popups" child, else the canvas's, else the manager.
+    engine::Transform* PopupRoot();
+
 private:
     // The popup kept in `field`, built from `path` under the popup root on first use, and shown.
     engine::GameObject* ShowKept(engine::Handle<engine::GameObject>& field, const std::string& path);
-    engine::Transform* PopupRoot();
     void PlaceKitchen();
 
     engine::Handle<engine::GameObject> _uiGamewin;
