@@ -11,12 +11,16 @@ TASKS = [  # id, label, goal, medals, reward type, amount
 
 
 def reward_boxes():
+    # One row per key gate, in the order the gates open; each moves the gate to the next one. The
+    # first gate of world 1 sits at level 3 (the key gate's start there), every other world starts at
+    # 11; after that a gate every ten levels, so each restaurant's first level is a gate.
     out = {}
     for world, levels in WORLD_LEVELS.items():
+        gates = ([3] if world == 1 else []) + list(range(11, levels, 10))
         boxes = []
-        for n, level in enumerate(range(10, levels + 1, 10), start=1):
+        for n, level in enumerate(gates, start=1):
             boxes.append({"Level": level, "LstIDReward": "14,15", "LstReward": f"{100 * n},{2 + n // 2}",
-                          "LevelUnlock": level + 3, "GiftBoxx": 1 + n % 3})
+                          "LevelUnlock": min(gates[n] if n < len(gates) else level + 10, levels), "GiftBoxx": 0})
         out[str(world)] = boxes
     return out
 

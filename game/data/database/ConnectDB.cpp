@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "core/rows/MapData.h"
+#include "core/rows/ResMap.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -69,4 +71,8 @@ void ConnectDB::LoadDataGame() {
             engine::Log::Error(std::string("Start-up database step ") + step.name + " failed: " + e.what() + "; continuing");
         }
     }
+    // The map's two tables are read once per run, restaurants first, outside the batch: a second
+    // load keeps the rows already there.
+    ResMap::LoadDataRestaurant();
+    MapData::LoadDataMap();
 }

@@ -32,7 +32,10 @@ protected:
         controller = root->AddComponent<DataController>();
         controller->_loadingNomal = controller->_loading = engine::Handle<ProcessLoading>(loading);
         controller->objDownload = engine::Handle<engine::GameObject>(download);
-        MapData::map[3] = {8, 10, "GM_DownMap3"};
+        MapData& row = MapData::map[3];
+        row.ResStart = 8;
+        row.keyDown = "GM_DownMap3";
+        row.ResEnd = 10;
         GameSetting::versionBundleMap2 = "7";
         Frame();
     }

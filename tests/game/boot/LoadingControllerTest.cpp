@@ -33,7 +33,10 @@ protected:
         ListUrl::SetUrl(0);
         // Any small template stands in for the map scenes, which are not this test's concern.
         for (int world : { 1, 3 }) engine::SceneManager::RegisterScene(world, "SceneMap" + std::to_string(world), "DownloadData");
-        MapData::map[3] = MapDataRow{ 8, 10, "GM_Map3Installed" };
+        MapData& row = MapData::map[3];
+        row.ResStart = 8;
+        row.keyDown = "GM_Map3Installed";
+        row.ResEnd = 10;
         engine::Prefs::SetString("versionDownMap3", "v3");
         engine::Prefs::SetString("versionDownRes8", "r8");
         engine::GameObject* overlay = engine::Prefabs::Instantiate("Boot/LoadingMap");

@@ -193,7 +193,10 @@ TEST_P(StartUpChain, OpensAtMostOnePopupOfItsOwnChoosing) {
     GameData::OnSetLevelUnlock(1, s.level);
     if (s.world == 2) {
         GameData::OnSetLevelUnlock(2, 1);
-        MapData::map[2] = MapDataRow{5, 7, "map2"};
+        MapData& row = MapData::map[2];
+        row.ResStart = 5;
+        row.keyDown = "map2";
+        row.ResEnd = 7;
     }
     if (*s.lastDailyBonus) data->m_DataCurrency().SetTimeLoginGame(s.lastDailyBonus);
     if (!s.tutorialDone) data->SetTutorial("Tutorial11", 0);

@@ -76,7 +76,10 @@ TEST_F(GameSettingStarsTest, RestaurantIsFullOnlyWhenEveryLevelHasThreeStars) {
     ResMap::dicRestaurant[10].LevelStart = 41;
     ResMap::dicRestaurant[10].maxLevelRes = 40;
     EXPECT_FALSE(GameSetting::CheckFullStarRes(10)) << "world missing from the map table";
-    MapData::map[3] = MapDataRow{9, 11, "map3"};
+    MapData& row = MapData::map[3];
+    row.ResStart = 9;
+    row.keyDown = "map3";
+    row.ResEnd = 11;
     EXPECT_TRUE(GameSetting::CheckFullStarRes(10));
     ResMap::dicRestaurant[10].maxLevelRes = 41;
     EXPECT_FALSE(GameSetting::CheckFullStarRes(10));

@@ -1,0 +1,123 @@
+// Loading and the shared rules of the "Map" and "Restaurant" tables.
+#include <string>
+
+#include "core/rows/MapData.h"
+#include "core/rows/ResMap.h"
+#include "data/database/ConnectDB.h"
+#include "data/database/RowReader.h"
+#include "data/store/DataManager.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+
+void ReadRow(RowReader& r, MapData& row) {
+    r.Field("id", row.id);
+    r.Field("ResStart", row.ResStart);
+    r.Field("keyDown", row.keyDown);
+    r.Field("UrlDownload", row.UrlDownload);
+    r.Field("maxLevelMap", row.maxLevelMap);
+    r.Field("ResEnd", row.ResEnd);
+}
+
+void ReadRow(RowReader& r, Restaurant& row) {
+    r.Field("id", row.id);
+    r.Field("LevelStart", row.LevelStart);
+    r.Field("keyDown", row.keyDown);
+    r.Field("UrlDownload", row.UrlDownload);
+    r.Field("maxLevelRes", row.maxLevelRes);
+    r.Field("LevelScroll", row.LevelScroll);
+    r.Field("Status", row.Status);
+    r.Field("NameRes", row.NameRes);
+    r.Field("VolumeMusic", row.VolumeMusic);
+    r.Field("Tips", row.Tips);
+}
+
+namespace {
+
+// The key names the row; a row whose own id disagrees is still read under its key, with a line,
+// so a hand-edited table cannot hide a restaurant.
+template <class Row>
+std::map<int, Row> ReadTable(const char* name) {
+    std::map<int, Row> rows = ReadKeyedRows<Row>(ConnectDB::LoadTable(name), name);
+    for (auto& [key, row] : rows) {
+        if (row.id != key)
+            engine::Log::Warning(std::string("Database table ") + name + ": row " + std::to_string(key) + " says id " +
+                                 std::to_string(row.id) + "; reading it as " + std::to_string(key));
+        row.id = key;
+    }
+    return rows;
+}
+
+bool EntryEquals(const std::string& key, const std::string& expectedKey) {
+    return !key.empty() && engine::Prefs::HasKey(key) && engine::Prefs::GetString(key) == engine::Prefs::GetString(expectedKey, "");
+}
+
+}  // namespace
+
+void MapData::LoadDataMap() {
+    if (!map.empty()) return;
+    map = ReadTable<MapData>("Map");
+}
+
+void ResMap::LoadDataRestaurant() {
+    if (!dicRestaurant.empty()) return;
+    dicRestaurant = ReadTable<Restaurant>("Restaurant");
+}
+
+std::vector<int> MapData::RestaurantsOfWorld(int world) {
+    std::vector<int> out;
+    auto row = map.find(world);
+    if (row == map.end()) return out;
+    for (int id = row->second.ResStart; id <= row->second.ResEnd; ++id)
+        if (ResMap::dicRestaurant.contains(id)) out.push_back(id);
+    return out;
+}
+
+int MapData::RestaurantOfLevel(int world, int level) {
+    for (int id : RestaurantsOfWorld(world)) {
+        const Restaurant& r = ResMap::dicRestaurant.at(id);
+        if (level >= r.LevelStart && level < r.LevelStart + r.maxLevelRes) return id;
+    }
+    return 0;
+}
+
+int MapData::RestaurantStartingAt(int world, int level) {
+    for (int id : RestaurantsOfWorld(world))
+        if (ResMap::dicRestaurant.at(id).LevelStart == level) return id;
+    return 0;
+}
+
+int MapData::WorldOfRestaurant(int restaurant) {
+    for (const auto& [world, row] : map)
+        if (restaurant >= row.ResStart && restaurant <= row.ResEnd) return world;
+    return 0;
+}
+
+int MapData::FirstLevel(int restaurant) {
+    auto r = ResMap::dicRestaurant.find(restaurant);
+    return r == ResMap::dicRestaurant.end() ? 0 : r->second.LevelStart;
+}
+
+int MapData::LastLevel(int restaurant) {
+    auto r = ResMap::dicRestaurant.find(restaurant);
+    return r == ResMap::dicRestaurant.end() || r->second.maxLevelRes <= 0 ? 0 : r->second.LevelStart + r->second.maxLevelRes - 1;
+}
+
+int MapData::LevelsOfWorld(int world) {
+    auto row = map.find(world);
+    return row == map.end() ? 0 : row->second.maxLevelMap;
+}
+
+bool MapData::IsMapContentPresent(int world) {
+    auto row = map.find(world);
+    return row != map.end() && EntryEquals(row->second.keyDown, "versionDownMap" + std::to_string(world));
+}
+
+bool ResMap::IsUnlocked(int restaurant) {
+    DataManager* data = DataManager::GetInstance();
+    return data && !data->GetDataRes(restaurant).UnlockRes().empty();
+}
+
+bool ResMap::IsContentPresent(int restaurant) {
+    auto r = dicRestaurant.find(restaurant);
+    return r != dicRestaurant.end() && EntryEquals(r->second.keyDown, "versionDownRes" + std::to_string(restaurant));
+}
