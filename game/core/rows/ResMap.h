@@ -2,7 +2,7 @@
 // A row of the "Restaurant" table and the table itself, keyed by restaurant id over all worlds:
 // the restaurant's levels within its world, where the map scrolls to show it, whether it is
 // released, its downloadable content, its name and the tip each food adds (entry n for food id n).
-// The map's building of a restaurant (map/ResMapBuilding.h) reads the same table.
+// The map's buildings and the level play read the same table.
 #include <map>
 #include <string>
 #include <vector>
