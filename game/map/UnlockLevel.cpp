@@ -1,0 +1,108 @@
+#include "map/UnlockLevel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/events/EventDispatcher.h"
+#include "core/rows/MapData.h"
+#include "core/rows/ResMap.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "data/store/DataManager.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "map/UIMapHandle.h"
+
+REGISTER_COMPONENT(UnlockLevel);
+
+namespace {
+
+int Keys() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetWorldMapKeys(GameSetting::IDWorldMap) : 0;
+}
+
+}  // namespace
+
+void UnlockLevel::Awake() {
+    BG = engine::Handle<engine::GameObject>(RequireChild("BG"));
+    Hand = engine::Handle<engine::GameObject>(RequireChild("BG/Hand"));
+    txtKey = engine::Handle<engine::Text>(Require<engine::Text>("BG/TxtKey"));
+    auto* open = Require<engine::Button>("BG/BtnOpen");
+    auto* close = Require<engine::Button>("BG/BtnClose");
+    if (bindingFailed()) return;
+    engine::Handle<UnlockLevel> self(this);
+    open->onClick.AddListener([self] { if (self) self->ClickUnlock(); });
+    close->onClick.AddListener([self] { if (self) self->OnHide(); });
+}
+
+void UnlockLevel::OnEnable() {
+    EventDispatcher::Instance().AddListener(EventName::ShowUnlockLevel, EventHandler::Of(this, &UnlockLevel::ReShow, "ReShow"), 0);
+    instance_ = engine::Handle<UnlockLevel>(this);
+    _indexLevelKey = GameSetting::GetKeyUnlock();
+    if (txtKey) txtKey->SetText(std::to_string(Keys()) + "/" + std::to_string(_indexLevelKey - 1));
+    OnShow();
+}
+
+void UnlockLevel::OnDisable() {
+    if (instance_.get() == this) instance_ = {};
+    clicked = false;
+}
+
+void UnlockLevel::OnDestroy() {
+    EventDispatcher::Instance().RemoveListener(EventName::ShowUnlockLevel, EventHandler::Of(this, &UnlockLevel::ReShow, "ReShow"));
+    if (instance_.get() == this) instance_ = {};
+}
+
+void UnlockLevel::ReShow(EventName, const std::any&) {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    OnShow();
+}
+
+void UnlockLevel::OnShow() {
+    if (Hand) Hand->SetActive(GameSetting::IDWorldMap == 1 && _indexLevelKey == 11);
+}
+
+bool UnlockLevel::MayAdvance() const {
+    const int world = GameSetting::IDWorldMap;
+    const int keys = Keys();
+    auto row = MapData::map.find(world);
+    if (row != MapData::map.end() && !ResMap::IsUnlocked(row->second.ResStart)) return false;
+    // The gate in front of a restaurant's first level is the restaurant's reveal to open.
+    if (MapData::RestaurantStartingAt(world, _indexLevelKey) != 0 && !ResMap::IsUnlocked(MapData::RestaurantStartingAt(world, _indexLevelKey)))
+        return false;
+    return keys >= _indexLevelKey - 1;
+}
+
+bool UnlockLevel::ClickUnlock() {
+    if (clicked) return false;
+    clicked = true;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    if (BG) BG->transform()->SetLocalScale({0, 0, 1});
+    if (!MayAdvance()) {
+        engine::Log::Warning("UnlockLevel: gate " + std::to_string(_indexLevelKey) + " stays closed with " + std::to_string(Keys()) +
+                             " keys");
+        GameSetting::isTapUnlock = false;
+        PopupBase::Hide();
+        return false;
+    }
+    GameSetting::SetKeyUnlock(_indexLevelKey + 10);
+    GameSetting::Num_LevelsTmp = GameSetting::GetKeyUnlock() - 11;
+    StartRoutine(EffectUnlock());
+    return true;
+}
+
+engine::Routine UnlockLevel::EffectUnlock() {
+    const int gate = GameSetting::GetKeyUnlock();
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->EffectNewLanding(gate, gate - _indexLevelKey);
+    co_await engine::WaitRealtime(1.f);
+    PopupBase::Hide();
+}
+
+void UnlockLevel::OnHide() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    PopupBase::Hide();
+}

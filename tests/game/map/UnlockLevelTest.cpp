@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "map/UnlockLevel.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The key-gate popup over world 1's map, one row per gate and key count.
+struct GateCase {
+    const char* name;
+    int gate, keys;
+    bool restaurant2Open;
+    int gateAfter;
+};
+
+class KeyGatePopup : public testsupport::EngineTest, public ::testing::WithParamInterface<GateCase> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        engine::Log::StartCapture(true);
+        SetUtcNow("2026/12/27 10:00:00");
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        data = holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+        ConnectDB::LoadDataGame();
+        data->SetTutorial("Tutorial11", 1);
+        data->GetDataRes(1).SetUnlockRes("ok");
+        GameSetting::isCheckUpdateAvailable = false;
+        GameSetting::IDWorldMap = 1;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+        Frame();
+    }
+
+    DataManager* data = nullptr;
+};
+
+}  // namespace
+
+TEST_P(KeyGatePopup, OpensTheNextTenLevelsOnlyWhenItMay) {
+    const GateCase& c = GetParam();
+    data->GetDataWorld(1).SetKeyUnlock(c.gate);
+    data->SetWorldMapKeys(1, c.keys);
+    if (c.restaurant2Open) data->GetDataRes(2).SetUnlockRes("ok");
+    GameSetting::isTapUnlock = true;
+    UIController::Instance()->InitPopupUnlockLevel();
+    Frame();
+    UnlockLevel* popup = UnlockLevel::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->transform()->Find("BG/TxtKey")->gameObject()->GetComponent<engine::Text>()->text,
+              std::to_string(c.keys) + "/" + std::to_string(c.gate - 1));
+    EXPECT_EQ(popup->transform()->Find("BG/Hand")->gameObject()->activeSelf(), c.gate == 11);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/UnlockLevel/BG/BtnOpen"));
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), c.gateAfter);
+    if (c.gateAfter != c.gate) {
+        EXPECT_EQ(GameSetting::Num_LevelsTmp, c.gateAfter - 11);
+    } else {
+        EXPECT_FALSE(GameSetting::isTapUnlock) << "a refused unlock leaves no tap-unlock behind";
+    }
+    // A second press changes nothing, and the popup closes by itself (a refused one at once).
+    if (UnlockLevel* still = UnlockLevel::Instance()) {
+        EXPECT_FALSE(still->ClickUnlock());
+    }
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), c.gateAfter);
+    RunFor(1.5);
+    EXPECT_EQ(UnlockLevel::Instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, KeyGatePopup,
+    ::testing::Values(GateCase{"RestaurantTwoStillLocked", 11, 10, false, 11}, GateCase{"RestaurantTwoOpen", 11, 10, true, 21},
+                      GateCase{"NextTen", 21, 20, true, 31}, GateCase{"KeysMissing", 21, 17, true, 21},
+                      GateCase{"RestaurantThreeFirstLevel", 31, 30, true, 31}, GateCase{"LastGateCapped", 81, 80, true, 90}),
+    [](const auto& info) { return std::string(info.param.name); });
