@@ -14,6 +14,9 @@ def reward_boxes():
     out = {}
     for world, levels in WORLD_LEVELS.items():
         boxes = []
+        if world == 1:
+            # World 1 opens with its gate at level 3; its box opens the way to restaurant 2.
+            boxes.append({"Level": 3, "LstIDReward": "14,15", "LstReward": "50,1", "LevelUnlock": 11, "GiftBoxx": 0})
         for n, level in enumerate(range(10, levels + 1, 10), start=1):
             boxes.append({"Level": level, "LstIDReward": "14,15", "LstReward": f"{100 * n},{2 + n // 2}",
                           "LevelUnlock": level + 3, "GiftBoxx": 1 + n % 3})
