@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -32,6 +33,18 @@ bool InLevel() {
 bool TapIfShown(engine::HeadlessDriver& driver, engine::GameObject* root, const char* path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t && t->gameObject()->activeInHierarchy() && driver.Tap(t->gameObject());
+}
+
+// Answers what stands between a won level and the map (a rating prompt, an offer) with its
+// "no thanks" or close button.
+bool TapAPopupAway(engine::HeadlessDriver& driver) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        engine::GameObject* go = button->gameObject();
+        const std::string& name = go->name();
+        if ((name == "BtnNoThanks" || name == "BtnClose") && go->activeInHierarchy() && button->interactable)
+            return driver.Tap(go);
+    }
+    return false;
 }
 
 bool MapIdle() {
@@ -121,15 +134,10 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
         while ((InLevel() || !UIMapHandle::Instance()) && engine::Time::timeAsDouble - end < 120) {
             // Offers on the way back are closed as a player who wants to go on closes them.
             bool tapped = false;
-            if (engine::Time::timeAsDouble - lastTap > 1.0)
-                for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
-                    if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) {
-                        tapped = true;
-                        lastTap = engine::Time::timeAsDouble;
-                        break;
-                    }
+            if (engine::Time::timeAsDouble - lastTap > 1.0 && (tapped = TapAPopupAway(driver))) lastTap = engine::Time::timeAsDouble;
             if (!tapped) driver.Frame();
         }
+
         AutoPlayer::ReadStores(r);
         std::printf("%s\n", AutoPlayer::ResultLine(r).c_str());
         ++played;
