@@ -1,5 +1,6 @@
 #include "level/kitchen/AutoPlayerMap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -93,7 +94,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
                     return driver.Tap(box->gameObject());
                 }
     GameSetting::SetlevelKey();
-    DragSelectLevel* button = levels->Button(GameSetting::LevelFindKey);
+    DragSelectLevel* button = levels->Button(std::max(1, GameSetting::LevelFindKey));
     if (!button || !button->gameObject()->activeInHierarchy()) return false;
     // A player scrolls the map to the level before tapping it.
     levels->Scrollmap1(button->idLevel - 1);
