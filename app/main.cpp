@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "level/kitchen/AutoPlayer.h"
+#include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct Options {
     bool autoplay = false;
     std::string contentHost;
     bool autoplayRescue = false;
+    int campaign = 0;
 };
 
 void PrintSummary(long frames) {
@@ -53,6 +55,11 @@ int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
+    if (o.campaign > 0) {
+        const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
+        engine::Engine::Shutdown();
+        return rc;
+    }
     if (o.autoplay) {
         const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
         engine::Engine::Shutdown();
@@ -145,6 +152,10 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line; with --screenshot the picture is the result screen");
     app.add_flag("--autoplay-rescue", o.autoplayRescue,
                  "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
+    app.add_option("--campaign", o.campaign,
+                   "With --headless --autoplay and no --level: the bot plays this many levels from the saved progress, "
+                   "through the map and the level start screen, and prints a result line for each")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -158,7 +169,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--autoplay-rescue needs --autoplay\n");
         return 2;
     }
-    if (o.autoplay && (!headless || o.level.empty())) {
+    if (o.campaign > 0 && (!o.autoplay || !o.headless || screenshot || !o.level.empty())) {
+        std::fprintf(stderr, "--campaign needs --autoplay and --headless, without --level or --screenshot\n");
+        return 2;
+    }
+    if (o.autoplay && o.campaign == 0 && (!headless || o.level.empty())) {
         std::fprintf(stderr, "--autoplay needs --headless (or --screenshot) and --level\n");
         return 2;
     }

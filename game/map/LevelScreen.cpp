@@ -1,5 +1,378 @@
 #include "map/LevelScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/events/EventDispatcher.h"
+#include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "core/util/TimeUtils.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/play/LevelEntry.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelRestaurant.h"
+#include "map/ManageLevel.h"
+#include "map/TopBarMap.h"
 
 REGISTER_COMPONENT(LevelScreen);
+
+namespace {
+
+struct BoosterRow {
+    int id;
+    bool* chosen;
+    bool* unlimited;
+    int* unlockLevel;
+    const char* tutorial;
+    const char* path;
+};
+
+const BoosterRow Rows[] = {
+    {1, &GameSetting::isNofire, &GameSetting::isBoost1INF, &GameSetting::lvUnlockBoost_1, "TUTORIAL_BOOST_1", "Boost1"},
+    {6, &GameSetting::isUsingFaskcook, &GameSetting::isBoost6INF, &GameSetting::lvUnlockBoost_6, "TUTORIAL_BOOST_6", "Boost6"},
+    {3, &GameSetting::isDoubleCoin, &GameSetting::isBoost3INF, &GameSetting::lvUnlockBoost_3, "TUTORIAL_BOOST_3", "Boost3"},
+    {11, &GameSetting::useBoost11, &GameSetting::isBoost11INF, &GameSetting::lvUnlockBoost_11, "TUTORIAL_BOOST_11", "Boost11"},
+    {26, &GameSetting::useBoost26, &GameSetting::isBoost26INF, &GameSetting::lvUnlockBoost_26, "TUTORIAL_BOOST_26", "Boost26"},
+};
+
+const BoosterRow* RowOf(int id) {
+    for (const BoosterRow& row : Rows)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+BOOST_TYPE TypeOf(int id) { return id == 26 ? BOOST_TYPE::BOOST26 : static_cast<BOOST_TYPE>(id - 1); }
+
+std::string UnlimitedEnd(DataCurrency& currency, int id) {
+    switch (id) {
+        case 1: return currency.Boost1_Inf();
+        case 3: return currency.Boost3_Inf();
+        case 6: return currency.Boost6_Inf();
+        case 11: return currency.Boost11_Inf();
+        case 26: return currency.Boost26_Inf();
+        default: return "";
+    }
+}
+
+engine::Handle<engine::GameObject> Child(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    return t ? engine::Handle<engine::GameObject>(t->gameObject()) : engine::Handle<engine::GameObject>();
+}
+
+void Show(const engine::Handle<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void Bind(engine::Transform* root, const char* path, engine::Handle<LevelScreen> self, void (LevelScreen::*fn)()) {
+    engine::Transform* t = root->Find(path);
+    auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, fn] {
+        if (LevelScreen* screen = self.get()) (screen->*fn)();
+    });
+}
+
+}  // namespace
+
+bool LevelScreen::Configure(const engine::Json& props, std::string& error) { return engine::CheckKnownKeys(props, {}, error); }
+
+void LevelScreen::Awake() {
+    engine::Transform* root = transform();
+    main_ = Child(root, "Main");
+    for (size_t i = 0; i < boosters.size(); ++i) {
+        BoosterSlot& slot = boosters[i];
+        slot.id = Rows[i].id;
+        const std::string base = std::string("Main/Boosters/") + Rows[i].path;
+        slot.slot = Child(root, base);
+        slot.count = Child(root, base + "/Count");
+        slot.check = Child(root, base + "/Check");
+        slot.lock = Child(root, base + "/Lock");
+        if (slot.slot)
+            if (auto* button = slot.slot->GetComponent<engine::Button>()) slot.button = engine::Handle<engine::Button>(button);
+    }
+    engine::Handle<LevelScreen> self(this);
+    Bind(root, "Main/BtnPlay", self, &LevelScreen::ClickButton);
+    Bind(root, "Main/BtnClose", self, &LevelScreen::clickButtonClose);
+    Bind(root, "Main/BtnFind", self, &LevelScreen::ClickFindKey);
+    Bind(root, "Main/Boosters/Boost1", self, &LevelScreen::UsingBosster1);
+    Bind(root, "Main/Boosters/Boost3", self, &LevelScreen::UsingBosster3);
+    Bind(root, "Main/Boosters/Boost6", self, &LevelScreen::UsingBosster6);
+    Bind(root, "Main/Boosters/Boost11", self, &LevelScreen::UsingBosster11);
+    Bind(root, "Main/Boosters/Boost26", self, &LevelScreen::UsingBosster26);
+}
+
+void LevelScreen::ResetData() {
+    DataManager* data = DataManager::GetInstance();
+    const int stars = data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
+    _levelStage = stars <= 2 ? stars + 1 : 3;
+    newLevelUnlock = GameData::OnGetLevel(0);
+    _indexLevelKey = GameSetting::GetKeyUnlock();
+    maxLevelUnlockMap = GameSetting::IDWorldMap == 1 ? 90 : 130;
+    if (!instance) instance = engine::Handle<LevelScreen>(this);
+    onClickPlay = false;
+    refusedForContent_ = false;
+    // Every showing starts with no booster chosen; unlimited ones are chosen again by their tick.
+    for (const BoosterRow& row : Rows) *row.chosen = *row.unlimited = false;
+    GameSetting::ResetAddScoreBoost();
+    _rankCard = ConnectDB::GetCardLevel(GameSetting::Num_Levels, GameSetting::IDWorldMap);
+    _rankKey = ConnectDB::GetKeyLevel(GameSetting::Num_Levels, GameSetting::IDWorldMap);
+}
+
+void LevelScreen::OnEnable() {
+    is_block_click = false;
+    if (!countRead_) {
+        countRead_ = true;
+        CountPlayLevel = engine::Prefs::GetInt("CountPlayLevel", 0);
+        GameSetting::isFirstTimeLoginGame = false;
+        ManageLevel::isBreakLevelDifferentGroup = false;
+    }
+    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    DataManager* data = DataManager::GetInstance();
+    const int stars = data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
+    _levelStage = stars <= 2 ? stars + 1 : 3;
+    newLevelUnlock = GameData::OnGetLevel(0);
+    _indexLevelKey = GameSetting::GetKeyUnlock();
+    instance = engine::Handle<LevelScreen>(this);
+    onClickPlay = false;
+    // Unlimited boosters count as chosen while their spell runs.
+    if (data)
+        for (const BoosterRow& row : Rows) {
+            const bool running = GetTimeCountDown(UnlimitedEnd(data->m_DataCurrency(), row.id)) >= 1;
+            if (running) *row.chosen = *row.unlimited = true;
+            else if (*row.unlimited) *row.chosen = *row.unlimited = false;
+            if (row.id == 1) GameSetting::isUseBoost1 = running;
+        }
+    ShowContent();
+}
+
+void LevelScreen::OnDisable() {
+    if (instance.get() == this) instance.Reset();
+    GameSetting::isTapUnlock = false;
+    EventDispatcher::Instance().Dispatch(EventName::DestroyHand);
+    StopAllRoutines();
+}
+
+void LevelScreen::SetText(const char* path, const std::string& text) {
+    engine::Transform* t = transform()->Find(path);
+    if (auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+void LevelScreen::ShowContent() {
+    const std::string number = isLevelExtra ? std::to_string(GameSetting::Num_Levels)
+                                            : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(_levelStage);
+    SetText("Main/Title", I18nExtension::GetTextI18n("Level1", {{"LEVEL", number}}));
+    GameSetting::NumLastLevelShow = GameSetting::Num_Levels;
+    SetText("Main/Goal", I18nExtension::GetTextI18n("LevelGoalTarget", {{"GOAL", std::to_string(GameSetting::GOAL)}}));
+    Show(Child(transform(), "Main/ExtraJob"), isLevelExtra);
+    Show(Child(transform(), "Main/Key"), !isLevelExtra && _levelStage == _rankKey && !GameSetting::CheckKeyDone(GameSetting::IDWorldMap, GameSetting::Num_Levels));
+    Show(Child(transform(), "Main/Card"), !isLevelExtra && _levelStage == _rankCard);
+    ShowStars();
+    ShowBoosters();
+    ShowObject();
+}
+
+void LevelScreen::ShowStars() {
+    DataManager* data = DataManager::GetInstance();
+    const int stars = data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
+    for (int i = 1; i <= 3; ++i) {
+        engine::Handle<engine::GameObject> on = Child(transform(), "Main/Stars/Star" + std::to_string(i) + "/On");
+        Show(on, i <= stars);
+    }
+}
+
+void LevelScreen::ShowObject() {
+    GameSetting::ResetAddScoreBoost();
+    Show(Child(transform(), "ImgBlack"), true);
+    EventDispatcher::Instance().Dispatch(EventName::ShowHand, std::any(1.0f));
+}
+
+void LevelScreen::ShowInfo(bool on) { Show(Child(transform(), "Main/Info"), on); }
+
+LevelScreen::BoosterSlot* LevelScreen::SlotOf(int id) {
+    for (BoosterSlot& slot : boosters)
+        if (slot.id == id) return &slot;
+    return nullptr;
+}
+
+bool LevelScreen::Chosen(int id) {
+    const BoosterRow* row = RowOf(id);
+    return row && *row->chosen;
+}
+
+int LevelScreen::Owned(int id) {
+    DataManager* data = DataManager::GetInstance();
+    return data && RowOf(id) ? data->m_DataCurrency().GetBoost(TypeOf(id)) : 0;
+}
+
+void LevelScreen::ShowBoosters() {
+    for (BoosterSlot& slot : boosters) {
+        const BoosterRow* row = RowOf(slot.id);
+        const bool open = GameSetting::Num_Levels >= *row->unlockLevel || GameSetting::HasTutorial(row->tutorial);
+        Show(slot.lock, !open);
+        Show(slot.check, open && *row->chosen);
+        Show(slot.count, open && !*row->chosen);
+        if (slot.count)
+            if (auto* text = slot.count->GetComponent<engine::Text>()) {
+                const int owned = Owned(slot.id);
+                text->SetText(*row->unlimited ? "∞" : owned > 0 ? std::to_string(owned) : "+");
+            }
+        if (slot.button) slot.button->interactable = !*row->unlimited;
+    }
+}
+
+int LevelScreen::GetTimeCountDown(const std::string& endTime) {
+    engine::DateTime end;
+    if (endTime.empty() || !GameSetting::TryParseExactFormat(endTime, end)) return -1;
+    return static_cast<int>((end - TimeUtils::GetStableServerTime()).TotalSeconds());
+}
+
+void LevelScreen::UsingBosster1() { UsingBooster(1); }
+void LevelScreen::UsingBosster3() { UsingBooster(3); }
+void LevelScreen::UsingBosster6() { UsingBooster(6); }
+void LevelScreen::UsingBosster11() { UsingBooster(11); }
+void LevelScreen::UsingBosster26() { UsingBooster(26); }
+
+void LevelScreen::UsingBooster(int id) {
+    const BoosterRow* row = RowOf(id);
+    if (!row) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    const int reached = GameData::OnGetLevel(0);
+    const bool tutorialDone = GameSetting::HasTutorial(row->tutorial);
+    const bool locked = (id == 11 || id == 26) ? !GameData::CheckUnlockLevel(*row->unlockLevel) && reached < *row->unlockLevel
+                                               : !tutorialDone && reached < *row->unlockLevel;
+    if (locked) {
+        if (UIController* ui = UIController::Instance(); ui && GameSetting::STATUSGAME == STATUSGAME::SceneMap)
+            if (BoosterSlot* slot = SlotOf(id); slot && slot->slot) {
+                const int u = *row->unlockLevel;
+                const std::string level = std::to_string(u >= 90 ? u - 90 : u) + "-1";
+                const std::string world = I18nExtension::GetTextI18n(u >= 90 ? "Map6" : "Map5");
+                ui->InitPopupWarning(1, slot->slot.get(),
+                                     I18nExtension::GetTextI18n("New_Text_UnlockAt_Boost", {{"0", level}, {"1", world}}),
+                                     {0, 75, 0}, 1);
+            }
+        return;
+    }
+    const int owned = Owned(id);
+    if (owned >= 1) *row->chosen = !*row->chosen;
+    else if (*row->chosen) *row->chosen = false;
+    else {
+        // None owned: the shop's booster tab, and back to this screen when it closes.
+        Closed();
+        if (TopBarMap* bar = TopBarMap::Instance()) {
+            bar->BuyBossterOnLevel();
+            GameSetting::isBuyBosster = true;
+        } else if (UIController* ui = UIController::Instance()) {
+            ui->InitPopupShop(GameSupport::TAB_IAP::BOOST, false, true);
+        }
+        return;
+    }
+    ShowBoosters();
+}
+
+void LevelScreen::ClickButton() {
+    if (onClickPlay) return;
+    onClickPlay = true;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    const int restaurant = GameSetting::IDRestaurant;
+    // Without the restaurant's content nothing is played: no play is counted, nothing is spent.
+    if (!LevelRestaurant::ContentReady(restaurant)) {
+        refusedForContent_ = true;
+        engine::Log::Warning("LevelScreen: restaurant " + std::to_string(restaurant) +
+                             "'s content is not on this machine; level " + std::to_string(GameSetting::Num_Levels) +
+                             " is not started");
+        for (const LevelRestaurant::Restaurant& r : LevelRestaurant::OfWorld(GameSetting::IDWorldMap))
+            if (r.id == restaurant)
+                if (ManageLevel* manager = ManageLevel::Instance()) manager->ScrollMap(r.LevelStart - 1, 0.5f);
+        Closed();
+        return;
+    }
+    ++CountPlayLevel;
+    DataUtils::SetInt("CountPlayLevel", CountPlayLevel);
+    ConnectDB::LoadUnlockFood(restaurant);
+    if (DataUtils::HasKey("BurnCondition")) DataUtils::DeleteKey("BurnCondition");
+    if (DataManager* data = DataManager::GetInstance(); data && data->GetDataRes(restaurant).PlayLevelBeginRes().empty())
+        data->GetDataRes(restaurant).SetPlayLevelBeginRes("ok");
+    playgamelv();
+}
+
+void LevelScreen::playgamelv() {
+    GameSetting::isStartGame = false;
+    const int tier = isLevelExtra ? 4 : std::clamp(GameSetting::Tier_Level + 1, 1, 3);
+    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    if (!LevelEntry::Start(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {
+        onClickPlay = false;
+        Closed();
+    }
+}
+
+void LevelScreen::clickButtonClose() {
+    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvClose();
+    GameSetting::IsBonusLevel = false;
+    StartRoutine(CloseLater());
+}
+
+engine::Routine LevelScreen::CloseLater() {
+    co_await engine::Wait(0.1f);
+    Closed();
+}
+
+void LevelScreen::Hide() { HideObject(); }
+
+void LevelScreen::HideObject() {
+    if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    gameObject()->SetActive(false);
+}
+
+void LevelScreen::Closed() {
+    HideObject();
+    if (GameSetting::STATUSGAME != STATUSGAME::SceneMap || GameSetting::Num_Levels == 31) return;
+    ManageLevel* manager = ManageLevel::Instance();
+    if (!manager) return;
+    const int level = GameSetting::LevelFindKey;
+    if (DragSelectLevel* button = manager->Button(level == 0 ? 1 : level)) button->InitStarAnim("Blue", true);
+}
+
+void LevelScreen::ClickFindKey() {
+    clickButtonClose();
+    ManageLevel* manager = ManageLevel::Instance();
+    DataManager* data = DataManager::GetInstance();
+    if (!manager || !data) return;
+    const int world = GameSetting::IDWorldMap;
+    const bool short_ = data->GetWorldMapKeys(world) < GameSetting::GetKeyUnlock() - 1;
+    const int n = newLevelUnlock, k = _indexLevelKey, m = maxLevelUnlockMap;
+    int target = 0;
+    if ((n == k || n == m) && short_) {
+        for (int level = std::max(1, k - 10); level <= k - 1; ++level)
+            if (!GameSetting::CheckKeyDone(world, level)) {
+                target = level;
+                break;
+            }
+    } else if (n < m) {
+        target = n;
+    } else {
+        const int from = GameSetting::Num_Levels == 0 ? m : GameSetting::Num_Levels;
+        for (int level = from; level >= 1 && target == 0; --level)
+            if (data->GetLevelStage(world, level) < 3) target = level;
+        for (int level = from; level <= m && target == 0; ++level)
+            if (data->GetLevelStage(world, level) < 3) target = level;
+    }
+    if (target == 0) return;
+    manager->Scrollmap1(target - 1);
+    if (DragSelectLevel* button = manager->Button(target)) button->ClickButton();
+}

@@ -1,12 +1,84 @@
 #pragma once
-// The level start screen placed in the map scene; so far only its reset before it opens.
+// The level start screen over the map: names the level and the stage to be played, shows its goal,
+// the stars won and the key and card this stage can give, offers the five boosters to take into the
+// level, and its Play starts the level. Hidden, never destroyed, between levels of one map scene.
+#include <array>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Button;
+}  // namespace engine
 
 class LevelScreen : public engine::Behaviour {
 public:
-    // Prepares the screen for the selected level. The screen's content comes with the map scene;
-    // until then a reset is only counted, so the opener can be checked.
-    void ResetData() { ++resetCount; }
+    // The screen while it is shown.
+    static inline engine::Handle<LevelScreen> instance;
 
-    int resetCount = 0;
+    int _levelStage = 1;
+    int newLevelUnlock = 0;
+    int _indexLevelKey = 0;
+    int maxLevelUnlockMap = 90;
+    int _rankKey = 0, _rankCard = 0;
+    bool isLevelExtra = false;
+    bool onClickPlay = false;
+    int CountPlayLevel = 0;
+    bool is_block_click = false;
+
+    // A booster slot of the screen: its number, and how a player sees it.
+    struct BoosterSlot {
+        int id = 0;
+        engine::Handle<engine::GameObject> slot, count, check, lock;
+        engine::Handle<engine::Button> button;
+    };
+    std::array<BoosterSlot, 5> boosters;  // boosters 1, 6, 3, 11 and 26, in the screen's order
+
+    // Prepares the screen for the level GameSetting describes (called before it is activated).
+    void ResetData();
+    void ShowContent();
+    void ShowObject();
+    void ShowInfo(bool on);
+    void Hide();
+    void HideObject();
+    // Play.
+    void ClickButton();
+    void playgamelv();
+    void clickButtonClose();
+    void Closed();
+    void ClickFindKey();
+
+    void UsingBosster1();
+    void UsingBosster3();
+    void UsingBosster6();
+    void UsingBosster11();
+    void UsingBosster26();
+    // Whether booster `id` is chosen for the level, and how many the player owns.
+    static bool Chosen(int id);
+    static int Owned(int id);
+    // Whole seconds from now to a stored "yyyy/MM/dd HH:mm:ss" end time; -1 when empty or unreadable.
+    static int GetTimeCountDown(const std::string& endTime);
+
+    // The restaurant content is missing: the last Play was refused.
+    bool refusedForContent() const { return refusedForContent_; }
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void UsingBooster(int id);
+    void ShowBoosters();
+    void ShowStars();
+    void SetText(const char* path, const std::string& text);
+    engine::Routine CloseLater();
+    BoosterSlot* SlotOf(int id);
+    engine::Handle<engine::GameObject> main_;
+    bool refusedForContent_ = false;
+    bool countRead_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "features/DailyBonusController.h"
+#include "map/ManageLevel.h"
 #include "map/MapData.h"
 #include "map/UIMapHandle.h"
 
@@ -292,5 +293,5 @@ bool UIMapHandle::CheckInitPiggy() {
 engine::Routine UIMapHandle::waitShowLevelScene() {
     co_await engine::WaitUntil([] { return !GameSetting::isEffectKeyCard; });
     co_await engine::WaitUntil([] { return !GameSetting::isEffect3star; });
-    // The automatic level choice comes with the map's level buttons; the play button starts the level.
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckToShowAuto();
 }

@@ -1,10 +1,27 @@
 #include "level/kitchen/AutoPlayerMap.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/PopupStandIn.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "level/kitchen/AutoPlayer.h"
+#include "map/ControllGiftUnlockMap.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelScreen.h"
+#include "map/ManageLevel.h"
+#include "map/UIMapHandle.h"
 
 namespace {
 constexpr const char* PlayButton = "Canvas/BtnPlay";
@@ -13,6 +30,37 @@ bool InLevel() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene && scene->buildIndex() == GameConstan::id_MainScene;
 }
+
+bool TapIfShown(engine::HeadlessDriver& driver, engine::GameObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t && t->gameObject()->activeInHierarchy() && driver.Tap(t->gameObject());
+}
+
+// Answers what stands between a won level and the map (a rating prompt, an offer) with its
+// "no thanks" or close button.
+bool TapAPopupAway(engine::HeadlessDriver& driver) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        engine::GameObject* go = button->gameObject();
+        const std::string& name = go->name();
+        if ((name == "BtnNoThanks" || name == "BtnClose") && go->activeInHierarchy() && button->interactable)
+            return driver.Tap(go);
+    }
+    return false;
+}
+
+bool MapIdle() {
+    UIMapHandle* map = UIMapHandle::Instance();
+    return map && !map->is_check_show_something && !map->is_creating_ui_boxReward && !map->is_delay_effect_unlock;
+}
+
+int WorldStars(int world) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return 0;
+    int stars = 0;
+    for (int level = 1; level <= GameData::OnGetLevel(world); ++level) stars += data->GetLevelStage(world, level);
+    return stars;
+}
+
 }  // namespace
 
 bool AutoPlayerMap::TapPlay(engine::HeadlessDriver& driver) {
@@ -23,4 +71,90 @@ bool AutoPlayerMap::TapPlay(engine::HeadlessDriver& driver) {
 bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSeconds) {
     if (!TapPlay(driver)) return false;
     return driver.RunUntil(InLevel, timeoutSeconds);
+}
+
+bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
+    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
+        return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
+    for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
+        if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    if (!MapIdle()) return false;
+    ManageLevel* levels = ManageLevel::Instance();
+    DataManager* data = DataManager::GetInstance();
+    if (!levels || !data) return false;
+    const int world = GameSetting::IDWorldMap;
+    const int gate = GameSetting::GetKeyUnlock();
+    // A gift box the keys open comes first: it opens the levels behind its gate.
+    if (data->GetWorldMapKeys(world) == gate - 1)
+        if (DragSelectLevel* gateButton = levels->Button(gate))
+            for (ControllGiftUnlockMap* box : gateButton->gameObject()->GetComponentsInChildren<ControllGiftUnlockMap>())
+                if (box->gameObject()->activeInHierarchy() && box->LevelUnlockGift == gate) {
+                    levels->Scrollmap1(gate - 1);
+                    driver.Frame();
+                    return driver.Tap(box->gameObject());
+                }
+    GameSetting::SetlevelKey();
+    DragSelectLevel* button = levels->Button(std::max(1, GameSetting::LevelFindKey));
+    if (!button || !button->gameObject()->activeInHierarchy()) return false;
+    // A player scrolls the map to the level before tapping it.
+    levels->Scrollmap1(button->idLevel - 1);
+    driver.Frame();
+    return driver.Tap(button->gameObject());
+}
+
+bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSeconds) {
+    const double begin = engine::Time::timeAsDouble;
+    double lastTap = -10;
+    while (!InLevel()) {
+        if (engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        // A tap gets time to open what it opens before the next one.
+        if (engine::Time::timeAsDouble - lastTap > 1.0 && Step(driver)) lastTap = engine::Time::timeAsDouble;
+        else driver.Frame();
+    }
+    return true;
+}
+
+int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acceptRescue) {
+    int played = 0, wins = 0;
+    bool complete = true;
+    for (int i = 0; i < levels; ++i) {
+        if (!ReachLevel(driver, 600)) {
+            std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level\n");
+            complete = false;
+            break;
+        }
+        AutoPlayer bot(driver);
+        bot.acceptRescue = acceptRescue;
+        const double begin = engine::Time::timeAsDouble;
+        while (!GameSetting::isStartGame && engine::Time::timeAsDouble - begin < 60) bot.Step();
+        AutoPlayer::Result r = bot.Play(3600);
+        if (r.win && !bot.FinishWin(60)) std::fprintf(stderr, "grillmoor: the win screen did not close by tapping\n");
+        // Back on the map the level's record is complete.
+        const double end = engine::Time::timeAsDouble;
+        double lastTap = end;
+        while ((InLevel() || !UIMapHandle::Instance()) && engine::Time::timeAsDouble - end < 120) {
+            // Offers on the way back are closed as a player who wants to go on closes them.
+            bool tapped = false;
+            if (engine::Time::timeAsDouble - lastTap > 1.0 && (tapped = TapAPopupAway(driver))) lastTap = engine::Time::timeAsDouble;
+            if (!tapped) driver.Frame();
+        }
+
+        AutoPlayer::ReadStores(r);
+        std::printf("%s\n", AutoPlayer::ResultLine(r).c_str());
+        ++played;
+        if (r.win) ++wins;
+        if (!r.finished) {
+            complete = false;
+            break;
+        }
+    }
+    const int world = GameSetting::IDWorldMap;
+    DataManager* data = DataManager::GetInstance();
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const std::string sceneName = scene ? scene->name() : "";
+    std::printf("campaign levels=%d wins=%d stars=%d keys=%d coins=%d world=%d restaurant=%d scene=%s\n", played, wins,
+                WorldStars(world), data ? data->GetWorldMapKeys(world) : 0, GameConstan::GetCoin(false, world), world,
+                GameSetting::IDRestaurant, sceneName.rfind("SceneMap", 0) == 0 ? "Map" : sceneName.c_str());
+    std::fflush(stdout);
+    return complete ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The bot's way from the world map into a level: it finds the map's play button and taps it, as a
-// player's finger would, then waits for the level scene.
+// The bot's way around the world map, as a player's finger goes: it taps the map's play button, the
+// level the map proposes, Play on the level start screen, the gift boxes it can open and the close
+// buttons of what covers the map; and it plays a campaign of levels one after the other.
 namespace engine {
 class HeadlessDriver;
 }
@@ -10,4 +11,12 @@ struct AutoPlayerMap {
     static bool TapPlay(engine::HeadlessDriver& driver);
     // TapPlay, then runs frames until the level scene has loaded or `timeoutSeconds` have passed.
     static bool EnterLevel(engine::HeadlessDriver& driver, double timeoutSeconds);
+    // One tap of the way from the map into a level: Play on an open start screen, a popup's close
+    // button, a gift box the keys open, or the proposed level's button; false when none was due.
+    static bool Step(engine::HeadlessDriver& driver);
+    // Steps until the level scene is loaded; false after `timeoutSeconds` of game time.
+    static bool ReachLevel(engine::HeadlessDriver& driver, double timeoutSeconds);
+    // Plays `levels` levels from wherever the game stands, printing one result line per level and
+    // a closing "campaign ..." line; 0 when every level was played to its end.
+    static int Campaign(engine::HeadlessDriver& driver, int levels, bool acceptRescue);
 };

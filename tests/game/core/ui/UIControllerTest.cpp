@@ -320,7 +320,7 @@ TEST_F(PopupFactory, TheLevelScreenAndTheMapLoaderAreFoundByTheirScenePaths) {
 
     ui->InitLevelScreen(0);
     EXPECT_TRUE(screenObject->activeSelf());
-    EXPECT_EQ(screen->resetCount, 1);
+    EXPECT_EQ(LevelScreen::instance.get(), screen);
 
     ui->LoadingMap(2);
     EXPECT_TRUE(Logged("load map server"));

@@ -1,0 +1,301 @@
+#include "map/ControllGiftUnlockMap.h"
+
+#include <charconv>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelRestaurant.h"
+#include "map/ManageLevel.h"
+#include "map/UIMapHandle.h"
+
+REGISTER_COMPONENT(ControllGiftUnlockMap);
+REGISTER_COMPONENT(GiftController);
+
+namespace {
+
+int Keys() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetWorldMapKeys(GameSetting::IDWorldMap) : 0;
+}
+
+int Gate() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetDataWorld(GameSetting::IDWorldMap).KeyUnlock() : 0;
+}
+
+void SetGate(int gate) {
+    if (DataManager* data = DataManager::GetInstance()) data->GetDataWorld(GameSetting::IDWorldMap).SetKeyUnlock(gate);
+}
+
+}  // namespace
+
+std::string ControllGiftUnlockMap::GateKey(int world, int gate) { return "Unlock" + std::to_string(world) + std::to_string(gate); }
+
+bool ControllGiftUnlockMap::ParseList(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    std::string_view s(text);
+    if (!s.empty() && s.front() == '[') {
+        if (s.back() != ']') return false;
+        s = s.substr(1, s.size() - 2);
+    }
+    while (!s.empty()) {
+        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        const size_t comma = s.find(',');
+        std::string_view item = s.substr(0, comma);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        int value = 0;
+        const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (item.empty() || ec != std::errc() || end != item.data() + item.size()) {
+            out.clear();
+            return false;
+        }
+        out.push_back(value);
+        if (comma == std::string_view::npos) break;
+        s.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+bool ControllGiftUnlockMap::Credit(REWARD_TYPE kind, int quantity, int gate, bool fromTap) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return false;
+    const int k = static_cast<int>(kind);
+    const std::string g = std::to_string(gate);
+    if (kind == REWARD_TYPE::HeartIntiny) {
+        GameConstan::AddInfinityHeart(quantity);
+    } else if ((k >= 1 && k <= 12) || kind == REWARD_TYPE::HelpingHand) {
+        const BOOST_TYPE type = kind == REWARD_TYPE::HelpingHand ? BOOST_TYPE::BOOST26 : static_cast<BOOST_TYPE>(k - 1);
+        data->m_DataCurrency().AddBooster(type, quantity, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
+    } else if (kind == REWARD_TYPE::Coins) {
+        if (fromTap) GameConstan::AddCoin("Unlock_Gift" + g, TYPE_ECONOMY::EARN, "Reward Unlock Gift" + g, quantity);
+        else GameConstan::AddCoin("Unlock Gift" + g, TYPE_ECONOMY::EARN, "Unlock Gift" + g, quantity);
+    } else if (kind == REWARD_TYPE::Gems) {
+        GameConstan::AddGem("Unlock Gift" + g, TYPE_ECONOMY::EARN, "Unlock Gift" + g, quantity);
+    } else if (kind == REWARD_TYPE::Card) {
+        data->m_DataCurrency().SetTotalCard(data->m_DataCurrency().TotalCard() + quantity);
+    } else if (k >= 28 && k <= 32) {
+        data->m_DataCurrency().AddBoostInfi(kind, quantity, "", "");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ControllGiftUnlockMap::SetRow(const ItemRewardBox& row, int restaurant) {
+    LevelUnlockGift = row.Level;
+    LevelUnlockNew = row.LevelUnlock;
+    jsonIDReward = row.LstIDReward;
+    jsonQuantity = row.LstReward;
+    ShowMisteryGift = row.GiftBoxx;
+    res_unlock = restaurant;
+    is_new_res_gift = restaurant > 0;
+}
+
+void ControllGiftUnlockMap::Awake() {
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+        engine::Handle<ControllGiftUnlockMap> self(this);
+        button->onClick.AddListener([self] {
+            if (ControllGiftUnlockMap* box = self.get()) box->ClickButton();
+        });
+    }
+}
+
+void ControllGiftUnlockMap::OnEnable() {
+    UnlockGiftBox = false;
+    if (Gate() != LevelUnlockGift) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    LoadReward();
+    if (!listening_) {
+        listening_ = true;
+        auto& bus = EventDispatcher::Instance();
+        bus.AddListener(EventName::UnlockGift, EventHandler::Of(this, &ControllGiftUnlockMap::UnlockLevel, "UnlockLevel"), 0);
+        bus.AddListener(EventName::DestroyGift, EventHandler::Of(this, &ControllGiftUnlockMap::DestroyObjectGift, "DestroyObjectGift"), 0);
+    }
+}
+
+void ControllGiftUnlockMap::OnDisable() {}
+
+void ControllGiftUnlockMap::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    auto& bus = EventDispatcher::Instance();
+    bus.RemoveListener(EventName::UnlockGift, EventHandler::Of(this, &ControllGiftUnlockMap::UnlockLevel, "UnlockLevel"));
+    bus.RemoveListener(EventName::DestroyGift, EventHandler::Of(this, &ControllGiftUnlockMap::DestroyObjectGift, "DestroyObjectGift"));
+}
+
+void ControllGiftUnlockMap::LoadReward() {
+    const bool kinds = ParseList(jsonIDReward, lstIDReward);
+    const bool amounts = ParseList(jsonQuantity, lstQuantityReward);
+    if (!kinds || !amounts || lstIDReward.size() != lstQuantityReward.size()) {
+        engine::Log::Error("ControllGiftUnlockMap: the Reward_Box row of gate " + std::to_string(LevelUnlockGift) +
+                           " has unreadable or unequal reward lists ('" + jsonIDReward + "', '" + jsonQuantity +
+                           "'); the box gives nothing");
+        lstIDReward.clear();
+        lstQuantityReward.clear();
+    }
+}
+
+void ControllGiftUnlockMap::ClickButton() {
+    UIMapHandle* map = UIMapHandle::Instance();
+    if (map && map->is_check_show_something && !map->isThreadNormalGift) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+    if (Keys() != Gate() - 1) {
+        if (UIController* ui = UIController::Instance()) ui->InitPopupInfoRes(LevelUnlockGift);
+        return;
+    }
+    if (UnlockGiftBox || GameSetting::isTapUnlock) return;
+    UnlockGiftBox = true;
+    GameSetting::AddScoreDailyTask(32, 1);
+    GameSetting::AddScoreDailyTask(31, 1);
+    if (ShowMisteryGift == 0) {
+        UnlockGift();
+        return;
+    }
+    // The mystery popup gives what the box holds; the box only moves the gate.
+    if (!TakeGrant()) return;
+    SetGate(LevelUnlockNew);
+    if (UIController* ui = UIController::Instance()) ui->InitMysteryGift();
+    engine::Destroy(gameObject());
+}
+
+bool ControllGiftUnlockMap::TakeGrant() {
+    const std::string key = GateKey(GameSetting::IDWorldMap, LevelUnlockGift);
+    if (DataUtils::HasKey(key)) {
+        engine::Log::Info("ControllGiftUnlockMap: the box of gate " + std::to_string(LevelUnlockGift) + " was opened before");
+        return false;
+    }
+    DataUtils::SetString(key, "Ok");
+    return true;
+}
+
+void ControllGiftUnlockMap::CreditAll(bool fromTap) {
+    Rewards.clear();
+    for (size_t i = 0; i < lstIDReward.size(); ++i) {
+        const auto kind = static_cast<REWARD_TYPE>(lstIDReward[i]);
+        Credit(kind, lstQuantityReward[i], LevelUnlockGift, fromTap);
+        Rewards.emplace_back(kind, lstQuantityReward[i]);
+    }
+}
+
+void ControllGiftUnlockMap::MoveGate() {
+    opening_ = true;
+    SetGate(LevelUnlockNew);
+    gameObject()->transform()->SetLocalScale({0, 0, 0});
+    if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
+    StartRoutine(CreateDataBoxReward());
+}
+
+void ControllGiftUnlockMap::UnlockGift() {
+    if (!TakeGrant()) return;
+    CreditAll(true);
+    MoveGate();
+}
+
+void ControllGiftUnlockMap::UnlockLevel(EventName, const std::any& payload) {
+    const int* gate = std::any_cast<int>(&payload);
+    if (!gate || *gate != LevelUnlockGift) return;
+    if (UIMapHandle::PopupOpen("BoxReward")) return;
+    if (!TakeGrant()) return;
+    CreditAll(false);
+    MoveGate();
+}
+
+engine::Routine ControllGiftUnlockMap::CreateDataBoxReward() {
+    UIMapHandle* map = UIMapHandle::Instance();
+    if (map) map->is_creating_ui_boxReward = true;
+    co_await engine::NextFrame();
+    co_await engine::WaitUntil([] { return !UIMapHandle::PopupOpen("BoxReward"); });
+    Rewards.clear();
+    EventDispatcher::Instance().Dispatch(EventName::DestroyGift, std::any(LevelUnlockGift));
+    SetGate(LevelUnlockNew);
+    map = UIMapHandle::Instance();
+    if (map) {
+        map->is_creating_ui_boxReward = false;
+        map->EffectNewLanding(LevelUnlockNew, LevelUnlockNew - LevelUnlockGift);
+    }
+    GameSetting::isTapUnlock = false;
+    EventDispatcher::Instance().Dispatch(EventName::InitGift);
+    engine::Destroy(gameObject());
+}
+
+void ControllGiftUnlockMap::ReceiveKeyAndOpen() {
+    ClickButton();
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->isNormalUnlockGift = false;
+}
+
+void ControllGiftUnlockMap::CheckAndHide() {
+    if (is_new_res_gift) engine::Destroy(gameObject());
+}
+
+void ControllGiftUnlockMap::DestroyObjectGift(EventName, const std::any& payload) {
+    const int* gate = std::any_cast<int>(&payload);
+    // The box that dispatched it goes at the end of its own reveal.
+    if (gate && *gate == LevelUnlockGift && !opening_) engine::Destroy(gameObject());
+}
+
+// ---- the placer ----
+
+bool GiftController::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"giftUnlockMap"}, error)) return false;
+    return engine::ReadProp(props, "giftUnlockMap", giftUnlockMap, error);
+}
+
+void GiftController::OnEnable() {
+    if (!listening_) {
+        listening_ = true;
+        EventDispatcher::Instance().AddListener(EventName::InitGift, EventHandler::Of(this, &GiftController::InitGift, "InitGift"), 0);
+    }
+    StartRoutine(PlaceNextFrame());
+}
+
+void GiftController::OnDestroy() {
+    if (listening_)
+        EventDispatcher::Instance().RemoveListener(EventName::InitGift, EventHandler::Of(this, &GiftController::InitGift, "InitGift"));
+}
+
+engine::Routine GiftController::PlaceNextFrame() {
+    co_await engine::NextFrame();
+    InitGift(EventName::InitGift, {});
+}
+
+void GiftController::InitGift(EventName, const std::any&) {
+    const int world = GameSetting::IDWorldMap;
+    const int gate = Gate();
+    auto rows = ConnectDB::dicRewardBox.find(world);
+    if (rows == ConnectDB::dicRewardBox.end()) return;
+    if (DataUtils::HasKey(ControllGiftUnlockMap::GateKey(world, gate))) return;
+    ManageLevel* manager = ManageLevel::Instance();
+    DragSelectLevel* button = manager ? manager->Button(gate) : nullptr;
+    if (!button) return;
+    // One box per gate: a second placing request finds the first.
+    for (ControllGiftUnlockMap* box : button->gameObject()->GetComponentsInChildren<ControllGiftUnlockMap>(true))
+        if (box->LevelUnlockGift == gate && !box->gameObject()->IsDestroyed()) return;
+    int restaurant = 0;
+    for (const LevelRestaurant::Restaurant& r : LevelRestaurant::OfWorld(world))
+        if (r.LevelStart == gate && r.id != 1) restaurant = r.id;
+    for (const ItemRewardBox& row : rows->second) {
+        if (row.Level != gate) continue;
+        engine::GameObject* go = engine::Prefabs::Instantiate(giftUnlockMap, button->transform());
+        if (!go) return;
+        go->SetActive(false);
+        if (auto* box = go->GetComponent<ControllGiftUnlockMap>()) box->SetRow(row, restaurant);
+        go->SetActive(true);
+        return;
+    }
+}

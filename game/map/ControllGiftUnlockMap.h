@@ -1,0 +1,79 @@
+#pragma once
+// The gift box on a key gate's level button. Opened with the gate's keys it credits its row's
+// rewards, moves the world's gate on and plays the map's level-unlock effect. The grant is taken
+// once per gate: the gate's "Unlock" mark is written before anything is credited, so a second tap,
+// a second opening request or a map reopened during the reveal finds it taken.
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/EventName.h"
+#include "core/events/SharedEnums.h"
+#include "engine/core/Component.h"
+#include "engine/loop/Routine.h"
+
+struct ItemRewardBox;
+
+class ControllGiftUnlockMap : public engine::Behaviour {
+public:
+    int LevelUnlockGift = 3;
+    int LevelUnlockNew = 7;
+    std::string jsonIDReward, jsonQuantity;
+    std::vector<int> lstIDReward, lstQuantityReward;
+    int ShowMisteryGift = 0;
+    int res_unlock = 0;
+    bool is_new_res_gift = false;
+    // An opening has begun and no box has been activated since.
+    static inline bool UnlockGiftBox = false;
+    // What the last opening credited, in row order, for the reveal.
+    std::vector<std::pair<REWARD_TYPE, int>> Rewards;
+
+    // Fills the box from its gate's row.
+    void SetRow(const ItemRewardBox& row, int restaurant);
+    void ClickButton();
+    void UnlockGift();
+    void UnlockLevel(EventName event, const std::any& payload);
+    void DestroyObjectGift(EventName event, const std::any& payload);
+    void ReceiveKeyAndOpen();
+    void CheckAndHide();
+    void LoadReward();
+    engine::Routine CreateDataBoxReward();
+
+    // The preference that marks a gate's box as opened.
+    static std::string GateKey(int world, int gate);
+    // Reads "14,15" or "[14,15]"; false (the list emptied) for anything else.
+    static bool ParseList(const std::string& text, std::vector<int>& out);
+    // Credits one reward pair; false for a kind nothing is credited for.
+    static bool Credit(REWARD_TYPE kind, int quantity, int gate, bool fromTap);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // Takes the gate's grant: false when it was already taken.
+    bool TakeGrant();
+    void CreditAll(bool fromTap);
+    void MoveGate();
+    bool listening_ = false;
+    bool opening_ = false;
+};
+
+// Places the current gate's gift box on the gate's level button.
+class GiftController : public engine::Behaviour {
+public:
+    std::string giftUnlockMap = "Map/GiftBox";
+    void InitGift(EventName event, const std::any& payload);
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine PlaceNextFrame();
+    bool listening_ = false;
+};

@@ -1,0 +1,81 @@
+#include "map/LevelRestaurant.h"
+
+#include <string>
+
+#include "core/rows/ResMap.h"
+#include "engine/platform/Prefs.h"
+#include "map/MapData.h"
+
+namespace {
+
+struct WorldShape {
+    int firstRestaurant, lastRestaurant, levels;
+};
+
+bool Shape(int world, WorldShape& out) {
+    switch (world) {
+        case 1: out = {1, 4, 90}; return true;
+        case 2: out = {5, 8, 130}; return true;
+        case 3: out = {9, 11, 120}; return true;
+        default: return false;
+    }
+}
+
+// The first level of each restaurant in its world, and its size, when the table lacks the row.
+LevelRestaurant::Restaurant BuiltIn(int id) {
+    static constexpr int start[] = {0, 1, 11, 31, 61, 1, 31, 61, 91, 1, 41, 81};
+    static constexpr int size[] = {0, 10, 20, 30, 30, 30, 30, 30, 40, 40, 40, 40};
+    if (id < 1 || id > 11) return {};
+    return {id, start[id], size[id], 1};
+}
+
+}  // namespace
+
+int LevelRestaurant::Of(int world, int level) {
+    switch (world) {
+        case 1: return level <= 10 ? 1 : level <= 30 ? 2 : level <= 60 ? 3 : 4;
+        case 2: return level <= 30 ? 5 : level <= 60 ? 6 : level <= 90 ? 7 : 8;
+        case 3: return level <= 40 ? 9 : level <= 80 ? 10 : 11;
+        default: return 0;
+    }
+}
+
+int LevelRestaurant::MapEnd(int world) {
+    WorldShape shape{};
+    return Shape(world, shape) ? shape.levels : 0;
+}
+
+std::vector<LevelRestaurant::Restaurant> LevelRestaurant::OfWorld(int world) {
+    std::vector<Restaurant> out;
+    int first = 0, last = 0;
+    if (auto row = MapData::map.find(world); row != MapData::map.end()) {
+        first = row->second.ResStart;
+        last = row->second.ResEnd;
+    } else if (WorldShape shape{}; Shape(world, shape)) {
+        first = shape.firstRestaurant;
+        last = shape.lastRestaurant;
+    }
+    for (int id = first; id >= 1 && id <= last; ++id) {
+        Restaurant r = BuiltIn(id);
+        if (auto row = ResMap::dicRestaurant.find(id); row != ResMap::dicRestaurant.end() && row->second.LevelStart > 0) {
+            r.id = id;
+            r.LevelStart = row->second.LevelStart;
+            r.maxLevelRes = row->second.maxLevelRes;
+        }
+        if (r.id != 0) out.push_back(r);
+    }
+    return out;
+}
+
+int LevelRestaurant::FirstOfWorld(int world) {
+    const auto all = OfWorld(world);
+    return all.empty() ? 0 : all.front().id;
+}
+
+bool LevelRestaurant::ContentReady(int restaurant) {
+    if (restaurant >= 1 && restaurant <= 4) return true;
+    // A later restaurant's bundle records its installed version under "QD_BundleRes" + id.
+    const std::string installed = engine::Prefs::GetString("QD_BundleRes" + std::to_string(restaurant), "");
+    const std::string announced = engine::Prefs::GetString("versionDownRes" + std::to_string(restaurant), "");
+    return !installed.empty() && installed == announced;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The level map of the world scene: its level buttons in level order, the scroll of the map to a
+// level, the buttons' states when the map opens, the input overlay during effects, and the
+// automatic choice and opening of the level the player should play next.
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class GameObject;
+class ScrollRect;
+}  // namespace engine
+
+class DragSelectLevel;
+
+class ManageLevel : public SceneSingleton<ManageLevel> {
+public:
+    static ManageLevel* Instance() { return Current(); }
+
+    std::vector<engine::Handle<DragSelectLevel>> Drag_Level;
+    engine::Handle<engine::ScrollRect> grid;
+    engine::Handle<engine::GameObject> imgOvelay;
+    int idLevel = 1;
+    int levelUnlock = 1;
+    bool is_scrolling_map = false;
+
+    // Automatic opening of the next level.
+    bool isAutoShowLevel = true;
+    static inline bool isBreakLevelDifferentGroup = false;
+    static inline bool isAutoFullStar = false;
+    // "OnHide" once the group-unlock popup was closed by its close button; empty otherwise.
+    static inline std::string UserinteractPopupUnlockgroup;
+
+    // The button of `level`, or null when the map has none.
+    DragSelectLevel* Button(int level) const;
+
+    void ScrollMap(int index, float seconds);
+    engine::Routine Scroll(int index, float seconds);
+    void Scrollmap1(int index);
+    void OnScrollToTarget();
+    void ReUpdateUI();
+    void SetActiveOverlay(bool on);
+    void ReShowLevel(int level);
+    void ResetKey() {}
+    // Every button's look and tap gate again.
+    void RefreshButtons();
+
+    void CheckToShowAuto();
+    void CheckSomeStepOrAutoSelectLevel();
+    void CaculatorAndAutoShow();
+    void AutoShowLevelKey();
+    void AutoSelectRes();
+    // Scrolls to the level and taps its button, once the map driver is up.
+    engine::Routine OpenLevelScreen(int level);
+    // The level the choice opened last, 0 before any.
+    int lastAutoLevel() const { return lastAutoLevel_; }
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnScrollEvent(EventName event, const std::any& payload);
+    void OnInitGift(EventName event, const std::any& payload);
+    void SetButtonStates();
+    engine::Routine GiftUnlockCheck();
+    engine::Routine RefreshNextFrame();
+    // Scroll position that centres button `index` vertically in the map view, 0 to 1.
+    float TargetOf(int index) const;
+    void Open(int level);
+    std::string overlayPath_;
+    int lastAutoLevel_ = 0;
+};

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "level/kitchen/AutoPlayer.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "map/ControllGiftUnlockMap.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelScreen.h"
+#include "map/ManageLevel.h"
+#include "map/UIMapHandle.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// World 1's map over a player's stores, from the level buttons to the level scene.
+class LevelRoad : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        engine::Log::StartCapture(true);
+        SetUtcNow("2026/12/27 10:00:00");
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        data = holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+        ConnectDB::LoadDataGame();
+        data->SetTutorial("Tutorial11", 1);
+        GameSetting::isCheckUpdateAvailable = false;
+    }
+
+    // Won levels 1 to `won` with one star and a key each.
+    void Progress(int won) {
+        for (int level = 1; level <= won; ++level) data->SetLevelStage(1, level, 1);
+        data->SetWorldMapKeys(1, won);
+        GameData::OnSetLevelUnlock(1, won + 1);
+    }
+
+    void OpenMap() {
+        GameSetting::IDWorldMap = 1;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+        ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() && ManageLevel::Instance() && !UIMapHandle::Instance()->is_check_show_something; }, 20));
+        RunFor(0.2);
+    }
+
+    bool InLevel() const {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene && scene->buildIndex() == GameConstan::id_MainScene;
+    }
+
+    ControllGiftUnlockMap* BoxAt(int gate) {
+        DragSelectLevel* button = ManageLevel::Instance()->Button(gate);
+        if (!button) return nullptr;
+        for (ControllGiftUnlockMap* box : button->gameObject()->GetComponentsInChildren<ControllGiftUnlockMap>())
+            if (box->LevelUnlockGift == gate) return box;
+        return nullptr;
+    }
+
+    DataManager* data = nullptr;
+};
+
+// Two taps on the box and a second opening request during its reveal credit the gate's gift once.
+TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
+    Progress(2);
+    OpenMap();
+    ControllGiftUnlockMap* box = BoxAt(3);
+    ASSERT_NE(box, nullptr) << "gate 3 carries its gift box";
+    const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
+    engine::GameObject* go = box->gameObject();
+    ManageLevel::Instance()->Scrollmap1(2);
+    Frame();
+    ASSERT_TRUE(driver->Tap(go));
+    driver->Tap(go);
+    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3));
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + 50);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 1);
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 11);
+    EXPECT_TRUE(DataUtils::HasKey("Unlock13"));
+
+    // The map opened again during the reveal: the gate's grant is already taken.
+    ControllGiftUnlockMap::UnlockGiftBox = false;
+    data->GetDataWorld(1).SetKeyUnlock(3);
+    OpenMap();
+    if (ControllGiftUnlockMap* again = BoxAt(3)) again->UnlockGift();
+    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3));
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + 50);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 1);
+}
+
+// A booster chosen on the start screen is taken from the stock once, when the level starts, and
+// the level plays with it.
+TEST_F(LevelRoad, TheStartScreensBoosterIsPaidOnceAndCarriedIntoTheLevel) {
+    Progress(5);
+    data->m_DataCurrency().SetBoost1(2);
+    GameSetting::lvUnlockBoost_1 = 1;
+    OpenMap();
+    LevelScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
+        screen = LevelScreen::instance.get();
+        return screen != nullptr;
+    }, 20)) << "the proposed level opens its start screen";
+    EXPECT_EQ(GameSetting::Num_Levels, 6);
+    engine::Transform* slot = screen->transform()->Find("Main/Boosters/Boost1");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(driver->Tap(slot->gameObject()));
+    EXPECT_TRUE(GameSetting::isNofire);
+    EXPECT_EQ(data->m_DataCurrency().Boost1(), 2) << "choosing takes nothing yet";
+    engine::Handle<engine::GameObject> play(screen->transform()->Find("Main/BtnPlay")->gameObject());
+    ASSERT_TRUE(driver->Tap(play.get()));
+    if (play) driver->Tap(play.get());
+    ASSERT_TRUE(RunUntil([&] { return InLevel() && GameSetting::isStartGame; }, 30));
+    EXPECT_TRUE(GameSetting::isNofire) << "the level plays with the booster";
+    EXPECT_EQ(data->m_DataCurrency().Boost1(), 1);
+    RunFor(2);
+    EXPECT_EQ(data->m_DataCurrency().Boost1(), 1);
+}
+
+// A restaurant without its content on this machine starts nothing and counts no play.
+TEST_F(LevelRoad, APlayWithoutTheRestaurantsContentIsRefusedAndNotCounted) {
+    Progress(3);
+    OpenMap();
+    LevelScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
+        screen = LevelScreen::instance.get();
+        return screen != nullptr;
+    }, 20));
+    const int hearts = GameConstan::GetHeart();
+    const int plays = DataUtils::GetInt("CountPlayLevel", 0);
+    GameSetting::IDRestaurant = 5;  // a downloadable restaurant that was never downloaded
+    screen->ClickButton();
+    RunFor(1);
+    EXPECT_TRUE(screen->refusedForContent());
+    EXPECT_FALSE(InLevel());
+    EXPECT_EQ(DataUtils::GetInt("CountPlayLevel", 0), plays);
+    EXPECT_EQ(GameConstan::GetHeart(), hearts);
+    EXPECT_EQ(LevelScreen::instance.get(), nullptr) << "the screen closed";
+}
+
+// A fresh data folder, started as the program starts it.
+class FreshCampaign : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        engine::Reachability::SetProbe([](const engine::ProbeRequest&) { return engine::ProbeOutcome::Unreachable; });
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        SetUtcNow("2026/12/27 10:00:00");
+    }
+};
+
+// From a fresh player the bot plays level after level through the map, opening gate 3's box on the
+// way, and each level's stars and the world's keys are in the stores when it is back on the map.
+TEST_F(FreshCampaign, RecordsEveryLevelInTheStores) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+    for (int played = 1; played <= 3; ++played) {
+        ASSERT_EQ(AutoPlayerMap::Campaign(*driver, 1, false), 0) << "level " << played;
+        DataManager* data = DataManager::GetInstance();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->GetLevelStage(1, played), 1) << "level " << played;
+        EXPECT_EQ(data->GetWorldMapKeys(1), played);
+        EXPECT_EQ(GameData::OnGetLevel(1), played + 1);
+        ASSERT_NE(UIMapHandle::Instance(), nullptr) << "back on the map";
+    }
+    EXPECT_EQ(DataManager::GetInstance()->GetDataWorld(1).KeyUnlock(), 11) << "the bot opened gate 3 on the way";
+}
+
+}  // namespace
