@@ -8,48 +8,26 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
-#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/render/ArtCatalog.h"
-#include "engine/scene/SceneManager.h"
 #include "map/FullStar.h"
 #include "map/UIMapHandle.h"
-#include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
 // The world-1 map with the app-wide controller, as the game reaches it after a won level.
-class FullStarReward : public testsupport::EngineTest {
+class FullStarReward : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
+        MapSceneFixture::SetUp();
         engine::GameObject* app = engine::GameObject::Create("GameController");
         controller = app->AddComponent<GameController>();
         engine::MarkPersistent(app);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
-        GameSetting::isCheckUpdateAvailable = false;
-        GameSetting::IDWorldMap = 1;
         GameSetting::GemFullStar = 50;
         GameSetting::HeartFullStar = 60;
         GameSetting::CupCakeFullStar = 2;
         GameSetting::BoostFullStar = 3;
-    }
-
-    void OpenMap() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
-        Frame();
-        Frame();
     }
 
     bool PopupShown() {
@@ -58,14 +36,13 @@ protected:
 
     int Cupcakes() { return data->GetDataCurrency().GetBoost(BOOST_TYPE::BOOST10); }
 
-    DataManager* data = nullptr;
     GameController* controller = nullptr;
 };
 
 }  // namespace
 
 TEST_F(FullStarReward, TheTapGrantsTheBundleOnceAndRecordsIt) {
-    OpenMap();
+    OpenMap(1);
     controller->ShowFullStar(3);
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(GameSetting::isMinSizeCamera, false);
@@ -88,11 +65,11 @@ TEST_F(FullStarReward, TheTapGrantsTheBundleOnceAndRecordsIt) {
 // A popup that goes away untapped (a scene change) grants the reward once, and a later visit
 // neither shows nor grants it again.
 TEST_F(FullStarReward, ARewardLostToASceneChangeIsNotGrantedAgainOnALaterVisit) {
-    OpenMap();
+    OpenMap(1);
     controller->ShowFullStar(2);
     ASSERT_TRUE(PopupShown());
     const int gems = GameConstan::GetGem();
-    OpenMap();
+    OpenMap(1);
     EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
     RunFor(3);
     EXPECT_EQ(GameConstan::GetGem(), gems + 50);
@@ -103,7 +80,7 @@ TEST_F(FullStarReward, ARewardLostToASceneChangeIsNotGrantedAgainOnALaterVisit) 
 
 TEST_F(FullStarReward, ANoticeForARewardAlreadyTakenOpensNothing) {
     data->GetDataRes(4).SetRewardFullStar("ok");
-    OpenMap();
+    OpenMap(1);
     controller->ShowFullStar(4);
     RunFor(2);
     EXPECT_EQ(FullStar::Instance(), nullptr);

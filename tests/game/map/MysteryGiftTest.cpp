@@ -7,46 +7,23 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
-#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/ArtCatalog.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "map/ItemMysteryGift.h"
 #include "map/MysteryGift.h"
 #include "map/UIMapHandle.h"
-#include "support/EngineTest.h"
-#include "support/InternetSwitch.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
 // The mystery gift popup opened over the world-1 map once its start-up chain has ended.
-class MysteryGiftPopup : public testsupport::EngineTest {
+class MysteryGiftPopup : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
-        GameSetting::isCheckUpdateAvailable = false;
-        GameSetting::IDWorldMap = 1;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
-        Frame();
-        Frame();
-        UIMapHandle* map = UIMapHandle::Instance();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(RunUntil([map] { return map->chainRunsDone() > 0 && !map->is_check_show_something; }, 10));
-        internet.Place(*driver);
+        MapSceneFixture::SetUp();
+        OpenMap(1);
     }
 
     MysteryGift* Open(std::vector<GiftboxLandmarkData> rows) {
@@ -65,17 +42,10 @@ protected:
         return RunUntil([popup] { return !popup->Rewarding && !GameSetting::checkClaimMysteryGift; }, 10);
     }
 
-    // Until the popup's object is gone, not only hidden.
-    bool Closed(MysteryGift* popup) {
-        engine::Handle<engine::GameObject> go(popup->gameObject());
-        return RunUntil([go] { return !go; }, 10);
-    }
 
     int Gems() const { return GameConstan::GetGem(); }
     int Coins() const { return GameConstan::GetCoin(false, 1); }
 
-    DataManager* data = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 std::vector<GiftboxLandmarkData> CoinRows() {
@@ -107,8 +77,9 @@ TEST_F(MysteryGiftPopup, AShortTableShowsTheBoxesItCanFill) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->lstClones.size(), c.boxes);
         EXPECT_TRUE(Logged("GiftboxLandmark", engine::LogLevel::Warning));
+        engine::Handle<engine::GameObject> object(popup->gameObject());
         popup->Hide();
-        ASSERT_TRUE(Closed(popup));
+        ASSERT_TRUE(Gone(object));
         engine::Log::StartCapture(true);
     }
 }
@@ -167,8 +138,9 @@ TEST_F(MysteryGiftPopup, AnAdvertisementNotWatchedLeavesTheBoxClosedAndTheOthers
         ASSERT_TRUE(ClaimEnds(popup));
         EXPECT_TRUE(popup->lstClones[2]->Claimed);
         EXPECT_EQ(Coins(), coins + 200);
+        engine::Handle<engine::GameObject> object(popup->gameObject());
         popup->Hide();
-        ASSERT_TRUE(Closed(popup));
+        ASSERT_TRUE(Gone(object));
     }
 }
 
@@ -195,8 +167,9 @@ TEST_F(MysteryGiftPopup, EveryKindShownIsGranted) {
         ASSERT_TRUE(TapBox(popup, 0)) << c.type;
         ASSERT_TRUE(ClaimEnds(popup)) << c.type;
         EXPECT_EQ(c.read(), before + c.gain) << "reward kind " << c.type;
+        engine::Handle<engine::GameObject> object(popup->gameObject());
         popup->Hide();
-        ASSERT_TRUE(Closed(popup));
+        ASSERT_TRUE(Gone(object));
     }
 }
 
@@ -204,9 +177,10 @@ TEST_F(MysteryGiftPopup, ClosingBeforeAnyClaimOpensTheFirstBoxForFree) {
     MysteryGift* popup = Open(CoinRows());
     const int coins = Coins();
     const int gems = Gems();
+    engine::Handle<engine::GameObject> object(popup->gameObject());
     ASSERT_TRUE(driver->Tap(popup->btnClose.get()));
     EXPECT_NE(MysteryGift::Instance(), nullptr);
-    ASSERT_TRUE(Closed(popup));
+    ASSERT_TRUE(Gone(object));
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_EQ(Gems(), gems);
 }
@@ -214,8 +188,9 @@ TEST_F(MysteryGiftPopup, ClosingBeforeAnyClaimOpensTheFirstBoxForFree) {
 TEST_F(MysteryGiftPopup, APopupWithoutBoxesGivesTwoGemsOnClosing) {
     MysteryGift* popup = Open({});
     const int gems = Gems();
+    engine::Handle<engine::GameObject> object(popup->gameObject());
     ASSERT_TRUE(driver->Tap(popup->btnClose.get()));
-    ASSERT_TRUE(Closed(popup));
+    ASSERT_TRUE(Gone(object));
     EXPECT_EQ(Gems(), gems + MysteryGift::GemsWithoutClaim);
 }
 
@@ -225,7 +200,8 @@ TEST_F(MysteryGiftPopup, TheLevelUnlockEffectPlaysForTheClosingGiftOnly) {
     MysteryGift* popup = Open(CoinRows());
     ASSERT_TRUE(TapBox(popup, 0));
     ASSERT_TRUE(ClaimEnds(popup));
+    engine::Handle<engine::GameObject> object(popup->gameObject());
     popup->Hide();
-    ASSERT_TRUE(Closed(popup));
+    ASSERT_TRUE(Gone(object));
     EXPECT_EQ(GameSetting::idLevelEffectGroup, 0);
 }
