@@ -18,6 +18,7 @@
 #include "map/MapLevelJump.h"
 #include "map/MysteryGift.h"
 #include "map/NewLandmark.h"
+#include "map/PopupNojob.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -173,3 +174,28 @@ TEST_F(Landmarks, TheFindButtonScrollsToThatLevelAndClosesThePopup) {
     ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(MapLevelJump::LevelButton(15), at));
     EXPECT_NE(content->anchoredPosition.y, before);
 }
+
+// Where the no-job popup's find button leads, from the world, the level reached, the key gate and the keys held.
+struct NojobCase { int world; int reached; int gate; int keys; int tapped; int expected; };
+class NojobFind : public Landmarks, public ::testing::WithParamInterface<NojobCase> {};
+
+TEST_P(NojobFind, LeadsToALevelWorthPlaying) {
+    const NojobCase c = GetParam();
+    GameSetting::IDWorldMap = c.world;
+    Progress(c.world, c.keys, c.gate);
+    GameData::OnSetLevelUnlock(c.world, c.reached);
+    for (int level = 1; level <= 60; ++level) data->SetLevelStage(c.world, level, level == 20 ? 1 : 3);
+    GameSetting::Num_Levels = c.tapped;
+    PopupNojob popup;
+    popup.maxLevelUnlockMap = PopupNojob::SearchLimit(c.world);
+    popup.newLevelUnlock = c.reached;
+    popup._indexLevelKey = c.gate;
+    EXPECT_EQ(popup.FindLevel(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, NojobFind, ::testing::Values(
+    NojobCase{1, 41, 41, 60, 12, 0},    // 60 keys in world 1: nothing more to find
+    NojobCase{2, 50, 51, 45, 12, 50},   // below the gate and the limit: the level reached
+    NojobCase{1, 62, 71, 59, 12, 20},   // past the limit: down from the tapped level to one below three stars
+    NojobCase{1, 62, 71, 59, 25, 20},
+    NojobCase{1, 62, 71, 59, 0, 20}));
