@@ -28,6 +28,7 @@
 #include "engine/services/Consent.h"
 #include "engine/services/RemoteConfig.h"
 #include "map/MapData.h"
+#include "online/AIHelpServiceManager.h"
 #include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(BootController);
@@ -396,6 +397,7 @@ engine::Routine BootController::OnSavedToDisk(std::string path) {
 void BootController::OnNextScene() {
     if (isNextScene) return;
     isNextScene = true;
+    AIHelpServiceManager::DoInit();
     if (Prefs::HasKey("FirstInteraction") || Prefs::GetInt("Polycy_remote", 0) != 1) {
         StartRoutine(PlesseNextScene());
         return;

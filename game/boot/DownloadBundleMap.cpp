@@ -1,7 +1,7 @@
 #include "boot/DownloadBundleMap.h"
 
-#include "boot/DataController.h"
 #include "boot/DownloadBindings.h"
+#include "boot/DataController.h"
 #include "boot/ListUrl.h"
 #include "boot/PrefsKeyDownload.h"
 #include "core/state/GameSetting.h"
@@ -13,19 +13,7 @@
 
 REGISTER_COMPONENT(DownloadBundleMap);
 
-void DownloadBundleMap::Awake() {
-    DownloadBindings views(this);
-    UIDowload = views.Object("UIDowload");
-    LoadingDownload = views.Object("UIDowload/LoadingDownload");
-    ConnectError = views.Object("ConnectError");
-    Blen = views.Object("Blen");
-    txtProgress = views.Get<engine::Text>("UIDowload/LoadingDownload/TxtProgress");
-    imgProgress = views.Get<engine::Image>("UIDowload/LoadingDownload/Bar/Fill");
-    progressBar = views.Get<engine::ProgressBar>("UIDowload/LoadingDownload/Bar");
-    engine::Handle<DownloadBundleMap> self(this);
-    views.OnClick("ConnectError/BtnReload", [self] { if (auto* p = self.get()) p->Reload(); });
-    views.OnClick("BtnClose", [self] { if (auto* p = self.get()) p->CloseDownload(); });
-}
+void DownloadBundleMap::Awake() { BindViews(); }
 
 std::string DownloadBundleMap::MapUrl(int world) {
     if (world == 2) return ListUrl::UrlBundleMap2.empty() ? ListUrl::UrlServer_Map2() : ListUrl::UrlBundleMap2;
@@ -60,17 +48,10 @@ void DownloadBundleMap::ResetProgress() {
     engine::Log::Info("Case 2: ResetProgress");
     if (CorotineDownload) return;
     DownloadHandle::ResetProgress();
-    SetActive(ConnectError, false);
-    SetActive(Blen, false);
-    SetActive(LoadingDownload, true);
-    SetActive(UIDowload, true);
+    ShowDownloadViews();
 }
 
-void DownloadBundleMap::ShowError() {
-    SetActive(LoadingDownload, false);
-    SetActive(ConnectError, true);
-    SetActive(Blen, true);
-}
+void DownloadBundleMap::ShowError() { ShowErrorViews(); }
 
 void DownloadBundleMap::CheckDisconnect() { DownloadHandle::CheckDisconnect(); }
 
@@ -85,9 +66,7 @@ void DownloadBundleMap::Reload() {
     DownloadHandle::Reload();
     if (UIController* ui = UIController::Instance()) ui->isLoadMapDone = true;
     if (!CheckInterNet()) return;
-    SetActive(LoadingDownload, true);
-    SetActive(ConnectError, false);
-    SetActive(Blen, false);
+    ShowDownloadViews();
     engine::Log::Info("IndexDownload " + std::to_string(IndexDownload));
     if (IndexDownload == 1) StartDownloadMap2("Reload", true);
     else StartDownloadMap("Reload", IndexDownload);
@@ -95,15 +74,12 @@ void DownloadBundleMap::Reload() {
 
 void DownloadBundleMap::CloseDownload() {
     DownloadHandle::CloseDownload();
-    SetActive(LoadingDownload, false);
-    SetActive(ConnectError, true);
-    SetActive(Blen, true);
+    ShowErrorViews();
     SetActive(UIDowload, false);
     Hide();
 }
 
 void DownloadBundleMap::OnSavedToDisk() {
-    engine::Log::Error("vao OnSavedToDisk");
     DownloadHandle::OnSavedToDisk();
     const int world = IndexDownload == 1 ? 2 : IndexDownload;
     // Recorded only once the bundles opened, so a broken archive is fetched again next time.

@@ -4,10 +4,10 @@
 // error view with retry and close, and tells the start-up controller when there is one.
 #include <string>
 
-#include "boot/DownloadHandle.h"
+#include "boot/DownloadBundlePopup.h"
 #include "core/events/SceneSingleton.h"
 
-class DownloadBundleMap : public SceneSingleton<DownloadBundleMap, DownloadHandle> {
+class DownloadBundleMap : public SceneSingleton<DownloadBundleMap, DownloadBundlePopup> {
 public:
     static constexpr bool KeepFirst = true;  // the first live popup answers for its kind
     static DownloadBundleMap* Instance() { return Current(); }
@@ -33,5 +33,4 @@ public:
 
 private:
     void ShowError();
-    engine::Handle<engine::GameObject> UIDowload, LoadingDownload, ConnectError, Blen;
 };

@@ -9,19 +9,7 @@
 
 REGISTER_COMPONENT(DownloadBundleRestaurant);
 
-void DownloadBundleRestaurant::Awake() {
-    DownloadBindings views(this);
-    UIDowload = views.Object("UIDowload");
-    LoadingDownload = views.Object("UIDowload/LoadingDownload");
-    ConnectError = views.Object("ConnectError");
-    Blen = views.Object("Blen");
-    txtProgress = views.Get<engine::Text>("UIDowload/LoadingDownload/TxtProgress");
-    imgProgress = views.Get<engine::Image>("UIDowload/LoadingDownload/Bar/Fill");
-    progressBar = views.Get<engine::ProgressBar>("UIDowload/LoadingDownload/Bar");
-    engine::Handle<DownloadBundleRestaurant> self(this);
-    views.OnClick("ConnectError/BtnReload", [self] { if (auto* p = self.get()) p->Reload(); });
-    views.OnClick("BtnClose", [self] { if (auto* p = self.get()) p->CloseDownload(); });
-}
+void DownloadBundleRestaurant::Awake() { BindViews(); }
 
 void DownloadBundleRestaurant::StartDownloadRes(int idRes, const std::string& urlDownload) {
     if (!CheckInterNet()) return;
@@ -35,18 +23,13 @@ void DownloadBundleRestaurant::StartDownloadRes(int idRes, const std::string& ur
 
 void DownloadBundleRestaurant::ResetProgress() {
     DownloadHandle::ResetProgress();
-    SetActive(LoadingDownload, true);
-    SetActive(ConnectError, false);
-    SetActive(Blen, false);
-    SetActive(UIDowload, true);
+    ShowDownloadViews();
 }
 
 void DownloadBundleRestaurant::ShowError() {
     failed_ = true;
     SetActive(UIDowload, false);
-    SetActive(LoadingDownload, false);
-    SetActive(ConnectError, true);
-    SetActive(Blen, true);
+    ShowErrorViews();
 }
 
 void DownloadBundleRestaurant::CheckDisconnect() {
@@ -62,10 +45,7 @@ void DownloadBundleRestaurant::OnDownloadError() {
 void DownloadBundleRestaurant::Reload() {
     DownloadHandle::Reload();
     if (!CheckInterNet()) return;
-    SetActive(UIDowload, true);
-    SetActive(LoadingDownload, true);
-    SetActive(ConnectError, false);
-    SetActive(Blen, false);
+    ShowDownloadViews();
     StartDownloadRes(IndexDownload, UrlDownload);
 }
 

@@ -4,10 +4,10 @@
 // shows its error view with retry and close.
 #include <string>
 
-#include "boot/DownloadHandle.h"
+#include "boot/DownloadBundlePopup.h"
 #include "core/events/SceneSingleton.h"
 
-class DownloadBundleRestaurant : public SceneSingleton<DownloadBundleRestaurant, DownloadHandle> {
+class DownloadBundleRestaurant : public SceneSingleton<DownloadBundleRestaurant, DownloadBundlePopup> {
 public:
     static constexpr bool KeepFirst = true;  // the first live popup answers for its kind
     static DownloadBundleRestaurant* Instance() { return Current(); }
@@ -32,6 +32,5 @@ public:
 
 private:
     void ShowError();
-    engine::Handle<engine::GameObject> UIDowload, LoadingDownload, ConnectError, Blen;
     bool failed_ = false;
 };

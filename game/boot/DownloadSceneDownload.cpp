@@ -35,8 +35,7 @@ void DownloadSceneDownload::OnEnable() {
 }
 
 void DownloadSceneDownload::OnDestroy() {
-    uwr.reset();
-    sizeRequest_.reset();
+    DropRequests();
     DataController::ReloadDownload = nullptr;
     SceneSingleton::OnDestroy();
 }
@@ -52,7 +51,7 @@ void DownloadSceneDownload::Reload() {
 }
 
 void DownloadSceneDownload::Fetch(bool resetFill) {
-    if (IndexDownload == 1) engine::Log::Error("Case 2: Start downloadmap2");
+    if (IndexDownload == 1) engine::Log::Info("Case 2: Start downloadmap2");
     if (!GameConstan::HasInternet() && !ListUrl::IsLocalHost()) {
         DataController::CheckDisconnect();
         return;
@@ -70,20 +69,10 @@ void DownloadSceneDownload::Fetch(bool resetFill) {
         DataController::CheckDisconnect();
         return;
     }
-    engine::Handle<DownloadSceneDownload> self(this);
-    sizeRequest_ = DownloadHandle::GetFileSize(url, [self, url, file, resetFill](long long size) {
-        DownloadSceneDownload* me = self.get();
-        if (!me) return;
-        me->TotalsizeDownload = static_cast<float>(size);
-        me->ShowText(DownloadHandle::SizeKnownText(static_cast<double>(size)));
-        if (resetFill && me->imgProgress) me->imgProgress->fillAmount = 0.f;
-        if (GameConstan::HasInternet() || ListUrl::IsLocalHost()) {
-            me->DownloadFile(url, file, "SceneDownload", true);
-        } else {
-            me->ShowText(DownloadHandle::WaitingText());
-            DataController::CheckDisconnect();
-        }
-    });
+    if (resetFill && imgProgress) imgProgress->fillAmount = 0.f;
+    MeasureThenFetch(
+        url, file, "SceneDownload", [] { return GameConstan::HasInternet() || ListUrl::IsLocalHost(); },
+        [] { DataController::CheckDisconnect(); });
 }
 
 bool DownloadSceneDownload::CheckInterNet() {
@@ -92,57 +81,12 @@ bool DownloadSceneDownload::CheckInterNet() {
     return false;
 }
 
-void DownloadSceneDownload::DownloadFile(const std::string& url, const std::string& pathName,
-                                         const std::string& location, bool isLoadNewMap) {
-    (void)isLoadNewMap;
-    if (!stallCheckPending_) {
-        stallCheckPending_ = true;
-        Invoke("TrackTreoDown", [this] { TrackTreoDown(); }, DownloadHandle::StallCheckSeconds);
-    }
-    isError = false;
-    isTrackDownloading = false;
-    _currentLocation = location;
-    isStartDownload = true;
-    isDownloadComplete = false;
-    if (CorotineDownload) return;
-    CorotineDownload = StartRoutine(DownloadRoutine(url, DownloadHandle::PersistentPath(pathName)));
-}
-
-engine::Routine DownloadSceneDownload::DownloadRoutine(std::string url, std::string path) {
-    bool ok = false;
-    co_await DownloadHandle::FetchToFile(uwr, url, std::move(path), "Start-up download", [this](float progress) { OnProgress(progress); },
-                                         ok);
-    if (!ok) {
-        OnDownloadError();
-        co_return;
-    }
-    isStartDownload = false;
-    isDownloadComplete = true;
-    OnSavedToDisk();
-}
-
-void DownloadSceneDownload::OnProgress(float progress) {
-    if (progress > 0.f && !isTrackDownloading) {
-        CancelInvoke("TrackTreoDown");
-        stallCheckPending_ = false;
-        isTrackDownloading = true;
-    }
-    percentage = progress * 100.f;
-    const double total = TotalsizeDownload;
-    ShowText(DownloadHandle::DownloadingText(total * progress, total));
+void DownloadSceneDownload::ShowFill(float progress) {
     if (imgProgress) imgProgress->fillAmount = progress;
     if (progressBar) progressBar->SetValue(progress);
 }
 
-void DownloadSceneDownload::TrackTreoDown() {
-    stallCheckPending_ = false;
-    if (percentage != 0.f) return;
-    engine::Log::Warning("Start-up download sent nothing; abandoned");
-    DataController::CheckDisconnect();
-    uwr.reset();
-    if (CorotineDownload) StopRoutine(CorotineDownload);
-    CorotineDownload = {};
-}
+void DownloadSceneDownload::OnStalled() { DataController::CheckDisconnect(); }
 
 void DownloadSceneDownload::CheckDisconnect() {
     if (isError) return;
@@ -156,10 +100,9 @@ void DownloadSceneDownload::OnDownloadError() {
 }
 
 void DownloadSceneDownload::OnSavedToDisk() {
-    engine::Log::Error("vao OnSavedToDisk");
     const int world = IndexDownload == 1 ? 2 : IndexDownload;
     // Recorded only once the bundles opened, so a broken archive is fetched again next start.
-    if (!DownloadHandle::InstallBundleArchive(DownloadHandle::PersistentPath("map" + std::to_string(world) + ".zip"))) {
+    if (!InstallMapArchive(world)) {
         OnDownloadError();
         return;
     }
@@ -169,15 +112,7 @@ void DownloadSceneDownload::OnSavedToDisk() {
         engine::Prefs::SetString(PrefsKeyDownload::QD_BundleRes5, GameSetting::versionBundleRes5);
     } else {
         engine::Prefs::SetString(PrefsKeyDownload::BundleMap3, GameSetting::versionBundleMap3);
-        firstRestaurant = 0;
-        auto row = MapData::map.find(world);
-        if (row != MapData::map.end()) {
-            engine::Prefs::SetString(row->second.keyDown, engine::Prefs::GetString("versionDownMap" + std::to_string(world)));
-            firstRestaurant = row->second.ResStart;
-            if (firstRestaurant > 0)
-                engine::Prefs::SetString(DownloadHandle::RestaurantKey(firstRestaurant),
-                                         engine::Prefs::GetString("versionDownRes" + std::to_string(firstRestaurant)));
-        }
+        firstRestaurant = RecordMapRowVersions(world);
     }
     Invoke("LoadFreshBundles", [world, firstRestaurant] {
         GameSettingBundles::LoadBundleMap(world);

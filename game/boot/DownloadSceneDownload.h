@@ -3,12 +3,10 @@
 // it measures, downloads and installs that bundle with a megabyte count, records its version, loads
 // the fresh bundles and hands back to the start-up controller. Every no-connection case goes to the
 // start-up controller, whose panel retries this screen.
-#include <memory>
 #include <string>
 
+#include "boot/MapBundleTransfer.h"
 #include "core/events/SceneSingleton.h"
-#include "engine/core/Component.h"
-#include "engine/net/Http.h"
 
 namespace engine {
 class Text;
@@ -16,7 +14,7 @@ class Image;
 class ProgressBar;
 }  // namespace engine
 
-class DownloadSceneDownload : public SceneSingleton<DownloadSceneDownload> {
+class DownloadSceneDownload : public SceneSingleton<DownloadSceneDownload, MapBundleTransfer> {
 public:
     static DownloadSceneDownload* Instance() { return Current(); }
 
@@ -26,33 +24,26 @@ public:
 
     engine::Handle<engine::Text> txtProgress;
     engine::Handle<engine::Image> imgProgress;
-    float percentage = 0.f;
     engine::Handle<engine::ProgressBar> progressBar;
-    std::string _currentLocation;
-    float TotalsizeDownload = 0.f;
-    engine::RoutineHandle CorotineDownload;
-    std::unique_ptr<engine::HttpRequest> uwr;
 
     void Reload();
-    virtual void DownloadFile(const std::string& url, const std::string& pathName, const std::string& location,
-                              bool isLoadNewMap);
     virtual void CheckDisconnect();
     virtual bool CheckInterNet();
-    virtual void OnDownloadError();
-    virtual void OnProgress(float progress);
-    void OnSavedToDisk();
+    void OnDownloadError() override;
+    void OnSavedToDisk() override;
     static bool CheckStateDownload() { return !isStartDownload || isDownloadComplete; }
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
+protected:
+    Flags TransferFlags() override { return {isError, isTrackDownloading, isStartDownload, isDownloadComplete}; }
+    std::string TransferName() const override { return "Start-up download"; }
+    void ShowText(const std::string& text) override;
+    void ShowFill(float progress) override;
+    void OnStalled() override;
+
 private:
     void Fetch(bool resetFill);
-    void ShowText(const std::string& text);
-    void TrackTreoDown();
-    engine::Routine DownloadRoutine(std::string url, std::string path);
-
-    std::unique_ptr<engine::HttpRequest> sizeRequest_;
-    bool stallCheckPending_ = false;
 };

@@ -9,6 +9,7 @@
 #include "core/rows/ChangeProfileParam.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
@@ -183,6 +184,12 @@ void GameController::ShowFullStar(int IDRes) {
 engine::Routine GameController::FullStarHandOff(int IDRes) {
     co_await engine::WaitUntil([] { return UIMapHandle::Instance() != nullptr; });
     co_await engine::WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; });
+    // A reward already taken (on another visit or through the backup grant) is never shown again.
+    DataManager* data = DataManager::GetInstance();
+    if (data && !data->GetDataRes(IDRes).RewardFullStar().empty()) {
+        ShowingFullStar = {false, 0};
+        co_return;
+    }
     UIController* ui = UIController::Instance();
     if (!ui) {
         engine::Log::Warning("GameController: the map has no popup controller; the full-star reward waits");

@@ -48,8 +48,7 @@ void LoadingController::OnEnable() {
 }
 
 void LoadingController::OnDestroy() {
-    uwr.reset();
-    sizeRequest_.reset();
+    DropRequests();
     SceneSingleton::OnDestroy();
 }
 
@@ -90,20 +89,10 @@ void LoadingController::FetchBundle(int idMap) {
     IndexDownload = idMap;
     ShowText(DownloadHandle::WaitingText());
     const std::string url = DownloadBundleMap::MapUrl(idMap);
-    engine::Log::Error("Case 2: Start downloadmap2");
-    engine::Handle<LoadingController> self(this);
-    sizeRequest_ = DownloadHandle::GetFileSize(url, [self, url, idMap](long long size) {
-        LoadingController* me = self.get();
-        if (!me) return;
-        me->TotalsizeDownload = static_cast<float>(size);
-        me->ShowText(DownloadHandle::SizeKnownText(static_cast<double>(size)));
-        if (GameConstan::HasInternet()) {
-            me->DownloadFile(url, "map" + std::to_string(idMap) + ".zip", "LoadingControl", true);
-        } else {
-            me->ShowText(DownloadHandle::WaitingText());
-            me->ShowNoInternet(0.3f);
-        }
-    });
+    engine::Log::Info("Case 2: Start downloadmap2");
+    MeasureThenFetch(
+        url, "map" + std::to_string(idMap) + ".zip", "LoadingControl", [] { return GameConstan::HasInternet(); },
+        [this] { ShowNoInternet(0.3f); });
 }
 
 void LoadingController::Reload() {
@@ -139,57 +128,6 @@ void LoadingController::ShowNoInternet(float delay) {
     }, delay);
 }
 
-void LoadingController::DownloadFile(const std::string& url, const std::string& pathName, const std::string& location,
-                                     bool isLoadNewMap) {
-    (void)isLoadNewMap;
-    if (!stallCheckPending_) {
-        stallCheckPending_ = true;
-        Invoke("TrackTreoDown", [this] { TrackTreoDown(); }, DownloadHandle::StallCheckSeconds);
-    }
-    isError = false;
-    isTrackDownloading = false;
-    _currentLocation = location;
-    isStartDownload = true;
-    isDownloadComplete = false;
-    if (CorotineDownload) return;
-    CorotineDownload = StartRoutine(DownloadRoutine(url, DownloadHandle::PersistentPath(pathName)));
-}
-
-engine::Routine LoadingController::DownloadRoutine(std::string url, std::string path) {
-    bool ok = false;
-    co_await DownloadHandle::FetchToFile(uwr, url, std::move(path), "World-switch download", [this](float progress) { OnProgress(progress); },
-                                         ok);
-    if (!ok) {
-        OnDownloadError();
-        co_return;
-    }
-    isStartDownload = false;
-    isDownloadComplete = true;
-    OnSavedToDisk();
-}
-
-void LoadingController::OnProgress(float progress) {
-    if (progress > 0.f && !isTrackDownloading) {
-        CancelInvoke("TrackTreoDown");
-        stallCheckPending_ = false;
-        isTrackDownloading = true;
-    }
-    percentage = progress * 100.f;
-    const double total = TotalsizeDownload;
-    ShowText(DownloadHandle::DownloadingText(total * progress, total));
-    SetFill(progress);
-}
-
-void LoadingController::TrackTreoDown() {
-    stallCheckPending_ = false;
-    if (percentage != 0.f) return;
-    engine::Log::Warning("World switch: the map download sent nothing; abandoned");
-    uwr.reset();
-    if (CorotineDownload) StopRoutine(CorotineDownload);
-    CorotineDownload = {};
-    ShowNoInternet(0.3f);
-}
-
 void LoadingController::OnDownloadError() {
     if (!isError) {
         isError = true;
@@ -201,17 +139,11 @@ void LoadingController::OnDownloadError() {
 void LoadingController::OnSavedToDisk() {
     const int world = IndexDownload;
     // Recorded only once the bundle opened, so a broken archive is fetched again next time.
-    if (!DownloadHandle::InstallBundleArchive(DownloadHandle::PersistentPath("map" + std::to_string(world) + ".zip"))) {
+    if (!InstallMapArchive(world)) {
         OnDownloadError();
         return;
     }
-    auto row = MapData::map.find(world);
-    if (row != MapData::map.end()) {
-        engine::Prefs::SetString(row->second.keyDown, engine::Prefs::GetString("versionDownMap" + std::to_string(world)));
-        if (row->second.ResStart > 0)
-            engine::Prefs::SetString(DownloadHandle::RestaurantKey(row->second.ResStart),
-                                     engine::Prefs::GetString("versionDownRes" + std::to_string(row->second.ResStart)));
-    }
+    RecordMapRowVersions(world);
     Invoke("SwitchToDownloadedWorld", [this, world] {
         GameSettingBundles::LoadBundleMap(world);
         ResetDisplay();

@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "boot/MapBundleTransfer.h"
 #include "core/events/SceneSingleton.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/net/Http.h"
 
 namespace engine {
 class Text;
@@ -17,7 +16,7 @@ class ProgressBar;
 class AsyncOperation;
 }  // namespace engine
 
-class LoadingController : public SceneSingleton<LoadingController> {
+class LoadingController : public SceneSingleton<LoadingController, MapBundleTransfer> {
 public:
     // The live overlay of the scene; null when absent.
     static LoadingController* Instance() { return Current(); }
@@ -31,12 +30,7 @@ public:
     engine::Handle<engine::ProgressBar> progressBar;
     engine::Handle<engine::Text> tip;
     bool isClickLoadScene = false;
-    float percentage = 0.f;
     int IndexDownload = 0;
-    std::string _currentLocation;
-    float TotalsizeDownload = 0.f;
-    engine::RoutineHandle CorotineDownload;
-    std::unique_ptr<engine::HttpRequest> uwr;
 
     // The bar's fill, 0 to 1, also without an image.
     float fillAmount = 0.f;
@@ -50,11 +44,8 @@ public:
     void Reload();
     void CheckDisconnect();
 
-    virtual void DownloadFile(const std::string& url, const std::string& pathName, const std::string& location,
-                              bool isLoadNewMap);
-    virtual void OnDownloadError();
-    virtual void OnProgress(float progress);
-    void OnSavedToDisk();
+    void OnDownloadError() override;
+    void OnSavedToDisk() override;
     static bool CheckStateDownload() { return !isStartDownload || isDownloadComplete; }
     // Whether world `idMap`'s map bundle is installed at the version the version file expects.
     static bool IsBundleCurrent(int idMap);
@@ -63,18 +54,19 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+protected:
+    Flags TransferFlags() override { return {isError, isTrackDownloading, isStartDownload, isDownloadComplete}; }
+    std::string TransferName() const override { return "World-switch download"; }
+    void ShowText(const std::string& text) override;
+    void ShowFill(float progress) override { SetFill(progress); }
+    void OnStalled() override { ShowNoInternet(0.3f); }
+
 private:
     void ResetDisplay();
     void SetFill(float fill);
-    void ShowText(const std::string& text);
     void FetchBundle(int idMap);
     void ShowNoInternet(float delay);
-    void TrackTreoDown();
-    engine::Routine DownloadRoutine(std::string url, std::string path);
     engine::Routine LoadSceneRoutine(std::string idScene);
     engine::Routine FillTo(float target, float seconds);
     bool NoteLoadDone();
-
-    std::unique_ptr<engine::HttpRequest> sizeRequest_;
-    bool stallCheckPending_ = false;
 };

@@ -1,6 +1,11 @@
 #include "online/AIHelpServiceManager.h"
 
+#include <utility>
+
 #include "engine/loop/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/SupportChat.h"
 
 namespace {
 
@@ -18,6 +23,18 @@ std::vector<std::string>& Requests() {
 }
 
 }  // namespace
+
+void AIHelpServiceManager::DoInit() {
+    if (engine::SupportChat::IsInitialized()) return;
+    engine::SupportChatHandlers handlers;
+    handlers.onInitialized = [] { engine::Log::Info("AIHelp: support chat ready"); };
+    handlers.onFormShown = [] { engine::Log::Info("AIHelp: support form shown"); };
+    handlers.onOpened = [] { engine::Log::Info("AIHelp: support chat opened"); };
+    handlers.onClosed = [] { hasNewMessage = false; };
+    engine::SupportChat::Initialize(engine::RemoteConfig::GetString(AppKeySetting),
+                                    engine::RemoteConfig::GetString(DomainSetting),
+                                    engine::RemoteConfig::GetString(AppIdSetting), std::move(handlers));
+}
 
 void AIHelpServiceManager::ShowMissKeyMessage() { Requests().push_back("ShowMissKeyMessage"); }
 

@@ -6,6 +6,13 @@
 
 struct AIHelpServiceManager {
     static inline bool hasNewMessage = false;
+    // Remote-configuration keys of the service's set-up; the key is a secret and is never logged.
+    static constexpr const char* AppKeySetting = "support_chat_app_key";
+    static constexpr const char* DomainSetting = "support_chat_domain";
+    static constexpr const char* AppIdSetting = "support_chat_app_id";
+
+    // Sets the support-chat service up with the app's key, domain and id from the settings, once.
+    static void DoInit();
 
     // A conversation opened with the welcome term "AIHelp/aihelp_chat_custom_message" at "miss key".
     static void ShowMissKeyMessage();

@@ -16,6 +16,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Consent.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/SupportChat.h"
 #include "support/EngineTest.h"
 #include "support/InternetSwitch.h"
 #include "support/LoopbackServer.h"
@@ -90,6 +91,33 @@ TEST_F(BootChain, SameVersionDownloadsNothingAndHandsOverOnce) {
     EXPECT_FALSE(engine::Prefs::HasKey(VersionKey));
     EXPECT_EQ(boot->strDBVersion, "1");
     EXPECT_TRUE(engine::Files::Exists(dataDir + "/VersionDB"));
+}
+
+// The hand-over sets the support chat up once, from the settings, and never logs its key.
+TEST_F(BootChain, TheHandOverStartsTheSupportChatFromTheSettingsOnce) {
+    engine::Log::StartCapture(true);
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(
+        engine::RemoteConfig::FilePath(),
+        "{\"support_chat_app_key\":\"k-7f3a9\",\"support_chat_domain\":\"help.example.org\","
+        "\"support_chat_app_id\":\"grill_app\"}"));
+    Host(VersionPath, "{\"db\":\"1\"}");
+    Boot();
+    ASSERT_TRUE(RunToHandOver());
+    boot->OnNextScene();
+    RunFor(1);
+    EXPECT_EQ(engine::SupportChat::initializations(), 1);
+    EXPECT_TRUE(engine::SupportChat::hadAppKey());
+    EXPECT_EQ(engine::SupportChat::domain(), "help.example.org");
+    EXPECT_EQ(engine::SupportChat::appId(), "grill_app");
+    EXPECT_TRUE(Logged("support chat ready", engine::LogLevel::Info));
+    for (const auto& line : engine::Log::Captured()) EXPECT_EQ(line.text.find("k-7f3a9"), std::string::npos) << line.text;
+}
+
+TEST_F(BootChain, WithoutItsSettingsTheSupportChatStaysOffAndTheGameStarts) {
+    Host(VersionPath, "{\"db\":\"1\"}");
+    Boot();
+    ASSERT_TRUE(RunToHandOver());
+    EXPECT_FALSE(engine::SupportChat::IsInitialized());
 }
 
 TEST_F(BootChain, NewerVersionIsDownloadedSwappedInAndRecordedThenNotFetchedAgain) {

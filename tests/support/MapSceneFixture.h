@@ -1,0 +1,61 @@
+#pragma once
+// A shipped world map scene over fresh player stores, past the first tutorial, with its start-up
+// chain run to its end, as the game reaches it after the start-up; the internet switch starts online.
+#include <gtest/gtest.h>
+
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "map/UIMapHandle.h"
+#include "support/EngineTest.h"
+#include "support/InternetSwitch.h"
+
+namespace testsupport {
+
+class MapSceneFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        engine::Log::StartCapture(true);
+        SetUtcNow("2026/12/27 10:00:00");
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        data = holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+        ConnectDB::LoadDataGame();
+        data->SetTutorial("Tutorial11", 1);
+        GameSetting::isCheckUpdateAvailable = false;
+    }
+
+    // Opens world `world`'s map and runs its start-up chain to its end.
+    void OpenMap(int world = 1) {
+        GameSetting::IDWorldMap = world;
+        ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
+        Frame();
+        Frame();
+        UIMapHandle* map = UIMapHandle::Instance();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(RunUntil([map] { return map->chainRunsDone() > 0 && !map->is_check_show_something; }, 10));
+        if (!internetPlaced_) internet.Place(*driver);
+        internetPlaced_ = true;
+    }
+
+    // Runs until the object is gone, not only hidden; take the handle before the step that removes it.
+    bool Gone(const engine::Handle<engine::GameObject>& object) {
+        return RunUntil([object] { return !object; }, 10);
+    }
+
+    DataManager* data = nullptr;
+    InternetSwitch internet;
+
+private:
+    bool internetPlaced_ = false;
+};
+
+}  // namespace testsupport
