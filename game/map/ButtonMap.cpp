@@ -371,13 +371,8 @@ void ButtonMap::RecordGroupPositions() {
 
 void ButtonMap::Start() {
     if (DecorationScene()) Show(objWatchAds, false);
-    if (WorldOneLevel() < GameSetting::LEVEL_UNLOCK_ACHI) {
-        Show(btnAchievement, false);
-        if (engine::RectTransform* rect = Blur ? Blur->rectTransform() : nullptr) {
-            rect->anchoredPosition = {82.f, -3.f};
-            rect->sizeDelta = {500.f, 82.f};
-        }
-    }
+    // The menu list keeps its place for the achievements; its backdrop stays as laid out.
+    if (WorldOneLevel() < GameSetting::LEVEL_UNLOCK_ACHI) Show(btnAchievement, false);
     // The menu list is open from the first frame, without its intro.
     clickMenu = true;
     Show(Group, true);

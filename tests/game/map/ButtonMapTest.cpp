@@ -45,6 +45,11 @@ protected:
         engine::MarkPersistent(holder);
         ConnectDB::LoadDataGame();
         data->SetTutorial("Tutorial11", 1);
+        // The map's feature tutorials are the tutorial player's; here they are all done.
+        for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
+                                 "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10",
+                                 "TUTORIAL_BOOST_11", "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
+            data->SetTutorial(flag, 1);
         GameSetting::isCheckUpdateAvailable = false;
         internet.Place(*driver);
     }
@@ -592,3 +597,41 @@ TEST_P(ExchangeButton, ShowsForTheFirstHourOfANewWorld) {
 
 INSTANTIATE_TEST_SUITE_P(Map, ExchangeButton,
                          ::testing::Values(ExchangeCase{2, 59, true}, ExchangeCase{2, 60, false}, ExchangeCase{1, 10, false}));
+
+// ---- decoration and teams entries ----
+
+TEST_F(MapButtons, TheDecorationButtonAsksForItsSceneOnce) {
+    GameData::OnSetLevelUnlock(1, 14);
+    int requests = 0;
+    std::pair<bool, int> asked{false, 0};
+    EventDispatcher::Instance().AddListener(EventName::ClickBtnResort,
+                                            EventHandler::Of(this, "Resort", [&](EventName, const std::any& p) {
+                                                ++requests;
+                                                if (const auto* pair = std::any_cast<std::pair<bool, int>>(&p)) asked = *pair;
+                                            }), 0);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnResort"));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnResort"));
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(asked, (std::pair<bool, int>{true, 1}));
+}
+
+struct EntryCase {
+    int level;
+    const char* button;
+    const char* popup;  // what opens below the feature's level gate
+};
+class LockedEntries : public MapButtons, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(LockedEntries, OpenTheirInformationBelowTheirLevel) {
+    GameData::OnSetLevelUnlock(1, GetParam().level);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    ASSERT_TRUE(driver->Tap(std::string("Canvas/ButtonMap/") + GetParam().button));
+    EXPECT_TRUE(UIMapHandle::PopupOpen(GetParam().popup)) << GetParam().button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, LockedEntries,
+                         ::testing::Values(EntryCase{21, "LstBtnLeft/Group/BtnSocial", "PopupUnlockSocial"},
+                                           EntryCase{5, "LstBtnLeft/BtnResort", "Deco"}));
