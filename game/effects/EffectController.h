@@ -18,6 +18,9 @@ class EffectController : public SceneSingleton<EffectController> {
 public:
     static EffectController* Instance() { return Current(); }
 
+    // Gems are flying into the piggy bank; the piggy's label clears it when its count-up ends.
+    bool RunEffectPiggy = false;
+
     // Flies `obj` along a 60-degree arc from start to end in `duration` seconds (slower over the
     // first 40 %), then places it on the end, calls `arrived` and, with `destroy`, removes it.
     void MoveFood(engine::GameObject* obj, float startX, float startY, float endX, float endY, float radius,

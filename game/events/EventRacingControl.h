@@ -10,4 +10,9 @@ public:
     static constexpr bool KeepWhileDisabled = true;
     // The live one, shown or hidden; null once it is destroyed.
     static EventRacingControl* Instance() { return Current(); }
+
+    // The race's button may show: no race is configured until the race itself is built.
+    static bool CanShowButton() { return false; }
+    // Seconds to the running race's end, or to the event's end between races; -1 without a readable end.
+    static int GetTimeCountDown() { return -1; }
 };

@@ -10,6 +10,8 @@ struct SeasonPassManager {
     static inline bool seasonRunning = false;
     // The season runs and world 1's unlocked level has reached the pass's unlock level.
     static bool CanShowButton();
+    // Seconds to the season's end; -1 while no season with a readable end is configured.
+    static int GetTimeCountDown() { return -1; }
 
     // The season pass in force; the store that keeps it comes with the season pass. Pass 1's
     // screen is built in.

@@ -1,95 +1,623 @@
 #include "map/ButtonMap.h"
 
-#include <utility>
+#include <algorithm>
+#include <tuple>
 
+#include "boot/DownloadBundleMap.h"
+#include "boot/LoadingNew.h"
+#include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
+#include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/database/IAPStarterKit.h"
+#include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
 #include "data/stores/DailyTaskNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "map/ButtonMapSupport.h"
+#include "map/PichZoom.h"
+#include "map/UIMapHandle.h"
+#include "online/AIHelpServiceManager.h"
 
 REGISTER_COMPONENT(ButtonMap);
 
+using namespace buttonmap;
+
 namespace {
 
-// A daily task's score changes below the map, in the stores; the loaded bar re-checks its badge.
+// A daily task's score changes below the map, in the stores; the loaded buttons re-check the badge.
 const bool registered = (DailyTaskNotice::OnScoreChanged =
                              [] {
                                  if (ButtonMap* buttons = ButtonMap::Instance()) buttons->CheckShowNoticeDailyTask();
                              },
                          true);
 
-// Which event each of the map's buttons sends; a template leaves out the buttons its map lacks.
-constexpr std::pair<const char*, EventName> Buttons[] = {
-    {"BtnSetting", EventName::ClickBtnSetting}, {"BtnShop", EventName::ClickBtnShop},
-    {"BtnWorld", EventName::ClickBtnMap},       {"BtnMail", EventName::ClickBtnMail},
-    {"BtnSpin", EventName::ClickBtnSpin},       {"BtnBackpack", EventName::ClickBtnBackpack},
-    {"BtnSocial", EventName::clickBtnSocial},   {"BtnStarterKit", EventName::ClickBtnStarterKit},
-    {"BtnNextWorld", EventName::clickBtnNextWorld}, {"BtnPreviousWorld", EventName::clickBtnPreviousWorld},
-};
+void Send(EventName name, std::any payload = {}) { EventDispatcher::Instance().Dispatch(name, std::move(payload)); }
+
+UIController* UI() { return UIController::Instance(); }
 
 }  // namespace
+
+namespace buttonmap {
+
+void Show(const engine::Handle<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+bool Shown(const engine::Handle<engine::GameObject>& go) { return go && go->activeSelf(); }
+
+void SetLabel(const engine::Handle<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+int WorldOneLevel() { return std::clamp(GameData::OnGetLevel(1), 1, 90); }
+
+bool GateOpenInWorldOne(int level) { return GameSetting::IDWorldMap != 1 || WorldOneLevel() >= level; }
+
+bool Downloading() { return DownloadBundleMap::Instance() != nullptr; }
+
+bool DecorationScene() { return GameSetting::STATUSGAME == STATUSGAME::SceneDecorate; }
+
+void NormalClick() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+}
+
+void Click() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+}
+
+}  // namespace buttonmap
+
+// ---- creation ----
 
 void ButtonMap::Awake() {
-    for (auto [path, event] : Buttons) {
-        engine::Transform* t = transform()->Find(path);
-        auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        button->onClick.AddListener([event] {
-            isClick = true;
-            EventDispatcher::Instance().Dispatch(event);
-            isClick = false;
+    BindObjects();
+    CancelInvoke();
+    Listen(true);
+    BindButtons();
+    isClick = false;
+    UpdateGemLabel();
+}
+
+void ButtonMap::BindObjects() {
+    const std::pair<const char*, engine::Handle<engine::GameObject>*> objects[] = {
+        {"LstBtnLeft", &lstbtnLeft},
+        {"LstBtnLeft/BtnSetting", &btnSetting},
+        {"LstBtnLeft/BtnSetting/NotiAihelp", &imgNotiAihelp},
+        {"LstBtnLeft/BtnMail", &btnMail},
+        {"LstBtnLeft/BtnMail/NumMail", &objectNummail},
+        {"LstBtnLeft/BtnMenu", &btnMenu},
+        {"LstBtnLeft/BtnMenu", &groupMenu},
+        {"LstBtnLeft/BtnMenu/Badge", &imgNoticebtnMenu},
+        {"LstBtnLeft/BtnResort", &btnResort},
+        {"LstBtnLeft/BtnMission", &btnMission},
+        {"LstBtnLeft/BtnBackMap", &btnBackMap},
+        {"LstBtnLeft/Blur", &Blur},
+        {"LstBtnLeft/Group", &Group},
+        {"LstBtnLeft/Group/BtnSpin", &btnSpin},
+        {"LstBtnLeft/Group/BtnSpin/Notice", &obNoticeSpin},
+        {"LstBtnLeft/Group/BtnAchievement", &btnAchievement},
+        {"LstBtnLeft/Group/BtnAchievement/Notice", &imgNoticeAchie},
+        {"LstBtnLeft/Group/BtnBackpack", &btnBackpack},
+        {"LstBtnLeft/Group/BtnSocial", &btnSocial},
+        {"LstBtnLeft/Group/BtnSocial/Loggined", &imgLoggined},
+        {"LstBtnLeft/Group/BtnDailyTask", &btnDailyTask},
+        {"LstBtnLeft/Group/BtnDailyTask/Notice", &objNoticeDailyTask},
+        {"LstBtnRight", &lstbtnRight},
+        {"LstBtnRight/BtnShop", &btnShop},
+        {"LstBtnRight/BtnWorld", &btnMap},
+        {"LstBtnRight/GroupSTK", &GroupSTK},
+        {"LstBtnRight/GroupSTK/BtnStarterKit", &btnStarterKit},
+        {"LstBtnRight/GroupSTK/BtnStarterKit/Icon", &imgIconStarterKit},
+        {"LstBtnRight/GroupFPE", &GroupFPE},
+        {"LstBtnRight/GroupFPE/BtnFPE", &btnFPE},
+        {"LstBtnRight/GroupFPE/BtnFPE/Icon", &imgIconFPE},
+        {"LstBtnRight/GroupFPE/BtnFPE/Bonus", &imgBonusFPE},
+        {"LstBtnRight/BtnGreatDeal", &objGreatDeal},
+        {"LstBtnRight/BtnGreatDeal/Notice", &noticeGreartDeal},
+        {"LstBtnRight/BtnPiggyBank", &btnPiggyBank},
+        {"LstBtnEvent/BtnEvent", &btnEvent},
+        {"LstBtnEvent/IconFoodFest", &iconFoodFest},
+        {"LstBtnEvent/IconFoodFest/BtnFoodFest", &btnFoodFest},
+        {"LstBtnEvent/IconFoodFest/BtnFoodFest/Notice", &NoticeFF},
+        {"LstBtnEvent/GroupSSP", &GroupSSP},
+        {"LstBtnEvent/GroupSSP/BtnSSP", &btnSSP},
+        {"LstBtnEvent/GroupSSP/BtnSSP/Notice", &imgIconNoticeSSP},
+        {"LstBtnEvent/BtnEventRacing", &btnEventRacing},
+        {"LstBtnEvent/GroupEX", &GroupEX},
+        {"LstBtnEvent/GroupEX/BtnExChange", &btnExChange},
+        {"LstBtnEvent/BtnWatchAds", &btnWatchAds},
+        {"LstBtnEvent/BtnWatchAds", &objWatchAds},
+        {"LstBtnEvent/BtnWatchAds/Notice", &noticeWatchAds},
+        {"LstBtnBottom/BtnPullPin", &btnPullPill},
+        {"LstBtnBottom/BtnPullPin/Notice", &noticePullPin},
+        {"ViewPos", &viewPos},
+        {"RangeEffectShop", &rangeEffectbtnShop},
+    };
+    for (auto [path, target] : objects)
+        if (engine::Transform* t = transform()->Find(path)) *target = engine::Handle<engine::GameObject>(t->gameObject());
+
+    const std::pair<const char*, engine::Handle<engine::Text>*> labels[] = {
+        {"LstBtnLeft/BtnMail/NumMail/Count", &txtNumMail},
+        {"LstBtnLeft/Group/BtnSpin/Label", &textSpine},
+        {"LstBtnEvent/IconFoodFest/BtnFoodFest/TimeBg/Time", &txtTimeFoodfest},
+        {"LstBtnEvent/GroupSSP/BtnSSP/TimeBg/Time", &txtTimeSSP},
+        {"LstBtnEvent/BtnEventRacing/TimeBg/Time", &txtTimeRacing},
+        {"LstBtnEvent/GroupEX/BtnExChange/TimeBg/Time", &txtTimeExChange},
+        {"LstBtnEvent/BtnEvent/TimeBg/Time", &txtTimeEvent},
+        {"LstBtnEvent/BtnWatchAds/TimeBg/Time", &txtTimeWatchAds},
+        {"LstBtnRight/BtnGreatDeal/Sale", &txtSaleGreatDeal},
+        {"LstBtnRight/BtnGreatDeal/TimeBg/Time", &txtTimeGreatDeal},
+        {"LstBtnRight/BtnPiggyBank/TimeBg/Time", &txtTimePiggy},
+        {"LstBtnRight/BtnPiggyBank/Gem", &txtGemPiggy},
+    };
+    for (auto [path, target] : labels)
+        if (engine::Transform* t = transform()->Find(path))
+            *target = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
+
+    const std::pair<const char*, std::vector<engine::Handle<engine::GameObject>>*> groups[] = {
+        {"groupbtnShowLeftToRight", &groupbtnShowLeftToRight},
+        {"GroupbtnShowRightToLeft", &GroupbtnShowRightToLeft},
+        {"groupbtnShowDownToUp", &groupbtnShowDownToUp},
+        {"groupbtnShowUpToDown", &groupbtnShowUpToDown}};
+    for (auto [name, target] : groups)
+        if (gameObject()->HasList(name)) *target = gameObject()->List(name);
+}
+
+void ButtonMap::BindButtons() {
+    engine::Handle<ButtonMap> self(this);
+    auto bind = [&](const engine::Handle<engine::GameObject>& go, void (ButtonMap::*entry)()) {
+        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        if (!button) return;
+        // A template can be enabled more than once; a handler is never bound twice.
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self, entry] {
+            if (ButtonMap* buttons = self.get()) (buttons->*entry)();
+        });
+    };
+    auto sendOnClick = [&](const engine::Handle<engine::GameObject>& go, EventName event, bool guarded) {
+        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        if (!button) return;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([event, guarded] {
+            if (guarded && (Downloading() || isClick)) return;
+            Send(event);
+        });
+    };
+    sendOnClick(btnMap, EventName::ClickBtnMap, false);
+    sendOnClick(btnShop, EventName::ClickBtnShop, true);
+    sendOnClick(btnSetting, EventName::ClickBtnSetting, false);
+    sendOnClick(btnAchievement, EventName::ClickBtnAchievement, false);
+    sendOnClick(btnBackpack, EventName::ClickBtnBackpack, false);
+    if (auto* button = btnMail ? btnMail->GetComponent<engine::Button>() : nullptr) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] {
+            if (GameConstan::HasInternet()) {
+                Send(EventName::ClickBtnMail);
+            } else if (UIMapHandle* map = UIMapHandle::Instance()) {
+                map->OnInitUINoInternet(false);
+            }
         });
     }
-    if (engine::Transform* t = transform()->Find("BtnBackpack")) btnMenu = engine::Handle<engine::GameObject>(t->gameObject());
-    if (engine::Transform* t = transform()->Find("BtnBackpack/Badge"))
-        objNoticeAchievement = engine::Handle<engine::GameObject>(t->gameObject());
-    if (engine::Transform* t = transform()->Find("BtnBackpack/Notice"))
-        objNoticeDailyTask = engine::Handle<engine::GameObject>(t->gameObject());
+    if (auto* button = btnMenu ? btnMenu->GetComponent<engine::Button>() : nullptr) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self] {
+            NormalClick();
+            if (Downloading()) return;
+            if (ButtonMap* buttons = self.get()) buttons->ShowLstBtn();
+        });
+    }
+    if (auto* button = btnSpin ? btnSpin->GetComponent<engine::Button>() : nullptr) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] {
+            ConnectDB::LoadSpinWheelReward();
+            Send(EventName::ClickBtnSpin);
+        });
+    }
+    if (auto* button = btnStarterKit ? btnStarterKit->GetComponent<engine::Button>() : nullptr) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([] {
+            if (Downloading()) return;
+            GameSetting::is_player_open_iap = true;
+            Send(EventName::ClickBtnStarterKit);
+        });
+    }
+    bind(btnExChange, &ButtonMap::ClickExChange);
+    bind(btnSocial, &ButtonMap::clickBtnSocial);
+    bind(btnWatchAds, &ButtonMap::ShowVideoAds);
+    bind(btnBackMap, &ButtonMap::BackMap);
+    bind(btnMission, &ButtonMap::ClickbtnMission);
+    bind(btnEvent, &ButtonMap::ClickButtonEvent);
+    bind(btnDailyTask, &ButtonMap::ClickBtnDailyTask);
+    bind(btnFPE, &ButtonMap::ClickBtnFPE);
+    bind(btnSSP, &ButtonMap::clickbtnSSP);
+    bind(btnFoodFest, &ButtonMap::OnClickFoodFest);
+    bind(btnPiggyBank, &ButtonMap::ClickBtnPiggyBank);
+    bind(objGreatDeal, &ButtonMap::OnClickGreatDeal);
+    bind(btnPullPill, &ButtonMap::OnClickPullPin);
+    bind(btnEventRacing, &ButtonMap::OnCLickEventRacing);
+    // Before restaurant 5 opens there is one decoration scene to go to; afterwards the player chooses.
+    DataManager* data = DataManager::GetInstance();
+    const bool secondWorldOpen = data && !data->GetDataRes(5).UnlockRes().empty();
+    bind(btnResort, secondWorldOpen ? &ButtonMap::ShowChooseDecorate : &ButtonMap::ClickBtnResort);
+}
+
+void ButtonMap::Listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    using Method = void (ButtonMap::*)(EventName, const std::any&);
+    const std::tuple<EventName, Method, const char*> table[] = {
+        {EventName::ClickBtnAchievement, &ButtonMap::ClickButton, "ClickButton"},
+        {EventName::clickbtnMenu, &ButtonMap::HideLstBtn, "HideLstBtn"},
+        {EventName::ShowNavi, &ButtonMap::ShowNavi, "ShowNavi"},
+        {EventName::HideNavi, &ButtonMap::HideNavi, "HideNavi"},
+        {EventName::ActiveDecorate, &ButtonMap::ChangeShowbtn, "ChangeShowbtn"},
+        {EventName::UpdateTextGembtnPiggy, &ButtonMap::UpdateTextGemPiggy, "UpdateTextGemPiggy"},
+    };
+    auto& bus = EventDispatcher::Instance();
+    for (const auto& [event, method, name] : table) {
+        if (on) bus.AddListener(event, EventHandler::Of(this, method, name), 0);
+        else bus.RemoveListener(event, EventHandler::Of(this, method, name));
+    }
+    using Flag = void (*)(ButtonMap&, const std::any&);
+    const std::tuple<EventName, Flag, const char*> badges[] = {
+        {EventName::ChangeActiveObjectnumMail,
+         [](ButtonMap& b, const std::any& p) {
+             const bool* on = std::any_cast<bool>(&p);
+             Show(b.objectNummail, on && *on);
+             Show(b.imgNoticebtnMenu, on && *on);
+         },
+         "ChangeActiveObjectnumMail"},
+        {EventName::ChangeTextNumMail,
+         [](ButtonMap& b, const std::any& p) {
+             if (const std::string* text = std::any_cast<std::string>(&p)) SetLabel(b.txtNumMail, *text);
+         },
+         "ChangeTextNumMail"},
+        {EventName::ChangeActiveNoticeMenu,
+         [](ButtonMap& b, const std::any& p) {
+             const bool* on = std::any_cast<bool>(&p);
+             Show(b.imgNoticebtnMenu, on && *on);
+         },
+         "ChangeActiveNoticeMenu"},
+        {EventName::ChangeActiveNoticeSpin,
+         [](ButtonMap& b, const std::any& p) {
+             const bool* on = std::any_cast<bool>(&p);
+             Show(b.obNoticeSpin, on && *on);
+         },
+         "ChangeActiveNoticeSpin"},
+        {EventName::ChangeActiveImgNoticeLoggined,
+         [](ButtonMap& b, const std::any& p) {
+             const bool* on = std::any_cast<bool>(&p);
+             Show(b.imgLoggined, on && *on);
+         },
+         "ChangeActiveImgNoticeLoggined"},
+    };
+    for (const auto& [event, flag, name] : badges) {
+        if (on) {
+            engine::Handle<ButtonMap> self(this);
+            bus.AddListener(event, EventHandler::Of(this, name, [self, flag = flag](EventName, const std::any& p) {
+                                if (ButtonMap* b = self.get()) flag(*b, p);
+                            }), 0);
+        } else {
+            bus.RemoveListener(event, EventHandler::Of(this, name, [](EventName, const std::any&) {}));
+        }
+    }
+}
+
+// ---- enable, start, disable, destruction ----
+
+void ButtonMap::OnEnable() {
+    SceneSingleton::OnEnable();
+    if (GameSetting::isSceneIPAD && groupbtnShowDownToUp.size() > 1 && groupbtnShowDownToUp[1])
+        if (engine::RectTransform* rect = groupbtnShowDownToUp[1]->rectTransform()) rect->anchoredPosition = {-150.f, 15.f};
+    SetActiveButtons();
+    ConnectDB::GetDailyGiftShop();
+    ConnectDB::GetWeekGiftShop();
+    InvokeRepeating("CountTimeWeekly", [this] { CountTimeWeekly(); }, 0.f, 60.f);
+    InvokeRepeating("CountTimeDaily", [this] { CountTimeDaily(); }, 0.f, 60.f);
+    Show(rangeEffectbtnShop, false);
+    auto anchored = [](const engine::Handle<engine::GameObject>& go) {
+        engine::RectTransform* rect = go ? go->rectTransform() : nullptr;
+        return rect ? engine::Vec3{rect->anchoredPosition.x, rect->anchoredPosition.y, 0.f} : engine::Vec3{};
+    };
+    PostionLstBtnLeft = anchored(lstbtnLeft);
+    PostionLstBtnRight = anchored(lstbtnRight);
+    SetActivebtnSSP();
+    SetActivebtnRacing();
+    RecordGroupPositions();
+    SetActiveBtnExchange();
+    CancelInvoke("AnimBtnFPE");
+    InvokeRepeating("AnimBtnFPE", [this] { AnimBtnFPE(); }, 0.f, 5.f);
+    Show(btnPullPill, WorldOneLevel() >= ConnectDB::dicTableMiniGame.ShowBtnMap);
+    CheckShowNotice();
+    SetActiveNotiAIHelp(AIHelpServiceManager::hasNewMessage);
+    if (DataUtils::HasKey("DayWatchAdsMap")) InvokeRepeating("SetActiveButtonAds", [this] { SetActiveButtonAds(); }, 0.f, 30.f);
+    if (GameSetting::EventInfo.id != 0 && !DecorationScene()) {
+        if (GateOpenInWorldOne(GameSetting::LevelOpenEvent)) {
+            CancelInvoke("CountTimeEvent");
+            InvokeRepeating("CountTimeEvent", [this] { CountTimeEvent(); }, 0.f, 1.f);
+        }
+    } else {
+        Show(btnEvent, false);
+    }
+}
+
+void ButtonMap::RecordGroupPositions() {
+    const std::pair<std::vector<engine::Handle<engine::GameObject>>*, std::vector<engine::Vec2>*> groups[] = {
+        {&groupbtnShowLeftToRight, &posGroupbtnLeftToR},
+        {&GroupbtnShowRightToLeft, &posGroupbtnRightToL},
+        {&groupbtnShowDownToUp, &posGroupbtnDownTUp},
+        {&groupbtnShowUpToDown, &posGroupbtnUptoD}};
+    for (auto [members, positions] : groups) {
+        // Entry i belongs to member i; a group slid away when the scene was last disabled comes back there.
+        if (positions->size() == members->size()) continue;
+        positions->clear();
+        for (const auto& member : *members) {
+            engine::RectTransform* rect = member ? member->rectTransform() : nullptr;
+            positions->push_back(rect ? rect->anchoredPosition : engine::Vec2{});
+        }
+    }
+}
+
+void ButtonMap::Start() {
+    if (DecorationScene()) Show(objWatchAds, false);
+    // The menu list keeps its place for the achievements; its backdrop stays as laid out.
+    if (WorldOneLevel() < GameSetting::LEVEL_UNLOCK_ACHI) Show(btnAchievement, false);
+    // The menu list is open from the first frame, without its intro.
+    clickMenu = true;
+    Show(Group, true);
+}
+
+void ButtonMap::OnDisable() {
+    CancelInvoke("AnimBtnFPE");
+    SceneSingleton::OnDisable();
+}
+
+void ButtonMap::OnDestroy() {
+    Listen(false);
+    CancelInvoke();
+    SceneSingleton::OnDestroy();
+}
+
+// ---- visibility ----
+
+void ButtonMap::SetActiveButtons(int, const std::any&) {
+    const bool starterGate = GateOpenInWorldOne(GameSetting::LEVEL_UNLOCK_STARTER_KITS);
+    const bool starterOn = IAPStarterKit::OpenStarterKit != 0 && starterGate;
+    Show(btnStarterKit, starterOn);
+    Show(GroupSTK, starterOn);
+    Show(btnMail, GateOpenInWorldOne(GameSetting::LEVEL_UNLOCK_MAIL));
+    Show(btnMap, GateOpenInWorldOne(GameSetting::LEVEL_UNLOCK_WORLD_MAP));
+    Show(btnBackMap, false);
+    Show(btnMission, false);
+    // The first-purchase offer shows until its reward has been claimed.
+    DataManager* data = DataManager::GetInstance();
+    const bool fpeOpen = data && data->m_DataCurrency().FPE_CLAIM().empty() && !ConnectDB::firstPurchaseDatas.empty();
+    Show(GroupFPE, fpeOpen);
+    Show(btnFPE, fpeOpen);
+    if (starterGate && !IsInvoking("AnimStarterKit")) InvokeRepeating("AnimStarterKit", [this] { AnimStarterKit(); }, 0.f, 6.f);
+    SetActivebtnFoodFest();
+    SetDataPiggyBank();
+    SetActiveBtnGreatDeal();
+}
+
+// ---- clicks ----
+
+void ButtonMap::ClickButton(EventName, const std::any&) {
+    Click();
+    if (UIController* ui = UI()) ui->InitPopupUIAchievements();
+    if (UIMapHandle::Instance()) Send(EventName::HideNavi);
+}
+
+void ButtonMap::ClickExChange() {
+    NormalClick();
+    if (Downloading() || isClickEx) return;
+    isClickEx = true;
+    if (UIController* ui = UI()) ui->InitExchangeCoinShop();
+    isClickEx = false;
+}
+
+void ButtonMap::ClickbtnMission() {
+    Click();
+    if (UIController* ui = UI()) ui->InitMissionNew();
+}
+
+void ButtonMap::ClickBtnDailyTask() {
+    Click();
+    if (isClick || Downloading()) return;
+    if (UIMapHandle::Instance()) Send(EventName::HideNavi);
+    if (UIController* ui = UI()) ui->InitDailyTask();
+}
+
+void ButtonMap::ClickBtnFPE() {
+    NormalClick();
+    if (isClick || Downloading()) return;
+    if (UIController* ui = UI()) ui->InitFirstPurchaseEvent();
+}
+
+void ButtonMap::ClickBtnResort() {
+    NormalClick();
+    if (Downloading() || isclickDecorate) return;
+    if (WorldOneLevel() < GameSetting::LEVEL_UNLOCK_DECORATE) {
+        if (UIController* ui = UI()) ui->InitPopupDecoInfo();
+        return;
+    }
+    if (!GameSetting::myBundleResort1) GameSetting::LoadBundleDecorate(1);
+    isclickDecorate = true;
+    LoadDecorate_id = {true, 1};
+    Send(EventName::ClickBtnResort, LoadDecorate_id);
+}
+
+void ButtonMap::ShowChooseDecorate() {
+    NormalClick();
+    if (Downloading()) return;
+    UIController* ui = UI();
+    if (!ui) return;
+    if (!GateOpenInWorldOne(GameSetting::LEVEL_UNLOCK_DECORATE)) ui->InitPopupDecoInfo();
+    else ui->InitChooseDecorate();
+}
+
+// The team socket comes with the teams; until then an open gate and a connection lead to the teams screen.
+void ButtonMap::clickBtnSocial() {
+    NormalClick();
+    if (Downloading() || isClick) return;
+    if (!GateOpenInWorldOne(GameSetting::LEVEL_UNLOCK_SOCIAL)) {
+        if (UIController* ui = UI()) ui->InitPopupUnlockSocial();
+        return;
+    }
+    if (!GameConstan::HasInternet()) {
+        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+        if (engine::GameObject* popup =
+                engine::Prefabs::Instantiate("Prefab/UINoInternetCreateTeam", canvas ? canvas->transform() : nullptr))
+            popup->SetActive(true);
+        return;
+    }
+    Send(EventName::clickBtnSocial);
+}
+
+void ButtonMap::BackMap() {
+    NormalClick();
+    if (isClickBackmap) return;
+    isClickBackmap = true;
+    if (PichZoom* camera = PichZoom::instance()) camera->blockMove = true;
+    if (DecorationScene())
+        if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingDataByName("SceneMap" + std::to_string(GameSetting::IDWorldMap));
+    GameSetting::ClearCacheResort();
+}
+
+void ButtonMap::ChangeStateBtn() {
+    Show(GroupFPE, false);
+    Show(btnFPE, false);
+}
+
+void ButtonMap::AutoShowMission(float timeDelay) {
+    Invoke("AutoShowMission", [this] {
+        if (!UIMapHandle::PopupOpen("SelectOptionController")) ClickbtnMission();
+    }, timeDelay);
+}
+
+void ButtonMap::ClickBtnLogin() { Send(EventName::ClickBtnLogin); }
+void ButtonMap::ClickBtnShowProfiles() { Send(EventName::ClickBtnShowProfiles); }
+void ButtonMap::ClickBtnCupcake() { Send(EventName::ClickBtnCupcake); }
+void ButtonMap::ClickClaimDaylyBonus() { Send(EventName::ClickClaimDailyBonus); }
+
+// ---- the menu list ----
+
+void ButtonMap::StopMenuTween() { menuTween_.Kill(); }
+
+void ButtonMap::ShowLstBtn() {
+    StopMenuTween();
+    engine::Transform* list = Group ? Group->transform() : nullptr;
+    if (!list) return;
+    if (clickMenu) {
+        clickMenu = false;
+        engine::Handle<engine::GameObject> group = Group;
+        menuTween_ = engine::Tweens::Scale(list, engine::Vec3{1.f, 0.f, 1.f}, 0.2f).SetEase(engine::Ease::InBack).OnComplete([group] {
+            if (group) group->SetActive(false);
+        });
+    } else {
+        clickMenu = true;
+        Group->SetActive(true);
+        list->SetLocalScale({1.f, 0.f, 1.f});
+        menuTween_ = engine::Tweens::Scale(list, engine::Vec3{1.f, 1.f, 1.f}, 0.25f).SetEase(engine::Ease::OutBack);
+    }
+    Show(Blur, clickMenu);
+}
+
+void ButtonMap::HideLstBtn(EventName, const std::any&) {
+    StopMenuTween();
+    clickMenu = false;
+    Show(Group, false);
+    Show(Blur, false);
+}
+
+void ButtonMap::ReshowButton() {
+    clickMenu = !clickMenu;
+    ShowLstBtn();
+}
+
+// ---- sliding away and back ----
+
+void ButtonMap::SlideGroups(bool away) {
+    for (engine::Tween& slide : slides_) slide.Kill();
+    slides_.clear();
+    const float duration = away ? 0.5f : 0.35f;
+    const engine::Ease ease = away ? engine::Ease::OutBack : engine::DefaultEase;
+    auto slide = [&](const std::vector<engine::Handle<engine::GameObject>>& members, const std::vector<engine::Vec2>& rest,
+                     engine::Vec2 offset) {
+        for (size_t i = 0; i < members.size() && i < rest.size(); ++i) {
+            engine::RectTransform* rect = members[i] ? members[i]->rectTransform() : nullptr;
+            if (!rect) continue;
+            const engine::Vec2 to = away ? engine::Vec2{rest[i].x + offset.x, rest[i].y + offset.y} : rest[i];
+            slides_.push_back(engine::Tweens::AnchorPos(rect, to, duration).SetEase(ease));
+        }
+    };
+    slide(groupbtnShowDownToUp, posGroupbtnDownTUp, {0.f, -150.f});
+    slide(GroupbtnShowRightToLeft, posGroupbtnRightToL, {307.f, 0.f});
+    slide(groupbtnShowLeftToRight, posGroupbtnLeftToR, {-307.f, 0.f});
+    engine::Handle<ButtonMap> self(this);
+    bool& running = away ? procesHiding : procesShowing;
+    running = true;
+    slides_.push_back(engine::Tweens::DelayedCall(duration, [self, away] {
+        if (ButtonMap* b = self.get()) (away ? b->procesHiding : b->procesShowing) = false;
+    }));
+}
+
+void ButtonMap::HideNavi(EventName, const std::any&) {
+    Showing = false;
+    SlideGroups(true);
+}
+
+void ButtonMap::ShowNavi(EventName, const std::any&) {
     Showing = true;
+    SlideGroups(false);
 }
 
-void ButtonMap::SetNumAchievement(bool active) {
-    if (objNoticeAchievement) objNoticeAchievement->SetActive(active);
+void ButtonMap::hideLstBtnLeft() {
+    if (engine::RectTransform* rect = lstbtnLeft ? lstbtnLeft->rectTransform() : nullptr)
+        engine::Tweens::AnchorPos(rect, {-207.f, PostionLstBtnLeft.y}, 0.5f).SetEase(engine::Ease::OutBack);
 }
 
-namespace {
-
-bool ReplaceFirst(std::string& text, std::string_view what, const std::string& with) {
-    const size_t at = text.find(what);
-    if (at == std::string::npos) return false;
-    text.replace(at, what.size(), with);
-    return true;
+void ButtonMap::showLstBtnLeft() {
+    if (engine::RectTransform* rect = lstbtnLeft ? lstbtnLeft->rectTransform() : nullptr)
+        engine::Tweens::AnchorPos(rect, {PostionLstBtnLeft.x, PostionLstBtnLeft.y}, 0.5f).SetEase(engine::Ease::InOutBack);
 }
 
-std::string Padded(long value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+// ---- decoration mode ----
 
-}  // namespace
-
-std::string ButtonMap::GetTimeStringUIMap(int seconds) {
-    if (seconds > 89999) return GetTimeStringUIMap("%ddd %hhh", seconds);
-    if (seconds < 1) return "";
-    return GetTimeStringUIMap("%hh:%mm:%ss", seconds);
-}
-
-std::string ButtonMap::GetTimeStringUIMap(std::string format, int seconds) {
-    const long days = seconds / 86400;
-    long hours = seconds / 3600, minutes = seconds / 60, secs = seconds, millis = static_cast<long>(seconds) * 1000;
-    if (ReplaceFirst(format, "%dd", std::to_string(days)) || ReplaceFirst(format, "%d", std::to_string(days))) hours %= 24;
-    if (ReplaceFirst(format, "%hh", Padded(hours, hours <= 9 && days < 1)) || ReplaceFirst(format, "%h", std::to_string(hours)))
-        minutes %= 60;
-    if (ReplaceFirst(format, "%mm", Padded(minutes, minutes <= 9)) || ReplaceFirst(format, "%m", std::to_string(minutes)))
-        secs %= 60;
-    if (ReplaceFirst(format, "%ss", Padded(secs, secs <= 9)) || ReplaceFirst(format, "%s", std::to_string(secs)))
-        millis %= 1000;
-    if (format.find("ms") != std::string::npos) ReplaceFirst(format, "%ms", std::to_string(millis));
-    return format;
-}
-
-// The daily tasks' notice rule comes with the daily tasks; the notice stays hidden until then.
-void ButtonMap::CheckShowNoticeDailyTask() {
-    if (objNoticeDailyTask) objNoticeDailyTask->SetActive(false);
+void ButtonMap::ChangeShowbtn(EventName, const std::any& ob) {
+    const bool* on = std::any_cast<bool>(&ob);
+    if (!on) return;
+    const engine::Handle<engine::GameObject>* normalOnly[] = {
+        &btnMap, &btnShop, &btnMenu, &btnBackpack, &btnSocial, &btnResort, &btnDailyTask, &GroupSTK, &btnStarterKit,
+        &btnFPE, &GroupFPE, &groupMenu, &GroupSSP, &btnEventRacing, &iconFoodFest, &btnEvent, &viewPos, &btnPiggyBank,
+        &objGreatDeal, &btnPullPill};
+    if (*on) {
+        decorationMode_ = true;
+        Show(btnBackMap, true);
+        Show(btnSpin, true);
+        SetLabel(textSpine, engine::Localization::GetTranslation("Spin"));
+        Show(btnMission, true);
+        for (const auto* go : normalOnly) Show(*go, false);
+        SetActiveNoticeSpin();
+        return;
+    }
+    Show(btnBackMap, false);
+    Show(btnSpin, false);
+    Show(btnMission, false);
+    SetActiveButtons();
+    for (const auto* go : {&btnDailyTask, &btnMap, &btnShop, &btnMenu, &btnSocial, &btnBackpack, &btnResort, &groupMenu,
+                           &iconFoodFest, &btnEvent, &viewPos, &btnPiggyBank, &btnPullPill})
+        Show(*go, true);
+    Show(objGreatDeal, false);
 }

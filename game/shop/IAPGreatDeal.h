@@ -12,6 +12,11 @@ class Text;
 
 class IAPGreatDeal : public engine::Behaviour {
 public:
+    // The popup was opened from the map's button: its closing does not resume the automatic popups.
+    static inline bool clickBtnGreat = false;
+    // The weekly reset comes with the offer itself; until then a step only moves forward.
+    static void ResetWeeklyOnMonday() {}
+
     bool is_attach = false;
     engine::Handle<engine::Text> txtTime;
 

@@ -43,6 +43,8 @@ struct GameSettingGlobals {
     // Feature unlock levels, in the player's world-1 level.
     static inline int LEVEL_UNLOCK_CUPCAKE = 16;
     static inline int LEVEL_UNLOCK_STARTER_KITS = 5;
+    static inline int LEVEL_UNLOCK_MAIL = 1;
+    static inline int LEVEL_UNLOCK_WORLD_MAP = 1;
     static inline int LEVEL_UNLOCK_WATCH_ADS = 6;
     static inline int LEVEL_UNLOCK_DECORATE = 6;
     static inline int LEVEL_UNLOCK_SOCIAL = 22;

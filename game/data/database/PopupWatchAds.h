@@ -6,4 +6,6 @@
 
 struct PopupWatchAds {
     static inline std::map<int, ItemRewardAdsMap> dicReward;
+    // The ladder starts again: its rewards, its day and its rest stamp are emptied and its count is 0.
+    static void ResetData();
 };

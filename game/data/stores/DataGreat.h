@@ -16,4 +16,9 @@ public:
     // End of the current deal as a time text on the server clock; empty until it starts.
     std::string CountTime() { return GetString(GreatDeal::GreatDealKey::COUNT_DOWN_TIME, ""); }
     void SetCountTime(std::string_view value) { SetString(GreatDeal::GreatDealKey::COUNT_DOWN_TIME, value); }
+    // Marks step `step` as taken ("Ok").
+    void SetBuy(int step, std::string_view value) {
+        SetString(std::string(GreatDeal::GreatDealKey::GreatDealBuy) + std::to_string(step), value);
+    }
+    std::string GetBuy(int step) { return GetString(std::string(GreatDeal::GreatDealKey::GreatDealBuy) + std::to_string(step), ""); }
 };

@@ -99,8 +99,8 @@ TEST_F(MapScene, WorldOneShowsItsMapTopBarAndButtonsWithoutAnError) {
     EXPECT_EQ(ActiveScene(), "SceneMap1");
     EXPECT_NE(TopBarMap::Instance(), nullptr);
     EXPECT_NE(ButtonMap::Instance(), nullptr);
-    for (const char* button : {"Canvas/BtnPlay", "Canvas/ButtonMap/BtnShop", "Canvas/ButtonMap/BtnWorld",
-                               "Canvas/ButtonMap/BtnSetting", "Canvas/MapView/Content/Levels/Level90"})
+    for (const char* button : {"Canvas/BtnPlay", "Canvas/ButtonMap/LstBtnRight/BtnShop", "Canvas/ButtonMap/LstBtnRight/BtnWorld",
+                               "Canvas/ButtonMap/LstBtnLeft/BtnSetting", "Canvas/MapView/Content/Levels/Level90"})
         EXPECT_NE(engine::GameObject::Find(button), nullptr) << button;
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
     EXPECT_FALSE(AnyError());
@@ -164,12 +164,12 @@ TEST_F(MapScene, TheMapScrollsWhenDragged) {
 TEST_F(MapScene, AMapButtonOpensItsPopup) {
     OpenMap(1);
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
-    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/BtnSpin"));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/Group/BtnSpin"));
     EXPECT_TRUE(UIMapHandle::PopupOpen("SpinWheel"));
     ASSERT_TRUE(driver->Tap("Canvas/Popups/SpinWheel/Main/BtnClose"));
     RunFor(0.5);
     EXPECT_FALSE(UIMapHandle::PopupOpen("SpinWheel"));
-    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/BtnSetting"));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnSetting"));
     EXPECT_TRUE(UIMapHandle::PopupOpen("Setting"));
 }
 
@@ -497,7 +497,7 @@ TEST_F(MapScene, AchievementBadgeFollowsLevelsReadyToClaimAndTheNoticeCatchesUp)
     DataAchievement& store = data->GetDataAchievement();
     EXPECT_EQ(store.GetScoreAchiment(23), 44) << "levels passed in world 1";
 
-    engine::GameObject* badge = engine::GameObject::Find("Canvas/ButtonMap/BtnBackpack")->transform()->Find("Badge")->gameObject();
+    engine::GameObject* badge = engine::GameObject::Find("Canvas/ButtonMap/LstBtnLeft/Group/BtnAchievement")->transform()->Find("Notice")->gameObject();
     for (const auto& [k, r] : ConnectDB::_tableAchievement) store.SetScoreAchiment(k, 0);
     store.SetLevelDoneAchiment(kind, 1);
     DataUtils::SetInt("ShowAchievementNum" + std::to_string(kind), 1);

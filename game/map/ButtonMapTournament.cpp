@@ -1,0 +1,182 @@
+// The tournament button: its countdown and results label, the push of the pending score to the
+// game server, the leaderboard load after a push, and the tap.
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/constants/GameConstan.h"
+#include "engine/l10n/Localization.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "core/util/TimeUtils.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+#include "map/ButtonMap.h"
+#include "map/ButtonMapSupport.h"
+#include "online/APIBase.h"
+#include "online/APIServerManager.h"
+
+using namespace buttonmap;
+
+namespace {
+
+std::string Key(const char* entry) { return entry + std::to_string(GameSetting::EventInfo.id); }
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+class APIAddScoreEvent : public APIBase {
+public:
+    APIAddScoreEvent(int eventId, int score) : APIBase("event_ft_add_multi") {
+        AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
+        nlohmann::ordered_json list;
+        list["event_id"] = eventId;
+        list["score"] = score;
+        AddField("list_score", list.dump());
+    }
+};
+
+// "event_ft_get_leaderboard": the rows of one tournament under "data".
+struct APILeaderboardResult : APIResultBase {
+    std::vector<DataItemLeaderBoard> rows;
+    bool Read(const nlohmann::json& reply) override {
+        if (!APIResultBase::Read(reply)) return false;
+        const auto list = reply.find("data");
+        if (list == reply.end() || list->is_null()) return true;
+        if (!list->is_array()) return false;
+        for (const auto& item : *list) {
+            if (!item.is_object()) return false;
+            DataItemLeaderBoard row;
+            const std::pair<const char*, int*> fields[] = {
+                {"user_id", &row.user_id}, {"score", &row.score}, {"rank", &row.rank}, {"is_claimed", &row.is_claimed}};
+            for (auto [name, target] : fields) {
+                const auto value = item.find(name);
+                if (value == item.end()) continue;
+                if (!value->is_number_integer()) return false;
+                *target = value->get<int>();
+            }
+            rows.push_back(row);
+        }
+        return true;
+    }
+};
+
+class APIGetListEventLeaderB : public APIBase {
+public:
+    explicit APIGetListEventLeaderB(int eventId) : APIBase("event_ft_get_leaderboard") {
+        AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
+        AddField("event_id", std::to_string(eventId));
+    }
+    std::unique_ptr<APIResultBase> MakeResult() const override { return std::make_unique<APILeaderboardResult>(); }
+};
+
+}  // namespace
+
+void ButtonMap::SetActiveButtonEvent() {
+    if (!GateOpenInWorldOne(GameSetting::LevelOpenEvent)) return;
+    Show(btnEvent, true);
+    if (GameSetting::EventInfo.id == 0 || DecorationScene()) {
+        Show(btnEvent, false);
+        return;
+    }
+    CancelInvoke("CountTimeEvent");
+    InvokeRepeating("CountTimeEvent", [this] { CountTimeEvent(); }, 0.f, 1.f);
+}
+
+void ButtonMap::CountTimeEvent() {
+    engine::DateTime end;
+    if (!GameSetting::TryParseExactFormat(GameSetting::EventInfo.time_to, end)) return;
+    timeSpanEvent = end - TimeUtils::GetStableServerTime();
+    if (timeSpanEvent <= engine::TimeSpan::Zero) {
+        Show(btnEvent, true);
+        SetLabel(txtTimeEvent, engine::Localization::GetTranslation("FoodTournament/Results"));
+        if (!DataUtils::HasKey(Key("HaveScoreEvent"))) Show(btnEvent, false);
+    } else {
+        Show(btnEvent, true);
+        if (timeSpanEvent.Days() >= 1) {
+            SetLabel(txtTimeEvent, std::to_string(timeSpanEvent.Days()) + " " + engine::Localization::GetTranslation("SSP/main_days"));
+        } else {
+            strHours = TwoDigits(timeSpanEvent.Hours());
+            strMinutes = TwoDigits(timeSpanEvent.Minutes());
+            strSeconds = TwoDigits(timeSpanEvent.Seconds());
+            SetLabel(txtTimeEvent, strHours + ":" + strMinutes + ":" + strSeconds);
+        }
+        if (DataUtils::GetInt(Key("Score_Event"), 0) > 0 && GameConstan::HasInternet()) PushScoreEvent();
+    }
+    if (!GameSetting::CheckTimeClaimEvent()) Show(btnEvent, false);
+}
+
+void ButtonMap::PushScoreEvent() {
+    // A reply that never came must not hold back every later push.
+    if (pushing && engine::Time::realtimeSinceStartup - pushStartedAt_ < PushTimeout) return;
+    pushing = true;
+    pushStartedAt_ = engine::Time::realtimeSinceStartup;
+    const int eventId = GameSetting::EventInfo.id;
+    const int score = DataUtils::GetInt(Key("Score_Event"), 0);
+    engine::Handle<ButtonMap> self(this);
+    APIServerManager::SendPostAPI(
+        APIAddScoreEvent(eventId, score),
+        [self, eventId, score](const APIResultBase& result) {
+            pushing = false;
+            if (result.status != "0") {
+                engine::Log::Warning("ButtonMap: event_ft_add_multi answered status '" + result.status +
+                                     "'; the score is offered again");
+                return;
+            }
+            const std::string id = std::to_string(eventId);
+            // Score earned while the push was on its way stays pending.
+            const int pending = DataUtils::GetInt("Score_Event" + id, 0);
+            DataUtils::SetInt("Score_Event" + id, std::max(0, pending - score));
+            DataUtils::SetString("HaveScoreEvent" + id, "ok");
+            if (ButtonMap* buttons = self.get()) buttons->LoadRankingEvent();
+        },
+        [](const std::string&) {
+            pushing = false;
+            engine::Log::Info("fail");
+        });
+}
+
+void ButtonMap::LoadRankingEvent() {
+    GameSetting::ItemsLeaderB.clear();
+    const int eventId = GameSetting::EventInfo.id;
+    APIServerManager::SendPostAPI(APIGetListEventLeaderB(eventId), [eventId](const APIResultBase& result) {
+        if (result.status != "0") return;
+        const auto* board = dynamic_cast<const APILeaderboardResult*>(&result);
+        if (!board) return;
+        std::vector<DataItemLeaderBoard> rows = board->rows;
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
+        GameSetting::ItemsLeaderB = std::move(rows);
+        const int me = DataLoginUtils::SyncUserId();
+        const std::string id = std::to_string(eventId);
+        for (const auto& row : GameSetting::ItemsLeaderB) {
+            if (row.user_id != me || row.score <= 0) continue;
+            DataUtils::SetString("HaveScoreEvent" + id, "ok");
+            DataUtils::SetString("ShowEvent" + id, "Ok");
+        }
+    });
+}
+
+void ButtonMap::ClickButtonEvent() {
+    if (isClick) return;
+    isClick = true;
+    NormalClick();
+    UIController* ui = UIController::Instance();
+    if (ui) {
+        const engine::DateTime now = TimeUtils::GetStableServerTime();
+        engine::DateTime end;
+        const bool justEnded = GameSetting::TryParseExactFormat(GameSetting::EventInfo.time_to, end) && end < now &&
+                               now - end < engine::TimeSpan::FromMinutes(5);
+        if (!GameConstan::HasInternet()) ui->InitPopupNoInternetEvents();
+        else if (justEnded) ui->InitPopupWaitUpDateLeaderBroad();
+        else if (DataUtils::HasKey(Key("HaveScoreEvent"))) {
+            if (GameSetting::ItemsLeaderB.empty()) ui->InitPopupWaitUpDateLeaderBroad();
+            else ui->InitPopupLeaderBroad();
+        } else {
+            ui->InitPopupTournament();
+        }
+    }
+    isClick = false;
+}
