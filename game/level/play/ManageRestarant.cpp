@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "level/play/UIEffectItem.h"
 
 namespace {
 
@@ -134,7 +135,10 @@ engine::Routine ManageRestarant::RevealRoutine(engine::Handle<engine::GameObject
     (void)direct;
     if (effect1) effect1->SetActive(true);
     co_await engine::Wait(0.2f);
-    if (food) food->SetActive(true);
+    if (food) {
+        food->SetActive(true);
+        if (auto* bounce = food->GetComponent<UIEffectItem>()) bounce->PlayEffect();
+    }
     co_await engine::Wait(0.2f);
     if (effect2) effect2->SetActive(true);
     co_await engine::Wait(0.6f);
