@@ -1,6 +1,7 @@
-// The cost of restaurant 1's level: one frame of a busy kitchen, a whole level played by the bot
-// without a window as a multiple of real time, and the program itself: a warm start to its first
-// scene, and level 1:1 from start to exit.
+// The cost of a level: one frame of a busy kitchen (restaurant 1's and the largest shipped one), a
+// whole level played by the bot without a window as a multiple of real time (restaurant 1's, and
+// the first level of each restaurant), and the program itself: a warm start to its first scene,
+// and level 1:1 from start to exit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -142,6 +143,55 @@ void BM_WholeLevelByBot(benchmark::State& state) {
     state.counters["xCpuTime"] = cpuSpeed;  // the same on a quiet machine; steadier on a busy one
 }
 BENCHMARK(BM_WholeLevelByBot)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bot playing the first level of each restaurant headless, as game seconds per wall second;
+// the argument is the restaurant's first level in world 1. Later restaurants add their rows.
+void BM_FirstLevelOfRestaurant(benchmark::State& state) {
+    double speed = 0;
+    for (auto _ : state) {
+        Session session;
+        engine::HeadlessDriver driver;
+        if (!session.Start(driver, static_cast<int>(state.range(0)))) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        AutoPlayer bot(driver);
+        const auto begin = std::chrono::steady_clock::now();
+        const AutoPlayer::Result r = bot.Play(900);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        speed = wall > 0 ? r.gameSeconds / wall : 0;
+        state.counters["restaurant"] = GameSetting::IDRestaurant;
+        state.counters["win"] = r.win ? 1 : 0;
+    }
+    state.counters["xRealTime"] = speed;
+}
+BENCHMARK(BM_FirstLevelOfRestaurant)->Arg(1)->Arg(11)->Arg(31)->Arg(61)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Restaurant 3's kitchen has the most stations of the shipped ones; its last level has all of them
+// open. Four seated customers and every pan of every food cooking, then single frames.
+void BM_BusyLargestKitchenFrame(benchmark::State& state) {
+    Session session;
+    engine::HeadlessDriver driver;
+    if (!session.Start(driver, 60)) {
+        state.SkipWithError("level 1:60 did not start");
+        return;
+    }
+    if (!driver.RunUntil([] { return SeatedCustomers() >= 4; }, 120)) {
+        state.SkipWithError("four customers never sat");
+        return;
+    }
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
+            ItemClickBase* s = KitchenLevel::Station(i);
+            if (!s || !s->gameObject()->activeInHierarchy()) continue;
+            const StationRule::Kind kind = s->Rule().kind;
+            if (kind == StationRule::Kind::Ingredient || kind == StationRule::Kind::MachineStart) driver.Tap(s->gameObject());
+        }
+    for (auto _ : state) driver.Frame();
+    state.counters["seated"] = SeatedCustomers();
+    state.counters["stations"] = KitchenLevel::StationCount();
+}
+BENCHMARK(BM_BusyLargestKitchenFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The program beside this bench, run as a player would start it, on a data folder kept across
 // iterations so every run after the first is a warm start.

@@ -38,6 +38,10 @@ for _r, _count in ((8, 18), (9, 16), (10, 16), (11, 16)):
     ITEMS[_r] = ([f"Res{_r}_Station{i}" for i in range(1, GENERIC_STATIONS + 1)]
                  + [f"Res{_r}_Plate{i}" for i in (1, 2)]
                  + [f"Res{_r}_Food{i}" for i in range(1, _count - GENERIC_STATIONS - 2 + 1)])
+# In restaurants 8 to 10 item 7 is the drink their customers pay for (the cup of the drink
+# machine), not a plate.
+for _r in (8, 9, 10):
+    ITEMS[_r][6] = f"Res{_r}_Drink"
 
 # Food ids per restaurant in the order they open: the main dish first, the drink second.
 FOODS = {
@@ -169,13 +173,25 @@ def upgrade_table(r):
     return {str(i): upgrade_rows(r, i, name) for i, name in enumerate(ITEMS[r], start=1)}
 
 
+# The kitchens whose handlers open their stations by unlock entry: entry -> the foods its stations
+# make possible. The entry opens at the first level that orders one of them, so every food a level
+# orders has its stations open by then (the drink machine is always open).
+ENTRY_FOODS = {
+    2: {1: [2], 3: [3], 5: [4], 6: [6], 7: [7], 8: [8], 10: [10]},
+    3: {1: [2, 6], 4: [3], 5: [7], 6: [4], 7: [8], 8: [10], 9: [11], 10: [12]},
+    4: {1: [2], 3: [6], 4: [3], 5: [7], 6: [4], 7: [8], 8: [10]},
+}
+
+
 def food_table():
     table = {}
     for r in RESTAURANTS:
         row = {"IDRestaurant": r}
         levels = unlock_levels(r)
+        entries = ENTRY_FOODS.get(r, {})
         for k in range(1, 19):
-            row[f"Food{k}"] = levels.get(k, 0)
+            opens = [levels[f] for f in entries.get(k, []) + [k] if f in levels]
+            row[f"Food{k}"] = min(opens) if opens else 0
         table[str(r)] = row
     return table
 

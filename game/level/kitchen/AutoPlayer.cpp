@@ -5,7 +5,6 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingStations.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -27,26 +26,8 @@
 #include "level/play/GameManage.h"
 
 namespace {
-constexpr int DrinkId = 1;
-constexpr int PlainDonut = 2;
 // A plate tapped again this soon would count as a double tap and throw its dish away.
 constexpr float PlateCooldown = 0.6f;
-
-struct Topping {
-    TypeMovePos bin;
-    std::pair<int, int> rules[2];  // source dish -> dish with this topping
-};
-constexpr Topping Toppings[] = {
-    {TypeMovePos::POINT6, {{8, 6}, {2, 4}}},
-    {TypeMovePos::POINT7, {{4, 6}, {2, 8}}},
-    {TypeMovePos::POINT8, {{7, 5}, {2, 3}}},
-    {TypeMovePos::POINT9, {{3, 5}, {2, 7}}},
-};
-
-bool IsPan(TypeMovePos p) { return p >= TypeMovePos::PAN1 && p <= TypeMovePos::PAN4; }
-bool IsDonut(int id) { return id >= 2 && id <= 8; }
-int PlateCount() { return GameSettingStations::Res1_Storage_Up.get() == 1 ? 2 : 4; }
-int PanCount() { return GameSettingStations::Pan_Donut_Up.get() == 1 ? 2 : 4; }
 
 bool Usable(ItemClickBase* s) { return s && s->gameObject()->activeInHierarchy(); }
 
@@ -55,15 +36,83 @@ ClockBase* ClockOf(ItemClickBase* s) {
     return s->_clock.get();
 }
 
-// The plates the kitchen uses now, in order.
+StorageBase* UsableSlot(int index) {
+    StorageBase* s = KitchenLevel::Storage(index);
+    return s && s->gameObject()->activeInHierarchy() ? s : nullptr;
+}
+
+// The storage slots the kitchen uses now, in order.
 std::vector<StorageBase*> Plates() {
     std::vector<StorageBase*> out;
-    const int n = std::min(PlateCount(), KitchenLevel::StorageCount());
-    for (int i = 0; i < n; ++i)
-        if (StorageBase* s = KitchenLevel::Storage(i); s && s->gameObject()->activeInHierarchy()) out.push_back(s);
+    for (int i = 0; i < KitchenLevel::StorageCount(); ++i)
+        if (StorageBase* s = UsableSlot(i)) out.push_back(s);
     return out;
 }
+
+bool Cooking(ClockBase* clock) { return clock && clock->isNull && !clock->Burn; }
 }  // namespace
+
+void AutoPlayer::ReadKitchen() {
+    stations_.clear();
+    toppings_.clear();
+    roots_.clear();
+    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
+        ItemClickBase* s = KitchenLevel::Station(i);
+        if (!Usable(s)) continue;
+        StationRule rule = s->Rule();
+        if (rule.kind == StationRule::Kind::None) continue;
+        if (rule.kind == StationRule::Kind::Topping)
+            for (const auto& change : rule.changes) toppings_.insert(change);
+        if (rule.kind == StationRule::Kind::Pan || rule.kind == StationRule::Kind::MachineStart) roots_.insert(rule.idFood);
+        stations_.push_back({s, std::move(rule)});
+    }
+}
+
+std::set<int> AutoPlayer::Reach(int id) const {
+    std::set<int> seen{id};
+    std::vector<int> open{id};
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        for (const auto& [source, target] : toppings_)
+            if (source == at && seen.insert(target).second) open.push_back(target);
+    }
+    return seen;
+}
+
+int AutoPlayer::OnPlates(int id) const {
+    int have = 0;
+    for (StorageBase* plate : Plates())
+        if (plate->isFull && plate->IDFood == id) ++have;
+    return have;
+}
+
+int AutoPlayer::Missing(int id) const {
+    auto it = needed_.find(id);
+    return (it == needed_.end() ? 0 : it->second) - OnPlates(id);
+}
+
+int AutoPlayer::Surplus(int id) const {
+    auto it = needed_.find(id);
+    return OnPlates(id) - std::max(0, it == needed_.end() ? 0 : it->second);
+}
+
+bool AutoPlayer::Worth(int target) const {
+    if (Missing(target) > 0) return true;
+    // A half-finished dish counts towards the finished dishes it leads to, unless dishes as far
+    // along are already waiting for them.
+    std::set<int> intermediates;
+    for (const auto& change : toppings_)
+        if (!roots_.count(change.first)) intermediates.insert(change.first);
+    for (int z : Reach(target)) {
+        if (z == target || Missing(z) <= 0) continue;
+        int waiting = 0;
+        for (int w : intermediates)
+            if (w != z && Reach(w).count(z)) waiting += std::max(0, Surplus(w));
+        if (Missing(z) > waiting) return true;
+    }
+    return false;
+}
 
 bool AutoPlayer::LevelWon() { return GameSetting::isGamewin || GameManage::LevelOutcome == 1; }
 
@@ -109,109 +158,151 @@ bool AutoPlayer::ServeFromPlates() {
     return false;
 }
 
-bool AutoPlayer::ServeDrink() {
-    if (needed_[DrinkId] <= 0) return false;
-    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
-        ItemClickBase* s = KitchenLevel::Station(i);
-        if (!Usable(s) || s->TypePos != TypeMovePos::POINT10) continue;
-        const int cups = std::min<int>(GameSettingStations::DonutMachine_Juice_Up.get(), static_cast<int>(s->Lstclock.size()));
-        for (int c = 0; c < cups; ++c)
-            if (s->Lstclock[c] && s->Lstclock[c]->isComplete) return TapObject(s->gameObject());
-    }
-    return false;
-}
-
-bool AutoPlayer::AddTopping() {
-    // What the plates hold beyond what the seated customers want: the dishes free to be topped.
-    std::map<int, int> surplus;
-    for (StorageBase* plate : Plates())
-        if (plate->isFull) ++surplus[plate->IDFood];
-    for (auto& [id, n] : surplus) n -= std::max(0, needed_[id]);
-    auto missing = [&](int id) {
-        int have = 0;
-        for (StorageBase* plate : Plates())
-            if (plate->isFull && plate->IDFood == id) ++have;
-        return needed_[id] - have;
-    };
-    // A half-topped dish counts towards the two-topping dish it leads to.
-    auto worth = [&](int id) {
-        if (missing(id) > 0) return true;
-        if (id == 3 || id == 7) return missing(5) > std::max(0, surplus[3]) + std::max(0, surplus[7]);
-        if (id == 4 || id == 8) return missing(6) > std::max(0, surplus[4]) + std::max(0, surplus[8]);
-        return false;
-    };
-    for (const Topping& t : Toppings) {
-        ItemClickBase* bin = nullptr;
-        for (int i = 0; i < KitchenLevel::StationCount() && !bin; ++i)
-            if (ItemClickBase* s = KitchenLevel::Station(i); Usable(s) && s->TypePos == t.bin) bin = s;
-        if (!bin) continue;
-        // The bin tops the first plate holding one of its sources; tap only when that helps.
-        for (StorageBase* plate : Plates()) {
-            if (!plate->isFull) continue;
-            const auto* rule = std::find_if(std::begin(t.rules), std::end(t.rules),
-                                            [&](const auto& r) { return r.first == plate->IDFood; });
-            if (rule == std::end(t.rules)) continue;
-            if (surplus[plate->IDFood] > 0 && worth(rule->second)) return TapObject(bin->gameObject());
-            break;
+bool AutoPlayer::ServeFromMachines() {
+    for (const KitchenStation& k : stations_) {
+        if (needed_[k.rule.idFood] <= 0) continue;
+        if (k.rule.kind == StationRule::Kind::DrinkServe) {
+            const int cups = std::min<int>(k.rule.count, static_cast<int>(k.station->Lstclock.size()));
+            for (int c = 0; c < cups; ++c)
+                if (k.station->Lstclock[c] && k.station->Lstclock[c]->isComplete) return TapObject(k.station->gameObject());
+        } else if (k.rule.kind == StationRule::Kind::MachineServe) {
+            if (ReadyPortions(k.rule) > 0) return TapObject(k.station->gameObject());
         }
     }
     return false;
 }
 
+int AutoPlayer::ReadyPortions(const StationRule& rule) {
+    ItemClickBase* machine = KitchenLevel::Station(rule.machine);
+    ClockBase* clock = machine ? ClockOf(machine) : nullptr;
+    if (!clock) return 0;
+    const int places = std::min<int>(rule.kind == StationRule::Kind::MachineServe ? rule.count : 3,
+                                     static_cast<int>(clock->LstCoffee.size()));
+    int ready = 0;
+    for (int i = 0; i < places; ++i)
+        if (clock->LstCoffee[static_cast<size_t>(i)] != 0) ++ready;
+    return ready;
+}
+
+bool AutoPlayer::StartMachines() {
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::MachineStart) continue;
+        ItemClickBase* machine = KitchenLevel::Station(k.rule.machine);
+        ClockBase* clock = machine ? ClockOf(machine) : nullptr;
+        if (!clock || clock->gameObject()->activeSelf()) continue;
+        int wanted = 0, have = 0;
+        for (int id : Reach(k.rule.idFood)) {
+            wanted += std::max(0, needed_[id]);
+            have += OnPlates(id);
+        }
+        for (const KitchenStation& serve : stations_)
+            if (serve.rule.kind == StationRule::Kind::MachineServe && serve.rule.machine == k.rule.machine)
+                have += ReadyPortions(serve.rule);
+        if (wanted > have) return TapObject(k.station->gameObject());
+    }
+    return false;
+}
+
+// A done pan's food has somewhere to go: an empty slot, or its plate laid in one.
+bool AutoPlayer::RoomFor(const StationRule& pan) {
+    for (int i = pan.first; i < pan.first + pan.count; ++i) {
+        StorageBase* slot = UsableSlot(i);
+        if (!slot) continue;
+        if (pan.plate == StationRule::NoPlate ? !slot->isFull : slot->isFull && slot->IDFood == pan.plate) return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::TakeDonePan() {
-    const auto plates = Plates();
-    if (std::none_of(plates.begin(), plates.end(), [](StorageBase* p) { return !p->isFull; })) return false;
-    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
-        ItemClickBase* s = KitchenLevel::Station(i);
-        if (!Usable(s) || !IsPan(s->TypePos)) continue;
-        ClockBase* clock = ClockOf(s);
-        if (clock && clock->isComplete && !clock->Burn) return TapObject(s->gameObject());
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Pan) continue;
+        ClockBase* clock = ClockOf(k.station);
+        if (clock && clock->isComplete && !clock->Burn && RoomFor(k.rule)) return TapObject(k.station->gameObject());
     }
     return false;
 }
 
 bool AutoPlayer::TrashBurntPan() {
     if (GameSetting::Condition_Level == 1) return false;  // throwing food away would lose the level
-    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
-        ItemClickBase* s = KitchenLevel::Station(i);
-        if (!Usable(s) || !IsPan(s->TypePos)) continue;
-        ClockBase* clock = ClockOf(s);
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Pan) continue;
+        ClockBase* clock = ClockOf(k.station);
         if (!clock || !clock->Burn) continue;
-        TapObject(s->gameObject());
-        return TapObject(s->gameObject());
+        TapObject(k.station->gameObject());
+        return TapObject(k.station->gameObject());
     }
     return false;
 }
 
-bool AutoPlayer::StartDough() {
-    int wanted = 0;
-    for (auto& [id, n] : needed_)
-        if (IsDonut(id)) wanted += std::max(0, n);
-    const auto plates = Plates();
-    int onPlates = 0;
-    for (StorageBase* p : plates)
-        if (p->isFull && IsDonut(p->IDFood)) ++onPlates;
-    ItemClickBase* dough = nullptr;
-    int inPans = 0, freePans = 0;
-    const int pans = PanCount();
-    int panIndex = 0;
-    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
-        ItemClickBase* s = KitchenLevel::Station(i);
-        if (!s) continue;
-        if (s->TypePos == TypeMovePos::POINT1 && Usable(s)) dough = s;
-        if (!IsPan(s->TypePos) || panIndex++ >= pans) continue;
-        ClockBase* clock = ClockOf(s);
-        if (!clock) continue;
-        if (clock->isNull && !clock->Burn) ++inPans;
-        else if (!clock->isNull) ++freePans;
+bool AutoPlayer::LayPlate() {
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Plate) continue;
+        int laid = 0;
+        bool free = false;
+        for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
+            StorageBase* slot = UsableSlot(i);
+            if (!slot) continue;
+            if (!slot->isFull) free = true;
+            else if (slot->IDFood == k.rule.idFood) ++laid;
+        }
+        // One plate for every pan whose food will need one.
+        int pans = 0;
+        for (const KitchenStation& pan : stations_)
+            if (pan.rule.kind == StationRule::Kind::Pan && pan.rule.plate == k.rule.idFood && Cooking(ClockOf(pan.station))) ++pans;
+        if (free && laid < pans) return TapObject(k.station->gameObject());
     }
-    // Never cook more than the plates can take, or done donuts would burn in their pans.
-    const int room = static_cast<int>(plates.size()) - onPlates - inPans;
-    // One donut ahead of the orders: the next customer most likely wants one, and a spare plain
-    // donut can still take any topping.
-    const int spare = 1;
-    if (!dough || freePans == 0 || room <= 0 || wanted + spare - onPlates - inPans <= 0) return false;
-    return TapObject(dough->gameObject());
+    return false;
+}
+
+bool AutoPlayer::AddTopping() {
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Topping) continue;
+        // The station tops the first slot of its range holding one of its sources; tap only when
+        // that helps.
+        for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
+            StorageBase* slot = KitchenLevel::Storage(i);
+            if (!slot || !slot->isFull) continue;
+            const auto rule = std::find_if(k.rule.changes.begin(), k.rule.changes.end(),
+                                           [&](const auto& r) { return r.first == slot->IDFood; });
+            if (rule == k.rule.changes.end()) continue;
+            if (Surplus(slot->IDFood) > 0 && Worth(rule->second)) return TapObject(k.station->gameObject());
+            break;
+        }
+    }
+    return false;
+}
+
+bool AutoPlayer::StartIngredients() {
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Ingredient) continue;
+        int inPans = 0, freePans = 0;
+        StationRule pan;
+        for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
+            ItemClickBase* s = KitchenLevel::Station(i);
+            ClockBase* clock = s ? ClockOf(s) : nullptr;
+            if (!clock) continue;
+            if (pan.kind == StationRule::Kind::None) pan = s->Rule();
+            if (Cooking(clock)) ++inPans;
+            else if (!clock->isNull) ++freePans;
+        }
+        if (pan.kind != StationRule::Kind::Pan || freePans == 0) continue;
+        const std::set<int> dishes = Reach(pan.idFood);
+        int wanted = 0, onPlates = 0, slots = 0;
+        for (int id : dishes) wanted += std::max(0, needed_[id]);
+        for (int i = pan.first; i < pan.first + pan.count; ++i) {
+            StorageBase* slot = UsableSlot(i);
+            if (!slot) continue;
+            ++slots;
+            if (slot->isFull && dishes.count(slot->IDFood)) ++onPlates;
+        }
+        // Never cook more than the slots can take, or done food would burn in its pans; one dish
+        // ahead of the orders, since the next customer most likely wants one and a spare plain
+        // dish can still take any topping.
+        const int room = slots - onPlates - inPans;
+        const int spare = 1;
+        if (room > 0 && wanted + spare - onPlates - inPans > 0) return TapObject(k.station->gameObject());
+    }
+    return false;
 }
 
 bool AutoPlayer::CloseGoalPopup() {
@@ -245,7 +336,10 @@ void AutoPlayer::Step() {
         return;
     }
     ReadDemand();
-    if (ServeFromPlates() || ServeDrink() || TrashBurntPan() || TakeDonePan() || AddTopping() || StartDough()) return;
+    ReadKitchen();
+    if (ServeFromPlates() || ServeFromMachines() || TrashBurntPan() || TakeDonePan() || LayPlate() || AddTopping() ||
+        StartMachines() || StartIngredients())
+        return;
     driver_.Frame();
 }
 

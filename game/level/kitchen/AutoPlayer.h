@@ -1,12 +1,16 @@
 #pragma once
-// A player bot for restaurant 1: it reads what a player sees (seated customers' orders, what the
-// plates hold, which pans and cups are done) and acts only by tapping stations and plates through
-// the headless driver, the same input path a player's finger takes. Used by the whole-level
-// tests, the --autoplay command line and the level benchmark.
+// A player bot for any kitchen: it reads what a player sees (seated customers' orders, what the
+// plates hold, which pans, cups and machines are done) and what each station's tap does (its
+// StationRule, the same table the station itself follows), and acts only by tapping stations and
+// plates through the headless driver, the same input path a player's finger takes. Used by the
+// whole-level tests, the --autoplay command line and the level benchmark.
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "level/kitchen/ItemClickBase.h"
 
 namespace engine {
 class GameObject;
@@ -69,11 +73,24 @@ private:
     bool TapObject(engine::GameObject* go);
     bool TrashBurntPan();
     bool ServeFromPlates();
-    bool ServeDrink();
+    bool ServeFromMachines();
     bool AddTopping();
     bool TakeDonePan();
-    bool StartDough();
+    bool LayPlate();
+    bool StartMachines();
+    bool StartIngredients();
     void ReadDemand();
+    // The stations a tap can use now with their rules, the toppings' changes and the dishes that
+    // pans and machines make from nothing.
+    void ReadKitchen();
+    // `id` and every dish toppings can make of it.
+    std::set<int> Reach(int id) const;
+    int OnPlates(int id) const;
+    int Missing(int id) const;
+    int Surplus(int id) const;
+    bool Worth(int target) const;
+    static int ReadyPortions(const StationRule& rule);
+    static bool RoomFor(const StationRule& pan);
     void CountLeavers();
     // The loss side: one tap on the open rescue, keep-playing or level-failed popup; false when
     // none is open.
@@ -82,7 +99,14 @@ private:
     static bool LossOver();
 
     engine::HeadlessDriver& driver_;
-    std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
+    struct KitchenStation {
+        ItemClickBase* station;
+        StationRule rule;
+    };
+    std::vector<KitchenStation> stations_;
+    std::set<std::pair<int, int>> toppings_;
+    std::set<int> roots_;
+    mutable std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
     std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
     std::set<std::pair<int, int>> leavers_;  // (customer object, order number) seen walking out hungry
     int taps_ = 0;

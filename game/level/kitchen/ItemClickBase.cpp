@@ -1,8 +1,11 @@
 #include "level/kitchen/ItemClickBase.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingStations.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataUtils.h"
 #include "effects/ItemClickEffect.h"
@@ -20,6 +23,59 @@ namespace {
 // Frame times are sums of float steps, so "exactly the window" may land a hair past it.
 constexpr float WindowSlack = 1e-4f;
 }  // namespace
+
+StationRule StationRule::Pan(int firstSlot, int count, int idFood, int plate) {
+    StationRule r;
+    r.kind = Kind::Pan;
+    r.first = firstSlot;
+    r.count = count;
+    r.idFood = idFood;
+    r.plate = plate;
+    return r;
+}
+
+StationRule StationRule::Ingredient(int firstPan, int count) {
+    StationRule r;
+    r.kind = Kind::Ingredient;
+    r.first = firstPan;
+    r.count = count;
+    return r;
+}
+
+StationRule StationRule::Topping(int firstSlot, int count, std::vector<std::pair<int, int>> changes) {
+    StationRule r;
+    r.kind = Kind::Topping;
+    r.first = firstSlot;
+    r.count = count;
+    r.changes = std::move(changes);
+    return r;
+}
+
+StationRule StationRule::Plate(int firstSlot, int count, int plateId) {
+    StationRule r;
+    r.kind = Kind::Plate;
+    r.first = firstSlot;
+    r.count = count;
+    r.idFood = plateId;
+    return r;
+}
+
+StationRule StationRule::Drink(int cups, int idFood) {
+    StationRule r;
+    r.kind = Kind::DrinkServe;
+    r.count = cups;
+    r.idFood = idFood;
+    return r;
+}
+
+StationRule StationRule::Machine(Kind kind, int machine, int count, int idFood) {
+    StationRule r;
+    r.kind = kind;
+    r.machine = machine;
+    r.count = count;
+    r.idFood = idFood;
+    return r;
+}
 
 void ItemClickBase::Awake() { Bind(); }
 
@@ -115,6 +171,129 @@ ClockBase* ItemClickBase::StartFirstFreePan(int firstPan, int count) {
         return clock;
     }
     return nullptr;
+}
+
+bool ItemClickBase::ApplyTopping(const StationRule& rule) {
+    for (int i = rule.first; i < rule.first + rule.count; ++i) {
+        StorageBase* slot = KitchenLevel::Storage(i);
+        if (!slot || !slot->isFull) continue;
+        for (auto [source, target] : rule.changes)
+            if (slot->IDFood == source) {
+                slot->InitFoodStorage(target);
+                return true;
+            }
+    }
+    return false;
+}
+
+bool ItemClickBase::LayPlate(const StationRule& rule) {
+    for (int i = rule.first; i < rule.first + rule.count; ++i) {
+        StorageBase* slot = KitchenLevel::Storage(i);
+        if (!slot || slot->isFull) continue;
+        slot->InitFoodStorage(rule.idFood);
+        slot->isFull = true;
+        return true;
+    }
+    return false;
+}
+
+bool ItemClickBase::TakeToPlate(const StationRule& rule, const std::function<void()>& missingPlate) {
+    if (!_clock) return false;
+    bool allFull = true;
+    for (int i = rule.first; i < rule.first + rule.count; ++i) {
+        StorageBase* slot = KitchenLevel::Storage(i);
+        if (!slot) continue;
+        if (!slot->isFull) {
+            allFull = false;
+            continue;
+        }
+        if (slot->IDFood != rule.plate) continue;
+        _clock->GetFood();
+        slot->InitFoodStorage(rule.idFood);
+        return true;
+    }
+    // The food stays in its pan and its clock goes on.
+    if (!allFull && missingPlate) missingPlate();
+    return false;
+}
+
+ClockBase* ItemClickBase::IngredientTap(const StationRule& rule) {
+    if (AudioManage::instance) AudioManage::instance->PlayFoodClick();
+    ClockBase* clock = StartFirstFreePan(rule.first, rule.count);
+    // Marked at once so a second tap in the same frame picks the next pan.
+    if (clock) clock->isNull = true;
+    return clock;
+}
+
+void ItemClickBase::StartMachine(const StationRule& rule) {
+    ItemClickBase* machine = KitchenLevel::Station(rule.machine);
+    if (!machine) return;
+    _itemClick = engine::Handle<ItemClickBase>(machine);
+    machine->Bind();
+    ClockBase* clock = machine->_clock.get();
+    if (clock && !clock->gameObject()->activeSelf()) clock->gameObject()->SetActive(true);
+}
+
+void ItemClickBase::ServeCup(const StationRule& rule, const std::function<engine::Transform*(ClockBase*)>& from,
+                             const std::function<void(ClockBase*)>& onServed) {
+    const int cups = std::min<int>(rule.count, static_cast<int>(Lstclock.size()));
+    for (int i = 0; i < cups; ++i) {
+        ClockBase* cup = Lstclock[static_cast<size_t>(i)].get();
+        if (!cup || !cup->isComplete) continue;
+        engine::Handle<ClockBase> handle(cup);
+        engine::Transform* place = from ? from(cup) : nullptr;
+        KitchenLevel::ServeAuto(rule.idFood, place ? place : cup->transform(), [handle, onServed] {
+            if (AudioManage::instance) AudioManage::instance->PlayGetDrink();
+            ClockBase* c = handle.get();
+            if (!c) return;
+            c->isComplete = false;
+            if (onServed) onServed(c);
+            c->gameObject()->SetActive(true);
+        }, nullptr);
+        return;
+    }
+}
+
+void ItemClickBase::ServePortion(const StationRule& rule, ClockBase* positions) {
+    ItemClickBase* machine = KitchenLevel::Station(rule.machine);
+    if (!machine) return;
+    _itemClick = engine::Handle<ItemClickBase>(machine);
+    machine->Bind();
+    ClockBase* clock = machine->_clock.get();
+    if (!clock) return;
+    if (!positions) positions = clock;
+    const int places = std::min<int>(rule.count, static_cast<int>(clock->LstCoffee.size()));
+    for (int i = 0; i < places; ++i) {
+        if (clock->LstCoffee[static_cast<size_t>(i)] == 0) continue;
+        const size_t at = static_cast<size_t>(i);
+        engine::GameObject* place = at < positions->FriedFood.size() ? positions->FriedFood[at].get() : nullptr;
+        engine::Handle<ClockBase> handle(clock);
+        KitchenLevel::ServeAuto(rule.idFood, place ? place->transform() : clock->transform(), [handle, at] {
+            ClockBase* c = handle.get();
+            if (!c) return;
+            if (at < c->FriedFood.size() && c->FriedFood[at]) c->FriedFood[at]->SetActive(false);
+            if (at < c->LstCoffee.size()) c->LstCoffee[at] = 0;
+            c->isComplete = false;
+            if (AudioManage::instance) AudioManage::instance->PlayGetDrink();
+        }, nullptr);
+        return;
+    }
+}
+
+void ItemClickBase::PanTap(const std::function<void()>& take, const std::function<void()>& animateBin) {
+    if (!_clock) return;
+    if (_clock->Burn) PanTapTrash(animateBin);
+    else if (_clock->isComplete && take) take();
+}
+
+int ItemClickBase::RangeLevel(int item) {
+    const int level = StationUpgradeLevel(0, item).get();
+    return level >= 1 && level <= 3 ? level : 0;
+}
+
+int ItemClickBase::TakeLevel(int item) {
+    const int level = StationUpgradeLevel(0, item).get();
+    return level == 1 || level == 2 ? level : 3;
 }
 
 bool ItemClickBase::Configure(const engine::Json& props, std::string& error) {

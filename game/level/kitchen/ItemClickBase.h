@@ -15,6 +15,33 @@ class ItemSpine;
 class ItemClickEffect;
 class StorageBase;
 
+// What a tap on a station does, read both by the station's own tap and by the bot, so the two
+// never disagree. Ranges are already cut to the parts the upgrade levels let take part.
+struct StationRule {
+    enum class Kind { None, Ingredient, Pan, Topping, Plate, MachineStart, MachineServe, DrinkServe };
+    static constexpr int NoPlate = -1000;
+    Kind kind = Kind::None;
+    // Ingredient: the first pan (an index of LstItemClick); Pan, Topping, Plate: the first slot of lstStorage.
+    int first = 0;
+    int count = 0;
+    // Pan: the dish it puts into storage; Plate: the empty plate's id; the serves and MachineStart:
+    // the dish they serve or make.
+    int idFood = 0;
+    // Pan: the plate its dish goes onto (NoPlate: straight into an empty slot).
+    int plate = NoPlate;
+    // Topping: source dish -> dish with this topping, the first slot holding a source wins.
+    std::vector<std::pair<int, int>> changes;
+    // MachineStart, MachineServe: the LstItemClick index of the machine whose clock runs.
+    int machine = -1;
+
+    static StationRule Pan(int firstSlot, int count, int idFood, int plate = NoPlate);
+    static StationRule Ingredient(int firstPan, int count);
+    static StationRule Topping(int firstSlot, int count, std::vector<std::pair<int, int>> changes);
+    static StationRule Plate(int firstSlot, int count, int plateId);
+    static StationRule Drink(int cups, int idFood);
+    static StationRule Machine(Kind kind, int machine, int count, int idFood);
+};
+
 class ItemClickBase : public engine::Behaviour {
 public:
     TypeMovePos TypePos = TypeMovePos::PAN1;
@@ -36,6 +63,9 @@ public:
     virtual void CheckRemoveFood(std::function<void()> callBack);
     // One tap on the station; subclasses call this first for the press feedback.
     virtual void RestaurantAction();
+
+    // What a tap here does now; None for a station that only decorates or the bot need not use.
+    virtual StationRule Rule() const { return {}; }
 
     void OnClickSpineBBQ();
     void PlayClickSpineAnimation();
@@ -60,6 +90,31 @@ protected:
     bool TakeToStorage(int firstSlot, int count, int idFood);
     // The first free pan of LstItemClick[first .. first+count-1] starts cooking.
     ClockBase* StartFirstFreePan(int firstPan, int count);
+    // A topping: the first full slot of the range holding a source takes its target.
+    static bool ApplyTopping(const StationRule& rule);
+    // Lays an empty plate into the first free slot of the range.
+    static bool LayPlate(const StationRule& rule);
+    // The done pan's food goes onto the first slot of the range holding the empty plate. Without
+    // one, `missingPlate` runs unless every slot of the range is full.
+    bool TakeToPlate(const StationRule& rule, const std::function<void()>& missingPlate);
+    // Range sizes by an item's upgrade level: a pan, cup or topping range takes part only at 1 to 3;
+    // a take to storage counts any level beyond 2 as 3.
+    static int RangeLevel(int item);
+    static int TakeLevel(int item);
+    // Ingredient tap: the food-click sound and the first free pan of the rule's range starts.
+    ClockBase* IngredientTap(const StationRule& rule);
+    // Machine start: the rule's machine becomes `_itemClick`; its clock starts unless it runs.
+    void StartMachine(const StationRule& rule);
+    // Machine serve of a cup: the first ready cup of Lstclock[0 .. count-1] goes to a customer who
+    // wants it; `from` gives the place it flies from, `onServed` readies the cup again.
+    void ServeCup(const StationRule& rule, const std::function<engine::Transform*(ClockBase*)>& from,
+                  const std::function<void(ClockBase*)>& onServed);
+    // Machine serve of a portion of the machine's clock; `positions` is the clock whose portion
+    // objects give the places the dish flies from.
+    void ServePortion(const StationRule& rule, ClockBase* positions);
+    // The pan tap: a burnt pan is trashed by a double tap (`animateBin` plays the bin), a done one
+    // goes to storage through `take`.
+    void PanTap(const std::function<void()>& take, const std::function<void()>& animateBin);
 
     bool bound_ = false;
 

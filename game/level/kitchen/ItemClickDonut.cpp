@@ -24,6 +24,26 @@ int StorageCount() { return GameSettingStations::Res1_Storage_Up.get() == 1 ? 2 
 void ClickRecycleBin() { KitchenLevel::ClickRecycleBin(ItemClickDonut::RecycleBin); }
 }  // namespace
 
+StationRule ItemClickDonut::Rule() const {
+    auto topping = [](std::vector<std::pair<int, int>> changes) {
+        return StationRule::Topping(FirstStorage, StorageCount(), std::move(changes));
+    };
+    switch (TypePos) {
+        case TypeMovePos::PAN1:
+        case TypeMovePos::PAN2:
+        case TypeMovePos::PAN3:
+        case TypeMovePos::PAN4: return StationRule::Pan(FirstStorage, StorageCount(), PlainDonutId);
+        case TypeMovePos::POINT1: return StationRule::Ingredient(FirstPan, PanCount());
+        case TypeMovePos::POINT6: return topping({{8, 6}, {2, 4}});
+        case TypeMovePos::POINT7: return topping({{4, 6}, {2, 8}});
+        case TypeMovePos::POINT8: return topping({{7, 5}, {2, 3}});
+        case TypeMovePos::POINT9: return topping({{3, 5}, {2, 7}});
+        case TypeMovePos::POINT10:
+            return StationRule::Drink(GameSettingStations::DonutMachine_Juice_Up.get(), DrinkId);
+        default: return {};
+    }
+}
+
 void ItemClickDonut::RestaurantAction() {
     ItemClickBase::RestaurantAction();
     switch (TypePos) {

@@ -6,6 +6,7 @@
 class ItemClickDonut : public ItemClickBase {
 public:
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
     // Starts the first free donut pan (two pans until the frying station is upgraded).
     void OpenPanDonut();

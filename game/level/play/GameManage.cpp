@@ -1,4 +1,5 @@
 #include "level/play/GameManage.h"
+#include "level/play/UpgradeEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,20 +224,13 @@ void GameManage::ResetData() {
 }
 
 void GameManage::LoadItem() {
-    // Each upgrade is celebrated once, in the first level of its restaurant after it.
-    if (GameSetting::IDRestaurant != 1) return;
-    struct Flag { bool* flag; std::vector<int> effects; };
-    const std::vector<Flag> flags{{&GameSetting::isRes1Food1, {0}}, {&GameSetting::isRes1Food7, {1, 8}},
-                                  {&GameSetting::isRes1Food2, {4}}, {&GameSetting::isRes1Food4, {3}},
-                                  {&GameSetting::isRes1Food3, {2}}, {&GameSetting::isRes1Food5, {5}},
-                                  {&GameSetting::isRes1Food6, {7}}};
-    for (const Flag& f : flags) {
-        if (!*f.flag) continue;
-        for (int e : f.effects)
-            if (e < static_cast<int>(LstUpgradeEffect.size()) && LstUpgradeEffect[static_cast<size_t>(e)])
-                LstUpgradeEffect[static_cast<size_t>(e)]->SetActive(true);
-        *f.flag = false;
-    }
+    // Each upgrade is celebrated once, in the first level of its restaurant after it; a kitchen
+    // that brings its own effect spots uses those.
+    const std::vector<engine::Handle<engine::GameObject>>* spots = &LstUpgradeEffect;
+    if (ManageRestarant* kitchen = ManageRestarant::Instance(); kitchen && kitchen->gameObject()->HasList("LstUpgradeEffect"))
+        spots = &kitchen->gameObject()->List("LstUpgradeEffect");
+    for (int e : UpgradeEffects::Take(GameSetting::IDRestaurant))
+        if (e < static_cast<int>(spots->size()) && (*spots)[static_cast<size_t>(e)]) UpgradeEffects::Show((*spots)[static_cast<size_t>(e)].get());
 }
 
 // ---- the repeating checks ----

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "level/play/UIEffectItem.h"
 
 namespace {
 
@@ -134,7 +135,10 @@ engine::Routine ManageRestarant::RevealRoutine(engine::Handle<engine::GameObject
     (void)direct;
     if (effect1) effect1->SetActive(true);
     co_await engine::Wait(0.2f);
-    if (food) food->SetActive(true);
+    if (food) {
+        food->SetActive(true);
+        if (auto* bounce = food->GetComponent<UIEffectItem>()) bounce->PlayEffect();
+    }
     co_await engine::Wait(0.2f);
     if (effect2) effect2->SetActive(true);
     co_await engine::Wait(0.6f);
@@ -186,7 +190,7 @@ std::vector<engine::Handle<engine::GameObject>> ManageRestarant::ObjectsOf(engin
 }
 
 void ManageRestarant::FlyTemplate(const std::string& name, engine::Vec3 start, engine::Vec3 end, engine::Vec3 scale,
-                                  float shrink, bool flattenZ) {
+                                  float shrink, bool flattenZ, engine::Vec2 offset, const std::string& layer) {
     std::string path = name;
     if (GameSetting::listObjRes)
         if (auto it = GameSetting::listObjRes->find(name); it != GameSetting::listObjRes->end()) path = it->second;
@@ -198,10 +202,17 @@ void ManageRestarant::FlyTemplate(const std::string& name, engine::Vec3 start, e
     UIGameplayManager* ui = UIGameplayManager::Instance();
     engine::GameObject* copy = engine::Prefabs::Instantiate(path, ui && ui->parent ? ui->parent.get() : nullptr);
     if (!copy) return;
+    if (copy->rectTransform() && !copy->GetComponent<engine::Canvas>()) {
+        auto* canvas = copy->AddComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingLayerName = layer;
+    }
     copy->transform()->SetLocalScale(scale);
     copy->transform()->SetPosition(start);
     if (flattenZ) {
         engine::Vec3 local = copy->transform()->localPosition();
+        local.x += offset.x;
+        local.y += offset.y;
         local.z = 0;
         copy->transform()->SetLocalPosition(local);
         start = copy->transform()->position();

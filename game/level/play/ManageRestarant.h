@@ -74,8 +74,10 @@ protected:
     void FlyCopy(engine::GameObject* original, engine::Vec3 start, engine::Vec3 end, float scale, float shrink);
 
     // Same flight from a restaurant template named in the bundle's objects (or by its own name).
+    // `flattenZ` puts the copy at local z 0 (moved by `offset` first) and flies it from there;
+    // `layer` is the sorting layer it flies on.
     void FlyTemplate(const std::string& name, engine::Vec3 start, engine::Vec3 end, engine::Vec3 scale, float shrink,
-                     bool flattenZ = false);
+                     bool flattenZ = false, engine::Vec2 offset = {}, const std::string& layer = "Popup");
     // A bundle sprite's catalogue name: the bundle's entry when it has one, else the name itself.
     static std::string BundleSprite(const std::string& name);
     static void SetLook(const engine::Handle<engine::Image>& image, const std::string& sprite, bool native);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingBundles.h"
+#include "core/ui/AudioManage.h"
 #include "data/database/Common.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -18,6 +20,7 @@ engine::Handle<engine::Image> First(const std::vector<engine::Handle<engine::Ima
 }  // namespace
 
 void Res2Handle::Awake() {
+    GameSettingBundles::CheckLoadBundleRes(2);
     ManageRestarant::Awake();
     engine::GameObject* go = gameObject();
     imgFruit = First(ImagesOf(go, "imgFruit"));
@@ -46,6 +49,7 @@ void Res2Handle::SizeFlourStation() {
 
 void Res2Handle::OnEnable() {
     ManageRestarant::OnEnable();
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayMusicRes2();
     GameSetting::ResetGP();
     Common::ReadCookTimesFromPrefs(2);
 

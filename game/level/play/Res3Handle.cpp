@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingBundles.h"
+#include "core/ui/AudioManage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,7 @@ engine::Handle<engine::Image> First(const std::vector<engine::Handle<engine::Ima
 }  // namespace
 
 void Res3Handle::Awake() {
+    GameSettingBundles::CheckLoadBundleRes(3);
     ManageRestarant::Awake();
     engine::GameObject* go = gameObject();
     imgLobsterSauce = First(ImagesOf(go, "imgLobsterSauce"));
@@ -52,6 +55,7 @@ void Res3Handle::DrinkClocks() {
 
 void Res3Handle::OnEnable() {
     ManageRestarant::OnEnable();
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayMusicRes3();
     GameSetting::ResetGP();
 
     struct Restore { const char* key; std::vector<size_t> items; std::vector<size_t> foods; };

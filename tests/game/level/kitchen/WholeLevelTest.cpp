@@ -97,3 +97,30 @@ INSTANTIATE_TEST_SUITE_P(Tiers, FirstRestaurant, ::testing::ValuesIn(EveryLevelA
                          });
 
 }  // namespace
+
+namespace {
+
+// The first level of each restaurant at its first tier, played by the bot from its own kitchen's
+// stations and rules; later restaurants add their rows as their kitchens arrive.
+struct FirstLevel { int restaurant, world, level; };
+class EveryRestaurant : public testsupport::LevelTest, public ::testing::WithParamInterface<FirstLevel> {};
+
+TEST_P(EveryRestaurant, BotWinsItsFirstLevel) {
+    const FirstLevel row = GetParam();
+    ASSERT_TRUE(StartLevel(row.world, row.level, 1));
+    ASSERT_EQ(GameSetting::IDRestaurant, row.restaurant);
+    const AutoPlayer::Result r = bot->Play();
+    EXPECT_TRUE(r.win) << AutoPlayer::ResultLine(r);
+    EXPECT_EQ(r.left, 0) << AutoPlayer::ResultLine(r);
+    EXPECT_GT(r.served, 0) << AutoPlayer::ResultLine(r);
+    EXPECT_GT(bot->player().taps(), r.served) << "every dish is made by tapping the kitchen";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, EveryRestaurant,
+                         ::testing::Values(FirstLevel{1, 1, 1}, FirstLevel{2, 1, 11}, FirstLevel{3, 1, 31},
+                                           FirstLevel{4, 1, 61}),
+                         [](const ::testing::TestParamInfo<FirstLevel>& info) {
+                             return "Restaurant" + std::to_string(info.param.restaurant);
+                         });
+
+}  // namespace

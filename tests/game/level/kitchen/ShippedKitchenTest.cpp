@@ -1,0 +1,221 @@
+// The shipped tables and kitchens fit together: every food a level orders, at every tier, has a
+// price, a dish picture for the order bubble, and, once the restaurant's kitchen template is there,
+// stations that are open at that level and make it, with cook times on their clocks.
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "data/database/Common.h"
+#include "data/database/ConnectDB.h"
+#include "data/database/LevelTableRows.h"
+#include "data/database/RowReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/Prefabs.h"
+#include "level/kitchen/ClockBase.h"
+#include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/StorageBase.h"
+#include "level/play/ManageRestarant.h"
+#include "level/play/StatusObject.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Kind = StationRule::Kind;
+
+engine::GameObject* ListOwner(engine::GameObject* go, std::string_view list) {
+    if (go->HasList(list)) return go;
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+        if (engine::GameObject* found = ListOwner(go->transform()->GetChild(i)->gameObject(), list)) return found;
+    return nullptr;
+}
+
+// A kitchen built from its template, at a level, for a fresh player.
+class OpenKitchen {
+public:
+    OpenKitchen(engine::GameObject* root) {
+        engine::GameObject* owner = ListOwner(root, "LstItemClick");
+        if (!owner) return;
+        for (const auto& go : owner->List("LstItemClick")) stations_.push_back(go ? go->GetComponent<ItemClickBase>() : nullptr);
+        if (owner->HasList("lstStorage"))
+            for (const auto& go : owner->List("lstStorage")) slots_.push_back(go ? go->GetComponent<StorageBase>() : nullptr);
+    }
+
+    bool empty() const { return stations_.empty(); }
+
+    ItemClickBase* Station(int i) const {
+        if (i < 0 || i >= static_cast<int>(stations_.size()) || !stations_[static_cast<size_t>(i)]) return nullptr;
+        ItemClickBase* s = stations_[static_cast<size_t>(i)];
+        s->Bind();
+        return s->gameObject()->activeInHierarchy() ? s : nullptr;
+    }
+
+    bool AnySlot(int first, int count) const {
+        for (int i = first; i < first + count; ++i)
+            if (i >= 0 && i < static_cast<int>(slots_.size()) && slots_[static_cast<size_t>(i)] &&
+                slots_[static_cast<size_t>(i)]->gameObject()->activeInHierarchy())
+                return true;
+        return false;
+    }
+
+    // The dishes the open stations can make, and the clocks that cook them without a cook time.
+    std::set<int> Dishes(std::vector<std::string>& untimed) const {
+        std::set<int> made;
+        std::vector<std::pair<int, int>> toppings;
+        for (int i = 0; i < static_cast<int>(stations_.size()); ++i) {
+            ItemClickBase* s = Station(i);
+            if (!s) continue;
+            const StationRule rule = s->Rule();
+            switch (rule.kind) {
+                case Kind::Ingredient:
+                    for (int p = rule.first; p < rule.first + rule.count; ++p) {
+                        ItemClickBase* pan = Station(p);
+                        if (!pan || !pan->_clock) continue;
+                        const StationRule take = pan->Rule();
+                        if (take.kind != Kind::Pan || !AnySlot(take.first, take.count)) continue;
+                        if (!Cooks(pan->_clock.get())) untimed.push_back(pan->gameObject()->name());
+                        made.insert(take.idFood);
+                        break;
+                    }
+                    break;
+                case Kind::Topping:
+                    if (AnySlot(rule.first, rule.count))
+                        toppings.insert(toppings.end(), rule.changes.begin(), rule.changes.end());
+                    break;
+                case Kind::DrinkServe:
+                    for (int c = 0; c < rule.count && c < static_cast<int>(s->Lstclock.size()); ++c) {
+                        ClockBase* cup = s->Lstclock[static_cast<size_t>(c)].get();
+                        if (!cup || !cup->transform()->parent()->gameObject()->activeInHierarchy()) continue;
+                        if (!Cooks(cup)) untimed.push_back(s->gameObject()->name());
+                        made.insert(rule.idFood);
+                        break;
+                    }
+                    break;
+                case Kind::MachineStart:
+                    if (ItemClickBase* machine = Station(rule.machine); machine && machine->_clock) {
+                        if (!Cooks(machine->_clock.get())) untimed.push_back(machine->gameObject()->name());
+                        made.insert(rule.idFood);
+                    }
+                    break;
+                default: break;
+            }
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (auto [from, to] : toppings)
+                if (made.count(from) && made.insert(to).second) grew = true;
+        }
+        return made;
+    }
+
+private:
+    // A clock cooks for a while before its food is done: started here and stopped again.
+    static bool Cooks(ClockBase* clock) {
+        const bool wasOn = clock->gameObject()->activeSelf();
+        if (!wasOn) clock->gameObject()->SetActive(true);
+        const bool timed = clock->TimeCook > 0.f;
+        if (!wasOn) clock->GetFood();
+        return timed;
+    }
+
+    std::vector<ItemClickBase*> stations_;
+    std::vector<StorageBase*> slots_;
+};
+
+std::set<std::string> BundleNames(int restaurant, const char* kind) {
+    std::set<std::string> names;
+    std::string text;
+    const std::string path =
+        std::string(GRILLMOOR_SOURCE_ASSETS) + "/bundles-src/res" + std::to_string(restaurant) + "/bundle.json";
+    if (!engine::Files::ReadText(path, text)) return names;
+    const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
+    if (manifest.is_object() && manifest.contains(kind) && manifest[kind].is_object())
+        for (const auto& [name, unused] : manifest[kind].items()) names.insert(name);
+    return names;
+}
+
+bool HasDishPicture(int restaurant, int food) {
+    const BubbleDish dish = StatusObject::DishFor(restaurant, food);
+    if (dish.name.empty()) return false;
+    const bool sprite = dish.kind == BubbleDish::Kind::Sprite;
+    if (restaurant == 1) return sprite ? engine::ArtCatalog::FindSprite(dish.name) != nullptr : engine::Prefabs::Exists(dish.name);
+    return BundleNames(restaurant, sprite ? "sprites" : "templates").count(dish.name) > 0;
+}
+
+void ForgetUnlocks() {
+    for (int k = 1; k <= 18; ++k) {
+        engine::Prefs::DeleteKey("Res1_Food" + std::to_string(k));
+        for (int r = 2; r <= 10; ++r) engine::Prefs::DeleteKey("UnlockRes" + std::to_string(r) + "_Food" + std::to_string(k));
+    }
+}
+
+class ShippedKitchens : public testsupport::EngineTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::Prefabs::ClearCache();
+        engine::ArtCatalog::Load();
+        ConnectDB::LoadDataGame();
+    }
+};
+
+TEST_P(ShippedKitchens, EveryOrderedFoodIsPricedPicturedAndMadeByAnOpenStation) {
+    const int restaurant = GetParam();
+    GameSetting::IDRestaurant = restaurant;
+    ConnectDB::LoadUnlockFood(restaurant);
+    Common::LoadFoodPrice(restaurant);
+    const std::string kitchen = "Prefab/Restaurant/Restaurant" + std::to_string(restaurant);
+    const bool hasKitchen = engine::Prefabs::Exists(kitchen);
+
+    // level -> every food its customers order at any tier
+    std::map<int, std::set<int>> ordered;
+    for (int tier = 1; tier <= 4; ++tier) {
+        const std::string table = "Cus_Order" + std::to_string(restaurant) + std::to_string(tier);
+        for (const auto& [level, rows] : ReadKeyedRowLists<TableCusOrder>(ConnectDB::LoadTable(table), table))
+            for (const TableCusOrder& o : rows)
+                for (int id : {o.IdFood1, o.IdFood2, o.IdFood3})
+                    if (id > 0) ordered[level].insert(id);
+    }
+    ASSERT_FALSE(ordered.empty());
+
+    for (const auto& [level, foods] : ordered) {
+        for (int id : foods) {
+            EXPECT_GT(Common::GetPriceCurrent(id), 0) << "restaurant " << restaurant << " level " << level << " food " << id;
+            if (hasKitchen) {
+                EXPECT_TRUE(HasDishPicture(restaurant, id)) << "restaurant " << restaurant << " food " << id;
+            }
+        }
+        if (!hasKitchen) continue;
+        ForgetUnlocks();
+        GameSetting::Num_Levels = level;
+        engine::GameObject* root = engine::Prefabs::Instantiate(kitchen);
+        ASSERT_NE(root, nullptr) << kitchen;
+        root->SetActive(true);
+        if (ManageRestarant* handler = ManageRestarant::Instance()) handler->OpenFood();
+        RunFor(1.2);  // the reveals switch their stations on
+        OpenKitchen open(root);
+        ASSERT_FALSE(open.empty()) << kitchen << " has no station list";
+        std::vector<std::string> untimed;
+        const std::set<int> made = open.Dishes(untimed);
+        for (int id : foods)
+            EXPECT_TRUE(made.count(id)) << "restaurant " << restaurant << " level " << level << " orders food " << id
+                                        << " that no open station makes";
+        EXPECT_TRUE(untimed.empty()) << "restaurant " << restaurant << " level " << level << ": " << untimed.front()
+                                     << " cooks in no time";
+        engine::DestroyImmediate(root);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRestaurant, ShippedKitchens, ::testing::Range(1, 12),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Restaurant" + std::to_string(info.param);
+                         });
+
+}  // namespace
