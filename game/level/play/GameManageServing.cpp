@@ -20,6 +20,7 @@
 #include "level/play/HeartTimeLest.h"
 #include "level/play/ManageRestarant.h"
 #include "level/play/ManageRestarantnew.h"
+#include "level/kitchen/ItemClickRes8.h"
 #include "level/play/StatusObject.h"
 #include "tutorial/TutorialManage.h"
 
@@ -242,6 +243,11 @@ engine::Routine GameManage::WaitServeFood() {
     static const std::vector<std::vector<size_t>> stations{{},      {0},     {0, 15}, {0},  {11, 16},
                                                            {7, 14}, {7},     {8, 15}, {0, 14}};
     for (size_t index : stations[static_cast<size_t>(std::max(0, restaurant))]) tap(index);
+    // Restaurant 8's pizzas wait in their ovens, which serve straight from their clocks.
+    if (restaurant == 8)
+        for (size_t oven = 1; oven <= 3; ++oven)
+            if (oven < LstItemClick.size())
+                if (auto* station = dynamic_cast<ItemClickRes8*>(LstItemClick[oven].get())) station->ServerFood();
     EventDispatcher::Instance().Dispatch(EventName::AutoServeStorage);
 }
 
