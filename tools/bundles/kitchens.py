@@ -52,6 +52,7 @@ class Kitchen:
         self.storage = {}
         self.sprites = {}
         self.lists = {}
+        self.kitchen_lists = {}
 
     def sprite(self, name, size):
         self.sprites.setdefault(name, {"size": list(size)})
@@ -123,6 +124,7 @@ class Kitchen:
     def template(self, handler_props=None, extra_children=None):
         kitchen_lists = {"LstItemClick": [self.stations[i] for i in range(max(self.stations) + 1)],
                          "lstStorage": [self.storage[i] for i in range(max(self.storage) + 1)]}
+        kitchen_lists.update(self.kitchen_lists)
         kitchen = {"name": "Kitchen", "rect": {"anchor": "stretch", "size": [0, 0]}, "children": self.children, "lists": kitchen_lists}
         behaviour = {"type": self.handler}
         if handler_props:
@@ -357,6 +359,8 @@ def generic(res, handler, foods):
                        "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
     kit.sprite("cup_empty1", (60, 84))
     kit.plate(0, "Plate1", (x(1), ROW_HIGH), "STORAGE1", extra={"nameFood": "Food2", "idInit": 2})
+    # The helping hand serves the drinks of these kitchens through this list.
+    kit.kitchen_lists["LstItemClickHelpingHand"] = ["Drink"]
     kit.lists.update({
         "LstFood": [k("Drink")],
         "lstObjJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
