@@ -171,27 +171,13 @@ def upgrade_table(r):
     return {str(i): upgrade_rows(r, i, name) for i, name in enumerate(ITEMS[r], start=1)}
 
 
-# Restaurants whose handlers open foods by unlock entry: entry -> the dish whose first level the
-# entry must be open by (the entry brings that dish's station or topping).
-ENTRY_FOODS = {
-    5: {1: 2, 2: 1, 3: 6, 4: 3, 5: 7, 6: 4, 7: 8, 8: 10},
-    6: {1: 2, 2: 1, 3: 6, 4: 3, 5: 7, 6: 4, 7: 8, 8: 10, 9: 11, 10: 12},
-    7: {1: 3, 2: 1, 3: 2, 4: 11, 5: 4, 6: 12, 7: 5, 8: 13, 9: 7},
-    8: {1: 1, 2: 2, 3: 3, 4: 22, 5: 2, 6: 18, 7: 4, 8: 6, 9: 10, 10: 19, 11: 20},
-    9: {1: 1, 2: 2, 3: 6, 4: 10, 5: 2, 6: 6, 7: 3, 8: 4, 9: 7, 10: 8, 11: 11, 12: 12},
-    10: {1: 1, 2: 2, 3: 6, 4: 10, 5: 2, 6: 6, 7: 3, 8: 4, 9: 7, 10: 8},
-}
-
-
 def food_table():
     table = {}
     for r in RESTAURANTS:
         row = {"IDRestaurant": r}
         levels = unlock_levels(r)
-        entries = ENTRY_FOODS.get(r)
         for k in range(1, 19):
-            food = entries.get(k, 0) if entries else k
-            row[f"Food{k}"] = levels.get(food, 0)
+            row[f"Food{k}"] = levels.get(k, 0)
         table[str(r)] = row
     return table
 
