@@ -143,10 +143,12 @@ def k(path):
     return "Kitchen/" + path
 
 
+# The first dish's ingredient, first pan and first plate stand ready from the first level on: the
+# food table opens foods by dish, while these handlers reveal them by entry, later.
 def res5():
     kit = Kitchen(5, "ItemClickRes5", "StorageRes5", "Res5Handle")
     kit.station(0, "Caviar", "POINT6", (x(13), ROW_HIGH), "caviar1", active=False)
-    kit.station(1, "Duck", "POINT1", (x(0), ROW_LOW), "duck1", active=False)
+    kit.station(1, "Duck", "POINT1", (x(0), ROW_LOW), "duck1")
     kit.station(2, "Potatoes", "POINT2", (x(4), ROW_HIGH), "potatoes1", active=False)
     kit.station(3, "Bean", "POINT3", (x(5), ROW_HIGH), "bean1", active=False)
     kit.station(4, "Fish", "POINT4", (x(4), ROW_LOW), "tuna1", active=False)
@@ -159,13 +161,13 @@ def res5():
                                                                   "LstCoffee": [0, 0, 0]}))
     kit.station(7, "MacaronCounter", "POINT10", (STEP, 0), "macaron_counter", parent=machine)
     for i in range(3):
-        kit.pan(8 + i, f"DuckPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes5", "PAN1", "duck_lv1")
+        kit.pan(8 + i, f"DuckPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes5", "PAN1", "duck_lv1", active=i == 0)
         kit.pan(11 + i, f"FishPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes5", "PAN2", "tuna")
     cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coc1b", juice="coc1")
     kit.station(14, "Drink", "POINT7", (780, 150), "chai_lv1", size=(260, 200), children=cups,
                 extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
     for i in range(3):
-        kit.plate(i, f"DuckPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}")
+        kit.plate(i, f"DuckPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
         kit.plate(3 + i, f"FishPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
     kit.lists.update({
         "LstFood": [k(n) for n in ["Duck", "Bean", "Potatoes", "Fish", "Avocado", "Caviar", "DuckPan1", "DuckPan2",
@@ -187,7 +189,7 @@ def res5():
 
 def res6():
     kit = Kitchen(6, "ItemClickRes6", "StorageRes6", "Res6Handle")
-    kit.station(0, "Bread", "POINT1", (x(0), ROW_LOW), "Bread1", active=False)
+    kit.station(0, "Bread", "POINT1", (x(0), ROW_LOW), "Bread1")
     kit.station(1, "Cheese", "POINT2", (x(0), ROW_HIGH), "cheeseGP1", active=False)
     kit.station(2, "MeatToBread", "POINT11", (x(4), ROW_HIGH), "Thot1", active=False)
     meat_products = [image(f"P{i + 1}", kit.sprite("Meat1", (40, 30)), (-40 + 40 * i, 40), (40, 30), active=False)
@@ -201,7 +203,7 @@ def res6():
     kit.station(7, "Drink", "POINT7", (780, 150), "maynuoc1", size=(260, 200), children=cups,
                 extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
     for i in range(3):
-        kit.pan(8 + i, f"BreadPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes6", "PAN1", "naubanh1")
+        kit.pan(8 + i, f"BreadPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes6", "PAN1", "naubanh1", active=i == 0)
         kit.pan(11 + i, f"EggPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes6", "PAN2", "banhsong")
     cake_products = [image(f"P{i + 1}", kit.sprite("icream2_1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
                      for i in range(3)]
@@ -213,7 +215,7 @@ def res6():
     kit.station(16, "Kemdau", "POINT12", (x(12), ROW_HIGH), "BlueBerry1", active=False)
     kit.station(17, "Socola", "POINT13", (x(13), ROW_HIGH), "Ocque1", active=False)
     for i in range(3):
-        kit.plate(i, f"BreadPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}")
+        kit.plate(i, f"BreadPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
         kit.plate(3 + i, f"EggPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
     for i in range(3):
         kit.plate(6 + i, f"CakeCup{i + 1}", (x(13), ROW_LOW + 0 * i), "NONE", extra={"imgFood": "Cake"})
@@ -243,7 +245,7 @@ def res6():
 
 def res7():
     kit = Kitchen(7, "ItemClickRes7", "StorageRes7", "Res7Handle")
-    kit.station(0, "Meat", "POINT1", (x(0), ROW_LOW), "Mf_base1lv1", active=False)
+    kit.station(0, "Meat", "POINT1", (x(0), ROW_LOW), "Mf_base1lv1")
     toast_products = []
     kit.station(1, "Oven", "POINT3", (x(11), ROW_LOW), "oven", active=False, children=toast_products,
                 clock=clock_node("ClockRes7", "PAN3", {}))
@@ -258,13 +260,13 @@ def res7():
                 clock=clock_node("ClockRes7", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
     kit.station(8, "FruitCounter", "POINT9", (x(13), ROW_LOW), "fruit_counter", active=False)
     for i in range(3):
-        kit.pan(9 + i, f"MeatPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes7", "PAN1", "Mf_base1lv1")
+        kit.pan(9 + i, f"MeatPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes7", "PAN1", "Mf_base1lv1", active=i == 0)
         kit.pan(12 + i, f"CabbagePan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes7", "PAN2", "lv1")
     cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coclv_empty", juice="coclv1")
     kit.station(15, "Drink", "POINT6", (780, 150), "juice_machine", size=(260, 200), children=cups,
                 extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
     for i in range(3):
-        kit.plate(i, f"MeatPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}")
+        kit.plate(i, f"MeatPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
         kit.plate(3 + i, f"ToastPlate{i + 1}", (x(9 + i), ROW_HIGH), f"STORAGE{i + 4}")
     fruit_cups = [image(f"FruitCup{i + 1}", kit.sprite("Sd_empty_lv1", (30, 30)), (-30 + 30 * i, -50), (30, 30), active=False)
                   for i in range(3)]
@@ -327,7 +329,7 @@ def res8():
     kit.station(14, "CannoliCounter", "POINT9", (x(12), ROW_LOW), "cannoli_counter", active=False)
     kit.children[-1]["behaviours"][0]["_clock"] = "../CannoliMachine/Clock"
     for i in range(3):
-        kit.plate(i, f"PizzaSlot{i + 1}", (x(1 + i), ROW_LOW + 30), f"STORAGE{i + 1}")
+        kit.plate(i, f"PizzaSlot{i + 1}", (x(1 + i), ROW_LOW + 30), f"STORAGE{i + 1}", active=i == 0)
         kit.plate(3 + i, f"MeatPlate{i + 1}", (x(9 + i), ROW_HIGH), f"STORAGE{i + 4}")
     kit.lists.update({
         "LstFood": [k(n) for n in ["Drink", "Oven1", "Topping1", "CannoliMachine", "PizzaSlot1", "MeatMachine",
@@ -351,21 +353,36 @@ def res8():
 
 
 def generic(res, handler, foods):
-    """Restaurants 9 to 11: a drink machine whose cups serve straight to the customers."""
+    """Restaurants 9 to 11: a drink machine whose cups serve straight to the customers, and a first
+    dish from an ingredient, its pans and its plates."""
+    # Restaurant 11 opens its items by their upgrade rows, later than customers first order the dish.
+    first_open = res == 11
     kit = Kitchen(res, "ItemClickRes", "StorageRes", handler)
     cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cup_empty", juice="juice1")
     kit.station(0, "Drink", "TRAYDRINK", (780, 150), "drink_machine", size=(260, 200), children=cups,
                 extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)], "typeJuice": 2, "idItemCheckUpgrade": 1,
                        "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
     kit.sprite("cup_empty1", (60, 84))
-    kit.plate(0, "Plate1", (x(1), ROW_HIGH), "STORAGE1", extra={"nameFood": "Food2", "idInit": 2})
+    # The first dish: an ingredient that starts its pans, which put it on plates of their own.
+    for i in range(3):
+        kit.pan(1 + i, f"Pan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockPan", "PAN1", "Food2",
+                active=first_open and i == 0)
+        station = kit.children[-1]
+        station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": [f"../Plate{j + 1}" for j in range(3)],
+                                         "idItemCheckUpgrade": 5, "idFoodConfig": 2})
+        station["children"][-1]["behaviours"][0]["idItem"] = 2
+        kit.plate(i, f"Plate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", extra={"nameFood": "Food2", "idInit": 2},
+                  active=i == 0)
+    kit.station(4, "Ingredient", "MAINFOOD1", (x(0), ROW_LOW), "Food2", active=first_open,
+                extra={"lstItemPanMainFood": [f"../Pan{i + 1}" for i in range(3)], "idItemCheckUpgrade": 2})
     # The helping hand serves the drinks of these kitchens through this list.
     kit.kitchen_lists["LstItemClickHelpingHand"] = ["Drink"]
     kit.lists.update({
-        "LstFood": [k("Drink")],
+        "LstFood": [k("Drink"), k("Ingredient")],
         "lstObjJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
         "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
-        "lstStorage1": [k("Plate1")],
+        "LstPan1": [k(f"Pan{i + 1}") for i in range(3)],
+        "lstStorage1": [k(f"Plate{i + 1}") for i in range(3)],
     })
     effects = kit.effects(1)
     props = {"typeJuice": 1}

@@ -34,6 +34,9 @@ const std::vector<PanLine>& Lines(int restaurant) {
         {5, {{TypeMovePos::POINT1, 8, 3, 0, 3, {2, 3, 4, 5}}, {TypeMovePos::POINT4, 11, 3, 3, 3, {6, 7, 8, 9}}}},
         {6, {{TypeMovePos::POINT1, 8, 3, 0, 3, {2, 3, 4, 5}}, {TypeMovePos::POINT4, 11, 3, 3, 3, {6, 7, 8, 9}}}},
         {7, {{TypeMovePos::POINT1, 9, 3, 0, 3, {3, 4, 5, 6, 7, 8, 9, 10}}}},
+        {9, {{TypeMovePos::MAINFOOD1, 1, 3, 0, 3, {2, 3, 4, 5}}}},
+        {10, {{TypeMovePos::MAINFOOD1, 1, 3, 0, 3, {2, 3, 4, 5}}}},
+        {11, {{TypeMovePos::MAINFOOD1, 1, 3, 0, 3, {2, 3, 4, 5}}}},
     };
     static const std::vector<PanLine> none;
     auto it = lines.find(restaurant);
