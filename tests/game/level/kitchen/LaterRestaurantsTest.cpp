@@ -119,6 +119,40 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, OneCakeOneServe,
                          ::testing::Values(CakeServe{"CounterThenCup", true}, CakeServe{"CupThenCounter", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A topping station changes the dish on the first plate in use that can take it, and passes over
+// a dish that already has it.
+struct ToppingTap {
+    const char* name;
+    int world, level, station, before, after;
+};
+class ToppingOnPlate : public LaterRestaurant, public ::testing::WithParamInterface<ToppingTap> {};
+
+TEST_P(ToppingOnPlate, ChangesTheDishByItsTable) {
+    const ToppingTap t = GetParam();
+    ASSERT_TRUE(StartLevel(t.world, t.level, 1));
+    ItemClickBase* station = KitchenLevel::Station(t.station);
+    StorageBase* plate = KitchenLevel::Storage(0);
+    ASSERT_TRUE(station && plate);
+    station->gameObject()->SetActive(true);
+    plate->gameObject()->SetActive(true);
+    plate->InitFoodStorage(t.before);
+    plate->isFull = true;
+    plate->IDFood = t.before;
+    ASSERT_TRUE(driver->Tap(station->gameObject()));
+    driver->RunFor(0.1);
+    EXPECT_TRUE(plate->isFull);
+    EXPECT_EQ(plate->IDFood, t.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchens, ToppingOnPlate,
+    ::testing::Values(ToppingTap{"DuckTakesPotato", 2, 1, 2, 2, 3}, ToppingTap{"DuckWithBeansTakesPotato", 2, 1, 2, 4, 5},
+                      ToppingTap{"DuckWithBothKeepsIt", 2, 1, 2, 5, 5}, ToppingTap{"BreadTakesCheese", 2, 31, 1, 2, 3},
+                      ToppingTap{"MeatTakesBroccoli", 2, 61, 3, 3, 5}, ToppingTap{"MeatWithCabbageTakesBroccoli", 2, 61, 3, 4, 6},
+                      ToppingTap{"MeatWithBroccoliKeepsIt", 2, 61, 3, 5, 5}, ToppingTap{"DoughTakesSauce", 2, 91, 7, 0, 2},
+                      ToppingTap{"SaucedPizzaTakesTopping", 2, 91, 4, 2, 3}, ToppingTap{"DoughTakesNoTopping", 2, 91, 4, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Toppings reach the same pizza in any order; two ids swap places in the table.
 struct Topping {
     int pizza, topping, expected;
@@ -134,10 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Table, PizzaToppings,
                                            Topping{5, 4, 14}, Topping{11, 2, 14}, Topping{12, 1, 14}, Topping{16, 1, 17},
                                            Topping{3, 1, -1}, Topping{17, 2, -1}, Topping{0, 1, -1}, Topping{18, 1, -1}));
 
-// The first level of restaurant 5 opens the duck with one pan and one plate at the first upgrade
-// level, and writes its unlock key; a replay shows them at once.
-TEST_F(LaterRestaurant, FirstLevelOpensTheDuckStationByItsUpgradeLevels) {
-    ASSERT_TRUE(StartLevel(2, 1, 1));
+// The level that reaches restaurant 5's first entry opens the duck with one pan and one plate at
+// the first upgrade level and writes its key, and leaves the later entries shut.
+TEST_F(LaterRestaurant, FirstEntryOpensTheDuckStationByItsUpgradeLevels) {
+    ASSERT_FALSE(engine::Prefs::HasKey("UnlockRes5_Food1"));
+    ASSERT_TRUE(StartLevel(2, 2, 1));
+    ASSERT_LE(GameSetting::UnlockFood1, 2) << "the food table opens the duck's entry by the second level";
+    ASSERT_GT(GameSetting::UnlockFood3, 2) << "and the fish's later";
     EXPECT_TRUE(engine::Prefs::HasKey("UnlockRes5_Food1"));
     EXPECT_FALSE(engine::Prefs::HasKey("UnlockRes5_Food3")) << "the fish comes at a later level";
     auto shown = [](ItemClickBase* s) { return s && s->gameObject()->activeSelf(); };
