@@ -33,6 +33,8 @@ bool ReadNumber(std::string_view text, int& out) {
 
 void StartWhenLoaded(engine::Scene& scene) {
     if (!pendingStart || scene.buildIndex() != GameConstan::id_MainScene) return;
+    // The bundle's request has delivered; held on, it would outlive the web client at exit.
+    bundleRequest.reset();
     pendingStart = false;
     if (GameManage* level = GameManage::Instance()) level->StartGameplay();
     else engine::Log::Error("LevelEntry: the level scene has no level driver");
