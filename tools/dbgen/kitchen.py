@@ -33,15 +33,13 @@ ITEMS = {
         "Res7_PlateToas", "Res7_Juice", "Res7_Meat", "Res7_RedCabbage", "Res7_Broccoli", "Res7_Dumplings",
         "Res7_Fruits", "Res7_Bread", "Res7_Sausage", "Res7_Cheese"],
 }
-GENERIC_STATIONS = 5
+# Numbered kitchens: items 1 to 4 are stations, 5 and 6 the two plates and 7 on the ingredients,
+# item 7 being the drink that their menus price.
+GENERIC_STATIONS = 4
 for _r, _count in ((8, 18), (9, 16), (10, 16), (11, 16)):
     ITEMS[_r] = ([f"Res{_r}_Station{i}" for i in range(1, GENERIC_STATIONS + 1)]
                  + [f"Res{_r}_Plate{i}" for i in (1, 2)]
                  + [f"Res{_r}_Food{i}" for i in range(1, _count - GENERIC_STATIONS - 2 + 1)])
-# In restaurants 8 to 10 item 7 is the drink their customers pay for (the cup of the drink
-# machine), not a plate.
-for _r in (8, 9, 10):
-    ITEMS[_r][6] = f"Res{_r}_Drink"
 
 # Food ids per restaurant in the order they open: the main dish first, the drink second.
 FOODS = {

@@ -51,7 +51,14 @@ void UIGameplayManager::Update() {
 void UIGameplayManager::PlaceKitchen() {
     // Every restaurant's kitchen template sits under the same name; later restaurants will take
     // theirs from their content bundle once bundles can be opened in a level.
-    const std::string path = "Prefab/Restaurant/Restaurant" + std::to_string(GameSetting::IDRestaurant);
+    std::string path = "Prefab/Restaurant/Restaurant" + std::to_string(GameSetting::IDRestaurant);
+    // Restaurants 5 and later bring their kitchen in their downloaded bundle.
+    if (GameSetting::IDRestaurant >= 5) {
+        GameSettingBundles::CheckLoadBundleRes(GameSetting::IDRestaurant);
+        const std::string name = "Restaurant" + std::to_string(GameSetting::IDRestaurant);
+        if (GameSetting::listObjRes)
+            if (auto it = GameSetting::listObjRes->find(name); it != GameSetting::listObjRes->end()) path = it->second;
+    }
     engine::GameObject* placed = engine::Prefabs::Instantiate(path, parent.get());
     if (!placed) {
         engine::Log::Error("UIGameplayManager: no kitchen template '" + path + "' for restaurant " +

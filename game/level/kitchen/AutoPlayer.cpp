@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
+#include "level/kitchen/AutoPlayerStations.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
@@ -336,6 +337,11 @@ void AutoPlayer::Step() {
         return;
     }
     ReadDemand();
+    if (AutoPlayerStations::Knows(GameSetting::IDRestaurant)) {
+        if (!AutoPlayerStations::Step(GameSetting::IDRestaurant, needed_, [this](engine::GameObject* go) { return TapObject(go); }))
+            driver_.Frame();
+        return;
+    }
     ReadKitchen();
     if (ServeFromPlates() || ServeFromMachines() || TrashBurntPan() || TakeDonePan() || LayPlate() || AddTopping() ||
         StartMachines() || StartIngredients())

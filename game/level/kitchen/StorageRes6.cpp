@@ -5,7 +5,9 @@
 #include "core/state/GameSettingStations.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
+#include "level/kitchen/ItemClickRes6.h"
 #include "level/kitchen/KitchenArt.h"
+#include "level/kitchen/KitchenLevel.h"
 
 REGISTER_COMPONENT(StorageRes6);
 
@@ -34,4 +36,10 @@ void StorageRes6::InitFoodStorage(int ID) {
         KitchenArt::SetResSprite(imgFood.get(), picture, false);
         imgFood->gameObject()->SetActive(true);
     }
+}
+
+void StorageRes6::ServerDone() {
+    StorageResTemplated::ServerDone();
+    for (int k = 0; k < 3; ++k)
+        if (KitchenLevel::Storage(ItemClickRes6::FirstCakeCup + k) == this) ItemClickRes6::ClearCakeProduct(k);
 }

@@ -6,4 +6,6 @@
 class StorageRes6 : public StorageResTemplated {
 public:
     void InitFoodStorage(int ID) override;
+    // A served or trashed cake cup also gives up the cake machine's product it stands for.
+    void ServerDone() override;
 };

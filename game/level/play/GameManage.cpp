@@ -37,6 +37,7 @@
 #include "level/play/BarClick.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/ManageRestarant.h"
+#include "level/play/ManageRestarantnew.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(GameManage);
@@ -94,6 +95,8 @@ void GameManage::BindSceneLists() {
 void GameManage::BindKitchenLists() {
     ManageRestarant* handler = ManageRestarant::Instance();
     engine::GameObject* root = handler ? handler->gameObject() : nullptr;
+    if (GameSetting::IDRestaurant == 11)
+        if (ManageRestarantnew* data = ManageRestarantnew::Instance()) root = data->gameObject();
     if (LstItemClick.empty()) LstItemClick = ListOf<ItemClickBase>(FindListOwner(root, "LstItemClick"), "LstItemClick");
     if (LstItemClickHelpingHand.empty())
         LstItemClickHelpingHand =
@@ -174,7 +177,10 @@ void GameManage::LoadGame() { StartRoutine(SetupRoutine()); }
 engine::Routine GameManage::SetupRoutine() {
     co_await engine::Wait(0.3f);
     BindKitchenLists();
-    if (ManageRestarant* handler = ManageRestarant::Instance()) {
+    ManageRestarantnew* dataDriven = GameSetting::IDRestaurant == 11 ? ManageRestarantnew::Instance() : nullptr;
+    if (dataDriven) {
+        dataDriven->OpenFood();
+    } else if (ManageRestarant* handler = ManageRestarant::Instance()) {
         handler->OpenFood();
     } else {
         // Without a kitchen the level would never start; run it bare so the level still plays.

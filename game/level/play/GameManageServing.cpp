@@ -19,6 +19,8 @@
 #include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/ManageRestarant.h"
+#include "level/play/ManageRestarantnew.h"
+#include "level/kitchen/ItemClickRes8.h"
 #include "level/play/StatusObject.h"
 #include "tutorial/TutorialManage.h"
 
@@ -119,6 +121,24 @@ void GameManage::ServeCustomer(int IDFood, engine::Transform* posItemtf, std::fu
     else ServeDirect(IDFood, itemStorage, CusWhenNoAuto);
 }
 
+namespace {
+// Restaurant 11's handler flies from the serving transform to the bubble's dish place.
+void FlyDishDataDriven(int IDFood, engine::Transform* posItemtf, StorageBase* itemStorage, CustomerObject* customer, int slot) {
+    ManageRestarantnew* handler = ManageRestarantnew::Instance();
+    if (!handler || !customer || !customer->StatusObj || slot < 0 || slot >= 3) return;
+    engine::Transform* from = posItemtf;
+    if (itemStorage) {
+        itemStorage->Bind();
+        engine::Transform* holder = itemStorage->_parentFood.get();
+        if (holder && holder->childCount() > 0) from = holder->GetChild(0);
+        else if (itemStorage->imgFood) from = itemStorage->imgFood->transform();
+        else from = itemStorage->transform();
+    }
+    engine::Image* image = customer->StatusObj->LstImgProduct[static_cast<size_t>(slot)].get();
+    handler->OnCreateFoodEffect(IDFood, from, image ? image->transform() : nullptr);
+}
+}  // namespace
+
 void GameManage::ServeAutomatic(int IDFood, engine::Transform* posItemtf, const std::function<void()>& callback,
                                 StorageBase* itemStorage, bool isCreateFoodEffect, bool isCombo) {
     std::vector<engine::Handle<BarClick>>& bars = GetListBar();
@@ -141,6 +161,9 @@ void GameManage::ServeAutomatic(int IDFood, engine::Transform* posItemtf, const 
                 if (itemStorage) from = itemStorage->transform()->position();
                 else if (posItemtf) from = posItemtf->position();
                 FlyDish(IDFood, from, customer, slot);
+                dishPos = DishImagePosition(customer, slot);
+            } else if (isCreateFoodEffect && restaurant == 11) {
+                FlyDishDataDriven(IDFood, posItemtf, itemStorage, customer, slot);
                 dishPos = DishImagePosition(customer, slot);
             }
             customer->lstOrder.push_back(slot);
@@ -220,6 +243,11 @@ engine::Routine GameManage::WaitServeFood() {
     static const std::vector<std::vector<size_t>> stations{{},      {0},     {0, 15}, {0},  {11, 16},
                                                            {7, 14}, {7},     {8, 15}, {0, 14}};
     for (size_t index : stations[static_cast<size_t>(std::max(0, restaurant))]) tap(index);
+    // Restaurant 8's pizzas wait in their ovens, which serve straight from their clocks.
+    if (restaurant == 8)
+        for (size_t oven = 1; oven <= 3; ++oven)
+            if (oven < LstItemClick.size())
+                if (auto* station = dynamic_cast<ItemClickRes8*>(LstItemClick[oven].get())) station->ServerFood();
     EventDispatcher::Instance().Dispatch(EventName::AutoServeStorage);
 }
 

@@ -1,6 +1,7 @@
 #include "level/play/LevelEntry.h"
 
 #include <charconv>
+#include <memory>
 #include <string>
 
 #include "core/constants/GameConstan.h"
@@ -12,11 +13,17 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "boot/DownloadHandle.h"
+#include "boot/ListUrl.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "level/play/GameManage.h"
 
 namespace {
 
 bool pendingStart = false;
+std::unique_ptr<engine::HttpRequest> bundleRequest;
 
 bool ReadNumber(std::string_view text, int& out) {
     if (text.empty()) return false;
@@ -26,6 +33,8 @@ bool ReadNumber(std::string_view text, int& out) {
 
 void StartWhenLoaded(engine::Scene& scene) {
     if (!pendingStart || scene.buildIndex() != GameConstan::id_MainScene) return;
+    // The bundle's request has delivered; held on, it would outlive the web client at exit.
+    bundleRequest.reset();
     pendingStart = false;
     if (GameManage* level = GameManage::Instance()) level->StartGameplay();
     else engine::Log::Error("LevelEntry: the level scene has no level driver");
@@ -53,11 +62,18 @@ int LevelEntry::RestaurantOf(int world, int level) {
         if (level <= 60) return 3;
         return level <= 90 ? 4 : 0;
     }
-    const int first = world == 2 ? 5 : world == 3 ? 8 : 0;
-    if (first == 0) return 0;
-    if (level <= 30) return first;
-    if (level <= 60) return first + 1;
-    return level <= (world == 2 ? 130 : 120) ? first + 2 : 0;
+    if (world == 2) {
+        if (level <= 30) return 5;
+        if (level <= 60) return 6;
+        if (level <= 90) return 7;
+        return level <= 130 ? 8 : 0;
+    }
+    if (world == 3) {
+        if (level <= 40) return 9;
+        if (level <= 80) return 10;
+        return level <= 120 ? 11 : 0;
+    }
+    return 0;
 }
 
 bool LevelEntry::Start(int world, int level, int tier) {
@@ -98,10 +114,45 @@ bool LevelEntry::Start(int world, int level, int tier) {
     }();
     (void)listening;
     pendingStart = true;
+    if (restaurant >= 5 && !BundleInstalled(restaurant)) return FetchBundleThenLoad(restaurant);
+    return LoadLevelScene();
+}
+
+bool LevelEntry::BundleInstalled(int restaurant) {
+    return engine::Files::Exists(
+        engine::Files::Join(engine::Application::persistentDataPath(), "res" + std::to_string(restaurant)));
+}
+
+bool LevelEntry::LoadLevelScene() {
     if (!engine::SceneManager::LoadScene(GameConstan::id_MainScene)) {
         pendingStart = false;
         engine::Log::Error("LevelEntry: the level scene (build index 6) is not in the build list");
         return false;
     }
     return true;
+}
+
+// The restaurant's kitchen comes in its bundle: it is fetched from the content host first, and a
+// bundle that does not arrive or does not open leaves the level unstarted.
+bool LevelEntry::FetchBundleThenLoad(int restaurant) {
+    const std::string archive =
+        engine::Files::Join(engine::Application::persistentDataPath(), "res" + std::to_string(restaurant) + ".zip");
+    engine::HttpOptions options;
+    options.url = ListUrl::UrlServer_Res(restaurant);
+    options.toFile = archive;
+    options.timeoutSeconds = 60.f;
+    bundleRequest = engine::Http::Send(options, [archive, restaurant](engine::HttpRequest& request) {
+        const bool fetched = request.Succeeded();
+        if (!fetched)
+            engine::Log::Error("LevelEntry: restaurant " + std::to_string(restaurant) + "'s bundle could not be fetched from " +
+                               request.url() + ": " + request.error);
+        if (fetched && DownloadHandle::InstallBundleArchive(archive) && BundleInstalled(restaurant)) {
+            LoadLevelScene();
+        } else {
+            pendingStart = false;
+            engine::Log::Error("LevelEntry: restaurant " + std::to_string(restaurant) + " has no kitchen; the level does not start");
+        }
+        engine::Files::Remove(archive);
+    });
+    return bundleRequest != nullptr;
 }

@@ -12,4 +12,9 @@ struct LevelEntry {
     // Loads the level's tables and the level scene; false (with one log line) when the level or
     // its scene cannot be found.
     static bool Start(int world, int level, int tier);
+
+private:
+    static bool BundleInstalled(int restaurant);
+    static bool LoadLevelScene();
+    static bool FetchBundleThenLoad(int restaurant);
 };

@@ -1,0 +1,457 @@
+#!/usr/bin/env python3
+"""Writes the kitchen templates of the downloadable restaurants (5 to 11) into their bundle sources.
+
+Each restaurant's bundle gets "Restaurant<N>": the handler object with its named lists and the
+kitchen below it, whose "LstItemClick" and "lstStorage" lists put every station and plate at the
+place the station classes and the helping hand rely on. The dish, flight and bubble templates
+and the placeholder sprites they name are written beside it, and bundle.json lists them all.
+The output is committed; run this again after changing it:  python3 tools/bundles/kitchens.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "bundles-src")
+
+# Kitchen bands above the bottom edge of the 1920 x 1080 canvas: the customers stand above them.
+ROW_LOW, ROW_HIGH = 95, 225
+STEP = 118
+
+
+def rect(pos, size, anchor="bottom"):
+    return {"anchor": anchor, "pos": list(pos), "size": list(size)}
+
+
+def image(name, sprite, pos, size, active=True, anchor="center", touch=False, children=None):
+    node = {"name": name, "active": active, "rect": rect(pos, size, anchor),
+            "components": [{"type": "Image", "sprite": sprite, "raycastTarget": touch}]}
+    if children:
+        node["children"] = children
+    return node
+
+
+def clock_node(kind, type_clock, extra, pos=(40, 60), active=False):
+    behaviour = {"type": kind, "typeClock": type_clock, "ImgClockFull": "Full", "ImgClockEmpty": "Empty",
+                 "ImgClock": "Icon"}
+    behaviour.update(extra)
+    return {"name": "Clock", "active": active, "rect": rect(pos, (56, 56), "center"), "behaviours": [behaviour],
+            "children": [image("Empty", "Clock/bgClock1", (0, 0), (56, 56)),
+                         {"name": "Full", "rect": rect((0, 0), (56, 56), "center"),
+                          "components": [{"type": "Image", "sprite": "Clock/clock1_full", "raycastTarget": False,
+                                          "imageType": "filled", "fillMethod": "radial360", "fillAmount": 0}]},
+                         image("Icon", "Clock/Clock1", (0, 0), (56, 56), active=False)]}
+
+
+class Kitchen:
+    def __init__(self, res, station_class, storage_class, handler):
+        self.res = res
+        self.station_class = station_class
+        self.storage_class = storage_class
+        self.handler = handler
+        self.children = []
+        self.stations = {}   # list index -> node name
+        self.storage = {}
+        self.sprites = {}
+        self.lists = {}
+        self.kitchen_lists = {}
+
+    def sprite(self, name, size):
+        self.sprites.setdefault(name, {"size": list(size)})
+        return f"res{self.res}/{name}"
+
+    def station(self, index, name, type_pos, pos, sprite, size=(110, 110), active=True, clock=None, cls=None,
+                children=None, extra=None, parent=None):
+        behaviour = {"type": cls or self.station_class, "TypePos": type_pos}
+        kids = list(children or [])
+        if clock:
+            behaviour["_clock"] = "Clock"
+            kids.append(clock)
+        if extra:
+            behaviour.update(extra)
+        node = {"name": name, "active": active, "rect": rect(pos, size),
+                "components": [{"type": "Image", "sprite": self.sprite(sprite, size)}],
+                "behaviours": [behaviour, {"type": "TriggerItemClick"}, {"type": "ItemClickEffect"}]}
+        if kids:
+            node["children"] = kids
+        if parent is None:
+            self.children.append(node)
+        else:
+            parent.setdefault("children", []).append(node)
+            name = parent["name"] + "/" + name
+        if index is not None:
+            self.stations[index] = name
+        return node
+
+    def pan(self, index, name, type_pos, pos, clock_kind, type_clock, food_sprite, active=False):
+        food = image("Food", self.sprite(food_sprite, (84, 64)), (0, 6), (84, 64), active=False)
+        smoke = image("Smoke", "Restaurant1/smoke", (0, 46), (70, 40), active=False)
+        fire = image("Fire", "Restaurant1/burnt", (0, 26), (90, 70), active=False)
+        clock = clock_node(clock_kind, type_clock, {"item": "../Food", "cookSmoke": "../Smoke", "burnSmoke": "../Fire"})
+        return self.station(index, name, type_pos, pos, "pan", children=[food, smoke, fire], clock=clock, active=active)
+
+    def plate(self, index, name, pos, type_storage, active=False, cls=None, extra=None):
+        behaviour = {"type": cls or self.storage_class, "_typeStorage": type_storage, "_parentFood": "Dish"}
+        if extra:
+            behaviour.update(extra)
+        node = {"name": name, "active": active, "rect": rect(pos, (110, 80)),
+                "components": [{"type": "Image", "sprite": self.sprite("plate", (110, 80))}],
+                "behaviours": [behaviour, {"type": "TriggerStorage"}, {"type": "ItemClickEffect"}],
+                "children": [{"name": "Dish", "rect": rect((0, 12), (96, 72), "center")}]}
+        self.children.append(node)
+        self.storage[index] = name
+        return node
+
+    def cups(self, prefix, clock_kind, extra, count=3, spacing=70, sprite="cup", juice="juice1"):
+        """Cup objects for a drink station: each with its picture and its own clock."""
+        out = []
+        for i in range(count):
+            x = (i - (count - 1) / 2) * spacing
+            out.append({"name": f"{prefix}{i + 1}", "active": i == 0, "rect": rect((x, -40), (60, 84), "center"),
+                        "components": [{"type": "Image", "sprite": self.sprite(sprite, (60, 84)), "raycastTarget": False}],
+                        "children": [image("Juice", self.sprite(juice, (52, 74)), (0, 0), (52, 74), active=False),
+                                     clock_node(clock_kind, f"NUOC{i + 1}", dict(extra, ImgProduct="../Juice", item=".."),
+                                                pos=(0, 64), active=True)]})
+        return out
+
+    def effects(self, count):
+        kids = []
+        for i in range(count):
+            kids.append(image(f"Open1_{i}", "Restaurant1/open_effect1", (0, 0), (10, 10), active=False))
+            kids.append(image(f"Open2_{i}", "Restaurant1/open_effect2", (0, 0), (10, 10), active=False))
+        self.lists["LstEffect1"] = [f"Effects/Open1_{i}" for i in range(count)]
+        self.lists["LstEffect2"] = [f"Effects/Open2_{i}" for i in range(count)]
+        return {"name": "Effects", "rect": {"anchor": "stretch", "size": [0, 0]}, "children": kids}
+
+    def template(self, handler_props=None, extra_children=None):
+        kitchen_lists = {"LstItemClick": [self.stations[i] for i in range(max(self.stations) + 1)],
+                         "lstStorage": [self.storage[i] for i in range(max(self.storage) + 1)]}
+        kitchen_lists.update(self.kitchen_lists)
+        kitchen = {"name": "Kitchen", "rect": {"anchor": "stretch", "size": [0, 0]}, "children": self.children, "lists": kitchen_lists}
+        behaviour = {"type": self.handler}
+        if handler_props:
+            behaviour.update(handler_props)
+        children = [image("Background", self.sprite("kitchen_floor", (1920, 300)), (0, 150), (1920, 300), anchor="bottom"),
+                    kitchen] + (extra_children or [])
+        return {"name": f"Restaurant{self.res}", "rect": {"anchor": "stretch", "size": [0, 0]}, "behaviours": [behaviour],
+                "children": children, "lists": self.lists}
+
+
+def x(i):
+    return -880 + i * STEP
+
+
+def k(path):
+    return "Kitchen/" + path
+
+
+# The first dish's ingredient, first pan and first plate stand ready from the first level on: the
+# food table opens foods by dish, while these handlers reveal them by entry, later.
+def res5():
+    kit = Kitchen(5, "ItemClickRes5", "StorageRes5", "Res5Handle")
+    kit.station(0, "Caviar", "POINT6", (x(13), ROW_HIGH), "caviar1", active=False)
+    kit.station(1, "Duck", "POINT1", (x(0), ROW_LOW), "duck1")
+    kit.station(2, "Potatoes", "POINT2", (x(4), ROW_HIGH), "potatoes1", active=False)
+    kit.station(3, "Bean", "POINT3", (x(5), ROW_HIGH), "bean1", active=False)
+    kit.station(4, "Fish", "POINT4", (x(4), ROW_LOW), "tuna1", active=False)
+    kit.station(5, "Avocado", "POINT5", (x(12), ROW_HIGH), "avocado1", active=False)
+    macaron_products = [image(f"P{i + 1}", kit.sprite("banh-macaron1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
+                        for i in range(3)]
+    machine = kit.station(6, "MacaronMachine", "POINT9", (x(11), ROW_LOW), "macaron_machine", size=(110, 110),
+                          children=macaron_products, active=False,
+                          clock=clock_node("ClockRes5", "PAN3", {"FriedFood": ["../P1", "../P2", "../P3"],
+                                                                  "LstCoffee": [0, 0, 0]}))
+    kit.station(7, "MacaronCounter", "POINT10", (STEP, 0), "macaron_counter", parent=machine)
+    for i in range(3):
+        kit.pan(8 + i, f"DuckPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes5", "PAN1", "duck_lv1", active=i == 0)
+        kit.pan(11 + i, f"FishPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes5", "PAN2", "tuna")
+    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coc1b", juice="coc1")
+    kit.station(14, "Drink", "POINT7", (780, 150), "chai_lv1", size=(260, 200), children=cups,
+                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
+    for i in range(3):
+        kit.plate(i, f"DuckPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
+        kit.plate(3 + i, f"FishPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.lists.update({
+        "LstFood": [k(n) for n in ["Duck", "Bean", "Potatoes", "Fish", "Avocado", "Caviar", "DuckPan1", "DuckPan2",
+                                   "DuckPan3", "FishPan1", "FishPan2", "FishPan3", "MacaronMachine"]],
+        "lstStorageDuck": [k(f"DuckPlate{i + 1}") for i in range(3)],
+        "lstStorageFish": [k(f"FishPlate{i + 1}") for i in range(3)],
+        "lstJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
+        "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
+        "imgDuck": [k("Duck")], "imgFish": [k("Fish")], "imgAvocado": [k("Avocado")], "imgBean": [k("Bean")],
+        "imgCaviar": [k("Caviar")], "imgPotatoes": [k("Potatoes")], "imgJuiceMachine": [k("Drink")],
+    })
+    effects = kit.effects(7)
+    return kit, kit.template(extra_children=[effects]), {
+        "dishes": {"Duck": ("ConfigFoodRes5", 3, "duck_lv1"), "Fish": ("ConfigFoodRes5", 3, "tuna")},
+        "flights": ["Juice", "Duck1", "Duck2", "Duck3", "Duck4", "Fish1", "Fish2", "Fish3", "Fish4", "Macaron"],
+        "sprites": ["coc1", "banh-macaron1", "duck_lv1", "tuna", "potato1", "beanfood1", "avocado_1", "cava_1"],
+        "music": "Res5Music"}
+
+
+def res6():
+    kit = Kitchen(6, "ItemClickRes6", "StorageRes6", "Res6Handle")
+    kit.station(0, "Bread", "POINT1", (x(0), ROW_LOW), "Bread1")
+    kit.station(1, "Cheese", "POINT2", (x(0), ROW_HIGH), "cheeseGP1", active=False)
+    kit.station(2, "MeatToBread", "POINT11", (x(4), ROW_HIGH), "Thot1", active=False)
+    meat_products = [image(f"P{i + 1}", kit.sprite("Meat1", (40, 30)), (-40 + 40 * i, 40), (40, 30), active=False)
+                     for i in range(3)]
+    kit.station(3, "MeatMachine", "POINT3", (x(5), ROW_HIGH), "Thot_machine", children=meat_products, active=False,
+                clock=clock_node("ClockRes6", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.station(4, "Egg", "POINT4", (x(4), ROW_LOW), "trung1", active=False)
+    kit.station(5, "Olive", "POINT5", (x(10), ROW_HIGH), "olive1", active=False)
+    kit.station(6, "Tomato", "POINT6", (x(11), ROW_HIGH), "cachua1", active=False)
+    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cocnuoc_empty", juice="cocnuoc1")
+    kit.station(7, "Drink", "POINT7", (780, 150), "maynuoc1", size=(260, 200), children=cups,
+                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
+    for i in range(3):
+        kit.pan(8 + i, f"BreadPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes6", "PAN1", "naubanh1", active=i == 0)
+        kit.pan(11 + i, f"EggPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes6", "PAN2", "banhsong")
+    cake_products = [image(f"P{i + 1}", kit.sprite("icream2_1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
+                     for i in range(3)]
+    cake = kit.station(15, "CakeMachine", "POINT9", (x(11), ROW_LOW), "Lo1", children=cake_products, active=False,
+                       clock=clock_node("ClockRes6", "PAN3", {"FriedFood": ["../P1", "../P2", "../P3"],
+                                                               "LstCoffee": [0, 0, 0]}))
+    counter = kit.station(14, "CakeCounter", "POINT10", (STEP, 0), "cake_counter", parent=cake)
+    counter["behaviours"][0]["_clock"] = "../Clock"
+    kit.station(16, "Kemdau", "POINT12", (x(12), ROW_HIGH), "BlueBerry1", active=False)
+    kit.station(17, "Socola", "POINT13", (x(13), ROW_HIGH), "Ocque1", active=False)
+    for i in range(3):
+        kit.plate(i, f"BreadPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
+        kit.plate(3 + i, f"EggPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    for i in range(3):
+        kit.plate(6 + i, f"CakeCup{i + 1}", (x(13), ROW_LOW + 0 * i), "NONE", extra={"imgFood": "Cake"})
+        kit.children[-1]["rect"] = rect((x(13) + 40 * (i - 1), ROW_LOW - 20), (40, 40))
+        kit.children[-1]["children"].append(image("Cake", kit.sprite("catalan-cream1_b1", (36, 36)), (0, 0), (36, 36), active=False))
+    boy = image("Boy", kit.sprite("boy", (2, 3)), (-175, -92), (2, 3), anchor="center")
+    kit.lists.update({
+        "LstFood": [k(n) for n in ["Bread", "Cheese", "MeatToBread", "MeatMachine", "Egg", "Olive", "Tomato",
+                                   "EggPan1", "EggPan2", "EggPan3", "BreadPan1", "BreadPan2", "BreadPan3",
+                                   "CakeMachine", "Kemdau", "Socola"]],
+        "lstStorageBread": [k(f"BreadPlate{i + 1}") for i in range(3)],
+        "lstStorageEgg": [k(f"EggPlate{i + 1}") for i in range(3)],
+        "lstJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
+        "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
+        "imgBread": [k("Bread")], "imgCheese": [k("Cheese")], "imgEgg": [k("Egg")], "imgOlive": [k("Olive")],
+        "imgTomato": [k("Tomato")], "imgKemdau": [k("Kemdau")], "imgSocola": [k("Socola")], "Maynuoc": [k("Drink")],
+        "machineCake": [k("CakeMachine")], "ThotMeat": [k("MeatToBread")], "rectBoy": ["Boy"],
+    })
+    effects = kit.effects(10)
+    tpl = kit.template(extra_children=[effects, boy])
+    return kit, tpl, {
+        "dishes": {"Bread": ("ConfigFoodRes6", 3, "Bread1"), "Egg": ("ConfigFoodRes6", 3, "trung1")},
+        "flights": ["Juice"] + [f"Bread{i}" for i in range(1, 5)] + [f"Egg{i}" for i in range(1, 5)] + ["Cake", "Cake1", "Cake2"],
+        "sprites": ["cocnuoc1", "icream2_1", "catalan-cream1_b1", "kem1-OQ1"],
+        "music": "bgm_res6"}
+
+
+def res7():
+    kit = Kitchen(7, "ItemClickRes7", "StorageRes7", "Res7Handle")
+    kit.station(0, "Meat", "POINT1", (x(0), ROW_LOW), "Mf_base1lv1")
+    toast_products = []
+    kit.station(1, "Oven", "POINT3", (x(11), ROW_LOW), "oven", active=False, children=toast_products,
+                clock=clock_node("ClockRes7", "PAN3", {}))
+    kit.station(2, "RedCabbage", "POINT2", (x(4), ROW_LOW), "lv1", active=False)
+    kit.station(3, "Broccoli", "POINT4", (x(0), ROW_HIGH), "Mf_toping2lv1", active=False)
+    kit.station(4, "Dumplings", "POINT5", (x(4), ROW_HIGH), "Mf_top1lv1", active=False)
+    kit.station(5, "Sausage", "POINT10", (x(12), ROW_HIGH), "Sd2_top2lv1", active=False)
+    kit.station(6, "CheeseToast", "POINT11", (x(13), ROW_HIGH), "Sd2_top1lv1", active=False)
+    fruit_products = [image(f"P{i + 1}", kit.sprite("Sdlv1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
+                      for i in range(3)]
+    kit.station(7, "FruitMachine", "POINT8", (x(12), ROW_LOW), "fruit_machine", active=False, children=fruit_products,
+                clock=clock_node("ClockRes7", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.station(8, "FruitCounter", "POINT9", (x(13), ROW_LOW), "fruit_counter", active=False)
+    for i in range(3):
+        kit.pan(9 + i, f"MeatPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes7", "PAN1", "Mf_base1lv1", active=i == 0)
+        kit.pan(12 + i, f"CabbagePan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes7", "PAN2", "lv1")
+    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coclv_empty", juice="coclv1")
+    kit.station(15, "Drink", "POINT6", (780, 150), "juice_machine", size=(260, 200), children=cups,
+                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
+    for i in range(3):
+        kit.plate(i, f"MeatPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
+        kit.plate(3 + i, f"ToastPlate{i + 1}", (x(9 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    fruit_cups = [image(f"FruitCup{i + 1}", kit.sprite("Sd_empty_lv1", (30, 30)), (-30 + 30 * i, -50), (30, 30), active=False)
+                  for i in range(3)]
+    kit.children[kit.children.index(next(c for c in kit.children if c["name"] == "FruitMachine"))]["children"] += fruit_cups
+    kit.lists.update({
+        "LstFood": [k(n) for n in ["Meat", "Oven", "RedCabbage", "Sausage", "Broccoli", "CheeseToast", "Dumplings",
+                                   "FruitCounter", "FruitMachine", "MeatPan1", "MeatPan2", "MeatPan3", "CabbagePan1",
+                                   "CabbagePan2", "CabbagePan3"]],
+        "LstItem": [k(f"FruitMachine/FruitCup{i + 1}") for i in range(3)],
+        "lstStorageMeat": [k(f"MeatPlate{i + 1}") for i in range(3)],
+        "lstStorageToas": [k(f"ToastPlate{i + 1}") for i in range(3)],
+        "lstJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
+        "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
+        "imgMeat": [k("Meat")], "imgRedCabbage": [k("RedCabbage")], "imgBroccoli": [k("Broccoli")],
+        "imgDumplings": [k("Dumplings")], "imgSausage": [k("Sausage")], "imgCheese": [k("CheeseToast")],
+    })
+    effects = kit.effects(8)
+    return kit, kit.template(extra_children=[effects]), {
+        "dishes": {"Meat": ("ConfigFoodRes7", 4, "Mf_base1lv1"), "Toast": ("ConfigFoodRes7", 4, "Brezel_up1")},
+        "flights": ["Juice", "Fruit"] + [f"Meat{i}" for i in range(1, 9)] + [f"Bread{i}" for i in range(1, 4)],
+        "sprites": ["coclv1", "Sdlv1"],
+        "music": "GP_Res_7"}
+
+
+def res8():
+    kit = Kitchen(8, "ItemClickRes8", "StorageRes8", "Res8Handle")
+    drink_cups = [image(f"Cup{i + 1}", kit.sprite("Cup_lv1", (60, 84)), (-70 + 70 * i, -40), (60, 84), active=i == 0)
+                  for i in range(3)]
+    kit.station(0, "Drink", "POINT7", (780, 150), "JuiceLv1", size=(260, 200), children=drink_cups,
+                clock=clock_node("ClockJuice", "NUOC1", {"TypeJuice": 1, "FriedFood": ["../Cup1", "../Cup2", "../Cup3"],
+                                                         "LstCoffee": [0, 0, 0], "ImgProduct": "../Cup1"},
+                                 pos=(0, 90), active=True))
+    for i in range(3):
+        pizza = image("Pizza", kit.sprite("Pizza1", (84, 64)), (0, 6), (84, 64), active=False,
+                      children=None)
+        pizza["behaviours"] = [{"type": "ConfigFoodRes8", "img1": ".", "img2": "T1", "img3": "T2", "img4": "T3",
+                                "img5": "T4", "img6": "T5", "imgChay": "Burnt"}]
+        pizza["children"] = [image(n, kit.sprite("Pizza1", (84, 64)), (0, 0), (84, 64), active=False)
+                             for n in ["T1", "T2", "T3", "T4", "T5", "Burnt"]]
+        smoke = image("Smoke", "Restaurant1/smoke", (0, 46), (70, 40), active=False)
+        fire = image("Fire", "Restaurant1/burnt", (0, 26), (90, 70), active=False)
+        clock = clock_node("ClockRes8", "PAN1", {"item": "../Pizza", "cookSmoke": "../Smoke", "burnSmoke": "../Fire",
+                                                 "ConfigFood": "../Pizza"})
+        kit.station(1 + i, f"Oven{i + 1}", f"PAN{i + 1}", (x(5 + i), ROW_LOW), "oven", children=[pizza, smoke, fire],
+                    clock=clock, active=False)
+    kit.station(4, "Topping1", "POINT3", (x(0), ROW_HIGH), "Arugula1", active=False)
+    kit.station(5, "Topping2", "POINT4", (x(4), ROW_HIGH), "BlackOlivering1", active=False)
+    kit.station(6, "Dough", "POINT1", (x(0), ROW_LOW), "dough")
+    kit.station(7, "Sauce", "POINT2", (x(4), ROW_LOW), "Sot1")
+    kit.station(8, "Topping3", "POINT5", (x(5), ROW_HIGH), "Mozarella1", active=False)
+    kit.station(9, "Topping4", "POINT6", (x(6), ROW_HIGH), "Salami1", active=False)
+    kit.station(10, "MeatMachine", "POINT8", (x(9), ROW_LOW), "meat_machine", active=False,
+                clock=clock_node("ClockRes8", "PAN3", {}))
+    kit.station(11, "MeatTopping1", "POINT11", (x(12), ROW_HIGH), "GreenOlives1", active=False)
+    kit.station(12, "MeatTopping2", "POINT12", (x(13), ROW_HIGH), "BrownOlives1", active=False)
+    cannoli = [image(f"P{i + 1}", kit.sprite("Cannoli1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
+               for i in range(3)]
+    kit.station(13, "CannoliMachine", "POINT10", (x(11), ROW_LOW), "khayCake1", active=False, children=cannoli,
+                clock=clock_node("ClockRes8", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.station(14, "CannoliCounter", "POINT9", (x(12), ROW_LOW), "cannoli_counter", active=False)
+    kit.children[-1]["behaviours"][0]["_clock"] = "../CannoliMachine/Clock"
+    for i in range(3):
+        kit.plate(i, f"PizzaSlot{i + 1}", (x(1 + i), ROW_LOW + 30), f"STORAGE{i + 1}", active=i == 0)
+        kit.plate(3 + i, f"MeatPlate{i + 1}", (x(9 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.lists.update({
+        "LstFood": [k(n) for n in ["Drink", "Oven1", "Topping1", "CannoliMachine", "PizzaSlot1", "MeatMachine",
+                                   "Topping2", "Topping3", "Topping4", "MeatTopping1", "MeatTopping2"]],
+        "LstPan1": [k(f"Oven{i + 1}") for i in range(3)],
+        "LstItem": [k("CannoliCounter")],
+        "lstStorage1": [k(f"PizzaSlot{i + 1}") for i in range(3)],
+        "lstStorage2": [k(f"MeatPlate{i + 1}") for i in range(3)],
+        "lstObjJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
+        "ObjClockJuice": [k("Drink/Clock")],
+        "ListIconFood": [k(n) for n in ["Drink", "Dough", "Sauce", "Topping1", "Topping2", "Topping3", "Topping4",
+                                        "MeatTopping1", "MeatTopping2", "CannoliMachine", "CannoliMachine",
+                                        "CannoliMachine"]],
+    })
+    effects = kit.effects(11)
+    return kit, kit.template(extra_children=[effects]), {
+        "dishes": {"Pizza": ("ConfigFoodRes8", 6, "Pizza1"), "MeatFood": ("ConfigFoodRes8", 6, "MeatFood1")},
+        "flights": ["Juice"] + [f"Pizza{i}" for i in range(1, 17)] + [f"MeatFood{i}" for i in range(1, 5)] + ["Cannoli"],
+        "sprites": ["Cup_lv1", "Cannoli1"],
+        "music": "GP_Res_8"}
+
+
+def generic(res, handler, foods):
+    """Restaurants 9 to 11: a drink machine whose cups serve straight to the customers, and a first
+    dish from an ingredient, its pans and its plates."""
+    # Restaurant 11 opens its items by their upgrade rows, later than customers first order the dish.
+    first_open = res == 11
+    kit = Kitchen(res, "ItemClickRes", "StorageRes", handler)
+    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cup_empty", juice="juice1")
+    kit.station(0, "Drink", "TRAYDRINK", (780, 150), "drink_machine", size=(260, 200), children=cups,
+                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)], "typeJuice": 2, "idItemCheckUpgrade": 1,
+                       "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
+    kit.sprite("cup_empty1", (60, 84))
+    # The first dish: an ingredient that starts its pans, which put it on plates of their own.
+    for i in range(3):
+        kit.pan(1 + i, f"Pan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockPan", "PAN1", "Food2",
+                active=first_open and i == 0)
+        station = kit.children[-1]
+        station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": [f"../Plate{j + 1}" for j in range(3)],
+                                         "idItemCheckUpgrade": 5, "idFoodConfig": 2})
+        station["children"][-1]["behaviours"][0]["idItem"] = 2
+        kit.plate(i, f"Plate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", extra={"nameFood": "Food2", "idInit": 2},
+                  active=i == 0)
+    kit.station(4, "Ingredient", "MAINFOOD1", (x(0), ROW_LOW), "Food2", active=first_open,
+                extra={"lstItemPanMainFood": [f"../Pan{i + 1}" for i in range(3)], "idItemCheckUpgrade": 2})
+    # The helping hand serves the drinks of these kitchens through this list.
+    kit.kitchen_lists["LstItemClickHelpingHand"] = ["Drink"]
+    kit.lists.update({
+        "LstFood": [k("Drink"), k("Ingredient")],
+        "lstObjJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
+        "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
+        "LstPan1": [k(f"Pan{i + 1}") for i in range(3)],
+        "lstStorage1": [k(f"Plate{i + 1}") for i in range(3)],
+    })
+    effects = kit.effects(1)
+    props = {"typeJuice": 1}
+    return kit, kit.template(handler_props=props, extra_children=[effects]), {
+        "dishes": {}, "flights": [f"Food{i}" for i in range(1, foods + 1)], "sprites": [], "music": f"GP_Res_{res}"}
+
+
+def dish_template(res, name, config, layers, sprite):
+    keys = {f"img{i + 1}": (f"L{i}" if i else ".") for i in range(layers)}
+    if config == "ConfigFoodRes8":
+        keys = {"img1": ".", "img2": "L1", "img3": "L2", "img4": "L3", "img5": "L4", "img6": "L5", "imgChay": "L5"}
+        layers = 6
+    node = {"name": name, "rect": rect((0, 0), (96, 72), "center"),
+            "components": [{"type": "Image", "sprite": f"res{res}/{sprite}", "raycastTarget": False}],
+            "behaviours": [dict({"type": config}, **keys)],
+            "children": [image(f"L{i}", f"res{res}/{sprite}", (0, 0), (96, 72), active=False) for i in range(1, layers)]}
+    return node
+
+
+def flight_template(res, name):
+    return {"name": name, "rect": rect((0, 0), (90, 70), "center"),
+            "components": [{"type": "Image", "sprite": f"res{res}/{name}", "raycastTarget": False}]}
+
+
+def write(res, kit, tpl, content):
+    folder = os.path.join(ROOT, f"res{res}")
+    os.makedirs(os.path.join(folder, "templates"), exist_ok=True)
+    manifest_path = os.path.join(folder, "bundle.json")
+    manifest = {"name": f"res{res}"}
+    if os.path.exists(manifest_path):
+        with open(manifest_path) as f:
+            manifest = json.load(f)
+    sprites = dict(manifest.get("sprites", {}))
+    templates = dict(manifest.get("templates", {}))
+    sounds = dict(manifest.get("sounds", {}))
+
+    def put(name, node):
+        path = f"templates/{name}.json"
+        with open(os.path.join(folder, path), "w") as f:
+            json.dump(node, f, indent=1, sort_keys=False)
+            f.write("\n")
+        templates[name] = path
+
+    put(f"Restaurant{res}", tpl)
+    for name, (config, layers, sprite) in content["dishes"].items():
+        kit.sprite(sprite, (96, 72))
+        put(name, dish_template(res, name, config, layers, sprite))
+    for name in content["flights"]:
+        kit.sprite(name, (90, 70))
+        put(name, flight_template(res, name))
+    for name in content["sprites"]:
+        kit.sprite(name, (60, 60))
+    sprites.update(kit.sprites)
+    sounds[content["music"]] = f"sounds/{content['music']}.wav"
+    manifest.update({"sprites": dict(sorted(sprites.items())), "templates": dict(sorted(templates.items())),
+                     "sounds": dict(sorted(sounds.items()))})
+    with open(manifest_path, "w") as f:
+        json.dump(manifest, f, indent=2)
+        f.write("\n")
+
+
+def main():
+    for res, build in [(5, res5), (6, res6), (7, res7), (8, res8)]:
+        kit, tpl, content = build()
+        write(res, kit, tpl, content)
+    for res, handler, foods in [(9, "ResHandle", 12), (10, "ResHandle", 10), (11, "Res11Handle", 12)]:
+        kit, tpl, content = generic(res, handler, foods)
+        write(res, kit, tpl, content)
+
+
+if __name__ == "__main__":
+    main()
