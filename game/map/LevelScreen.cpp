@@ -168,7 +168,7 @@ void LevelScreen::OnDisable() {
     StopAllRoutines();
 }
 
-void LevelScreen::SetTerm(const char* path, const std::string& term, const I18nParams& params) {
+void LevelScreen::SetTerm(const std::string& term, const char* path, const I18nParams& params) {
     engine::Transform* t = transform()->Find(path);
     if (auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) I18nExtension::SetTextI18n(label, term, params);
 }
@@ -181,9 +181,9 @@ void LevelScreen::SetText(const char* path, const std::string& text) {
 void LevelScreen::ShowContent() {
     const std::string number = isLevelExtra ? std::to_string(GameSetting::Num_Levels)
                                             : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(_levelStage);
-    SetTerm("Main/Title", "Level1", {{"LEVEL", number}});
+    SetTerm("Level1", "Main/Title", {{"LEVEL", number}});
     GameSetting::NumLastLevelShow = GameSetting::Num_Levels;
-    SetTerm("Main/Goal", "LevelGoalTarget", {{"GOAL", std::to_string(GameSetting::GOAL)}});
+    SetTerm("LevelGoalTarget", "Main/Goal", {{"GOAL", std::to_string(GameSetting::GOAL)}});
     Show(Child(transform(), "Main/ExtraJob"), isLevelExtra);
     Show(Child(transform(), "Main/Key"), !isLevelExtra && _levelStage == _rankKey && !GameSetting::CheckKeyDone(GameSetting::IDWorldMap, GameSetting::Num_Levels));
     Show(Child(transform(), "Main/Card"), !isLevelExtra && _levelStage == _rankCard);

@@ -77,7 +77,7 @@ private:
     void ShowBoosters();
     void ShowStars();
     void SetText(const char* path, const std::string& text);
-    void SetTerm(const char* path, const std::string& term, const I18nParams& params);
+    void SetTerm(const std::string& term, const char* path, const I18nParams& params);
     engine::Routine CloseLater();
     BoosterSlot* SlotOf(int id);
     engine::Handle<engine::GameObject> main_;
