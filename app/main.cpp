@@ -81,7 +81,11 @@ int RunScreenshot(const Options& o, int width, int height) {
     engine::HeadlessDriver driver;
     bool saved = false;
     int rc = 0;
-    if (o.autoplay) {
+    if (o.campaign > 0) {
+        // The picture is the start screen of the level the map proposes.
+        if (!AutoPlayerMap::OpenStartScreen(driver, o.runFor >= 0 ? o.runFor : 600)) rc = 1;
+        saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    } else if (o.autoplay) {
         bool taken = false;
         rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue, [&] {
             saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
@@ -154,7 +158,8 @@ int main(int argc, char** argv) {
                  "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
     app.add_option("--campaign", o.campaign,
                    "With --headless --autoplay and no --level: the bot plays this many levels from the saved progress, "
-                   "through the map and the level start screen, and prints a result line for each")
+                   "through the map and the level start screen, and prints a result line for each; with "
+                   "--screenshot the picture is the start screen of the level the map proposes")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
@@ -169,8 +174,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--autoplay-rescue needs --autoplay\n");
         return 2;
     }
-    if (o.campaign > 0 && (!o.autoplay || !o.headless || screenshot || !o.level.empty())) {
-        std::fprintf(stderr, "--campaign needs --autoplay and --headless, without --level or --screenshot\n");
+    if (o.campaign > 0 && (!o.autoplay || !headless || !o.level.empty())) {
+        std::fprintf(stderr, "--campaign needs --autoplay and --headless (or --screenshot), without --level\n");
         return 2;
     }
     if (o.autoplay && o.campaign == 0 && (!headless || o.level.empty())) {

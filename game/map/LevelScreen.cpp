@@ -18,6 +18,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,11 @@ void LevelScreen::OnDisable() {
     StopAllRoutines();
 }
 
+void LevelScreen::SetTerm(const std::string& term, const char* path, const I18nParams& params) {
+    engine::Transform* t = transform()->Find(path);
+    if (auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) I18nExtension::SetTextI18n(label, term, params);
+}
+
 void LevelScreen::SetText(const char* path, const std::string& text) {
     engine::Transform* t = transform()->Find(path);
     if (auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) label->SetText(text);
@@ -175,9 +181,9 @@ void LevelScreen::SetText(const char* path, const std::string& text) {
 void LevelScreen::ShowContent() {
     const std::string number = isLevelExtra ? std::to_string(GameSetting::Num_Levels)
                                             : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(_levelStage);
-    SetText("Main/Title", I18nExtension::GetTextI18n("Level1", {{"LEVEL", number}}));
+    SetTerm("Level1", "Main/Title", {{"LEVEL", number}});
     GameSetting::NumLastLevelShow = GameSetting::Num_Levels;
-    SetText("Main/Goal", I18nExtension::GetTextI18n("LevelGoalTarget", {{"GOAL", std::to_string(GameSetting::GOAL)}}));
+    SetTerm("LevelGoalTarget", "Main/Goal", {{"GOAL", std::to_string(GameSetting::GOAL)}});
     Show(Child(transform(), "Main/ExtraJob"), isLevelExtra);
     Show(Child(transform(), "Main/Key"), !isLevelExtra && _levelStage == _rankKey && !GameSetting::CheckKeyDone(GameSetting::IDWorldMap, GameSetting::Num_Levels));
     Show(Child(transform(), "Main/Card"), !isLevelExtra && _levelStage == _rankCard);
@@ -260,9 +266,8 @@ void LevelScreen::UsingBooster(int id) {
             if (BoosterSlot* slot = SlotOf(id); slot && slot->slot) {
                 const int u = *row->unlockLevel;
                 const std::string level = std::to_string(u >= 90 ? u - 90 : u) + "-1";
-                const std::string world = I18nExtension::GetTextI18n(u >= 90 ? "Map6" : "Map5");
-                ui->InitPopupWarning(1, slot->slot.get(),
-                                     I18nExtension::GetTextI18n("New_Text_UnlockAt_Boost", {{"0", level}, {"1", world}}),
+                const std::string world = engine::Localization::GetTranslation(u >= 90 ? "Map6" : "Map5");
+                ui->InitPopupWarning(1, slot->slot.get(), engine::Localization::Translate("New_Text_UnlockAt_Boost", {level, world}),
                                      {0, 75, 0}, 1);
             }
         return;

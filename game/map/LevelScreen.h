@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/language/KeyValueObj.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -76,6 +77,7 @@ private:
     void ShowBoosters();
     void ShowStars();
     void SetText(const char* path, const std::string& text);
+    void SetTerm(const std::string& term, const char* path, const I18nParams& params);
     engine::Routine CloseLater();
     BoosterSlot* SlotOf(int id);
     engine::Handle<engine::GameObject> main_;

@@ -114,6 +114,19 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
     return true;
 }
 
+bool AutoPlayerMap::OpenStartScreen(engine::HeadlessDriver& driver, double timeoutSeconds) {
+    const double begin = engine::Time::timeAsDouble;
+    double lastTap = -10;
+    while (!LevelScreen::instance) {
+        if (InLevel() || engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        if (engine::Time::timeAsDouble - lastTap > 1.0 && Step(driver)) lastTap = engine::Time::timeAsDouble;
+        else driver.Frame();
+    }
+    // The screen's pop-in and backdrop fade take half a second.
+    driver.RunFor(0.6);
+    return LevelScreen::instance.get() != nullptr;
+}
+
 int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acceptRescue) {
     int played = 0, wins = 0;
     bool complete = true;

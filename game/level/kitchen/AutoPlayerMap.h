@@ -16,6 +16,9 @@ struct AutoPlayerMap {
     static bool Step(engine::HeadlessDriver& driver);
     // Steps until the level scene is loaded; false after `timeoutSeconds` of game time.
     static bool ReachLevel(engine::HeadlessDriver& driver, double timeoutSeconds);
+    // Steps from the map until a level start screen is shown, without pressing its Play; false
+    // after `timeoutSeconds` of game time.
+    static bool OpenStartScreen(engine::HeadlessDriver& driver, double timeoutSeconds);
     // Plays `levels` levels from wherever the game stands, printing one result line per level and
     // a closing "campaign ..." line; 0 when every level was played to its end.
     static int Campaign(engine::HeadlessDriver& driver, int levels, bool acceptRescue);
