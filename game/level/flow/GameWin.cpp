@@ -74,6 +74,8 @@ void GameWin::Awake() {
     imgGemfly = engine::Handle<engine::GameObject>(RequireChild("Items/Gems/Icon"));
     if (bindingFailed()) return;
     btnAdsX2Coin->onClick.AddListener([this] { WatchAdsGamewin(); });
+    if (engine::Transform* t = transform()->Find("BtnAdsX2Coin/Label"))
+        I18nExtension::SetTextI18n(t->gameObject()->GetComponent<engine::Text>(), "DoubleCoinsAds");
     FixRewardGem();
 }
 
