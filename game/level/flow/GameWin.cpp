@@ -20,12 +20,20 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/ControlStar.h"
 #include "level/flow/SetKeyPrefsGameWin.h"
 #include "level/flow/StopSoundClock.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "boot/GameController.h"
+#include "core/ui/UIController.h"
+#include "effects/AnimationController.h"
+#include "engine/platform/Clock.h"
+#include "map/MiniTopbar.h"
+#include "shop/MaxController.h"
 
 REGISTER_COMPONENT(GameWin);
 
@@ -61,6 +69,13 @@ void GameWin::Awake() {
     if (engine::Transform* t = transform()->Find("Rows/Tips/Title"))
         I18nExtension::SetTextI18n(t->gameObject()->GetComponent<engine::Text>(), "Tips");
     btnTaptpContinue->onClick.AddListener([this] { btnGameWin(); });
+    btnAdsX2Coin = Require<engine::Button>("BtnAdsX2Coin");
+    imgCoinfly = engine::Handle<engine::GameObject>(RequireChild("Items/Coins/Icon"));
+    imgGemfly = engine::Handle<engine::GameObject>(RequireChild("Items/Gems/Icon"));
+    if (bindingFailed()) return;
+    btnAdsX2Coin->onClick.AddListener([this] { WatchAdsGamewin(); });
+    if (engine::Transform* t = transform()->Find("BtnAdsX2Coin/Label"))
+        I18nExtension::SetTextI18n(t->gameObject()->GetComponent<engine::Text>(), "DoubleCoinsAds");
     FixRewardGem();
 }
 
@@ -92,6 +107,8 @@ void GameWin::RecordWin() {
     SetData();
     SetKeyPrefsGameWin::SetKeyPrefs(_levelStage, _maxLevelWorld);
     AddScoreDailyTaskAndAchievement();
+    CheckTimeWatchAds();
+    doubled_ = false;
     GameConstan::AddCoin("GAME_WIN", TYPE_ECONOMY::EARN, "win level", GameSetting::Current_Coins, true, false, 1);
     if (rewardGem > 0) GameConstan::AddGem("GameWin", TYPE_ECONOMY::EARN, "Bonus_Level", rewardGem, true);
     if (DataManager* data = DataManager::GetInstance();
@@ -136,21 +153,98 @@ void GameWin::AddScoreDailyTaskAndAchievement() {
     if (r >= 9) Achievement(44);
 }
 
-// The full-star popup belongs to the map, which is not built yet; the check is logged for it.
+// The app-wide controller opens the restaurant's full-star reward once the map is back.
 void GameWin::RewardFullStarRes() {
-    if (GameSetting::CheckFullStarRes(GameSetting::IDRestaurant))
-        engine::Log::Info("GameWin: restaurant " + std::to_string(GameSetting::IDRestaurant) + " has every star");
+    if (!GameSetting::CheckFullStarRes(GameSetting::IDRestaurant)) return;
+    if (GameController* app = GameController::Instance()) app->ShowFullStar(GameSetting::IDRestaurant);
+    else engine::Log::Error("GameWin: no app controller to hand restaurant " + std::to_string(GameSetting::IDRestaurant) +
+                            "'s full-star reward to");
 }
 
+// The map's level list opens the next group's first level on return; until it can be told so,
+// the full group is marked for it.
 void GameWin::AutoShowFirstLevelNextGroup() {
-    if (GameSetting::CheckFullStarGroup(GameSetting::IDWorldMap, GameSetting::Num_LevelsTmp))
-        engine::Log::Info("GameWin: the group of level " + std::to_string(GameSetting::Num_LevelsTmp) + " has every star");
+    if (!GameSetting::CheckFullStarGroup(GameSetting::IDWorldMap, GameSetting::Num_LevelsTmp)) return;
+    engine::Log::Info("GameWin: the group of level " + std::to_string(GameSetting::Num_LevelsTmp) + " has every star");
 }
 
 void GameWin::CaculaterAdsInter() {
     DataManager* data = DataManager::GetInstance();
     if (data && data->GetDataCurrency().NoAds().empty())
         engine::Prefs::SetInt("MaxAdsEndgameTemp", engine::Prefs::GetInt("MaxAdsEndgameTemp", 0) + 1);
+}
+
+namespace {
+
+const TableFreeBoostAds* DoublingRow() {
+    if (!ConnectDB::_tableFreeBoostAds) ConnectDB::LoadFreeBoostAdsData();
+    if (!ConnectDB::_tableFreeBoostAds) return nullptr;
+    auto it = ConnectDB::_tableFreeBoostAds->find(6);
+    return it == ConnectDB::_tableFreeBoostAds->end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+// The cooldown of the last doubling ends on the device's own clock.
+void GameWin::CheckTimeWatchAds() {
+    const std::string last = engine::Prefs::GetString("ADS_GAMEWIN_TIME_1", "");
+    engine::DateTime at;
+    const TableFreeBoostAds* row = DoublingRow();
+    if (last.empty() || !row || !GameSetting::TryParseExactFormat(last, at)) return;
+    if (at.AddSeconds(60.0 * row->Time) < engine::Clock::Now()) engine::Prefs::DeleteKey("ADS_GAMEWIN_TIME_1");
+}
+
+bool GameWin::X2CoinAllowed(bool skipped) {
+    const TableFreeBoostAds* row = DoublingRow();
+    if (!row || GameData::OnGetLevel(1) < GameSetting::LEVEL_UNLOCK_X2COIN_GAMEWIN || GameSetting::isDoubleCoin ||
+        engine::Prefs::HasKey("ADS_GAMEWIN_TIME_1") || skipped)
+        return false;
+    return engine::Prefs::GetInt("ADS_GAMEWIN", 0) < row->Quantity;
+}
+
+void GameWin::ActivebtnAdsX2Coin() {
+    if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(!doubled_ && X2CoinAllowed(GameSetting::is_skip_level));
+}
+
+void GameWin::WatchAdsGamewin() {
+    if (adInFlight_ || doubled_ || isclick) return;
+    if (!GameConstan::HasInternet()) {
+        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
+        return;
+    }
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    adInFlight_ = true;
+    engine::Handle<GameWin> self(this);
+    MaxController::Instance()->ShowRewardedVideo(
+        [self](bool rewarded) {
+            engine::Log::Error(std::string("b : ") + (rewarded ? "True" : "False"));
+            GameWin* screen = self.get();
+            if (!screen) return;
+            screen->adInFlight_ = false;
+            if (!rewarded || !screen->gameObject()->activeInHierarchy()) return;
+            GameSetting::SetLevelStartEndGroup(GameSetting::Num_LevelsTmp);
+            screen->StartRoutine(screen->RewardAds());
+        },
+        "GameWin", "AdsGamewin");
+}
+
+engine::Routine GameWin::RewardAds() {
+    co_await engine::EndOfFrame();
+    if (doubled_ || isclick) co_return;
+    doubled_ = true;
+    engine::Log::Error("Do Reward");
+    GameSetting::SetLevelStartEndGroup(GameSetting::Num_LevelsTmp);
+    engine::Prefs::SetString("ADS_GAMEWIN_TIME_1", GameSetting::ConvertTimeToString(engine::Clock::Now()));
+    engine::Prefs::SetInt("ADS_GAMEWIN", engine::Prefs::GetInt("ADS_GAMEWIN", 0) + 1);
+    engine::Log::Error("btnAdsX2Coin");
+    if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
+    GameConstan::AddCoin("Gamewin_Ads", TYPE_ECONOMY::EARN, "win level", GameSetting::Current_Coins, true, false, 1);
+    GameSetting::CountWin = 0;
+    const int shown = CurrentCountCoin;
+    GameSetting::Current_Coins *= 2;
+    CurrentCountCoin = GameSetting::Current_Coins;
+    engine::Analytics::LogEvent("ads_reward_complete", std::map<std::string, std::string>{{"location", "AdsGamewin"}});
+    co_await CountLabel(txtCoinTotal.get(), shown, GameSetting::Current_Coins, "");
 }
 
 void GameWin::StepShowWin() {
@@ -164,6 +258,7 @@ void GameWin::StepShowWin() {
         txtLevel->gameObject()->SetActive(true);
     }
     if (btnTaptpContinue) btnTaptpContinue->gameObject()->SetActive(true);
+    if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
     // The ribbon lights as many stars as the stage won.
     if (engine::Transform* ribbon = transform()->Find("Ribbon"))
         if (auto* stars = ribbon->gameObject()->GetComponent<ControlStar>()) stars->numberStar = _levelStage;
@@ -208,6 +303,8 @@ engine::Routine GameWin::ShowItems() {
         CurrentCountCoin += rows[r];
     }
     if (txtCoinTotal) txtCoinTotal->SetText(std::to_string(GameSetting::Current_Coins));
+    CurrentCountCoin = GameSetting::Current_Coins;
+    ActivebtnAdsX2Coin();
     isShowEnded = true;
 }
 
@@ -232,6 +329,7 @@ void GameWin::btnGameWin() {
     GameSetting::isNofire = GameSetting::isDoubleCoin = GameSetting::isUsingFaskcook = false;
     GameSetting::useBoost11 = GameSetting::useBoost26 = false;
     if (btnTaptpContinue) btnTaptpContinue->gameObject()->SetActive(false);
+    if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
     GameSetting::ResetAddScoreBoost();
     StartRoutine(FlyCoinGem());
 }
@@ -240,18 +338,58 @@ void GameWin::HideGamewin() { StartRoutine(FlyCoinGem()); }
 
 engine::Routine GameWin::FlyCoinGem() {
     CancelShow = true;
+    const bool gems = isShowItem[Gems];
+    // The mini top bar starts from the balances before this win and counts up as the rewards land.
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, gems, false, false);
+    else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, gems, false, false);
+    if (MiniTopbar* bar = MiniTopbar::Instance())
+        bar->SetCurrentCoinGemBoost(GameConstan::GetCoin(false, GameSetting::IDWorldMap) - GameSetting::Current_Coins,
+                                    gems ? GameConstan::GetGem() - rewardGem : 0, 0, 0);
     co_await engine::WaitRealtime(0.3f);
+    co_await engine::WaitRealtime(0.5f);
+    for (int i = 0; i < ItemCount; ++i)
+        if (Items[i] && i != Coins && i != Gems) Items[i]->SetActive(false);
+    if (!GameSetting::is_skip_level) FlyRewards();
     for (auto& item : Items)
         if (item) item->SetActive(false);
-    co_await engine::WaitRealtime(0.5f);
-    if (!GameSetting::is_skip_level) {
-        EventDispatcher::Instance().Dispatch(EventName::AnimCoinTopbar);
-        if (rewardGem > 0) EventDispatcher::Instance().Dispatch(EventName::AnimGemTopbar);
-    }
-    co_await engine::WaitRealtime(GameSetting::is_skip_level ? 0.5f : 1.f);
-    co_await engine::WaitRealtime(0.5f);
-    gameObject()->SetActive(false);
+    co_await engine::WaitRealtime(GameSetting::is_skip_level ? 0.5f : 2.4f);
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onHide(false);
+    StartRoutine([](engine::Handle<GameWin> self) -> engine::Routine {
+        co_await engine::WaitRealtime(0.5f);
+        if (self) self->gameObject()->SetActive(false);
+    }(engine::Handle<GameWin>(this)));
     checkShowPopUp();
+}
+
+// The coins, and the gems when won, fly from their items to the mini top bar.
+void GameWin::FlyRewards() {
+    struct Flight {
+        engine::GameObject* from;
+        REWARD_TYPE kind;
+        int value;
+        EventName landed;
+        void (AudioManage::*sound)();
+    };
+    const Flight flights[] = {{imgCoinfly.get(), REWARD_TYPE::Coins, GameSetting::Current_Coins, EventName::AnimCoinTopbar,
+                               &AudioManage::PlayRunCoin},
+                              {isShowItem[Gems] ? imgGemfly.get() : nullptr, REWARD_TYPE::Gems, rewardGem,
+                               EventName::AnimGemTopbar, &AudioManage::PlayRunGem}};
+    for (const Flight& f : flights) {
+        if (!f.from) continue;
+        auto* image = f.from->GetComponent<engine::Image>();
+        const auto landed = f.landed;
+        const auto sound = f.sound;
+        AnimationController::Move(image ? image->sprite : std::string(), GameSetting::GetSize(f.kind, f.from),
+                                  GameSetting::GetColor(f.kind), f.from->transform()->position(),
+                                  GameSetting::GetPosEnd(f.kind),
+                                  AnimationController::GiftMoveType::Multi_Bezier_Double,
+                                  [landed, sound] {
+                                      if (AudioManage* audio = AudioManage::instance.get()) (audio->*sound)();
+                                      if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, true, true);
+                                      EventDispatcher::Instance().Dispatch(landed);
+                                  },
+                                  f.value);
+    }
 }
 
 void GameWin::checkShowPopUp() {

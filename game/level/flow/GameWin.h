@@ -44,6 +44,10 @@ public:
     int CurrentCountCoin = 0;
 
     engine::Handle<engine::Button> btnTaptpContinue;
+    // Doubles the level's coins for a rewarded advertisement, a few times a day with a cooldown.
+    engine::Handle<engine::Button> btnAdsX2Coin;
+    // Where the coin and gem flights start.
+    engine::Handle<engine::GameObject> imgCoinfly, imgGemfly;
     engine::Handle<engine::Text> txtLevel;
     engine::Handle<engine::Text> txtCoinTotal;
     std::array<engine::Handle<engine::GameObject>, ItemCount> Items;
@@ -57,6 +61,12 @@ public:
     void checkShowPopUp();
     // Starts the closing sequence without the continue tap's bookkeeping.
     void HideGamewin();
+    // The press of the double-coins button.
+    void WatchAdsGamewin();
+    // Shows the double-coins button when its level, quota and cooldown allow it.
+    void ActivebtnAdsX2Coin();
+    // Whether a doubling is offered at all now; `skipped` adds the skipped level's refusal.
+    static bool X2CoinAllowed(bool skipped);
 
     void Awake() override;
     void OnEnable() override;
@@ -71,6 +81,9 @@ private:
     void RewardFullStarRes();
     void AutoShowFirstLevelNextGroup();
     void CaculaterAdsInter();
+    void CheckTimeWatchAds();
+    engine::Routine RewardAds();
+    void FlyRewards();
     void StepShowWin();
     void SetShowInfos();
     void SEtBackDefaul();
@@ -79,4 +92,7 @@ private:
     engine::Routine FlyCoinGem();
 
     bool rewardFixed_ = false;
+    bool adInFlight_ = false;
+    // The coins of this win were doubled: one doubling per win, however often the answer comes.
+    bool doubled_ = false;
 };

@@ -78,6 +78,7 @@ void LevelFailed::Awake() {
 
 void LevelFailed::OnEnable() {
     if (bindingFailed()) return;
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->is_show_dynamic_offer = false;
     engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "LevelFailed"}, {"State", "open"}});
     ShowUpgradeButton();
     if (!CheckShowSkipLevel()) CheckWinByAds();
@@ -102,9 +103,35 @@ void LevelFailed::OnEnable() {
     if (!data || data->m_DataCurrency().NoAds().empty())
         engine::Prefs::SetInt("MaxAdsEndgameTemp", engine::Prefs::GetInt("MaxAdsEndgameTemp", 0) + 1);
     CurrentLevelLose = std::to_string(GameSetting::Num_Levels) + std::to_string(StoredStage() + 1);
-    LastLevelLose = CurrentLevelLose;
+    if (engine::Prefs::GetInt("UPGRADE_PROGRESS_RES" + std::to_string(GameSetting::IDRestaurant), 0) < GetMaxUpgrade())
+        StartRoutine(AutoShowUpgrade());
     if (!engine::Prefs::HasKey("GreatDealLose") && GameData::OnGetLevel(1) >= GameSetting::levelShowGreat)
         engine::Prefs::SetInt("GreatDealLose", 1);
+}
+
+int LevelFailed::GetMaxUpgrade() {
+    const int res = GameSetting::IDRestaurant;
+    if (res >= 1 && res <= 7) return UpgradeStepsOfRes[res - 1];
+    return res == 8 ? 34 : 0;
+}
+
+// The upgrades are suggested on the second loss in a row of one level and stage.
+engine::Routine LevelFailed::AutoShowUpgrade() {
+    if (GameSetting::IDWorldMap == 1) {
+        DataManager* data = DataManager::GetInstance();
+        if (GameData::OnGetLevel(1) < GameSetting::LEVEL_AUTOSHOW_UPGRADE || !data ||
+            data->GetDataRes(2).UnlockRes().empty())
+            co_return;
+    }
+    if (CurrentLevelLose != LastLevelLose) {
+        LastLevelLose = CurrentLevelLose;
+        co_return;
+    }
+    co_await engine::WaitRealtime(1.f);
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    if (ui && ui->is_show_dynamic_offer) co_return;
+    if (UIController* controller = UIController::Instance()) controller->OnShowUpgrade();
+    LastLevelLose.clear();
 }
 
 void LevelFailed::ShowUpgradeButton() {
@@ -183,7 +210,7 @@ void LevelFailed::ShowGoal() {
 
 void LevelFailed::Retry() {
     Sound(&AudioManage::PlayButtonNormalClick);
-    LossPopups::ShowGameLose();
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->onShowGameLose();
     Hide();
 }
 
@@ -192,8 +219,9 @@ void LevelFailed::BackMap() {
     Sound(&AudioManage::PlayButtonClose);
     GameSetting::Num_LevelsTmp = GameSetting::Num_Levels;
     GameSetting::ResetGP();
+    LossPopups::StepBackFoodFest();
     Hide();
-    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->CheckBackMap();
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->CheckShowWelcomePack();
 }
 
 void LevelFailed::OnWinByAds() {

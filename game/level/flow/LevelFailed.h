@@ -33,6 +33,8 @@ public:
     void OnWinByAds();
     void OnSkip();
     void OnUpgrade();
+    // Upgrade steps of the current restaurant; 0 where none are suggested.
+    static int GetMaxUpgrade();
 
     void Awake() override;
     void OnEnable() override;
@@ -42,5 +44,6 @@ private:
     void CheckWinByAds();
     void ShowGoal();
     void ShowSkipLayout(bool skip);
+    engine::Routine AutoShowUpgrade();
     bool adInFlight_ = false;
 };

@@ -1,5 +1,7 @@
 #include "level/flow/LossPopups.h"
 
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -28,4 +30,15 @@ GameLost* LossPopups::ShowGameLose() {
     if (!go) return nullptr;
     go->SetActive(true);
     return go->GetComponent<GameLost>();
+}
+
+void LossPopups::StepBackFoodFest() {
+    DataModel* model = DataManager::GetDataModel();
+    if (!model) return;
+    DataCommon& common = model->common;
+    const int score = common.ScoreFoodFest();
+    const FoodFestData& fest = ConnectDB::FoodFestData;
+    if (score < fest.Point1) common.SetScoreFoodFest(0);
+    else if (score < fest.Point2) common.SetScoreFoodFest(fest.Point1);
+    else if (score < fest.Point3) common.SetScoreFoodFest(fest.Point2);
 }

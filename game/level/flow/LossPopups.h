@@ -17,4 +17,7 @@ struct LossPopups {
     static engine::GameObject* Kept(UIGameplayManager& ui, const std::string& path);
     // The replay popup, shown.
     static GameLost* ShowGameLose();
+    // A level left or replayed after a loss gives up the food-festival points above the last
+    // step reached.
+    static void StepBackFoodFest();
 };

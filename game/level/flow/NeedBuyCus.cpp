@@ -17,24 +17,11 @@ namespace {
 constexpr int BoosterCustomers = 3;
 }
 
-void NeedBuyCus::OnEnable() {
-    intance_ = engine::Handle<NeedBuyCus>(this);
-    RescuePopup::OnEnable();
-}
-
-void NeedBuyCus::OnDisable() {
-    if (intance_.get() == this) intance_ = {};
-    RescuePopup::OnDisable();
-}
-
 const RescuePopup::Kind& NeedBuyCus::kind() const {
-    static const Kind k{BOOST_TYPE::BOOST7, 1, "FREE_NMC_ADS_QUANTITY", "NeedMoreCus", "AdsNMC", "NeedBuyCus",
+    static const Kind k{BOOST_TYPE::BOOST7, &GameSetting::PriceBoost_7, &GameSetting::isNeedCus, 1, "FREE_NMC_ADS_QUANTITY", "NeedMoreCus", "AdsNMC", "NeedBuyCus",
                         "PopupNMC", "Buy_1bstNMC"};
     return k;
 }
-
-int NeedBuyCus::Price() const { return GameSetting::PriceBoost_7; }
-bool& NeedBuyCus::NeedFlag() const { return GameSetting::isNeedCus; }
 
 void NeedBuyCus::FillLabels() {
     if (bindingFailed()) return;
@@ -89,10 +76,4 @@ bool NeedBuyCus::ApplyFreeRescue(int reward) {
     RefreshKitchen();
     HidePopup(true);
     return true;
-}
-
-void NeedBuyCus::LoseLevel() {
-    if (GameManage* level = GameManage::Instance()) level->InitGameLose(1);
-    GameSetting::isNeedCus = false;
-    HidePopup(false);
 }

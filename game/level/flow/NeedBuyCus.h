@@ -3,23 +3,14 @@
 // number for a free rescue by advertisement.
 #include "level/flow/RescuePopup.h"
 
-class NeedBuyCus : public RescuePopup {
+class NeedBuyCus : public RescuePopupOf<NeedBuyCus> {
 public:
     // The popup while it is active.
-    static NeedBuyCus* intance() { return intance_.get(); }
-
-    void OnEnable() override;
-    void OnDisable() override;
+    static NeedBuyCus* intance() { return Open(); }
 
 protected:
     const Kind& kind() const override;
-    int Price() const override;
-    bool& NeedFlag() const override;
     void FillLabels() override;
     bool ApplyBoosterRescue() override;
     bool ApplyFreeRescue(int reward) override;
-    void LoseLevel() override;
-
-private:
-    static inline engine::Handle<NeedBuyCus> intance_;
 };

@@ -17,24 +17,11 @@ namespace {
 constexpr int BoosterSeconds = 30;
 }
 
-void NeedBuyTimes::OnEnable() {
-    intance_ = engine::Handle<NeedBuyTimes>(this);
-    RescuePopup::OnEnable();
-}
-
-void NeedBuyTimes::OnDisable() {
-    if (intance_.get() == this) intance_ = {};
-    RescuePopup::OnDisable();
-}
-
 const RescuePopup::Kind& NeedBuyTimes::kind() const {
-    static const Kind k{BOOST_TYPE::BOOST8, 2, "FREE_NMT_ADS_QUANTITY", "NeedMoreTime", "AdsNMT", "NeedBuyTimes",
+    static const Kind k{BOOST_TYPE::BOOST8, &GameSetting::PriceBoost_8, &GameSetting::isNeedTimer, 2, "FREE_NMT_ADS_QUANTITY", "NeedMoreTime", "AdsNMT", "NeedBuyTimes",
                         "Popup_NTM", "Buy_1btsNMT"};
     return k;
 }
-
-int NeedBuyTimes::Price() const { return GameSetting::PriceBoost_8; }
-bool& NeedBuyTimes::NeedFlag() const { return GameSetting::isNeedTimer; }
 
 void NeedBuyTimes::FillLabels() {
     if (bindingFailed()) return;
@@ -88,10 +75,4 @@ bool NeedBuyTimes::ApplyFreeRescue(int reward) {
     RefreshKitchen();
     HidePopup(true);
     return true;
-}
-
-void NeedBuyTimes::LoseLevel() {
-    if (GameManage* level = GameManage::Instance()) level->InitGameLose(1);
-    GameSetting::isNeedTimer = false;
-    HidePopup(false);
 }

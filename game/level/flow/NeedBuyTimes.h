@@ -3,24 +3,17 @@
 // free rescue by advertisement.
 #include "level/flow/RescuePopup.h"
 
-class NeedBuyTimes : public RescuePopup {
+class NeedBuyTimes : public RescuePopupOf<NeedBuyTimes> {
 public:
-    static NeedBuyTimes* intance() { return intance_.get(); }
-
-    void OnEnable() override;
-    void OnDisable() override;
+    static NeedBuyTimes* intance() { return Open(); }
 
 protected:
     const Kind& kind() const override;
-    int Price() const override;
-    bool& NeedFlag() const override;
     void FillLabels() override;
     void OnGemsShort(int gems) override;
     bool ApplyBoosterRescue() override;
     bool ApplyFreeRescue(int reward) override;
-    void LoseLevel() override;
 
 private:
     bool Resume(int seconds);
-    static inline engine::Handle<NeedBuyTimes> intance_;
 };

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/BoostGameplay.h"
+#include "level/flow/LossPopups.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
@@ -479,14 +480,7 @@ void PauseGameControll::BackWorldMap() {
     GameSetting::ResetAddScoreBoost();
     GameSetting::Num_LevelsTmp = GameSetting::Num_Levels;
     DataManager* data = DataManager::GetInstance();
-    if (data && data->dataModel) {
-        DataCommon& common = data->dataModel->common;
-        const int score = common.ScoreFoodFest();
-        const FoodFestData& fest = ConnectDB::FoodFestData;
-        if (score < fest.Point1) common.SetScoreFoodFest(0);
-        else if (score < fest.Point2) common.SetScoreFoodFest(fest.Point1);
-        else if (score < fest.Point3) common.SetScoreFoodFest(fest.Point2);
-    }
+    LossPopups::StepBackFoodFest();
     if (!GameSetting::CheckImmortalHeart()) {
         if (DataCurrency* currency = Currency(); currency && currency->TimeHeart().empty())
             currency->SetTimeHeart(GameSetting::ConvertTimeToString(engine::Clock::UtcNow()));

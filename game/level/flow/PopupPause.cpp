@@ -1,8 +1,10 @@
 #include "level/flow/PopupPause.h"
 
+#include "core/constants/GameConstan.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/flow/GameLost.h"
 #include "level/flow/PauseGameControll.h"
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
@@ -30,15 +33,22 @@ void PopupPause::Awake() {
     bound_ = true;
     imgBlack = Require<engine::Image>("ImgBlack");
     txtLevel = Require<engine::Text>("Main/TxtLevel");
-    engine::Button* yes = Require<engine::Button>("Main/BtnYes");
-    engine::Button* no = Require<engine::Button>("Main/BtnNo");
+    // Each template carries the pair of buttons of its situation.
+    const bool replay = transform()->Find("Main/BtnYesLost") != nullptr;
+    engine::Button* yes = Require<engine::Button>(replay ? "Main/BtnYesLost" : "Main/BtnYes");
+    engine::Button* no = Require<engine::Button>(replay ? "Main/BtnNoLost" : "Main/BtnNo");
+    if (replay) txt_heartPrice = Require<engine::Text>("Main/BtnYesLost/Price");
     if (bindingFailed()) return;
     engine::Handle<PopupPause> self(this);
-    yes->onClick.AddListener([self] {
-        if (self) self->btnYes();
+    yes->onClick.AddListener([self, replay] {
+        if (!self) return;
+        if (replay) self->btnYesLost();
+        else self->btnYes();
     });
-    no->onClick.AddListener([self] {
-        if (self) self->btnNo();
+    no->onClick.AddListener([self, replay] {
+        if (!self) return;
+        if (replay) self->btnNoLost();
+        else self->btnNo();
     });
 }
 
@@ -48,6 +58,7 @@ void PopupPause::OnEnable() {
         if (imgBlack) imgBlack->transform()->SetLocalScale({1.2f, 1.2f, 1.f});
         transform()->SetLocalScale({0.85f, 0.85f, 1.f});
     }
+    if (txt_heartPrice) txt_heartPrice->SetText(std::to_string(GameSetting::priceBuyHeart));
 }
 
 void PopupPause::ShowWarning() {
@@ -83,6 +94,28 @@ void PopupPause::btnNo() {
     gameObject()->SetActive(false);
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->onShowGamePause();
     GameSetting::isPauseGame = true;
+}
+
+void PopupPause::btnYesLost() {
+    const int gems = GameConstan::GetGem();
+    if (gems < GameSetting::priceBuyHeart) {
+        UIController* ui = UIController::Instance();
+        if (!ui) return;
+        if (!GameConstan::HasInternet()) ui->InitUINoInternetEvent();
+        else ui->InitShopAI(GameSetting::priceBuyHeart - gems);
+        return;
+    }
+    PlayNormalClick();
+    GameConstan::AddHeart(1);
+    GameConstan::MinusGems("BuyHeart", "Popup_Pause", GameSetting::priceBuyHeart, true);
+    gameObject()->SetActive(false);
+    if (GameLost* replay = GameLost::Instance()) replay->Replay();
+}
+
+void PopupPause::btnNoLost() {
+    PlayNormalClick();
+    if (GameLost* replay = GameLost::Instance()) replay->BackMap();
+    StartRoutine(WaitSefltDestroy());
 }
 
 void PopupPause::HideWarning() { StartRoutine(WaitSefltDestroy()); }

@@ -1,6 +1,7 @@
 #pragma once
-// The quit-level warning shown from the pause popup: Yes leaves the level for a heart (none while
-// unlimited hearts run), No brings a fresh pause popup back with the level still paused.
+// The yes-or-no warning of two templates. From the pause popup: Yes leaves the level for a heart
+// (none while unlimited hearts run), No brings a fresh pause popup back with the level still paused.
+// From the replay popup without a heart: Yes buys a heart for gems and replays, No goes to the map.
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -19,11 +20,14 @@ public:
 
     engine::Handle<engine::Image> imgBlack;
     engine::Handle<engine::Text> txtLevel;
+    engine::Handle<engine::Text> txt_heartPrice;  // the replay template only
 
     void ShowWarning();
     void HideWarning();
     void btnYes();
     void btnNo();
+    void btnYesLost();
+    void btnNoLost();
 
     void Awake() override;
     void OnEnable() override;

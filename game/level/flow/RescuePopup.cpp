@@ -258,6 +258,12 @@ void RescuePopup::GiveUp() {
     LoseLevel();
 }
 
+void RescuePopup::LoseLevel() {
+    if (GameManage* level = GameManage::Instance()) level->InitGameLose(1);
+    NeedFlag() = false;
+    HidePopup(false);
+}
+
 void RescuePopup::HidePopup(bool restoreAudio) {
     if (restoreAudio) GameSetting::PlayAllAudio();
     if (imgBlack) imgBlack->gameObject()->SetActive(false);

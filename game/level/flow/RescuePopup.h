@@ -51,8 +51,11 @@ public:
     void OnDisable() override;
 
 protected:
+    // What sets one rescue apart from the others; the rest of the popup is shared.
     struct Kind {
         BOOST_TYPE booster;
+        int* price;              // gems of one rescue booster
+        bool* needFlag;          // up while the popup waits for the player's answer
         int adRow;               // row of the free-booster-by-advertisement table
         const char* adCounter;   // preference of the free rescues taken today
         const char* placement;   // advertisement placement and location
@@ -62,14 +65,15 @@ protected:
         const char* spendDetail;
     };
     virtual const Kind& kind() const = 0;
-    virtual int Price() const = 0;
-    virtual bool& NeedFlag() const = 0;
+    int Price() const { return *kind().price; }
+    bool& NeedFlag() const { return *kind().needFlag; }
     virtual void FillLabels() = 0;
     // The rescue of a booster (owned, bought or granted); false when there is no level to resume.
     virtual bool ApplyBoosterRescue() = 0;
     virtual bool ApplyFreeRescue(int reward) = 0;
-    // Ends the level as lost after the give-up check found nothing at stake.
-    virtual void LoseLevel() = 0;
+    // Ends the level as lost after the give-up check found nothing at stake: by default the level
+    // ran out of customers or time.
+    virtual void LoseLevel();
     // Takes the popup down; the loss path keeps the music off.
     virtual void HidePopup(bool restoreAudio);
     // Gems short of the price.
@@ -86,4 +90,24 @@ private:
     bool bound_ = false;
     bool adInFlight_ = false;
     bool closing_ = false;
+};
+
+// A rescue popup of kind `Popup`: the one open at a time is reachable while it is active.
+template <class Popup>
+class RescuePopupOf : public RescuePopup {
+public:
+    void OnEnable() override {
+        open_ = engine::Handle<Popup>(static_cast<Popup*>(this));
+        RescuePopup::OnEnable();
+    }
+    void OnDisable() override {
+        if (open_.get() == this) open_ = {};
+        RescuePopup::OnDisable();
+    }
+
+protected:
+    static Popup* Open() { return open_.get(); }
+
+private:
+    static inline engine::Handle<Popup> open_;
 };

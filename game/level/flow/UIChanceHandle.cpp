@@ -31,15 +31,9 @@ void UIChanceHandle::Awake() {
 }
 
 void UIChanceHandle::OnEnable() {
-    instance_ = engine::Handle<UIChanceHandle>(this);
     GameSetting::OnPauseGame();
-    RescuePopup::OnEnable();
+    RescuePopupOf::OnEnable();
     OnSetContent(levelType);
-}
-
-void UIChanceHandle::OnDisable() {
-    if (instance_.get() == this) instance_ = {};
-    RescuePopup::OnDisable();
 }
 
 void UIChanceHandle::OnSetContent(int type) {
@@ -50,13 +44,10 @@ void UIChanceHandle::OnSetContent(int type) {
 }
 
 const RescuePopup::Kind& UIChanceHandle::kind() const {
-    static const Kind k{BOOST_TYPE::BOOST9, 3, "FREE_2ND_CHANCE_ADS_QUANTITY", "2ndChance", "Ads2ndChance",
+    static const Kind k{BOOST_TYPE::BOOST9, &GameSetting::PriceBoost_9, &GameSetting::isNeedBoostChance, 3, "FREE_2ND_CHANCE_ADS_QUANTITY", "2ndChance", "Ads2ndChance",
                         "SecondChance", "BUY_BOOST_2nd", "Buy1_boost_2nd"};
     return k;
 }
-
-int UIChanceHandle::Price() const { return GameSetting::PriceBoost_9; }
-bool& UIChanceHandle::NeedFlag() const { return GameSetting::isNeedBoostChance; }
 
 void UIChanceHandle::FillLabels() {
     if (bindingFailed()) return;

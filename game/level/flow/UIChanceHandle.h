@@ -10,9 +10,9 @@ namespace engine {
 class Text;
 }
 
-class UIChanceHandle : public RescuePopup {
+class UIChanceHandle : public RescuePopupOf<UIChanceHandle> {
 public:
-    static UIChanceHandle* Instance() { return instance_.get(); }
+    static UIChanceHandle* Instance() { return Open(); }
 
     // NO_BURN 4, NO_RECYLE 5 or NO_CUSTOMER_LEAVE 6; other values leave the content as it is.
     int levelType = 0;
@@ -22,18 +22,12 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     const Kind& kind() const override;
-    int Price() const override;
-    bool& NeedFlag() const override;
     void FillLabels() override;
     void OnGemsShort(int gems) override;
     bool ApplyBoosterRescue() override;
     bool ApplyFreeRescue(int reward) override;
     void LoseLevel() override;
-
-private:
-    static inline engine::Handle<UIChanceHandle> instance_;
 };

@@ -6,6 +6,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -15,10 +16,13 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "level/flow/GameLost.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/PopupPause.h"
 #include "level/flow/LossPopups.h"
 #include "level/flow/UIChanceHandle.h"
+#include "level/flow/UIDynamicOfferBoostHandle.h"
+#include "shop/MaxController.h"
 #include "level/play/CustomerObject.h"
 
 REGISTER_COMPONENT(UIGameplayManager);
@@ -112,6 +116,8 @@ void UIGameplayManager::onShowLevelFail() {
     lastPopup_ = "LevelFailed";
     ++popupsShown_;
     if (engine::GameObject* popup = LossPopups::Kept(*this, "Prefab/LevelFailed")) popup->SetActive(true);
+    // The level-failed popup has cleared the flag as it opened; the offer goes over it.
+    CheckCanInitDynamicOfferBoost();
 }
 void UIGameplayManager::onShowGamePause() {
     lastPopup_ = "GamePause";
@@ -123,6 +129,77 @@ void UIGameplayManager::onShowWarningPause() {
     engine::GameObject* shown = ShowKept(warningPause, "UI/Gameplay/WarningPause");
     if (auto* warning = shown ? shown->GetComponent<PopupPause>() : nullptr) warning->ShowWarning();
 }
+void UIGameplayManager::onShowGameLose() {
+    lastPopup_ = "GameLose";
+    ++popupsShown_;
+    LossPopups::ShowGameLose();
+}
+
+void UIGameplayManager::onShowWarningLose() {
+    engine::GameObject* shown = ShowKept(warningLost, "UI/Gameplay/WarningReply");
+    if (auto* warning = shown ? shown->GetComponent<PopupPause>() : nullptr) warning->ShowWarning();
+}
+
+namespace {
+
+// A pre-level booster can be offered once unlocked while the player holds none of it.
+bool CanOffer(int boostId) {
+    int unlock = 0;
+    BOOST_TYPE kind = BOOST_TYPE::BOOST1;
+    switch (boostId) {
+        case 1: unlock = GameSetting::lvUnlockBoost_1; kind = BOOST_TYPE::BOOST1; break;
+        case 3: unlock = GameSetting::lvUnlockBoost_3; kind = BOOST_TYPE::BOOST3; break;
+        case 6: unlock = GameSetting::lvUnlockBoost_6; kind = BOOST_TYPE::BOOST6; break;
+        case 26: unlock = GameSetting::lvUnlockBoost_26; kind = BOOST_TYPE::BOOST26; break;
+        default: return false;
+    }
+    const bool unlocked = GameSetting::Num_Levels >= unlock ||
+                          GameSetting::HasTutorial("TUTORIAL_BOOST_" + std::to_string(boostId));
+    DataManager* data = DataManager::GetInstance();
+    return unlocked && data && data->m_DataCurrency().GetBoost(kind) < 1;
+}
+
+// The booster the cause of the loss calls for; 0 for none.
+int BoosterForLoss() {
+    const auto fastOrHand = [] { return CanOffer(6) ? 6 : CanOffer(26) ? 26 : 0; };
+    const auto only = [](int id) { return CanOffer(id) ? id : 0; };
+    if (GameSetting::Condition_Level == 1 && GameSetting::isItemRecebin) return only(1);
+    if (GameSetting::Condition_Level == 2 && GameSetting::isItemFire) return only(1);
+    if (GameSetting::Condition_Level == 3 && GameSetting::isHungry) return fastOrHand();
+    if (GameSetting::Type_Level == 1 && GameSetting::Current_Coins < GameSetting::GOAL) return only(3);
+    if (GameSetting::Type_Level == 2 && GameSetting::Current_Dishes < GameSetting::GOAL) return fastOrHand();
+    if (GameSetting::Type_Level == 3 && GameSetting::Current_Likes < GameSetting::GOAL) return fastOrHand();
+    return 0;
+}
+
+}  // namespace
+
+void UIGameplayManager::CheckCanInitDynamicOfferBoost() {
+    if (!GameConstan::HasInternet() || GameConstan::GetGem() > 20) return;
+    if (!MaxController::Instance()->IsRewardedAdReady()) return;
+    if (const int boostId = BoosterForLoss()) ShowDynamicOffer(boostId);
+}
+
+void UIGameplayManager::ShowDynamicOffer(int boostId) {
+    UIDynamicOfferBoostHandle::CountLoseLevel();
+    if (!UIDynamicOfferBoostHandle::CheckPackToShow()) return;
+    is_show_dynamic_offer = true;
+    if (!_uiLoseOffer) {
+        _uiLoseOffer = engine::Handle<engine::GameObject>(LossPopups::Kept(*this, "UI/Gameplay/UIDynamicOfferBoost"));
+        if (!_uiLoseOffer) return;
+        _uiLoseOffer->SetActive(false);
+    }
+    auto* offer = _uiLoseOffer->GetComponent<UIDynamicOfferBoostHandle>();
+    if (!offer) return;
+    if (UIDynamicOfferBoostHandle::is_show_pack_ads) offer->InitADS(boostId);
+    else if (UIDynamicOfferBoostHandle::is_show_pack_iap) offer->InitIAP(boostId);
+    // Above the level-failed popup it comes after.
+    _uiLoseOffer->transform()->SetAsLastSibling();
+    _uiLoseOffer->SetActive(true);
+    lastPopup_ = "UIDynamicOfferBoost";
+    ++popupsShown_;
+}
+
 void UIGameplayManager::CountTimePlayLevel() {
     playSeconds_ = 0.f;
     playClockRunning_ = true;

@@ -42,7 +42,19 @@ public:
     void onShowGamePause();
     // The quit warning ("UI/Gameplay/WarningPause"), built once and kept.
     void onShowWarningPause();
-    engine::Handle<engine::GameObject> uiGamePause, warningPause;
+    // The replay popup after a loss ("UI/Gameplay/GameLose"), built once and kept.
+    void onShowGameLose();
+    // The heart warning of a replay without a heart ("UI/Gameplay/WarningReply"), built once and kept.
+    void onShowWarningLose();
+    engine::Handle<engine::GameObject> uiGamePause, warningPause, warningLost;
+
+    // After a loss: offers the missing pre-level booster that would have helped, when the player is
+    // online, holds at most 20 gems and an advertisement is ready.
+    void CheckCanInitDynamicOfferBoost();
+    // Counts the loss and opens the dynamic booster offer for `boostId` when the count allows it.
+    void ShowDynamicOffer(int boostId);
+    // Set while the dynamic booster offer is open; the level-failed popup clears it as it opens.
+    bool is_show_dynamic_offer = false;
     // The rating prompt "UI/Gameplay/Rate".
     void onShowRate();
     // The welcome-offer chain on leaving a level; it ends in CheckBackMap when no offer is shown.
@@ -77,6 +89,7 @@ private:
     void PlaceKitchen();
 
     engine::Handle<engine::GameObject> _uiGamewin;
+    engine::Handle<engine::GameObject> _uiLoseOffer;
     engine::Handle<engine::GameObject> _uiRate;
     std::string lastPopup_;
     int popupsShown_ = 0;

@@ -22,6 +22,7 @@
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
 #include "level/flow/UIChanceHandle.h"
+#include "level/flow/UIDynamicOfferBoostHandle.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
@@ -460,6 +461,16 @@ bool AutoPlayer::AnswerLossPopup() {
                                                            {OpenPopup<UIChanceHandle>(), GameSetting::PriceBoost_9}};
     for (const auto& [rescue, price] : rescues)
         if (rescue && AnswerRescue(rescue, price)) return true;
+    // The booster offer after a loss is for the next try, which the bot does not play: close it.
+    if (engine::GameObject* offer = OpenPopup<UIDynamicOfferBoostHandle>()) {
+        engine::GameObject* close = ActiveChild(offer, "MainAds/BtnClose");
+        if (!close) close = ActiveChild(offer, "MainIAP/BtnClose");
+        if (close && TapObject(close)) {
+            ++rescuesDeclined_;
+            driver_.RunFor(0.1);
+            return true;
+        }
+    }
     if (engine::GameObject* failed = OpenPopup<LevelFailed>()) {
         engine::GameObject* close = ActiveChild(failed, "Panel/BtnCloseRed");
         if (!close) close = ActiveChild(failed, "Panel/BtnClose");

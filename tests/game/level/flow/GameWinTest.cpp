@@ -7,9 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Attribution.h"
+#include "core/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/UIGameplayManager.h"
+#include "data/database/ConnectDB.h"
+#include "engine/platform/Clock.h"
+#include "engine/services/Ads.h"
+#include "support/InternetSwitch.h"
 #include "support/LevelFixture.h"
 
 namespace {
@@ -151,6 +158,119 @@ TEST_F(WinRecord, MilestoneLevelReportsItsToken) {
     const auto sent = engine::Attribution::Recent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].token, "zh5bmc");
+}
+
+// Doubling the coins by an advertisement: offered by the world-1 level, the double-coin booster,
+// the cooldown and the daily quota; the doubling grants the level's coins once more, once.
+class WinDoubling : public WinRecord {
+protected:
+    void SetUp() override {
+        WinRecord::SetUp();
+        internet.Place(*driver);
+        engine::Ads::SetOutcome(engine::AdOutcome::Complete);
+        ConnectDB::LoadFreeBoostAdsData();
+        World().SetUnlockState(GameSetting::LEVEL_UNLOCK_X2COIN_GAMEWIN);
+    }
+    static int Quota() { return ConnectDB::_tableFreeBoostAds->at(6).Quantity; }
+    static int CooldownMinutes() { return ConnectDB::_tableFreeBoostAds->at(6).Time; }
+    static bool Offered(GameWin* screen) { return screen->btnAdsX2Coin->gameObject()->activeInHierarchy(); }
+    testsupport::InternetSwitch internet;
+};
+
+struct DoublingCase {
+    const char* name;
+    int levelBelowUnlock, watchedToday;
+    bool boosterUsed, cooling, offered;
+};
+class DoublingOffer : public WinDoubling, public ::testing::WithParamInterface<DoublingCase> {};
+
+TEST_P(DoublingOffer, ShowsTheButtonWhenTheRulesAllow) {
+    const DoublingCase& c = GetParam();
+    ASSERT_GT(Quota(), 0);
+    World().SetUnlockState(GameSetting::LEVEL_UNLOCK_X2COIN_GAMEWIN - c.levelBelowUnlock);
+    engine::Prefs::SetInt("ADS_GAMEWIN", c.watchedToday < 0 ? Quota() : c.watchedToday);
+    GameSetting::isDoubleCoin = c.boosterUsed;
+    if (c.cooling) engine::Prefs::SetString("ADS_GAMEWIN_TIME_1", GameSetting::ConvertTimeToString(engine::Clock::Now()));
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Offered(screen), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DoublingOffer,
+                         ::testing::Values(DoublingCase{"Offered", 0, 0, false, false, true},
+                                           DoublingCase{"LevelTooLow", 1, 0, false, false, false},
+                                           DoublingCase{"DoubleCoinBoosterUsed", 0, 0, true, false, false},
+                                           DoublingCase{"CoolingDown", 0, 0, false, true, false},
+                                           DoublingCase{"QuotaReached", 0, -1, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WinDoubling, WatchedAdvertisementDoublesTheCoinsOnce) {
+    const int coinsBefore = GameConstan::GetCoin(false, 1);
+    GameSetting::CountWin = 3;
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Offered(screen));
+    ASSERT_TRUE(driver->Tap(screen->btnAdsX2Coin->gameObject()));
+    driver->RunFor(0.5);
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coinsBefore + 80);
+    EXPECT_EQ(GameSetting::Current_Coins, 80);
+    EXPECT_EQ(GameSetting::CountWin, 0);
+    EXPECT_EQ(engine::Prefs::GetInt("ADS_GAMEWIN", 0), 1);
+    EXPECT_TRUE(engine::Prefs::HasKey("ADS_GAMEWIN_TIME_1"));
+    EXPECT_FALSE(Offered(screen));
+    EXPECT_EQ(screen->txtCoinTotal->text, "80");
+    screen->WatchAdsGamewin();  // a press that lands before the button hides
+    driver->RunFor(0.5);
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coinsBefore + 80);
+}
+
+TEST_F(WinDoubling, UnfinishedAdvertisementOrNoConnectionDoublesNothing) {
+    const int coinsBefore = GameConstan::GetCoin(false, 1);
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    engine::Ads::SetOutcome(engine::AdOutcome::Skipped);
+    ASSERT_TRUE(driver->Tap(screen->btnAdsX2Coin->gameObject()));
+    driver->RunFor(0.5);
+    internet.Set(false);
+    engine::Ads::SetOutcome(engine::AdOutcome::Complete);
+    ASSERT_TRUE(driver->Tap(screen->btnAdsX2Coin->gameObject()));
+    driver->RunFor(0.5);
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coinsBefore + 40);
+    EXPECT_EQ(engine::Prefs::GetInt("ADS_GAMEWIN", 0), 0);
+    EXPECT_TRUE(Offered(screen));
+}
+
+// The cooldown ends at the first win screen after its minutes; an unreadable time keeps it.
+TEST_F(WinDoubling, CooldownEndsAfterItsMinutes) {
+    const engine::DateTime over = engine::Clock::Now().AddSeconds(-60.0 * (CooldownMinutes() + 1));
+    engine::Prefs::SetString("ADS_GAMEWIN_TIME_1", GameSetting::ConvertTimeToString(over));
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(engine::Prefs::HasKey("ADS_GAMEWIN_TIME_1"));
+    EXPECT_TRUE(Offered(screen));
+
+    screen->gameObject()->SetActive(false);
+    GameWin::ForgetRecordedWin();
+    engine::Prefs::SetString("ADS_GAMEWIN_TIME_1", "soon");
+    ASSERT_NE(OpenWin(), nullptr);
+    EXPECT_EQ(engine::Prefs::GetString("ADS_GAMEWIN_TIME_1"), "soon");
+    EXPECT_FALSE(Offered(screen));
+}
+
+// The continue tap flies the coins to the mini top bar, which lands them.
+TEST_F(WinDoubling, ContinueFliesTheCoinsToTheTopBar) {
+    int landed = 0;
+    engine::GameObject* owner = Object("CoinListener");
+    EventDispatcher::Instance().AddListener(
+        EventName::AnimCoinTopbar, EventHandler::Of(owner, "landed", [&](EventName, const std::any&) { ++landed; }), 0);
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    TapContinue(screen);
+    driver->RunFor(1.0);
+    EXPECT_EQ(landed, 0) << "the coins are still in the air";
+    EXPECT_FALSE(engine::FindObjectsOfType<engine::Image>().empty());
+    driver->RunUntil([] { return GameWin::Instance() == nullptr; }, 10);
+    EXPECT_EQ(landed, 1);
 }
 
 }  // namespace

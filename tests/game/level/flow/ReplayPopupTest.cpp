@@ -1,0 +1,233 @@
+// The replay popup after a loss in the real level scene: its booster picks for the next try, the
+// heart check and the heart warning of a replay without a heart, the food-festival points given up
+// on leaving, and the level-failed popup's upgrade suggestion on the second loss in a row.
+#include <string>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/util/TimeUtils.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "level/flow/GameLost.h"
+#include "level/flow/LevelFailed.h"
+#include "level/flow/PopupPause.h"
+#include "level/flow/UIGameplayManager.h"
+#include "level/play/GameManage.h"
+#include "shop/ShopAI.h"
+#include "support/InternetSwitch.h"
+#include "support/LevelBot.h"
+
+namespace {
+
+class ReplayPopup : public testsupport::LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        internet.Place(*driver);
+    }
+    // Restaurant 1's level 1 lost, its replay popup open, with boosters 1 to 26 unlocked.
+    GameLost* LoseAndRetry() {
+        if (!StartLevel(1, 1, 2)) return nullptr;
+        GameSetting::lvUnlockBoost_1 = GameSetting::lvUnlockBoost_3 = GameSetting::lvUnlockBoost_6 = 1;
+        GameSetting::lvUnlockBoost_11 = GameSetting::lvUnlockBoost_26 = 1;
+        GameConstan::SetHeart(3);
+        DataManager::GetInstance()->GetDataWorld(1).SetUnlockState(5);
+        currency().SetGems(30);  // no booster offer over the level-failed popup
+        Lose();
+        for (LevelFailed* f : engine::FindObjectsOfType<LevelFailed>()) Tap(f, "Panel/BtnRetry");
+        GameLost* replay = GameLost::Instance();
+        return replay && replay->gameObject()->activeInHierarchy() ? replay : nullptr;
+    }
+    void Lose() {
+        GameSetting::DestroyAllCus();
+        GameSetting::OnPauseGame();
+        GameManage::Instance()->InitGameLose(1);
+        Frame();
+        Frame();
+    }
+    DataCurrency& currency() { return DataManager::GetInstance()->m_DataCurrency(); }
+    bool Tap(engine::Component* popup, const char* path) {
+        engine::Transform* t = popup->transform()->Find(path);
+        const bool tapped = t && driver->Tap(t->gameObject());
+        Frame();
+        Frame();
+        return tapped;
+    }
+    static std::string Count(GameLost* replay, const char* slot) {
+        engine::Transform* t = replay->transform()->Find(std::string("Panel/Boosters/") + slot + "/Badge/Count");
+        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text && t->gameObject()->activeInHierarchy() ? text->text : "(hidden)";
+    }
+    static bool Open(const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    }
+    testsupport::InternetSwitch internet;
+};
+
+// A pick with stock shows one less and selects; a second tap gives it back. The stock itself waits
+// for the next level's start.
+TEST_F(ReplayPopup, PickingABoosterShowsOneLessAndTakesNothingYet) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    GameSetting::SetTutorial("TUTORIAL_BOOST_6", 1);
+    currency().SetBooster(BOOST_TYPE::BOOST6, 2);
+    replay->gameObject()->SetActive(false);
+    replay->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(Count(replay, "Boost6"), "2");
+    ASSERT_TRUE(Tap(replay, "Panel/Boosters/Boost6"));
+    EXPECT_TRUE(GameSetting::isUsingFaskcook);
+    EXPECT_EQ(replay->currentBoost6, 1);
+    ASSERT_TRUE(Tap(replay, "Panel/Boosters/Boost6"));
+    EXPECT_FALSE(GameSetting::isUsingFaskcook);
+    EXPECT_EQ(Count(replay, "Boost6"), "2");
+    EXPECT_EQ(currency().Boost6(), 2);
+}
+
+TEST_F(ReplayPopup, BoosterNotReadyOrNotHeldIsNotPicked) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    currency().SetBooster(BOOST_TYPE::BOOST1, 3);
+    // Booster 1 is ready only once its tutorial is done.
+    ASSERT_TRUE(Tap(replay, "Panel/Boosters/Boost1"));
+    EXPECT_FALSE(GameSetting::isNofire);
+    // Booster 26 is ready by the level reached; with none held the shop opens on the booster tab.
+    currency().SetBooster(BOOST_TYPE::BOOST26, 0);
+    replay->gameObject()->SetActive(false);
+    replay->gameObject()->SetActive(true);
+    Frame();
+    ASSERT_TRUE(Tap(replay, "Panel/Boosters/Boost26"));
+    EXPECT_FALSE(GameSetting::useBoost26);
+    EXPECT_TRUE(Open("Shop"));
+    EXPECT_TRUE(replay->gameObject()->activeInHierarchy());
+}
+
+TEST_F(ReplayPopup, UnlimitedBoosterIsPickedAndHeldWhileItRuns) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    GameSetting::SetTutorial("TUTORIAL_BOOST_1", 1);
+    currency().SetBoost1_Inf(TimeUtils::GetStableServerTime().AddSeconds(100000).ToString());
+    RunFor(1.2);
+    EXPECT_TRUE(GameSetting::isNofire);
+    engine::Transform* timer = replay->transform()->Find("Panel/Boosters/Boost1/Time/Text");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->gameObject()->GetComponent<engine::Text>()->text.back(), 'h') << "days and hours";
+    ASSERT_TRUE(Tap(replay, "Panel/Boosters/Boost1"));
+    EXPECT_TRUE(GameSetting::isNofire) << "a running unlimited booster cannot be put back";
+    currency().SetBoost1_Inf("");
+    RunFor(1.2);
+    EXPECT_FALSE(GameSetting::isNofire);
+}
+
+// The heart timer decides whether a heart comes back before the replay.
+struct HeartCase {
+    const char* name;
+    int minutesAgo;
+    bool replays;
+};
+class ReplayHeart : public ReplayPopup, public ::testing::WithParamInterface<HeartCase> {};
+
+TEST_P(ReplayHeart, ReplaysOrWarns) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    GameConstan::SetHeart(0);
+    currency().SetTimeHeart(TimeUtils::GetStableServerTime().AddSeconds(-60.0 * GetParam().minutesAgo).ToString());
+    ASSERT_TRUE(Tap(replay, "Panel/BtnPlay"));
+    EXPECT_EQ(Open("WarningReply"), !GetParam().replays);
+    EXPECT_EQ(GameConstan::GetHeart(), GetParam().replays ? 1 : 0);
+    // A replay loads the level anew, the popup with it.
+    if (GetParam().replays) EXPECT_TRUE(RunUntil([] { return GameManage::Instance() && GameSetting::isStartGame; }, 30));
+    else EXPECT_TRUE(replay->gameObject()->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, ReplayHeart,
+                         ::testing::Values(HeartCase{"FortyMinutesAgo", 40, true}, HeartCase{"TenMinutesAgo", 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReplayPopup, HeartWarningSellsAHeartForGemsAndReplays) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    GameConstan::SetHeart(0);
+    currency().SetTimeHeart("");
+    GameSetting::priceBuyHeart = 12;
+    currency().SetGems(11);
+    ASSERT_TRUE(Tap(replay, "Panel/BtnPlay"));
+    PopupPause* warning = PopupPause::Instance();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_TRUE(Open("WarningReply"));
+    EXPECT_EQ(warning->txt_heartPrice->text, "12");
+    ASSERT_TRUE(Tap(warning, "Main/BtnYesLost"));
+    EXPECT_EQ(GameConstan::GetGem(), 11) << "short of gems nothing is bought";
+    EXPECT_EQ(GameConstan::GetHeart(), 0);
+    EXPECT_TRUE(Open("WarningReply"));
+    // The small gem shop opened for the shortfall; the player closes it.
+    auto shops = engine::FindObjectsOfType<ShopAI>();
+    ASSERT_EQ(shops.size(), 1u);
+    engine::Destroy(shops.front()->gameObject());
+    Frame();
+
+    currency().SetGems(12);
+    ASSERT_TRUE(Tap(warning, "Main/BtnYesLost"));
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    EXPECT_FALSE(Open("WarningReply"));
+    EXPECT_TRUE(RunUntil([] { return GameManage::Instance() && GameSetting::isStartGame; }, 30));
+    EXPECT_EQ(GameConstan::GetHeart(), 1) << "the bought heart is the next loss's";
+}
+
+// Leaving the lost level gives up the points above the last food-festival step reached.
+struct FestCase {
+    const char* name;
+    int points, expected;
+};
+class FoodFestOnLeaving : public ReplayPopup, public ::testing::WithParamInterface<FestCase> {};
+
+TEST_P(FoodFestOnLeaving, PointsFallBackToTheLastStep) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    ConnectDB::FoodFestData.Point1 = 10;
+    ConnectDB::FoodFestData.Point2 = 20;
+    ConnectDB::FoodFestData.Point3 = 30;
+    DataCommon& common = DataManager::GetDataModel()->common;
+    common.SetScoreFoodFest(GetParam().points);
+    ASSERT_TRUE(Tap(replay, "Panel/BtnClose"));
+    EXPECT_EQ(common.ScoreFoodFest(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FoodFestOnLeaving,
+                         ::testing::Values(FestCase{"BelowTheFirst", 9, 0}, FestCase{"OneBelowTheSecond", 19, 10},
+                                           FestCase{"OnTheSecond", 20, 20}, FestCase{"PastTheThird", 35, 35}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The second loss in a row of one level and stage suggests the upgrades a second later; a loss of
+// another level in between starts the pairing again.
+TEST_F(ReplayPopup, SecondLossInARowSuggestsTheUpgrades) {
+    ASSERT_TRUE(StartLevel(1, 1, 2));
+    DataManager* data = DataManager::GetInstance();
+    data->GetDataWorld(1).SetUnlockState(GameSetting::LEVEL_AUTOSHOW_UPGRADE);
+    data->GetDataRes(2).SetUnlockRes("Ok");
+    currency().SetGems(30);
+    LevelFailed::LastLevelLose.clear();
+    Lose();
+    RunFor(1.5);
+    EXPECT_FALSE(Open("UIUpgrade"));
+    for (LevelFailed* f : engine::FindObjectsOfType<LevelFailed>()) f->Hide();
+    Frame();
+    GameSetting::Num_Levels = 2;
+    UIGameplayManager::Instance()->onShowLevelFail();
+    RunFor(1.5);
+    EXPECT_FALSE(Open("UIUpgrade")) << "another level broke the pair";
+    for (LevelFailed* f : engine::FindObjectsOfType<LevelFailed>()) f->Hide();
+    Frame();
+    UIGameplayManager::Instance()->onShowLevelFail();
+    RunFor(0.5);
+    EXPECT_FALSE(Open("UIUpgrade"));
+    RunFor(0.7);
+    EXPECT_TRUE(Open("UIUpgrade"));
+}
+
+}  // namespace
