@@ -16,6 +16,10 @@ struct GameSettingTutorial {
 
     static int GetScoreDailyTask(int idTask);
     static void AddScoreDailyTask(int idTask, int amount);
+    // A level raises scores on every serve; while held, they stay in memory (reads see them) and
+    // reach the store once, when FlushDailyTaskWrites runs at the level's end.
+    static void HoldDailyTaskWrites();
+    static void FlushDailyTaskWrites();
     // Rebuilds LstDailyObj from today's shown tasks, best progress first, claimed ones last.
     static void OnSetdataDailyTask();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "core/state/GameSetting.h"
@@ -10,14 +11,41 @@
 #include "data/stores/DailyTaskNotice.h"
 #include "engine/platform/Log.h"
 
+namespace {
+
+// Scores raised while a level holds the writes, by task; they are read before the store's.
+struct HeldScores {
+    bool holding = false;
+    std::map<int, int> scores;
+};
+HeldScores& Held() {
+    static HeldScores held;
+    return held;
+}
+
+std::string ScoreKey(int idTask) { return "ScoreTask" + std::to_string(idTask); }
+
+}  // namespace
+
 int GameSettingTutorial::GetScoreDailyTask(int idTask) {
-    return DataUtils::GetInt("ScoreTask" + std::to_string(idTask), 0);
+    if (auto it = Held().scores.find(idTask); it != Held().scores.end()) return it->second;
+    return DataUtils::GetInt(ScoreKey(idTask), 0);
+}
+
+void GameSettingTutorial::HoldDailyTaskWrites() { Held().holding = true; }
+
+void GameSettingTutorial::FlushDailyTaskWrites() {
+    HeldScores& held = Held();
+    held.holding = false;
+    for (const auto& [idTask, score] : held.scores) DataUtils::SetInt(ScoreKey(idTask), score);
+    held.scores.clear();
 }
 
 void GameSettingTutorial::AddScoreDailyTask(int idTask, int amount) {
     const long long sum = static_cast<long long>(GetScoreDailyTask(idTask)) + amount;
     const long long bounded = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    DataUtils::SetInt("ScoreTask" + std::to_string(idTask), static_cast<int>(bounded));
+    if (Held().holding) Held().scores[idTask] = static_cast<int>(bounded);
+    else DataUtils::SetInt(ScoreKey(idTask), static_cast<int>(bounded));
     if (DailyTaskNotice::OnScoreChanged) DailyTaskNotice::OnScoreChanged();
     OnSetdataDailyTask();
 }

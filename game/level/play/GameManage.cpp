@@ -128,8 +128,9 @@ void GameManage::OnEnable() {
 }
 
 void GameManage::Start() {
-    // Serves raise achievement scores often; they reach the store when the level ends or is left.
+    // Serves raise achievement and daily-task scores often; they reach the store when the level ends or is left.
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().HoldWrites();
+    GameSettingTutorial::HoldDailyTaskWrites();
     Cus_Index = engine::Random::Range(0, std::max(1, MaxObjCus));
     if (!GameSettingTutorial::HasTutorial("Tutorial11")) engine::Analytics::LogEvent("StartLevel1");
     BindKitchenLists();
@@ -139,6 +140,7 @@ void GameManage::Update() { SwitchOffExpiredBoosters(); }
 
 void GameManage::OnDisable() {
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().FlushWrites();
+    GameSettingTutorial::FlushDailyTaskWrites();
     CancelInvoke("CheckInitCus");
     CancelInvoke("pauseCookingAnim");
     SceneSingleton::OnDisable();

@@ -47,9 +47,10 @@ DataSeasonPass* SeasonPassStore() {
 
 bool IsOk(const std::string& text) { return text == "OK"; }
 
-// The level's achievement progress is on disk before its result shows.
+// The level's achievement and daily-task progress is on disk before its result shows.
 void FlushAchievements() {
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().FlushWrites();
+    GameSettingTutorial::FlushDailyTaskWrites();
 }
 
 bool PassCounts() { return GameData::OnGetLevel(1) >= GameSetting::LEVEL_UNLOCK_SSP; }

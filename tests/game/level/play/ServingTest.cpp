@@ -3,6 +3,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
 #include "data/database/Common.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataSyncUtils.h"
@@ -132,6 +133,30 @@ TEST_F(Serving, AchievementProgressReachesTheStoreAtTheLevelsEnd) {
     EXPECT_NE(engine::Prefs::GetString("achi").find(R"("24":{"id":24,"score":2,)"), std::string::npos);
     EXPECT_NE(DataSyncUtils::ToJsonLite().find("[24,2,"), std::string::npos);
 }
+
+// Daily-task scores raised by serves stay in memory during the level and reach the store when it
+// ends, whether it is won or left.
+class ServingDailyTask : public Serving, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ServingDailyTask, ScoresReachTheStoreWhenTheLevelEnds) {
+    const bool won = GetParam();
+    const int before = GameSettingTutorial::GetScoreDailyTask(14);
+    for (int i = 0; i < 2; ++i) {
+        Seated(2);
+        Serve(Donut);
+        RunFor(0.5);
+    }
+    ASSERT_EQ(GameSettingTutorial::GetScoreDailyTask(14), before + 2);
+    EXPECT_FALSE(engine::Prefs::HasKey("ScoreTask14"));
+
+    if (won) gm->InitGameWin();
+    else engine::DestroyImmediate(gm->gameObject());
+    EXPECT_EQ(engine::Prefs::GetInt("ScoreTask14", -1), before + 2);
+    GameSettingTutorial::AddScoreDailyTask(14, 1);  // no longer held: written at once
+    EXPECT_EQ(engine::Prefs::GetInt("ScoreTask14", -1), before + 3);
+}
+INSTANTIATE_TEST_SUITE_P(Ends, ServingDailyTask, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Won" : "Left"; });
 
 // The fast-service booster serves one customer directly: each dish paid, no combo.
 TEST_F(Serving, DirectServeOfTheFastServicePaysEachDish) {
