@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/rows/ResMap.h"
-#include "engine/platform/Prefs.h"
+#include "level/play/LevelEntry.h"
 #include "map/MapData.h"
 
 namespace {
@@ -31,16 +31,10 @@ LevelRestaurant::Restaurant BuiltIn(int id) {
 
 }  // namespace
 
-int LevelRestaurant::Of(int world, int level) {
-    switch (world) {
-        case 1: return level <= 10 ? 1 : level <= 30 ? 2 : level <= 60 ? 3 : 4;
-        case 2: return level <= 30 ? 5 : level <= 60 ? 6 : level <= 90 ? 7 : 8;
-        case 3: return level <= 40 ? 9 : level <= 80 ? 10 : 11;
-        default: return 0;
-    }
-}
+int LevelRestaurant::Of(int world, int level) { return LevelEntry::RestaurantOf(world, level); }
 
 int LevelRestaurant::MapEnd(int world) {
+    if (const int levels = MapData::LevelsOfWorld(world); levels > 0) return levels;
     WorldShape shape{};
     return Shape(world, shape) ? shape.levels : 0;
 }
@@ -74,8 +68,5 @@ int LevelRestaurant::FirstOfWorld(int world) {
 
 bool LevelRestaurant::ContentReady(int restaurant) {
     if (restaurant >= 1 && restaurant <= 4) return true;
-    // A later restaurant's bundle records its installed version under "QD_BundleRes" + id.
-    const std::string installed = engine::Prefs::GetString("QD_BundleRes" + std::to_string(restaurant), "");
-    const std::string announced = engine::Prefs::GetString("versionDownRes" + std::to_string(restaurant), "");
-    return !installed.empty() && installed == announced;
+    return ResMap::IsContentPresent(restaurant);
 }

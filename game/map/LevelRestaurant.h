@@ -12,8 +12,8 @@ struct LevelRestaurant {
         int Status = 1;       // 1 open, anything else coming soon
     };
 
-    // The restaurant of level `level` of world `world`: world 1 1-10, 11-30, 31-60, 61+; world 2
-    // 1-30, 31-60, 61-90, 91+; world 3 1-40, 41-80, 81+. 0 in any other world.
+    // The restaurant of level `level` of world `world` (the restaurant table's split); 0 past the
+    // world's end or in any other world.
     static int Of(int world, int level);
     // The world's last level on the map: the map table's end when it has the world, else the
     // world's level count (90, 130, 120), else 0.
@@ -23,6 +23,6 @@ struct LevelRestaurant {
     // The first restaurant of a world, 0 for none.
     static int FirstOfWorld(int world);
     // Restaurant 1 is built in, 2 to 4 ship with the program; a later one needs its downloaded
-    // content at the version announced for it.
+    // content at the version announced for it (its row's download key).
     static bool ContentReady(int restaurant);
 };

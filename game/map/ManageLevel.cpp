@@ -112,7 +112,10 @@ float ManageLevel::TargetOf(int index) const {
     return std::clamp((rect->anchoredPosition.y - view->size().y / 2) / travel, 0.f, 1.f);
 }
 
-void ManageLevel::ScrollMap(int index, float seconds) { StartRoutine(Scroll(index, seconds)); }
+void ManageLevel::ScrollMap(int index, float seconds) {
+    StopRoutine(scrolling_);
+    scrolling_ = StartRoutine(Scroll(index, seconds));
+}
 
 engine::Routine ManageLevel::Scroll(int index, float seconds) {
     co_await engine::EndOfFrame();
@@ -143,6 +146,8 @@ void ManageLevel::Scrollmap1(int index) {
         engine::Log::Info("ManageLevel: not found postion " + std::to_string(index));
         return;
     }
+    StopRoutine(scrolling_);
+    is_scrolling_map = false;
     grid->StopMovement();
     grid->SetVerticalNormalizedPosition(target);
 }

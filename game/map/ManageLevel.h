@@ -77,4 +77,6 @@ private:
     void Open(int level);
     std::string overlayPath_;
     int lastAutoLevel_ = 0;
+    // The scroll in progress: a new scroll, or a jump, replaces it instead of being undone by it.
+    engine::RoutineHandle scrolling_{};
 };

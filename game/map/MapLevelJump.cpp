@@ -1,20 +1,16 @@
 #include "map/MapLevelJump.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
+#include "map/ManageLevel.h"
 
 namespace {
 
 constexpr const char* MapViewPath = "Canvas/MapView";
-// Where in the view, from its bottom, the level comes to rest: room above it for what it opens.
-constexpr float RestingShare = 0.35f;
 
 }  // namespace
 
@@ -23,21 +19,14 @@ engine::GameObject* MapLevelJump::LevelButton(int level) {
 }
 
 bool MapLevelJump::ScrollTo(int level, float seconds) {
-    engine::GameObject* button = LevelButton(level);
-    engine::GameObject* view = engine::GameObject::Find(MapViewPath);
-    auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
-    engine::RectTransform* content = scroll ? scroll->contentRect() : nullptr;
-    engine::RectTransform* viewport = view ? view->transform()->AsRect() : nullptr;
-    engine::RectTransform* target = button ? button->transform()->AsRect() : nullptr;
-    if (!content || !viewport || !target) {
+    // The level list owns the map's scrolling; a second way to scroll would fight it.
+    ManageLevel* levels = ManageLevel::Instance();
+    if (!levels || !LevelButton(level)) {
         engine::Log::Warning("Map: cannot scroll to level " + std::to_string(level));
         return false;
     }
-    const float viewHeight = viewport->size().y;
-    const float lowest = -std::max(0.f, content->size().y - viewHeight);
-    const float y = std::clamp(-(target->anchoredPosition.y - viewHeight * RestingShare), lowest, 0.f);
-    if (seconds <= 0.f) content->anchoredPosition.y = y;
-    else engine::Tweens::AnchorPosY(content, y, seconds).SetEase(engine::Ease::OutQuad).SetTarget(content);
+    if (seconds <= 0.f) levels->Scrollmap1(level - 1);
+    else levels->ScrollMap(level - 1, seconds);
     return true;
 }
 

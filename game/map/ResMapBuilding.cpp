@@ -196,6 +196,8 @@ void ResMapBuilding::OnAnimRes(EventName, const std::any& payload) {
                              " keys; no grand opening");
         return;
     }
+    // The tap on the gate opens the restaurant even while its gift had held the ribbon back.
+    MakeGrandOpening();
     Khaitruong* ribbon = grandOpening();
     if (!ribbon || ribbon->tapping) return;
     ribbon->IDRes = id;

@@ -10,11 +10,18 @@
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
 #include "support/InternetSwitch.h"
 
 namespace testsupport {
+
+// Tests that tap the map itself keep the next level's start screen, which the map opens on its own
+// once its chain ends, from covering it. Call it once the map scene is loaded.
+inline void HoldAutoLevelScreen() {
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->isAutoShowLevel = false;
+}
 
 class MapSceneFixture : public EngineTest {
 protected:
@@ -39,6 +46,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
         Frame();
         Frame();
+        HoldAutoLevelScreen();
         UIMapHandle* map = UIMapHandle::Instance();
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(RunUntil([map] { return map->chainRunsDone() > 0 && !map->is_check_show_something; }, 10));

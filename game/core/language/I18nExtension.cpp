@@ -6,4 +6,6 @@ void I18nExtension::SetTextI18n(engine::Text* label, const std::string& key, con
     I18nManager::BindLabel(label, key, paramValues);
 }
 
-std::string I18nExtension::GetTextI18n(const std::string&, const I18nParams&) { return {}; }
+std::string I18nExtension::GetTextI18n(const std::string& term, const I18nParams& paramValues) {
+    return I18nManager::GetTextI18n(term, paramValues);
+}

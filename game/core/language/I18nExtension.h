@@ -8,6 +8,7 @@
 struct I18nExtension {
     static void SetTextI18n(engine::Text* label, const std::string& key, const I18nParams& paramValues = {},
                             bool disableBestFit = false);
-    // Nothing calls it; it answers the empty text.
+    // The term's text in the current language with its parameters filled; empty when the
+    // language lacks it.
     static std::string GetTextI18n(const std::string& term, const I18nParams& paramValues = {});
 };

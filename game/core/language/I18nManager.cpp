@@ -51,7 +51,7 @@ std::string I18nManager::GetCurrentLanguage() const { return engine::Localizatio
 
 void I18nManager::ChangeLanguage(const std::string& NewLanguage) { engine::Localization::SetCurrentLanguage(NewLanguage); }
 
-std::string I18nManager::GetTextI18n(const std::string& term, const I18nParams& paramValues) const {
+std::string I18nManager::GetTextI18n(const std::string& term, const I18nParams& paramValues) {
     std::string text = engine::Localization::GetTranslation(term);
     if (text.empty()) return text;
     for (const auto& [key, value] : paramValues) ReplaceAll(text, "{[" + key + "]}", value);

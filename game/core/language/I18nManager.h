@@ -21,7 +21,7 @@ public:
     std::string GetCurrentLanguage() const;
     void ChangeLanguage(const std::string& NewLanguage);
     // An empty translation stays empty whatever the parameters.
-    std::string GetTextI18n(const std::string& term, const I18nParams& paramValues = {}) const;
+    static std::string GetTextI18n(const std::string& term, const I18nParams& paramValues = {});
     bool CheckTermExist(const std::string& term) const;
 
     // "{[" + name + "]}": the parameter's name as the engine's translation sees it.

@@ -32,6 +32,7 @@
 #include "core/ui/UIController.h"
 #include "effects/AnimationController.h"
 #include "engine/platform/Clock.h"
+#include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
 #include "shop/MaxController.h"
 
@@ -161,11 +162,13 @@ void GameWin::RewardFullStarRes() {
                             "'s full-star reward to");
 }
 
-// The map's level list opens the next group's first level on return; until it can be told so,
-// the full group is marked for it.
+// A group with every star sends the map on to the next group's first level when it comes back.
 void GameWin::AutoShowFirstLevelNextGroup() {
     if (!GameSetting::CheckFullStarGroup(GameSetting::IDWorldMap, GameSetting::Num_LevelsTmp)) return;
-    engine::Log::Info("GameWin: the group of level " + std::to_string(GameSetting::Num_LevelsTmp) + " has every star");
+    ManageLevel::UserinteractPopupUnlockgroup.clear();
+    ManageLevel::isAutoFullStar = true;
+    ManageLevel::isBreakLevelDifferentGroup = true;
+    if (ManageLevel* list = ManageLevel::Instance()) list->isAutoShowLevel = true;
 }
 
 void GameWin::CaculaterAdsInter() {

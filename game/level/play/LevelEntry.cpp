@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/constants/GameConstan.h"
+#include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
@@ -56,6 +57,8 @@ bool LevelEntry::Parse(std::string_view text, int& world, int& level, int& tier)
 }
 
 int LevelEntry::RestaurantOf(int world, int level) {
+    if (const int restaurant = MapData::RestaurantOfLevel(world, level); restaurant > 0) return restaurant;
+    // Without the tables (a test's bare database) the shipped split of the worlds holds.
     if (world == 1) {
         if (level <= 10) return 1;
         if (level <= 30) return 2;

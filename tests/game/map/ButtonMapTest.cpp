@@ -24,6 +24,7 @@
 #include "map/UIMapHandle.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 #include "support/InternetSwitch.h"
 
 namespace {
@@ -59,6 +60,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
         Frame();
         Frame();
+        testsupport::HoldAutoLevelScreen();
         buttons = ButtonMap::Instance();
         ASSERT_NE(buttons, nullptr);
     }

@@ -10,6 +10,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/platform/Prefs.h"
@@ -165,14 +166,13 @@ TEST_F(Landmarks, TheFindButtonScrollsToThatLevelAndClosesThePopup) {
     NewLandmark* popup = NewLandmark::Instance();
     ASSERT_NE(popup, nullptr);
     engine::Handle<engine::GameObject> object(popup->gameObject());
-    auto* content = engine::GameObject::Find("Canvas/MapView/Content")->transform()->AsRect();
-    const float before = content->anchoredPosition.y;
     ASSERT_TRUE(driver->Tap(popup->btnFindkey.get()));
     EXPECT_TRUE(Gone(object));
     RunFor(1);
     engine::Vec2 at;
     ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(MapLevelJump::LevelButton(15), at));
-    EXPECT_NE(content->anchoredPosition.y, before);
+    const engine::Vec2 screen = engine::RenderSystem::ScreenSize();
+    EXPECT_TRUE(at.y > 0 && at.y < screen.y) << "level 15 is in view, at " << at.y;
 }
 
 // Where the no-job popup's find button leads, from the world, the level reached, the key gate and the keys held.

@@ -81,6 +81,14 @@ TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
     OpenMap();
     ControllGiftUnlockMap* box = BoxAt(3);
     ASSERT_NE(box, nullptr) << "gate 3 carries its gift box";
+    // The box shows its row's rewards: coins, then gems.
+    const ItemRewardBox* row = nullptr;
+    for (const ItemRewardBox& r : ConnectDB::dicRewardBox[1])
+        if (r.Level == 3) row = &r;
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->LstIDReward, "14,15");
+    const int shownCoins = std::stoi(row->LstReward);
+    const int shownGems = std::stoi(row->LstReward.substr(row->LstReward.find(',') + 1));
     const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
     engine::GameObject* go = box->gameObject();
     ManageLevel::Instance()->Scrollmap1(2);
@@ -88,8 +96,8 @@ TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
     ASSERT_TRUE(driver->Tap(go));
     driver->Tap(go);
     EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3));
-    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + 50);
-    EXPECT_EQ(GameConstan::GetGem(), gems + 1);
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + shownCoins);
+    EXPECT_EQ(GameConstan::GetGem(), gems + shownGems);
     EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 11);
     EXPECT_TRUE(DataUtils::HasKey("Unlock13"));
 
@@ -99,8 +107,8 @@ TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
     OpenMap();
     if (ControllGiftUnlockMap* again = BoxAt(3)) again->UnlockGift();
     EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3));
-    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + 50);
-    EXPECT_EQ(GameConstan::GetGem(), gems + 1);
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + shownCoins);
+    EXPECT_EQ(GameConstan::GetGem(), gems + shownGems);
 }
 
 // A booster chosen on the start screen is taken from the stock once, when the level starts, and

@@ -13,6 +13,7 @@
 #include "map/CameraMapManager.h"
 #include "map/Toucher.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadScene(1));
         Frame();
         Frame();
+        testsupport::HoldAutoLevelScreen();
         view = engine::GameObject::Find("Canvas/MapView")->GetComponent<engine::ScrollRect>();
         camera = CameraMapManager::instance();
         ASSERT_NE(view, nullptr);

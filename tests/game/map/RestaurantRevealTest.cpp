@@ -18,7 +18,9 @@
 #include "map/Khaitruong.h"
 #include "map/NewRestaurant.h"
 #include "map/ResMapBuilding.h"
+#include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadScene(1));
         Frame();
         Frame();
+        testsupport::HoldAutoLevelScreen();
     }
 
     engine::GameObject* Child(const char* building, const char* path) {
@@ -80,6 +83,10 @@ TEST_F(RestaurantReveal, ALockedRestaurantShowsItsSiteWithTheKeysItNeeds) {
 
 TEST_F(RestaurantReveal, TheGrandOpeningUnlocksMovesTheGateAndPaysTheGateOnce) {
     const int coins = GameConstan::GetCoin(false, 1);
+    // The building's own opening, not the one the gate's gift box leads to.
+    RunFor(0.2);
+    ASSERT_NE(UIMapHandle::Instance(), nullptr);
+    UIMapHandle::Instance()->isNewResUnlockGift = UIMapHandle::Instance()->isThreadNewResGift = false;
     EventDispatcher::Instance().Dispatch(EventName::AnimRes, 3);  // another building's
     EventDispatcher::Instance().Dispatch(EventName::AnimRes, 2);
     ASSERT_TRUE(RunUntil([] { return NewRestaurant::Instance() != nullptr; }, 6));

@@ -82,7 +82,7 @@ TEST_F(Language, ParametersFillEveryPlaceholderAndOutliveARebind) {
 TEST_F(Language, TextWithParameters) {
     EXPECT_EQ(manager->GetTextI18n("Social/ASK_HEART_TIME", {{"TIME", "1m"}}), "Ask again in 1m (1m)");
     EXPECT_EQ(manager->GetTextI18n("Blank", {{"TIME", "1m"}}), "");
-    EXPECT_EQ(I18nExtension::GetTextI18n("Play"), "");
+    EXPECT_EQ(I18nExtension::GetTextI18n("Social/ASK_HEART_TIME", {{"TIME", "2m"}}), "Ask again in 2m (2m)");
 }
 
 TEST_F(Language, I18nTextBindsItsLabelWithTheLaterOfTwoEqualKeys) {
