@@ -160,6 +160,12 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
             complete = false;
             break;
         }
+        // Still in the level: the next round would read this level's end again.
+        if (InLevel() || !UIMapHandle::Instance()) {
+            std::fprintf(stderr, "grillmoor: the bot did not get back to the map after level %d:%d\n", r.world, r.level);
+            complete = false;
+            break;
+        }
     }
     const int world = GameSetting::IDWorldMap;
     DataManager* data = DataManager::GetInstance();
