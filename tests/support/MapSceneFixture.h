@@ -40,12 +40,17 @@ protected:
         GameSetting::isCheckUpdateAvailable = false;
     }
 
-    // Opens world `world`'s map and runs its start-up chain to its end.
-    void OpenMap(int world = 1) {
+    // Loads world `world`'s map scene and lets its objects wake; its start-up chain is still running.
+    void LoadMap(int world = 1) {
         GameSetting::IDWorldMap = world;
         ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
         Frame();
         Frame();
+    }
+
+    // Opens world `world`'s map and runs its start-up chain to its end.
+    void OpenMap(int world = 1) {
+        LoadMap(world);
         HoldAutoLevelScreen();
         UIMapHandle* map = UIMapHandle::Instance();
         ASSERT_NE(map, nullptr);

@@ -24,25 +24,15 @@
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
 // World 1's map over a player's stores, from the level buttons to the level scene.
-class LevelRoad : public testsupport::EngineTest {
+class LevelRoad : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
-        GameSetting::isCheckUpdateAvailable = false;
+        MapSceneFixture::SetUp();
     }
 
     // Won levels 1 to `won` with one star and a key each.
@@ -72,7 +62,6 @@ protected:
         return nullptr;
     }
 
-    DataManager* data = nullptr;
 };
 
 // Two taps on the box and a second opening request during its reveal credit the gate's gift once.

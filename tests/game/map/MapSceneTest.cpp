@@ -32,34 +32,21 @@
 #include "data/stores/DataAchievement.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 #include "tutorial/MoreTutorialBase.h"
 
 namespace {
 
 // The shipped map scenes over a player's stores, as the game reaches them after its start-up.
-class MapScene : public testsupport::EngineTest {
+class MapScene : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
-        // The start-up scene has run its update check before any map opens.
-        GameSetting::isCheckUpdateAvailable = false;
+        MapSceneFixture::SetUp();
     }
 
+    // Unlike the fixture's, leaves the start-up chain running: these tests watch it.
     void OpenMap(int world = 1) {
-        GameSetting::IDWorldMap = world;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
-        Frame();
-        Frame();
+        LoadMap(world);
         map = UIMapHandle::Instance();
         ASSERT_NE(map, nullptr);
     }
@@ -82,7 +69,6 @@ protected:
         return scene ? scene->name() : "";
     }
 
-    DataManager* data = nullptr;
     UIMapHandle* map = nullptr;
 };
 

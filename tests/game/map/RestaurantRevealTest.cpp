@@ -28,29 +28,15 @@ constexpr const char* Res2 = "Canvas/MapView/Content/Restaurants/Res2/Building";
 
 // World 1's shipped map for a player who has won levels 1 to 10 and holds their ten keys: the gate
 // in front of restaurant 2 (level 11) can open.
-class RestaurantReveal : public testsupport::EngineTest {
+class RestaurantReveal : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
+        MapSceneFixture::SetUp();
         data->GetDataRes(1).SetUnlockRes("ok");
         GameData::OnSetLevelUnlock(1, 11);
         data->SetWorldMapKeys(1, 10);
         data->GetDataWorld(1).SetKeyUnlock(11);
-        GameSetting::isCheckUpdateAvailable = false;
-        GameSetting::IDWorldMap = 1;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
-        Frame();
-        Frame();
+        LoadMap(1);
         testsupport::HoldAutoLevelScreen();
     }
 
@@ -67,8 +53,6 @@ protected:
         if (card) card->SetIDResIdLevel(idRes, level);
         return card;
     }
-
-    DataManager* data = nullptr;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "map/UnlockLevel.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
@@ -23,28 +24,13 @@ struct GateCase {
     int gateAfter;
 };
 
-class KeyGatePopup : public testsupport::EngineTest, public ::testing::WithParamInterface<GateCase> {
+class KeyGatePopup : public testsupport::MapSceneFixture, public ::testing::WithParamInterface<GateCase> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
+        MapSceneFixture::SetUp();
         data->GetDataRes(1).SetUnlockRes("ok");
-        GameSetting::isCheckUpdateAvailable = false;
-        GameSetting::IDWorldMap = 1;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
-        Frame();
+        LoadMap(1);
     }
-
-    DataManager* data = nullptr;
 };
 
 }  // namespace

@@ -13,30 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "map/UnlockNewWorld.h"
 #include "support/EngineTest.h"
+#include "support/MapSceneFixture.h"
 
 namespace {
 
 // World 1's map with the world-complete popup open over it. The move to the next world is
 // watched, not carried out.
-class WorldUnlock : public testsupport::EngineTest {
+class WorldUnlock : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
-        GameSetting::isCheckUpdateAvailable = false;
-        GameSetting::IDWorldMap = 1;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
-        Frame();
-        Frame();
+        MapSceneFixture::SetUp();
+        LoadMap(1);
         watcher = engine::GameObject::Create("Watcher");
         engine::MarkPersistent(watcher);
         EventDispatcher::Instance().AddListener(EventName::clickBtnNextWorld,
@@ -57,7 +44,6 @@ protected:
         return UnlockNewWorld::Instance();
     }
 
-    DataManager* data = nullptr;
     engine::GameObject* watcher = nullptr;
     int moves = 0;
     int rewardAtMove = -1;
