@@ -30,36 +30,23 @@
 namespace {
 
 // The shipped world maps with their buttons over a player's stores.
-class MapButtons : public testsupport::EngineTest {
+class MapButtons : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
+        MapSceneFixture::SetUp();
         engine::Localization::Reload();
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage("English"));
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
         // The map's feature tutorials are the tutorial player's; here they are all done.
         for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
                                  "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10",
                                  "TUTORIAL_BOOST_11", "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
             data->SetTutorial(flag, 1);
-        GameSetting::isCheckUpdateAvailable = false;
         internet.Place(*driver);
     }
 
+    // Leaves the start-up chain running; the internet switch is placed already.
     void OpenMap(int world = 1) {
-        GameSetting::IDWorldMap = world;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(world == 1 ? 1 : world == 2 ? 2 : 10));
-        Frame();
-        Frame();
+        LoadMap(world);
         testsupport::HoldAutoLevelScreen();
         buttons = ButtonMap::Instance();
         ASSERT_NE(buttons, nullptr);
@@ -79,9 +66,7 @@ protected:
     static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text : "<none>"; }
     static bool Shown(const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 
-    DataManager* data = nullptr;
     ButtonMap* buttons = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 }  // namespace

@@ -18,25 +18,11 @@
 namespace {
 
 // World 1's shipped map with a player past the first tutorial.
-class MapCamera : public testsupport::EngineTest {
+class MapCamera : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-        engine::Log::StartCapture(true);
-        SetUtcNow("2026/12/27 10:00:00");
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        DataManager* data = holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-        ConnectDB::LoadDataGame();
-        data->SetTutorial("Tutorial11", 1);
-        GameSetting::isCheckUpdateAvailable = false;
-        GameSetting::IDWorldMap = 1;
-        ASSERT_TRUE(engine::SceneManager::LoadScene(1));
-        Frame();
-        Frame();
+        MapSceneFixture::SetUp();
+        LoadMap(1);
         testsupport::HoldAutoLevelScreen();
         view = engine::GameObject::Find("Canvas/MapView")->GetComponent<engine::ScrollRect>();
         camera = CameraMapManager::instance();
