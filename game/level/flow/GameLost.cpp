@@ -51,7 +51,6 @@ struct GameLost::Slot {
 namespace {
 
 constexpr double HeartSeconds = 1800;
-constexpr int UpgradeStepsOfRes[] = {16, 28, 32, 32, 28, 34, 32};
 constexpr const char* BoostPaths[] = {"Panel/Boosters/Boost1", "Panel/Boosters/Boost6", "Panel/Boosters/Boost3",
                                       "Panel/Boosters/Boost11", "Panel/Boosters/Boost26"};
 
@@ -303,12 +302,7 @@ void GameLost::ShowMarkers() {
 }
 
 void GameLost::ShowUpgradeButton() {
-    bool show = false;
-    if (GameData::OnGetLevel(0) > 4 || GameSetting::IDWorldMap != 1) {
-        const int res = GameSetting::IDRestaurant;
-        show = res < 1 || res > 7 ||
-               engine::Prefs::GetInt("UPGRADE_PROGRESS_RES" + std::to_string(res), 0) < UpgradeStepsOfRes[res - 1];
-    }
+    const bool show = LossPopups::OffersUpgrade();
     btnUpgrade->gameObject()->SetActive(show);
     if (!show)
         if (engine::RectTransform* rect = btnPlay->gameObject()->rectTransform()) rect->SetSize({271.f, 81.6f});

@@ -29,7 +29,6 @@ REGISTER_COMPONENT(LevelFailed);
 
 namespace {
 
-constexpr int UpgradeStepsOfRes[] = {16, 28, 32, 32, 28, 34, 32};
 
 DataCommon* Common() {
     DataModel* model = DataManager::GetDataModel();
@@ -111,7 +110,7 @@ void LevelFailed::OnEnable() {
 
 int LevelFailed::GetMaxUpgrade() {
     const int res = GameSetting::IDRestaurant;
-    if (res >= 1 && res <= 7) return UpgradeStepsOfRes[res - 1];
+    if (res >= 1 && res <= 7) return LossPopups::UpgradeStepsOf(res);
     return res == 8 ? 34 : 0;
 }
 
@@ -135,12 +134,7 @@ engine::Routine LevelFailed::AutoShowUpgrade() {
 }
 
 void LevelFailed::ShowUpgradeButton() {
-    bool show = false;
-    if (GameData::OnGetLevel(0) > 4 || GameSetting::IDWorldMap != 1) {
-        const int res = GameSetting::IDRestaurant;
-        show = res < 1 || res > 7 ||
-               engine::Prefs::GetInt("UPGRADE_PROGRESS_RES" + std::to_string(res), 0) < UpgradeStepsOfRes[res - 1];
-    }
+    const bool show = LossPopups::OffersUpgrade();
     btnUpgrade->gameObject()->SetActive(show);
     if (!show)
         if (engine::RectTransform* rect = btnRetry->gameObject()->rectTransform()) rect->SetSize({271.f, 81.6f});

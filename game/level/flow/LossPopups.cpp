@@ -1,10 +1,13 @@
 #include "level/flow/LossPopups.h"
 
+#include "core/state/GameSetting.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "level/flow/GameLost.h"
 #include "level/flow/UIGameplayManager.h"
@@ -41,4 +44,15 @@ void LossPopups::StepBackFoodFest() {
     if (score < fest.Point1) common.SetScoreFoodFest(0);
     else if (score < fest.Point2) common.SetScoreFoodFest(fest.Point1);
     else if (score < fest.Point3) common.SetScoreFoodFest(fest.Point2);
+}
+
+int LossPopups::UpgradeStepsOf(int res) {
+    static constexpr int Steps[] = {16, 28, 32, 32, 28, 34, 32};
+    return res >= 1 && res <= 7 ? Steps[res - 1] : 0;
+}
+
+bool LossPopups::OffersUpgrade() {
+    if (GameData::OnGetLevel(0) <= 4 && GameSetting::IDWorldMap == 1) return false;
+    const int res = GameSetting::IDRestaurant;
+    return res < 1 || res > 7 || engine::Prefs::GetInt("UPGRADE_PROGRESS_RES" + std::to_string(res), 0) < UpgradeStepsOf(res);
 }

@@ -20,4 +20,9 @@ struct LossPopups {
     // A level left or replayed after a loss gives up the food-festival points above the last
     // step reached.
     static void StepBackFoodFest();
+    // The upgrade steps restaurant `res` has (1 to 7), else 0.
+    static int UpgradeStepsOf(int res);
+    // Whether a loss popup offers the upgrades: past level 4 of world 1, and while the restaurant
+    // has steps left (a restaurant without a step count always offers them).
+    static bool OffersUpgrade();
 };
