@@ -1,7 +1,7 @@
 #include "engine/services/Consent.h"
 
-#include "engine/loop/Engine.h"
 #include "engine/loop/MainThread.h"
+#include "engine/services/ServiceState.h"
 
 namespace engine {
 namespace {
@@ -13,15 +13,7 @@ struct State {
     int shown = 0;
 };
 
-State& S() {
-    static State state;
-    static const bool hooked = [] {
-        Engine::AddResetListener([] { state = State{}; });
-        return true;
-    }();
-    (void)hooked;
-    return state;
-}
+State& S() { return ServiceState<State>(); }
 
 void Change(ConsentStatus status) {
     S().status = status;

@@ -1,8 +1,8 @@
 #include "engine/services/SupportChat.h"
 
-#include "engine/loop/Engine.h"
 #include "engine/loop/MainThread.h"
 #include "engine/platform/Log.h"
+#include "engine/services/ServiceState.h"
 
 namespace engine {
 namespace {
@@ -16,15 +16,7 @@ struct State {
     int conversations = 0;
 };
 
-State& S() {
-    static State state;
-    static const bool hooked = [] {
-        Engine::AddResetListener([] { state = State{}; });
-        return true;
-    }();
-    (void)hooked;
-    return state;
-}
+State& S() { return ServiceState<State>(); }
 
 void Report(std::function<void()> SupportChatHandlers::*which) {
     MainThread::Post([which] {
