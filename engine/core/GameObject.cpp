@@ -40,7 +40,7 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t;
     if (rect) t = std::make_unique<RectTransform>();
     else t = std::make_unique<Transform>();
-    t->owner_ = this;
+    t->Attach(this);
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -48,7 +48,10 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
 GameObject::~GameObject() {
     MarkDead();
     children_.clear();
-    for (auto& c : components_) c->owner_ = nullptr;
+    for (auto& c : components_) {
+        c->Detach();
+        c->owner_ = nullptr;
+    }
     components_.clear();
 }
 
@@ -81,7 +84,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
         Log::Error("'" + name_ + "' already has a Transform; a second one is not added");
         return nullptr;
     }
-    component->owner_ = this;
+    component->Attach(this);
     Component* c = component.get();
     components_.push_back(std::move(component));
     if (auto* b = c->As<Behaviour>(); b && activeInHierarchy_ && !UnderConstruction(this))
@@ -229,6 +232,7 @@ void DestroyImmediate(Object* object) {
     if (it != list.end()) {
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
+        dying->Detach();
     }
 }
 
@@ -295,7 +299,7 @@ GameObject* GameObject::CloneFrom(const GameObject* original, Transform* parent,
                 Log::Error("Instantiate: component on '" + s->PathInScene() + "' cannot be copied and is left out");
                 continue;
             }
-            cloned->owner_ = d;
+            cloned->Attach(d);
             if (auto* b = cloned->As<Behaviour>())
                 b->enabled_ = static_cast<const Behaviour*>(c)->enabled_;
             d->components_.push_back(std::move(cloned));

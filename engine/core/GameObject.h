@@ -111,6 +111,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
 std::vector<GameObject*> AllObjects(bool includeInactive);
 
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    if (!detail::AnyLive<T>()) return nullptr;
     for (GameObject* go : AllObjects(includeInactive))
         if (T* c = go->GetComponent<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>)
@@ -122,6 +123,7 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
 
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
+    if (!detail::AnyLive<T>()) return out;
     for (GameObject* go : AllObjects(includeInactive))
         for (T* c : go->GetComponents<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>)
