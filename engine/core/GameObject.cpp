@@ -47,6 +47,7 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
 
 GameObject::~GameObject() {
     MarkDead();
+    if (parent_) parent_->ContentChanged();
     children_.clear();
     for (auto& c : components_) {
         c->Detach();
@@ -63,6 +64,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         go->parent_ = p;
         go->activeInHierarchy_ = p->activeInHierarchy_;
         p->children_.push_back(std::move(owned));
+        p->ContentChanged();
     } else {
         Scene* scene = SceneManager::GetActiveScene();
         go->scene_ = scene;
@@ -70,6 +72,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         scene->roots_.push_back(std::move(owned));
     }
     return go;
+}
+
+void GameObject::ContentChanged() {
+    static uint64_t lastStamp = 0;
+    const uint64_t stamp = ++lastStamp;
+    for (GameObject* go = this; go; go = go->parent_) go->contentStamp_ = stamp;
 }
 
 Scene* GameObject::scene() const {
@@ -87,6 +95,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
     component->Attach(this);
     Component* c = component.get();
     components_.push_back(std::move(component));
+    ContentChanged();
     if (auto* b = c->As<Behaviour>(); b && activeInHierarchy_ && !UnderConstruction(this))
         Lifecycle::Activate(b);
     return c;
@@ -125,11 +134,13 @@ void GameObject::Reparent(GameObject* newParent, int index) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    if (parent_) parent_->ContentChanged();
     parent_ = newParent;
     auto& to = newParent ? newParent->children_ : (scene ? scene : SceneManager::GetActiveScene())->roots_;
     scene_ = newParent ? nullptr : (scene ? scene : SceneManager::GetActiveScene());
     if (index < 0 || index > static_cast<int>(to.size())) to.push_back(std::move(self));
     else to.insert(to.begin() + index, std::move(self));
+    if (newParent) newParent->ContentChanged();
     PropagateActive(newParent ? newParent->activeInHierarchy_ : true, !UnderConstruction(this));
 }
 
@@ -232,6 +243,7 @@ void DestroyImmediate(Object* object) {
     if (it != list.end()) {
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
+        owner->ContentChanged();
         dying->Detach();
     }
 }
@@ -303,6 +315,7 @@ GameObject* GameObject::CloneFrom(const GameObject* original, Transform* parent,
             if (auto* b = cloned->As<Behaviour>())
                 b->enabled_ = static_cast<const Behaviour*>(c)->enabled_;
             d->components_.push_back(std::move(cloned));
+            d->ContentChanged();
         }
         for (auto& child : s->children_) {
             if (child->IsDestroyed()) continue;
