@@ -32,7 +32,32 @@ Routine InvokeRepeat(std::function<void()> fn, float delay, float interval, std:
 }
 }  // namespace
 
-Component::~Component() = default;
+Component::~Component() { Detach(); }
+
+std::vector<std::vector<Component*>>& detail::LiveComponents() {
+    static std::vector<std::vector<Component*>> live;
+    return live;
+}
+
+void Component::Attach(GameObject* owner) {
+    owner_ = owner;
+    if (liveSlot_ >= 0) return;
+    auto& live = detail::LiveComponents();
+    const size_t index = static_cast<size_t>(TypeIndex());
+    if (index >= live.size()) live.resize(index + 1);
+    liveSlot_ = static_cast<int>(live[index].size());
+    live[index].push_back(this);
+}
+
+void Component::Detach() {
+    if (liveSlot_ < 0) return;
+    auto& list = detail::LiveComponents()[static_cast<size_t>(typeIndex_)];
+    Component* last = list.back();
+    list[static_cast<size_t>(liveSlot_)] = last;
+    last->liveSlot_ = liveSlot_;
+    list.pop_back();
+    liveSlot_ = -1;
+}
 
 int detail::ComponentTypeIndex(const std::type_info& type) {
     static std::unordered_map<std::type_index, int> ids;

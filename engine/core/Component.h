@@ -59,6 +59,11 @@ protected:
 private:
     friend class GameObject;
     friend struct ComponentRegistry;
+    friend void DestroyImmediate(Object* object);
+    // Gives the component its object and enters it in the list of live components of its type;
+    // Detach leaves that list before the component dies.
+    void Attach(GameObject* owner);
+    void Detach();
     // Read on every component lookup, so the common case stays inline.
     int TypeIndex() const { return typeIndex_ >= 0 ? typeIndex_ : LearnTypeIndex(); }
     int LearnTypeIndex() const;
@@ -66,6 +71,7 @@ private:
     std::string typeName_;
     std::shared_ptr<const Json> templateProps_;
     mutable int typeIndex_ = -1;  // dense id of the concrete type, learnt on the first lookup
+    int liveSlot_ = -1;           // place in the live list of its type while attached
 };
 
 namespace detail {
@@ -78,6 +84,12 @@ template <class T> struct ComponentCasts {
     static constexpr int32_t NoMatch = INT32_MIN + 1;
     static inline std::vector<int32_t> offsets;
 };
+
+// The attached components of each concrete type, by type id.
+std::vector<std::vector<Component*>>& LiveComponents();
+
+// False when no live component is a T, so a scene-wide search for one can be skipped.
+template <class T> bool AnyLive();
 }  // namespace detail
 
 template <class T> T* Component::As() {
@@ -97,6 +109,28 @@ template <class T> T* Component::As() {
         }
         if (offset == Casts::NoMatch) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+    }
+}
+
+template <class T> bool detail::AnyLive() {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        using Casts = ComponentCasts<T>;
+        const auto& live = LiveComponents();
+        for (size_t index = 0; index < live.size(); ++index) {
+            if (live[index].empty()) continue;
+            const int32_t offset = index < Casts::offsets.size() ? Casts::offsets[index] : Casts::Unknown;
+            if (offset == Casts::NoMatch) continue;
+            if (offset != Casts::Unknown) return true;
+            // Learnt from a member that is whole: a dying one may already have lost its derived part.
+            for (Component* c : live[index])
+                if (!c->IsDestroyed()) {
+                    if (c->As<T>()) return true;
+                    break;
+                }
+        }
+        return false;
     }
 }
 

@@ -40,15 +40,19 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t;
     if (rect) t = std::make_unique<RectTransform>();
     else t = std::make_unique<Transform>();
-    t->owner_ = this;
+    t->Attach(this);
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
     MarkDead();
+    if (parent_) parent_->ContentChanged();
     children_.clear();
-    for (auto& c : components_) c->owner_ = nullptr;
+    for (auto& c : components_) {
+        c->Detach();
+        c->owner_ = nullptr;
+    }
     components_.clear();
 }
 
@@ -60,6 +64,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         go->parent_ = p;
         go->activeInHierarchy_ = p->activeInHierarchy_;
         p->children_.push_back(std::move(owned));
+        p->ContentChanged();
     } else {
         Scene* scene = SceneManager::GetActiveScene();
         go->scene_ = scene;
@@ -67,6 +72,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         scene->roots_.push_back(std::move(owned));
     }
     return go;
+}
+
+void GameObject::ContentChanged() {
+    static uint64_t lastStamp = 0;
+    const uint64_t stamp = ++lastStamp;
+    for (GameObject* go = this; go; go = go->parent_) go->contentStamp_ = stamp;
 }
 
 Scene* GameObject::scene() const {
@@ -81,9 +92,10 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
         Log::Error("'" + name_ + "' already has a Transform; a second one is not added");
         return nullptr;
     }
-    component->owner_ = this;
+    component->Attach(this);
     Component* c = component.get();
     components_.push_back(std::move(component));
+    ContentChanged();
     if (auto* b = c->As<Behaviour>(); b && activeInHierarchy_ && !UnderConstruction(this))
         Lifecycle::Activate(b);
     return c;
@@ -122,11 +134,13 @@ void GameObject::Reparent(GameObject* newParent, int index) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    if (parent_) parent_->ContentChanged();
     parent_ = newParent;
     auto& to = newParent ? newParent->children_ : (scene ? scene : SceneManager::GetActiveScene())->roots_;
     scene_ = newParent ? nullptr : (scene ? scene : SceneManager::GetActiveScene());
     if (index < 0 || index > static_cast<int>(to.size())) to.push_back(std::move(self));
     else to.insert(to.begin() + index, std::move(self));
+    if (newParent) newParent->ContentChanged();
     PropagateActive(newParent ? newParent->activeInHierarchy_ : true, !UnderConstruction(this));
 }
 
@@ -229,6 +243,8 @@ void DestroyImmediate(Object* object) {
     if (it != list.end()) {
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
+        owner->ContentChanged();
+        dying->Detach();
     }
 }
 
@@ -295,10 +311,11 @@ GameObject* GameObject::CloneFrom(const GameObject* original, Transform* parent,
                 Log::Error("Instantiate: component on '" + s->PathInScene() + "' cannot be copied and is left out");
                 continue;
             }
-            cloned->owner_ = d;
+            cloned->Attach(d);
             if (auto* b = cloned->As<Behaviour>())
                 b->enabled_ = static_cast<const Behaviour*>(c)->enabled_;
             d->components_.push_back(std::move(cloned));
+            d->ContentChanged();
         }
         for (auto& child : s->children_) {
             if (child->IsDestroyed()) continue;

@@ -54,6 +54,10 @@ public:
     bool HasList(std::string_view name) const;
     void SetList(std::string name, std::vector<Handle<GameObject>> objects);
 
+    // Changes whenever an object or a component comes or goes anywhere in this subtree, or its
+    // children are reordered, so a view kept of the subtree's contents knows when it is stale.
+    uint64_t contentStamp() const { return contentStamp_; }
+
     // Path of the template this object was built from ("" for objects made in code).
     const std::string& templatePath() const { return templatePath_; }
     std::string PathInScene() const;
@@ -80,6 +84,8 @@ private:
 
     explicit GameObject(std::string name, bool rect);
     void PropagateActive(bool parentActive, bool runHooks);
+    // Moves the content stamp of this object and of every one above it.
+    void ContentChanged();
     void Reparent(GameObject* newParent, int index = -1);
 
     std::string name_;
@@ -90,6 +96,7 @@ private:
     bool activeInHierarchy_ = false;
     bool building_ = false;    // under construction by a template: no hooks yet
     bool destroying_ = false;
+    uint64_t contentStamp_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     Transform* transform_ = nullptr;
@@ -111,6 +118,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
 std::vector<GameObject*> AllObjects(bool includeInactive);
 
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    if (!detail::AnyLive<T>()) return nullptr;
     for (GameObject* go : AllObjects(includeInactive))
         if (T* c = go->GetComponent<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>)
@@ -122,6 +130,7 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
 
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
+    if (!detail::AnyLive<T>()) return out;
     for (GameObject* go : AllObjects(includeInactive))
         for (T* c : go->GetComponents<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>)

@@ -207,6 +207,7 @@ void Transform::SetSiblingIndex(int index) {
     auto moving = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(moving));
+    go->parent()->ContentChanged();
     TouchTree();
 }
 

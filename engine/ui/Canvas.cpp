@@ -43,7 +43,7 @@ template <class Scenes> bool InLoadedScene(const GameObject* go, const Scenes& s
 // The graphics under each canvas whatever their active and enabled state, kept while the tree holds
 // the same objects in the same order and the nested canvases that cut it short stay as they were.
 struct GraphicsCache {
-    uint64_t tree = 0;
+    uint64_t content = 0;  // the canvas object's content stamp when the list was made
     std::vector<Graphic*> graphics;
     std::vector<std::pair<const Canvas*, bool>> nested;  // and whether it hid what it holds
 };
@@ -184,11 +184,12 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     GraphicsCache& cache = GraphicsCaches()[this];
-    bool fresh = cache.tree == TreeGeneration() && cache.tree != 0;
+    // Checked first: a nested canvas that went away has moved the stamp.
+    bool fresh = cache.content != 0 && cache.content == gameObject()->contentStamp();
     for (const auto& [nested, hid] : cache.nested)
         fresh = fresh && (!nested->enabled() || nested->overrideSorting) == hid;
     if (!fresh) {
-        cache.tree = TreeGeneration();
+        cache.content = gameObject()->contentStamp();
         cache.graphics.clear();
         cache.nested.clear();
         // Few objects hold a canvas; asking the live list is cheaper than asking every object.

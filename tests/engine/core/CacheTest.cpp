@@ -6,6 +6,7 @@
 
 #include "engine/loop/Lifecycle.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -70,6 +71,54 @@ TEST_F(CacheCheck, LookupsBelowAndAboveFollowTheTree) {
     EXPECT_EQ(top->GetComponentInChildren<SubMarker>(), nullptr);
 }
 
+
+// A scene-wide search skips the walk when no live component can match; the skip must follow
+// components and objects as they come and go.
+namespace {
+class Seldom : public Behaviour {};
+class SeldomKind : public Seldom {};
+class Tapper : public Behaviour, public Tappable {
+public:
+    int Taps() const override { return 1; }
+};
+}  // namespace
+
+TEST_F(CacheCheck, SceneSearchFollowsComponentsAsTheyComeAndGo) {
+    EXPECT_EQ(FindObjectOfType<Seldom>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Tappable>(true), nullptr);
+
+    GameObject* holder = Object("Holder");
+    auto* kind = holder->AddComponent<SeldomKind>();  // first seen through its base
+    EXPECT_EQ(FindObjectOfType<Seldom>(), kind);
+    EXPECT_EQ(FindObjectsOfType<SeldomKind>(), (std::vector<SeldomKind*>{kind}));
+
+    GameObject* hidden = Object("Hidden");
+    hidden->SetActive(false);
+    auto* tapper = hidden->AddComponent<Tapper>();
+    EXPECT_EQ(FindObjectOfType<Tappable>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Tappable>(true), static_cast<Tappable*>(tapper));
+
+    DestroyImmediate(tapper);
+    EXPECT_EQ(FindObjectOfType<Tappable>(true), nullptr);
+
+    // A copy brings its own components, which outlive the original's.
+    GameObject* shown = Object("Shown", nullptr, true);
+    shown->AddComponent<Image>();
+    GameObject* copy = Instantiate(shown);
+    DestroyImmediate(shown);
+    ASSERT_NE(copy->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Graphic>(), copy->GetComponent<Image>());
+    Destroy(copy);
+    Frame();
+    EXPECT_EQ(FindObjectOfType<Graphic>(true), nullptr);
+
+    DestroyImmediate(kind);
+    EXPECT_EQ(FindObjectOfType<Seldom>(), nullptr);
+    auto* again = Object("Later")->AddComponent<SeldomKind>();
+    EXPECT_EQ(FindObjectOfType<Seldom>(), again);
+    DestroyImmediate(again->gameObject());
+    EXPECT_TRUE(FindObjectsOfType<Seldom>(true).empty());
+}
 TEST_F(CacheCheck, MovingAParentMovesItsChildsWorldRect) {
     GameObject* panel = Object("Panel", nullptr, true);
     GameObject* icon = Object("Icon", panel, true);

@@ -164,6 +164,46 @@ TEST_F(CanvasLayout, DrawOrderFollowsSortingAndHierarchy) {
     }
 }
 
+// A canvas keeps its graphics list while its own subtree holds the same objects; changes
+// under it, however deep, and only those, are seen on the next collection.
+TEST_F(CanvasLayout, GraphicsListFollowsChangesBelowItsCanvas) {
+    Canvas* canvas = MakeCanvas("Screen");
+    Canvas* elsewhere = MakeCanvas("Elsewhere");
+    GameObject* panel = Object("Panel", canvas->gameObject(), true);
+    GameObject* deep = Object("Deep", panel, true);
+    MakeImage("a", panel, {}, {10, 10});
+    auto collect = [&] {
+        std::vector<Graphic*> gs;
+        canvas->CollectGraphics(gs);
+        return Names(gs);
+    };
+    ASSERT_EQ(collect(), (std::vector<std::string>{"a"}));
+
+    MakeImage("b", deep, {}, {10, 10});
+    EXPECT_EQ(collect(), (std::vector<std::string>{"b", "a"}));
+    GameObject* moving = MakeImage("c", elsewhere->gameObject(), {}, {10, 10})->gameObject();
+    EXPECT_EQ(collect(), (std::vector<std::string>{"b", "a"}));
+    moving->transform()->SetParent(deep->transform(), false);
+    EXPECT_EQ(collect(), (std::vector<std::string>{"b", "c", "a"}));
+    moving->transform()->SetAsFirstSibling();
+    EXPECT_EQ(collect(), (std::vector<std::string>{"c", "b", "a"}));
+    deep->AddComponent<Text>();
+    EXPECT_EQ(collect(), (std::vector<std::string>{"Deep", "c", "b", "a"}));
+
+    DestroyImmediate(deep->GetComponent<Text>());
+    EXPECT_EQ(collect(), (std::vector<std::string>{"c", "b", "a"}));
+    Canvas* inner = deep->AddComponent<Canvas>();
+    inner->overrideSorting = true;  // draws its own subtree in its own turn
+    EXPECT_EQ(collect(), (std::vector<std::string>{"a"}));
+    DestroyImmediate(inner);
+    EXPECT_EQ(collect(), (std::vector<std::string>{"c", "b", "a"}));
+    moving->transform()->SetParent(elsewhere->transform(), false);
+    EXPECT_EQ(collect(), (std::vector<std::string>{"b", "a"}));
+    Destroy(deep);
+    Frame();
+    EXPECT_EQ(collect(), (std::vector<std::string>{"a"}));
+}
+
 // Groups multiply down the tree until one ignores its parents; a group that stops raycasts
 // turns every graphic below it off for the pointer.
 TEST_F(CanvasLayout, CanvasGroupsMultiplyAlphaAndGateRaycasts) {
