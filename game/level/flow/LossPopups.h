@@ -20,4 +20,6 @@ struct LossPopups {
     // A level left or replayed after a loss gives up the food-festival points above the last
     // step reached.
     static void StepBackFoodFest();
+    // The food-festival score that `score` falls back to on such a loss.
+    static int FoodFestAfterStepBack(int score);
 };
