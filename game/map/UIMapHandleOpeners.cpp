@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/GameController.h"
+#include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -226,18 +228,16 @@ void UIMapHandle::LoadingResortMap(EventName, const std::any& payload) {
     ReplaceCameraAndCanvas(payload);
 }
 
-// The decoration scenes come with the decoration feature; until they are in the build a request
-// opens nothing.
+// Decoration set 1 lives in build index 3, set 2 in 5; the loading overlay reports a build that
+// lacks the scene and stays on the map.
 void UIMapHandle::ReplaceCameraAndCanvas(const std::any& payload) {
     const auto* request = std::any_cast<std::pair<bool, int>>(&payload);
-    if (!request) return;
+    if (!request || !request->first) return;
+    if (GameController::Instance()) GameSetting::IDMapBeforeSpinWhell = GameSetting::IDWorldMap;
     const int index = request->second == 1 ? 3 : request->second == 2 ? 5 : -1;
     if (index < 0) return;
-    if (!engine::SceneManager::FindScene(index)) {
-        engine::Log::Warning("UIMapHandle: decoration set " + std::to_string(request->second) + " has no scene in this build");
-        return;
-    }
-    engine::SceneManager::LoadScene(index);
+    if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(index);
+    else engine::SceneManager::LoadScene(index);
 }
 
 void UIMapHandle::SetProcessRes(int worldMap) {
