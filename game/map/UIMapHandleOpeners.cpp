@@ -5,6 +5,7 @@
 
 #include "boot/GameController.h"
 #include "boot/LoadingNew.h"
+#include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -18,10 +19,12 @@
 #include "data/store/GameData.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "map/MapData.h"
 #include "map/UIMapHandle.h"
+#include "map/UINaviagteButtonHandle.h"
 #include "online/APIServerManager.h"
 
 namespace {
@@ -318,9 +321,16 @@ void UIMapHandle::CheckEvent() {
 
 // ---- popup openers ----
 
+// The map's own notice only closes on OK; the map-bundle panel would start a world switch.
 void UIMapHandle::OnInitUINoInternet(bool isFPE) {
-    (void)isFPE;  // the events' variant of the popup comes with the events
-    if (UIController* ui = Ui()) ui->InitNoInternetMap();
+    UIController* ui = Ui();
+    if (!ui) return;
+    engine::GameObject* go = engine::Prefabs::Instantiate("Prefab/UINoInternetDownload", ui->PopupParent());
+    UINoInternetHandle* panel = go ? go->GetComponent<UINoInternetHandle>() : nullptr;
+    if (!panel) return;
+    panel->isFPE = isFPE;
+    panel->UpdateUI();
+    if (UINaviagteButtonHandle* navigation = UINaviagteButtonHandle::Instance()) navigation->DisableHand();
 }
 
 void UIMapHandle::ShowSpinWheel(EventName, const std::any&) {
