@@ -6,14 +6,28 @@
 #include "boot/PrefsKeyDownload.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "map/MapData.h"
+#include "map/ObjectMap.h"
 
 REGISTER_COMPONENT(DownloadBundleMap);
 
 void DownloadBundleMap::Awake() { BindViews(); }
+
+// The map asks again whether the next world still needs its hand.
+void DownloadBundleMap::OnDestroy() {
+    if (ObjectMap* objects = ObjectMap::Instance()) objects->SetActiveAnimhandNewWord();
+    SceneSingleton::OnDestroy();
+}
+
+void DownloadBundleMap::HideNewWorldHand() {
+    if (ObjectMap* objects = ObjectMap::Instance())
+        if (engine::GameObject* hand = objects->animHandNewWord.get()) hand->SetActive(false);
+}
 
 std::string DownloadBundleMap::MapUrl(int world) {
     if (world == 2) return ListUrl::UrlBundleMap2.empty() ? ListUrl::UrlServer_Map2() : ListUrl::UrlBundleMap2;
@@ -22,6 +36,7 @@ std::string DownloadBundleMap::MapUrl(int world) {
 }
 
 void DownloadBundleMap::StartDownloadMap2(const std::string& location, bool isLoadNewMap) {
+    HideNewWorldHand();
     if (CorotineDownload) {
         engine::Log::Info("Case 1: Start downloadmap2");
         return;
@@ -33,6 +48,7 @@ void DownloadBundleMap::StartDownloadMap2(const std::string& location, bool isLo
 }
 
 void DownloadBundleMap::StartDownloadMap(const std::string& location, int IDMap) {
+    HideNewWorldHand();
     ResetProgress();
     IndexDownload = IDMap;
     if (!MapData::map.contains(IDMap)) {
@@ -59,6 +75,7 @@ void DownloadBundleMap::OnDownloadError() {
     DownloadHandle::OnDownloadError();
     ShowError();
     if (DataController::IsPresent()) DataController::CheckDisconnect();
+    if (ObjectMap* objects = ObjectMap::Instance()) objects->ResetClickNextWorld();
     if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
 }
 
@@ -76,6 +93,11 @@ void DownloadBundleMap::CloseDownload() {
     DownloadHandle::CloseDownload();
     ShowErrorViews();
     SetActive(UIDowload, false);
+    // A claimed world whose own map is still missing keeps no hand pointing on.
+    DataManager* data = DataManager::GetInstance();
+    const int world = GameSetting::IDWorldMap;
+    if (data && MapData::map.contains(world) && data->GetDataWorld(world).RewardWorld() != 0 && !MapData::IsMapContentPresent(world))
+        HideNewWorldHand();
     Hide();
 }
 

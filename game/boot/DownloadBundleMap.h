@@ -30,7 +30,9 @@ public:
     NamePopups GetNamePopup() override { return NamePopups::DownLoadBundleMap; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void ShowError();
+    static void HideNewWorldHand();
 };

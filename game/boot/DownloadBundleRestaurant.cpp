@@ -6,6 +6,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "map/ObjectMap.h"
 
 REGISTER_COMPONENT(DownloadBundleRestaurant);
 
@@ -65,4 +66,5 @@ void DownloadBundleRestaurant::OnSavedToDisk() {
     engine::Prefs::SetString(RestaurantKey(IndexDownload),
                              engine::Prefs::GetString("versionDownRes" + std::to_string(IndexDownload)));
     EventDispatcher::Instance().Dispatch(EventName::DisableButonDownload, IndexDownload);
+    if (ObjectMap* objects = ObjectMap::Instance()) objects->CheckShowUpgrade();
 }

@@ -33,10 +33,13 @@ void UINoInternetMap::OnEnable() {
 }
 
 void UINoInternetMap::UpdateUI() {
-    if (!isFPE) return;
+    if (isFPE) ApplyFPEWording(txtTitle.get(), txtContent.get());
+}
+
+void UINoInternetMap::ApplyFPEWording(engine::Text* title, engine::Text* content) {
     static constexpr const char* fpeTerms[] = {"First Purchase Event/FPE_Nointernet_title",
                                                "First Purchase Event/FPE_Nointernet_Content"};
-    const std::pair<engine::Text*, const char*> labels[] = {{txtTitle.get(), fpeTerms[0]}, {txtContent.get(), fpeTerms[1]}};
+    const std::pair<engine::Text*, const char*> labels[] = {{title, fpeTerms[0]}, {content, fpeTerms[1]}};
     for (auto [label, term] : labels) {
         if (!label) continue;
         // The label's own binding would put the panel's wording back at the next language change.

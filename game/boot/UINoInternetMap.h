@@ -22,6 +22,8 @@ public:
 
     void OnClickCloseButton();
     void UpdateUI();
+    // The first-purchase wording on a no-internet panel's labels, in place of their own.
+    static void ApplyFPEWording(engine::Text* title, engine::Text* content);
 
     void Awake() override;
     void OnEnable() override;

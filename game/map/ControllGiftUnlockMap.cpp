@@ -116,7 +116,7 @@ void ControllGiftUnlockMap::Awake() {
 
 void ControllGiftUnlockMap::OnEnable() {
     UnlockGiftBox = false;
-    if (Gate() != LevelUnlockGift) {
+    if (isLandMark ? LevelUnlockGift < Gate() : Gate() != LevelUnlockGift) {
         engine::Destroy(gameObject());
         return;
     }

@@ -24,6 +24,8 @@ public:
     int ShowMisteryGift = 0;
     int res_unlock = 0;
     bool is_new_res_gift = false;
+    // A landmark gift stays until its gate has been passed, not only while it is the current gate.
+    bool isLandMark = false;
     // An opening has begun and no box has been activated since.
     static inline bool UnlockGiftBox = false;
     // What the last opening credited, in row order, for the reveal.
@@ -31,7 +33,7 @@ public:
 
     // Fills the box from its gate's row.
     void SetRow(const ItemRewardBox& row, int restaurant);
-    void ClickButton();
+    virtual void ClickButton();
     void UnlockGift();
     void UnlockLevel(EventName event, const std::any& payload);
     void DestroyObjectGift(EventName event, const std::any& payload);

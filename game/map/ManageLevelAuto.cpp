@@ -11,6 +11,7 @@
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
+#include "map/ManageLevelExtras.h"
 #include "map/UIMapHandle.h"
 
 namespace {
@@ -42,6 +43,13 @@ int PreviousGate(int world, int gate) {
         for (const auto& row : rows->second)
             if (row.LevelUnlock == gate) start = row.Level;
     return start;
+}
+
+// Every level up to `last` has all three stars: the world offers extra levels only.
+bool AllWonUpTo(int world, int last) {
+    for (int level = 1; level <= last; ++level)
+        if (Stage(world, level) < 3) return false;
+    return true;
 }
 
 bool NextRestaurantStartsAt(int level) {
@@ -110,6 +118,8 @@ void ManageLevel::AutoShowLevelKey() {
                     return;
                 }
         }
+        if (AllWonUpTo(p.world, p.worldSize))
+            if (ManageLevelExtras* extras = ManageLevelExtras::Instance()) extras->ShowExtraLevelButtonPlay();
         return;
     }
     if (p.reached == p.gate && p.keys == p.gate - 1) Open(p.reached);

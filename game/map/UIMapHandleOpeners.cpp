@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/GameController.h"
+#include "boot/LoadingNew.h"
+#include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -16,10 +19,12 @@
 #include "data/store/GameData.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "map/MapData.h"
 #include "map/UIMapHandle.h"
+#include "map/UINaviagteButtonHandle.h"
 #include "online/APIServerManager.h"
 
 namespace {
@@ -226,18 +231,16 @@ void UIMapHandle::LoadingResortMap(EventName, const std::any& payload) {
     ReplaceCameraAndCanvas(payload);
 }
 
-// The decoration scenes come with the decoration feature; until they are in the build a request
-// opens nothing.
+// Decoration set 1 lives in build index 3, set 2 in 5; the loading overlay reports a build that
+// lacks the scene and stays on the map.
 void UIMapHandle::ReplaceCameraAndCanvas(const std::any& payload) {
     const auto* request = std::any_cast<std::pair<bool, int>>(&payload);
-    if (!request) return;
+    if (!request || !request->first) return;
+    if (GameController::Instance()) GameSetting::IDMapBeforeSpinWhell = GameSetting::IDWorldMap;
     const int index = request->second == 1 ? 3 : request->second == 2 ? 5 : -1;
     if (index < 0) return;
-    if (!engine::SceneManager::FindScene(index)) {
-        engine::Log::Warning("UIMapHandle: decoration set " + std::to_string(request->second) + " has no scene in this build");
-        return;
-    }
-    engine::SceneManager::LoadScene(index);
+    if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(index);
+    else engine::SceneManager::LoadScene(index);
 }
 
 void UIMapHandle::SetProcessRes(int worldMap) {
@@ -318,9 +321,16 @@ void UIMapHandle::CheckEvent() {
 
 // ---- popup openers ----
 
+// The map's own notice only closes on OK; the map-bundle panel would start a world switch.
 void UIMapHandle::OnInitUINoInternet(bool isFPE) {
-    (void)isFPE;  // the events' variant of the popup comes with the events
-    if (UIController* ui = Ui()) ui->InitNoInternetMap();
+    UIController* ui = Ui();
+    if (!ui) return;
+    engine::GameObject* go = engine::Prefabs::Instantiate("Prefab/UINoInternetDownload", ui->PopupParent());
+    UINoInternetHandle* panel = go ? go->GetComponent<UINoInternetHandle>() : nullptr;
+    if (!panel) return;
+    panel->isFPE = isFPE;
+    panel->UpdateUI();
+    if (UINaviagteButtonHandle* navigation = UINaviagteButtonHandle::Instance()) navigation->DisableHand();
 }
 
 void UIMapHandle::ShowSpinWheel(EventName, const std::any&) {

@@ -79,6 +79,8 @@ struct GameSettingPlace {
     static inline bool isShowChane = false, isUsedChanceBoost = false;
     static inline bool isOnPause = false, isPauseGame = false;
     static inline bool isStartGame = false;
+    static inline bool ReplayGame = false;  // set once the player replays a lost level
+    static inline int IDMapBeforeSpinWhell = 0;  // the world a decoration scene returns to
     static inline std::vector<engine::Handle<CustomerObject>> LstCustomerCreate;
     static inline int ScorePlus = 0;
     static inline int PointPlusTag = 0;

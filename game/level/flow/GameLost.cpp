@@ -413,6 +413,7 @@ void GameLost::Replay() {
         GameSetting::isShowChane = false;
         return;
     }
+    GameSetting::ReplayGame = true;
     Sound(&AudioManage::PlayButtonNormalClick);
     GameSetting::UnPauseGame();
     GameSetting::isStartGame = false;

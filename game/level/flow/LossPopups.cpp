@@ -35,15 +35,20 @@ GameLost* LossPopups::ShowGameLose() {
     return go->GetComponent<GameLost>();
 }
 
+int LossPopups::FoodFestAfterStepBack(int score) {
+    const FoodFestData& fest = ConnectDB::FoodFestData;
+    if (score < fest.Point1) return 0;
+    if (score < fest.Point2) return fest.Point1;
+    if (score < fest.Point3) return fest.Point2;
+    return score;
+}
+
 void LossPopups::StepBackFoodFest() {
     DataModel* model = DataManager::GetDataModel();
     if (!model) return;
     DataCommon& common = model->common;
     const int score = common.ScoreFoodFest();
-    const FoodFestData& fest = ConnectDB::FoodFestData;
-    if (score < fest.Point1) common.SetScoreFoodFest(0);
-    else if (score < fest.Point2) common.SetScoreFoodFest(fest.Point1);
-    else if (score < fest.Point3) common.SetScoreFoodFest(fest.Point2);
+    if (const int after = FoodFestAfterStepBack(score); after != score) common.SetScoreFoodFest(after);
 }
 
 int LossPopups::UpgradeStepsOf(int res) {

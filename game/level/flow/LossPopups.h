@@ -20,6 +20,8 @@ struct LossPopups {
     // A level left or replayed after a loss gives up the food-festival points above the last
     // step reached.
     static void StepBackFoodFest();
+    // The food-festival score that `score` falls back to on such a loss.
+    static int FoodFestAfterStepBack(int score);
     // The upgrade steps restaurant `res` has (1 to 7), else 0.
     static int UpgradeStepsOf(int res);
     // Whether a loss popup offers the upgrades: past level 4 of world 1, and while the restaurant

@@ -9,6 +9,7 @@
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Routine.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
@@ -238,10 +239,28 @@ bool RescuePopup::SomethingAtStake() {
     return pass || eventStake;
 }
 
+double RescuePopup::FoodFestSecondsLeft() {
+    engine::DateTime end;
+    if (!GameSetting::TryParseExactFormat(engine::Prefs::GetString("TIME_END_FOODFEST", ""), end)) return 0;
+    return (end - engine::Clock::UtcNow()).TotalSeconds();
+}
+
+bool RescuePopup::FoodFestAtStake(double secondsLeft) {
+    DataModel* model = DataManager::GetDataModel();
+    return model && GameData::OnGetLevel(1) > 24 && GameSetting::OpenFoodFest != 0 && secondsLeft > 0 &&
+           model->common.ScoreFoodFest() < ConnectDB::FoodFestData.Point3;
+}
+
 engine::Routine RescuePopup::IENextStepQuit() {
-    if (SomethingAtStake()) {
-        if (GameManage* level = GameManage::Instance()) DontGiveUp::ValueContent = level->CheckLevelPoint().second;
-        if (UIController* ui = UIController::Instance()) ui->InitDontGiveUp();
+    timeSpanFF = FoodFestSecondsLeft();
+    const bool atStake = SomethingAtStake();
+    if (atStake || FoodFestAtStake(timeSpanFF)) {
+        if (atStake) {
+            if (GameManage* level = GameManage::Instance()) DontGiveUp::ValueContent = level->CheckLevelPoint().second;
+            if (UIController* ui = UIController::Instance()) ui->InitDontGiveUp();
+        } else if (UIController* ui = UIController::Instance()) {
+            ui->InitDontGiveUpFF();
+        }
         co_await engine::WaitUntil([] { return DontGiveUp::Instance() != nullptr; });
         engine::Handle<RescuePopup> self(this);
         if (DontGiveUp* keep = DontGiveUp::Instance()) keep->giveUp = [self] { if (self) self->GiveUp(); };

@@ -45,6 +45,13 @@ public:
     bool watchOffered() const;
     // Season-pass points or an event score would be lost by giving up now.
     static bool SomethingAtStake();
+    // The food festival runs for `timeSpanFF` more seconds and its last target is not reached yet,
+    // so giving up would step its score back.
+    static bool FoodFestAtStake(double timeSpanFF);
+    // Seconds left of the food festival by "TIME_END_FOODFEST"; 0 when it is unreadable.
+    static double FoodFestSecondsLeft();
+
+    double timeSpanFF = 0;
 
     void Awake() override;
     void OnEnable() override;

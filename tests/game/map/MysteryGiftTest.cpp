@@ -127,8 +127,8 @@ TEST_F(MysteryGiftPopup, AnAdvertisementNotWatchedLeavesTheBoxClosedAndTheOthers
         ASSERT_TRUE(ClaimEnds(popup));
         EXPECT_FALSE(popup->lstClones[1]->Claimed);
         if (offline) {
-            EXPECT_TRUE(UIMapHandle::PopupOpen("UINoInternetMap"));
-            engine::GameObject* notice = engine::GameObject::Find("Canvas/Popups/UINoInternetMap");
+            EXPECT_TRUE(UIMapHandle::PopupOpen("UINoInternetDownload"));
+            engine::GameObject* notice = engine::GameObject::Find("Canvas/Popups/UINoInternetDownload");
             ASSERT_NE(notice, nullptr);
             engine::DestroyImmediate(notice);
         }

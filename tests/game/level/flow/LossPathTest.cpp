@@ -5,16 +5,19 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/services/Ads.h"
 #include "engine/services/PurchaseService.h"
 #include "level/flow/DontGiveUp.h"
+#include "level/flow/DontGiveUpFF.h"
 #include "level/flow/GameLost.h"
 #include "level/flow/LevelFailed.h"
 #include "level/flow/NeedBuyCus.h"
@@ -313,6 +316,60 @@ TEST_F(LossPath, GiveUpCheckAsksWhileSomethingIsAtStake) {
     EXPECT_NE(Failed(), nullptr);
     EXPECT_EQ(GameConstan::GetGem(), 30);
 }
+
+// With only the food festival at stake (running, its last target not reached) the close asks
+// through the festival's reminder; in every other case it loses at once.
+struct FestStakeCase {
+    const char* name;
+    int reached, open;
+    double hoursLeft;  // 0: an unreadable end time
+    int score;
+    bool asks;
+};
+class FestivalStake : public LossPath, public ::testing::WithParamInterface<FestStakeCase> {};
+
+TEST_P(FestivalStake, AsksOnlyWhileTheFestivalCanStillBeWon) {
+    const FestStakeCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    DataManager::GetInstance()->GetDataWorld(1).SetUnlockState(c.reached);
+    GameSetting::OpenFoodFest = c.open;
+    engine::Prefs::SetString("TIME_END_FOODFEST",
+                             c.hoursLeft == 0 ? "soon" : engine::Clock::UtcNow().AddSeconds(3600 * c.hoursLeft).ToString());
+    ConnectDB::FoodFestData.Point1 = 10;
+    ConnectDB::FoodFestData.Point2 = 20;
+    ConnectDB::FoodFestData.Point3 = 30;
+    DataManager::GetDataModel()->common.SetScoreFoodFest(c.score);
+    NeedBuyCus* popup = OfferMoreCustomers();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Tap(popup, "Panel/BtnClose"));
+    if (!c.asks) {
+        EXPECT_EQ(DontGiveUp::Instance(), nullptr);
+        EXPECT_EQ(GameManage::LevelOutcome, 2);
+        return;
+    }
+    auto* reminder = dynamic_cast<DontGiveUpFF*>(DontGiveUp::Instance());
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_EQ(GameManage::LevelOutcome, 0);
+    auto* content = Child(reminder, "Panel/Content")->GetComponent<engine::Text>();
+    EXPECT_NE(content->text.find("15"), std::string::npos) << content->text;
+    EXPECT_NE(content->text.find("10"), std::string::npos) << "the score it falls back to: " << content->text;
+    ASSERT_TRUE(Tap(reminder, "Panel/BtnKeepPlaying"));
+    EXPECT_EQ(NeedBuyCus::intance(), popup);
+    ASSERT_TRUE(Tap(popup, "Panel/BtnClose"));
+    ASSERT_NE(DontGiveUp::Instance(), nullptr);
+    ASSERT_TRUE(Tap(DontGiveUp::Instance(), "Panel/BtnGiveUp"));
+    EXPECT_EQ(GameManage::LevelOutcome, 2);
+    EXPECT_NE(Failed(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Festival, FestivalStake,
+                         ::testing::Values(FestStakeCase{"Running", 40, 1, 5, 15, true},
+                                           FestStakeCase{"LevelBelowTheFestival", 24, 1, 5, 15, false},
+                                           FestStakeCase{"FestivalOff", 40, 0, 5, 15, false},
+                                           FestStakeCase{"FestivalOver", 40, 1, -1, 15, false},
+                                           FestStakeCase{"UnreadableEnd", 40, 1, 0, 15, false},
+                                           FestStakeCase{"LastTargetReached", 40, 1, 5, 30, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The idle kitchen loses; the bot declines every offer by tapping and closes the level-failed
 // popup; with rescues allowed it takes the free one first.

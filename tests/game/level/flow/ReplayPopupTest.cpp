@@ -140,6 +140,7 @@ TEST_P(ReplayHeart, ReplaysOrWarns) {
     ASSERT_TRUE(Tap(replay, "Panel/BtnPlay"));
     EXPECT_EQ(Open("WarningReply"), !GetParam().replays);
     EXPECT_EQ(GameConstan::GetHeart(), GetParam().replays ? 1 : 0);
+    EXPECT_EQ(GameSetting::ReplayGame, GetParam().replays);
     // A replay loads the level anew, the popup with it.
     if (GetParam().replays) EXPECT_TRUE(RunUntil([] { return GameManage::Instance() && GameSetting::isStartGame; }, 30));
     else EXPECT_TRUE(replay->gameObject()->activeInHierarchy());

@@ -1,0 +1,73 @@
+// A world switch asked for on a map goes through the scene's loading overlay: world 2's bundle is
+// fetched from the content host the first time, then its map opens; the way back needs no bundle.
+#include <gtest/gtest.h>
+
+#include "boot/ListUrl.h"
+#include "boot/UINoInternetMap.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "support/LoopbackServer.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+class WorldSwitchFromMap : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
+        ListUrl::SetUrl(0);
+        // What the start-up records from the version file: the world-2 bundle it expects.
+        engine::Prefs::SetString("versionDownMap2", GameSetting::versionBundleMap2);
+        data->GetDataWorld(1).SetRewardWorld(1);
+    }
+    static std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
+    bool Reaches(const std::string& scene) {
+        return testsupport::PumpUntil(*driver, [&] { return Active() == scene; }, 30.0);
+    }
+    static void Send(EventName button) { EventDispatcher::Instance().Dispatch(button); }
+};
+
+TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackNeedsNoBundle) {
+    OpenMap(1);
+    Send(EventName::clickBtnNextWorld);
+    ASSERT_TRUE(Reaches("SceneMap2"));
+    EXPECT_TRUE(engine::Files::Exists(dataDir + "/map2")) << "world 2's bundle was fetched and unpacked";
+    EXPECT_EQ(GameSetting::IDWorldMap, 2);
+    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 2);
+    EXPECT_EQ(engine::Prefs::GetString("GM_BundleMap2"), GameSetting::versionBundleMap2);
+
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
+    testsupport::HoldAutoLevelScreen();
+    Send(EventName::clickBtnPreviousWorld);
+    EXPECT_EQ(engine::Http::Running(), 0);
+    ASSERT_TRUE(Reaches("SceneMap1"));
+    EXPECT_EQ(GameSetting::IDWorldMap, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 1);
+
+    // Installed now: the second trip opens world 2 without fetching the archive again.
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
+    testsupport::HoldAutoLevelScreen();
+    engine::Files::Remove(dataDir + "/map2.zip");
+    Send(EventName::clickBtnNextWorld);
+    ASSERT_TRUE(Reaches("SceneMap2"));
+    EXPECT_FALSE(engine::Files::Exists(dataDir + "/map2.zip"));
+}
+
+TEST_F(WorldSwitchFromMap, OfflineTheNextWorldOpensTheNoInternetPanelAndStays) {
+    OpenMap(1);
+    internet.Set(false);
+    Send(EventName::clickBtnNextWorld);
+    RunFor(5);
+    EXPECT_EQ(Active(), "SceneMap1");
+    EXPECT_EQ(engine::Http::Running(), 0);
+    EXPECT_NE(UINoInternetMap::Instance(), nullptr);
+    EXPECT_FALSE(engine::Prefs::HasKey("GM_BundleMap2"));
+}
+
+}  // namespace
