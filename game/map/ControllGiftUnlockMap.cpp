@@ -155,6 +155,18 @@ void ControllGiftUnlockMap::ClickButton() {
     UIMapHandle* map = UIMapHandle::Instance();
     if (map && map->is_check_show_something && !map->isThreadNormalGift) return;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+    // A restaurant's gate hands over to the restaurant's own card, which credits the gate's rewards.
+    if (is_new_res_gift && res_unlock > 0) {
+        if (map && map->isNewResUnlockGift && map->isThreadNewResGift && GameSetting::isUnBoxGiftByNewKey) return;
+        if (Keys() >= Gate() - 1) {
+            if (map) {
+                map->ShowNewResUnlockGift(res_unlock);
+                map->isNewResUnlockGift = true;
+            }
+            CheckAndHide();
+            return;
+        }
+    }
     if (Keys() != Gate() - 1) {
         if (UIController* ui = UIController::Instance()) ui->InitPopupInfoRes(LevelUnlockGift);
         return;

@@ -13,9 +13,11 @@
 #include "data/stores/DataAchievement.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "map/ButtonMap.h"
+#include "map/ResMapBuilding.h"
 #include "map/UIMapHandle.h"
 #include "shop/MaxController.h"
 #include "tutorial/MoreTutorialBase.h"
@@ -117,8 +119,16 @@ engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) 
     RefreshShowPopup();
 }
 
-// The buildings and their gifts come with the map's restaurants.
-void UIMapHandle::ShowNewResUnlockGift(int res_id) { (void)res_id; }
+void UIMapHandle::ShowNewResUnlockGift(int res_id) {
+    for (ResMapBuilding* building : engine::FindObjectsOfType<ResMapBuilding>()) {
+        if (building->id != res_id) continue;
+        building->OpenNewResGiftFromBox(res_id, building->lvstart, [res_id] {
+            EventDispatcher::Instance().Dispatch(EventName::AnimUnlockRes, std::any(res_id));
+        });
+        return;
+    }
+    engine::Log::Warning("UIMapHandle: the map has no building of restaurant " + std::to_string(res_id) + " to open");
+}
 
 // ---- daily resets ----
 

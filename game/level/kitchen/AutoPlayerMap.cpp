@@ -21,6 +21,7 @@
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
+#include "map/NewRestaurant.h"
 #include "map/UIMapHandle.h"
 
 namespace {
@@ -76,6 +77,9 @@ bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSec
 bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
+    // A restaurant's reveal card waits for the tap that collects the gate's gifts.
+    if (NewRestaurant* card = NewRestaurant::Instance(); card && card->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, card->gameObject(), "BtnTaptoContinue");
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
     if (!MapIdle()) return false;

@@ -286,7 +286,7 @@ TEST_F(PopupFactory, TheSmallTopBarIsReusedWhileTheMiniGameBarIsAlwaysNew) {
 
 TEST_F(PopupFactory, LoadersWithArgumentsHandThemToTheirPopup) {
     Controller()->InitPopupInfoRes(4);
-    EXPECT_EQ(Popup("UIRestaurantInfo")->GetComponent<UIRestaurantInfo>()->idRestaurant, 4);
+    EXPECT_EQ(Popup("UIRestaurantInfo")->GetComponent<UIRestaurantInfo>()->level, 4);
     Controller()->InitPopupConvertCoinToGem(500, 12, 3);
     auto* convert = Popup("BGConvertGem")->GetComponent<ConvertCoinToGem>();
     EXPECT_EQ(convert->coins, 500);

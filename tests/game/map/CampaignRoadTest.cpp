@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/rows/ResMap.h"
+#include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "map/UIMapHandle.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+// The bot's campaign over a player who has played the road up to a restaurant's gate.
+class CampaignRoad : public testsupport::MapSceneFixture {
+protected:
+    // Levels 1 to `won` of world 1 won with one star and a key each, the gate at the next level, and
+    // the restaurants 1 to `openRestaurants` open.
+    void Progress(int won, int openRestaurants) {
+        for (int level = 1; level <= won; ++level) data->SetLevelStage(1, level, 1);
+        data->SetWorldMapKeys(1, won);
+        data->GetDataWorld(1).SetKeyUnlock(won + 1);
+        GameData::OnSetLevelUnlock(1, won + 1);
+        for (int restaurant = 1; restaurant <= openRestaurants; ++restaurant) data->GetDataRes(restaurant).SetUnlockRes("ok");
+    }
+
+    // Plays one level through the map and checks that the stores hold it once the bot is back.
+    void PlayAndCheck(int level, int restaurant) {
+        ASSERT_EQ(AutoPlayerMap::Campaign(*driver, 1, false), 0) << "level " << level;
+        EXPECT_EQ(GameSetting::Num_Levels, level);
+        EXPECT_EQ(GameSetting::IDRestaurant, restaurant) << "level " << level;
+        EXPECT_EQ(data->GetLevelStage(1, level), 1) << "level " << level;
+        EXPECT_EQ(data->GetWorldMapKeys(1), level);
+        EXPECT_EQ(GameData::OnGetLevel(1), level + 1);
+        ASSERT_NE(UIMapHandle::Instance(), nullptr) << "back on the map after level " << level;
+    }
+};
+
+}  // namespace
+
+// Restaurant 2's first win ends in its welcome offer; the bot closes it as a player would and the
+// road goes on from the map.
+TEST_F(CampaignRoad, PlaysIntoRestaurantTwoAndBackToTheMap) {
+    Progress(10, 1);
+    OpenMap();
+    PlayAndCheck(11, 2);
+    EXPECT_TRUE(ResMap::IsUnlocked(2));
+    PlayAndCheck(12, 2);
+}
+
+TEST_F(CampaignRoad, OpensRestaurantThreeAtItsGateAndPlaysItsFirstLevel) {
+    Progress(29, 2);
+    OpenMap();
+    PlayAndCheck(30, 2);
+    PlayAndCheck(31, 3);
+    EXPECT_TRUE(ResMap::IsUnlocked(3));
+    EXPECT_GT(GameSetting::GetKeyUnlock(), 31);
+}
