@@ -15,6 +15,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
 # Kitchen bands above the bottom edge of the 1920 x 1080 canvas: the customers stand above them.
 ROW_LOW, ROW_HIGH = 95, 225
 STEP = 118
+DRINK_POS, DRINK_SIZE = (780, 150), (260, 200)
 
 
 def rect(pos, size, anchor="bottom"):
@@ -112,6 +113,36 @@ class Kitchen:
                                                 pos=(0, 64), active=True)]})
         return out
 
+    def machine(self, index, name, type_pos, pos, sprite, clock_kind, type_clock, product, product_size=(40, 40)):
+        """A machine whose clock fills three product places above it (hidden until filled)."""
+        products = [image(f"P{i + 1}", self.sprite(product, product_size), (-40 + 40 * i, 40), product_size, active=False)
+                    for i in range(3)]
+        return self.station(index, name, type_pos, pos, sprite, children=products, active=False,
+                            clock=clock_node(clock_kind, type_clock, {"FriedFood": ["../P1", "../P2", "../P3"],
+                                                                      "LstCoffee": [0, 0, 0]}))
+
+    def drink(self, index, type_pos, sprite, cup_sprite, juice_sprite, extra=None):
+        """The drink machine with three cups, each on its own clock."""
+        cups = self.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite=cup_sprite, juice=juice_sprite)
+        props = {"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]}
+        props.update(extra or {})
+        return self.station(index, "Drink", type_pos, DRINK_POS, sprite, size=DRINK_SIZE, children=cups, extra=props)
+
+    def pan_lines(self, lines):
+        """Three pans per cooked food, the lines' pans side by side: (first list index, name, first
+        PAN number, first column, clock kind, clock type, food sprite, first pan open)."""
+        for i in range(3):
+            for index, name, pan, column, clock_kind, type_clock, food, open_first in lines:
+                self.pan(index + i, f"{name}{i + 1}", f"PAN{pan + i}", (x(column + i), ROW_LOW), clock_kind, type_clock,
+                         food, active=open_first and i == 0)
+
+    def plate_lines(self, lines, row=ROW_HIGH):
+        """Three plates per food: (first storage index, name, first column, first plate open)."""
+        for i in range(3):
+            for index, name, column, open_first in lines:
+                self.plate(index + i, f"{name}{i + 1}", (x(column + i), row), f"STORAGE{index + i + 1}",
+                           active=open_first and i == 0)
+
     def effects(self, count):
         kids = []
         for i in range(count):
@@ -153,22 +184,13 @@ def res5():
     kit.station(3, "Bean", "POINT3", (x(5), ROW_HIGH), "bean1", active=False)
     kit.station(4, "Fish", "POINT4", (x(4), ROW_LOW), "tuna1", active=False)
     kit.station(5, "Avocado", "POINT5", (x(12), ROW_HIGH), "avocado1", active=False)
-    macaron_products = [image(f"P{i + 1}", kit.sprite("banh-macaron1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-                        for i in range(3)]
-    machine = kit.station(6, "MacaronMachine", "POINT9", (x(11), ROW_LOW), "macaron_machine", size=(110, 110),
-                          children=macaron_products, active=False,
-                          clock=clock_node("ClockRes5", "PAN3", {"FriedFood": ["../P1", "../P2", "../P3"],
-                                                                  "LstCoffee": [0, 0, 0]}))
+    machine = kit.machine(6, "MacaronMachine", "POINT9", (x(11), ROW_LOW), "macaron_machine", "ClockRes5", "PAN3",
+                          "banh-macaron1")
     kit.station(7, "MacaronCounter", "POINT10", (STEP, 0), "macaron_counter", parent=machine)
-    for i in range(3):
-        kit.pan(8 + i, f"DuckPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes5", "PAN1", "duck_lv1", active=i == 0)
-        kit.pan(11 + i, f"FishPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes5", "PAN2", "tuna")
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coc1b", juice="coc1")
-    kit.station(14, "Drink", "POINT7", (780, 150), "chai_lv1", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
-    for i in range(3):
-        kit.plate(i, f"DuckPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
-        kit.plate(3 + i, f"FishPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.pan_lines([(8, "DuckPan", 1, 1, "ClockRes5", "PAN1", "duck_lv1", True),
+                   (11, "FishPan", 4, 5, "ClockRes5", "PAN2", "tuna", False)])
+    kit.drink(14, "POINT7", "chai_lv1", "coc1b", "coc1")
+    kit.plate_lines([(0, "DuckPlate", 1, True), (3, "FishPlate", 6, False)])
     kit.lists.update({
         "LstFood": [k(n) for n in ["Duck", "Bean", "Potatoes", "Fish", "Avocado", "Caviar", "DuckPan1", "DuckPan2",
                                    "DuckPan3", "FishPan1", "FishPan2", "FishPan3", "MacaronMachine"]],
@@ -192,31 +214,19 @@ def res6():
     kit.station(0, "Bread", "POINT1", (x(0), ROW_LOW), "Bread1")
     kit.station(1, "Cheese", "POINT2", (x(0), ROW_HIGH), "cheeseGP1", active=False)
     kit.station(2, "MeatToBread", "POINT11", (x(4), ROW_HIGH), "Thot1", active=False)
-    meat_products = [image(f"P{i + 1}", kit.sprite("Meat1", (40, 30)), (-40 + 40 * i, 40), (40, 30), active=False)
-                     for i in range(3)]
-    kit.station(3, "MeatMachine", "POINT3", (x(5), ROW_HIGH), "Thot_machine", children=meat_products, active=False,
-                clock=clock_node("ClockRes6", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.machine(3, "MeatMachine", "POINT3", (x(5), ROW_HIGH), "Thot_machine", "ClockRes6", "PAN4", "Meat1", (40, 30))
     kit.station(4, "Egg", "POINT4", (x(4), ROW_LOW), "trung1", active=False)
     kit.station(5, "Olive", "POINT5", (x(10), ROW_HIGH), "olive1", active=False)
     kit.station(6, "Tomato", "POINT6", (x(11), ROW_HIGH), "cachua1", active=False)
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cocnuoc_empty", juice="cocnuoc1")
-    kit.station(7, "Drink", "POINT7", (780, 150), "maynuoc1", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
-    for i in range(3):
-        kit.pan(8 + i, f"BreadPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes6", "PAN1", "naubanh1", active=i == 0)
-        kit.pan(11 + i, f"EggPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes6", "PAN2", "banhsong")
-    cake_products = [image(f"P{i + 1}", kit.sprite("icream2_1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-                     for i in range(3)]
-    cake = kit.station(15, "CakeMachine", "POINT9", (x(11), ROW_LOW), "Lo1", children=cake_products, active=False,
-                       clock=clock_node("ClockRes6", "PAN3", {"FriedFood": ["../P1", "../P2", "../P3"],
-                                                               "LstCoffee": [0, 0, 0]}))
+    kit.drink(7, "POINT7", "maynuoc1", "cocnuoc_empty", "cocnuoc1")
+    kit.pan_lines([(8, "BreadPan", 1, 1, "ClockRes6", "PAN1", "naubanh1", True),
+                   (11, "EggPan", 4, 5, "ClockRes6", "PAN2", "banhsong", False)])
+    cake = kit.machine(15, "CakeMachine", "POINT9", (x(11), ROW_LOW), "Lo1", "ClockRes6", "PAN3", "icream2_1")
     counter = kit.station(14, "CakeCounter", "POINT10", (STEP, 0), "cake_counter", parent=cake)
     counter["behaviours"][0]["_clock"] = "../Clock"
     kit.station(16, "Kemdau", "POINT12", (x(12), ROW_HIGH), "BlueBerry1", active=False)
     kit.station(17, "Socola", "POINT13", (x(13), ROW_HIGH), "Ocque1", active=False)
-    for i in range(3):
-        kit.plate(i, f"BreadPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
-        kit.plate(3 + i, f"EggPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.plate_lines([(0, "BreadPlate", 1, True), (3, "EggPlate", 6, False)])
     for i in range(3):
         kit.plate(6 + i, f"CakeCup{i + 1}", (x(13), ROW_LOW + 0 * i), "NONE", extra={"imgFood": "Cake"})
         kit.children[-1]["rect"] = rect((x(13) + 40 * (i - 1), ROW_LOW - 20), (40, 40))
@@ -254,20 +264,12 @@ def res7():
     kit.station(4, "Dumplings", "POINT5", (x(4), ROW_HIGH), "Mf_top1lv1", active=False)
     kit.station(5, "Sausage", "POINT10", (x(12), ROW_HIGH), "Sd2_top2lv1", active=False)
     kit.station(6, "CheeseToast", "POINT11", (x(13), ROW_HIGH), "Sd2_top1lv1", active=False)
-    fruit_products = [image(f"P{i + 1}", kit.sprite("Sdlv1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-                      for i in range(3)]
-    kit.station(7, "FruitMachine", "POINT8", (x(12), ROW_LOW), "fruit_machine", active=False, children=fruit_products,
-                clock=clock_node("ClockRes7", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.machine(7, "FruitMachine", "POINT8", (x(12), ROW_LOW), "fruit_machine", "ClockRes7", "PAN4", "Sdlv1")
     kit.station(8, "FruitCounter", "POINT9", (x(13), ROW_LOW), "fruit_counter", active=False)
-    for i in range(3):
-        kit.pan(9 + i, f"MeatPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes7", "PAN1", "Mf_base1lv1", active=i == 0)
-        kit.pan(12 + i, f"CabbagePan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes7", "PAN2", "lv1")
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coclv_empty", juice="coclv1")
-    kit.station(15, "Drink", "POINT6", (780, 150), "juice_machine", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
-    for i in range(3):
-        kit.plate(i, f"MeatPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
-        kit.plate(3 + i, f"ToastPlate{i + 1}", (x(9 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.pan_lines([(9, "MeatPan", 1, 1, "ClockRes7", "PAN1", "Mf_base1lv1", True),
+                   (12, "CabbagePan", 4, 5, "ClockRes7", "PAN2", "lv1", False)])
+    kit.drink(15, "POINT6", "juice_machine", "coclv_empty", "coclv1")
+    kit.plate_lines([(0, "MeatPlate", 1, True), (3, "ToastPlate", 9, False)])
     fruit_cups = [image(f"FruitCup{i + 1}", kit.sprite("Sd_empty_lv1", (30, 30)), (-30 + 30 * i, -50), (30, 30), active=False)
                   for i in range(3)]
     kit.children[kit.children.index(next(c for c in kit.children if c["name"] == "FruitMachine"))]["children"] += fruit_cups
@@ -295,7 +297,7 @@ def res8():
     kit = Kitchen(8, "ItemClickRes8", "StorageRes8", "Res8Handle")
     drink_cups = [image(f"Cup{i + 1}", kit.sprite("Cup_lv1", (60, 84)), (-70 + 70 * i, -40), (60, 84), active=i == 0)
                   for i in range(3)]
-    kit.station(0, "Drink", "POINT7", (780, 150), "JuiceLv1", size=(260, 200), children=drink_cups,
+    kit.station(0, "Drink", "POINT7", DRINK_POS, "JuiceLv1", size=DRINK_SIZE, children=drink_cups,
                 clock=clock_node("ClockJuice", "NUOC1", {"TypeJuice": 1, "FriedFood": ["../Cup1", "../Cup2", "../Cup3"],
                                                          "LstCoffee": [0, 0, 0], "ImgProduct": "../Cup1"},
                                  pos=(0, 90), active=True))
@@ -322,10 +324,7 @@ def res8():
                 clock=clock_node("ClockRes8", "PAN3", {}))
     kit.station(11, "MeatTopping1", "POINT11", (x(12), ROW_HIGH), "GreenOlives1", active=False)
     kit.station(12, "MeatTopping2", "POINT12", (x(13), ROW_HIGH), "BrownOlives1", active=False)
-    cannoli = [image(f"P{i + 1}", kit.sprite("Cannoli1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-               for i in range(3)]
-    kit.station(13, "CannoliMachine", "POINT10", (x(11), ROW_LOW), "khayCake1", active=False, children=cannoli,
-                clock=clock_node("ClockRes8", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.machine(13, "CannoliMachine", "POINT10", (x(11), ROW_LOW), "khayCake1", "ClockRes8", "PAN4", "Cannoli1")
     kit.station(14, "CannoliCounter", "POINT9", (x(12), ROW_LOW), "cannoli_counter", active=False)
     kit.children[-1]["behaviours"][0]["_clock"] = "../CannoliMachine/Clock"
     for i in range(3):
@@ -359,7 +358,7 @@ def generic(res, handler, foods):
     first_open = res == 11
     kit = Kitchen(res, "ItemClickRes", "StorageRes", handler)
     cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cup_empty", juice="juice1")
-    kit.station(0, "Drink", "TRAYDRINK", (780, 150), "drink_machine", size=(260, 200), children=cups,
+    kit.station(0, "Drink", "TRAYDRINK", DRINK_POS, "drink_machine", size=DRINK_SIZE, children=cups,
                 extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)], "typeJuice": 2, "idItemCheckUpgrade": 1,
                        "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
     kit.sprite("cup_empty1", (60, 84))
