@@ -15,7 +15,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
 # Kitchen bands above the bottom edge of the 1920 x 1080 canvas: the customers stand above them.
 ROW_LOW, ROW_HIGH = 95, 225
 STEP = 118
-DRINK_POS, DRINK_SIZE = (780, 150), (260, 200)
+# The drink machine stands right of the last station column (x(13) ends at 709).
+DRINK_POS, DRINK_SIZE = (845, 150), (220, 200)
 
 
 def rect(pos, size, anchor="bottom"):
