@@ -110,7 +110,7 @@ void ManageRestarant::Reveal(int e, engine::GameObject* food, bool direct) {
     if (direct) SetOn(food);
     StartRoutine(RestaurantSteps::Reveal(engine::Handle<engine::GameObject>(At(LstEffect1, index)),
                                          engine::Handle<engine::GameObject>(At(LstEffect2, index)),
-                                         engine::Handle<engine::GameObject>(direct ? nullptr : food), {0.2f, 0.2f, 0.6f},
+                                         engine::Handle<engine::GameObject>(direct ? nullptr : food), 0.2f, 0.2f, 0.6f,
                                          true));
 }
 

@@ -174,7 +174,7 @@ void ManageRestarantnew::OpenFood(int index) {
     const auto i = static_cast<size_t>(index);
     StartRoutine(RestaurantSteps::Reveal(engine::Handle<engine::GameObject>(At(LstEffect1, i)),
                                          engine::Handle<engine::GameObject>(At(LstEffect2, i)),
-                                         engine::Handle<engine::GameObject>(At(LstFood, i)), {0.1f, 0.1f, 0.8f}, false));
+                                         engine::Handle<engine::GameObject>(At(LstFood, i)), 0.1f, 0.1f, 0.8f, false));
 }
 
 void ManageRestarantnew::OpenClockJuice() {

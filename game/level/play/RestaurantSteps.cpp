@@ -50,17 +50,18 @@ int RestaurantSteps::ItemLevel(int IDItem) {
 
 engine::Routine RestaurantSteps::Reveal(engine::Handle<engine::GameObject> effect1,
                                         engine::Handle<engine::GameObject> effect2,
-                                        engine::Handle<engine::GameObject> food, RevealTimes times, bool bounce) {
+                                        engine::Handle<engine::GameObject> food, float beforeFood, float beforeSecond,
+                                        float hold, bool bounce) {
     if (effect1) effect1->SetActive(true);
-    co_await engine::Wait(times.beforeFood);
+    co_await engine::Wait(beforeFood);
     if (food) {
         food->SetActive(true);
         if (bounce)
             if (auto* effect = food->GetComponent<UIEffectItem>()) effect->PlayEffect();
     }
-    co_await engine::Wait(times.beforeSecond);
+    co_await engine::Wait(beforeSecond);
     if (effect2) effect2->SetActive(true);
-    co_await engine::Wait(times.hold);
+    co_await engine::Wait(hold);
     if (effect1) effect1->SetActive(false);
     if (effect2) effect2->SetActive(false);
 }

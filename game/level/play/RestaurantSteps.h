@@ -34,11 +34,9 @@ struct RestaurantSteps {
 
     // The reveal of an unlocked food: the first effect, `beforeFood` later the food (bounced when
     // `bounce`), `beforeSecond` later the second effect, both effects gone `hold` after that.
-    struct RevealTimes {
-        float beforeFood, beforeSecond, hold;
-    };
     static engine::Routine Reveal(engine::Handle<engine::GameObject> effect1, engine::Handle<engine::GameObject> effect2,
-                                  engine::Handle<engine::GameObject> food, RevealTimes times, bool bounce);
+                                  engine::Handle<engine::GameObject> food, float beforeFood, float beforeSecond,
+                                  float hold, bool bounce);
 
     // Where a flying dish copy lives: the gameplay canvas's parent, or the scene root.
     static engine::Transform* FlightParent();
