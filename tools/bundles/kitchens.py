@@ -9,6 +9,11 @@ The output is committed; run this again after changing it:  python3 tools/bundle
 """
 import json
 import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dbgen"))
+from configfood import CONFIG_FOOD  # noqa: E402  the dish layers the database gives each food
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "bundles-src")
 
@@ -352,42 +357,110 @@ def res8():
         "music": "GP_Res_8"}
 
 
-def generic(res, handler, foods):
-    """Restaurants 9 to 11: a drink machine whose cups serve straight to the customers, and a first
-    dish from an ingredient, its pans and its plates."""
-    # Restaurant 11 opens its items by their upgrade rows, later than customers first order the dish.
-    first_open = res == 11
+# The data-driven kitchens: a drink machine, and cooked foods each made by an ingredient that
+# starts its pans, which put it on plates of their own, where topping stations finish it; a food
+# can come from a machine instead. Per restaurant: its handler and, per food line, the plain
+# dish id, its upgrade item and its toppings as (item, {dish: dish with the topping}).
+GENERIC = {
+    9: ("ResHandle", [
+        {"dish": 2, "item": 11, "toppings": [(12, {2: 3, 4: 5, 6: 7, 8: 9}), (13, {2: 4, 3: 5, 6: 8, 7: 9}),
+                                              (14, {2: 6, 3: 7, 4: 8, 5: 9})]},
+        {"dish": 10, "item": 8, "toppings": [(9, {10: 11, 12: 13}), (10, {10: 12, 11: 13})]}]),
+    10: ("ResHandle", [
+        {"dish": 2, "item": 8, "toppings": [(9, {2: 4, 3: 5}), (10, {2: 3, 4: 5})]},
+        {"dish": 6, "item": 11, "toppings": [(12, {6: 7, 8: 9}), (13, {6: 8, 7: 9})]},
+        {"dish": 10, "item": 14, "machine": True, "toppings": []}]),
+    11: ("Res11Handle", [
+        {"dish": 2, "item": 9, "toppings": [(10, {2: 3, 4: 5}), (11, {2: 4, 3: 5})]},
+        {"dish": 6, "item": 12, "toppings": [(13, {6: 7, 8: 9}), (14, {6: 8, 7: 9})]},
+        {"dish": 10, "item": 15, "toppings": [(16, {10: 11}), (14, {10: 12})]}]),
+}
+# Where each line stands: ingredient column, first pan and plate column, the topping places.
+LINE_PLACES = [(0, 1, [(0, ROW_HIGH), (4, ROW_HIGH), (4, ROW_LOW)]),
+               (5, 6, [(5, ROW_HIGH), (9, ROW_HIGH), (9, ROW_LOW)]),
+               (10, 11, [(10, ROW_HIGH), (9, ROW_LOW)])]
+MAIN_FOODS = ["MAINFOOD1", "MAINFOOD2", "MAINFOOD3"]
+# The handlers reveal LstFood entry k - 1 with unlock entry k: restaurants 9 and 10 by the food
+# table's entries (2 and 3 also size the pans of the first two lines, 5 and 6 their plates),
+# restaurant 11 by upgrade item (2, 3 and 4 size the pans of the three lines, 5 and 6 the plates
+# of the first two). Entries that reveal nothing of their own name the drink machine again.
+REVEAL_ORDER = {
+    9: ["Drink", "Ingredient1", "Ingredient2", "Topping1_1", "Topping1_2", "Topping2_1", "Topping1_3", "Topping2_2"],
+    10: ["Drink", "Ingredient1", "Ingredient2", "Machine3", "Topping1_1", "Topping2_1", "Topping1_2", "Topping2_2"],
+    11: ["Drink", "Ingredient1", "Ingredient2", "Ingredient3", "Drink", "Drink", "Topping3_2", "Drink", "Drink",
+         "Topping1_1", "Topping1_2", "Drink", "Topping2_1", "Topping2_2", "Drink", "Topping3_1"],
+}
+
+
+def generic(res):
+    """Restaurants 9 to 11: their drink machine and food lines, laid out from GENERIC."""
+    handler, lines = GENERIC[res]
     kit = Kitchen(res, "ItemClickRes", "StorageRes", handler)
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cup_empty", juice="juice1")
-    kit.station(0, "Drink", "TRAYDRINK", DRINK_POS, "drink_machine", size=DRINK_SIZE, children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)], "typeJuice": 2, "idItemCheckUpgrade": 1,
-                       "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
+    kit.drink(0, "TRAYDRINK", "drink_machine", "cup_empty", "juice1",
+              extra={"typeJuice": 2, "idItemCheckUpgrade": 1, "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
     kit.sprite("cup_empty1", (60, 84))
-    # The first dish: an ingredient that starts its pans, which put it on plates of their own.
-    for i in range(3):
-        kit.pan(1 + i, f"Pan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockPan", "PAN1", "Food2",
-                active=first_open and i == 0)
-        station = kit.children[-1]
-        station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": [f"../Plate{j + 1}" for j in range(3)],
-                                         "idItemCheckUpgrade": 5, "idFoodConfig": 2})
-        station["children"][-1]["behaviours"][0]["idItem"] = 2
-        kit.plate(i, f"Plate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", extra={"nameFood": "Food2", "idInit": 2},
-                  active=i == 0)
-    kit.station(4, "Ingredient", "MAINFOOD1", (x(0), ROW_LOW), "Food2", active=first_open,
-                extra={"lstItemPanMainFood": [f"../Pan{i + 1}" for i in range(3)], "idItemCheckUpgrade": 2})
+    pan_lists = []
+    for n, line in enumerate(lines):
+        ing_col, col, topping_places = LINE_PLACES[n]
+        first_station = len(kit.stations)
+        first_plate = 3 * n
+        plates = [f"../Plate{n + 1}_{j + 1}" for j in range(3)]
+        # The first line stands ready from the first level: it is what the opening level orders.
+        opened = n == 0
+        if line.get("machine"):
+            kit.station(first_station, f"Machine{n + 1}", "MACHINE4", (x(col), ROW_LOW), f"Food{line['dish']}",
+                        active=opened, cls="ItemPanRes",
+                        clock=clock_node("ClockMachine", "PAN4", {"IdMachine": line["item"]}),
+                        extra={"_itemClick": ".", "_lstStorage": plates, "idItemCheckUpgrade": 5 + min(n, 1),
+                               "idFoodConfig": line["dish"]})
+        else:
+            for i in range(3):
+                kit.pan(first_station + 1 + i, f"Pan{n + 1}_{i + 1}", f"PAN{(3 * n + i) % 6 + 1}", (x(col + i), ROW_LOW),
+                        "ClockPan", f"PAN{n + 1}", f"Food{line['dish']}", active=opened and i == 0)
+                station = kit.children[-1]
+                station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": plates,
+                                                 "idItemCheckUpgrade": 5 + min(n, 1), "idFoodConfig": line["dish"]})
+                station["children"][-1]["behaviours"][0]["idItem"] = 2 + min(n, 1)
+            kit.station(first_station, f"Ingredient{n + 1}", MAIN_FOODS[n], (x(ing_col), ROW_LOW),
+                        f"Food{line['dish']}", active=opened,
+                        extra={"lstItemPanMainFood": [f"../Pan{n + 1}_{i + 1}" for i in range(3)],
+                               "idItemCheckUpgrade": 2 + min(n, 1)})
+            pan_lists.append([k(f"Pan{n + 1}_{i + 1}") for i in range(3)])
+        # No handler sizes the plates of a third line: its first plate is always there.
+        for i in range(3):
+            kind = f"STORAGE{first_plate + i + 1}" if first_plate + i < 6 else "NONE"
+            kit.plate(first_plate + i, f"Plate{n + 1}_{i + 1}", (x(col + i), ROW_HIGH), kind,
+                      extra={"nameFood": "Dish", "idInit": line["dish"]}, active=(opened or n == 2) and i == 0)
+        for t, (item, table) in enumerate(line["toppings"]):
+            column, row = topping_places[t]
+            name = f"Topping{n + 1}_{t + 1}"
+            kit.station(len(kit.stations), name, "POINT1", (x(column), row), f"Top{item}_1",
+                        active=False, cls="ItemClickTopingCooking",
+                        clock=clock_node("ClockMachine", "PAN4", {"IdMachine": item}, active=True),
+                        extra={"_storageBase": [f"../Plate{n + 1}_{j + 1}" for j in range(3)],
+                               "idItemCheckUpgrade": 5 + min(n, 1), "lstIDFoodCheck": list(table),
+                               "lstIDFoodConfig": list(table.values()), "idItem": item})
     # The helping hand serves the drinks of these kitchens through this list.
     kit.kitchen_lists["LstItemClickHelpingHand"] = ["Drink"]
+    foods = [k(name) for name in REVEAL_ORDER[res]]
     kit.lists.update({
-        "LstFood": [k("Drink"), k("Ingredient")],
+        "LstFood": foods,
+        "LstTray": pan_lists[2] if len(pan_lists) > 2 else [],
         "lstObjJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
         "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
-        "LstPan1": [k(f"Pan{i + 1}") for i in range(3)],
-        "lstStorage1": [k(f"Plate{i + 1}") for i in range(3)],
+        "LstPan1": pan_lists[0] if pan_lists else [],
+        "LstPan2": pan_lists[1] if len(pan_lists) > 1 else [],
+        "lstStorage1": [k(f"Plate1_{i + 1}") for i in range(3)],
+        "lstStorage2": [k(f"Plate2_{i + 1}") for i in range(3)],
     })
-    effects = kit.effects(1)
+    effects = kit.effects(len(foods))
+    dish_count = max(table_id for line in lines for table_id in [line["dish"] + 3] +
+                     [v for _, t in line["toppings"] for v in t.values()])
     props = {"typeJuice": 1}
+    if res == 11:
+        props["_idTrayFood"] = 4
     return kit, kit.template(handler_props=props, extra_children=[effects]), {
-        "dishes": {}, "flights": [f"Food{i}" for i in range(1, foods + 1)], "sprites": [], "music": f"GP_Res_{res}"}
+        "dishes": {}, "layered": "Dish", "flights": [f"Food{i}" for i in range(1, dish_count + 1)], "sprites": [], "music": f"GP_Res_{res}"}
 
 
 def dish_template(res, name, config, layers, sprite):
@@ -400,6 +473,31 @@ def dish_template(res, name, config, layers, sprite):
             "behaviours": [dict({"type": config}, **keys)],
             "children": [image(f"L{i}", f"res{res}/{sprite}", (0, 0), (96, 72), active=False) for i in range(1, layers)]}
     return node
+
+
+def layer_item(res, layer):
+    """The upgrade item whose level picks a dish layer's art: the number in its name, or the drink."""
+    digits = re.search(r"\d+", layer)
+    return int(digits.group()) if digits else (8 if res == 11 else 7)
+
+
+def layered_dish_template(kit, name):
+    """The dish of a data-driven kitchen: one layer per entry of its "ConfigFood" layer list, which
+    the dish composer switches on by the food's row."""
+    layers = CONFIG_FOOD[kit.res][0]
+    children = []
+    for i, layer in enumerate(layers):
+        main = not layer.startswith("Top")
+        size = (84, 60) if main else (34, 30)
+        pos = (0, 0) if main else (-30 + 30 * (i % 3), 16)
+        for level in (1, 2, 3):
+            kit.sprite(f"{layer}{level}", size)
+        node = image(f"L{i}", f"res{kit.res}/{layer}1", pos, size, active=False)
+        node["behaviours"] = [{"type": "ModelFood", "name": layer, "indexUpgrade": layer_item(kit.res, layer)}]
+        children.append(node)
+    return {"name": name, "rect": rect((0, 0), (96, 72), "center"),
+            "behaviours": [{"type": "ConfigFood", "modelFoods": [f"L{i}" for i in range(len(layers))]}],
+            "children": children}
 
 
 def flight_template(res, name):
@@ -430,6 +528,8 @@ def write(res, kit, tpl, content):
     for name, (config, layers, sprite) in content["dishes"].items():
         kit.sprite(sprite, (96, 72))
         put(name, dish_template(res, name, config, layers, sprite))
+    if content.get("layered"):
+        put(content["layered"], layered_dish_template(kit, content["layered"]))
     for name in content["flights"]:
         kit.sprite(name, (90, 70))
         put(name, flight_template(res, name))
@@ -448,8 +548,8 @@ def main():
     for res, build in [(5, res5), (6, res6), (7, res7), (8, res8)]:
         kit, tpl, content = build()
         write(res, kit, tpl, content)
-    for res, handler, foods in [(9, "ResHandle", 12), (10, "ResHandle", 10), (11, "Res11Handle", 12)]:
-        kit, tpl, content = generic(res, handler, foods)
+    for res in GENERIC:
+        kit, tpl, content = generic(res)
         write(res, kit, tpl, content)
 
 

@@ -71,7 +71,8 @@ void ItemClickRes::CheckPan() {
                                     static_cast<int>(lstItemPanMainFood.size()));
     for (int i = 0; i < slots; ++i) {
         ItemClickBase* pan = lstItemPanMainFood[i].get();
-        if (!pan) continue;
+        // A pan the kitchen does not show yet cannot take the food.
+        if (!pan || !pan->gameObject()->activeInHierarchy()) continue;
         pan->Bind();
         if (!pan->_clock || pan->_clock->isNull) continue;
         pan->_clock->gameObject()->SetActive(true);
