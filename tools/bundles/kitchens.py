@@ -9,12 +9,19 @@ The output is committed; run this again after changing it:  python3 tools/bundle
 """
 import json
 import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dbgen"))
+from configfood import CONFIG_FOOD  # noqa: E402  the dish layers the database gives each food
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "bundles-src")
 
 # Kitchen bands above the bottom edge of the 1920 x 1080 canvas: the customers stand above them.
 ROW_LOW, ROW_HIGH = 95, 225
 STEP = 118
+# The drink machine stands right of the last station column (x(13) ends at 709).
+DRINK_POS, DRINK_SIZE = (845, 150), (220, 200)
 
 
 def rect(pos, size, anchor="bottom"):
@@ -112,6 +119,36 @@ class Kitchen:
                                                 pos=(0, 64), active=True)]})
         return out
 
+    def machine(self, index, name, type_pos, pos, sprite, clock_kind, type_clock, product, product_size=(40, 40)):
+        """A machine whose clock fills three product places above it (hidden until filled)."""
+        products = [image(f"P{i + 1}", self.sprite(product, product_size), (-40 + 40 * i, 40), product_size, active=False)
+                    for i in range(3)]
+        return self.station(index, name, type_pos, pos, sprite, children=products, active=False,
+                            clock=clock_node(clock_kind, type_clock, {"FriedFood": ["../P1", "../P2", "../P3"],
+                                                                      "LstCoffee": [0, 0, 0]}))
+
+    def drink(self, index, type_pos, sprite, cup_sprite, juice_sprite, extra=None):
+        """The drink machine with three cups, each on its own clock."""
+        cups = self.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite=cup_sprite, juice=juice_sprite)
+        props = {"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]}
+        props.update(extra or {})
+        return self.station(index, "Drink", type_pos, DRINK_POS, sprite, size=DRINK_SIZE, children=cups, extra=props)
+
+    def pan_lines(self, lines):
+        """Three pans per cooked food, the lines' pans side by side: (first list index, name, first
+        PAN number, first column, clock kind, clock type, food sprite, first pan open)."""
+        for i in range(3):
+            for index, name, pan, column, clock_kind, type_clock, food, open_first in lines:
+                self.pan(index + i, f"{name}{i + 1}", f"PAN{pan + i}", (x(column + i), ROW_LOW), clock_kind, type_clock,
+                         food, active=open_first and i == 0)
+
+    def plate_lines(self, lines, row=ROW_HIGH):
+        """Three plates per food: (first storage index, name, first column, first plate open)."""
+        for i in range(3):
+            for index, name, column, open_first in lines:
+                self.plate(index + i, f"{name}{i + 1}", (x(column + i), row), f"STORAGE{index + i + 1}",
+                           active=open_first and i == 0)
+
     def effects(self, count):
         kids = []
         for i in range(count):
@@ -153,22 +190,13 @@ def res5():
     kit.station(3, "Bean", "POINT3", (x(5), ROW_HIGH), "bean1", active=False)
     kit.station(4, "Fish", "POINT4", (x(4), ROW_LOW), "tuna1", active=False)
     kit.station(5, "Avocado", "POINT5", (x(12), ROW_HIGH), "avocado1", active=False)
-    macaron_products = [image(f"P{i + 1}", kit.sprite("banh-macaron1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-                        for i in range(3)]
-    machine = kit.station(6, "MacaronMachine", "POINT9", (x(11), ROW_LOW), "macaron_machine", size=(110, 110),
-                          children=macaron_products, active=False,
-                          clock=clock_node("ClockRes5", "PAN3", {"FriedFood": ["../P1", "../P2", "../P3"],
-                                                                  "LstCoffee": [0, 0, 0]}))
+    machine = kit.machine(6, "MacaronMachine", "POINT9", (x(11), ROW_LOW), "macaron_machine", "ClockRes5", "PAN3",
+                          "banh-macaron1")
     kit.station(7, "MacaronCounter", "POINT10", (STEP, 0), "macaron_counter", parent=machine)
-    for i in range(3):
-        kit.pan(8 + i, f"DuckPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes5", "PAN1", "duck_lv1", active=i == 0)
-        kit.pan(11 + i, f"FishPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes5", "PAN2", "tuna")
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coc1b", juice="coc1")
-    kit.station(14, "Drink", "POINT7", (780, 150), "chai_lv1", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
-    for i in range(3):
-        kit.plate(i, f"DuckPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
-        kit.plate(3 + i, f"FishPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.pan_lines([(8, "DuckPan", 1, 1, "ClockRes5", "PAN1", "duck_lv1", True),
+                   (11, "FishPan", 4, 5, "ClockRes5", "PAN2", "tuna", False)])
+    kit.drink(14, "POINT7", "chai_lv1", "coc1b", "coc1")
+    kit.plate_lines([(0, "DuckPlate", 1, True), (3, "FishPlate", 6, False)])
     kit.lists.update({
         "LstFood": [k(n) for n in ["Duck", "Bean", "Potatoes", "Fish", "Avocado", "Caviar", "DuckPan1", "DuckPan2",
                                    "DuckPan3", "FishPan1", "FishPan2", "FishPan3", "MacaronMachine"]],
@@ -192,31 +220,19 @@ def res6():
     kit.station(0, "Bread", "POINT1", (x(0), ROW_LOW), "Bread1")
     kit.station(1, "Cheese", "POINT2", (x(0), ROW_HIGH), "cheeseGP1", active=False)
     kit.station(2, "MeatToBread", "POINT11", (x(4), ROW_HIGH), "Thot1", active=False)
-    meat_products = [image(f"P{i + 1}", kit.sprite("Meat1", (40, 30)), (-40 + 40 * i, 40), (40, 30), active=False)
-                     for i in range(3)]
-    kit.station(3, "MeatMachine", "POINT3", (x(5), ROW_HIGH), "Thot_machine", children=meat_products, active=False,
-                clock=clock_node("ClockRes6", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.machine(3, "MeatMachine", "POINT3", (x(5), ROW_HIGH), "Thot_machine", "ClockRes6", "PAN4", "Meat1", (40, 30))
     kit.station(4, "Egg", "POINT4", (x(4), ROW_LOW), "trung1", active=False)
     kit.station(5, "Olive", "POINT5", (x(10), ROW_HIGH), "olive1", active=False)
     kit.station(6, "Tomato", "POINT6", (x(11), ROW_HIGH), "cachua1", active=False)
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cocnuoc_empty", juice="cocnuoc1")
-    kit.station(7, "Drink", "POINT7", (780, 150), "maynuoc1", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
-    for i in range(3):
-        kit.pan(8 + i, f"BreadPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes6", "PAN1", "naubanh1", active=i == 0)
-        kit.pan(11 + i, f"EggPan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes6", "PAN2", "banhsong")
-    cake_products = [image(f"P{i + 1}", kit.sprite("icream2_1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-                     for i in range(3)]
-    cake = kit.station(15, "CakeMachine", "POINT9", (x(11), ROW_LOW), "Lo1", children=cake_products, active=False,
-                       clock=clock_node("ClockRes6", "PAN3", {"FriedFood": ["../P1", "../P2", "../P3"],
-                                                               "LstCoffee": [0, 0, 0]}))
+    kit.drink(7, "POINT7", "maynuoc1", "cocnuoc_empty", "cocnuoc1")
+    kit.pan_lines([(8, "BreadPan", 1, 1, "ClockRes6", "PAN1", "naubanh1", True),
+                   (11, "EggPan", 4, 5, "ClockRes6", "PAN2", "banhsong", False)])
+    cake = kit.machine(15, "CakeMachine", "POINT9", (x(11), ROW_LOW), "Lo1", "ClockRes6", "PAN3", "icream2_1")
     counter = kit.station(14, "CakeCounter", "POINT10", (STEP, 0), "cake_counter", parent=cake)
     counter["behaviours"][0]["_clock"] = "../Clock"
     kit.station(16, "Kemdau", "POINT12", (x(12), ROW_HIGH), "BlueBerry1", active=False)
     kit.station(17, "Socola", "POINT13", (x(13), ROW_HIGH), "Ocque1", active=False)
-    for i in range(3):
-        kit.plate(i, f"BreadPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
-        kit.plate(3 + i, f"EggPlate{i + 1}", (x(6 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.plate_lines([(0, "BreadPlate", 1, True), (3, "EggPlate", 6, False)])
     for i in range(3):
         kit.plate(6 + i, f"CakeCup{i + 1}", (x(13), ROW_LOW + 0 * i), "NONE", extra={"imgFood": "Cake"})
         kit.children[-1]["rect"] = rect((x(13) + 40 * (i - 1), ROW_LOW - 20), (40, 40))
@@ -254,20 +270,12 @@ def res7():
     kit.station(4, "Dumplings", "POINT5", (x(4), ROW_HIGH), "Mf_top1lv1", active=False)
     kit.station(5, "Sausage", "POINT10", (x(12), ROW_HIGH), "Sd2_top2lv1", active=False)
     kit.station(6, "CheeseToast", "POINT11", (x(13), ROW_HIGH), "Sd2_top1lv1", active=False)
-    fruit_products = [image(f"P{i + 1}", kit.sprite("Sdlv1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-                      for i in range(3)]
-    kit.station(7, "FruitMachine", "POINT8", (x(12), ROW_LOW), "fruit_machine", active=False, children=fruit_products,
-                clock=clock_node("ClockRes7", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.machine(7, "FruitMachine", "POINT8", (x(12), ROW_LOW), "fruit_machine", "ClockRes7", "PAN4", "Sdlv1")
     kit.station(8, "FruitCounter", "POINT9", (x(13), ROW_LOW), "fruit_counter", active=False)
-    for i in range(3):
-        kit.pan(9 + i, f"MeatPan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockRes7", "PAN1", "Mf_base1lv1", active=i == 0)
-        kit.pan(12 + i, f"CabbagePan{i + 1}", f"PAN{i + 4}", (x(5 + i), ROW_LOW), "ClockRes7", "PAN2", "lv1")
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="coclv_empty", juice="coclv1")
-    kit.station(15, "Drink", "POINT6", (780, 150), "juice_machine", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)]})
-    for i in range(3):
-        kit.plate(i, f"MeatPlate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", active=i == 0)
-        kit.plate(3 + i, f"ToastPlate{i + 1}", (x(9 + i), ROW_HIGH), f"STORAGE{i + 4}")
+    kit.pan_lines([(9, "MeatPan", 1, 1, "ClockRes7", "PAN1", "Mf_base1lv1", True),
+                   (12, "CabbagePan", 4, 5, "ClockRes7", "PAN2", "lv1", False)])
+    kit.drink(15, "POINT6", "juice_machine", "coclv_empty", "coclv1")
+    kit.plate_lines([(0, "MeatPlate", 1, True), (3, "ToastPlate", 9, False)])
     fruit_cups = [image(f"FruitCup{i + 1}", kit.sprite("Sd_empty_lv1", (30, 30)), (-30 + 30 * i, -50), (30, 30), active=False)
                   for i in range(3)]
     kit.children[kit.children.index(next(c for c in kit.children if c["name"] == "FruitMachine"))]["children"] += fruit_cups
@@ -295,7 +303,7 @@ def res8():
     kit = Kitchen(8, "ItemClickRes8", "StorageRes8", "Res8Handle")
     drink_cups = [image(f"Cup{i + 1}", kit.sprite("Cup_lv1", (60, 84)), (-70 + 70 * i, -40), (60, 84), active=i == 0)
                   for i in range(3)]
-    kit.station(0, "Drink", "POINT7", (780, 150), "JuiceLv1", size=(260, 200), children=drink_cups,
+    kit.station(0, "Drink", "POINT7", DRINK_POS, "JuiceLv1", size=DRINK_SIZE, children=drink_cups,
                 clock=clock_node("ClockJuice", "NUOC1", {"TypeJuice": 1, "FriedFood": ["../Cup1", "../Cup2", "../Cup3"],
                                                          "LstCoffee": [0, 0, 0], "ImgProduct": "../Cup1"},
                                  pos=(0, 90), active=True))
@@ -322,10 +330,7 @@ def res8():
                 clock=clock_node("ClockRes8", "PAN3", {}))
     kit.station(11, "MeatTopping1", "POINT11", (x(12), ROW_HIGH), "GreenOlives1", active=False)
     kit.station(12, "MeatTopping2", "POINT12", (x(13), ROW_HIGH), "BrownOlives1", active=False)
-    cannoli = [image(f"P{i + 1}", kit.sprite("Cannoli1", (40, 40)), (-40 + 40 * i, 40), (40, 40), active=False)
-               for i in range(3)]
-    kit.station(13, "CannoliMachine", "POINT10", (x(11), ROW_LOW), "khayCake1", active=False, children=cannoli,
-                clock=clock_node("ClockRes8", "PAN4", {"FriedFood": ["../P1", "../P2", "../P3"], "LstCoffee": [0, 0, 0]}))
+    kit.machine(13, "CannoliMachine", "POINT10", (x(11), ROW_LOW), "khayCake1", "ClockRes8", "PAN4", "Cannoli1")
     kit.station(14, "CannoliCounter", "POINT9", (x(12), ROW_LOW), "cannoli_counter", active=False)
     kit.children[-1]["behaviours"][0]["_clock"] = "../CannoliMachine/Clock"
     for i in range(3):
@@ -352,42 +357,110 @@ def res8():
         "music": "GP_Res_8"}
 
 
-def generic(res, handler, foods):
-    """Restaurants 9 to 11: a drink machine whose cups serve straight to the customers, and a first
-    dish from an ingredient, its pans and its plates."""
-    # Restaurant 11 opens its items by their upgrade rows, later than customers first order the dish.
-    first_open = res == 11
+# The data-driven kitchens: a drink machine, and cooked foods each made by an ingredient that
+# starts its pans, which put it on plates of their own, where topping stations finish it; a food
+# can come from a machine instead. Per restaurant: its handler and, per food line, the plain
+# dish id, its upgrade item and its toppings as (item, {dish: dish with the topping}).
+GENERIC = {
+    9: ("ResHandle", [
+        {"dish": 2, "item": 11, "toppings": [(12, {2: 3, 4: 5, 6: 7, 8: 9}), (13, {2: 4, 3: 5, 6: 8, 7: 9}),
+                                              (14, {2: 6, 3: 7, 4: 8, 5: 9})]},
+        {"dish": 10, "item": 8, "toppings": [(9, {10: 11, 12: 13}), (10, {10: 12, 11: 13})]}]),
+    10: ("ResHandle", [
+        {"dish": 2, "item": 8, "toppings": [(9, {2: 4, 3: 5}), (10, {2: 3, 4: 5})]},
+        {"dish": 6, "item": 11, "toppings": [(12, {6: 7, 8: 9}), (13, {6: 8, 7: 9})]},
+        {"dish": 10, "item": 14, "machine": True, "toppings": []}]),
+    11: ("Res11Handle", [
+        {"dish": 2, "item": 9, "toppings": [(10, {2: 3, 4: 5}), (11, {2: 4, 3: 5})]},
+        {"dish": 6, "item": 12, "toppings": [(13, {6: 7, 8: 9}), (14, {6: 8, 7: 9})]},
+        {"dish": 10, "item": 15, "toppings": [(16, {10: 11}), (14, {10: 12})]}]),
+}
+# Where each line stands: ingredient column, first pan and plate column, the topping places.
+LINE_PLACES = [(0, 1, [(0, ROW_HIGH), (4, ROW_HIGH), (4, ROW_LOW)]),
+               (5, 6, [(5, ROW_HIGH), (9, ROW_HIGH), (9, ROW_LOW)]),
+               (10, 11, [(10, ROW_HIGH), (9, ROW_LOW)])]
+MAIN_FOODS = ["MAINFOOD1", "MAINFOOD2", "MAINFOOD3"]
+# The handlers reveal LstFood entry k - 1 with unlock entry k: restaurants 9 and 10 by the food
+# table's entries (2 and 3 also size the pans of the first two lines, 5 and 6 their plates),
+# restaurant 11 by upgrade item (2, 3 and 4 size the pans of the three lines, 5 and 6 the plates
+# of the first two). Entries that reveal nothing of their own name the drink machine again.
+REVEAL_ORDER = {
+    9: ["Drink", "Ingredient1", "Ingredient2", "Topping1_1", "Topping1_2", "Topping2_1", "Topping1_3", "Topping2_2"],
+    10: ["Drink", "Ingredient1", "Ingredient2", "Machine3", "Topping1_1", "Topping2_1", "Topping1_2", "Topping2_2"],
+    11: ["Drink", "Ingredient1", "Ingredient2", "Ingredient3", "Drink", "Drink", "Topping3_2", "Drink", "Drink",
+         "Topping1_1", "Topping1_2", "Drink", "Topping2_1", "Topping2_2", "Drink", "Topping3_1"],
+}
+
+
+def generic(res):
+    """Restaurants 9 to 11: their drink machine and food lines, laid out from GENERIC."""
+    handler, lines = GENERIC[res]
     kit = Kitchen(res, "ItemClickRes", "StorageRes", handler)
-    cups = kit.cups("Cup", "ClockJuice", {"TypeJuice": 1}, sprite="cup_empty", juice="juice1")
-    kit.station(0, "Drink", "TRAYDRINK", (780, 150), "drink_machine", size=(260, 200), children=cups,
-                extra={"Lstclock": [f"Cup{i + 1}/Clock" for i in range(3)], "typeJuice": 2, "idItemCheckUpgrade": 1,
-                       "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
+    kit.drink(0, "TRAYDRINK", "drink_machine", "cup_empty", "juice1",
+              extra={"typeJuice": 2, "idItemCheckUpgrade": 1, "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
     kit.sprite("cup_empty1", (60, 84))
-    # The first dish: an ingredient that starts its pans, which put it on plates of their own.
-    for i in range(3):
-        kit.pan(1 + i, f"Pan{i + 1}", f"PAN{i + 1}", (x(1 + i), ROW_LOW), "ClockPan", "PAN1", "Food2",
-                active=first_open and i == 0)
-        station = kit.children[-1]
-        station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": [f"../Plate{j + 1}" for j in range(3)],
-                                         "idItemCheckUpgrade": 5, "idFoodConfig": 2})
-        station["children"][-1]["behaviours"][0]["idItem"] = 2
-        kit.plate(i, f"Plate{i + 1}", (x(1 + i), ROW_HIGH), f"STORAGE{i + 1}", extra={"nameFood": "Food2", "idInit": 2},
-                  active=i == 0)
-    kit.station(4, "Ingredient", "MAINFOOD1", (x(0), ROW_LOW), "Food2", active=first_open,
-                extra={"lstItemPanMainFood": [f"../Pan{i + 1}" for i in range(3)], "idItemCheckUpgrade": 2})
+    pan_lists = []
+    for n, line in enumerate(lines):
+        ing_col, col, topping_places = LINE_PLACES[n]
+        first_station = len(kit.stations)
+        first_plate = 3 * n
+        plates = [f"../Plate{n + 1}_{j + 1}" for j in range(3)]
+        # The first line stands ready from the first level: it is what the opening level orders.
+        opened = n == 0
+        if line.get("machine"):
+            kit.station(first_station, f"Machine{n + 1}", "MACHINE4", (x(col), ROW_LOW), f"Food{line['dish']}",
+                        active=opened, cls="ItemPanRes",
+                        clock=clock_node("ClockMachine", "PAN4", {"IdMachine": line["item"]}),
+                        extra={"_itemClick": ".", "_lstStorage": plates, "idItemCheckUpgrade": 5 + min(n, 1),
+                               "idFoodConfig": line["dish"]})
+        else:
+            for i in range(3):
+                kit.pan(first_station + 1 + i, f"Pan{n + 1}_{i + 1}", f"PAN{(3 * n + i) % 6 + 1}", (x(col + i), ROW_LOW),
+                        "ClockPan", f"PAN{n + 1}", f"Food{line['dish']}", active=opened and i == 0)
+                station = kit.children[-1]
+                station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": plates,
+                                                 "idItemCheckUpgrade": 5 + min(n, 1), "idFoodConfig": line["dish"]})
+                station["children"][-1]["behaviours"][0]["idItem"] = 2 + min(n, 1)
+            kit.station(first_station, f"Ingredient{n + 1}", MAIN_FOODS[n], (x(ing_col), ROW_LOW),
+                        f"Food{line['dish']}", active=opened,
+                        extra={"lstItemPanMainFood": [f"../Pan{n + 1}_{i + 1}" for i in range(3)],
+                               "idItemCheckUpgrade": 2 + min(n, 1)})
+            pan_lists.append([k(f"Pan{n + 1}_{i + 1}") for i in range(3)])
+        # No handler sizes the plates of a third line: its first plate is always there.
+        for i in range(3):
+            kind = f"STORAGE{first_plate + i + 1}" if first_plate + i < 6 else "NONE"
+            kit.plate(first_plate + i, f"Plate{n + 1}_{i + 1}", (x(col + i), ROW_HIGH), kind,
+                      extra={"nameFood": "Dish", "idInit": line["dish"]}, active=(opened or n == 2) and i == 0)
+        for t, (item, table) in enumerate(line["toppings"]):
+            column, row = topping_places[t]
+            name = f"Topping{n + 1}_{t + 1}"
+            kit.station(len(kit.stations), name, "POINT1", (x(column), row), f"Top{item}_1",
+                        active=False, cls="ItemClickTopingCooking",
+                        clock=clock_node("ClockMachine", "PAN4", {"IdMachine": item}, active=True),
+                        extra={"_storageBase": [f"../Plate{n + 1}_{j + 1}" for j in range(3)],
+                               "idItemCheckUpgrade": 5 + min(n, 1), "lstIDFoodCheck": list(table),
+                               "lstIDFoodConfig": list(table.values()), "idItem": item})
     # The helping hand serves the drinks of these kitchens through this list.
     kit.kitchen_lists["LstItemClickHelpingHand"] = ["Drink"]
+    foods = [k(name) for name in REVEAL_ORDER[res]]
     kit.lists.update({
-        "LstFood": [k("Drink"), k("Ingredient")],
+        "LstFood": foods,
+        "LstTray": pan_lists[2] if len(pan_lists) > 2 else [],
         "lstObjJuice": [k(f"Drink/Cup{i + 1}") for i in range(3)],
         "ObjClockJuice": [k(f"Drink/Cup{i + 1}/Clock") for i in range(3)],
-        "LstPan1": [k(f"Pan{i + 1}") for i in range(3)],
-        "lstStorage1": [k(f"Plate{i + 1}") for i in range(3)],
+        "LstPan1": pan_lists[0] if pan_lists else [],
+        "LstPan2": pan_lists[1] if len(pan_lists) > 1 else [],
+        "lstStorage1": [k(f"Plate1_{i + 1}") for i in range(3)],
+        "lstStorage2": [k(f"Plate2_{i + 1}") for i in range(3)],
     })
-    effects = kit.effects(1)
+    effects = kit.effects(len(foods))
+    dish_count = max(table_id for line in lines for table_id in [line["dish"] + 3] +
+                     [v for _, t in line["toppings"] for v in t.values()])
     props = {"typeJuice": 1}
+    if res == 11:
+        props["_idTrayFood"] = 4
     return kit, kit.template(handler_props=props, extra_children=[effects]), {
-        "dishes": {}, "flights": [f"Food{i}" for i in range(1, foods + 1)], "sprites": [], "music": f"GP_Res_{res}"}
+        "dishes": {}, "layered": "Dish", "flights": [f"Food{i}" for i in range(1, dish_count + 1)], "sprites": [], "music": f"GP_Res_{res}"}
 
 
 def dish_template(res, name, config, layers, sprite):
@@ -400,6 +473,31 @@ def dish_template(res, name, config, layers, sprite):
             "behaviours": [dict({"type": config}, **keys)],
             "children": [image(f"L{i}", f"res{res}/{sprite}", (0, 0), (96, 72), active=False) for i in range(1, layers)]}
     return node
+
+
+def layer_item(res, layer):
+    """The upgrade item whose level picks a dish layer's art: the number in its name, or the drink."""
+    digits = re.search(r"\d+", layer)
+    return int(digits.group()) if digits else (8 if res == 11 else 7)
+
+
+def layered_dish_template(kit, name):
+    """The dish of a data-driven kitchen: one layer per entry of its "ConfigFood" layer list, which
+    the dish composer switches on by the food's row."""
+    layers = CONFIG_FOOD[kit.res][0]
+    children = []
+    for i, layer in enumerate(layers):
+        main = not layer.startswith("Top")
+        size = (84, 60) if main else (34, 30)
+        pos = (0, 0) if main else (-30 + 30 * (i % 3), 16)
+        for level in (1, 2, 3):
+            kit.sprite(f"{layer}{level}", size)
+        node = image(f"L{i}", f"res{kit.res}/{layer}1", pos, size, active=False)
+        node["behaviours"] = [{"type": "ModelFood", "name": layer, "indexUpgrade": layer_item(kit.res, layer)}]
+        children.append(node)
+    return {"name": name, "rect": rect((0, 0), (96, 72), "center"),
+            "behaviours": [{"type": "ConfigFood", "modelFoods": [f"L{i}" for i in range(len(layers))]}],
+            "children": children}
 
 
 def flight_template(res, name):
@@ -430,6 +528,8 @@ def write(res, kit, tpl, content):
     for name, (config, layers, sprite) in content["dishes"].items():
         kit.sprite(sprite, (96, 72))
         put(name, dish_template(res, name, config, layers, sprite))
+    if content.get("layered"):
+        put(content["layered"], layered_dish_template(kit, content["layered"]))
     for name in content["flights"]:
         kit.sprite(name, (90, 70))
         put(name, flight_template(res, name))
@@ -448,8 +548,8 @@ def main():
     for res, build in [(5, res5), (6, res6), (7, res7), (8, res8)]:
         kit, tpl, content = build()
         write(res, kit, tpl, content)
-    for res, handler, foods in [(9, "ResHandle", 12), (10, "ResHandle", 10), (11, "Res11Handle", 12)]:
-        kit, tpl, content = generic(res, handler, foods)
+    for res in GENERIC:
+        kit, tpl, content = generic(res)
         write(res, kit, tpl, content)
 
 

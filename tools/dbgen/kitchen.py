@@ -151,6 +151,8 @@ def upgrade_rows(r, item_id, name):
             "TypeOp2": 0,
             "ImageName": f"Upgrade/Res{r}/{name}_{rank}",
         }
+        if r == 11 and rank == 2:
+            row["levelUnlock"] = min(unlock_levels(r)[f] for f in ITEM_FOODS_11[item_id])
         if kind == "station":
             # Upgrades cook faster and leave food on the fire longer before it burns.
             cook = 4 + (r - 1) * 0.4
@@ -178,7 +180,20 @@ ENTRY_FOODS = {
     2: {1: [2], 3: [3], 5: [4], 6: [6], 7: [7], 8: [8], 10: [10]},
     3: {1: [2, 6], 4: [3], 5: [7], 6: [4], 7: [8], 8: [10], 9: [11], 10: [12]},
     4: {1: [2], 3: [6], 4: [3], 5: [7], 6: [4], 7: [8], 8: [10]},
+    5: {1: [2], 2: [1], 3: [6], 4: [3], 5: [7], 6: [4], 7: [8], 8: [10]},
+    6: {1: [2], 2: [1], 3: [6], 4: [3], 5: [7], 6: [4], 7: [8], 8: [10], 9: [11], 10: [12]},
+    7: {1: [3], 2: [1], 3: [2], 4: [11], 5: [4], 6: [12], 7: [5], 8: [13], 9: [7]},
+    8: {1: [1], 2: [2], 3: [3], 4: [22], 5: [2], 6: [18], 7: [4], 8: [6], 9: [10], 10: [19], 11: [20]},
+    # The data-driven kitchens (tools/bundles/kitchens.py): drink, the lines' ingredients (2 and 3
+    # with their pans), then plates and toppings.
+    9: {1: [1], 2: [2], 3: [10], 4: [3], 5: [2], 6: [10], 7: [6], 8: [12]},
+    10: {1: [1], 2: [2], 3: [6], 4: [10], 5: [2], 6: [6], 7: [3], 8: [8]},
 }
+
+# Restaurant 11's handler opens kitchen item n at the level of the item's second upgrade row: the
+# first level that orders a food the item's station makes or tops.
+ITEM_FOODS_11 = {1: [1], 2: [2], 3: [6], 4: [10], 5: [2], 6: [6], 7: [12], 8: [1], 9: [2], 10: [3], 11: [4],
+                 12: [6], 13: [7], 14: [8], 15: [10], 16: [11]}
 
 
 def food_table():

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
-#include "level/kitchen/AutoPlayerStations.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
@@ -52,6 +51,23 @@ std::vector<StorageBase*> Plates() {
 }
 
 bool Cooking(ClockBase* clock) { return clock && clock->isNull && !clock->Burn; }
+// An oven or pan holding food, baking or baked, not burnt.
+bool Holding(ClockBase* clock) { return clock && (clock->isNull || clock->gameObject()->activeSelf()) && !clock->Burn; }
+bool Idle(ClockBase* clock) { return clock && !clock->isNull && !clock->gameObject()->activeSelf(); }
+
+// The first full slot of the rule's range holding one of its sources, with the dish it would become.
+StorageBase* FirstSource(const StationRule& rule, int& target) {
+    for (int i = rule.first; i < rule.first + rule.count; ++i) {
+        StorageBase* slot = KitchenLevel::Storage(i);
+        if (!slot || !slot->isFull) continue;
+        for (const auto& [source, to] : rule.changes)
+            if (source == slot->IDFood) {
+                target = to;
+                return slot;
+            }
+    }
+    return nullptr;
+}
 }  // namespace
 
 void AutoPlayer::ReadKitchen() {
@@ -63,9 +79,10 @@ void AutoPlayer::ReadKitchen() {
         if (!Usable(s)) continue;
         StationRule rule = s->Rule();
         if (rule.kind == StationRule::Kind::None) continue;
-        if (rule.kind == StationRule::Kind::Topping)
-            for (const auto& change : rule.changes) toppings_.insert(change);
-        if (rule.kind == StationRule::Kind::Pan || rule.kind == StationRule::Kind::MachineStart) roots_.insert(rule.idFood);
+        for (const auto& change : rule.changes) toppings_.insert(change);
+        if ((rule.kind == StationRule::Kind::Pan || rule.kind == StationRule::Kind::MachineStart) && rule.changes.empty())
+            roots_.insert(rule.idFood);
+        if (rule.kind == StationRule::Kind::Plate) roots_.insert(rule.idFood);
         stations_.push_back({s, std::move(rule)});
     }
 }
@@ -83,10 +100,28 @@ std::set<int> AutoPlayer::Reach(int id) const {
 }
 
 int AutoPlayer::OnPlates(int id) const {
-    int have = 0;
+    int have = InOvens(id);
     for (StorageBase* plate : Plates())
         if (plate->isFull && plate->IDFood == id) ++have;
     return have;
+}
+
+int AutoPlayer::InOvens(int id) const {
+    int have = 0;
+    for (const KitchenStation& k : stations_)
+        if (k.rule.kind == StationRule::Kind::Oven && k.rule.idFood == id && Holding(ClockOf(k.station))) ++have;
+    return have;
+}
+
+bool AutoPlayer::Cool(engine::GameObject* go) const {
+    auto last = lastTap_.find(go->GetInstanceID());
+    return last == lastTap_.end() || engine::Time::time - last->second >= PlateCooldown || engine::Time::time < last->second;
+}
+
+bool AutoPlayer::BakeSlot(int index) const {
+    for (const KitchenStation& k : stations_)
+        if (k.rule.kind == StationRule::Kind::Oven && index >= k.rule.first && index < k.rule.first + k.rule.count) return true;
+    return false;
 }
 
 int AutoPlayer::Missing(int id) const {
@@ -150,12 +185,33 @@ void AutoPlayer::CountLeavers() {
 }
 
 bool AutoPlayer::ServeFromPlates() {
-    const float now = engine::Time::time;
-    for (StorageBase* plate : Plates()) {
-        if (!plate->isFull || needed_[plate->IDFood] <= 0) continue;
-        auto last = lastTap_.find(plate->gameObject()->GetInstanceID());
-        if (last != lastTap_.end() && now - last->second < PlateCooldown) continue;
+    for (int i = 0; i < KitchenLevel::StorageCount(); ++i) {
+        StorageBase* plate = UsableSlot(i);
+        // A slot that feeds the ovens bakes its dish when tapped instead of serving it.
+        if (!plate || !plate->isFull || needed_[plate->IDFood] <= 0 || BakeSlot(i) || !Cool(plate->gameObject())) continue;
         return TapObject(plate->gameObject());
+    }
+    return false;
+}
+
+bool AutoPlayer::ServeFromOvens() {
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Oven || needed_[k.rule.idFood] <= 0) continue;
+        ClockBase* clock = ClockOf(k.station);
+        if (clock && clock->isComplete && !clock->Burn && Cool(k.station->gameObject())) return TapObject(k.station->gameObject());
+    }
+    return false;
+}
+
+bool AutoPlayer::Bake() {
+    bool freeOven = false;
+    for (const KitchenStation& k : stations_)
+        if (k.rule.kind == StationRule::Kind::Oven && Idle(ClockOf(k.station))) freeOven = true;
+    if (!freeOven) return false;
+    for (int i = 0; i < KitchenLevel::StorageCount(); ++i) {
+        StorageBase* slot = UsableSlot(i);
+        if (!slot || !slot->isFull || !BakeSlot(i) || !Cool(slot->gameObject())) continue;
+        if (needed_[slot->IDFood] - InOvens(slot->IDFood) > 0) return TapObject(slot->gameObject());
     }
     return false;
 }
@@ -192,6 +248,14 @@ bool AutoPlayer::StartMachines() {
         ItemClickBase* machine = KitchenLevel::Station(k.rule.machine);
         ClockBase* clock = machine ? ClockOf(machine) : nullptr;
         if (!clock || clock->gameObject()->activeSelf()) continue;
+        if (!k.rule.changes.empty()) {
+            // A machine whose product tops dishes runs while a dish waits for it and none is ready.
+            bool ready = false;
+            for (const KitchenStation& top : stations_)
+                if (top.rule.kind == StationRule::Kind::Topping && top.rule.machine == k.rule.machine && top.rule.ready) ready = true;
+            if (!ready && TopsUsefully(k.rule)) return TapObject(k.station->gameObject());
+            continue;
+        }
         int wanted = 0, have = 0;
         for (int id : Reach(k.rule.idFood)) {
             wanted += std::max(0, needed_[id]);
@@ -219,15 +283,22 @@ bool AutoPlayer::TakeDonePan() {
     for (const KitchenStation& k : stations_) {
         if (k.rule.kind != StationRule::Kind::Pan) continue;
         ClockBase* clock = ClockOf(k.station);
-        if (clock && clock->isComplete && !clock->Burn && RoomFor(k.rule)) return TapObject(k.station->gameObject());
+        if (!clock || !clock->isComplete || clock->Burn) continue;
+        if (k.rule.changes.empty() ? RoomFor(k.rule) : TopsUsefully(k.rule)) return TapObject(k.station->gameObject());
     }
     return false;
+}
+
+bool AutoPlayer::TopsUsefully(const StationRule& rule) const {
+    int target = 0;
+    StorageBase* slot = FirstSource(rule, target);
+    return slot && Surplus(slot->IDFood) > 0 && Worth(target);
 }
 
 bool AutoPlayer::TrashBurntPan() {
     if (GameSetting::Condition_Level == 1) return false;  // throwing food away would lose the level
     for (const KitchenStation& k : stations_) {
-        if (k.rule.kind != StationRule::Kind::Pan) continue;
+        if (k.rule.kind != StationRule::Kind::Pan && k.rule.kind != StationRule::Kind::Oven) continue;
         ClockBase* clock = ClockOf(k.station);
         if (!clock || !clock->Burn) continue;
         TapObject(k.station->gameObject());
@@ -247,10 +318,23 @@ bool AutoPlayer::LayPlate() {
             if (!slot->isFull) free = true;
             else if (slot->IDFood == k.rule.idFood) ++laid;
         }
-        // One plate for every pan whose food will need one.
+        // One plate for every pan whose food will need one; a plate no pan fills is the base that
+        // toppings build dishes on, laid while the orders want more of them.
         int pans = 0;
-        for (const KitchenStation& pan : stations_)
-            if (pan.rule.kind == StationRule::Kind::Pan && pan.rule.plate == k.rule.idFood && Cooking(ClockOf(pan.station))) ++pans;
+        bool filled = false;
+        for (const KitchenStation& pan : stations_) {
+            if (pan.rule.kind != StationRule::Kind::Pan || pan.rule.plate != k.rule.idFood) continue;
+            filled = true;
+            if (Cooking(ClockOf(pan.station))) ++pans;
+        }
+        if (!filled) {
+            int wanted = 0, have = 0;
+            for (int id : Reach(k.rule.idFood)) {
+                wanted += std::max(0, needed_[id]);
+                have += OnPlates(id);
+            }
+            pans = laid + wanted - have;
+        }
         if (free && laid < pans) return TapObject(k.station->gameObject());
     }
     return false;
@@ -258,7 +342,7 @@ bool AutoPlayer::LayPlate() {
 
 bool AutoPlayer::AddTopping() {
     for (const KitchenStation& k : stations_) {
-        if (k.rule.kind != StationRule::Kind::Topping) continue;
+        if (k.rule.kind != StationRule::Kind::Topping || !k.rule.ready) continue;
         // The station tops the first slot of its range holding one of its sources; tap only when
         // that helps.
         for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
@@ -281,13 +365,25 @@ bool AutoPlayer::StartIngredients() {
         StationRule pan;
         for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
             ItemClickBase* s = KitchenLevel::Station(i);
-            ClockBase* clock = s ? ClockOf(s) : nullptr;
+            ClockBase* clock = Usable(s) ? ClockOf(s) : nullptr;
             if (!clock) continue;
             if (pan.kind == StationRule::Kind::None) pan = s->Rule();
             if (Cooking(clock)) ++inPans;
             else if (!clock->isNull) ++freePans;
         }
         if (pan.kind != StationRule::Kind::Pan || freePans == 0) continue;
+        if (!pan.changes.empty()) {
+            // A pan food that tops dishes: one panful for every dish that waits for it.
+            int waiting = 0;
+            for (int i = pan.first; i < pan.first + pan.count; ++i) {
+                StorageBase* slot = UsableSlot(i);
+                if (!slot || !slot->isFull) continue;
+                for (const auto& [source, target] : pan.changes)
+                    if (source == slot->IDFood && Worth(target)) ++waiting;
+            }
+            if (waiting > inPans) return TapObject(k.station->gameObject());
+            continue;
+        }
         const std::set<int> dishes = Reach(pan.idFood);
         int wanted = 0, onPlates = 0, slots = 0;
         for (int id : dishes) wanted += std::max(0, needed_[id]);
@@ -338,14 +434,9 @@ void AutoPlayer::Step() {
         return;
     }
     ReadDemand();
-    if (AutoPlayerStations::Knows(GameSetting::IDRestaurant)) {
-        if (!AutoPlayerStations::Step(GameSetting::IDRestaurant, needed_, [this](engine::GameObject* go) { return TapObject(go); }))
-            driver_.Frame();
-        return;
-    }
     ReadKitchen();
-    if (ServeFromPlates() || ServeFromMachines() || TrashBurntPan() || TakeDonePan() || LayPlate() || AddTopping() ||
-        StartMachines() || StartIngredients())
+    if (ServeFromPlates() || ServeFromOvens() || ServeFromMachines() || TrashBurntPan() || TakeDonePan() || Bake() ||
+        LayPlate() || AddTopping() || StartMachines() || StartIngredients())
         return;
     driver_.Frame();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A player bot for any kitchen: it reads what a player sees (seated customers' orders, what the
-// plates hold, which pans, cups and machines are done) and what each station's tap does (its
-// StationRule, the same table the station itself follows), and acts only by tapping stations and
-// plates through the headless driver, the same input path a player's finger takes. Used by the
-// whole-level tests, the --autoplay command line and the level benchmark.
+// A player bot for every restaurant's kitchen: it reads what a player sees (seated customers'
+// orders, what the plates hold, which pans, ovens, cups and machines are done) and what each
+// station's tap does (its StationRule, the same table the station itself follows), and acts only
+// by tapping stations and plates through the headless driver, the same input path a player's
+// finger takes. Used by the whole-level tests, the --autoplay command line and the level benchmark.
 #include <functional>
 #include <map>
 #include <set>
@@ -74,6 +74,9 @@ private:
     bool TrashBurntPan();
     bool ServeFromPlates();
     bool ServeFromMachines();
+    bool ServeFromOvens();
+    // A dish on a slot that feeds the ovens goes into a free one while the orders want it.
+    bool Bake();
     bool AddTopping();
     bool TakeDonePan();
     bool LayPlate();
@@ -85,7 +88,15 @@ private:
     void ReadKitchen();
     // `id` and every dish toppings can make of it.
     std::set<int> Reach(int id) const;
+    // Dishes `id` on the plates and in the ovens.
     int OnPlates(int id) const;
+    int InOvens(int id) const;
+    // Whether slot `index` feeds the ovens.
+    bool BakeSlot(int index) const;
+    // Whether a plate or station was tapped long enough ago that a tap is not a double tap.
+    bool Cool(engine::GameObject* go) const;
+    // Whether a topping rule's next change is one the orders need.
+    bool TopsUsefully(const StationRule& rule) const;
     int Missing(int id) const;
     int Surplus(int id) const;
     bool Worth(int target) const;

@@ -77,6 +77,12 @@ StationRule StationRule::Machine(Kind kind, int machine, int count, int idFood) 
     return r;
 }
 
+StationRule StationRule::Oven(int firstSlot, int count, int idFood) {
+    StationRule r = Plate(firstSlot, count, idFood);
+    r.kind = Kind::Oven;
+    return r;
+}
+
 void ItemClickBase::Awake() { Bind(); }
 
 void ItemClickBase::Bind() {

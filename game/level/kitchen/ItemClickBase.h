@@ -18,8 +18,11 @@ class StorageBase;
 // What a tap on a station does, read both by the station's own tap and by the bot, so the two
 // never disagree. Ranges are already cut to the parts the upgrade levels let take part.
 struct StationRule {
-    enum class Kind { None, Ingredient, Pan, Topping, Plate, MachineStart, MachineServe, DrinkServe };
+    enum class Kind { None, Ingredient, Pan, Topping, Plate, MachineStart, MachineServe, DrinkServe, Oven };
     static constexpr int NoPlate = -1000;
+    // MachineStart of a machine whose product tops dishes (`changes` on the rule's slots) rather
+    // than being served.
+    static constexpr int NoDish = -1000;
     Kind kind = Kind::None;
     // Ingredient: the first pan (an index of LstItemClick); Pan, Topping, Plate: the first slot of lstStorage.
     int first = 0;
@@ -29,8 +32,13 @@ struct StationRule {
     int idFood = 0;
     // Pan: the plate its dish goes onto (NoPlate: straight into an empty slot).
     int plate = NoPlate;
-    // Topping: source dish -> dish with this topping, the first slot holding a source wins.
+    // Topping, and a Pan or MachineStart whose food tops a dish: source dish -> dish with this
+    // topping, the first slot of the range holding a source wins.
     std::vector<std::pair<int, int>> changes;
+    // Topping: whether a tap can top now (a batch cooked, a machine's product waiting).
+    bool ready = true;
+    // Oven: the dish inside, which it serves once baked; `first` and `count` are the slots whose
+    // tap puts their dish into a free oven.
     // MachineStart, MachineServe: the LstItemClick index of the machine whose clock runs.
     int machine = -1;
 
@@ -40,6 +48,7 @@ struct StationRule {
     static StationRule Plate(int firstSlot, int count, int plateId);
     static StationRule Drink(int cups, int idFood);
     static StationRule Machine(Kind kind, int machine, int count, int idFood);
+    static StationRule Oven(int firstSlot, int count, int idFood);
 };
 
 class ItemClickBase : public engine::Behaviour {

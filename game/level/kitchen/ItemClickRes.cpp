@@ -71,7 +71,8 @@ void ItemClickRes::CheckPan() {
                                     static_cast<int>(lstItemPanMainFood.size()));
     for (int i = 0; i < slots; ++i) {
         ItemClickBase* pan = lstItemPanMainFood[i].get();
-        if (!pan) continue;
+        // A pan the kitchen does not show yet cannot take the food.
+        if (!pan || !pan->gameObject()->activeInHierarchy()) continue;
         pan->Bind();
         if (!pan->_clock || pan->_clock->isNull) continue;
         pan->_clock->gameObject()->SetActive(true);
@@ -172,4 +173,26 @@ bool ItemClickRes::ConfigureOwn(const engine::Json& props, std::string& error) {
 
 void ItemClickRes::BindOwn() {
     if (!panPaths_.empty()) lstItemPanMainFood = RequireAll<ItemClickBase>(panPaths_);
+}
+
+StationRule ItemClickRes::Rule() const {
+    const int count = ItemLevel(idItemCheckUpgrade);
+    const int machine = KitchenLevel::StationIndex(_itemClick.get());
+    switch (TypePos) {
+        case TypeMovePos::MACHINE1:
+        case TypeMovePos::MACHINE2:
+        case TypeMovePos::MACHINE3: return StationRule::Machine(StationRule::Kind::MachineStart, machine, 0, idFoodServe);
+        case TypeMovePos::MAINFOOD1:
+        case TypeMovePos::MAINFOOD2:
+        case TypeMovePos::MAINFOOD3: {
+            if (lstItemPanMainFood.empty()) return {};
+            const int pans = std::min<int>(PanSlots(idItemCheckUpgrade, count), static_cast<int>(lstItemPanMainFood.size()));
+            return StationRule::Ingredient(KitchenLevel::StationIndex(lstItemPanMainFood.front().get()), pans);
+        }
+        case TypeMovePos::TRAYFOOD: return StationRule::Machine(StationRule::Kind::MachineServe, machine, count, idFoodServe);
+        case TypeMovePos::TRAYDRINK:
+            if (typeJuice == 0) return StationRule::Machine(StationRule::Kind::MachineServe, machine, count, 1);
+            return StationRule::Drink(count, 1);
+        default: return {};
+    }
 }

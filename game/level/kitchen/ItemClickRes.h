@@ -17,6 +17,7 @@ public:
     std::string PreNameJuiceEmty;
 
     void RestaurantAction() override;
+    StationRule Rule() const override;
     // Plays the main food's "active" animation once.
     void AnimationMainFood();
     // Starts the first free pan of the main food.

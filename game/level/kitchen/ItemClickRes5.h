@@ -6,6 +6,7 @@
 class ItemClickRes5 : public ItemClickResKinds {
 public:
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
     void CheckPanMeat();
     void CheckPanSteak();

@@ -1,5 +1,7 @@
 #include "level/kitchen/ItemClickRes6.h"
 
+#include <algorithm>
+
 #include "core/state/GameSettingStations.h"
 #include "core/ui/AudioManage.h"
 #include "engine/core/Registry.h"
@@ -83,5 +85,42 @@ void ItemClickRes6::RestaurantAction() {
     case TypeMovePos::POINT12: Cream(11); return;
     case TypeMovePos::POINT13: Cream(12); return;
     default: return;
+    }
+}
+
+StationRule ItemClickRes6::Rule() const {
+    const int bread = std::clamp(G::Res6_PlateBread_Up.get(), 0, 3), egg = std::clamp(G::Res6_PlateEgg_Up.get(), 0, 3);
+    const int cups = std::clamp(G::Res6_CakeMachine_Up.get(), 0, 3);
+    switch (TypePos) {
+    case TypeMovePos::PAN1: case TypeMovePos::PAN2: case TypeMovePos::PAN3: return StationRule::Pan(FirstBreadPlate, bread, 2);
+    case TypeMovePos::PAN4: case TypeMovePos::PAN5: case TypeMovePos::PAN6: return StationRule::Pan(FirstEggPlate, egg, 6);
+    case TypeMovePos::POINT1: return StationRule::Ingredient(FirstBreadPan, std::clamp(G::Res6_BreadPan_Up.get(), 0, 3));
+    case TypeMovePos::POINT4: return StationRule::Ingredient(FirstEggPan, std::clamp(G::Res6_EggPan_Up.get(), 0, 3));
+    case TypeMovePos::POINT2: return StationRule::Topping(FirstBreadPlate, bread, {{4, 5}, {2, 3}});
+    case TypeMovePos::POINT5: return StationRule::Topping(FirstEggPlate, egg, {{8, 9}, {6, 7}});
+    case TypeMovePos::POINT6: return StationRule::Topping(FirstEggPlate, egg, {{7, 9}, {6, 8}});
+    case TypeMovePos::POINT3: {
+        // The meat machine's product goes onto bread through the meat station.
+        StationRule r = StationRule::Machine(StationRule::Kind::MachineStart, MeatMachine, 0, StationRule::NoDish);
+        r.first = FirstBreadPlate;
+        r.count = bread;
+        r.changes = {{3, 5}, {2, 4}};
+        return r;
+    }
+    case TypeMovePos::POINT11: {
+        StationRule r = StationRule::Topping(FirstBreadPlate, bread, {{3, 5}, {2, 4}});
+        r.machine = MeatMachine;
+        ClockBase* machine = StationClock(MeatMachine);
+        const int n = machine ? std::min<int>(G::Res6_FoodCook_Up.get(), static_cast<int>(machine->LstCoffee.size())) : 0;
+        r.ready = false;
+        for (int k = 0; k < n; ++k) r.ready = r.ready || machine->LstCoffee[static_cast<size_t>(k)] != 0;
+        return r;
+    }
+    case TypeMovePos::POINT7: return StationRule::Drink(G::Res6_JuiceMachine_Up.get(), 1);
+    case TypeMovePos::POINT9: return StationRule::Machine(StationRule::Kind::MachineStart, CakeMachine, 0, 10);
+    case TypeMovePos::POINT10: return StationRule::Machine(StationRule::Kind::MachineServe, CakeMachine, cups, 10);
+    case TypeMovePos::POINT12: return StationRule::Topping(FirstCakeCup, cups, {{10, 11}});
+    case TypeMovePos::POINT13: return StationRule::Topping(FirstCakeCup, cups, {{10, 12}});
+    default: return {};
     }
 }

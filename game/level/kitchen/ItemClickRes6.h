@@ -7,6 +7,7 @@
 class ItemClickRes6 : public ItemClickResKinds {
 public:
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
     void CheckPanBread();
     void CheckPanEgg();

@@ -7,6 +7,7 @@
 class ItemClickRes7 : public ItemClickResKinds {
 public:
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
     void CheckPanMeat();
     void CheckPanRedCabbage();

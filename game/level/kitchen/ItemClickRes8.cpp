@@ -277,3 +277,31 @@ void ItemClickRes8::RestaurantAction() {
     default: return;
     }
 }
+
+StationRule ItemClickRes8::Rule() const {
+    const int pizzas = PizzaSlots();
+    const int meat = std::clamp(G::Res_Item6_Up.get(), 0, 3);
+    auto pizzaTopping = [pizzas](int topping) {
+        std::vector<std::pair<int, int>> changes;
+        for (int id = 2; id <= 17; ++id)
+            if (const int to = ToppedPizza(id, topping); to > 0) changes.emplace_back(id, to);
+        return StationRule::Topping(0, pizzas, std::move(changes));
+    };
+    const int self = KitchenLevel::StationIndex(this);
+    switch (TypePos) {
+    case TypeMovePos::PAN1: case TypeMovePos::PAN2: case TypeMovePos::PAN3: return StationRule::Oven(0, pizzas, OvenFood());
+    case TypeMovePos::POINT1: return StationRule::Plate(0, pizzas, 0);
+    case TypeMovePos::POINT2: return StationRule::Topping(0, pizzas, {{0, 2}});
+    case TypeMovePos::POINT3: return pizzaTopping(1);
+    case TypeMovePos::POINT4: return pizzaTopping(2);
+    case TypeMovePos::POINT5: return pizzaTopping(3);
+    case TypeMovePos::POINT6: return pizzaTopping(4);
+    case TypeMovePos::POINT7: return StationRule::Machine(StationRule::Kind::MachineServe, self, G::Res_Item1_Up.get(), 1);
+    case TypeMovePos::POINT8: return StationRule::Machine(StationRule::Kind::MachineStart, self, 0, 18);
+    case TypeMovePos::POINT10: return StationRule::Machine(StationRule::Kind::MachineStart, self, 0, 22);
+    case TypeMovePos::POINT9: return StationRule::Machine(StationRule::Kind::MachineServe, self, G::Res_Item4_Up.get(), 22);
+    case TypeMovePos::POINT11: return StationRule::Topping(FirstMeatPlate, meat, {{18, 19}, {20, 21}});
+    case TypeMovePos::POINT12: return StationRule::Topping(FirstMeatPlate, meat, {{18, 20}, {19, 21}});
+    default: return {};
+    }
+}

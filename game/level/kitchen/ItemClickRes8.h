@@ -14,6 +14,7 @@ public:
     float timeClickDone = 0.f;
 
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
     // Offers the oven's finished pizza to the seated customers; the helping hand calls it too.
     void ServerFood();

@@ -8,6 +8,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "level/kitchen/ClockBase.h"
+#include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
 
 REGISTER_COMPONENT(ItemPanRes);
@@ -61,4 +62,17 @@ void ItemPanRes::RestaurantAction() {
         return;
     }
     if (_clock->isComplete) TakeFood(!pan);
+}
+
+StationRule ItemPanRes::Rule() const {
+    const bool pan = TypePos <= TypeMovePos::PAN6;
+    if (!pan && TypePos != TypeMovePos::PANCREAM && TypePos != TypeMovePos::MACHINE4) return {};
+    if (TypePos == TypeMovePos::MACHINE4 && _itemClick && _clock) {
+        ClockBase* machine = _itemClick->_clock.get();
+        if (machine && !machine->gameObject()->activeSelf() && !_clock->Burn && !_clock->isComplete)
+            return StationRule::Machine(StationRule::Kind::MachineStart, KitchenLevel::StationIndex(_itemClick.get()), 0,
+                                        idFoodConfig);
+    }
+    const int first = _lstStorage.empty() ? -1 : KitchenLevel::StorageIndex(_lstStorage.front().get());
+    return StationRule::Pan(first, first < 0 ? 0 : PlatesInUse(), idFoodConfig);
 }

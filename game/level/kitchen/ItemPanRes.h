@@ -13,6 +13,7 @@ public:
     int idFoodConfig = 0;
 
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
 protected:
     bool ConfigureOwn(const engine::Json& props, std::string& error) override;

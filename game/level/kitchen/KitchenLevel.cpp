@@ -27,6 +27,18 @@ int KitchenLevel::StorageCount() {
     return level ? static_cast<int>(level->lstStorage.size()) : 0;
 }
 
+int KitchenLevel::StationIndex(const ItemClickBase* station) {
+    for (int i = 0; station && i < StationCount(); ++i)
+        if (Station(i) == station) return i;
+    return -1;
+}
+
+int KitchenLevel::StorageIndex(const StorageBase* slot) {
+    for (int i = 0; slot && i < StorageCount(); ++i)
+        if (Storage(i) == slot) return i;
+    return -1;
+}
+
 void KitchenLevel::ServeAuto(int IDFood, engine::Transform* posItemtf, std::function<void()> callback,
                              StorageBase* itemStorage) {
     if (GameManage* level = GameManage::Instance())

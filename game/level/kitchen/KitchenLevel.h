@@ -15,6 +15,9 @@ struct KitchenLevel {
     static StorageBase* Storage(int index);
     static int StationCount();
     static int StorageCount();
+    // Places of a station or slot in the level's lists, -1 when it is not in them.
+    static int StationIndex(const ItemClickBase* station);
+    static int StorageIndex(const StorageBase* slot);
     // Plays the recycle bin's throw-away animation on the station at `index`.
     static void ClickRecycleBin(int index);
 

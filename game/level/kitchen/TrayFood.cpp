@@ -97,3 +97,22 @@ bool TrayFood::ConfigureOwn(const engine::Json& props, std::string& error) {
 void TrayFood::BindOwn() {
     if (!storagePaths_.empty()) _storage = RequireAll<StorageBase>(storagePaths_);
 }
+
+StationRule TrayFood::Rule() const {
+    const int count = ItemLevel(idItemCheckUpgrade);
+    const int machine = KitchenLevel::StationIndex(_itemClick.get());
+    if (typeClick == TypeClickTrayFood::Serve)
+        return StationRule::Machine(StationRule::Kind::MachineServe, machine, count, idFoodServe);
+    std::vector<std::pair<int, int>> changes;
+    for (size_t j = 0; j < std::min(lstIDFoodCheck.size(), lstIDFoodConfig.size()); ++j)
+        changes.emplace_back(lstIDFoodCheck[j], lstIDFoodConfig[j]);
+    const int first = _storage.empty() ? -1 : KitchenLevel::StorageIndex(_storage.front().get());
+    StationRule r = StationRule::Topping(first, first < 0 ? 0 : std::min<int>(count, static_cast<int>(_storage.size())),
+                                         std::move(changes));
+    r.machine = machine;
+    ClockBase* clock = _itemClick ? _itemClick->_clock.get() : nullptr;
+    const int places = clock ? std::min<int>(ItemLevel(idMachineUpgrade), static_cast<int>(clock->LstCoffee.size())) : 0;
+    r.ready = false;
+    for (int p = 0; p < places; ++p) r.ready = r.ready || clock->LstCoffee[static_cast<size_t>(p)] != 0;
+    return r;
+}

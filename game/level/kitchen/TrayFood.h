@@ -20,6 +20,7 @@ public:
     std::string NameSound = "snd_qd_GetPlate";
 
     void RestaurantAction() override;
+    StationRule Rule() const override;
 
 protected:
     bool ConfigureOwn(const engine::Json& props, std::string& error) override;

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
-#include "level/play/UIEffectItem.h"
+#include "level/play/RestaurantSteps.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<engine::Handle<T>> Components(engine::GameObject* owner, std::string
 }
 
 std::vector<engine::Handle<engine::GameObject>> Objects(engine::GameObject* owner, std::string_view name) {
-    return owner->HasList(name) ? owner->List(name) : std::vector<engine::Handle<engine::GameObject>>{};
+    return RestaurantSteps::ObjectsOf(owner, name);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void ManageRestarant::OnEnable() {
             imgbep->SetNativeSize();
         }
     }
-    GameSetting::isGamewin = GameSetting::isNeedTimer = GameSetting::isNeedCus = GameSetting::isGameLose = false;
+    RestaurantSteps::ClearLevelEnd();
 }
 
 void ManageRestarant::OnDisable() {
@@ -74,30 +74,14 @@ void ManageRestarant::OnDisable() {
     StopAllRoutines();
 }
 
-void ManageRestarant::SetTutorial() {
-    GameSetting::OnUseBoostLevelscreen();
-    GameSettingTutorial::LoadTutorials();
-    GameManage* level = GameManage::Instance();
-    if (level) level->LoadItem();
-    GameSetting::isStartGame = true;
-    if (level) level->CountTime();
-    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(false);
-}
+void ManageRestarant::SetTutorial() { RestaurantSteps::StartLevel(); }
 
-void ManageRestarant::OpenSoundFood() {
-    if (soundOpenFood) return;
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayEffectClip("Sounds/snd_ItemEffect");
-    soundOpenFood = true;
-}
+void ManageRestarant::OpenSoundFood() { RestaurantSteps::PlayUnlockSound(soundOpenFood); }
 
-int ManageRestarant::GetIndexUpgrade(int IDItem) const {
-    DataManager* data = DataManager::GetInstance();
-    const int level = data ? data->GetItemUpgradeData(GameSetting::IDRestaurant, IDItem) : 1;
-    return std::clamp(level, 1, 3);
-}
+int ManageRestarant::GetIndexUpgrade(int IDItem) const { return RestaurantSteps::ItemLevel(IDItem); }
 
 engine::GameObject* ManageRestarant::At(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t index) {
-    return index < objects.size() ? objects[index].get() : nullptr;
+    return RestaurantSteps::At(objects, index);
 }
 
 void ManageRestarant::SetOn(engine::GameObject* object, bool on) {
@@ -124,48 +108,24 @@ void ManageRestarant::MarkUnlocked(const std::string& key) { engine::Prefs::SetS
 void ManageRestarant::Reveal(int e, engine::GameObject* food, bool direct) {
     const auto index = static_cast<size_t>(e);
     if (direct) SetOn(food);
-    StartRoutine(RevealRoutine(engine::Handle<engine::GameObject>(At(LstEffect1, index)),
-                               engine::Handle<engine::GameObject>(At(LstEffect2, index)),
-                               engine::Handle<engine::GameObject>(direct ? nullptr : food), direct));
-}
-
-engine::Routine ManageRestarant::RevealRoutine(engine::Handle<engine::GameObject> effect1,
-                                               engine::Handle<engine::GameObject> effect2,
-                                               engine::Handle<engine::GameObject> food, bool direct) {
-    (void)direct;
-    if (effect1) effect1->SetActive(true);
-    co_await engine::Wait(0.2f);
-    if (food) {
-        food->SetActive(true);
-        if (auto* bounce = food->GetComponent<UIEffectItem>()) bounce->PlayEffect();
-    }
-    co_await engine::Wait(0.2f);
-    if (effect2) effect2->SetActive(true);
-    co_await engine::Wait(0.6f);
-    if (effect1) effect1->SetActive(false);
-    if (effect2) effect2->SetActive(false);
+    StartRoutine(RestaurantSteps::Reveal(engine::Handle<engine::GameObject>(At(LstEffect1, index)),
+                                         engine::Handle<engine::GameObject>(At(LstEffect2, index)),
+                                         engine::Handle<engine::GameObject>(direct ? nullptr : food), 0.2f, 0.2f, 0.6f,
+                                         true));
 }
 
 void ManageRestarant::FlyCopy(engine::GameObject* original, engine::Vec3 start, engine::Vec3 end, float scale,
                               float shrink) {
     if (!original) return;
-    UIGameplayManager* ui = UIGameplayManager::Instance();
-    engine::GameObject* copy = engine::Instantiate(original, ui && ui->parent ? ui->parent.get() : nullptr, false);
+    engine::GameObject* copy = engine::Instantiate(original, RestaurantSteps::FlightParent(), false);
     if (!copy) return;
     copy->SetActive(false);
-    if (copy->rectTransform() && !copy->GetComponent<engine::Canvas>()) {
-        auto* canvas = copy->AddComponent<engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingLayerName = "Popup";
-    }
+    RestaurantSteps::OnLayer(copy, "Popup");
     copy->transform()->SetLocalScale({scale, scale, 1});
     copy->transform()->SetPosition(start);
     copy->SetActive(true);
     if (shrink > 0.f) engine::Tweens::Scale(copy->transform(), scale * shrink, 0.25f).SetEase(engine::Ease::Linear);
-    if (EffectController* effects = EffectController::Instance())
-        effects->MoveFood(copy, start.x, start.y, end.x, end.y, -0.005f, 0.25f, nullptr, true);
-    else
-        engine::Destroy(copy);  // no effect player in this scene: the serve goes on without a flight
+    RestaurantSteps::Launch(copy, start, end, -0.005f, 0.25f);
 }
 
 std::string ManageRestarant::BundleSprite(const std::string& name) {
@@ -199,14 +159,9 @@ void ManageRestarant::FlyTemplate(const std::string& name, engine::Vec3 start, e
                                                                        ": no flight template '" + path + "'; the dish flies unseen");
         return;
     }
-    UIGameplayManager* ui = UIGameplayManager::Instance();
-    engine::GameObject* copy = engine::Prefabs::Instantiate(path, ui && ui->parent ? ui->parent.get() : nullptr);
+    engine::GameObject* copy = engine::Prefabs::Instantiate(path, RestaurantSteps::FlightParent());
     if (!copy) return;
-    if (copy->rectTransform() && !copy->GetComponent<engine::Canvas>()) {
-        auto* canvas = copy->AddComponent<engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingLayerName = layer;
-    }
+    RestaurantSteps::OnLayer(copy, layer);
     copy->transform()->SetLocalScale(scale);
     copy->transform()->SetPosition(start);
     if (flattenZ) {
@@ -221,8 +176,5 @@ void ManageRestarant::FlyTemplate(const std::string& name, engine::Vec3 start, e
     if (shrink > 0.f)
         engine::Tweens::Scale(copy->transform(), engine::Vec3{scale.x * shrink, scale.y * shrink, scale.z}, 0.25f)
             .SetEase(engine::Ease::Linear);
-    if (EffectController* effects = EffectController::Instance())
-        effects->MoveFood(copy, start.x, start.y, end.x, end.y, -0.005f, 0.25f, nullptr, true);
-    else
-        engine::Destroy(copy);
+    RestaurantSteps::Launch(copy, start, end, -0.005f, 0.25f);
 }

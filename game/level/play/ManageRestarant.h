@@ -86,8 +86,4 @@ protected:
 
     // Binds the object lists of the template (the handler's object and its children) by name.
     void BindLists();
-
-private:
-    engine::Routine RevealRoutine(engine::Handle<engine::GameObject> effect1, engine::Handle<engine::GameObject> effect2,
-                                  engine::Handle<engine::GameObject> food, bool direct);
 };

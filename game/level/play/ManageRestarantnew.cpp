@@ -22,16 +22,15 @@
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ConfigFoodTable.h"
 #include "level/play/GameManage.h"
+#include "level/play/RestaurantSteps.h"
 
 REGISTER_COMPONENT(ManageRestarantnew);
 
 namespace {
-std::vector<engine::Handle<engine::GameObject>> Objects(engine::GameObject* owner, std::string_view name) {
-    return owner->HasList(name) ? owner->List(name) : std::vector<engine::Handle<engine::GameObject>>{};
+RestaurantSteps::Objects ObjectsOf(engine::GameObject* owner, std::string_view list) {
+    return RestaurantSteps::ObjectsOf(owner, list);
 }
-engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t index) {
-    return index < objects.size() ? objects[index].get() : nullptr;
-}
+engine::GameObject* At(const RestaurantSteps::Objects& objects, size_t index) { return RestaurantSteps::At(objects, index); }
 }  // namespace
 
 void ManageRestarantnew::LoadDicFood() {
@@ -51,18 +50,18 @@ bool ManageRestarantnew::Configure(const engine::Json& props, std::string& error
 
 void ManageRestarantnew::Awake() {
     engine::GameObject* go = gameObject();
-    LstItem = Objects(go, "LstItem");
-    LstTray = Objects(go, "LstTray");
-    LstEffect1 = Objects(go, "LstEffect1");
-    LstEffect2 = Objects(go, "LstEffect2");
-    LstPan1 = Objects(go, "LstPan1");
-    LstPan2 = Objects(go, "LstPan2");
-    lstStorage1 = Objects(go, "lstStorage1");
-    lstStorage2 = Objects(go, "lstStorage2");
-    lstObjJuice = Objects(go, "lstObjJuice");
-    ObjClockJuice = Objects(go, "ObjClockJuice");
-    LstFood = Objects(go, "LstFood");
-    LstLock = Objects(go, "LstLock");
+    LstItem = ObjectsOf(go, "LstItem");
+    LstTray = ObjectsOf(go, "LstTray");
+    LstEffect1 = ObjectsOf(go, "LstEffect1");
+    LstEffect2 = ObjectsOf(go, "LstEffect2");
+    LstPan1 = ObjectsOf(go, "LstPan1");
+    LstPan2 = ObjectsOf(go, "LstPan2");
+    lstStorage1 = ObjectsOf(go, "lstStorage1");
+    lstStorage2 = ObjectsOf(go, "lstStorage2");
+    lstObjJuice = ObjectsOf(go, "lstObjJuice");
+    ObjClockJuice = ObjectsOf(go, "ObjClockJuice");
+    LstFood = ObjectsOf(go, "LstFood");
+    LstLock = ObjectsOf(go, "LstLock");
 }
 
 std::string ManageRestarantnew::UnlockKey(int item) const {
@@ -82,11 +81,7 @@ int ManageRestarantnew::CheckLevelUpgradeItem(int id) const {
     return it->second[1].levelUnlock;
 }
 
-int ManageRestarantnew::GetIndexUpgrade(int IDItem) const {
-    DataManager* data = DataManager::GetInstance();
-    const int level = data ? data->GetItemUpgradeData(GameSetting::IDRestaurant, IDItem) : 1;
-    return std::clamp(level, 1, 3);
-}
+int ManageRestarantnew::GetIndexUpgrade(int IDItem) const { return RestaurantSteps::ItemLevel(IDItem); }
 
 int ManageRestarantnew::SlotOf(int item) const {
     auto table = ConnectDBKitchen::GetUpgradeRes(GameSetting::IDRestaurant);
@@ -144,7 +139,7 @@ void ManageRestarantnew::OnEnable() {
             audio->PlayMusic("Sounds/QD_Res1_50Volume", true, true, -1.f);
         }
     }
-    GameSetting::isGamewin = GameSetting::isNeedTimer = GameSetting::isNeedCus = GameSetting::isGameLose = false;
+    RestaurantSteps::ClearLevelEnd();
     const int items = ItemCount();
     for (int n = 1; n <= items; ++n) {
         if (!engine::Prefs::HasKey(UnlockKey(n))) continue;
@@ -158,21 +153,9 @@ void ManageRestarantnew::OnDisable() {
     StopAllRoutines();
 }
 
-void ManageRestarantnew::SetTutorial() {
-    GameSetting::OnUseBoostLevelscreen();
-    GameSettingTutorial::LoadTutorials();
-    GameManage* level = GameManage::Instance();
-    if (level) level->LoadItem();
-    GameSetting::isStartGame = true;
-    if (level) level->CountTime();
-    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(false);
-}
+void ManageRestarantnew::SetTutorial() { RestaurantSteps::StartLevel(); }
 
-void ManageRestarantnew::OpenSoundFood() {
-    if (soundOpenFood) return;
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayEffectClip("Sounds/snd_ItemEffect");
-    soundOpenFood = true;
-}
+void ManageRestarantnew::OpenSoundFood() { RestaurantSteps::PlayUnlockSound(soundOpenFood); }
 
 void ManageRestarantnew::OpenFood() {
     const int items = ItemCount();
@@ -189,22 +172,9 @@ void ManageRestarantnew::OpenFood() {
 
 void ManageRestarantnew::OpenFood(int index) {
     const auto i = static_cast<size_t>(index);
-    StartRoutine(RevealRoutine(engine::Handle<engine::GameObject>(At(LstEffect1, i)),
-                               engine::Handle<engine::GameObject>(At(LstEffect2, i)),
-                               engine::Handle<engine::GameObject>(At(LstFood, i))));
-}
-
-engine::Routine ManageRestarantnew::RevealRoutine(engine::Handle<engine::GameObject> effect1,
-                                                  engine::Handle<engine::GameObject> effect2,
-                                                  engine::Handle<engine::GameObject> food) {
-    if (effect1) effect1->SetActive(true);
-    co_await engine::Wait(0.1f);
-    if (food) food->SetActive(true);
-    co_await engine::Wait(0.1f);
-    if (effect2) effect2->SetActive(true);
-    co_await engine::Wait(0.8f);
-    if (effect1) effect1->SetActive(false);
-    if (effect2) effect2->SetActive(false);
+    StartRoutine(RestaurantSteps::Reveal(engine::Handle<engine::GameObject>(At(LstEffect1, i)),
+                                         engine::Handle<engine::GameObject>(At(LstEffect2, i)),
+                                         engine::Handle<engine::GameObject>(At(LstFood, i)), 0.1f, 0.1f, 0.8f, false));
 }
 
 void ManageRestarantnew::OpenClockJuice() {
@@ -231,15 +201,10 @@ void ManageRestarantnew::OnCreateFoodEffect(int food, engine::Transform* start, 
     if (GameSetting::listObjRes)
         if (auto it = GameSetting::listObjRes->find(path); it != GameSetting::listObjRes->end()) path = it->second;
     if (!engine::Prefabs::Exists(path)) return;
-    UIGameplayManager* ui = UIGameplayManager::Instance();
-    engine::GameObject* copy = engine::Prefabs::Instantiate(path, ui && ui->parent ? ui->parent.get() : nullptr);
+    engine::GameObject* copy = engine::Prefabs::Instantiate(path, RestaurantSteps::FlightParent());
     if (!copy) return;
     copy->SetActive(false);
-    if (copy->rectTransform() && !copy->GetComponent<engine::Canvas>()) {
-        auto* canvas = copy->AddComponent<engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingLayerName = "Popup";
-    }
+    RestaurantSteps::OnLayer(copy, "Popup");
     copy->transform()->SetPosition(start->position());
     copy->transform()->SetLocalScale(start->localScale());
     if (GameSetting::IDRestaurant == 1 || (GameSetting::IDRestaurant == 2 && food == 1))
@@ -254,8 +219,5 @@ void ManageRestarantnew::OnCreateFoodEffect(int food, engine::Transform* start, 
     engine::Vec3 target = end->childCount() > 0 ? end->GetChild(0)->localScale() : end->localScale();
     engine::Tweens::Scale(copy->transform(), engine::Vec3{target.x * 0.9f, target.y * 0.9f, target.z * 0.9f}, duration)
         .SetEase(engine::Ease::Linear);
-    if (EffectController* effects = EffectController::Instance())
-        effects->MoveFood(copy, from.x, from.y, to.x, to.y, 0.f, duration, nullptr, true);
-    else
-        engine::Destroy(copy);
+    RestaurantSteps::Launch(copy, from, to, 0.f, duration);
 }

@@ -74,6 +74,4 @@ private:
     int SlotOf(int item) const;
     void SizeBySlot(const std::vector<engine::Handle<engine::GameObject>>& objects, int item);
     int ItemCount() const;
-    engine::Routine RevealRoutine(engine::Handle<engine::GameObject> effect1, engine::Handle<engine::GameObject> effect2,
-                                  engine::Handle<engine::GameObject> food);
 };

@@ -1,5 +1,7 @@
-// Restaurants 5 to 11, whose kitchens come from their content bundles: every first level is won by
-// the bot through taps, and the station rules that differ from restaurant 1 hold in the real kitchen.
+// Restaurants 5 to 11, whose kitchens come from their content bundles: every first level and a
+// level from the middle of each restaurant, whose orders want toppings, is won by the bot through
+// taps, and the station rules that differ from restaurant 1 hold in the real kitchen.
+#include <set>
 #include <string>
 
 #include "core/state/GameSetting.h"
@@ -9,6 +11,7 @@
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/ItemClickRes8.h"
+#include "level/kitchen/ItemClickTopingCooking.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/CustomerObject.h"
@@ -52,6 +55,8 @@ protected:
 
 struct FirstLevel {
     int restaurant, world, level;
+    // A mid level: the dishes without toppings; some order wants one that is not among them.
+    std::set<int> plain = {};
 };
 class FirstLevelOfRestaurant : public LaterRestaurant, public ::testing::WithParamInterface<FirstLevel> {};
 
@@ -62,6 +67,12 @@ TEST_P(FirstLevelOfRestaurant, BotWinsThroughItsBundleKitchen) {
     ASSERT_GT(KitchenLevel::StationCount(), 0) << "the bundle's kitchen was placed";
     const bool handled = p.restaurant == 11 ? ManageRestarantnew::Instance() != nullptr : ManageRestarant::Instance() != nullptr;
     EXPECT_TRUE(handled);
+    if (!p.plain.empty()) {
+        bool toppings = false;
+        for (const auto& [id, row] : GameSetting::_infoCusLevel)
+            for (int food : {row.IDFood1, row.IDFood2, row.IDFood3}) toppings = toppings || (food > 0 && !p.plain.count(food));
+        ASSERT_TRUE(toppings) << "the level's orders want dishes with toppings";
+    }
     const AutoPlayer::Result r = bot->Play();
     EXPECT_TRUE(r.finished) << AutoPlayer::ResultLine(r);
     EXPECT_TRUE(r.win) << AutoPlayer::ResultLine(r);
@@ -72,8 +83,14 @@ TEST_P(FirstLevelOfRestaurant, BotWinsThroughItsBundleKitchen) {
 INSTANTIATE_TEST_SUITE_P(Restaurants, FirstLevelOfRestaurant,
                          ::testing::Values(FirstLevel{5, 2, 1}, FirstLevel{6, 2, 31}, FirstLevel{7, 2, 61},
                                            FirstLevel{8, 2, 91}, FirstLevel{9, 3, 1}, FirstLevel{10, 3, 41},
-                                           FirstLevel{11, 3, 81}),
-                         [](const auto& info) { return "Restaurant" + std::to_string(info.param.restaurant); });
+                                           FirstLevel{11, 3, 81}, FirstLevel{5, 2, 15, {1, 2, 6, 10}},
+                                           FirstLevel{6, 2, 47, {1, 2, 6, 10}}, FirstLevel{7, 2, 76, {1, 2, 3, 11}},
+                                           FirstLevel{8, 2, 110, {1, 2, 18, 22}}, FirstLevel{9, 3, 22, {1, 2, 10}},
+                                           FirstLevel{10, 3, 62, {1, 2, 6, 10}}, FirstLevel{11, 3, 102, {1, 2, 6, 10}}),
+                         [](const auto& info) {
+                             return "Restaurant" + std::to_string(info.param.restaurant) + "Level" +
+                                    std::to_string(info.param.level);
+                         });
 
 // A cake stands both in the cake machine and in its cake cup; whichever way it is served, it is
 // paid once.
@@ -151,6 +168,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ToppingTap{"MeatTakesBroccoli", 2, 61, 3, 3, 5}, ToppingTap{"MeatWithCabbageTakesBroccoli", 2, 61, 3, 4, 6},
                       ToppingTap{"MeatWithBroccoliKeepsIt", 2, 61, 3, 5, 5}, ToppingTap{"DoughTakesSauce", 2, 91, 7, 0, 2},
                       ToppingTap{"SaucedPizzaTakesTopping", 2, 91, 4, 2, 3}, ToppingTap{"DoughTakesNoTopping", 2, 91, 4, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A topping that cooks in batches on its own clock: the first tap after a batch is done counts
+// its portions (one at the first upgrade level) and spends one on the first plate that takes it;
+// the last portion starts the next batch. Restaurant 9's first topping adds item 12 to its first
+// dish (2 becomes 3).
+struct BatchTap {
+    const char* name;
+    bool batchDone;
+    int portions, before, after;
+    bool nextBatchCooks;
+};
+class ToppingBatch : public LaterRestaurant, public ::testing::WithParamInterface<BatchTap> {};
+
+TEST_P(ToppingBatch, SpendsAPortionOnTheFirstPlateThatTakesIt) {
+    const BatchTap t = GetParam();
+    ASSERT_TRUE(StartLevel(3, 22, 1));
+    auto* topping = dynamic_cast<ItemClickTopingCooking*>(KitchenLevel::Station(5));
+    StorageBase* plate = KitchenLevel::Storage(0);
+    ASSERT_TRUE(topping && plate);
+    topping->gameObject()->SetActive(true);
+    topping->Bind();
+    ClockBase* clock = topping->_clock.get();
+    ASSERT_NE(clock, nullptr);
+    clock->isComplete = t.batchDone;
+    clock->gameObject()->SetActive(!t.batchDone);
+    topping->indexCheck = t.portions;
+    plate->InitFoodStorage(2);  // the base dish first, as its pan puts it there
+    plate->InitFoodStorage(t.before);
+    plate->isFull = true;
+    plate->IDFood = t.before;
+    ASSERT_TRUE(driver->Tap(topping->gameObject()));
+    EXPECT_EQ(plate->IDFood, t.after);
+    EXPECT_TRUE(plate->isFull);
+    EXPECT_EQ(clock->gameObject()->activeSelf(), t.nextBatchCooks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restaurant9, ToppingBatch,
+    ::testing::Values(BatchTap{"DoneBatchTopsThePlainDish", true, 0, 2, 3, true},
+                      BatchTap{"CookingBatchTopsNothing", false, 0, 2, 2, true},
+                      BatchTap{"PortionLeftTopsWhileTheClockCooks", false, 1, 2, 3, true},
+                      BatchTap{"DishWithTheToppingIsPassedOver", true, 0, 3, 3, false},
+                      BatchTap{"ToppingJoinsAnotherTopping", true, 0, 4, 5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Toppings reach the same pizza in any order; two ids swap places in the table.

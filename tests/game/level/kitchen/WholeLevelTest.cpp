@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Tiers, FirstRestaurant, ::testing::ValuesIn(EveryLevelA
 
 namespace {
 
-// The first level of each restaurant at its first tier, played by the bot from its own kitchen's
-// stations and rules; later restaurants add their rows as their kitchens arrive.
+// The first level and a level from the middle of each restaurant at its first tier, played by the
+// bot from its own kitchen's stations and rules; restaurants 5 to 11 have theirs beside their bundles.
 struct FirstLevel { int restaurant, world, level; };
 class EveryRestaurant : public testsupport::LevelTest, public ::testing::WithParamInterface<FirstLevel> {};
 
@@ -118,9 +118,11 @@ TEST_P(EveryRestaurant, BotWinsItsFirstLevel) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, EveryRestaurant,
                          ::testing::Values(FirstLevel{1, 1, 1}, FirstLevel{2, 1, 11}, FirstLevel{3, 1, 31},
-                                           FirstLevel{4, 1, 61}),
+                                           FirstLevel{4, 1, 61}, FirstLevel{1, 1, 5}, FirstLevel{2, 1, 20},
+                                           FirstLevel{3, 1, 45}, FirstLevel{4, 1, 73}),
                          [](const ::testing::TestParamInfo<FirstLevel>& info) {
-                             return "Restaurant" + std::to_string(info.param.restaurant);
+                             return "Restaurant" + std::to_string(info.param.restaurant) + "Level" +
+                                    std::to_string(info.param.level);
                          });
 
 }  // namespace
