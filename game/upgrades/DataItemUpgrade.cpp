@@ -43,6 +43,11 @@ void DataItemUpgrade::OnUpgradeEffect(int id, int eff) {
     data->GetDataRes(GameSetting::IDRestaurant).dataUpgrade.SetData(record);
 }
 
+int DataItemUpgrade::NextLevel(int id, int level) {
+    if (GameSetting::IDRestaurant == 1 && (id == 2 || id == 9)) return 3;
+    return std::min(level + 1, 3);
+}
+
 std::vector<ItemUpgrade> DataItemUpgrade::Rows(int id) {
     auto table = ConnectDBKitchen::GetUpgradeRes(GameSetting::IDRestaurant);
     if (!table) return {};
@@ -57,15 +62,6 @@ const ItemUpgrade& DataItemUpgrade::RowAt(const std::vector<ItemUpgrade>& rows, 
 int DataItemUpgrade::ItemCount() {
     auto table = ConnectDBKitchen::GetUpgradeRes(GameSetting::IDRestaurant);
     return table ? static_cast<int>(table->size()) : 0;
-}
-
-bool DataItemUpgrade::IsRestaurantFull(int idRes) {
-    DataManager* data = DataManager::GetInstance();
-    auto table = ConnectDBKitchen::GetUpgradeRes(idRes);
-    if (!data || !table || table->empty()) return false;
-    for (const auto& [id, rows] : *table)
-        if (data->GetItemUpgradeData(idRes, id) < 3) return false;
-    return true;
 }
 
 int GetSpriteItemUpgrade::IndexUpgrade(int index) { return std::min(index, 3); }

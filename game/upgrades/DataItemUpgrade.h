@@ -15,14 +15,16 @@ struct DataItemUpgrade {
     static void OnUpgradeLevel(int id, int lvl);
     static void OnUpgradeEffect(int id, int eff);
 
+    // The level a purchase of item `id` at `level` reaches: one more, but restaurant 1's donut pan and
+    // storage have a single upgrade that goes straight to the last.
+    static int NextLevel(int id, int level);
+
     // Item `id`'s rows in the current restaurant's table, row 0 the first level; empty when it has none.
     static std::vector<ItemUpgrade> Rows(int id);
     // The row at `index`, kept within the rows; `rows` must not be empty.
     static const ItemUpgrade& RowAt(const std::vector<ItemUpgrade>& rows, int index);
     // Number of items of the current restaurant's table.
     static int ItemCount();
-    // Every item of restaurant `idRes`'s table is at level 3.
-    static bool IsRestaurantFull(int idRes);
 };
 
 // The picture of an item at a level: restaurant 1's built-in pictures, the bundle's sprite of any

@@ -41,8 +41,6 @@ constexpr const char* KindIcons[] = {"Upgrade/Ui_upgrade_coin", "Upgrade/Ui_upgr
 constexpr const char* FullIcons[] = {"", "Upgrade/Ui_upgrade_icon_clockmax", "Upgrade/Ui_upgrade_quantitmax"};
 constexpr const char* StarSprites[] = {"Upgrade/info_star1", "Upgrade/info_star2", "Upgrade/info_star3"};
 constexpr const char* LockBackgrounds[] = {"Upgrade/info_lock_bg", "Upgrade/info_bg_item"};
-// Restaurant 1's juice machine and storage: one purchase takes them to the last level.
-bool SingleUpgrade(int idRes, int id) { return idRes == 1 && (id == 2 || id == 9); }
 // The free-advertisement table's row of the conversion's reward.
 constexpr int ConvertAdsRow = 4;
 
@@ -330,7 +328,7 @@ void InfoUpgrade::Purchase(int coins, int gems) {
         OnCheckConvertGem();
         return;
     }
-    const int next = SingleUpgrade(GameSetting::IDRestaurant, id) ? 3 : L + 1;
+    const int next = DataItemUpgrade::NextLevel(id, L);
     AddCoinsGem(coins, gems);
     OnUpgradeSuccess(id, next);
     ApplyEffect(id);

@@ -242,7 +242,8 @@ void ItemUpgradeHandlde::ShowItemInfo() {
     if (!info) return;
     const int L = DataItemUpgrade::Level(id);
     const ItemUpgrade& c = DataItemUpgrade::RowAt(itemUpgrade, L - 1);
-    const ItemUpgrade& n = L >= 3 ? c : DataItemUpgrade::RowAt(itemUpgrade, L);
+    // The next values are those the purchase reaches.
+    const ItemUpgrade& n = L >= 3 ? c : DataItemUpgrade::RowAt(itemUpgrade, DataItemUpgrade::NextLevel(id, L) - 1);
     info->SetUIItem(id, L, c.Time, n.Time, c.CostCoin, n.CostCoin, c.Slot, n.Slot, n.PriceCoin, n.PriceGem,
                     itemUpgrade[0].ImageName);
 }
