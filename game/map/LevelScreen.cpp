@@ -28,6 +28,7 @@
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
+#include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
 
@@ -110,6 +111,7 @@ void LevelScreen::Awake() {
     Bind(root, "Main/BtnPlay", self, &LevelScreen::ClickButton);
     Bind(root, "Main/BtnClose", self, &LevelScreen::clickButtonClose);
     Bind(root, "Main/BtnFind", self, &LevelScreen::ClickFindKey);
+    Bind(root, "Main/BtnUpgrade", self, &LevelScreen::OnShowUpgradeRes);
     Bind(root, "Main/Boosters/Boost1", self, &LevelScreen::UsingBosster1);
     Bind(root, "Main/Boosters/Boost3", self, &LevelScreen::UsingBosster3);
     Bind(root, "Main/Boosters/Boost6", self, &LevelScreen::UsingBosster6);
@@ -351,6 +353,11 @@ void LevelScreen::Closed() {
     if (!manager) return;
     const int level = GameSetting::LevelFindKey;
     if (DragSelectLevel* button = manager->Button(level == 0 ? 1 : level)) button->InitStarAnim("Blue", true);
+}
+
+void LevelScreen::OnShowUpgradeRes() {
+    UpgradeController::InitFromIconMap = false;
+    if (UIController* ui = UIController::Instance()) ui->InitPopupUpgrade();
 }
 
 void LevelScreen::ClickFindKey() {

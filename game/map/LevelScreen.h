@@ -52,6 +52,8 @@ public:
     void clickButtonClose();
     void Closed();
     void ClickFindKey();
+    // The kitchen upgrades of the level's restaurant, over this screen.
+    void OnShowUpgradeRes();
 
     void UsingBosster1();
     void UsingBosster3();

@@ -1,10 +1,18 @@
 #include "upgrades/UpgradeItemManager.h"
 
+#include "core/events/EventDispatcher.h"
+#include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "upgrades/DataItemUpgrade.h"
+
+REGISTER_COMPONENT(UpgradeItemManager);
 
 namespace {
-
 bool AllItemsFull(engine::GameObject& upgradeObject) {
     auto* items = upgradeObject.GetComponent<UpgradeItemManager>();
     if (!items) return false;
@@ -12,8 +20,46 @@ bool AllItemsFull(engine::GameObject& upgradeObject) {
         if (!item || !item->IsFull()) return false;
     return true;
 }
-
 // The player stores sit below the upgrade screens, so they ask through this hook.
 const bool registered = (DataManager::IsUpgradeObjectFull = &AllItemsFull, true);
-
 }  // namespace
+
+bool UpgradeItemManager::Configure(const engine::Json& props, std::string& error) {
+    return engine::CheckKnownKeys(props, {"cell"}, error) && engine::ReadProp(props, "cell", cell, error);
+}
+
+void UpgradeItemManager::Awake() {
+    if (!LstItemUpgrade.empty()) return;
+    const int count = DataItemUpgrade::ItemCount();
+    for (int id = 1; id <= count; ++id) {
+        engine::GameObject* go = engine::Prefabs::Instantiate(cell, transform());
+        ItemUpgradeHandlde* card = go ? go->GetComponent<ItemUpgradeHandlde>() : nullptr;
+        if (!card) {
+            engine::Log::Error("UpgradeItemManager: cell template " + cell + " has no ItemUpgradeHandlde");
+            break;
+        }
+        go->SetName("Item" + std::to_string(id));
+        card->id = id;
+        LstItemUpgrade.emplace_back(card);
+        card->Jump(wait_show_done + delay_per_item * static_cast<float>(id - 1), item_jump_duration);
+    }
+    EventDispatcher::Instance().AddListener(
+        EventName::PlaySoundOpenFood,
+        EventHandler::Of(this, &UpgradeItemManager::OnPlaySoundOpenFood, "OnPlaySoundOpenFood"), 0);
+    listening_ = true;
+}
+
+void UpgradeItemManager::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    if (listening_)
+        EventDispatcher::Instance().RemoveListener(
+            EventName::PlaySoundOpenFood, EventHandler::Of(this, &UpgradeItemManager::OnPlaySoundOpenFood, "OnPlaySoundOpenFood"));
+    listening_ = false;
+}
+
+void UpgradeItemManager::OnPlaySoundOpenFood(EventName, const std::any&) {
+    if (playSound) return;
+    playSound = true;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayOpenFood();
+    Invoke("ClearSound", [this] { playSound = false; }, 0.45f);
+}

@@ -1,12 +1,34 @@
 #pragma once
-// Sits on a restaurant's upgrade object and lists that restaurant's upgrade items in order.
+// The root of a restaurant's upgrade board: lays out one item cell per item of the restaurant's
+// upgrade table, in item order, hops them in, and sounds one unboxing at a time.
+#include <any>
+#include <string>
 #include <vector>
 
+#include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "upgrades/ItemUpgradeHandlde.h"
 
-class UpgradeItemManager : public engine::Behaviour {
+class UpgradeItemManager : public SceneSingleton<UpgradeItemManager> {
 public:
+    static UpgradeItemManager* Instance() { return Current(); }
+
+    // The board's cards, position = item id - 1.
     std::vector<engine::Handle<ItemUpgradeHandlde>> LstItemUpgrade;
+    // The cell template the board builds its cards from.
+    std::string cell;
+    bool playSound = false;
+    float wait_show_done = 0.5f;
+    float delay_per_item = 0.04f;
+    float item_jump_duration = 0.15f;
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPlaySoundOpenFood(EventName event, const std::any& payload);
+    bool listening_ = false;
 };

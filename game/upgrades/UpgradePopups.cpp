@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/ReviewRewardMSB.h"
+#include "upgrades/UpgradeController.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"PopupDecoInfo", "Prefabs/Deco"},
     {"CongratDecorate", "Prefabs/CongratDecorate"},
     {"ChooseDecorate", "Prefabs/ChooseDecorate"},
-    {"PopupUpgrade", "Prefabs/UIUpgrade"},
 };
 
 const bool registered = [] {
@@ -22,10 +22,19 @@ const bool registered = [] {
     return true;
 }();
 
+// One conversion at a time: a second request refills the open one.
 void OpenConvertCoinToGem(UIController& ui, int totalCoin, int totalGem, int id) {
     constexpr const char* path = "Prefabs/BGConvertGem";
-    if (auto* convert = PopupRegistry::Component<ConvertCoinToGem>(ui.InitStandard(path), path, "ConvertCoinToGem"))
-        convert->OnConvert(totalCoin, totalGem, id);
+    ConvertCoinToGem* convert = ConvertCoinToGem::Instance();
+    if (!convert) convert = PopupRegistry::Component<ConvertCoinToGem>(ui.InitStandard(path), path, "ConvertCoinToGem");
+    if (convert) convert->OnConvert(totalCoin, totalGem, id);
+}
+
+// One screen at a time, for the restaurant current when it opens.
+void OpenPopupUpgrade(UIController& ui) {
+    constexpr const char* path = "Prefabs/UIUpgrade";
+    if (UpgradeController::Instance()) return;
+    PopupRegistry::Component<UpgradeController>(ui.InitStandard(path), path, "UpgradeController");
 }
 
 // A preview sits at the tapped world position, flat on its canvas.
@@ -61,6 +70,7 @@ void OpenUpgrade(UIController& ui) {
 
 const bool registeredWithArguments =
     PopupRegistry::Register<int, int, int>("PopupConvertCoinToGem", OpenConvertCoinToGem) &&
+    PopupRegistry::Register<>("PopupUpgrade", OpenPopupUpgrade) &&
     PopupRegistry::Register<engine::Vec3>(
         "ReviewReward", [](UIController& ui, engine::Vec3 pos) { OpenReviewRewardAt(ui, "Prefabs/ReviewReward", pos); }) &&
     PopupRegistry::Register<engine::Vec3>("ReviewRewardFoodFest",

@@ -129,6 +129,33 @@ def item_kind(name):
     return "ingredient"
 
 
+# Base names of the item pictures by restaurant and item id; the picture of level L is the base name
+# followed by L (restaurant 1: "Donut/Up" + L + "/" + base name).
+PICTURES = {
+    1: ["JuiceMachine", "DonutPan", "Juice", "base_sdlv", "top_solv", "top_chelv", "Top_kemlv", "Top_daulv", "storage"],
+    2: ["juice-machine", "pan-egg-", "pancake-", "cream-machine-", "Juice_", "base-b", "bread_", "meat_", "base-a",
+        "jam_", "fruit_", "kem_lv", "dish2-", "dish1-"],
+    3: ["base_nuoclv", "lo_lv", "noilv", "maykemlv", "base_cua_lv", "raulv", "sotlv", "base_tomlv", "chanhlv", "xanhlv",
+        "kemlv", "so_lv", "che_lv", "nuoc_lv", "Dia_cua_lv", "Dia_tom_lv"],
+    4: ["maynuoc", "panx", "ss-bepx", "potato-machine", "cocnuoc", "Base_banh_lv", "meat", "tomato-", "cheese",
+        "Base_hotdoglv", "sausage", "veges-", "sauce-", "potato", "burger-dish-x", "hotdog-dish-x"],
+    5: ["nuoc", "bep", "chao", "macaron-machine", "dish1-", "dish2-", "coc", "duck", "potatoes", "bean", "tuna",
+        "avocado", "caviar", "banh-macaron"],
+    6: ["maynuoc", "Chaonuong", "Chao1", "Lo", "Dui", "dia2", "dia1", "cocnuoc", "trung", "oliveup", "cachuaup",
+        "Bread", "Phomai", "ThitUp", "icream2_", "BlueBerry", "Ocque"],
+    7: ["may", "noithit", "noicai", "Lobanh", "lonuong", "Dia_lv", "Dia_lv2", "coclv", "Mf_base1lv", "lv",
+        "Mf_toping2lv", "Mf_top1lv", "Sdlv", "Brezel_up", "Sd2_top2lv", "Sd2_top1lv"],
+    8: ["Juicer", "lv", "Sd2_Baselv", "Microwave", "PlatePizza", "ProsciuttoPlate2", "Cup_lv", "Pizza", "Sot",
+        "Arugula", "BlackOlivering", "Mozarella", "Salami", "ProsciuttodiParma", "GreenOlives", "BrownOlives",
+        "Cannoli", "Tiramisu"],
+}
+
+
+def picture(r, item_id, name):
+    names = PICTURES.get(r, [])
+    return names[item_id - 1] if item_id <= len(names) else name
+
+
 def upgrade_rows(r, item_id, name):
     world, first, count = RESTAURANTS[r]
     kind = item_kind(name)
@@ -140,16 +167,20 @@ def upgrade_rows(r, item_id, name):
             "Time": 0,
             "CostCoin": 0,
             "PriceCoin": 0 if rank == 1 else round(scale * (150 if rank == 2 else 400) / 10) * 10,
-            "PriceGem": 0 if rank == 1 else (4 if rank == 2 else 10) + r // 3,
+            # The second level costs coins only; the last one a few gems besides.
+            "PriceGem": 0 if rank < 3 else 3 + r // 3,
             "levelUnlock": first + (0 if rank == 1 else min(count - 1, (rank - 1) * 2 + item_id % 3)),
             "NameItem": name,
-            "Recomment": 1 if rank == 2 and kind == "station" else 0,
+            # Lower is recommended first; stations come before ingredients, second levels before third.
+            "Recomment": 0 if rank == 1 else (rank - 2) * 18 + (1 if kind == "station" else 2 if kind == "storage" else 3)
+                         + item_id % 5,
             "TimeBurn": 0,
             "Slot": 0,
-            "Type": {"station": 1, "ingredient": 2, "storage": 3}[kind],
+            # The screen's tab: 1 the kitchen (stations and plates), 0 the food.
+            "Type": 0 if kind == "ingredient" else 1,
             "TypeOp1": 0,
             "TypeOp2": 0,
-            "ImageName": f"Upgrade/Res{r}/{name}_{rank}",
+            "ImageName": picture(r, item_id, name),
         }
         if r == 11 and rank == 2:
             row["levelUnlock"] = min(unlock_levels(r)[f] for f in ITEM_FOODS_11[item_id])
@@ -163,8 +194,10 @@ def upgrade_rows(r, item_id, name):
             row["Slot"] = (2, 3, 4)[rank - 1]
         else:
             row["CostCoin"] = round(base_price(r) * (0.5, 0.7, 0.9)[rank - 1])
-        # The older upgrade screens read the same rows under their own field names.
-        row.update({"RanK": rank, "Index": item_id, "Price": row["PriceCoin"], "Price2": row["PriceGem"]})
+        # The older upgrade cards read the same rows under their own field names; their main value is
+        # the cook time of a station, the sale price of a food and the places of a plate.
+        main = row["Time"] if kind == "station" else row["Slot"] if kind == "storage" else row["CostCoin"]
+        row.update({"RanK": rank, "Index": main, "Price": row["PriceCoin"], "Price2": row["PriceGem"]})
         rows.append(row)
     return rows
 

@@ -252,7 +252,7 @@ TEST_F(PopupFactory, UpgradeOpensOnlyForRestaurantsOneToEleven) {
     EXPECT_EQ(Open("UIUpgrade"), 1);
     Controller()->OnShowUpgradeRes7();
     EXPECT_EQ(GameSetting::IDRestaurant, 7);
-    EXPECT_EQ(Open("UIUpgrade"), 2);
+    EXPECT_EQ(Open("UIUpgrade"), 1);  // one screen at a time
 }
 
 TEST_F(PopupFactory, ShopOpensOnItsTabAndStopsTheGemTabEffectUnlessAskedNotTo) {
@@ -289,8 +289,8 @@ TEST_F(PopupFactory, LoadersWithArgumentsHandThemToTheirPopup) {
     EXPECT_EQ(Popup("UIRestaurantInfo")->GetComponent<UIRestaurantInfo>()->level, 4);
     Controller()->InitPopupConvertCoinToGem(500, 12, 3);
     auto* convert = Popup("BGConvertGem")->GetComponent<ConvertCoinToGem>();
-    EXPECT_EQ(convert->coins, 500);
-    EXPECT_EQ(convert->gems, 12);
+    EXPECT_EQ(convert->Gem, ConvertCoinToGem::GemsFor(500, 12, convert->currentCoin,
+                                                      ConnectDB::GetGemRestConvert(GameSetting::IDRestaurant)));
     EXPECT_EQ(convert->idConvert, 3);
 
     // The warning bubble belongs to the popup it warns about.

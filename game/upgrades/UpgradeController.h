@@ -1,0 +1,76 @@
+#pragma once
+// The kitchen-upgrade screen of the restaurant current when it opens: the board of item cells, the
+// recommended next upgrade, the info panel, the celebration of a bought level and, on closing, the
+// word to the map and the level that upgrades may have changed.
+#include <string>
+#include <vector>
+
+#include "core/events/SceneSingleton.h"
+#include "core/events/SharedEnums.h"
+#include "core/ui/PopupBase.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class ItemUpgradeHandlde;
+class UpgradeItemManager;
+
+// One item's recommendation: its next level's value (lower is more urgent, 0 never), its tab and
+// the level from which it opens.
+struct Recommend {
+    int value = 0;
+    int idTab = 0;
+    int LevelUnlock = 0;
+};
+
+class UpgradeController : public SceneSingleton<UpgradeController, PopupBase> {
+public:
+    static UpgradeController* Instance() { return Current(); }
+    // Set by whoever opens the screen: true from a restaurant on the map, false from the level
+    // start screen; decides what the map does once the screen closes.
+    static inline bool InitFromIconMap = false;
+
+    bool isClosePopup = false;
+    bool isTabCook = true, isTabCarrot = false;
+    // The recommended card's place (item id - 1) and its value.
+    int index = 0;
+    int min = 40;
+    std::vector<Recommend> LstRecommend, LstRecommendTapCook, LstRecommendTapCarrot;
+    // Board templates of restaurants 1 to 10 by id - 1; the last serves any restaurant beyond.
+    std::vector<std::string> LstUpgradeRes;
+    engine::Handle<UpgradeItemManager> itemManager;
+    engine::Handle<engine::GameObject> clone, Info, MainPopup, Block;
+
+    NamePopups GetNamePopup() override { return NamePopups::Upgrade; }
+    void ActiveInfo(bool open);
+    void OnClickCloseInfo();
+    // After the info panel stored a new level: the card celebrates and the recommendation moves on.
+    void UpdateItem(int IDItem);
+    void CheckRecomend(const std::vector<engine::Handle<ItemUpgradeHandlde>>& cards);
+    void ClickTabCook();
+    void ClickTabCarrot() {}
+    void OnClickCloseButton();
+    void HidePopup(bool isShowTopbar);
+    void Hide() override;
+    // Input is held while a card celebrates; never left raised.
+    void SetBlock(bool on);
+    bool Blocked() const;
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BuildBoard();
+    void TabCheck();
+    engine::Routine CheckRecommendLater();
+    engine::Routine SuccessSequence(int IDItem);
+    bool bound_ = false;
+    bool topbarShown_ = false;
+};

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/Common.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "shop/ShopAI.h"
+#include "support/MapSceneFixture.h"
+#include "upgrades/ConvertCoinToGem.h"
+#include "upgrades/DataItemUpgrade.h"
+#include "upgrades/InfoUpgrade.h"
+#include "upgrades/ItemUpgradeHandlde.h"
+#include "upgrades/UpgradeController.h"
+#include "upgrades/UpgradeItemManager.h"
+
+namespace {
+
+// The world-1 map with the upgrade screen of one restaurant open, reached as a player reaches it.
+class UpgradeScreen : public testsupport::MapSceneFixture {
+protected:
+    void Open(int restaurant = 1) {
+        // A player a few levels into the world.
+        if (data->GetDataWorld(1).UnlockState() < 5) data->GetDataWorld(1).SetUnlockState(5);
+        OpenMap(1);
+        GameSetting::IDRestaurant = restaurant;
+        UIController::Instance()->InitPopupUpgrade();
+        ASSERT_TRUE(RunUntil(
+            [] {
+                UpgradeItemManager* board = UpgradeItemManager::Instance();
+                return UpgradeController::Instance() && board && !board->LstItemUpgrade.empty() &&
+                       !board->LstItemUpgrade.front()->itemUpgrade.empty();
+            },
+            5));
+        RunFor(2);  // the cells unbox and hop in
+    }
+
+    void Wallet(int coins, int gems) {
+        data->SetWorldmapCoins(1, coins);
+        data->GetDataCurrency().SetGems(gems);
+    }
+    int Coins() { return GameConstan::GetCoin(false, 0); }
+    int Gems() { return GameConstan::GetGem(); }
+    int Level(int item) { return data->GetItemUpgradeData(GameSetting::IDRestaurant, item); }
+    void SetLevel(int item, int level) { DataItemUpgrade::OnUpgradeLevel(item, level); }
+
+    ItemUpgradeHandlde* Cell(int item) { return UpgradeItemManager::Instance()->LstItemUpgrade.at(item - 1).get(); }
+    engine::GameObject* Child(engine::Component* c, const char* path) {
+        engine::Transform* t = c ? c->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+    // Taps the item's cell: the info panel opens for it.
+    void TapCell(int item) {
+        ASSERT_TRUE(driver->Tap(Child(Cell(item), "BtnUpgrade")));
+        Frame();
+        ASSERT_NE(InfoUpgrade::Instance(), nullptr);
+    }
+    engine::GameObject* BuyButton() { return Child(InfoUpgrade::Instance(), "Main/Unlock/BtnUpgrade"); }
+    bool TapBuy() {
+        engine::GameObject* buy = InfoUpgrade::Instance() ? BuyButton() : nullptr;
+        return buy && buy->activeInHierarchy() && driver->Tap(buy);
+    }
+    const ItemUpgrade& Row(int item, int index) {
+        rows_ = DataItemUpgrade::Rows(item);
+        return rows_.at(static_cast<size_t>(index));
+    }
+
+private:
+    std::vector<ItemUpgrade> rows_;
+};
+
+struct PurchaseCase {
+    const char* name;
+    int item, level, coins, gems;
+    int taps;
+    int expectLevel, expectCoins, expectGems;
+    bool conversionOffered, gemOfferOpened;
+};
+
+class UpgradePurchase : public UpgradeScreen, public ::testing::WithParamInterface<PurchaseCase> {};
+
+// Restaurant 1's prices: level 2 costs 150 coins, level 3 costs 400 coins and 3 gems.
+TEST_P(UpgradePurchase, PaysOnceWithTheLevelOrNotAtAll) {
+    const PurchaseCase& c = GetParam();
+    Open(1);
+    SetLevel(c.item, c.level);
+    Wallet(c.coins, c.gems);
+    Cell(c.item)->OnSetItemData(c.item, false);
+    TapCell(c.item);
+    for (int i = 0; i < c.taps; ++i) TapBuy();
+    RunFor(1);
+    EXPECT_EQ(Level(c.item), c.expectLevel);
+    EXPECT_EQ(Coins(), c.expectCoins);
+    EXPECT_EQ(Gems(), c.expectGems);
+    EXPECT_EQ(ConvertCoinToGem::Instance() != nullptr, c.conversionOffered);
+    EXPECT_EQ(engine::FindObjectOfType<ShopAI>() != nullptr, c.gemOfferOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restaurant1, UpgradePurchase,
+    ::testing::Values(PurchaseCase{"EnoughCoins", 1, 1, 500, 0, 1, 2, 350, 0, false, false},
+                      PurchaseCase{"ExactlyThePrice", 4, 2, 400, 3, 1, 3, 0, 0, false, false},
+                      PurchaseCase{"TooFewCoins", 1, 1, 100, 0, 1, 1, 100, 0, true, false},
+                      PurchaseCase{"TooFewGems", 4, 2, 5000, 1, 1, 2, 5000, 1, false, true},
+                      PurchaseCase{"LevelThreeReached", 1, 3, 5000, 50, 1, 3, 5000, 50, false, false},
+                      PurchaseCase{"DoubleTap", 1, 1, 5000, 0, 2, 2, 4850, 0, false, false},
+                      PurchaseCase{"SingleUpgradeItemGoesStraightToThree", 2, 1, 500, 0, 2, 3, 350, 0, false, false}),
+    [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
+
+// A panel left open on a level the item has since passed (a tutorial press, a refill after an
+// advertisement) must not sell that level again.
+TEST_F(UpgradeScreen, AStalePanelSellsNothing) {
+    Open(1);
+    Wallet(5000, 50);
+    TapCell(5);
+    SetLevel(5, 2);
+    InfoUpgrade::Instance()->OnClickUpgradeButton();
+    RunFor(1);
+    EXPECT_EQ(Level(5), 2);
+    EXPECT_EQ(Coins(), 5000);
+}
+
+TEST_F(UpgradeScreen, TheCellShowsTheNextPriceAndItsState) {
+    Open(1);
+    SetLevel(3, 2);
+    SetLevel(6, 3);
+    Cell(3)->OnSetItemData(3, false);
+    Cell(6)->OnSetItemData(6, false);
+    auto price = [&](int item) {
+        engine::GameObject* t = Child(Cell(item), "BtnUpgrade/Price/Txt");
+        return t->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(price(1), std::to_string(Row(1, 1).PriceCoin));
+    EXPECT_EQ(price(3), std::to_string(Row(3, 2).PriceCoin));
+    EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Unlocked);
+    EXPECT_EQ(Cell(6)->state(), ItemUpgradeHandlde::State::Full);
+    EXPECT_FALSE(Child(Cell(6), "BtnUpgrade/Price")->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetString("Unlocked1item1", ""), "OK");
+}
+
+// An item that opens at the world's key gate stays locked until the gate has moved on.
+TEST_F(UpgradeScreen, AnItemAtTheKeyGateStaysLocked) {
+    data->GetDataWorld(1).SetUnlockState(45);
+    data->GetDataWorld(1).SetKeyUnlock(31);
+    Open(3);
+    ASSERT_EQ(Row(1, 0).levelUnlock, 31);
+    EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Locked);
+    data->GetDataWorld(1).SetKeyUnlock(41);
+    Cell(1)->OnSetItemData(1, false);
+    EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Unlocked);
+}
+
+// What a level reads at its start follows the bought level: cook time, slots and a dish price.
+TEST_F(UpgradeScreen, ABoughtLevelChangesTheNextLevelsKitchen) {
+    Open(1);
+    Wallet(5000, 50);
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    RunFor(1);
+    TapCell(4);
+    ASSERT_TRUE(TapBuy());
+    RunFor(1);
+    ASSERT_EQ(Level(1), 2);
+    ASSERT_EQ(Level(4), 2);
+    Common::LoadFoodPrice(1);
+    ConnectDB::LoadPriceFood();
+    EXPECT_EQ(Common::TimeCookDonut_Juice(), static_cast<float>(Row(1, 1).Time));
+    EXPECT_LT(Common::TimeCookDonut_Juice(), static_cast<float>(Row(1, 0).Time));
+    EXPECT_EQ(Common::Res1_JuiceMachineSlot, Row(1, 1).Slot);
+    EXPECT_EQ(Common::Donut_Price(), Row(4, 1).CostCoin);
+    EXPECT_TRUE(GameSetting::isRes1Food6);  // the juice machine celebrates at the next level start
+    EXPECT_TRUE(GameSetting::isRes1Food1);
+}
+
+// A station bought through its cell gets its next cook and burn times from the table, never 0.
+TEST_F(UpgradeScreen, AStationBoughtThroughItsCellNeverCooksInZeroSeconds) {
+    data->GetDataWorld(1).SetUnlockState(45);
+    data->GetDataWorld(1).SetKeyUnlock(41);
+    Open(3);
+    Wallet(5000, 50);
+    TapCell(3);
+    ASSERT_TRUE(TapBuy());
+    RunFor(1);
+    ASSERT_EQ(Level(3), 2);
+    EXPECT_EQ(Common::Res3_TimeCookLobster, static_cast<float>(Row(3, 1).Time));
+    EXPECT_GT(Common::Res3_TimeCookLobster, 0.f);
+    EXPECT_EQ(Common::Res3_TimeBurntLobster, static_cast<float>(Row(3, 1).TimeBurn));
+    EXPECT_EQ(engine::Prefs::GetFloat("Res3_TimeCookLobster", 0.f), static_cast<float>(Row(3, 1).Time));
+    EXPECT_TRUE(GameSetting::isUpgradeRes3PanSquids);
+    EXPECT_FALSE(GameSetting::isUpgradeRes3PanLobster);
+}
+
+// The celebration holds input only while it runs, also when the screen closes in the middle.
+TEST_F(UpgradeScreen, TheCelebrationsBlockIsAlwaysLowered) {
+    Open(1);
+    Wallet(5000, 50);
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    UpgradeController* screen = UpgradeController::Instance();
+    EXPECT_TRUE(screen->Blocked());
+    ASSERT_TRUE(RunUntil([screen] { return !screen->Blocked(); }, 2));
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    ASSERT_TRUE(screen->Blocked());
+    engine::Handle<engine::GameObject> popup(screen->gameObject());
+    screen->OnClickCloseButton();
+    ASSERT_TRUE(Gone(popup));
+    // The map answers taps again: its upgrade screen opens anew.
+    UIController::Instance()->InitPopupUpgrade();
+    ASSERT_TRUE(RunUntil([] { return UpgradeItemManager::Instance() != nullptr; }, 2));
+    RunFor(2);
+    EXPECT_FALSE(UpgradeController::Instance()->Blocked());
+    TapCell(2);
+}
+
+TEST_F(UpgradeScreen, ClosingTellsTheMapAndTheLevelOnce) {
+    Open(1);
+    int triggers = 0, refreshes = 0;
+    auto onTrigger = EventHandler::Of(this, "trigger", [&](EventName, const std::any& p) { triggers += std::any_cast<bool>(p) ? 1 : 0; });
+    auto onRefresh = EventHandler::Of(this, "refresh", [&](EventName, const std::any&) { ++refreshes; });
+    EventDispatcher::Instance().AddListener(EventName::TriggerUpgrade, onTrigger, 0);
+    EventDispatcher::Instance().AddListener(EventName::ObjectUpgradeMap, onRefresh, 0);
+    engine::GameObject* close = Child(UpgradeController::Instance(), "MainPopup/BtnClose");
+    ASSERT_TRUE(driver->Tap(close));
+    UpgradeController::Instance()->OnClickCloseButton();
+    RunFor(1);
+    EXPECT_EQ(triggers, 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(UpgradeController::Instance(), nullptr);
+    EventDispatcher::Instance().RemoveListener(EventName::TriggerUpgrade, onTrigger);
+    EventDispatcher::Instance().RemoveListener(EventName::ObjectUpgradeMap, onRefresh);
+}
+
+// The lowest recommendation value among open, not full items wins; ties keep the earlier item.
+TEST_F(UpgradeScreen, TheRecommendationMarksTheMostUrgentOpenItem) {
+    Open(1);
+    int best = 0, value = 40;
+    for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
+        const int r = Row(item, 1).Recomment;
+        if (r > 0 && r < value) best = item, value = r;
+    }
+    ASSERT_GT(best, 0);
+    EXPECT_EQ(UpgradeController::Instance()->index, best - 1);
+    EXPECT_TRUE(Child(Cell(best), "Recommend")->activeSelf());
+    SetLevel(best, 3);
+    Cell(best)->OnSetItemData(best, false);
+    UpgradeController::Instance()->CheckRecomend(UpgradeItemManager::Instance()->LstItemUpgrade);
+    EXPECT_NE(UpgradeController::Instance()->index, best - 1);
+}
+
+// The conversion pays all the coins held and gems for the rest; confirming buys the level.
+TEST_F(UpgradeScreen, TheConversionSpendsEveryCoinAndBuysTheLevel) {
+    Open(1);
+    Wallet(100, 20);
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    Frame();
+    ConvertCoinToGem* convert = ConvertCoinToGem::Instance();
+    ASSERT_NE(convert, nullptr);
+    const int rate = ConnectDB::GetGemRestConvert(1);
+    const int gems = ConvertCoinToGem::GemsFor(Row(1, 1).PriceCoin, 0, 100, rate);
+    EXPECT_EQ(convert->Gem, gems);
+    ASSERT_TRUE(driver->Tap(Child(convert, "Main/BtnUpgrade")));
+    RunFor(1);
+    EXPECT_EQ(Level(1), 2);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Gems(), 20 - gems);
+    EXPECT_EQ(ConvertCoinToGem::Instance(), nullptr);
+}
+
+struct GemCase {
+    int totalCoin, totalGem, currentCoin, rate, gems;
+};
+class ConversionAmount : public ::testing::TestWithParam<GemCase> {};
+
+TEST_P(ConversionAmount, MissingCoinsCostGemsRoundedUp) {
+    const GemCase& c = GetParam();
+    EXPECT_EQ(ConvertCoinToGem::GemsFor(c.totalCoin, c.totalGem, c.currentCoin, c.rate), c.gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConversionAmount,
+                         ::testing::Values(GemCase{1000, 5, 730, 100, 8},    // 270 short: 2 gems and 1 for the rest
+                                           GemCase{1000, 0, 700, 100, 3},    // an exact multiple adds nothing
+                                           GemCase{1001, 0, 700, 100, 4},    // one coin more, one gem more
+                                           GemCase{150, 0, 0, 10, 15},       // no coins at all
+                                           GemCase{150, 2, 149, 10, 3},      // a single coin short
+                                           GemCase{150, 2, 300, 10, 2},      // nothing short: the gem price alone
+                                           GemCase{150, 0, 100, 0, 50},      // a broken rate: a gem a coin
+                                           GemCase{2000000000, 0, -2000000000, 1, 2147483647}));  // saturates
+
+}  // namespace
