@@ -11,9 +11,6 @@ namespace {
 
 // The popups that only open their template.
 constexpr std::pair<const char*, const char*> StandardPopups[] = {
-    {"PopupDecoInfo", "Prefabs/Deco"},
-    {"CongratDecorate", "Prefabs/CongratDecorate"},
-    {"ChooseDecorate", "Prefabs/ChooseDecorate"},
     {"PopupUpgrade", "Prefabs/UIUpgrade"},
 };
 
