@@ -15,7 +15,6 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"PopupSpinWheel", "Prefabs/SpinWheel"},
     {"PopupMissionComplete", "Prefabs/MissionComplete"},
     {"DailyTask", "Prefabs/DailyTask"},
-    {"MissionNew", "Prefabs/MissionNew"},
     {"Backpack", "Prefabs/Backpack"},
     {"PiggyBank", "Prefab/PiggyBank/PiggyPopup"},
     {"ThankUpdate", "Prefabs/PopupThanks"},

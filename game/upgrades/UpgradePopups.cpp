@@ -10,18 +10,6 @@
 
 namespace {
 
-// The popups that only open their template.
-constexpr std::pair<const char*, const char*> StandardPopups[] = {
-    {"PopupDecoInfo", "Prefabs/Deco"},
-    {"CongratDecorate", "Prefabs/CongratDecorate"},
-    {"ChooseDecorate", "Prefabs/ChooseDecorate"},
-};
-
-const bool registered = [] {
-    for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
-    return true;
-}();
-
 // One conversion at a time: a second request refills the open one.
 void OpenConvertCoinToGem(UIController& ui, int totalCoin, int totalGem, int id) {
     constexpr const char* path = "Prefabs/BGConvertGem";

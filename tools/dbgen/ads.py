@@ -14,7 +14,7 @@ def free_boost(segment):
     extra = 1 if segment >= 5 else 0
     placements = {1: (2, 0, 2 + extra), 2: (2, 0, 15 + 5 * extra), 3: (1, 0, 1), 4: (3, 0, 10 + 5 * extra),
                   5: (5, 30, 50 + 25 * extra), 6: (5, 10, 2), 7: (3, 30, 1), 8: (3, 60, 1), 9: (3, 120, 1),
-                  13: (5, 0, 1)}
+                  13: (5, 0, 1), 14: (3, 0, 1)}
     rows = {}
     for key, (qty, time, reward) in placements.items():
         row = {"ID": key, "Quantity": qty, "Time": time, "Reward": reward}

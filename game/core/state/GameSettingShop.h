@@ -15,6 +15,7 @@
 #include "core/rows/EventTournamentInfo.h"
 #include "core/rows/GiftboxLandmarkData.h"
 #include "core/rows/ItemExchanceCoinData.h"
+#include "core/rows/MisionData.h"
 #include "core/rows/MissionBigData.h"
 #include "core/rows/StepTut.h"
 #include "core/rows/TableItemRacing.h"
@@ -105,6 +106,8 @@ struct GameSettingShop {
     // Absent until the decoration missions load their tables.
     static inline std::optional<std::vector<AdsDecoMission>> _AdsDecoMission;
     static inline std::optional<std::map<int, MissionBigData>> _MissionBigData;
+    // The open decoration set's missions, and set 2's kept apart once the missions popup reads them.
+    static inline std::optional<std::map<int, MisionData>> MissionDecorateData, MissionDecorate2Data;
     static inline std::vector<GiftboxLandmarkData> _GiftboxLandmarkData;
 
     // Events and the mini-game.

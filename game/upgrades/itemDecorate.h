@@ -1,0 +1,90 @@
+#pragma once
+// One decorable item of a decoration scene: a picture in one of three looks, shown once its mission
+// is listed, built with the mission's cards (or gems), and given further looks bought once with
+// gems or an advertisement. A tap on a built item opens the option picker on it; the picker's
+// preview and confirm requests reach it as ChangeOptionItemDecorate and ChooseOptionItemDecorate.
+#include <any>
+#include <string>
+
+#include "core/events/EventName.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Image;
+class Button;
+}  // namespace engine
+struct ProcessMission;
+struct MisionData;
+
+enum class TypeAnimDeco { UpToDownScaleY = 0, None = 1 };
+
+// The payload of a preview or confirm request: (item number, look 1 to 3, confirm).
+struct DecorateRequest {
+    int id = 0;
+    int option = 0;
+    bool confirm = false;
+};
+
+class itemDecorate : public engine::Behaviour {
+public:
+    static constexpr float PRESS_TIME = 0.1f;
+
+    int ID = 0;
+    int option = 0;
+    std::string spriteAtlas;  // the atlas address, empty until found
+    engine::Handle<engine::Image> spriterenderer;
+    std::string NameSprite;
+    int bundlepack = 1;
+    float pressTime = 0.f;
+    bool isEffectColor = false, EffectScale = false;
+    bool Selecting = false;
+    TypeAnimDeco typeAnimDeco = TypeAnimDeco::UpToDownScaleY;
+    bool animbuild = true;
+    bool EffectBuild = true;
+    bool EffectSpecial = false;
+    engine::Tween tcolor, tscale1, tscale2;
+
+    // The atlas names of item `id` in set `set`, and the sprite of its look `look`.
+    static std::string AtlasName(int set, int id);
+    static std::string SpriteName(int set, int id, int look);
+
+    void LoadSpriteAtlas(bool isLoadSprite);
+    void UpdateUI() { LoadSpriteAtlas(true); }
+    void SetSprite();
+    void SetactiveCollider();
+    void ReApplycolider() { SetactiveCollider(); }
+    void AnimBuild();
+    void EffectColor();
+    void EffectAnimScale();
+    void SetOption(EventName event, const std::any& payload);
+    void Backmap();
+    // The release of a tap on the item.
+    void OnClick();
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine WaitAtlas();
+    const std::string* FindAtlas() const;
+    ProcessMission* Record() const;
+    const MisionData* Row() const;
+    void Save(int look);
+    void Preview(ProcessMission& record, const MisionData& row, int look);
+    void Confirm(ProcessMission& record, const MisionData& row, int look);
+    void BuildWithCards(ProcessMission& record, const MisionData& row, int look);
+    void BuildWithGems(ProcessMission& record, const MisionData& row, int look);
+    void BuyLook(ProcessMission& record, const MisionData& row, int look);
+    int Set() const;
+
+    engine::Handle<engine::Button> button_;
+    engine::RoutineHandle atlasWait_;
+    bool listening_ = false;
+};

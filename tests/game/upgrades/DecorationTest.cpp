@@ -1,0 +1,300 @@
+// The decoration scenes: each set keeps its progress in its own documents, a mission built with
+// cards spends them once, and set 2 is installed from the content host only once its archive opens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "boot/ListUrl.h"
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "support/BundleFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/MapSceneFixture.h"
+#include "upgrades/ChooseDecorate.h"
+#include "upgrades/DecorateController.h"
+#include "upgrades/MissionController.h"
+#include "upgrades/SelectOptionController.h"
+#include "upgrades/itemDecorate.h"
+
+namespace fs = std::filesystem;
+namespace DD = DecorateDocuments;
+
+namespace {
+
+// Set 2's content as the host serves it: one bundle file inside, with the background atlas and
+// the item atlases the scene names.
+std::string SetTwoArchive() {
+    std::string atlases = R"("0_AtlasDecorate_D2": { "size": [64, 64], "sprites": ["bgdecor2"] })";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        atlases += ", \"" + n + "_AtlasDecorate_D2\": { \"size\": [32, 32], \"sprites\": [\"" + n + "_Decorate_D2_1\", \"" +
+                   n + "_Decorate_D2_2\", \"" + n + "_Decorate_D2_3\"] }";
+        atlases += ", \"" + n + "_Avatar_D2\": { \"size\": [32, 32], \"sprites\": [\"" + n + "_Decorate_D2_1_avar\", \"" + n +
+                   "_Decorate_D2_2_avar\", \"" + n + "_Decorate_D2_3_avar\"] }";
+    }
+    return testsupport::MakeZip({{"decorate2", testsupport::MakeBundle("{ \"atlases\": { " + atlases + " } }")}});
+}
+
+class Decoration : public testsupport::MapSceneFixture {
+protected:
+    DataDecorateSync& Store() { return data->m_DataDecorate(); }
+    DataCurrency& Currency() { return data->m_DataCurrency(); }
+
+    // Opens set `set`'s scene straight, as the map's handler does.
+    DecorateController* OpenSet(int set) {
+        if (set == 2) testsupport::WriteBytes(dataDir + "/decorate2", testsupport::MakeZip({{"bundle.json", "{}"}}));
+        EXPECT_TRUE(engine::SceneManager::LoadScene(set == 1 ? 3 : 5));
+        Frame();
+        Frame();
+        return DecorateController::Instance();
+    }
+    // The item is shown first, as the missions popup shows an item when it lists its mission.
+    void Confirm(int item, int look) {
+        if (DecorateController* scene = DecorateController::Instance())
+            if (itemDecorate* shown = scene->lstClone.at(item - 1).get()) shown->gameObject()->SetActive(true);
+        EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(DecorateRequest{item, look, true}));
+    }
+    ProcessMission Record(int id) {
+        for (const ProcessMission& p : MissionController::processMissions)
+            if (p.ID == id) return p;
+        ADD_FAILURE() << "no mission record " << id;
+        return {};
+    }
+};
+
+// Building an item writes that set's three documents and leaves every key of the other set as it was;
+// the next opening of the set reads back what was written.
+TEST_F(Decoration, EachSetKeepsItsOwnDocumentsAndReadsThemBack) {
+    for (int set : {1, 2}) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        const DD::SetKeys* own = DD::KeysOf(set);
+        const DD::SetKeys* other = DD::KeysOf(3 - set);
+        for (const char* key : {other->layout, other->mission, other->missionBig}) Store().SetString(key, "kept");
+
+        DecorateController* scene = OpenSet(set);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->IDDecorate, set);
+        auto layout = DD::ParseLayout(Store().GetString(own->layout, ""), "test");
+        ASSERT_TRUE(layout) << "the first opening writes the default layout";
+        ASSERT_EQ(layout->size(), scene->lstClone.size());
+        EXPECT_FALSE((*layout)[0].active);
+
+        Currency().SetTotalCard(10);
+        Confirm(1, 3);
+        layout = DD::ParseLayout(Store().GetString(own->layout, ""), "test");
+        ASSERT_TRUE(layout);
+        EXPECT_EQ((*layout)[0].option, 3);
+        EXPECT_TRUE((*layout)[0].active);
+        auto missions = DD::ParseProcess(Store().GetString(own->mission, ""), "test");
+        ASSERT_TRUE(missions);
+        EXPECT_TRUE((*missions)[0].Builted);
+        EXPECT_TRUE((*missions)[0].BuyOtion3);
+        EXPECT_FALSE((*missions)[0].BuyOtion2);
+        auto big = DD::ParseProcessBig(Store().GetString(own->missionBig, ""), "test");
+        ASSERT_TRUE(big);
+        EXPECT_EQ((*big)[0].process, 1);
+        for (const char* key : {other->layout, other->mission, other->missionBig}) EXPECT_EQ(Store().GetString(key, ""), "kept") << key;
+
+        // Opened again, the set shows item 1 built in look 3.
+        MissionController::processMissions.clear();
+        scene = OpenSet(set);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(scene->lstClone[0]);
+        EXPECT_TRUE(scene->lstClone[0]->gameObject()->activeSelf());
+        EXPECT_EQ(scene->lstClone[0]->option, 3);
+        EXPECT_TRUE(Record(1).Builted);
+        EXPECT_EQ(scene->lstProcessMSB[0].process, 1);
+        for (const DD::SetKeys* keys : {own, other})
+            for (const char* key : {keys->layout, keys->mission, keys->missionBig}) Store().Delete(key);
+    }
+}
+
+// A set number other than 1 or 2 names no keys: nothing is read or written.
+TEST_F(Decoration, AnUnknownSetReadsAndWritesNothing) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    const std::string layout = Store().GetString("DecorateData", "");
+    scene->IDDecorate = 3;
+    EXPECT_EQ(scene->ParseProcessToJson(MissionController::processMissions), "");
+    scene->ChangeDataDecorateItem(1, 2, 1);
+    scene->ParseOBjectProcessMSBToJson(scene->lstProcessMSB);
+    EXPECT_EQ(Store().GetString("DecorateData", ""), layout);
+    for (const char* key : {"MissionDecorateProcess", "Processmsb", "Decorate2Data", "MissionDecorate2Process", "Processmsb2"})
+        EXPECT_EQ(Store().GetString(key, ""), "") << key;
+}
+
+// A stored document that is not what the set writes is refused with a log line; the set plays on
+// from the templates and the tables, and the stored text stays until the player changes something.
+TEST_F(Decoration, ABrokenStoredDocumentIsLoggedAndTheSetStillOpens) {
+    struct Case { const char* key; const char* text; };
+    for (const Case& c : {Case{"DecorateData", "[{\"decorate_id\": 1, \"option\": \"two\", \"active\": true}]"},
+                          Case{"MissionDecorateProcess", "{ not json"}, Case{"Processmsb", "[{\"Level\": 1}]"}}) {
+        SCOPED_TRACE(c.key);
+        Store().SetString(c.key, c.text);
+        DecorateController* scene = OpenSet(1);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(Logged(std::string(c.key) + " is refused"));
+        EXPECT_EQ(scene->dataDecorates.size(), scene->lstClone.size());
+        EXPECT_EQ(Store().GetString(c.key, ""), c.text);
+        Store().Delete(c.key);
+    }
+}
+
+// What a confirmed build costs, by the cards and gems the player holds; mission 1 of set 1 costs
+// one card or ten gems.
+TEST_F(Decoration, ABuildTakesCardsOrElseGemsOrOpensTheGemOffer) {
+    struct Case { int cards, gems; bool built; int cardsAfter, gemsAfter, bigProgress; };
+    for (const Case& c : {Case{6, 50, true, 5, 50, 1}, Case{1, 50, true, 0, 50, 1}, Case{0, 50, true, 0, 40, 0},
+                          Case{0, 9, false, 0, 9, 0}}) {
+        SCOPED_TRACE(std::to_string(c.cards) + " cards, " + std::to_string(c.gems) + " gems");
+        for (const char* key : {"DecorateData", "MissionDecorateProcess", "Processmsb"}) Store().Delete(key);
+        Currency().SetTotalCard(c.cards);
+        Currency().SetGems(c.gems);
+        DecorateController* scene = OpenSet(1);
+        ASSERT_NE(scene, nullptr);
+        Confirm(1, 2);
+        Frame();
+        EXPECT_EQ(Record(1).Builted, c.built);
+        EXPECT_EQ(Currency().TotalCard(), c.cardsAfter);
+        EXPECT_EQ(GameConstan::GetGem(), c.gemsAfter);
+        EXPECT_EQ(scene->lstProcessMSB[0].process, c.bigProgress);
+        EXPECT_EQ(engine::GameObject::Find("ShopAI") != nullptr, !c.built);
+    }
+}
+
+// Through the player's taps: the missions popup's do-it flies a card and opens the picker; its
+// confirm builds the item and spends the card once, however often the built look is chosen again.
+TEST_F(Decoration, AMissionBuiltWithCardsSpendsThemOnce) {
+    Currency().SetTotalCard(3);
+    ASSERT_NE(OpenSet(1), nullptr);
+    UIController::Instance()->InitMissionNew();
+    RunFor(0.1);
+    ASSERT_NE(engine::GameObject::Find("Mission1"), nullptr);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Viewport/Mission1/BtnDoit"));
+    driver->Tap("Canvas/Popups/MissionNew/Main/Viewport/Mission1/BtnDoit");  // a second tap during the flight
+    ASSERT_TRUE(RunUntil([] { return SelectOptionController::Instance() != nullptr; }, 5));
+    EXPECT_EQ(SelectOptionController::IDMission, 1);
+    EXPECT_EQ(MissionController::Instance(), nullptr) << "the picker replaces the missions popup";
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/BtnChoose"));
+    RunFor(1);
+    EXPECT_TRUE(Record(1).Builted);
+    EXPECT_EQ(Currency().TotalCard(), 2);
+    EXPECT_EQ(DecorateController::Instance()->lstProcessMSB[0].process, 1);
+
+    // The built item opens the picker on a tap; its owned look is taken again for nothing.
+    ASSERT_TRUE(driver->Tap("Canvas/DecorateView/Content/Item1"));
+    ASSERT_TRUE(RunUntil([] { return SelectOptionController::Instance() != nullptr; }, 5));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/BtnChoose"));
+    RunFor(1);
+    EXPECT_EQ(Currency().TotalCard(), 2);
+    EXPECT_EQ(DecorateController::Instance()->lstProcessMSB[0].process, 1);
+}
+
+// A look only previewed goes back to the stored one when the picker closes.
+TEST_F(Decoration, ClosingThePickerPutsTheStoredLookBack) {
+    Currency().SetTotalCard(3);
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    Confirm(1, 1);
+    SelectOptionController::IDMission = 1;
+    UIController::Instance()->InitSelectOptionController();
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/Option3"));
+    EXPECT_EQ(scene->lstClone[0]->option, 3);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/BtnClose"));
+    Frame();
+    EXPECT_EQ(scene->lstClone[0]->option, 1);
+    EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 1);
+}
+
+// The last unbuilt item built with cards congratulates the player.
+TEST_F(Decoration, BuildingTheLastItemWithCardsCongratulates) {
+    Currency().SetTotalCard(100);
+    ASSERT_NE(OpenSet(1), nullptr);
+    for (int item = 1; item <= 7; ++item) Confirm(item, 2);
+    Frame();
+    EXPECT_EQ(engine::GameObject::Find("CongratDecorate"), nullptr);
+    Confirm(8, 2);
+    Frame();
+    EXPECT_NE(engine::GameObject::Find("CongratDecorate"), nullptr);
+}
+
+class DecorationDownload : public Decoration {
+protected:
+    void SetUp() override {
+        Decoration::SetUp();
+        hostDir = dataDir + "-host";
+        fs::create_directories(hostDir + "/files/Grillmoor/Android/Bundle");
+        ListUrl::SetHost("file://" + hostDir);
+        ListUrl::SetUrl(0);
+        GameSetting::versionBundleDeco2 = "v3";
+        OpenMap();
+    }
+    void TearDown() override {
+        Decoration::TearDown();
+        std::error_code ec;
+        fs::remove_all(hostDir, ec);
+    }
+    void Host(const std::string& bytes) { testsupport::WriteBytes(hostDir + "/files/Grillmoor/Android/Bundle/decorate2.zip", bytes); }
+    const char* entry = "Canvas/Popups/ChooseDecorate/Main/Entries/Set2";
+    std::string hostDir;
+};
+
+// A fresh player downloads set 2 from the host; it is recorded once it opened and the set's scene follows.
+TEST_F(DecorationDownload, SetTwoIsInstalledFromTheHostAndEntered) {
+    Host(SetTwoArchive());
+    UIController::Instance()->InitChooseDecorate();
+    Frame();
+    EXPECT_TRUE(engine::GameObject::Find(std::string(entry) + "/BtnDownload")->activeSelf());
+    EXPECT_TRUE(engine::GameObject::Find(std::string(entry) + "/Fill")->activeSelf());
+    ASSERT_TRUE(driver->Tap(std::string(entry) + "/BtnDownload"));
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return engine::Prefs::HasKey("BundleDecorate20"); }));
+    EXPECT_EQ(engine::Prefs::GetString("BundleDecorate20"), "v3");
+    EXPECT_TRUE(ChooseDecorateItem::SetTwoReady());
+    ASSERT_TRUE(RunUntil([] { return DecorateController::Instance() != nullptr; }, 10));
+    EXPECT_EQ(DecorateController::Instance()->IDDecorate, 2);
+    EXPECT_FALSE(DecorateController::Instance()->spriteAtlas.empty()) << "the background comes from the new content";
+}
+
+// A broken archive is refused: nothing is recorded, the installed file stays, the chooser's block is
+// lowered and the entry offers the download again.
+TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
+    struct Case { const char* name; std::string bytes; };
+    const std::string good = SetTwoArchive();
+    const Case cases[] = {
+        {"an error page", "<html>503</html>"},
+        {"an archive cut short", good.substr(0, good.size() / 2)},
+        {"an archive whose bundle does not open", testsupport::MakeZip({{"decorate2", "not a bundle"}})},
+    };
+    testsupport::WriteBytes(dataDir + "/decorate2", "installed before");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host(c.bytes);
+        UIController::Instance()->InitChooseDecorate();
+        Frame();
+        engine::GameObject* block = engine::GameObject::Find("Canvas/Popups/ChooseDecorate")->transform()->Find("BlockClick")->gameObject();
+        auto* label = engine::GameObject::Find(std::string(entry) + "/BtnDownload/Label")->GetComponent<engine::Text>();
+        ASSERT_TRUE(driver->Tap(std::string(entry) + "/BtnDownload"));
+        EXPECT_TRUE(block->activeSelf()) << "the chooser is blocked while the download runs";
+        ASSERT_TRUE(testsupport::PumpUntil(*driver, [label] { return label->text == "Reload"; }));
+        EXPECT_FALSE(block->activeSelf());
+        EXPECT_FALSE(engine::Prefs::HasKey("BundleDecorate20"));
+        std::string kept;
+        engine::Files::ReadText(dataDir + "/decorate2", kept);
+        EXPECT_EQ(kept, "installed before");
+        engine::Destroy(engine::GameObject::Find("Canvas/Popups/ChooseDecorate"));
+        Frame();
+    }
+}
+
+}  // namespace
