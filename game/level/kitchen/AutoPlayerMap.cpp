@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "level/kitchen/AutoPlayer.h"
+#include "level/kitchen/AutoPlayerTutorial.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
@@ -74,6 +75,7 @@ bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSec
 }
 
 bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
+    if (AutoPlayerTutorial::Showing()) return AutoPlayerTutorial::Step(driver);
     if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
