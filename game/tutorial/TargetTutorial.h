@@ -12,6 +12,7 @@
 
 class TargetTutorial : public ItemTutorialBase {
 public:
+    TargetTutorial() { receivesFrameCalls_ = true; }  // the cover fades in frame by frame
     // Reference images of the holes: 0 first circle, 1 second circle, 2 button frame, 3 time-wait
     // frame, 4 third circle, 5 an extra image hidden on clear.
     std::vector<engine::Handle<engine::Image>> imgFocus;

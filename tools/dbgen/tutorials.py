@@ -9,7 +9,7 @@ level tutorial player reads them; every text is a term of assets/l10n/.
 STORAGE1, PAN1, POINT1 = 1, 11, 17
 
 
-def step(key, *, conversation=1, pos=(0, -300), enum_target=0, target1=0, target2=0, scale=(1, 1),
+def step(key, *, conversation=1, pos=(250, 60), enum_target=0, target1=0, target2=0, scale=(1, 1),
          scale2=(1, 1), hand=0, id_click=0, action=2, wait=0.0, finish=0, customers=None, food=None,
          dont_move=0, pause_wait=0):
     row = {
@@ -41,10 +41,10 @@ def level1():
     # the plate to the customer. Each tap is done for the player on the highlighted station.
     return {"Level": 1, "StepTutorialLevel": [
         step("Tus1", customers=[1]),
-        step("Tus2", enum_target=1, target1=POINT1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(0, 260)),
-        step("Tus3", id_click=1, action=8, wait=1.5, pos=(0, 260)),
-        step("Tus4", enum_target=1, target1=PAN1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(0, 260)),
-        step("Tus5", enum_target=1, target1=STORAGE1, scale=(0.9, 0.9), hand=1, id_click=1, action=1, pos=(0, -100)),
+        step("Tus2", enum_target=1, target1=POINT1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(250, 60)),
+        step("Tus3", id_click=1, action=8, wait=1.5, pos=(250, 60)),
+        step("Tus4", enum_target=1, target1=PAN1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(250, 60)),
+        step("Tus5", enum_target=1, target1=STORAGE1, scale=(0.9, 0.9), hand=1, id_click=1, action=1, pos=(250, 60)),
         step("Tus6", action=2, finish=1),
     ]}
 

@@ -63,8 +63,11 @@ TEST_F(Overlay, PointerLandsOnTheLastSlotOfItsKindAndClearLeavesNothing) {
     EXPECT_NEAR(at.y, want.y, 0.5);
     EXPECT_TRUE(overlay->is_tutorial_cook) << "a station target marks the step as a kitchen one";
     overlay->OnClear();
-    for (const auto& slot : overlay->positionTargets)
-        if (slot.get() != overlay->positionTargets[TutorialManage::Hand].get()) EXPECT_FALSE(slot->gameObject()->activeSelf());
+    for (const auto& slot : overlay->positionTargets) {
+        if (slot.get() != overlay->positionTargets[TutorialManage::Hand].get()) {
+            EXPECT_FALSE(slot->gameObject()->activeSelf());
+        }
+    }
     EXPECT_FALSE(overlay->BlockShown());
 }
 
