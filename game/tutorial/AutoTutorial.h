@@ -1,27 +1,60 @@
 #pragma once
-// The in-level hint hand; so far only what the kitchen clocks reach: which clock's station the hand
-// points at, and taking the hand away.
+// The idle hint hand of a level: when the player of restaurant 1 or 2 has not touched the screen
+// for a while, a hand points at the next step towards the least patient customer's order; and the
+// error hand that restaurants 4 and 8 put on a station tapped wrongly.
+#include <any>
+
+#include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 class ClockBase;
+class CustomerObject;
+class ItemClickBase;
+class StorageBase;
 
 class AutoTutorial : public SceneSingleton<AutoTutorial> {
 public:
     // The hint hand of the loaded level scene; null when there is none.
     static AutoTutorial* Instance() { return Current(); }
+    static constexpr float IdleSeconds = 5.f;
 
-    // The clock of the station the hand points at.
+    float timeShowAT = IdleSeconds;
+    bool showAT = false;
+    bool showError = false;
+    int idFood = 0;
+    int id = 0;
+    engine::Handle<CustomerObject> minCus;
+    // The station the hand points at (a storage hand keeps the previous one).
+    engine::Handle<ItemClickBase> itemclick;
+    // The clock of that station that a burn or a finished cook takes the hand away with.
     engine::Handle<ClockBase> hintedClock;
+    engine::Handle<engine::GameObject> hand;
+    engine::Handle<engine::GameObject> handError;
 
-    // Removes the hand now shown and forgets the hinted station.
-    void destroyHand() {
-        hintedClock.Reset();
-        ++handsRemoved_;
-    }
-    int handsRemoved() const { return handsRemoved_; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+
+    void destroyHand();
+    void destroyHandWhenCusMove();
+    void resetTime();
+    void SetHandError(EventName event, const std::any& payload);
+    void SetHandEvent(int id, bool isStorage, int idJuice);
+    void Destroy(EventName event, const std::any& payload);
 
 private:
-    int handsRemoved_ = 0;
+    bool ScreenBlocks() const;
+    void findMinCus();
+    void showAutoTutorial();
+    void showFirstStep();
+    bool HintRes1();
+    void setHand(engine::Transform* parent, engine::Vec3 local, ItemClickBase* station);
+    engine::GameObject* MakeHand(engine::Transform* parent, engine::Vec3 local);
+    bool listening_ = false;
 };

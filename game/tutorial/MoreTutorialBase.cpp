@@ -1,6 +1,234 @@
 #include "tutorial/MoreTutorialBase.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/GameData.h"
+#include "data/tracking/MyFirebaseTracking.h"
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localization.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+#include "tutorial/BaseTutorial.h"
+#include "tutorial/TutorialManage.h"
+
+namespace {
+
+template <class T> T Read(const nlohmann::json& row, const char* key, T fallback) {
+    auto it = row.find(key);
+    if (it == row.end()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) return it->is_string() ? it->get<std::string>() : fallback;
+    else return it->is_number() ? it->get<T>() : fallback;
+}
+
+bool Recorded(const std::string& key) { return GameSettingTutorial::HasTutorial(key); }
+
+}  // namespace
+
+MoreTutorial MoreTutorial::Parse(std::string_view text) {
+    MoreTutorial table;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions*/ false);
+    if (!doc.is_array()) {
+        engine::Log::Error("MoreTutorialGP: the table is not a JSON array; feature tutorials show no bubbles");
+        return table;
+    }
+    for (const nlohmann::json& entry : doc) {
+        if (!entry.is_object()) continue;
+        ::MyArray item;
+        item.Type = Read<std::string>(entry, "Type", "");
+        if (auto steps = entry.find("StepTutorial"); steps != entry.end() && steps->is_array())
+            for (const nlohmann::json& row : *steps) {
+                if (!row.is_object()) {
+                    item.StepTutorial.emplace_back();
+                    continue;
+                }
+                ::StepTutorial s;
+                s.ShowConverstion = Read<int>(row, "ShowConverstion", 0);
+                s.converPosx = Read<double>(row, "converPosx", 0);
+                s.converPosy = Read<float>(row, "converPosy", 0);
+                s.Text = Read<std::string>(row, "Text", "");
+                s.dir = Read<float>(row, "dir", 1);
+                s.ScaleTarget1x = Read<double>(row, "ScaleTarget1x", 1);
+                s.ScaleTarget1y = Read<double>(row, "ScaleTarget1y", 1);
+                item.StepTutorial.push_back(std::move(s));
+            }
+        table.MyArray.push_back(std::move(item));
+    }
+    return table;
+}
+
+bool MoreTutorialBase::CanStart(TypeMoreTutorial kind) {
+    if (kind == TypeMoreTutorial::NONE) return false;
+    const FeatureScript script = Script(kind);
+    for (const std::string& key : script.doneKeys)
+        if (Recorded(key)) return false;
+    if (script.unlockLevel > 0 && GameData::OnGetLevel(GameSetting::IDWorldMap) < script.unlockLevel) return false;
+    // One tutorial at a time: a second would fight the first over the overlay.
+    if (TutorialManage* overlay = TutorialManage::Instance(); overlay && overlay->isTutorial) return false;
+    for (BaseTutorial* level : engine::FindObjectsOfType<BaseTutorial>())
+        if (level->running()) return false;
+    for (MoreTutorialBase* feature : engine::FindObjectsOfType<MoreTutorialBase>())
+        if (feature->running()) return false;
+    return true;
+}
+
 void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
     type = kind;
+    TusName = std::string(EnumName(kind));
+    if (!CanStart(kind)) {
+        engine::Log::Info("MoreTutorialBase: " + TusName + " is done or waits for another tutorial; not started");
+        engine::Destroy(this);
+        return;
+    }
+    script_ = Script(kind);
+    LoadTutorials(kind);
+    TutorialManage* overlay = TutorialManage::Instance();
+    if (overlay) {
+        overlay->OnClear();
+        overlay->SetBlockInput(true, nullptr);
+        if (kind == TypeMoreTutorial::TutorialBurn) overlay->TutorialBurn = true;
+    }
     step = 0;
+    running_ = true;
+    MyFirebaseTracking::TrackTutorial(0, TusName, 0);
+    StartRoutine(RunStep());
+}
+
+void MoreTutorialBase::LoadTutorials(TypeMoreTutorial kind) {
+    myDeserializedCla = MoreTutorial::Parse(ConnectDB::LoadFileJson("MoreTutorialGP"));
+    Tutorial = nullptr;
+    const std::string_view name = EnumName(kind);
+    for (size_t i = 0; i < myDeserializedCla.MyArray.size(); ++i)
+        if (myDeserializedCla.MyArray[i].Type == name) {
+            Tutorial = &myDeserializedCla.MyArray[i];
+            idTut = static_cast<int>(i);
+            return;
+        }
+}
+
+bool MoreTutorialBase::CheckNullTut() {
+    if (Tutorial && step >= 0 && step < static_cast<int>(Tutorial->StepTutorial.size())) return false;
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
+    return true;
+}
+
+void MoreTutorialBase::LoadDataStep() {
+    if (CheckNullTut()) return;
+    const ::StepTutorial& row = Tutorial->StepTutorial[static_cast<size_t>(step)];
+    showconversion = row.ShowConverstion;
+    converPos = {static_cast<float>(row.converPosx), row.converPosy, 0};
+    TutorialManage* overlay = TutorialManage::Instance();
+    if (overlay) overlay->isTutorial = true;
+    Text = engine::Localization::GetTranslation(row.Text);
+    dir = row.dir;
+    scaleCircel = {static_cast<float>(row.ScaleTarget1x), static_cast<float>(row.ScaleTarget1y), 0};
+    if (showconversion == 1 && overlay) overlay->SetConversation(converPos, Text, dir, 0, false, nullptr);
+}
+
+engine::Routine MoreTutorialBase::RunStep() {
+    const int generation = ++generation_;
+    if (step < 0 || step >= static_cast<int>(script_.steps.size()) || CheckNullTut()) {
+        End();
+        co_return;
+    }
+    const FeatureStep& s = script_.steps[static_cast<size_t>(step)];
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+    co_await engine::NextFrame();
+    if (s.wait > 0) co_await engine::Wait(s.wait);
+    if (s.until) {
+        float waited = 0;
+        while (!s.until()) {
+            if (waited >= TutorialManage::TargetTimeout) {
+                engine::Log::Warning("MoreTutorialBase: " + TusName + " waited in vain for step " + std::to_string(step) +
+                                     "; the tutorial is recorded done");
+                Finish();
+                co_return;
+            }
+            co_await engine::NextFrame();
+            waited += engine::Time::deltaTime;
+        }
+    }
+    if (!running_ || generation != generation_) co_return;
+    if (s.before) s.before(*this);
+    if (s.waitAfter > 0) co_await engine::Wait(s.waitAfter);
+    if (!running_ || generation != generation_) co_return;
+    Show(s);
+}
+
+void MoreTutorialBase::Show(const FeatureStep& s) {
+    TutorialManage* overlay = TutorialManage::Instance();
+    if (!overlay) return;
+    missingFor_ = 0.f;
+    LoadDataStep();
+    const int at = step;
+    auto tap = [self = engine::Handle<MoreTutorialBase>(this), at] {
+        if (self) self->Tap(at);
+    };
+    overlay->SetBlockInput(true, s.tapAnywhere ? std::function<void()>(tap) : nullptr);
+    switch (s.pointer) {
+        case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, s.target, nullptr); break;
+        case FeatureStep::Pointer::Button: overlay->SetButton(scaleCircel, s.target, nullptr); break;
+        case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scaleCircel, s.target, nullptr); break;
+        case FeatureStep::Pointer::None: break;
+    }
+    if (s.hand) overlay->SetHand(s.target, nullptr, type == TypeMoreTutorial::TutorialBurn ? 2 : 1);
+    overlay->SetTarget(s.mask, s.tapAnywhere ? nullptr : std::function<void()>(tap));
+    overlay->isTutorial = true;
+}
+
+void MoreTutorialBase::Tap(int at) {
+    if (!running_ || at != step || step >= static_cast<int>(script_.steps.size())) return;
+    const FeatureStep s = script_.steps[static_cast<size_t>(step)];
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
+    for (const std::string& key : s.keys) GameSettingTutorial::SetTutorial(key, 1);
+    const int next = s.next >= 0 ? s.next : step + 1;
+    if (next >= static_cast<int>(script_.steps.size())) {
+        Finish();
+        if (s.action) s.action(*this);
+        return;
+    }
+    if (s.action) s.action(*this);
+    if (!running_) return;
+    step = next;
+    MyFirebaseTracking::TrackTutorial(step, TusName, 0);
+    StartRoutine(RunStep());
+}
+
+void MoreTutorialBase::Update() {
+    if (!running_) return;
+    TutorialManage* overlay = TutorialManage::Instance();
+    if (!overlay || !overlay->StepTargetMissing()) {
+        missingFor_ = 0.f;
+        return;
+    }
+    missingFor_ += engine::Time::deltaTime;
+    if (missingFor_ < TutorialManage::TargetTimeout) return;
+    engine::Log::Warning("MoreTutorialBase: step " + std::to_string(step) + " of " + TusName +
+                         " points at a place that never showed; the tutorial is recorded done");
+    Finish();
+}
+
+void MoreTutorialBase::Finish() {
+    if (!running_) return;
+    for (const std::string& key : script_.doneKeys) GameSettingTutorial::SetTutorial(key, 1);
+    End();
+    engine::Destroy(this);
+}
+
+void MoreTutorialBase::End() {
+    running_ = false;
+    ++generation_;
+    if (TutorialManage* overlay = TutorialManage::Instance()) {
+        overlay->OnClear();
+        overlay->isTutorial = false;
+        overlay->DontMoveCus = false;
+        if (type == TypeMoreTutorial::TutorialBurn || type == TypeMoreTutorial::TutorialBurnLevel) overlay->TutorialBurn = false;
+    }
+}
+
+void MoreTutorialBase::OnDestroy() {
+    // Left early (scene change, quit): nothing may stay frozen behind the tutorial's flags.
+    if (running_) End();
 }

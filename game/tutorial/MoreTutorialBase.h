@@ -1,14 +1,105 @@
 #pragma once
-// The feature-tutorial runner, attached to a holder object; so far it only knows which tutorial
-// it runs and at which step.
+// The feature tutorial player: added to the scene's tutorial host by the code that notices a
+// feature's first moment, it plays that kind's steps through the overlay, does for the player what
+// each step points at, records the kind's key and removes itself.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/loop/Routine.h"
+#include "tutorial/PosTarget.h"
 #include "tutorial/TypeMoreTutorial.h"
+
+// One step of a feature tutorial as the "MoreTutorialGP" table gives it: the bubble's text and place.
+struct StepTutorial {
+    int ShowConverstion = 0;
+    double converPosx = 0;
+    float converPosy = 0;
+    std::string Text;
+    float dir = 1;
+    double ScaleTarget1x = 1;
+    double ScaleTarget1y = 1;
+};
+
+struct MyArray {
+    std::string Type;
+    std::vector<::StepTutorial> StepTutorial;
+};
+
+struct MoreTutorial {
+    std::vector<::MyArray> MyArray;
+    // Reads the table's text; a malformed table reads as empty, with one log line.
+    static MoreTutorial Parse(std::string_view text);
+};
+
+class MoreTutorialBase;
+
+// What a kind's step points at and what its tap does. The bubble comes from the table's row.
+struct FeatureStep {
+    enum class Pointer { None, Circle, Button, TimeWait };
+    float wait = 0.f;                            // after one frame
+    std::function<bool()> until;                 // then until this holds (given up after a while)
+    std::function<void(MoreTutorialBase&)> before;  // done for the player before the step shows
+    float waitAfter = 0.f;
+    Pointer pointer = Pointer::None;
+    PosTarget target = PosTarget::NONE;
+    bool hand = false;
+    UIFocusTypeGM mask = UIFocusTypeGM::none;
+    bool tapAnywhere = false;                    // else only a tap on the highlight
+    std::vector<std::string> keys;               // recorded by the tap
+    std::function<void(MoreTutorialBase&)> action;  // done for the player by the tap
+    int next = -1;                               // the step the tap goes to; -1 the following one
+};
+
+struct FeatureScript {
+    std::vector<FeatureStep> steps;
+    // Keys whose record means the kind is done; empty for a kind shown every time.
+    std::vector<std::string> doneKeys;
+    int unlockLevel = 0;  // reached level of the current world the kind waits for
+};
 
 class MoreTutorialBase : public engine::Behaviour {
 public:
-    // Starts the feature tutorial of that kind at its first step.
-    virtual void InitStep(TypeMoreTutorial kind);
-
-    TypeMoreTutorial type = TypeMoreTutorial::NONE;
     int step = -1;
+    std::string Text;
+    int idTut = -1;
+    MoreTutorial myDeserializedCla;
+    int showconversion = 0;
+    engine::Vec3 converPos{};
+    engine::Vec3 scaleCircel{1, 1, 1};
+    float dir = 1;
+    std::string KeyTut;
+    const MyArray* Tutorial = nullptr;
+    std::string TusName;
+    // The kind this component plays.
+    TypeMoreTutorial type = TypeMoreTutorial::NONE;
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // Starts the kind's tutorial on this component; a kind that may not start now removes it.
+    virtual void InitStep(TypeMoreTutorial kind);
+    void LoadTutorials(TypeMoreTutorial kind);
+    void LoadDataStep();
+    bool CheckNullTut();
+
+    // Whether the kind may start now: its unlock level reached, its key not recorded, and no other
+    // tutorial showing.
+    static bool CanStart(TypeMoreTutorial kind);
+    static FeatureScript Script(TypeMoreTutorial kind);
+
+    bool running() const { return running_; }
+
+private:
+    engine::Routine RunStep();
+    void Show(const FeatureStep& s);
+    void Tap(int at);
+    void Finish();
+    void End();
+    FeatureScript script_;
+    bool running_ = false;
+    float missingFor_ = 0.f;
+    int generation_ = 0;
 };

@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "db")
 
-FAMILIES = ["levels", "kitchen", "shop", "rewards", "ads", "events", "configfood", "maps", "decorate"]
+FAMILIES = ["levels", "kitchen", "shop", "rewards", "ads", "events", "configfood", "maps", "decorate", "tutorials"]
 
 
 def core_tables():

@@ -32,3 +32,13 @@ void MyFirebaseTracking::TrackSpentSource(std::string_view sourceType, std::stri
                                           std::string_view resource, int value, int /*level*/) {
     TrackResource("spent_resource", "source", sourceType, sourceId, resource, value);
 }
+
+void MyFirebaseTracking::TrackTutorial(int step, std::string_view stepName, int tutorialType) {
+    engine::Analytics::LogEvent("tutorial", std::map<std::string, std::string>{
+                                                { "Level", std::to_string(GameSetting::Num_Levels) },
+                                                { "Restaurant", std::to_string(GameSetting::IDRestaurant) },
+                                                { "User_id", std::to_string(DataLoginUtils::SyncUserId()) },
+                                                { "step_id", std::to_string(step) },
+                                                { "step_name", std::string(stepName) },
+                                                { "tutorial_type", std::to_string(tutorialType) } });
+}

@@ -16,4 +16,6 @@ struct MyFirebaseTracking {
                                  int value, int level);
     // "CusServeDone": a customer of the running level paid and left; `tier` counts from 1.
     static void TrackCusServeDone(int index, int level, int tier);
+    // "tutorial": a tutorial reached step `step`.
+    static void TrackTutorial(int step, std::string_view stepName, int tutorialType);
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
+#include "level/kitchen/AutoPlayerTutorial.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
@@ -427,6 +428,7 @@ void AutoPlayer::ReadStores(Result& r) {
 
 void AutoPlayer::Step() {
     CountLeavers();
+    if (!idle && AutoPlayerTutorial::Step(driver_)) return;
     // The goal popup stands before the level's play only.
     if (!idle && !GameSetting::isStartGame && CloseGoalPopup()) return;
     if (idle || !GameSetting::isStartGame || GameSetting::isOnPause || KitchenLevel::StationCount() == 0) {

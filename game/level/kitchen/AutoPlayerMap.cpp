@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "level/kitchen/AutoPlayer.h"
+#include "level/kitchen/AutoPlayerTutorial.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
@@ -75,6 +76,7 @@ bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSec
 }
 
 bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
+    if (AutoPlayerTutorial::Showing()) return AutoPlayerTutorial::Step(driver);
     if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
     // A restaurant's reveal card waits for the tap that collects the gate's gifts.

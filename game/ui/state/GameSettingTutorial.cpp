@@ -36,6 +36,42 @@ void StartFeatureTutorial(TypeMoreTutorial kind) {
     if (engine::GameObject* holder = TutorialHolder()) holder->AddComponent<MoreTutorialBase>()->InitStep(kind);
 }
 
+// A missing or mistyped field reads as zero, an empty text or no list.
+int ReadInt(const nlohmann::json& row, const char* key) {
+    auto it = row.find(key);
+    return it != row.end() && it->is_number() ? it->get<int>() : 0;
+}
+
+std::vector<float> ReadNumbers(const nlohmann::json& row, const char* key) {
+    std::vector<float> out;
+    if (auto it = row.find(key); it != row.end() && it->is_array())
+        for (const nlohmann::json& v : *it) out.push_back(v.is_number() ? v.get<float>() : 0.f);
+    return out;
+}
+
+StepTutorialLevel ReadStep(const nlohmann::json& row) {
+    StepTutorialLevel step;
+    if (!row.is_object()) return step;
+    for (float seat : ReadNumbers(row, "CusID")) step.CusID.push_back(static_cast<int>(seat));
+    for (float food : ReadNumbers(row, "FoodInit")) step.FoodInit.push_back(static_cast<int>(food));
+    step.ShowConverstion = ReadInt(row, "ShowConverstion");
+    if (auto it = row.find("keyI2"); it != row.end() && it->is_string()) step.keyI2 = it->get<std::string>();
+    step.DontMoveCus = ReadInt(row, "DontMoveCus");
+    step.pauseTimeWaitCus = ReadInt(row, "pauseTimeWaitCus");
+    if (auto it = row.find("WaitNextStep"); it != row.end() && it->is_number()) step.WaitNextStep = it->get<float>();
+    step.converPos = ReadNumbers(row, "converPos");
+    step.EnumTarget = ReadInt(row, "EnumTarget");
+    step.ScaleTarget = ReadNumbers(row, "ScaleTarget");
+    step.PosTarget1 = ReadInt(row, "PosTarget1");
+    step.PosTarget2 = ReadInt(row, "PosTarget2");
+    step.ScaleTarget2 = ReadNumbers(row, "ScaleTarget2");
+    step.ShowHand = ReadInt(row, "ShowHand");
+    step.idClick = ReadInt(row, "idClick");
+    step.numAction = ReadInt(row, "numAction");
+    step.isFinish = ReadInt(row, "isFinish");
+    return step;
+}
+
 int StoredStage(int world, int level) {
     DataManager* manager = DataManager::GetInstance();
     return manager ? manager->GetLevelStage(world, level) : 0;
@@ -66,7 +102,7 @@ void GameSettingTutorial::LoadJsonTutorials(std::string_view tableText) {
         StepTut entry;
         entry.Level = level->get<int>();
         if (auto steps = row.find("StepTutorialLevel"); steps != row.end() && steps->is_array())
-            entry.StepTutorialLevel.resize(steps->size());
+            for (const nlohmann::json& step : *steps) entry.StepTutorialLevel.push_back(ReadStep(step));
         GameSetting::Tutorial.push_back(std::move(entry));
     }
     if (skipped > 0) engine::Log::Error("Tutorials: " + std::to_string(skipped) + " rows without a level skipped");

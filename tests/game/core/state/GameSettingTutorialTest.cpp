@@ -62,7 +62,9 @@ TEST_P(TutorialStart, FollowsTheRules) {
     GameSettingTutorial::LoadTutorials();
     EXPECT_EQ(WhatStarted(), c.expected);
     const bool tracked = c.expected == Started::Level && c.restaurant == 1;
-    EXPECT_EQ(engine::Analytics::Recent().size(), tracked ? 1u : 0u);
+    size_t levelEvents = 0;
+    for (const auto& event : engine::Analytics::Recent()) levelEvents += event.name == "TutorialLevel";
+    EXPECT_EQ(levelEvents, tracked ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

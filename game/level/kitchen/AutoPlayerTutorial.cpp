@@ -1,0 +1,52 @@
+#include "level/kitchen/AutoPlayerTutorial.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
+#include "tutorial/TargetTutorial.h"
+#include "tutorial/TutorialReplayPopup.h"
+#include "tutorial/TutorialManage.h"
+
+namespace {
+
+// The replay explainer stands in place of a level's start screen until it is closed.
+engine::GameObject* ReplayClose() {
+    for (TutorialReplayPopup* popup : engine::FindObjectsOfType<TutorialReplayPopup>())
+        if (engine::Transform* close = popup->transform()->Find("Main/BtnClose"); close && close->gameObject()->activeInHierarchy())
+            return close->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+bool AutoPlayerTutorial::Showing() {
+    if (ReplayClose()) return true;
+    const TutorialManage* overlay = TutorialManage::Instance();
+    if (!overlay || !overlay->gameObject()->activeInHierarchy()) return false;
+    if (overlay->BlockShown()) return true;
+    const TargetTutorial* mask = overlay->targetTutorial.get();
+    return mask && !mask->TapTargets().empty();
+}
+
+bool AutoPlayerTutorial::Step(engine::HeadlessDriver& driver) {
+    if (!Showing()) return false;
+    if (engine::GameObject* close = ReplayClose()) {
+        // Its pop-in takes a moment; a tap before it has settled still closes it.
+        if (!driver.Tap(close)) driver.Frame();
+        return true;
+    }
+    TutorialManage* overlay = TutorialManage::Instance();
+    if (!overlay) {
+        driver.Frame();
+        return true;
+    }
+    TargetTutorial* mask = overlay->targetTutorial.get();
+    // The hole first: with a callback there, the panel around it takes no action.
+    if (mask && mask->AcceptsTap())
+        for (engine::GameObject* hole : mask->TapTargets())
+            if (driver.Tap(hole)) return true;
+    if (overlay->BlockAcceptsTap() && (!mask || mask->TapTargets().empty()) && driver.Tap(overlay->panelBlock.get())) return true;
+    driver.Frame();
+    return true;
+}

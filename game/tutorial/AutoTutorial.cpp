@@ -1,0 +1,300 @@
+#include "tutorial/AutoTutorial.h"
+
+#include <tuple>
+
+#include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingStations.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Prefabs.h"
+#include "level/flow/GameLost.h"
+#include "level/flow/NeedBuyCus.h"
+#include "level/flow/NeedBuyTimes.h"
+#include "level/flow/UIBoostInfo.h"
+#include "level/flow/UIChanceHandle.h"
+#include "level/flow/UIGameplayManager.h"
+#include "level/kitchen/ClockBase.h"
+#include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/StorageBase.h"
+#include "level/play/BarClick.h"
+#include "level/play/CustomerObject.h"
+#include "level/play/GameManage.h"
+#include "level/play/HeartTimeLest.h"
+#include "level/play/StatusObject.h"
+#include "tutorial/TutorialManage.h"
+
+REGISTER_COMPONENT(AutoTutorial);
+
+namespace {
+
+constexpr const char* HandTemplate = "Prefabs/Tutorial/HintHand";
+
+GameManage* Level() { return GameManage::Instance(); }
+
+ItemClickBase* Station(int index) {
+    GameManage* gm = Level();
+    if (!gm || index < 0 || index >= static_cast<int>(gm->LstItemClick.size())) return nullptr;
+    ItemClickBase* s = gm->LstItemClick[static_cast<size_t>(index)].get();
+    if (s) s->Bind();
+    return s;
+}
+
+StorageBase* Slot(int index) {
+    GameManage* gm = Level();
+    if (!gm || index < 0 || index >= static_cast<int>(gm->lstStorage.size())) return nullptr;
+    return gm->lstStorage[static_cast<size_t>(index)].get();
+}
+
+bool Cooked(ItemClickBase* pan) { return pan && pan->_clock && pan->_clock->isComplete; }
+bool Free(ItemClickBase* pan) { return pan && pan->_clock && !pan->_clock->isNull; }
+
+// The first slot in use holding `food`, -1 when none.
+int SlotHolding(int food, int from, int to) {
+    for (int i = from; i <= to; ++i)
+        if (StorageBase* s = Slot(i); s && s->gameObject()->activeInHierarchy() && s->IDFood == food && s->isFull) return i;
+    return -1;
+}
+
+bool Shown(const engine::GameObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
+
+}  // namespace
+
+void AutoTutorial::OnEnable() {
+    SceneSingleton::OnEnable();
+    if (listening_) return;
+    listening_ = true;
+    EventDispatcher::Instance().AddListener(EventName::SetHandError, EVENT_HANDLER(SetHandError), 0);
+    EventDispatcher::Instance().AddListener(EventName::DestroyHandError, EVENT_HANDLER(Destroy), 0);
+}
+
+void AutoTutorial::OnDisable() { SceneSingleton::OnDisable(); }
+
+void AutoTutorial::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    if (!listening_) return;
+    listening_ = false;
+    EventDispatcher::Instance().RemoveListener(EventName::SetHandError, EVENT_HANDLER(SetHandError));
+    EventDispatcher::Instance().RemoveListener(EventName::DestroyHandError, EVENT_HANDLER(Destroy));
+}
+
+void AutoTutorial::Start() { timeShowAT = IdleSeconds; }
+
+bool AutoTutorial::ScreenBlocks() const {
+    if (GameSetting::isGamewin || GameSetting::isGameLose) return true;
+    if (NeedBuyCus::intance() || UIChanceHandle::Instance() || NeedBuyTimes::intance()) return true;
+    if (UIBoostInfo* info = UIBoostInfo::Instance(); info && Shown(info->gameObject())) return true;
+    if (GameLost* lost = GameLost::Instance(); lost && Shown(lost->gameObject())) return true;
+    return false;
+}
+
+void AutoTutorial::Update() {
+    auto standDown = [this] {
+        destroyHand();
+        EventDispatcher::Instance().Dispatch(EventName::DestroyHandError, std::any(id));
+    };
+    if (ScreenBlocks()) return standDown();
+    const int restaurant = GameSetting::IDRestaurant;
+    if (restaurant == 4 || restaurant == 8) return;
+    if (restaurant != 1 && restaurant != 2) {
+        engine::Destroy(this);
+        return;
+    }
+    const TutorialManage* overlay = TutorialManage::Instance();
+    if ((overlay && overlay->isTutorial) || !GameSetting::isStartGame || GameSetting::isOnPause) return standDown();
+    bool touched = engine::Input::GetMouseButtonDown(0);
+    for (int i = 0; i < engine::Input::touchCount() && !touched; ++i) touched = engine::Input::GetTouch(i).phase == engine::TouchPhase::Began;
+    if (touched) {
+        minCus.Reset();
+        destroyHand();
+        idFood = 0;
+        timeShowAT = IdleSeconds;
+        return;
+    }
+    if (showError || showAT) return;
+    GameManage* gm = Level();
+    bool seatTaken = false;
+    if (gm)
+        for (const auto& bar : gm->lstBar) seatTaken = seatTaken || (bar && bar->ObjCustomerCurrent);
+    if (!seatTaken) return;
+    timeShowAT -= engine::Time::deltaTime;
+    findMinCus();
+}
+
+void AutoTutorial::findMinCus() {
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    if (!ui || ui->lstCustomer.empty()) {
+        minCus.Reset();
+        destroyHand();
+        idFood = 0;
+        timeShowAT = IdleSeconds;
+        return;
+    }
+    CustomerObject* best = nullptr;
+    float least = 1000.f;
+    for (const auto& handle : ui->lstCustomer) {
+        CustomerObject* c = handle.get();
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->_barClick || !c->_barClick->IsLock || !c->isOrder) continue;
+        HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
+        if (!bar || bar->timeTemp <= 0 || bar->timeTemp >= least) continue;
+        least = bar->timeTemp;
+        best = c;
+    }
+    if (!best) return;
+    // The same customer two frames running: a hint for a customer just overtaken would jump.
+    if (minCus.get() != best) {
+        minCus = engine::Handle<CustomerObject>(best);
+        return;
+    }
+    if (!showAT && timeShowAT <= 0) showAutoTutorial();
+}
+
+void AutoTutorial::showAutoTutorial() {
+    CustomerObject* c = minCus.get();
+    if (c && c->StatusObj) {
+        const int foods[] = {c->ID_Food1, c->ID_Food2, c->ID_Food3};
+        for (int i = 0; i < 3; ++i)
+            if (Shown(c->StatusObj->_dish[static_cast<size_t>(i)].get())) {
+                idFood = foods[i];
+                break;
+            }
+    }
+    showAT = true;
+    showFirstStep();
+}
+
+void AutoTutorial::showFirstStep() {
+    if (GameSetting::IDRestaurant != 1) return;  // restaurant 2 shows no idle hint yet
+    if (!HintRes1()) showAT = false;             // wait: try again next frame
+}
+
+// False to wait a frame; true when a hand was placed or nothing is to be shown.
+bool AutoTutorial::HintRes1() {
+    auto slotHand = [this](int slot) {
+        if (StorageBase* s = Slot(slot)) setHand(s->transform(), {0, 0, 0}, nullptr);
+        return true;
+    };
+    auto donutChain = [this]() {
+        for (int pan = 1; pan <= 4; ++pan)
+            if (ItemClickBase* p = Station(pan); Cooked(p)) {
+                setHand(p->transform(), {0, 0, 0}, p);
+                return true;
+            }
+        const int pans = GameSettingStations::Pan_Donut_Up.get();
+        if (((Free(Station(1)) || Free(Station(2))) && pans >= 1) || ((Free(Station(3)) || Free(Station(4))) && pans >= 2))
+            if (ItemClickBase* dough = Station(5)) {
+                setHand(dough->transform(), {0, 0, 0}, dough);
+                return true;
+            }
+        return false;
+    };
+    auto topping = [this](int station) {
+        if (ItemClickBase* s = Station(station)) setHand(s->transform(), {0, 0, 0}, s);
+        return true;
+    };
+    auto holding = [](int food) { return SlotHolding(food, 0, 3); };
+    switch (idFood) {
+        case 1: {
+            ItemClickBase* drink = Station(0);
+            if (!drink) return true;
+            for (size_t cup = 0; cup < drink->Lstclock.size() && cup < 3; ++cup) {
+                ClockBase* clock = drink->Lstclock[cup].get();
+                if (clock && clock->isComplete) {
+                    engine::Transform* picture = clock->ObjProduct ? clock->ObjProduct->transform() : clock->transform();
+                    setHand(picture, {-30, 100, 0}, drink);
+                    return true;
+                }
+            }
+            return true;
+        }
+        case 2:
+            if (int s = holding(2); s >= 0) return slotHand(s);
+            return donutChain();
+        case 3:
+            if (int s = holding(3); s >= 0) return slotHand(s);
+            if (holding(2) >= 0) return topping(8);
+            return donutChain();
+        case 4:
+            if (int s = holding(4); s >= 0) return slotHand(s);
+            if (holding(2) >= 0) return topping(6);
+            return donutChain();
+        case 5:
+            if (int s = holding(5); s >= 0) return slotHand(s);
+            if (holding(3) >= 0) return topping(9);
+            if (holding(2) >= 0) return topping(8);
+            return donutChain();
+        case 6:
+            if (int s = holding(6); s >= 0) return slotHand(s);
+            if (holding(4) >= 0) return topping(7);
+            if (holding(2) >= 0) return topping(6);
+            return donutChain();
+        default: return true;
+    }
+}
+
+engine::GameObject* AutoTutorial::MakeHand(engine::Transform* parent, engine::Vec3 local) {
+    engine::GameObject* go = engine::Prefabs::Instantiate(HandTemplate, parent);
+    if (!go) return nullptr;
+    go->transform()->SetLocalPosition(local);
+    go->SetActive(true);
+    return go;
+}
+
+void AutoTutorial::setHand(engine::Transform* parent, engine::Vec3 local, ItemClickBase* station) {
+    if (!parent) return;
+    if (hand) engine::Destroy(hand.get());
+    hand = engine::Handle<engine::GameObject>(MakeHand(parent, local));
+    if (station) {
+        itemclick = engine::Handle<ItemClickBase>(station);
+        hintedClock = station->_clock;
+    }
+}
+
+void AutoTutorial::destroyHand() {
+    showAT = false;
+    if (hand) engine::Destroy(hand.get());
+    hand.Reset();
+}
+
+void AutoTutorial::destroyHandWhenCusMove() {
+    minCus.Reset();
+    destroyHand();
+}
+
+void AutoTutorial::resetTime() {
+    timeShowAT = 4.f;
+    destroyHand();
+    idFood = 0;
+}
+
+void AutoTutorial::SetHandError(EventName, const std::any& payload) {
+    const auto* request = std::any_cast<std::tuple<int, bool, int>>(&payload);
+    if (!request) return;
+    EventDispatcher::Instance().Dispatch(EventName::DestroyHandError, std::any(id));
+    SetHandEvent(std::get<0>(*request), std::get<1>(*request), std::get<2>(*request));
+    id = std::get<0>(*request);
+}
+
+void AutoTutorial::SetHandEvent(int index, bool isStorage, int idJuice) {
+    showError = true;
+    engine::Transform* parent = nullptr;
+    if (isStorage) {
+        if (StorageBase* s = Slot(index)) parent = s->transform();
+    } else if (ItemClickBase* s = Station(index)) {
+        parent = s->transform();
+        if (index == 0 && idJuice >= 0 && idJuice < static_cast<int>(s->Lstclock.size()) && s->Lstclock[static_cast<size_t>(idJuice)])
+            parent = s->Lstclock[static_cast<size_t>(idJuice)]->transform();
+    }
+    if (!parent) return;
+    if (handError) engine::Destroy(handError.get());
+    handError = engine::Handle<engine::GameObject>(MakeHand(parent, {0, 0, 0}));
+}
+
+void AutoTutorial::Destroy(EventName, const std::any&) {
+    if (handError) engine::Destroy(handError.get());
+    handError.Reset();
+    showError = false;
+}

@@ -1,0 +1,92 @@
+#include "tutorial/ItemTutorialBase.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(PositionTarget);
+REGISTER_COMPONENT(ConversationTutorial);
+
+void ItemTutorialBase::OnTutorial(engine::Vec3, const std::any&, std::function<void()> fn) {
+    if (panel) panel->SetActive(true);
+    callback = std::move(fn);
+    last_tutorial_step_load_time = engine::Time::time;
+}
+
+void ItemTutorialBase::SetSize(float width, float height) {
+    if (!panel) return;
+    if (auto* rt = panel->transform()->As<engine::RectTransform>()) rt->SetSize({width, height});
+}
+
+bool ItemTutorialBase::AcceptsTap() const {
+    return callback && engine::Time::time - last_tutorial_step_load_time >= click_delay;
+}
+
+void ItemTutorialBase::OnClick() {
+    if (!AcceptsTap()) return;
+    // A copy: the callback usually replaces itself.
+    std::function<void()> run = callback;
+    run();
+}
+
+void ItemTutorialBase::OnClear() {
+    if (panel) {
+        panel->transform()->SetLocalPosition({0, 0, 0});
+        panel->SetActive(false);
+    }
+    callback = nullptr;
+}
+
+// ---------------------------------------------------------------- pointer slot
+
+void PositionTarget::Awake() {
+    if (engine::Transform* focus = transform()->Find("Focus")) GroupFocus = engine::Handle<engine::Transform>(focus);
+    else ReportBindingFailure("PositionTarget: no Focus below " + gameObject()->name());
+    if (engine::Transform* p = transform()->Find("Panel")) panel = engine::Handle<engine::GameObject>(p->gameObject());
+}
+
+void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::function<void()>) {
+    if (panel) panel->transform()->SetLocalPosition({0, 0, 0});
+    // A flat scale would make the slot's transform impossible to invert for taps.
+    transform()->SetLocalScale({scale.x, scale.y, 1.f});
+    if (const PosTarget* target = std::any_cast<PosTarget>(&data)) SetPositionTarget(*target);
+}
+
+bool PositionTarget::SetPositionTarget(PosTarget posTarget) {
+    placed = posTarget;
+    engine::Vec3 where{};
+    found = FindTarget(posTarget, where);
+    if (found && GroupFocus) GroupFocus->SetPosition({where.x, where.y, GroupFocus->position().z});
+    return found;
+}
+
+// ---------------------------------------------------------------- speech bubble
+
+void ConversationTutorial::Awake() {
+    if (engine::Transform* p = transform()->Find("Panel")) panel = engine::Handle<engine::GameObject>(p->gameObject());
+    if (engine::Transform* g = transform()->Find("Panel/GroupText")) {
+        GroupText = engine::Handle<engine::GameObject>(g->gameObject());
+        if (engine::Transform* t = g->Find("Text")) txtTutorial = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
+    }
+    if (engine::Transform* t = transform()->Find("Panel/TapToContinue")) tapToContinue = engine::Handle<engine::GameObject>(t->gameObject());
+    if (!panel || !txtTutorial) ReportBindingFailure("ConversationTutorial: the bubble lacks Panel/GroupText/Text");
+}
+
+void ConversationTutorial::OnTutorial(engine::Vec3 position, const std::any& data, std::function<void()> fn) {
+    ItemTutorialBase::OnTutorial(position, data, std::move(fn));
+    transform()->SetLocalPosition(position);
+}
+
+void ConversationTutorial::OnConversation(const std::string& text, float dir, bool show) {
+    // A mirrored bubble keeps its text reading the right way.
+    if (panel) panel->transform()->SetLocalScale({dir, 1, 1});
+    if (GroupText) GroupText->transform()->SetLocalScale({dir, 1, 1});
+    if (txtTutorial) txtTutorial->SetText(text);
+    if (tapToContinue) tapToContinue->SetActive(show);
+}
+
+void ConversationTutorial::OnClear() {
+    if (panel) panel->SetActive(false);
+    ItemTutorialBase::OnClear();
+}

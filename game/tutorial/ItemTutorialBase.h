@@ -1,0 +1,68 @@
+#pragma once
+// The pieces of the tutorial overlay: the base that times taps, the pointer slots that move onto a
+// named place, and the speech bubble.
+#include <any>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "tutorial/PosTarget.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class ItemTutorialBase : public engine::Behaviour {
+public:
+    ItemTutorialBase() { receivesFrameCalls_ = false; }
+
+    engine::Handle<engine::GameObject> panel;
+    std::function<void()> callback;
+    float last_tutorial_step_load_time = -1000.f;
+    float click_delay = 0.5f;
+
+    virtual void OnTutorial(engine::Vec3 vector, const std::any& data, std::function<void()> callback);
+    virtual void SetSize(float width, float height);
+    virtual void OnClick();
+    virtual void OnClear();
+
+    // Whether a tap now would run the callback.
+    bool AcceptsTap() const;
+};
+
+// One pointer slot: its focus group is moved onto a named place of the current screen when placed;
+// it does not follow the place afterwards.
+class PositionTarget : public ItemTutorialBase {
+public:
+    engine::Handle<engine::Transform> GroupFocus;
+
+    void Awake() override;
+    void OnTutorial(engine::Vec3 scale, const std::any& data, std::function<void()> callback) override;
+    // Moves the focus group onto the place; false when the place is not on screen now.
+    bool SetPositionTarget(PosTarget posTarget);
+
+    // Where the place is now (a world position of the canvas), false when it is missing. Also sets
+    // the overlay's is_tutorial_cook for a kitchen station.
+    static bool FindTarget(PosTarget posTarget, engine::Vec3& out);
+    // The object at the place, null when it is missing.
+    static engine::GameObject* TargetObject(PosTarget posTarget);
+    // Whether the last placement found its place.
+    bool found = false;
+    PosTarget placed = PosTarget::NONE;
+};
+
+// The tutorial character's speech bubble.
+class ConversationTutorial : public ItemTutorialBase {
+public:
+    engine::Handle<engine::GameObject> GroupText;
+    engine::Handle<engine::Text> txtTutorial;
+    engine::Handle<engine::GameObject> tapToContinue;
+
+    void Awake() override;
+    void OnTutorial(engine::Vec3 position, const std::any& data, std::function<void()> callback) override;
+    void OnConversation(const std::string& text, float dir, bool show);
+    void OnClear() override;
+};

@@ -1,0 +1,98 @@
+// The tutorial overlay's primitives: the tap delay, the pointer frames and the mask's holes.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "level/kitchen/StorageBase.h"
+#include "level/play/GameManage.h"
+#include "support/LevelBot.h"
+#include "tutorial/ItemTutorialBase.h"
+#include "tutorial/TargetTutorial.h"
+#include "tutorial/TutorialManage.h"
+
+namespace {
+
+class Overlay : public testsupport::LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        ASSERT_TRUE(StartLevel(1, 1, 2));
+        overlay = TutorialManage::Instance();
+        ASSERT_NE(overlay, nullptr);
+    }
+    TutorialManage* overlay = nullptr;
+};
+
+TEST_F(Overlay, TapRunsTheCallbackOnlyAfterTheClickDelay) {
+    int runs = 0;
+    overlay->SetBlockInput(true, [&] { ++runs; });
+    RunFor(0.4);
+    ASSERT_TRUE(driver->Tap(overlay->panelBlock.get()));
+    EXPECT_EQ(runs, 0) << "a tap meant for the previous step";
+    RunFor(0.2);
+    ASSERT_TRUE(driver->Tap(overlay->panelBlock.get()));
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(driver->Tap(overlay->panelBlock.get()));
+    EXPECT_EQ(runs, 2) << "the callback stays until the step replaces it";
+    overlay->SetBlockInput(false, nullptr);
+    EXPECT_FALSE(overlay->BlockShown());
+}
+
+TEST_F(Overlay, ButtonFrameScaledPastFourIsInvisibleButPlaced) {
+    auto frameImage = [&] {
+        return overlay->positionTargets[TutorialManage::ButtonFrame]->transform()->Find("Focus/Image")->gameObject()->GetComponent<engine::Image>();
+    };
+    overlay->SetButton({4, 1, 0}, PosTarget::STORAGE1, nullptr);
+    EXPECT_GT(frameImage()->color.a, 0.f);
+    overlay->SetButton({4.01f, 1, 0}, PosTarget::STORAGE1, nullptr);
+    EXPECT_EQ(frameImage()->color.a, 0.f);
+    EXPECT_TRUE(overlay->positionTargets[TutorialManage::ButtonFrame]->found);
+    EXPECT_TRUE(overlay->isTutorial);
+}
+
+TEST_F(Overlay, PointerLandsOnTheLastSlotOfItsKindAndClearLeavesNothing) {
+    GameManage* gm = GameManage::Instance();
+    overlay->SetCircle1({1, 1, 0}, PosTarget::STORAGE2, nullptr);
+    overlay->SetCircle3({1, 1, 0}, PosTarget::PAN1, nullptr);
+    PositionTarget* circle = overlay->positionTargets[TutorialManage::Circle1].get();
+    engine::GameObject* plate2 = nullptr;
+    for (const auto& s : gm->lstStorage)
+        if (s && s->_typeStorage == TypeStorage::STORAGE2) plate2 = s->gameObject();
+    ASSERT_NE(plate2, nullptr);
+    const engine::Vec3 at = circle->GroupFocus->position(), want = plate2->transform()->position();
+    EXPECT_NEAR(at.x, want.x, 0.5);
+    EXPECT_NEAR(at.y, want.y, 0.5);
+    EXPECT_TRUE(overlay->is_tutorial_cook) << "a station target marks the step as a kitchen one";
+    overlay->OnClear();
+    for (const auto& slot : overlay->positionTargets) {
+        if (slot.get() != overlay->positionTargets[TutorialManage::Hand].get()) {
+            EXPECT_FALSE(slot->gameObject()->activeSelf());
+        }
+    }
+    EXPECT_FALSE(overlay->BlockShown());
+}
+
+// With a callback the hole takes the tap and nothing below it does; without one, taps fall through.
+TEST_F(Overlay, MaskHoleTakesTheTapOnlyWithACallback) {
+    int holeTaps = 0, panelTaps = 0;
+    overlay->SetBlockInput(true, [&] { ++panelTaps; });
+    overlay->SetCircle1({1, 1, 0}, PosTarget::STORAGE1, nullptr).SetTarget(UIFocusTypeGM::Circle, [&] { ++holeTaps; });
+    RunFor(0.6);
+    TargetTutorial* mask = overlay->targetTutorial.get();
+    ASSERT_EQ(mask->TapTargets().size(), 1u);
+    ASSERT_TRUE(driver->Tap(mask->TapTargets().front()));
+    EXPECT_EQ(holeTaps, 1);
+    EXPECT_EQ(panelTaps, 0);
+    const engine::Rect hole = mask->Hole();
+    EXPECT_GT(hole.width, 0.f);
+
+    overlay->SetCircle1({1, 1, 0}, PosTarget::STORAGE1, nullptr).SetTarget(UIFocusTypeGM::Circle, nullptr);
+    overlay->SetBlockInput(true, [&] { ++panelTaps; });
+    RunFor(0.6);
+    EXPECT_TRUE(mask->TapTargets().empty());
+    engine::GameObject* plate = GameManage::Instance()->lstStorage.front()->gameObject();
+    ASSERT_TRUE(driver->Tap(plate));
+    EXPECT_EQ(holeTaps, 1);
+    EXPECT_EQ(panelTaps, 1) << "through the hole the tap reaches the panel below";
+}
+
+}  // namespace

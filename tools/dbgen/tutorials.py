@@ -1,0 +1,102 @@
+"""The tutorial tables: "Tutorials", the scripted steps of restaurant 1's first level, and
+"MoreTutorialGP", the bubble text and place of every feature tutorial's steps.
+
+Targets are PosTarget numbers, highlights EnumTarget numbers and actions numAction numbers as the
+level tutorial player reads them; every text is a term of assets/l10n/.
+"""
+
+# PosTarget numbers of restaurant 1's kitchen.
+STORAGE1, PAN1, POINT1 = 1, 11, 17
+
+
+def step(key, *, conversation=1, pos=(250, 60), enum_target=0, target1=0, target2=0, scale=(1, 1),
+         scale2=(1, 1), hand=0, id_click=0, action=2, wait=0.0, finish=0, customers=None, food=None,
+         dont_move=0, pause_wait=0):
+    row = {
+        "ShowConverstion": conversation,
+        "keyI2": key,
+        "DontMoveCus": dont_move,
+        "pauseTimeWaitCus": pause_wait,
+        "WaitNextStep": wait,
+        "converPos": list(pos),
+        "EnumTarget": enum_target,
+        "ScaleTarget": list(scale),
+        "PosTarget1": target1,
+        "PosTarget2": target2,
+        "ScaleTarget2": list(scale2),
+        "ShowHand": hand,
+        "idClick": id_click,
+        "numAction": action,
+        "isFinish": finish,
+    }
+    if customers is not None:
+        row["CusID"] = customers
+    if food is not None:
+        row["FoodInit"] = food
+    return row
+
+
+def level1():
+    # The first customer orders one plain donut: dough into a pan, the cooked donut onto a plate,
+    # the plate to the customer. Each tap is done for the player on the highlighted station.
+    return {"Level": 1, "StepTutorialLevel": [
+        step("Tus1", customers=[1]),
+        step("Tus2", enum_target=1, target1=POINT1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(250, 60)),
+        step("Tus3", id_click=1, action=8, wait=1.5, pos=(250, 60)),
+        step("Tus4", enum_target=1, target1=PAN1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(250, 60)),
+        step("Tus5", enum_target=1, target1=STORAGE1, scale=(0.9, 0.9), hand=1, id_click=1, action=1, pos=(250, 60)),
+        step("Tus6", action=2, finish=1),
+    ]}
+
+
+def feature(kind, *texts, pos=(0, -300)):
+    return {"Type": kind, "StepTutorial": [
+        {"ShowConverstion": 1, "converPosx": pos[0], "converPosy": pos[1], "Text": text, "dir": 1,
+         "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for text in texts]}
+
+
+FEATURES = [
+    ("TutorialBurn", ["TutBurn"]),
+    ("TutorialTips", ["TutTips"]),
+    ("TutorialMaxCombo", ["TutMaxCombo"]),
+    ("TutorialCondition", ["TutCondition"]),
+    ("TutorialNeedMoreTime", ["TutNeedMoreTime"]),
+    ("TutorialNeedMoreCus", ["TutNeedMoreCus"]),
+    ("TutorialLevel2", ["TutNextLevel", "TutPressPlay"]),
+    ("TutorialInfinityHeart", ["TutInfinityHeart", "TutInfinityHeartTime"]),
+    ("TutorialShop", ["TutShop"]),
+    ("TutorialUpgrade", ["TutUpgrade"]),
+    ("TutorialCupcake", ["TutBoostClaim"]),
+    ("TutorialBoot3", ["TutBoostClaim", "TutBoostSelect"]),
+    ("TutorialBootPatience", ["TutBoostClaim"]),
+    ("TutorialReplay", ["TutReplay"]),
+    ("TutorialBoot1", ["TutBoostClaim", "TutBoostSelect"]),
+    ("TutorialFastCooking", ["TutBoostClaim", "TutBoostSelect"]),
+    ("TutorialNSC", ["TutSecondChance"]),
+    ("TutorialSocial", ["TutSocial"]),
+    ("TutorialAskHeartSocial", ["TutAskHeart"]),
+    ("TutorialDecorate", ["TutDecorate"]),
+    ("TutorialDailyTask", ["TutDailyTask"]),
+    ("TutorialNewCoin", ["TutNewCoin"]),
+    ("TutorialBoot11", ["TutBoostClaim", "TutBoostSelect"]),
+    ("TutorialBoot4", ["TutBoostClaim"]),
+    ("TutorialDailyWeeklyGift", ["TutDailyGift"]),
+    ("TutorialLevel11", ["TutPressPlay"]),
+    ("TutorialSSP", ["TutSeasonPass"]),
+    ("TutorialBoot26", ["TutBoostClaim", "TutBoostSelect"]),
+    ("UnlockGift", ["TutUnlockGift"]),
+    ("Upgrade2", ["TutUpgrade"]),
+    ("TutorialBurnLevel", ["TutBurnLevel"]),
+    ("TutorialPopupAds", ["TutWatchAds"]),
+    ("TutorialSSPNoel", ["TutSeasonPass"]),
+    ("TutorialMiniGame", ["TutMiniGame"]),
+    ("TutorialHardLevel", ["TutHardLevel"]),
+    ("UnlockNewResGift", ["TutNewResGift"]),
+]
+
+
+def tables():
+    return {
+        "Tutorials": [level1()],
+        "MoreTutorialGP": [feature(kind, *texts) for kind, texts in FEATURES],
+    }
