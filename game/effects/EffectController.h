@@ -1,40 +1,123 @@
 #pragma once
-// The effect player: flies served dishes along an arc to the order bubble and plays named pooled
-// effects. So far only the dish flight and a pooled-effect request that is remembered by name.
+// The one effect player of the game. It survives scene changes, keeps a pool of the current
+// scene's named particle effects and flying objects under the scene's effect layer, plays them at a
+// point, removes their copies after their lifetime, and flies served dishes along an arc.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/events/SceneSingleton.h"
+#include "core/events/EventDispatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
-}
+class RectTransform;
+class Transform;
+}  // namespace engine
 
-class EffectController : public SceneSingleton<EffectController> {
+// The names callers play: a pooled object is named after its template with "(Clone)" behind it.
+struct EffectName {
+    static constexpr const char* EffectDefaul = "EffectComplete(Clone)";
+    static constexpr const char* EffectStar = "EffectStar(Clone)";
+    static constexpr const char* EffectPoint = "EffectPoint(Clone)";
+    static constexpr const char* EffectHeart = "EffectHeart(Clone)";
+    static constexpr const char* EffectCollectCoin = "EffectCoin(Clone)";
+    static constexpr const char* EffectPoinLight = "EffectPointLight(Clone)";
+    static constexpr const char* EffectKey = "EffectKey(Clone)";
+    static constexpr const char* EffectSmoke = "EffectSmoke(Clone)";
+    static constexpr const char* EffectLightYellow = "EffectLightYellow(Clone)";
+    static constexpr const char* EffectBufterFly = "EffectButterflies(Clone)";
+    static constexpr const char* EffectDiamon = "EffectDiamonds(Clone)";
+    static constexpr const char* EffectDolar = "EffectDollar(Clone)";
+    static constexpr const char* EffectPointLightV2 = "EFPointLightV2(Clone)";
+    static constexpr const char* EffectCoinSingle = "EffectCoinSingle(Clone)";
+    static constexpr const char* EffectPointV2 = "EffectPoint(Clone)";
+    static constexpr const char* EffectPointV3 = "EffectPointV3(Clone)";
+    static constexpr const char* CoinFly = "CoinFly(Clone)";
+    static constexpr const char* GemFly = "GemFly(Clone)";
+    static constexpr const char* KeyFly = "KeyFly(Clone)";
+    static constexpr const char* CardFly = "CardFly(Clone)";
+    static constexpr const char* EffectPointDishDW = "EffectPointDishDW(Clone)";
+    static constexpr const char* CupcakeFly = "CupcakeFly(Clone)";
+    static constexpr const char* EffectLineLight = "EffectLineCoin(Clone)";
+    static constexpr const char* EffectFollowLine = "EffectfollowLine(Clone)";
+    static constexpr const char* EffectFollowLineV2 = "EffectFollowLineV2(Clone)";
+    static constexpr const char* EffectLineBoost = "EffectLineBoost(Clone)";
+    static constexpr const char* EffectLiveMusic1 = "EffectLiveMusic1(Clone)";
+    static constexpr const char* EffectLiveMusic2 = "EffectLiveMusic2(Clone)";
+    static constexpr const char* intHeartFly = "intHeartFly(Clone)";
+    static constexpr const char* NomalHeartFly = "nomaltHeartFly(Clone)";
+    static constexpr const char* EffectLineKeyCard = "EffectLineKeyCard(Clone)";
+    static constexpr const char* EffectKeyOutline = "keyoutline(Clone)";
+    static constexpr const char* EffectCardOutline = "Cardoutline(Clone)";
+};
+
+// The effect table: templates of the particle effects, then of the flying objects.
+struct EffectDatas {
+    std::vector<std::string> Datas;
+    std::vector<std::string> ObjectFly;
+};
+
+class EffectController : public engine::Behaviour {
 public:
-    static EffectController* Instance() { return Current(); }
+    static EffectController* Instance() { return instance_.get(); }
+
+    engine::Handle<engine::Canvas> canvas;
+    engine::Handle<engine::Transform> ParentEffect;
+    struct EffectDatas EffectDatas;
+    std::vector<engine::Handle<engine::GameObject>> EffectPool;
 
     // Gems are flying into the piggy bank; the piggy's label clears it when its count-up ends.
     bool RunEffectPiggy = false;
+    bool RunEffectCoingemWin = false;
+
+    // Plays the pooled effects named `name` at the rectangle's world position; one already
+    // playing plays a copy instead, removed after its lifetime when `Destroy`.
+    void RunEffect(engine::RectTransform* posShow, const std::string& name, std::function<void()> action,
+                   bool Destroy = true);
+    // Plays a fresh copy of each pooled effect named `name` at a world point.
+    void RunEffectTransForm(engine::Vec2 posShow, const std::string& name, std::function<void()> action,
+                            bool isDestroy = true);
+    // As RunEffect, placed by local coordinates in the effect layer.
+    void RunEffectRectTransForm(float posShowX, float posShowY, const std::string& name, std::function<void()> action,
+                                bool isDestroy = true);
+    // A fresh copy, under the effect layer, of the first pooled object named `name`; null for none.
+    engine::GameObject* GetObjectInited(const std::string& name);
+    void InitEffect();
+    void InitObjectFly();
+    // Empties the pool and refills it from the current scene's effect layer.
+    void LoadCanvas();
+    // Empties the pool now and refills it once the old scene's canvas has gone.
+    void ReloadCanvas();
+    // Removes a copy after `time`; fly copies shrink away at once and go a second later.
+    void DestroyEffect(engine::GameObject* obj, float time);
 
     // Flies `obj` along a 60-degree arc from start to end in `duration` seconds (slower over the
     // first 40 %), then places it on the end, calls `arrived` and, with `destroy`, removes it.
     void MoveFood(engine::GameObject* obj, float startX, float startY, float endX, float endY, float radius,
                   float duration, std::function<void()> arrived, bool destroy);
-    // Shows the pooled effect `name` at a local position and calls `action`.
-    void RunEffectRectTransForm(float posShowX, float posShowY, const std::string& name, std::function<void()> action,
-                                bool isDestroy);
 
-    const std::vector<std::string>& effectsRun() const { return effectsRun_; }
     size_t flightsInAir() const { return flights_.size(); }
 
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void SwitchScene(EventName event, const std::any& payload);
+    engine::Transform* Layer() const;
+    void ClearPool();
+    void FillIfReady();
+    void EnsurePool();
+    engine::GameObject* CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at);
+    engine::Routine RemoveAfter(engine::Handle<engine::GameObject> obj, float time);
+
     struct Flight {
         engine::Handle<engine::GameObject> obj;
         engine::Vec2 start, end, centre;
@@ -44,5 +127,7 @@ private:
         bool destroy = false;
     };
     std::vector<Flight> flights_;
-    std::vector<std::string> effectsRun_;
+    bool listening_ = false;
+    bool shared_ = false;
+    static inline engine::Handle<EffectController> instance_;
 };

@@ -1,5 +1,252 @@
 #include "effects/TextStyle.h"
 
+#include <array>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "core/util/UIUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(TextStyle);
+
+namespace {
+
+engine::Color Hex(std::string_view hex) { return UIUtils::HexToColor(hex); }
+
+constexpr std::array<const char*, 27> TextColors = {
+    "FFFFFF", "FFFFFF", "BD5837", "FFFFFF", "FFFFFF", "FFFFFF", "FFFFFF", "FFFFFF", "FFFFFF",
+    "83352E", "9C472B", "FFFFFF", "FFEE54", "C04C0A", "FFFFFF", "FFFFFF", "B21900", "FFFFFF",
+    "FFFFFF", "FFFFFF", "8ED815", "7D20D9", "FFFFFF", "CB0940", "6722E2", "FEEA00", "FFFFFF"};
+
+// The outline kind of each preset style, by TYPE_TEXT value.
+constexpr std::array<TYPE_OUTLINE_SHADOW, 27> Outlines = {
+    TYPE_OUTLINE_SHADOW::None,          TYPE_OUTLINE_SHADOW::Header,           TYPE_OUTLINE_SHADOW::None,
+    TYPE_OUTLINE_SHADOW::ButtonGreen,   TYPE_OUTLINE_SHADOW::ButtonRed,        TYPE_OUTLINE_SHADOW::ButtonYellow,
+    TYPE_OUTLINE_SHADOW::ButtonGrey,    TYPE_OUTLINE_SHADOW::ButtonBlue,       TYPE_OUTLINE_SHADOW::AdsReward,
+    TYPE_OUTLINE_SHADOW::None,          TYPE_OUTLINE_SHADOW::None,             TYPE_OUTLINE_SHADOW::titleAchie,
+    TYPE_OUTLINE_SHADOW::AchieComplete, TYPE_OUTLINE_SHADOW::None,             TYPE_OUTLINE_SHADOW::HeaderWelcomePack,
+    TYPE_OUTLINE_SHADOW::DailyTaskContent, TYPE_OUTLINE_SHADOW::None,          TYPE_OUTLINE_SHADOW::ButtonPink,
+    TYPE_OUTLINE_SHADOW::Loading,       TYPE_OUTLINE_SHADOW::LoadingDefaut,    TYPE_OUTLINE_SHADOW::TextGreen,
+    TYPE_OUTLINE_SHADOW::None,          TYPE_OUTLINE_SHADOW::TextTrangVienTim, TYPE_OUTLINE_SHADOW::HeaderSpecial,
+    TYPE_OUTLINE_SHADOW::HeaderMega,    TYPE_OUTLINE_SHADOW::FPE,              TYPE_OUTLINE_SHADOW::Profile};
+
+struct OutlineRow {
+    const char* color;
+    float dx, dy;
+};
+constexpr std::array<OutlineRow, 23> OutlineRows = {{{"FFFFFF", 0, 0},     {"AF4F18", 1.5f, -1.5f}, {"208D03", 1.5f, -1.5f},
+                                                      {"B91900", 1.5f, -1.5f}, {"C35C0B", 1.5f, -1.5f}, {"5A5A5A", 0.5f, -0.5f},
+                                                      {"2B3AAC", 1, -1},       {"AD4D09", 1.5f, -1.5f}, {"936B6B", 1.5f, -1.5f},
+                                                      {"953A17", 0.5f, -0.5f}, {"9A3B28", 1, 1},        {"953A17", 5, -5},
+                                                      {"7F2078", 1, -1},       {"478C25", 0.5f, -0.5f}, {"AD4D09", 0.5f, -0.5f},
+                                                      {"478C25", 0, 0},        {"AA52D7", 1.5f, -1.5f}, {"FFD774", 1.5f, -1.5f},
+                                                      {"6B3582", 1, -1},       {"CE3611", 1, 1},        {"FFFFFF", 1.5f, -1.5f},
+                                                      {"0D53FA", 1.5f, -1.5f}, {"C8460A", 0.5f, 0.5f}}};
+
+size_t Index(TYPE_TEXT type) { return static_cast<size_t>(static_cast<int>(type)); }
+size_t Index(TYPE_OUTLINE_SHADOW kind) { return static_cast<size_t>(static_cast<int>(kind)); }
+
+bool English() {
+    return engine::Prefs::GetString("SetCurrentLanguage", "") == "English" ||
+           engine::Localization::CurrentLanguage() == "English";
+}
+
+}  // namespace
+
+engine::Color TextStyle::colorRank1 = Hex("F84300");
+engine::Color TextStyle::colorRank2 = Hex("1C314E");
+engine::Color TextStyle::colorRank3 = Hex("AA3B17");
+engine::Color TextStyle::colorMenuSocial = Hex("FFEDD3");
+
+engine::Color TextStyle::ColorText(TYPE_TEXT type) {
+    const size_t i = Index(type);
+    return Hex(i < TextColors.size() ? TextColors[i] : TextColors[0]);
+}
+
+engine::Color TextStyle::ColorOutline(TYPE_OUTLINE_SHADOW kind) {
+    const size_t i = Index(kind);
+    return Hex(i < OutlineRows.size() ? OutlineRows[i].color : OutlineRows[0].color);
+}
+
+engine::Vec2 TextStyle::EffectDistanceOutline(TYPE_OUTLINE_SHADOW kind) {
+    const size_t i = Index(kind);
+    return i < OutlineRows.size() ? engine::Vec2{OutlineRows[i].dx, OutlineRows[i].dy} : engine::Vec2{0, 0};
+}
+
+TYPE_OUTLINE_SHADOW TextStyle::OutlineOf(TYPE_TEXT type) {
+    const int v = static_cast<int>(type);
+    return v >= 1 && v <= 26 ? Outlines[static_cast<size_t>(v)] : TYPE_OUTLINE_SHADOW::None;
+}
+
+bool TextStyle::ShadowOf(TYPE_OUTLINE_SHADOW kind, engine::Color& color, engine::Vec2& distance) {
+    switch (kind) {
+        case TYPE_OUTLINE_SHADOW::HeaderWelcomePack: color = Hex("9A3B28"); distance = {0, -1.25f}; return true;
+        case TYPE_OUTLINE_SHADOW::Loading: color = Hex("478C25"); distance = {1.5f, -1}; return true;
+        case TYPE_OUTLINE_SHADOW::LoadingDefaut: color = Hex("AD4D09"); distance = {1.5f, -1}; return true;
+        case TYPE_OUTLINE_SHADOW::TextGreen: color = Hex("478C25"); distance = {0, -2}; return true;
+        default: return false;
+    }
+}
+
+bool TextStyle::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"customize", "textColor", "TypeText", "TypeOutlineShadow", "NoReplaceText",
+                                        "isTextInTabHelp", "UseVerticalWap", "changeLineSpacing", "lineSpacingNormal",
+                                        "lineSpacingMesh"},
+                                error))
+        return false;
+    for (auto [key, flag] : {std::pair{"customize", &customize}, std::pair{"NoReplaceText", &NoReplaceText},
+                             std::pair{"isTextInTabHelp", &isTextInTabHelp}, std::pair{"UseVerticalWap", &UseVerticalWap},
+                             std::pair{"changeLineSpacing", &changeLineSpacing}})
+        if (!engine::ReadProp(props, key, *flag, error)) return false;
+    if (!engine::ReadProp(props, "lineSpacingNormal", lineSpacingNormal, error) ||
+        !engine::ReadProp(props, "lineSpacingMesh", lineSpacingMesh, error))
+        return false;
+    if (props.contains("textColor")) {
+        std::string hex;
+        if (!engine::ReadString(props["textColor"], hex)) {
+            error = "textColor must be six hexadecimal digits";
+            return false;
+        }
+        textColor = Hex(hex);
+    }
+    std::string name;
+    if (props.contains("TypeText") && (!engine::ReadString(props["TypeText"], name) || !EnumParse(name, TypeText))) {
+        error = "TypeText must name a text style";
+        return false;
+    }
+    if (props.contains("TypeOutlineShadow") &&
+        (!engine::ReadString(props["TypeOutlineShadow"], name) || !EnumParse(name, TypeOutlineShadow))) {
+        error = "TypeOutlineShadow must name an outline kind";
+        return false;
+    }
+    return true;
+}
+
+void TextStyle::FindText() {
+    if (!text) text = engine::Handle<engine::Text>(gameObject()->GetComponent<engine::Text>());
+    if (!outline) outline = engine::Handle<engine::Outline>(gameObject()->GetComponent<engine::Outline>());
+    if (!shadow) shadow = engine::Handle<engine::Shadow>(gameObject()->GetComponent<engine::Shadow>());
+}
+
+void TextStyle::Awake() {
+    FindText();
+    if (text) baseLineSpacing_ = text->lineSpacing;
+    if (!GameSetting::USETEXTMESH || NoReplaceText) return;
+    EventDispatcher::Instance().AddListener(EventName::ChangeLanguage,
+                                            EventHandler::Of(this, &TextStyle::ConvertText, "ConvertText"), 0);
+    listening_ = true;
+    Convert(English() ? Kind::Mesh : Kind::Plain);
+}
+
+void TextStyle::Start() { SetStyleText(); }
+
+void TextStyle::OnDestroy() {
+    if (listening_)
+        EventDispatcher::Instance().RemoveListener(EventName::ChangeLanguage,
+                                                   EventHandler::Of(this, &TextStyle::ConvertText, "ConvertText"));
+    listening_ = false;
+}
+
+void TextStyle::ChangeContent(const std::string& conten) {
+    FindText();
+    if (!text) return;
+    text->SetText(conten);
+    TempContent = conten;
+}
+
+void TextStyle::AddContent(const std::string& content) {
+    FindText();
+    if (!text) return;
+    text->SetText(text->text + content);
+    TempContent += content;
+}
+
+std::string TextStyle::GetCurrentContent() {
+    FindText();
+    return text ? text->text : std::string();
+}
+
+void TextStyle::ChangeStyleText(TYPE_TEXT typeText) {
+    customize = false;
+    TypeText = typeText;
+    SetStyleText();
+}
+
+void TextStyle::ChangeStyleTextCustomize(engine::Color strTextColor, TYPE_OUTLINE_SHADOW typeOutlineShadow) {
+    textColor = strTextColor;
+    customize = true;
+    TypeOutlineShadow = typeOutlineShadow;
+    SetStyleText();
+}
+
+void TextStyle::SetStyleText() {
+    FindText();
+    if (!customize) TypeOutlineShadow = OutlineOf(TypeText);
+    engine::Color color = customize ? textColor : ColorText(TypeText);
+    // The sharp kind's fonts carry their own face colour for these headers.
+    if (kind_ == Kind::Mesh) {
+        if (TypeText == TYPE_TEXT::HeaderSpecial || TypeText == TYPE_TEXT::HeaderMega) color = ColorText(TYPE_TEXT::None);
+        else if (TypeText == TYPE_TEXT::FPE) color = ColorText(TYPE_TEXT::FPE);
+    }
+    if (text) text->color = color;
+    if (outline) {
+        const bool on = TypeOutlineShadow != TYPE_OUTLINE_SHADOW::None;
+        outline->SetEnabled(on);
+        if (on) {
+            outline->effectColor = ColorOutline(TypeOutlineShadow);
+            outline->effectDistance = EffectDistanceOutline(TypeOutlineShadow);
+        }
+    }
+    if (shadow) {
+        engine::Color shadowColor;
+        engine::Vec2 distance;
+        const bool on = ShadowOf(TypeOutlineShadow, shadowColor, distance);
+        shadow->SetEnabled(on);
+        if (on) {
+            shadow->effectColor = shadowColor;
+            shadow->effectDistance = distance;
+        }
+    }
+}
+
+std::string TextStyle::GetStartContent() {
+    FindText();
+    if (!text) return {};
+    Startcontent = text->text;
+    return Startcontent;
+}
+
+void TextStyle::ReplaceStartcontent() {
+    FindText();
+    if (text) text->SetText(GetStartContent());
+}
+
+void TextStyle::ConvertText(EventName, const std::any& ob) {
+    if (!GameSetting::USETEXTMESH || !gameObject()->activeInHierarchy()) return;
+    const bool* english = std::any_cast<bool>(&ob);
+    if (!english) return;
+    Convert(*english ? Kind::Mesh : Kind::Plain);
+}
+
+// Both kinds are the same text component here, so a conversion keeps the component, its content and
+// the buttons aiming at it; only what differs between the kinds changes. The spacing of each kind is
+// derived once from the label's own, so converting back returns the spacing it started with.
+void TextStyle::Convert(Kind to) {
+    FindText();
+    if (!text || kind_ == to) return;
+    kind_ = to;
+    if (changeLineSpacing)
+        text->lineSpacing = to == Kind::Mesh ? 1.f + lineSpacingMesh / 100.f : lineSpacingNormal;
+    else
+        text->lineSpacing = baseLineSpacing_;
+    if (!TempContent.empty()) text->SetText(TempContent);
+    SetStyleText();
+    ReplaceStartcontent();
+}

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/constants/GameConstan.h"
+#include "effects/BoxReward2020.h"
 #include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -107,6 +108,7 @@ void ButtonMap::ProcessRewardADSMap() {
 // The reward box's items come with the reward box itself; the gems are granted already.
 engine::Routine ButtonMap::CreateDataBoxReward(std::vector<std::pair<REWARD_TYPE, int>> Rewards) {
     co_await engine::WaitUntil([] { return UIMapHandle::PopupOpen("BoxReward") || !UIController::Instance(); });
+    BoxReward2020::AddItems(Rewards);
     Rewards.clear();
     RewardsADS.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "effects/BoxReward2020.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -232,6 +233,7 @@ engine::Routine ControllGiftUnlockMap::CreateDataBoxReward() {
     UIMapHandle* map = UIMapHandle::Instance();
     if (map) map->is_creating_ui_boxReward = true;
     co_await engine::NextFrame();
+    if (BoxReward2020::AddItems(Rewards, true)) BoxReward2020::Instance()->SetAutoOpenGiftBox(1.2f);
     co_await engine::WaitUntil([] { return !UIMapHandle::PopupOpen("BoxReward"); });
     Rewards.clear();
     EventDispatcher::Instance().Dispatch(EventName::DestroyGift, std::any(LevelUnlockGift));

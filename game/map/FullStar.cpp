@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/BoxReward2020.h"
 #include "boot/GameController.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
@@ -127,6 +128,7 @@ engine::Routine FullStar::CreateDataBoxReward() {
     const float until = engine::Time::realtimeSinceStartup + BoxWaitSeconds;
     co_await engine::WaitUntil(
         [until] { return UIMapHandle::PopupOpen("BoxReward") || engine::Time::realtimeSinceStartup >= until; });
+    BoxReward2020::AddItems(Reward);
     co_await engine::Wait(0.2f);
     Reward.clear();
     RecordReward();

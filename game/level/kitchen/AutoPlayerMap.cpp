@@ -9,6 +9,7 @@
 #include "core/ui/PopupStandIn.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
@@ -84,6 +85,12 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, card->gameObject(), "BtnTaptoContinue");
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue.
+    if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
+        if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)
+            return driver.Tap(box->btnBox.get());
+        return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
+    }
     if (!MapIdle()) return false;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();

@@ -1,0 +1,86 @@
+#pragma once
+// The shared reward box: a closed box drops in, opens on a tap (or by itself), its reward items
+// pop out into a grid, and on tap-to-continue each item flies to its top-bar counter, which counts
+// up as it lands; then the box closes. It only presents: the caller has granted the rewards.
+#include <string>
+#include <vector>
+
+#include "core/events/EventDispatcher.h"
+#include "core/events/SharedEnums.h"
+#include "core/ui/PopupBase.h"
+#include "engine/core/Math.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class SkeletonGraphic;
+class Text;
+}  // namespace engine
+class ItemRewardIAP2020;
+
+class BoxReward2020 : public PopupBase {
+public:
+    // The open box; null once it has been destroyed.
+    static BoxReward2020* Instance();
+    static inline int indexPopupOther = 0;
+    // A box that has been given no item by then closes by itself.
+    static constexpr float EmptyBoxSeconds = 3.f;
+
+    engine::Handle<engine::SkeletonGraphic> animBoxReward;
+    engine::Handle<engine::GameObject> btnTaptocontinue, btnBox, imgBlack, imgReward, imgTxtReward;
+    engine::Handle<engine::GameObject> Prefab, Parent, viewport, confetti, btnBackpackfake;
+    engine::Handle<engine::Text> txtTapToContinue;
+    std::vector<engine::Handle<ItemRewardIAP2020>> Clones;
+    std::vector<engine::Vec3> LstPosGripItems;
+    std::vector<std::string> lstRewardSpr;  // the banner by language, English first
+
+    NamePopups GetNamePopup() override { return NamePopups::BoxReward2020; }
+    void Show() override;
+    void Hide() override;
+
+    // Adds one reward item; nothing without an item template or a grid.
+    virtual void CreateOneItems(REWARD_TYPE type, int value, bool nativeSize);
+    void SetAutoOpenGiftBox(float waitTime);
+    // Adds the rewards, in order, to the open box; false when no box is open. Icons take their
+    // native size, or only those of coins and gems with `nativeCoinGemOnly`.
+    static bool AddItems(const std::vector<std::pair<REWARD_TYPE, int>>& rewards, bool nativeCoinGemOnly = false);
+    virtual void ClickBox();
+    void ClearLstClone();
+
+    // The steps the box has reached; tests and the bot read them.
+    bool isOpened() const { return opened_; }
+    bool isFlying() const { return flying_; }
+    int flightsLanded() const { return landed_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+protected:
+    virtual void CheckShowImgReward();
+    virtual engine::Routine GetPosItemGrip();
+    virtual engine::Routine PlayAnimBox();
+    virtual engine::Routine IEHide(float time);
+
+private:
+    void AllStepSpawItem(EventName event, const std::any& payload);
+    engine::Routine ShowItemReward();
+    engine::Routine FlyItemReward();
+    void FlyOne(ItemRewardIAP2020* item);
+    void Landed(REWARD_TYPE type);
+    static void LandedAfterClose(REWARD_TYPE type);
+    void SetCountersBack();
+    engine::Vec3 GetPosEnd(REWARD_TYPE type) const;
+
+    static inline engine::Handle<BoxReward2020> instance_;
+    engine::RoutineHandle cor_wait_auto_open;
+    bool listening_ = false;
+    bool opened_ = false;
+    bool flying_ = false;
+    bool closing_ = false;
+    int landed_ = 0;
+    int pendingCoins_ = 0, pendingGems_ = 0;
+};

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "effects/AnimationController.h"
+#include "effects/BoxReward2020.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "map/TopBarMap.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+class RewardBox : public testsupport::MapSceneFixture {
+protected:
+    // Opens the box on the map with these rewards, as a map gift does after granting them.
+    BoxReward2020* Open(const std::vector<std::pair<REWARD_TYPE, int>>& rewards) {
+        OpenMap(1);
+        UIController::Instance()->InitBoxReward();
+        BoxReward2020* box = BoxReward2020::Instance();
+        if (!box) return nullptr;
+        BoxReward2020::AddItems(rewards);
+        return box;
+    }
+
+    // A player's two taps: the box once it can be opened, then tap-to-continue once it shows.
+    bool OpenAndContinue(BoxReward2020* box) {
+        auto* lid = box->btnBox->GetComponent<engine::Button>();
+        if (!RunUntil([lid] { return lid->interactable; }, 5) || !driver->Tap(box->btnBox.get())) return false;
+        engine::GameObject* next = box->btnTaptocontinue.get();
+        return RunUntil([next] { return next->activeInHierarchy(); }, 5) && driver->Tap(next);
+    }
+
+    int ShownGems() { return std::stoi(TopBarMap::Instance()->txtsGem->text); }
+};
+
+}  // namespace
+
+// A gem reward: the counter first shows the gems less the reward, the gems fly in, the counter
+// counts up to what the player has and the box closes.
+TEST_F(RewardBox, OneRewardFliesToItsCounterWhichCountsUp) {
+    GameConstan::AddGem("test", TYPE_ECONOMY::EARN, "test", 25);
+    const int gems = GameConstan::GetGem();
+    BoxReward2020* box = Open({{REWARD_TYPE::Gems, 25}});
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(TopBarMap::Instance() && TopBarMap::Instance()->Showing);
+    engine::Handle<engine::GameObject> popup(box->gameObject());
+    RunFor(0.5);
+    EXPECT_EQ(ShownGems(), gems - 25);
+    ASSERT_TRUE(OpenAndContinue(box));
+    ASSERT_TRUE(Gone(popup));
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+    RunFor(1.0);
+    EXPECT_EQ(ShownGems(), gems);
+    EXPECT_FALSE(GameSetting::isTapUnlock);
+}
+
+// Coins and gems always fan out into six icons; with fewer than four rewards other kinds but
+// hearts do as well, with four or more they fly one icon each.
+struct MixCase {
+    const char* what;
+    std::vector<std::pair<REWARD_TYPE, int>> rewards;
+    int icons;
+};
+class RewardBoxMix : public RewardBox, public ::testing::WithParamInterface<MixCase> {};
+
+TEST_P(RewardBoxMix, EachKindFliesItsIcons) {
+    const MixCase& c = GetParam();
+    BoxReward2020* box = Open(c.rewards);
+    ASSERT_NE(box, nullptr);
+    engine::Handle<engine::GameObject> popup(box->gameObject());
+    ASSERT_TRUE(OpenAndContinue(box));
+    ASSERT_TRUE(Gone(popup));
+    EXPECT_EQ(AnimationController::Instance()->moveControl->itemsCreated(), c.icons) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RewardBoxMix,
+    ::testing::Values(MixCase{"three: a heart, a booster and coins",
+                              {{REWARD_TYPE::Heart, 1}, {REWARD_TYPE::DoubleCoins, 2}, {REWARD_TYPE::Coins, 100}},
+                              1 + 6 + 6},
+                      MixCase{"five of mixed kinds",
+                              {{REWARD_TYPE::Coins, 100},
+                               {REWARD_TYPE::Gems, 5},
+                               {REWARD_TYPE::HeartIntiny, 30},
+                               {REWARD_TYPE::SupperCook, 1},
+                               {REWARD_TYPE::FastServe, 1}},
+                              6 + 6 + 1 + 1 + 1}));
+
+// A box that was given nothing closes by itself instead of waiting for a tap that shows nothing.
+TEST_F(RewardBox, WithoutItemsItClosesCleanly) {
+    BoxReward2020* box = Open({});
+    ASSERT_NE(box, nullptr);
+    engine::Handle<engine::GameObject> popup(box->gameObject());
+    ASSERT_TRUE(RunUntil([popup] { return !popup; }, BoxReward2020::EmptyBoxSeconds + 2));
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+    EXPECT_TRUE(Logged("no reward items", engine::LogLevel::Warning));
+}
+
+// Opening by itself: the map's gift box opens 1.2 s after the call unless tapped first.
+TEST_F(RewardBox, AutoOpenFiresOnceUnlessTheBoxIsTappedFirst) {
+    BoxReward2020* box = Open({{REWARD_TYPE::Coins, 50}});
+    ASSERT_NE(box, nullptr);
+    box->SetAutoOpenGiftBox(1.2f);
+    RunFor(1.0);
+    EXPECT_FALSE(box->isOpened());
+    RunFor(0.4);
+    EXPECT_TRUE(box->isOpened());
+}
