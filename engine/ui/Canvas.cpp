@@ -58,10 +58,8 @@ bool IsDrawingCanvas(const Canvas* c) { return c && !c->IsDestroyed() && c->enab
 template <class F> bool ForEachGroup(const GameObject* go, F&& visit) {
     for (const GameObject* p = go; p; p = p->parent()) {
         bool stop = false;
-        // Asked for every graphic the pointer tries, so the components are read in place, not copied.
-        for (const auto& c : p->components()) {
-            CanvasGroup* g = c->As<CanvasGroup>();
-            if (!g || g->IsDestroyed() || !g->enabled()) continue;
+        for (CanvasGroup* g : p->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
             if (!visit(*g)) return false;
             stop = stop || g->ignoreParentGroups;
         }
@@ -194,26 +192,23 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
         cache.content = gameObject()->contentStamp();
         cache.graphics.clear();
         cache.nested.clear();
-        // Object churn under a busy canvas rebuilds this list often: each object's components are
-        // read once, in place.
+        // Few objects hold a canvas; asking the live list is cheaper than asking every object.
+        auto canvasOn = [](const GameObject* go) -> Canvas* {
+            for (Canvas* c : LiveCanvases())
+                if (c->gameObject() == go && !c->IsDestroyed()) return c;
+            return nullptr;
+        };
         auto visit = [&](auto& self, const GameObject* go) -> void {
             if (go->IsDestroyed()) return;
             if (go != gameObject()) {
-                Canvas* c = nullptr;
-                for (const auto& component : go->components())
-                    if (Canvas* found = component->As<Canvas>(); found && !found->IsDestroyed()) {
-                        c = found;
-                        break;
-                    }
-                if (c) {
+                if (Canvas* c = canvasOn(go)) {
                     // A disabled canvas hides what it holds; one with its own order draws it in its own turn.
                     const bool hides = !c->enabled() || c->overrideSorting;
                     cache.nested.emplace_back(c, hides);
                     if (hides) return;
                 }
             }
-            for (const auto& component : go->components())
-                if (Graphic* g = component->As<Graphic>(); g && !component->IsDestroyed()) cache.graphics.push_back(g);
+            for (Graphic* g : go->GetComponents<Graphic>()) cache.graphics.push_back(g);
             for (const auto& child : go->children()) self(self, child.get());
         };
         visit(visit, gameObject());

@@ -41,7 +41,17 @@ std::string RelativePathTo(const GameObject* from, const GameObject* to) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::GroupInteractable(gameObject());
+    if (!interactable) return false;
+    for (GameObject* g = gameObject(); g; g = g->parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!group->interactable) return false;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
 }
 
 SelectionState Selectable::currentState() const {
