@@ -1,5 +1,8 @@
 #include "events/SeasonPassManager.h"
 
+#include "boot/DownloadBundle.h"
+#include "engine/scene/AssetBundle.h"
+
 #include "core/state/GameSetting.h"
 #include "data/store/GameData.h"
 #include "engine/platform/Prefs.h"
@@ -10,7 +13,9 @@ bool SeasonPassManager::CanShowButton() {
 
 bool SeasonPassManager::DownDoneSSP() { return engine::Prefs::HasKey("SeasonPassDownload" + std::to_string(IDSeasonPass)); }
 
-bool SeasonPassManager::LoadObject(const std::string&, TypeFileAsset, std::string& asset) {
+bool SeasonPassManager::LoadObject(const std::string& name, TypeFileAsset kind, std::string& asset) {
     asset.clear();
-    return false;
+    if (!DownDoneSSP()) return false;
+    std::shared_ptr<engine::AssetBundle> bundle = DownloadBundle::LoadBundle("seasonpass" + std::to_string(IDSeasonPass));
+    return bundle && DownloadBundle::LoadFile(*bundle, nullptr, kind, asset, name);
 }

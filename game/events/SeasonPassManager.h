@@ -18,7 +18,7 @@ struct SeasonPassManager {
     static inline int IDSeasonPass = 1;
     // The content bundle of the pass in force has been downloaded ("SeasonPassDownload" + pass).
     static bool DownDoneSSP();
-    // The address of the named asset in the pass's content. The season bundle and its download come
-    // with the season pass itself; until then this answers false with no address.
+    // The address of the named asset of that kind in the downloaded content of the pass in force
+    // (the bundle "seasonpass" + pass); false with no address when it is not there.
     static bool LoadObject(const std::string& name, TypeFileAsset kind, std::string& asset);
 };

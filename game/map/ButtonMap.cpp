@@ -17,6 +17,7 @@
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "data/stores/DailyTaskNotice.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -164,6 +165,9 @@ void ButtonMap::BindObjects() {
     for (auto [path, target] : labels)
         if (engine::Transform* t = transform()->Find(path))
             *target = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
+
+    if (engine::Transform* t = transform()->Find("LstBtnEvent/GroupSSP/BtnSSP/Anim"))
+        animButtonSeasonpass = engine::Handle<engine::SkeletonGraphic>(t->gameObject()->GetComponent<engine::SkeletonGraphic>());
 
     const std::pair<const char*, std::vector<engine::Handle<engine::GameObject>>*> groups[] = {
         {"groupbtnShowLeftToRight", &groupbtnShowLeftToRight},

@@ -24,6 +24,7 @@ namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -87,6 +88,8 @@ public:
     void CountTime();
     void OpenNoticFoodFest();
     void SetActivebtnSSP();
+    // The season-pass button's animation from the season's downloaded content.
+    void SkinSeasonPassButton();
     void CountTimeSSP();
     void checkRemoteSSP();
     void SetActivebtnRacing();
@@ -160,6 +163,7 @@ public:
     // ---- timed buttons ----
     engine::Handle<engine::Text> txtTimeFoodfest, txtTimeSSP, txtTimeRacing, txtTimeExChange;
     engine::Handle<engine::GameObject> NoticeFF, imgIconNoticeSSP;
+    engine::Handle<engine::SkeletonGraphic> animButtonSeasonpass;
     engine::TimeSpan timeSpan, timeSpanEX;
 
     // ---- great deal ----

@@ -17,6 +17,8 @@
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassManager.h"
 #include "map/ButtonMap.h"
+
+#include "engine/anim/Skeleton.h"
 #include "map/ButtonMapSupport.h"
 
 using namespace buttonmap;
@@ -141,6 +143,19 @@ void ButtonMap::SetActivebtnSSP() {
     Show(btnSSP, true);
     Show(imgIconNoticeSSP, SeasonPassControl::isShownotice);
     InvokeRepeating("CountTimeSSP", [this] { CountTimeSSP(); }, 0.f, 1.f);
+    SkinSeasonPassButton();
+}
+
+// A downloaded season brings the button's own animation; pass 1 keeps the built-in one.
+void ButtonMap::SkinSeasonPassButton() {
+    engine::SkeletonGraphic* anim = animButtonSeasonpass.get();
+    std::string skeleton;
+    if (!anim || SeasonPassManager::IDSeasonPass == 1 || !SeasonPassManager::DownDoneSSP() ||
+        !SeasonPassManager::LoadObject("Buttonmap_SkeletonData", TypeFileAsset::SkeletalAnimation, skeleton))
+        return;
+    anim->SetSkeletonData(skeleton);
+    anim->startingAnimation = "Seasonpass";
+    anim->Initialize(true);
 }
 
 void ButtonMap::CountTimeSSP() {

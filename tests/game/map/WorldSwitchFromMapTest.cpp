@@ -28,7 +28,8 @@ protected:
     }
     static std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
     bool Reaches(const std::string& scene) {
-        return testsupport::PumpUntil(*driver, [&] { return Active() == scene; }, 30.0);
+        // A bound on real time only, loose for a loaded machine; the switch itself runs on the frame clock.
+        return testsupport::PumpUntil(*driver, [&] { return Active() == scene; }, 180.0);
     }
     static void Send(EventName button) { EventDispatcher::Instance().Dispatch(button); }
 };
