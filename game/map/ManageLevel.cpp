@@ -16,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "map/DragSelectLevel.h"
+#include "map/KeyEffect.h"
 #include "map/LevelRestaurant.h"
 #include "map/UIMapHandle.h"
 
@@ -165,7 +166,8 @@ void ManageLevel::ReUpdateUI() {
     RefreshButtons();
     if (GameSetting::SeclectMap) GameSetting::SeclectMap = false;
     else if (UIMapHandle* map = UIMapHandle::Instance(); !map || !map->isThreadNormalGift) OnScrollToTarget();
-    SetActiveOverlay(false);
+    // A prize of the level just won holds the map until it has flown.
+    SetActiveOverlay(KeyEffect::ShowWaitingPrize(*this));
 }
 
 void ManageLevel::SetActiveOverlay(bool on) {

@@ -17,6 +17,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "map/ButtonMap.h"
+#include "map/Infokey.h"
 #include "map/ResMapBuilding.h"
 #include "map/UIMapHandle.h"
 #include "shop/MaxController.h"
@@ -114,6 +115,7 @@ engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) 
     effectUnlock = true;
     co_await engine::Wait(1.8f);
     is_delay_effect_unlock = false;
+    Infokey::Refresh();
     Send(EventName::InitGift, {});
     isThreadNewResGift = isThreadNormalGift = false;
     RefreshShowPopup();

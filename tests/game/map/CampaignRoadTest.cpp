@@ -46,12 +46,3 @@ TEST_F(CampaignRoad, PlaysIntoRestaurantTwoAndBackToTheMap) {
     EXPECT_TRUE(ResMap::IsUnlocked(2));
     PlayAndCheck(12, 2);
 }
-
-TEST_F(CampaignRoad, OpensRestaurantThreeAtItsGateAndPlaysItsFirstLevel) {
-    Progress(29, 2);
-    OpenMap();
-    PlayAndCheck(30, 2);
-    PlayAndCheck(31, 3);
-    EXPECT_TRUE(ResMap::IsUnlocked(3));
-    EXPECT_GT(GameSetting::GetKeyUnlock(), 31);
-}

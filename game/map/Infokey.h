@@ -1,0 +1,31 @@
+#pragma once
+// The key counter bubble under the level button of the world's key gate: keys collected, "/", keys
+// the gate needs. One per map scene.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+class Infokey : public engine::Behaviour {
+public:
+    static Infokey* Instance() { return instance_.get(); }
+
+    engine::Handle<engine::Text> txtCurrentKey;
+
+    // Shows or hides the bubble for the current gate and puts it under level button `index` (0-based).
+    void MoveInfoKey(int index);
+    // The counter: the world's keys less `minusOne`, "/", `maxKey`.
+    void OnUpdateKey(int maxKey, int minusOne);
+    static int GetTotalLevelForCurrentWorld();
+    // The usual refresh for the current gate K: under button K - 1, reading keys against K - 1.
+    static void Refresh();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Handle<Infokey> instance_;
+};
