@@ -62,6 +62,7 @@ MoreTutorial MoreTutorial::Parse(std::string_view text) {
 bool MoreTutorialBase::CanStart(TypeMoreTutorial kind) {
     if (kind == TypeMoreTutorial::NONE) return false;
     const FeatureScript script = Script(kind);
+    if (script.steps.empty()) return false;
     for (const std::string& key : script.doneKeys)
         if (Recorded(key)) return false;
     if (script.unlockLevel > 0 && GameData::OnGetLevel(GameSetting::IDWorldMap) < script.unlockLevel) return false;
@@ -87,7 +88,7 @@ void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
     TutorialManage* overlay = TutorialManage::Instance();
     if (overlay) {
         overlay->OnClear();
-        overlay->SetBlockInput(true, nullptr);
+        overlay->SetBlockInput(script_.blocksInput, nullptr);
         if (kind == TypeMoreTutorial::TutorialBurn) overlay->TutorialBurn = true;
     }
     step = 0;
@@ -134,7 +135,7 @@ engine::Routine MoreTutorialBase::RunStep() {
         co_return;
     }
     const FeatureStep& s = script_.steps[static_cast<size_t>(step)];
-    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(script_.blocksInput, nullptr);
     co_await engine::NextFrame();
     if (s.wait > 0) co_await engine::Wait(s.wait);
     if (s.until) {
@@ -166,6 +167,13 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
     auto tap = [self = engine::Handle<MoreTutorialBase>(this), at] {
         if (self) self->Tap(at);
     };
+    if (s.doneWhen) {
+        // The player acts on the screen itself; the bubble only explains.
+        overlay->SetBlockInput(false, nullptr);
+        overlay->isTutorial = true;
+        showing_ = true;
+        return;
+    }
     overlay->SetBlockInput(true, s.tapAnywhere ? std::function<void()>(tap) : nullptr);
     switch (s.pointer) {
         case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, s.target, nullptr); break;
@@ -180,6 +188,7 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
 
 void MoreTutorialBase::Tap(int at) {
     if (!running_ || at != step || step >= static_cast<int>(script_.steps.size())) return;
+    showing_ = false;
     const FeatureStep s = script_.steps[static_cast<size_t>(step)];
     if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
     for (const std::string& key : s.keys) GameSettingTutorial::SetTutorial(key, 1);
@@ -198,6 +207,14 @@ void MoreTutorialBase::Tap(int at) {
 
 void MoreTutorialBase::Update() {
     if (!running_) return;
+    if (showing_ && step < static_cast<int>(script_.steps.size())) {
+        const FeatureStep& s = script_.steps[static_cast<size_t>(step)];
+        if (s.doneWhen && s.doneWhen()) {
+            showing_ = false;
+            Tap(step);
+            return;
+        }
+    }
     TutorialManage* overlay = TutorialManage::Instance();
     if (!overlay || !overlay->StepTargetMissing()) {
         missingFor_ = 0.f;

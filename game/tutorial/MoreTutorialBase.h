@@ -51,6 +51,8 @@ struct FeatureStep {
     std::vector<std::string> keys;               // recorded by the tap
     std::function<void(MoreTutorialBase&)> action;  // done for the player by the tap
     int next = -1;                               // the step the tap goes to; -1 the following one
+    // Set for a step that leaves the screen to the player: it blocks no tap and ends once this holds.
+    std::function<bool()> doneWhen;
 };
 
 struct FeatureScript {
@@ -58,6 +60,7 @@ struct FeatureScript {
     // Keys whose record means the kind is done; empty for a kind shown every time.
     std::vector<std::string> doneKeys;
     int unlockLevel = 0;  // reached level of the current world the kind waits for
+    bool blocksInput = true;
 };
 
 class MoreTutorialBase : public engine::Behaviour {
@@ -100,6 +103,7 @@ private:
     void End();
     FeatureScript script_;
     bool running_ = false;
+    bool showing_ = false;  // a step that ends by itself is up
     float missingFor_ = 0.f;
     int generation_ = 0;
 };

@@ -141,9 +141,10 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
         case K::TutorialTips: return One(Explainer({"TUTORIAL_TIPS"}), {"TUTORIAL_TIPS"});
         case K::TutorialMaxCombo: return One(Explainer({"TUTORIAL_MAX_COMBO"}), {"TUTORIAL_MAX_COMBO"});
         case K::TutorialCondition: return One(Explainer({ConditionKey()}), {ConditionKey()});
-        case K::TutorialNeedMoreTime: return One(Explainer({"Tutorial_need_time"}, 0.3f), {"Tutorial_need_time"});
-        case K::TutorialNeedMoreCus: return One(Explainer({"Tutorial_need_cus"}, 0.3f), {"Tutorial_need_cus"});
-        case K::TutorialNSC: return One(Explainer({"Tutorial_need_sc"}, 0.3f), {"Tutorial_need_sc"});
+        // The rescue offers explain themselves; a tutorial over them would hold up the player's answer.
+        case K::TutorialNeedMoreTime:
+        case K::TutorialNeedMoreCus:
+        case K::TutorialNSC: return {};
         case K::TutorialBurnLevel: {
             const std::string level = "Tutorial" + std::to_string(GameSetting::IDWorldMap) + std::to_string(GameSetting::Num_Levels);
             return One(Explainer({"Tutorial_burn", level}), {"Tutorial_burn", level});
