@@ -34,7 +34,7 @@ void ScrollMapTo(int level) {
 void Send(EventName name, std::any payload) { EventDispatcher::Instance().Dispatch(name, payload); }
 
 std::string TwoDigits(int v) {
-    char text[8];
+    char text[12];  // room for any int
     std::snprintf(text, sizeof text, "%02d", std::max(0, v));
     return text;
 }
