@@ -244,7 +244,8 @@ void ItemUpgradeHandlde::ShowItemInfo() {
     const ItemUpgrade& c = DataItemUpgrade::RowAt(itemUpgrade, L - 1);
     // The next values are those the purchase reaches.
     const ItemUpgrade& n = L >= 3 ? c : DataItemUpgrade::RowAt(itemUpgrade, DataItemUpgrade::NextLevel(id, L) - 1);
-    info->SetUIItem(id, L, c.Time, n.Time, c.CostCoin, n.CostCoin, c.Slot, n.Slot, n.PriceCoin, n.PriceGem,
+    const ItemUpgrade& price = DataItemUpgrade::RowAt(itemUpgrade, std::min(L, 2));  // the price the cell shows
+    info->SetUIItem(id, L, c.Time, n.Time, c.CostCoin, n.CostCoin, c.Slot, n.Slot, price.PriceCoin, price.PriceGem,
                     itemUpgrade[0].ImageName);
 }
 
