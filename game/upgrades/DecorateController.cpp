@@ -19,8 +19,8 @@ REGISTER_COMPONENT(DecorateController);
 namespace DD = DecorateDocuments;
 
 bool DecorateController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"IDDecorate", "sprBG", "Arrow", "itemDecorate"}, error)) return false;
-    return engine::ReadProp(props, "IDDecorate", IDDecorate, error) && engine::ReadProp(props, "sprBG", bgPath_, error) &&
+    if (!engine::CheckKnownKeys(props, {"IDDecorate", "background", "Arrow", "itemDecorate"}, error)) return false;
+    return engine::ReadProp(props, "IDDecorate", IDDecorate, error) && engine::ReadProp(props, "background", bgPath_, error) &&
            engine::ReadProp(props, "Arrow", arrowPath_, error) &&
            engine::ReadProp(props, "itemDecorate", templatePaths_, error);
 }

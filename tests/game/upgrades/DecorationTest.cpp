@@ -176,6 +176,11 @@ TEST_F(Decoration, ABuildTakesCardsOrElseGemsOrOpensTheGemOffer) {
 // Through the player's taps: the missions popup's do-it flies a card and opens the picker; its
 // confirm builds the item and spends the card once, however often the built look is chosen again.
 TEST_F(Decoration, AMissionBuiltWithCardsSpendsThemOnce) {
+    // Missions 2 to 4 of the first phase are built, so mission 1 is the one card listed.
+    std::vector<ProcessMission> progress = *DD::ParseProcess(ConnectDB::LoadFileJson("ProcessMission"), "test");
+    for (ProcessMission& p : progress) p.Builted = p.ID >= 2 && p.ID <= 4;
+    Store().SetString("MissionDecorateProcess", DD::ToJson(progress));
+    Store().SetNumAdsDecoMissionWatched(100);  // no ad entry beside the card
     Currency().SetTotalCard(3);
     ASSERT_NE(OpenSet(1), nullptr);
     UIController::Instance()->InitMissionNew();
