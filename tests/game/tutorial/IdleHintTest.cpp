@@ -59,7 +59,8 @@ TEST_F(IdleHint, TouchResetsTheIdleTime) {
 TEST_F(IdleHint, NoCountWhileNoSeatIsTaken) {
     ASSERT_FALSE(SeatTaken()) << "the level starts with its counter empty";
     RunFor(1.0);
-    if (!SeatTaken()) EXPECT_EQ(hint->timeShowAT, AutoTutorial::IdleSeconds);
+    ASSERT_FALSE(SeatTaken()) << "no customer has sat down within the first second";
+    EXPECT_EQ(hint->timeShowAT, AutoTutorial::IdleSeconds);
 }
 
 }  // namespace
