@@ -35,7 +35,8 @@ int ScoreOfGoalKind() {
 // Starts a feature tutorial on the level's tutorial holder; false when the scene has none.
 bool StartFeatureTutorial(TypeMoreTutorial kind) {
     UIGameplayManager* ui = UIGameplayManager::Instance();
-    if (!ui || !ui->ObjectTut) return false;
+    // A tutorial that may not start must say so, or the offer waiting on it never opens.
+    if (!ui || !ui->ObjectTut || !MoreTutorialBase::CanStart(kind)) return false;
     ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(kind);
     return true;
 }
