@@ -26,6 +26,10 @@ private:
     AutoPlayer player_;
 };
 
+// Records every level and feature tutorial done, as for a player past them all, so a level runs
+// without an explainer waiting for a tap. Call before the level starts.
+void PassTutorials();
+
 // A fixture whose game reads the shipped assets and starts world `world`, level `level` at `tier`.
 class LevelTest : public EngineTest {
 protected:

@@ -10,7 +10,13 @@
 
 namespace {
 
-class WholeLevel : public testsupport::LevelTest {};
+class WholeLevel : public testsupport::LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        testsupport::PassTutorials();
+    }
+};
 
 TEST_F(WholeLevel, BotWinsTheFirstLevel) {
     ASSERT_TRUE(StartLevel(1, 1, 1));

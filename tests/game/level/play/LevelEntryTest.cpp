@@ -11,6 +11,7 @@
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
 #include "support/EngineTest.h"
+#include "support/LevelBot.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ protected:
         engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
         engine::ArtCatalog::Load();
         ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        testsupport::PassTutorials();
     }
     static CustomerObject* SeatedOrdering() {
         for (const auto& c : GameSetting::LstCustomerCreate)
