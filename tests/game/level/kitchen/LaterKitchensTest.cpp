@@ -63,6 +63,7 @@ TEST_F(LaterKitchen, Restaurant4BurgersGoOntoLaidPlatesOnly) {
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0], std::make_tuple(13, false, 0));
 
+    cleared = 0;  // the hint hand clears any earlier hand as it shows; count only the plate's clear
     Tap(Station(13));  // a burger plate
     EXPECT_TRUE(Slot(3)->isFull);
     EXPECT_EQ(Slot(3)->IDFood, 0);
