@@ -14,6 +14,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shop/ShopAI.h"
+#include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
@@ -27,6 +28,11 @@ namespace {
 // The world-1 map with the upgrade screen of one restaurant open, reached as a player reaches it.
 class UpgradeScreen : public testsupport::MapSceneFixture {
 protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        testsupport::PassTutorials();  // the map's explainers would cover the screen
+    }
+
     void Open(int restaurant = 1) {
         // A player a few levels into the world.
         if (data->GetDataWorld(1).UnlockState() < 5) data->GetDataWorld(1).SetUnlockState(5);
