@@ -20,6 +20,7 @@
 #include "map/ResMapBuilding.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
+#include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ class RestaurantReveal : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
+        testsupport::PassTutorials();  // the map's explainers would cover the card
         data->GetDataRes(1).SetUnlockRes("ok");
         GameData::OnSetLevelUnlock(1, 11);
         data->SetWorldMapKeys(1, 10);
