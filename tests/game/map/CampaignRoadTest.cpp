@@ -6,6 +6,7 @@
 #include "data/store/GameData.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/UIMapHandle.h"
+#include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ protected:
     // Levels 1 to `won` of world 1 won with one star and a key each, the gate at the next level, and
     // the restaurants 1 to `openRestaurants` open.
     void Progress(int won, int openRestaurants) {
+        testsupport::PassTutorials();  // as a player who has won them
         for (int level = 1; level <= won; ++level) data->SetLevelStage(1, level, 1);
         data->SetWorldMapKeys(1, won);
         data->GetDataWorld(1).SetKeyUnlock(won + 1);
