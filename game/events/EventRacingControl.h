@@ -15,4 +15,7 @@ public:
     static bool CanShowButton() { return false; }
     // Seconds to the running race's end, or to the event's end between races; -1 without a readable end.
     static int GetTimeCountDown() { return -1; }
+    // Decides an undecided race for the player once their wins reach their rank's goal; the bots'
+    // progress comes with the race itself.
+    static void checkWin();
 };

@@ -10,4 +10,10 @@ public:
     // 1 while a race of the event runs, 0 between races.
     int start() { return GetInt("startEventRacing", 0); }
     void SetStart(int value) { SetInt("startEventRacing", value); }
+    // 0 while the race is undecided, 1 when the player won it, 2 when a bot did.
+    int isWinRacing() { return GetInt("isWinRacing", 0); }
+    void SetIsWinRacing(int value) { SetInt("isWinRacing", value); }
+    // Levels the player won during the race.
+    int scoreUser() { return GetInt("scoreUser", 0); }
+    void SetScoreUser(int value) { SetInt("scoreUser", value); }
 };

@@ -19,7 +19,9 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,14 @@
 #include "core/ui/UIController.h"
 #include "effects/AnimationController.h"
 #include "engine/platform/Clock.h"
+#include "events/AddScoreFoodFest.h"
+#include "events/EventRacingControl.h"
+#include "events/PushScoreEvent.h"
+#include "features/AddScorePiggy.h"
+#include "data/stores/DataEventRacing.h"
+#include "data/stores/DataSeasonPass.h"
+#include "data/stores/DataSeasonPassKey.h"
+#include "map/ManageLevelExtras.h"
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
 #include "shop/MaxController.h"
@@ -42,12 +52,29 @@ namespace {
 constexpr const char* ItemPaths[GameWin::ItemCount] = {"Items/Coins", "Items/Gems", "Items/Card", "Items/Key",
                                                        "Items/SeasonPass", "Items/Tournament", "Items/Race"};
 constexpr float CountSeconds = 0.2f;
-constexpr float RevealSeconds = 0.3f;
+constexpr float FirstRevealSeconds = 1.433f / 10;
+constexpr float FadeSeconds = 0.5f;
+constexpr float GrowSeconds = 0.4f;
+constexpr float SettleSeconds = 0.2f;
+constexpr float PopInSeconds = GrowSeconds + SettleSeconds;
 
 void DailyTask(int id) { GameSetting::AddScoreDailyTask(id, 1); }
 
 void Achievement(int type) {
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().AddScoreAchiment(type, 1);
+}
+
+void TrackPopup(bool open) {
+    engine::Analytics::LogEvent("ShowPopup",
+                                std::map<std::string, std::string>{{"Popup", "GameWin"}, {"State", open ? "open" : "close"}});
+}
+
+// The reached amount of the level's goal kind against the goal.
+std::string GetGoal() {
+    int reached = GameSetting::Current_Coins;
+    if (GameSetting::Type_Level == 3) reached = GameSetting::Current_Likes;
+    else if (GameSetting::Type_Level == 2) reached = GameSetting::Current_Dishes;
+    return std::to_string(reached) + "/" + std::to_string(GameSetting::GOAL);
 }
 }  // namespace
 
@@ -73,6 +100,8 @@ void GameWin::Awake() {
     btnAdsX2Coin = Require<engine::Button>("BtnAdsX2Coin");
     imgCoinfly = engine::Handle<engine::GameObject>(RequireChild("Items/Coins/Icon"));
     imgGemfly = engine::Handle<engine::GameObject>(RequireChild("Items/Gems/Icon"));
+    imgSSP = Require<engine::Image>("Items/SeasonPass/Icon");
+    boostx2 = engine::Handle<engine::GameObject>(RequireChild("Items/Coins/BoostX2"));
     if (bindingFailed()) return;
     btnAdsX2Coin->onClick.AddListener([this] { WatchAdsGamewin(); });
     if (engine::Transform* t = transform()->Find("BtnAdsX2Coin/Label"))
@@ -93,6 +122,7 @@ void GameWin::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::isOnPause = true;
     StopSoundClock::StopSound();
+    if (imgSSP) GameSetting::changeUISSP(imgSSP.get());
     if (isWinRecorded) {
         // Shown again for a win already recorded: the show runs, nothing is granted twice.
         engine::Log::Info("GameWin: the win of level " + std::to_string(GameSetting::Num_Levels) +
@@ -101,12 +131,63 @@ void GameWin::OnEnable() {
         RecordWin();
     }
     StepShowWin();
+    TrackPopup(true);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FirstShowing();
+    }
+}
+
+void GameWin::FirstShowing() {
+    if (GameSetting::isPlayLevelExtra) ClearListLevelExtra();
+    GameManage* level = GameManage::Instance();
+    engine::Analytics::LogEvent("LevelComplete",
+                                std::map<std::string, std::string>{
+                                    {"Goal", GetGoal()},
+                                    {"UsingNMC", std::to_string(level ? level->_countNeedMorCus : 0)},
+                                    {"UsingNMT", std::to_string(level ? level->_countNeedMoreTimes : 0)},
+                                    {"UsingUIChance", std::to_string(level ? level->_countBoostChance : 0)}});
+}
+
+// An extra level's season-pass records end in 4, and the map picks the restaurant a new extra level.
+void GameWin::ClearListLevelExtra() {
+    DataKey::DataSeasonPassKey::change_key =
+        std::to_string(GameSetting::IDWorldMap) + "_" + std::to_string(GameSetting::Num_Levels) + "4";
+    if (DataModel* model = DataManager::GetDataModel()) {
+        DataSeasonPass& pass = model->dataSeasonPass;
+        pass.SetSSP_FIRST_PLAY_LEVEL("");
+        pass.SetSSP_LOSE_FIRST("");
+        pass.SetSSP_LOSE_SECOND("");
+        pass.SetSSP_SECOND_PLAYER_LEVEL("");
+        pass.SetSSP_WIN_FIRST("");
+        pass.SetSSP_WIN_SECOND("");
+    }
+    ManageLevelExtras::_idlevelExtraRes.erase(GameSetting::IDRestaurant);
+}
+
+// A race that runs undecided counts the win toward the player's goal.
+void GameWin::AddScoreRacing() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return;
+    DataEventRacing& race = data->m_DataEventRacing();
+    if (race.start() != 1 || race.isWinRacing() != 0 || !EventRacingControl::CanShowButton()) return;
+    race.SetScoreUser(race.scoreUser() + 1);
+    GameSetting::isShowRacing = true;
+    GameSetting::isEffectKeyCard = true;
+    EventRacingControl::checkWin();
+}
+
+void GameWin::PlayTextDoubleCoins() {
+    GameConstan::AddCoin("GAME_WIN", TYPE_ECONOMY::EARN, "Double_coin", GameSetting::Current_Coins, true, false, 1);
 }
 
 void GameWin::RecordWin() {
     isWinRecorded = true;
     SetData();
+    AddScoreFoodFest::AddScore();
     SetKeyPrefsGameWin::SetKeyPrefs(_levelStage, _maxLevelWorld);
+    AddScorePiggy::AddPiggyBankPoint(_levelStage);
+    PushScoreEvent::PushScore();
     AddScoreDailyTaskAndAchievement();
     CheckTimeWatchAds();
     doubled_ = false;
@@ -122,6 +203,7 @@ void GameWin::RecordWin() {
     CaculaterAdsInter();
     ConnectDB::LoadFreeBoostAdsData();
     ++GameSetting::countWinCharacter;
+    AddScoreRacing();
 }
 
 void GameWin::SetData() {
@@ -288,26 +370,111 @@ void GameWin::SetShowInfos() {
         if (row) row->SetActive(false);
 }
 
+// An item or row pops in: it fades in while it grows past its size and settles back.
+void GameWin::Reveal(engine::GameObject* item) {
+    if (!item) return;
+    engine::Transform* t = item->transform();
+    t->SetLocalScale({0, 0, 1});
+    auto* group = item->GetComponent<engine::CanvasGroup>();
+    if (group) group->alpha = 0.f;
+    item->SetActive(true);
+    if (group) engine::Tweens::Fade(group, 1.f, FadeSeconds).SetUpdate(true).SetTarget(item);
+    engine::Sequence grow = engine::Tweens::NewSequence();
+    grow.Append(engine::Tweens::Scale(t, engine::Vec3{1.1f, 1.1f, 1}, GrowSeconds))
+        .Append(engine::Tweens::Scale(t, engine::Vec3{1, 1, 1}, SettleSeconds));
+    grow.SetUpdate(true).SetTarget(item);
+}
+
+// Each item reveals when the one before it starts counting; the coins' count starts the rows.
 engine::Routine GameWin::ShowItems() {
-    const int targets[ItemCount] = {GameSetting::Coin_New_DW, rewardGem, 1, 1, PointSSPWin, GameSetting::ScorePlus, 1};
+    co_await engine::WaitRealtime(FirstRevealSeconds);
+    const int targets[ItemCount] = {0, rewardGem, 1, 1, PointSSPWin, GameSetting::ScorePlus, 1};
     for (int i = 0; i < ItemCount; ++i) {
-        if (!isShowItem[i] || CancelShow) continue;
-        co_await engine::WaitRealtime(RevealSeconds);
-        if (Items[i]) Items[i]->SetActive(true);
-        co_await CountLabel(txtCountItemTMP[i].get(), 0, targets[i], "");
+        if (!isShowItem[i] || (i > Gems && CancelShow)) continue;
+        Reveal(Items[i].get());
+        co_await engine::WaitRealtime(PopInSeconds);
+        if (i == Coins) {
+            StartRoutine(CountCoinsFromDishes());
+            continue;
+        }
+        StartRoutine(CountLabel(txtCountItemTMP[i].get(), 0, targets[i], ""));
     }
-    CurrentCountCoin = GameSetting::Coin_New_DW;
-    const int rows[2] = {GameSetting::Coins_Combo, GameSetting::Coins_Tip};
-    for (int r = 0; r < 2 && !CancelShow; ++r) {
-        co_await engine::WaitRealtime(RevealSeconds);
-        if (txtCombo_Tips[r]) txtCombo_Tips[r]->SetActive(true);
-        co_await CountLabel(txtCombo_tipTMP[r].get(), 0, rows[r], "+");
-        co_await CountLabel(txtCoinTotal.get(), CurrentCountCoin, CurrentCountCoin + rows[r], "");
-        CurrentCountCoin += rows[r];
+}
+
+// With the double-coin booster the count stops at half, the x2 badge shows, then it goes on.
+engine::Routine GameWin::CountCoinsFromDishes() {
+    engine::Text* label = txtCountItemTMP[Coins].get();
+    const int dishes = GameSetting::Coin_New_DW;
+    if (!GameSetting::isDoubleCoin || !boostx2) {
+        co_await CountLabel(label, 0, dishes, "");
+    } else {
+        co_await CountLabel(label, 0, dishes / 2, "");
+        CurrentCountCoin = dishes / 2;
+        co_await ShowBoostX2();
+        co_await CountLabel(label, dishes / 2, dishes, "");
     }
-    if (txtCoinTotal) txtCoinTotal->SetText(std::to_string(GameSetting::Current_Coins));
+    CurrentCountCoin = dishes;
+    CompleteCountPriceFood = true;
+    if (!isShowingCombo_Tips) {
+        isShowingCombo_Tips = true;
+        StartRoutine(ShowCombos());
+    }
+}
+
+engine::Routine GameWin::ShowBoostX2() {
+    const auto part = [this](int i) -> engine::CanvasGroup* {
+        engine::Transform* t = boostx2 ? boostx2->transform()->GetChild(i) : nullptr;
+        return t ? t->gameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
+    };
+    const auto fade = [](engine::CanvasGroup* g, float to, float seconds) {
+        if (g) engine::Tweens::Fade(g, to, seconds).SetUpdate(true).SetEase(engine::Ease::Linear).SetTarget(g->gameObject());
+    };
+    co_await engine::WaitRealtime(0.1f);
+    if (boostx2) boostx2->SetActive(true);
+    fade(part(0), 1.f, 0.3f);
+    co_await engine::WaitRealtime(0.6f);
+    fade(part(0), 0.f, 0.1f);
+    co_await engine::WaitRealtime(0.1f);
+    fade(part(1), 1.f, 0.3f);
+    co_await engine::WaitRealtime(0.3f + 1.f);
+    fade(part(1), 0.f, 0.1f);
+    co_await engine::WaitRealtime(0.1f);
+}
+
+// The combos row, then the tips row once the combos row has popped in; each count adds to the total.
+engine::Routine GameWin::ShowCombos() {
+    if (CancelShow) co_return;
+    const int combos = GameSetting::Coins_Combo;
+    Reveal(txtCombo_Tips[0].get());
+    if (txtCombo_tipTMP[0]) txtCombo_tipTMP[0]->SetText("+0");
+    co_await engine::WaitRealtime(PopInSeconds);
+    StartRoutine(ShowTips());
+    co_await CountLabel(txtCombo_tipTMP[0].get(), 0, combos, "+");
+    const int to = GameSetting::Current_Coins - GameSetting::Coins_Tip;
+    co_await CountLabel(txtCoinTotal.get(), CurrentCountCoin, to, "");
+    CurrentCountCoin = to;
+}
+
+engine::Routine GameWin::ShowTips() {
+    const int tips = GameSetting::Coins_Tip;
+    Reveal(txtCombo_Tips[1].get());
+    if (txtCombo_tipTMP[1]) txtCombo_tipTMP[1]->SetText("+0");
+    co_await engine::WaitRealtime(PopInSeconds);
+    co_await CountLabel(txtCombo_tipTMP[1].get(), 0, tips, "+");
+    // The combos' total count may still be running.
+    co_await engine::WaitUntil([this] { return CurrentCountCoin >= GameSetting::Current_Coins - GameSetting::Coins_Tip || CancelShow; });
+    co_await CountLabel(txtCoinTotal.get(), CurrentCountCoin, GameSetting::Current_Coins, "");
     CurrentCountCoin = GameSetting::Current_Coins;
+    EndShow();
+}
+
+void GameWin::EndShow() {
+    if (txtCoinTotal) txtCoinTotal->SetText(std::to_string(GameSetting::Current_Coins));
+    if (btnTaptpContinue && !isclick) btnTaptpContinue->gameObject()->SetActive(true);
     ActivebtnAdsX2Coin();
+    // The hint hand points at the doubling to players who can take it.
+    if (X2CoinAllowed(false)) EventDispatcher::Instance().Dispatch(EventName::DestroyHand);
+    else EventDispatcher::Instance().Dispatch(EventName::ShowHand, 0.5f);
     isShowEnded = true;
 }
 
@@ -335,6 +502,11 @@ void GameWin::btnGameWin() {
     if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
     GameSetting::ResetAddScoreBoost();
     StartRoutine(FlyCoinGem());
+    engine::Analytics::LogEvent("Level_End", std::map<std::string, std::string>{
+                                                 {"Level", std::to_string(GameSetting::Num_Levels)},
+                                                 {"Tier", std::to_string(GameSetting::Tier_Level + 1)},
+                                                 {"Result", "1"},
+                                                 {"Coins", std::to_string(GameSetting::Current_Coins)}});
 }
 
 void GameWin::HideGamewin() { StartRoutine(FlyCoinGem()); }
@@ -417,6 +589,7 @@ void GameWin::OnDisable() {
     GameSetting::isOnPause = false;
     SEtBackDefaul();
     GameSetting::is_skip_level = false;
+    TrackPopup(false);
 }
 
 void GameWin::OnDestroy() {
@@ -425,14 +598,29 @@ void GameWin::OnDestroy() {
 }
 
 void GameWin::SEtBackDefaul() {
-    isclick = CancelShow = isShowEnded = false;
+    isclick = CancelShow = isShowEnded = CompleteCountPriceFood = isShowingCombo_Tips = false;
     CurrentCountCoin = 0;
+    const auto restore = [](engine::GameObject* go) {
+        if (!go) return;
+        engine::Tweens::Kill(go);
+        go->transform()->SetLocalScale({1, 1, 1});
+        if (auto* group = go->GetComponent<engine::CanvasGroup>()) group->alpha = 1.f;
+        go->SetActive(true);
+    };
     for (int i = 0; i < ItemCount; ++i) {
-        if (Items[i]) Items[i]->SetActive(true);
+        restore(Items[i].get());
         if (txtCountItemTMP[i]) txtCountItemTMP[i]->SetText("0");
     }
     for (int r = 0; r < 2; ++r) {
-        if (txtCombo_Tips[r]) txtCombo_Tips[r]->SetActive(true);
+        restore(txtCombo_Tips[r].get());
         if (txtCombo_tipTMP[r]) txtCombo_tipTMP[r]->SetText("0");
+    }
+    if (boostx2) {
+        for (int i = 0; i < boostx2->transform()->childCount(); ++i) {
+            engine::GameObject* part = boostx2->transform()->GetChild(i)->gameObject();
+            engine::Tweens::Kill(part);
+            if (auto* group = part->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+        }
+        boostx2->SetActive(false);
     }
 }

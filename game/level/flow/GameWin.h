@@ -42,12 +42,20 @@ public:
     bool CancelShow = false;
     bool isShowEnded = false;
     int CurrentCountCoin = 0;
+    // The coins from dishes have been counted: the combos and tips rows may follow.
+    bool CompleteCountPriceFood = false;
+    // The rows' reveal has begun in this showing.
+    bool isShowingCombo_Tips = false;
 
     engine::Handle<engine::Button> btnTaptpContinue;
     // Doubles the level's coins for a rewarded advertisement, a few times a day with a cooldown.
     engine::Handle<engine::Button> btnAdsX2Coin;
     // Where the coin and gem flights start.
     engine::Handle<engine::GameObject> imgCoinfly, imgGemfly;
+    // The season-pass item's icon, in the running season's look.
+    engine::Handle<engine::Image> imgSSP;
+    // The x2 badge of the double-coin booster on the coin item, in two parts that fade one after the other.
+    engine::Handle<engine::GameObject> boostx2;
     engine::Handle<engine::Text> txtLevel;
     engine::Handle<engine::Text> txtCoinTotal;
     std::array<engine::Handle<engine::GameObject>, ItemCount> Items;
@@ -67,6 +75,10 @@ public:
     void ActivebtnAdsX2Coin();
     // Whether a doubling is offered at all now; `skipped` adds the skipped level's refusal.
     static bool X2CoinAllowed(bool skipped);
+    // Grants the level's coins once more, for the double-coin reward effect when it lands.
+    void PlayTextDoubleCoins();
+    // Empties an extra level's season-pass records and lets the map choose a new extra level.
+    void ClearListLevelExtra();
 
     void Awake() override;
     void OnEnable() override;
@@ -79,6 +91,8 @@ private:
     void SetData();
     void AddScoreDailyTaskAndAchievement();
     void RewardFullStarRes();
+    void AddScoreRacing();
+    void FirstShowing();
     void AutoShowFirstLevelNextGroup();
     void CaculaterAdsInter();
     void CheckTimeWatchAds();
@@ -88,10 +102,17 @@ private:
     void SetShowInfos();
     void SEtBackDefaul();
     engine::Routine ShowItems();
+    void Reveal(engine::GameObject* item);
+    engine::Routine CountCoinsFromDishes();
+    engine::Routine ShowBoostX2();
+    engine::Routine ShowCombos();
+    engine::Routine ShowTips();
+    void EndShow();
     engine::Routine CountLabel(engine::Text* label, int from, int to, std::string prefix);
     engine::Routine FlyCoinGem();
 
     bool rewardFixed_ = false;
+    bool shownOnce_ = false;
     bool adInFlight_ = false;
     // The coins of this win were doubled: one doubling per win, however often the answer comes.
     bool doubled_ = false;

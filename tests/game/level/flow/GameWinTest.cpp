@@ -16,6 +16,13 @@
 #include "data/database/ConnectDB.h"
 #include "engine/platform/Clock.h"
 #include "engine/services/Ads.h"
+#include "data/store/DataUtils.h"
+#include "data/stores/DataCommon.h"
+#include "data/stores/DataEventRacing.h"
+#include "data/stores/DataSeasonPass.h"
+#include "data/stores/DataSeasonPassKey.h"
+#include "events/EventRacingControl.h"
+#include "map/ManageLevelExtras.h"
 #include "support/InternetSwitch.h"
 #include "support/LevelFixture.h"
 
@@ -158,6 +165,147 @@ TEST_F(WinRecord, MilestoneLevelReportsItsToken) {
     const auto sent = engine::Attribution::Recent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].token, "zh5bmc");
+}
+
+// The piggy bank's gems of a win, by the bank's level, cycle, countdown and fill.
+struct PiggyCase {
+    const char* name;
+    int unlockedWorldOne, level, storedStage, gemsBefore;
+    bool countdown, bought;
+    int gemsAfter;
+};
+class WinPiggy : public WinRecord, public ::testing::WithParamInterface<PiggyCase> {};
+
+TEST_P(WinPiggy, AddsTheWinsGemsToTheBank) {
+    const PiggyCase& c = GetParam();
+    GameSetting::GemPiggyMin = 20;
+    GameSetting::GemPiggyMax = 50;
+    GameSetting::GemColPiggy1 = 5;
+    GameSetting::GemColPiggy2 = 3;
+    World().SetUnlockState(c.unlockedWorldOne);
+    GameSetting::Num_Levels = c.level;
+    data->SetLevelStage(1, c.level, c.storedStage);
+    data->GetDataModel()->common.SetPigyBankGem(c.gemsBefore);
+    const engine::DateTime now = engine::Clock::UtcNow();
+    if (c.countdown) DataUtils::SetString("COUNT_DOWN_TIMER_PIGGYBANK", GameSetting::ConvertTimeToString(now.AddHours(5)));
+    else DataUtils::SetString("COUNT_DOWN_TIMER_PIGGYBANK", GameSetting::ConvertTimeToString(now.AddHours(-1)));
+    if (c.bought) DataUtils::SetString("Buy_piggy_bank", "Ok");
+    ASSERT_NE(OpenWin(), nullptr);
+    EXPECT_EQ(data->GetDataModel()->common.PigyBankGem(), c.gemsAfter);
+    EXPECT_EQ(DataUtils::HasKey("unlock_piggy"), c.unlockedWorldOne >= GameSetting::LEVEL_UNLOCK_PIGGY_BANK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bank, WinPiggy,
+    ::testing::Values(PiggyCase{"BelowItsLevel", 11, 3, 0, 10, true, false, 10},
+                      PiggyCase{"BelowTheMinimum", 15, 14, 0, 10, true, false, 15},
+                      PiggyCase{"AboveTheMinimum", 15, 14, 0, 20, true, false, 23},
+                      PiggyCase{"NeverAboveTheMaximum", 15, 14, 0, 49, true, false, 50},
+                      PiggyCase{"CountdownOver", 15, 14, 0, 10, false, false, 10},
+                      PiggyCase{"BoughtOut", 15, 14, 0, 10, true, true, 10},
+                      // A cycle-start level at its first stage empties the bank before this win's gems;
+                      // the map starts its new countdown, so nothing is added yet.
+                      PiggyCase{"CycleStartEmptiesTheBank", 40, 31, 0, 40, true, true, 0},
+                      PiggyCase{"CycleStartReplayedKeepsIt", 40, 31, 1, 40, true, false, 43}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The win's food-festival point and tournament score, kept until the festival or the map uses them.
+TEST_F(WinRecord, CountsTheFestivalPointAndTheTournamentScore) {
+    World().SetUnlockState(40);
+    GameSetting::OpenFoodFest = 1;
+    ConnectDB::FoodFestData.Point3 = 2;
+    DataUtils::SetString("TIME_END_FOODFEST", GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddHours(2)));
+    GameSetting::EventInfo.id = 7;
+    GameSetting::EventInfo.status = 1;
+    GameSetting::EventInfo.time_from = GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddHours(-1));
+    GameSetting::EventInfo.time_to = GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddHours(1));
+    DataUtils::SetString("ShowEvent7", "Ok");
+    DataUtils::SetInt("Score_Event7", 4);
+    GameSetting::ScorePlus = 3;
+    DataCommon& common = data->GetDataModel()->common;
+    common.SetScoreFoodFest(1);
+
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(common.ScoreFoodFest(), 2);
+    EXPECT_EQ(DataUtils::GetInt("Score_Event7", 0), 7);
+    EXPECT_TRUE(screen->Items[GameWin::Tournament]->activeSelf());
+
+    // The festival's last chest reached and the tournament over: the next win adds neither.
+    screen->gameObject()->SetActive(false);
+    GameWin::ForgetRecordedWin();
+    GameSetting::EventInfo.time_to = GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddHours(-1));
+    ASSERT_NE(OpenWin(), nullptr);
+    EXPECT_EQ(common.ScoreFoodFest(), 2);
+    EXPECT_EQ(DataUtils::GetInt("Score_Event7", 0), 7);
+    EXPECT_EQ(GameSetting::ScorePlus, 0);
+    EXPECT_FALSE(screen->Items[GameWin::Tournament]->activeSelf());
+}
+
+// No race is on show yet, so a win leaves the race store alone; the race is decided for the player
+// only once their wins reach their rank's goal.
+TEST_F(WinRecord, RaceCountsOnlyWhileOnShowAndIsWonAtTheRankGoal) {
+    DataEventRacing& race = data->m_DataEventRacing();
+    race.SetStart(1);
+    ASSERT_NE(OpenWin(), nullptr);
+    EXPECT_EQ(race.scoreUser(), 0);
+    EXPECT_FALSE(GameSetting::isShowRacing);
+
+    TableRewardRacing goal;
+    goal.Rank = race.rank();
+    goal.WinLevel = 2;
+    ConnectDB::dicrewardRacing[goal.Rank] = goal;
+    race.SetScoreUser(1);
+    EventRacingControl::checkWin();
+    EXPECT_EQ(race.isWinRacing(), 0);
+    race.SetScoreUser(2);
+    EventRacingControl::checkWin();
+    EXPECT_EQ(race.isWinRacing(), 1);
+    race.SetIsWinRacing(2);  // a bot won first: decided races stay as they are
+    EventRacingControl::checkWin();
+    EXPECT_EQ(race.isWinRacing(), 2);
+}
+
+// An extra level's first showing empties its season-pass records and frees the restaurant's extra level.
+TEST_F(WinRecord, ExtraLevelClearsItsSeasonPassRecords) {
+    GameSetting::isPlayLevelExtra = true;
+    DataKey::DataSeasonPassKey::change_key = "1_" + std::to_string(Level) + "4";
+    DataSeasonPass& pass = data->GetDataModel()->dataSeasonPass;
+    pass.SetSSP_WIN_FIRST("x");
+    pass.SetSSP_LOSE_SECOND("x");
+    DataKey::DataSeasonPassKey::change_key = "1_" + std::to_string(Level) + "1";
+    pass.SetSSP_WIN_FIRST("kept");
+    ManageLevelExtras::_idlevelExtraRes[GameSetting::IDRestaurant] = Level;
+    ManageLevelExtras::_idlevelExtraRes[GameSetting::IDRestaurant + 1] = 9;
+
+    ASSERT_NE(OpenWin(), nullptr);
+    EXPECT_EQ(DataKey::DataSeasonPassKey::change_key, "1_" + std::to_string(Level) + "4");
+    EXPECT_EQ(pass.SSP_WIN_FIRST(), "");
+    EXPECT_EQ(pass.SSP_LOSE_SECOND(), "");
+    DataKey::DataSeasonPassKey::change_key = "1_" + std::to_string(Level) + "1";
+    EXPECT_EQ(pass.SSP_WIN_FIRST(), "kept");
+    EXPECT_EQ(ManageLevelExtras::_idlevelExtraRes.count(GameSetting::IDRestaurant), 0u);
+    EXPECT_EQ(ManageLevelExtras::_idlevelExtraRes.count(GameSetting::IDRestaurant + 1), 1u);
+}
+
+// With the double-coin booster the dish coins count to half, the x2 badge shows, then the count goes on.
+TEST_F(WinRecord, DoubleCoinBoosterShowsTheBadgeBetweenTheHalves) {
+    GameSetting::isDoubleCoin = true;
+    GameSetting::isGamewin = true;
+    ui->onShowGamewin();
+    GameWin* screen = ui->winScreen();
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* badge = screen->boostx2.get();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(driver->RunUntil([badge] { return badge->activeSelf(); }, 5));
+    EXPECT_EQ(screen->txtCoinTotal->text, "15") << "half of the 30 coins from dishes";
+    EXPECT_FALSE(screen->CompleteCountPriceFood);
+    EXPECT_FALSE(screen->txtCombo_Tips[0]->activeSelf()) << "the rows wait for the full count";
+    ASSERT_TRUE(driver->RunUntil([screen] { return screen->CompleteCountPriceFood; }, 5));
+    EXPECT_EQ(screen->txtCoinTotal->text, "30");
+    ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 5));
+    EXPECT_EQ(screen->txtCoinTotal->text, "40");
+    EXPECT_EQ(screen->txtCombo_tipTMP[0]->text, "+10");
 }
 
 // Doubling the coins by an advertisement: offered by the world-1 level, the double-coin booster,
