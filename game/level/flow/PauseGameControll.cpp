@@ -432,6 +432,7 @@ void PauseGameControll::ContinusGame() {
         if (level) level->InitEffectBoost26(0.5f);
         CountOnce(GameSetting::isUseBoost26);
     }
+    if (bar) bar->ShowBoostIcons();
     HidePause();
     if (UIBoostInfo::PauseTrail() == "PauseGame ") UIBoostInfo::userInteractBoostGamepause.clear();
 }

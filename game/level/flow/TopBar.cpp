@@ -61,6 +61,10 @@ void TopBar::Awake() {
     iconCoins = OptionalObject(this, "IconGoal");
     IconTypeLevel = OptionalObject(this, "IconMode");
     iconFinish = OptionalObject(this, "IconCondition");
+    noFire = OptionalObject(this, "Boosters/NoFire");
+    x2Coin = OptionalObject(this, "Boosters/X2Coin");
+    Boost6 = OptionalObject(this, "Boosters/FastCook");
+    Boost26 = OptionalObject(this, "Boosters/HelpingHand");
     if (gameObject()->HasList("comboMarks"))
         for (const auto& mark : gameObject()->List("comboMarks")) LstItemCombo.push_back(mark);
     if (auto* pause = Optional<engine::Button>(this, "BtnPause")) pause->onClick.AddListener([this] { PauseGame(); });
@@ -105,7 +109,39 @@ void TopBar::RefreshUI() {
     if (progressBar) progressBar->fillAmount = 0.f;
     if (iconFinish) iconFinish->SetActive(GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3);
     ResetCombo();
+    ShowBoostIcons();
 }
+
+void TopBar::ShowBoostIcons() {
+    const std::pair<engine::GameObject*, bool> icons[] = {{noFire.get(), GameSetting::isNofire},
+                                                          {x2Coin.get(), GameSetting::isDoubleCoin},
+                                                          {Boost6.get(), GameSetting::isUsingFaskcook},
+                                                          {Boost26.get(), GameSetting::useBoost26}};
+    for (auto [icon, on] : icons)
+        if (icon) icon->SetActive(on);
+}
+
+void TopBar::PrepareBoost(engine::GameObject* icon) {
+    if (!icon) return;
+    engine::Tweens::Kill(icon);
+    icon->transform()->SetLocalScale({0, 0, 1});
+    icon->SetActive(true);
+}
+
+void TopBar::AppearBoost(engine::GameObject* icon) {
+    if (!icon) return;
+    icon->SetActive(true);
+    engine::Tweens::Scale(icon->transform(), 1.f, 0.15f).SetEase(engine::Ease::OutBack).SetUpdate(true).SetTarget(icon);
+}
+
+void TopBar::PrepareBoost_NoBurn() { PrepareBoost(noFire.get()); }
+void TopBar::PrepareBoost_HelpingHand() { PrepareBoost(Boost26.get()); }
+void TopBar::PrepareBoost_FastCook() { PrepareBoost(Boost6.get()); }
+void TopBar::PrepareBoost_DoubleCoin() { PrepareBoost(x2Coin.get()); }
+void TopBar::AppearBoost_NoBurn() { AppearBoost(noFire.get()); }
+void TopBar::AppearBoost_HelpingHand() { AppearBoost(Boost26.get()); }
+void TopBar::AppearBoost_FastCook() { AppearBoost(Boost6.get()); }
+void TopBar::AppearBoost_DoubleCoin() { AppearBoost(x2Coin.get()); }
 
 void TopBar::Update() {
     ShowLiveScore();

@@ -64,6 +64,17 @@ public:
     void ShowScore(int score, int goal);
     void UseBoost11();
     void RefreshUI();
+    // The icons of the boosters switched on for this level; the others are hidden.
+    void ShowBoostIcons();
+    // An entrance of a booster icon: Prepare shows it at no size, Appear grows it into place.
+    void PrepareBoost_NoBurn();
+    void PrepareBoost_HelpingHand();
+    void PrepareBoost_FastCook();
+    void PrepareBoost_DoubleCoin();
+    void AppearBoost_NoBurn();
+    void AppearBoost_HelpingHand();
+    void AppearBoost_FastCook();
+    void AppearBoost_DoubleCoin();
 
     // What the bar was asked to show, for the level's own checks.
     std::vector<int> shownTimes;
@@ -92,6 +103,8 @@ private:
     void ScaleIconModeAfterGoal();
     void scaleIconConditionAfterGoal();
     void PopIcon(engine::GameObject* icon);
+    static void PrepareBoost(engine::GameObject* icon);
+    static void AppearBoost(engine::GameObject* icon);
 
     int timeCusCalls_ = 0;
     bool listening_ = false;

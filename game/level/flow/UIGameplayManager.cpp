@@ -22,6 +22,7 @@
 #include "level/flow/LossPopups.h"
 #include "level/flow/UIChanceHandle.h"
 #include "level/flow/UIDynamicOfferBoostHandle.h"
+#include "level/flow/UISurvivalEffect.h"
 #include "shop/MaxController.h"
 #include "level/play/CustomerObject.h"
 
@@ -287,3 +288,18 @@ engine::GameObject* UIGameplayManager::ShowKept(engine::Handle<engine::GameObjec
     return field.get();
 }
 
+
+UISurvivalEffect* UIGameplayManager::SurvivalEffect() {
+    if (survival_effect) return survival_effect.get();
+    const std::string path = "UI/Gameplay/UISurvivalEffect";
+    if (!engine::Prefabs::Exists(path)) {
+        engine::Log::Error("UIGameplayManager: no effect template '" + path + "'");
+        return nullptr;
+    }
+    engine::GameObject* effect = engine::Prefabs::Instantiate(path, PopupRoot());
+    if (!effect) return nullptr;
+    // Built awake so its views are bound, then hidden until it plays.
+    effect->SetActive(false);
+    survival_effect = engine::Handle<UISurvivalEffect>(effect->GetComponent<UISurvivalEffect>());
+    return survival_effect.get();
+}

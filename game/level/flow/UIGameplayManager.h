@@ -12,6 +12,7 @@
 
 class CustomerObject;
 class GameWin;
+class UISurvivalEffect;
 
 class UIGameplayManager : public SceneSingleton<UIGameplayManager> {
 public:
@@ -55,6 +56,9 @@ public:
     void ShowDynamicOffer(int boostId);
     // Set while the dynamic booster offer is open; the level-failed popup clears it as it opens.
     bool is_show_dynamic_offer = false;
+    // The survival pack's booster entrance ("UI/Gameplay/UISurvivalEffect"), built on first use and
+    // reused; it is shown by its own play call. Null when its template cannot be built.
+    UISurvivalEffect* SurvivalEffect();
     // The rating prompt "UI/Gameplay/Rate".
     void onShowRate();
     // The welcome-offer chain on leaving a level; it ends in CheckBackMap when no offer is shown.
@@ -91,6 +95,7 @@ private:
     engine::Handle<engine::GameObject> _uiGamewin;
     engine::Handle<engine::GameObject> _uiLoseOffer;
     engine::Handle<engine::GameObject> _uiRate;
+    engine::Handle<UISurvivalEffect> survival_effect;
     std::string lastPopup_;
     int popupsShown_ = 0;
     bool lockClick_ = false;

@@ -17,7 +17,12 @@
 #include "engine/ui/Text.h"
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
+#include "level/flow/TopBar.h"
 #include "level/flow/UIChanceHandle.h"
+#include "level/flow/UIGameplayManager.h"
+#include "level/flow/UISurvivalEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 REGISTER_COMPONENT(UISurvivalPack);
 
@@ -122,19 +127,44 @@ void UISurvivalPack::RewardMain() {
     if (rescue) rescue->UseBoostFromIap();
 }
 
+// The booster's icon flies onto its top-bar icon, which appears as it lands.
+void UISurvivalPack::PlayBoostEntrance(void (TopBar::*prepare)(), void (TopBar::*appear)()) {
+    TopBar* bar = TopBar::instance();
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    UISurvivalEffect* effect = ui ? ui->SurvivalEffect() : nullptr;
+    if (!bar) return;
+    (bar->*prepare)();
+    const engine::Handle<engine::GameObject> iconOf[] = {bar->Boost6, bar->x2Coin, bar->noFire};
+    const int slot = current_boost_id == 6 ? 0 : current_boost_id == 3 ? 1 : 2;
+    const engine::Handle<engine::GameObject> icon = iconOf[slot];
+    engine::Handle<TopBar> barHandle(bar);
+    auto land = [barHandle, appear] { if (barHandle) (barHandle.get()->*appear)(); };
+    if (!effect || !icon) {
+        land();
+        return;
+    }
+    effect->ShowBoostEffect("UIGameplay/icon_boost_" + std::to_string(current_boost_id), icon->transform()->position(), land);
+}
+
 void UISurvivalPack::RewardBoost() {
     struct Extra {
         int id;
         bool* used;
         bool* on;
         BOOST_TYPE type;
+        void (TopBar::*prepare)();
+        void (TopBar::*appear)();
     };
-    const Extra extras[] = {{6, &GameSetting::isUseBoost6, &GameSetting::isUsingFaskcook, BOOST_TYPE::BOOST6},
-                            {3, &GameSetting::isUseBoost3, &GameSetting::isDoubleCoin, BOOST_TYPE::BOOST3},
-                            {1, &GameSetting::isUseBoost1, &GameSetting::isNofire, BOOST_TYPE::BOOST1}};
+    const Extra extras[] = {{6, &GameSetting::isUseBoost6, &GameSetting::isUsingFaskcook, BOOST_TYPE::BOOST6,
+                             &TopBar::PrepareBoost_FastCook, &TopBar::AppearBoost_FastCook},
+                            {3, &GameSetting::isUseBoost3, &GameSetting::isDoubleCoin, BOOST_TYPE::BOOST3,
+                             &TopBar::PrepareBoost_DoubleCoin, &TopBar::AppearBoost_DoubleCoin},
+                            {1, &GameSetting::isUseBoost1, &GameSetting::isNofire, BOOST_TYPE::BOOST1,
+                             &TopBar::PrepareBoost_NoBurn, &TopBar::AppearBoost_NoBurn}};
     for (const Extra& e : extras) {
         if (e.id != current_boost_id) continue;
         if (!*e.used) {
+            PlayBoostEntrance(e.prepare, e.appear);
             *e.used = true;
             *e.on = true;
             GameSetting::numUseBoost += 1;

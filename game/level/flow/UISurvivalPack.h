@@ -15,6 +15,8 @@ class Text;
 
 enum class LoseSupport : int { None = 0, NMT = 1, NMC = 2, NSC = 3 };
 
+class TopBar;
+
 class UISurvivalPack : public engine::Behaviour {
 public:
     LoseSupport support = LoseSupport::None;
@@ -39,4 +41,7 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
+
+private:
+    void PlayBoostEntrance(void (TopBar::*prepare)(), void (TopBar::*appear)());
 };

@@ -8,8 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/NeedBuyCus.h"
+#include "level/flow/TopBar.h"
+#include "level/flow/UISurvivalEffect.h"
+#include "engine/core/GameObject.h"
 #include "level/flow/UISurvivalPack.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
@@ -118,6 +122,35 @@ TEST_F(SurvivalPackTest, ConfirmedPurchaseGrantsAndRescuesOnce) {
     engine::PurchaseService::Answer(engine::PurchaseService::Purchases().back().purchaseId, true);
     Frame();
     EXPECT_EQ(GameConstan::GetGem(), 54);
+}
+
+// A booster not used yet in the level is switched on with its entrance: the icon pops up, flies to
+// the top bar, and the bar's icon grows in as it lands.
+TEST_F(SurvivalPackTest, UnusedBoosterFliesOntoTheTopBar) {
+    UISurvivalPack* pack = OfferMoreCustomers();
+    ASSERT_NE(pack, nullptr);
+    GameSetting::Type_Level = 2;
+    GameSetting::isUseBoost6 = false;
+    GameSetting::isUsingFaskcook = false;
+    currency().SetBooster(BOOST_TYPE::BOOST6, 0);
+    pack->ChooseBoost();
+    ASSERT_EQ(pack->current_boost_id, 6);
+    TopBar* bar = TopBar::instance();
+    ASSERT_TRUE(bar && bar->Boost6);
+    TapBuy(pack);
+    EXPECT_TRUE(GameSetting::isUsingFaskcook);
+    EXPECT_EQ(currency().Boost6(), 0) << "switched on, not stocked";
+    EXPECT_TRUE(bar->Boost6->activeSelf());
+    EXPECT_EQ(bar->Boost6->transform()->localScale().x, 0.f) << "the icon waits for the flight";
+    UISurvivalEffect* effect = engine::FindObjectOfType<UISurvivalEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->gameObject()->activeSelf());
+    engine::Time::timeScale = 0.f;  // the level stands paused behind the effect
+    RunFor(3.0);
+    engine::Time::timeScale = 1.f;
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
+    EXPECT_NEAR(bar->Boost6->transform()->localScale().x, 1.f, 1e-3f);
+    EXPECT_NEAR(effect->icon->transform()->position().x, bar->Boost6->transform()->position().x, 1.f);
 }
 
 }  // namespace
