@@ -11,6 +11,7 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"DownloadBundleRest", "Prefabs/DownloadBundleRest"},
     {"WhatNew", "Prefabs/WhatNew"},
     {"PolycyControl", "Prefabs/Boot/PolycyControl"},
+    {"NoticeErrorChooseData", "Prefabs/NoticeErrorChooseData"},
 };
 
 const bool registered = [] {

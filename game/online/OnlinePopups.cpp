@@ -9,7 +9,6 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"PopupRewardFB", "Prefabs/RewardFB"},
     {"PopupFaceBook", "Prefabs/PopupFaceBook"},
     {"UIProfile", "Prefabs/UIProfile"},
-    {"NoticeErrorChooseData", "Prefabs/NoticeErrorChooseData"},
     {"ChangeProfile", "Prefabs/ChangeProfile"},
 };
 
