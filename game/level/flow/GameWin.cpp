@@ -470,8 +470,11 @@ engine::Routine GameWin::ShowTips() {
 
 void GameWin::EndShow() {
     if (txtCoinTotal) txtCoinTotal->SetText(std::to_string(GameSetting::Current_Coins));
-    if (btnTaptpContinue && !isclick) btnTaptpContinue->gameObject()->SetActive(true);
-    ActivebtnAdsX2Coin();
+    // After the continue tap the screen is closing: neither button comes back.
+    if (!isclick) {
+        if (btnTaptpContinue) btnTaptpContinue->gameObject()->SetActive(true);
+        ActivebtnAdsX2Coin();
+    }
     // The hint hand points at the doubling to players who can take it.
     if (X2CoinAllowed(false)) EventDispatcher::Instance().Dispatch(EventName::DestroyHand);
     else EventDispatcher::Instance().Dispatch(EventName::ShowHand, 0.5f);

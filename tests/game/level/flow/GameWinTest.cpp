@@ -405,6 +405,21 @@ TEST_F(WinDoubling, CooldownEndsAfterItsMinutes) {
     EXPECT_FALSE(Offered(screen));
 }
 
+// Continue tapped while the rows still count: they finish at once and the screen offers nothing more.
+TEST_F(WinDoubling, EarlyContinueBringsNoButtonBack) {
+    GameSetting::isGamewin = true;
+    ui->onShowGamewin();
+    GameWin* screen = ui->winScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver->RunUntil([screen] { return screen->txtCombo_Tips[0]->activeSelf(); }, 5));
+    ASSERT_FALSE(screen->isShowEnded);
+    TapContinue(screen);
+    ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 3));
+    EXPECT_EQ(screen->txtCoinTotal->text, "40");
+    EXPECT_FALSE(Offered(screen));
+    EXPECT_FALSE(screen->btnTaptpContinue->gameObject()->activeSelf());
+}
+
 // The continue tap flies the coins to the mini top bar, which lands them.
 TEST_F(WinDoubling, ContinueFliesTheCoinsToTheTopBar) {
     int landed = 0;
