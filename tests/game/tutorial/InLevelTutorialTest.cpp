@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Text.h"
+#include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
@@ -36,6 +37,9 @@ TEST_P(RuleExplainer, NamesTheRuleAndRecordsItsKeyOnATap) {
     const RuleCase& c = GetParam();
     ASSERT_TRUE(StartLevel(1, 1, 2));
     GameSetting::Condition_Level = c.condition;
+    TopBar* top = TopBar::Current();
+    ASSERT_TRUE(top && top->iconFinish);
+    top->iconFinish->SetActive(true);  // a level with a rule shows its icon
     TutorialManage* overlay = TutorialManage::Instance();
     engine::GameObject* host = UIGameplayManager::Instance()->ObjectTut.get();
     ASSERT_TRUE(overlay && host);
@@ -44,6 +48,7 @@ TEST_P(RuleExplainer, NamesTheRuleAndRecordsItsKeyOnATap) {
     EXPECT_EQ(BubbleText(*overlay), engine::Localization::GetTranslation(c.term));
     EXPECT_TRUE(overlay->isTutorial);
     RunFor(0.6);
+    EXPECT_FALSE(overlay->StepTargetMissing()) << "the circle stands on the rule's icon";
     EXPECT_FALSE(GameSettingTutorial::HasTutorial(c.key));
     ASSERT_TRUE(driver->Tap(overlay->panelBlock.get())) << "a tap anywhere continues";
     EXPECT_TRUE(GameSettingTutorial::HasTutorial(c.key));
