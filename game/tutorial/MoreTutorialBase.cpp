@@ -246,6 +246,7 @@ void MoreTutorialBase::Finish() {
 void MoreTutorialBase::End() {
     running_ = false;
     ++generation_;
+    if (script_.onEnd) script_.onEnd();
     if (TutorialManage* overlay = TutorialManage::Instance()) {
         overlay->OnClear();
         overlay->isTutorial = false;

@@ -67,6 +67,8 @@ struct FeatureScript {
     std::vector<std::string> doneKeys;
     int unlockLevel = 0;  // reached level of the current world the kind waits for
     bool blocksInput = true;
+    // Run on every way out (finished, given up, its scene left), to undo what a step froze.
+    std::function<void()> onEnd;
 };
 
 class MoreTutorialBase : public engine::Behaviour {

@@ -160,14 +160,13 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             if (!pan || target == PosTarget::NONE) return script;
             engine::Handle<ItemClickBase> station(pan);
             FeatureStep s = Spot(Pointer::Circle, target, UIFocusTypeGM::Circle, {"Tutorial_burn"}, [station](MoreTutorialBase&) {
-                if (!station) return;
-                station->RestaurantAction();
-                if (!StillBurnt(station)) ReleaseDrinks();
+                if (station) station->RestaurantAction();
             }, 0.f);
             s.showBubble = true;
             s.before = [](MoreTutorialBase&) { FreezeDrinks(); };
             s.keep = [station] { return StillBurnt(station); };
             script.steps.push_back(std::move(s));
+            script.onEnd = ReleaseDrinks;
             return script;
         }
         case K::TutorialTips: {
