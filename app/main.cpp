@@ -8,6 +8,7 @@
 
 #include "GameInfo.h"
 #include "boot/ListUrl.h"
+#include "core/state/GameSettingTutorial.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -225,6 +226,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "--level: '%s' is not WORLD:LEVEL[:TIER]\n", o.level.c_str());
             return 2;
         }
+        // The boot that reads the level tutorials is skipped; a new player is taught as from the map.
+        GameSettingTutorial::LoadJsonTutorials();
         if (!LevelEntry::Start(world, level, tier)) return 1;
     }
     EndProcess(screenshot ? RunScreenshot(o, shotWidth, shotHeight) : headless ? RunHeadless(o) : RunWindowed(o));

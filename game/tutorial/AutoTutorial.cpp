@@ -1,5 +1,6 @@
 #include "tutorial/AutoTutorial.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/events/EventDispatcher.h"
@@ -167,8 +168,117 @@ void AutoTutorial::showAutoTutorial() {
 }
 
 void AutoTutorial::showFirstStep() {
-    if (GameSetting::IDRestaurant != 1) return;  // restaurant 2 shows no idle hint yet
-    if (!HintRes1()) showAT = false;             // wait: try again next frame
+    const bool placedOrNothing = GameSetting::IDRestaurant == 1 ? HintRes1() : HintRes2();
+    if (!placedOrNothing) showAT = false;  // wait: try again next frame
+}
+
+// The first cooked cup of the drink machine; nothing to show when none is.
+bool AutoTutorial::DrinkCup(engine::Vec3 offset) {
+    ItemClickBase* drink = Station(0);
+    if (!drink) return true;
+    for (size_t cup = 0; cup < drink->Lstclock.size() && cup < 3; ++cup) {
+        ClockBase* clock = drink->Lstclock[cup].get();
+        if (clock && clock->isComplete) {
+            engine::Transform* picture = clock->ObjProduct ? clock->ObjProduct->transform() : clock->transform();
+            setHand(picture, offset, drink);
+            return true;
+        }
+    }
+    return true;
+}
+
+// Restaurant 2 cooks eggs on pans 1-3 into slots 0-2 and flour on pans 4-6 into slots 3-5; how many
+// of each are in use follows their upgrade levels.
+bool AutoTutorial::HintRes2() {
+    const int eggPans = GameSettingStations::Pan_Egg_Up.get();
+    const int flourPans = GameSettingStations::Pan_Flour_Up.get();
+    const int slotsA = std::clamp(GameSettingStations::Res2_Storage1_Up.get(), 0, 3);
+    const int slotsB = std::clamp(GameSettingStations::Res2_Storage2_Up.get(), 0, 3);
+    const int cups = std::clamp(GameSettingStations::Res2_MachineYogurt_Up.get(), 0, 3);
+    auto inA = [slotsA](int food) { return slotsA > 0 ? SlotHolding(food, 0, slotsA - 1) : -1; };
+    auto inB = [slotsB](int food) { return slotsB > 0 ? SlotHolding(food, 3, 3 + slotsB - 1) : -1; };
+    auto slotHand = [this](int slot) {
+        if (StorageBase* s = Slot(slot)) setHand(s->transform(), slot == 5 ? engine::Vec3{0, 50, 0} : engine::Vec3{0, 0, 0}, nullptr);
+        return true;
+    };
+    auto stationHand = [this](int station) {
+        if (ItemClickBase* s = Station(station)) setHand(s->transform(), {0, 0, 0}, s);
+        return true;
+    };
+    auto groupFull = [](int first, int inUse) {
+        if (inUse <= 0) return false;
+        for (int i = first; i < first + inUse; ++i)
+            if (StorageBase* slot = Slot(i); !slot || !slot->isFull) return false;
+        return true;
+    };
+    auto chain = [&](int firstPan, int pans, int slotFirst, int slotsInUse, int ingredient) {
+        for (int k = 1; k <= 3 && k <= pans; ++k)
+            if (ItemClickBase* pan = Station(firstPan + k - 1); Cooked(pan)) {
+                setHand(pan->transform(), {0, 0, 0}, pan);
+                return true;
+            }
+        if (groupFull(slotFirst, slotsInUse)) return false;
+        for (int k = 1; k <= 3 && k <= pans; ++k)
+            if (Free(Station(firstPan + k - 1))) return stationHand(ingredient);
+        return false;
+    };
+    auto eggChain = [&] { return chain(1, eggPans, 0, slotsA, 7); };
+    auto flourChain = [&] { return chain(4, flourPans, 3, slotsB, 10); };
+    switch (idFood) {
+        case 1: return DrinkCup({80, -20, 0});
+        case 2:
+            if (int s = inA(2); s >= 0) return slotHand(s);
+            return eggChain();
+        case 3:
+            if (int s = inA(3); s >= 0) return slotHand(s);
+            if (inA(2) >= 0) return stationHand(8);
+            return eggChain();
+        case 4:
+            if (int s = inA(4); s >= 0) return slotHand(s);
+            if (inA(2) >= 0) return stationHand(9);
+            return eggChain();
+        case 5:
+            if (int s = inA(5); s >= 0) return slotHand(s);
+            if (inA(3) >= 0) return stationHand(9);
+            if (inA(4) >= 0 || inA(2) >= 0) return stationHand(8);
+            return eggChain();
+        case 6:
+            if (int s = inB(6); s >= 0) return slotHand(s);
+            return flourChain();
+        case 7:
+            if (int s = inB(7); s >= 0) return slotHand(s);
+            if (inB(6) >= 0) return stationHand(11);
+            return flourChain();
+        case 8:
+            if (int s = inB(8); s >= 0) return slotHand(s);
+            if (inB(6) >= 0) return stationHand(12);
+            return flourChain();
+        case 9:
+            if (int s = inB(9); s >= 0) return slotHand(s);
+            if (inB(7) >= 0) return stationHand(12);
+            if (inB(8) >= 0 || inB(6) >= 0) return stationHand(11);
+            return flourChain();
+        case 10: return YogurtHint(cups);
+        default: return true;
+    }
+}
+
+bool AutoTutorial::YogurtHint(int cups) {
+    ItemClickBase* machine = Station(13);
+    ClockBase* clock = machine ? machine->_clock.get() : nullptr;
+    if (!clock) return true;
+    auto filled = [clock](int cup) { return cup < static_cast<int>(clock->LstCoffee.size()) && clock->LstCoffee[static_cast<size_t>(cup)] != 0; };
+    for (int cup = 0; cup < cups; ++cup) {
+        if (!filled(cup)) continue;
+        engine::GameObject* picture = cup < static_cast<int>(clock->FriedFood.size()) ? clock->FriedFood[static_cast<size_t>(cup)].get() : nullptr;
+        setHand(picture ? picture->transform() : clock->transform(), {0, 0, 0}, machine);
+        return true;
+    }
+    bool anyFilled = false;
+    for (int cup = 0; cup < 3; ++cup) anyFilled = anyFilled || filled(cup);
+    if (Shown(clock->gameObject()) || anyFilled) return false;
+    setHand(machine->transform(), {0, 0, 0}, machine);
+    return true;
 }
 
 // False to wait a frame; true when a hand was placed or nothing is to be shown.
@@ -197,19 +307,7 @@ bool AutoTutorial::HintRes1() {
     };
     auto holding = [](int food) { return SlotHolding(food, 0, 3); };
     switch (idFood) {
-        case 1: {
-            ItemClickBase* drink = Station(0);
-            if (!drink) return true;
-            for (size_t cup = 0; cup < drink->Lstclock.size() && cup < 3; ++cup) {
-                ClockBase* clock = drink->Lstclock[cup].get();
-                if (clock && clock->isComplete) {
-                    engine::Transform* picture = clock->ObjProduct ? clock->ObjProduct->transform() : clock->transform();
-                    setHand(picture, {-30, 100, 0}, drink);
-                    return true;
-                }
-            }
-            return true;
-        }
+        case 1: return DrinkCup({-30, 100, 0});
         case 2:
             if (int s = holding(2); s >= 0) return slotHand(s);
             return donutChain();

@@ -54,6 +54,9 @@ private:
     void showAutoTutorial();
     void showFirstStep();
     bool HintRes1();
+    bool HintRes2();
+    bool DrinkCup(engine::Vec3 offset);
+    bool YogurtHint(int cups);
     void setHand(engine::Transform* parent, engine::Vec3 local, ItemClickBase* station);
     engine::GameObject* MakeHand(engine::Transform* parent, engine::Vec3 local);
     bool listening_ = false;

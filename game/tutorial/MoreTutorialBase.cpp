@@ -163,6 +163,8 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
     if (!overlay) return;
     missingFor_ = 0.f;
     LoadDataStep();
+    if (!s.bubbleTerm.empty()) Text = engine::Localization::GetTranslation(s.bubbleTerm);
+    if (s.showBubble || !s.bubbleTerm.empty()) overlay->SetConversation(converPos, Text, dir, 0, false, nullptr);
     const int at = step;
     auto tap = [self = engine::Handle<MoreTutorialBase>(this), at] {
         if (self) self->Tap(at);
@@ -190,15 +192,22 @@ void MoreTutorialBase::Tap(int at) {
     if (!running_ || at != step || step >= static_cast<int>(script_.steps.size())) return;
     showing_ = false;
     const FeatureStep s = script_.steps[static_cast<size_t>(step)];
+    bool acted = false;
+    if (s.keep) {
+        if (s.action) s.action(*this);
+        if (!running_) return;
+        if (s.keep()) return;
+        acted = true;
+    }
     if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
     for (const std::string& key : s.keys) GameSettingTutorial::SetTutorial(key, 1);
     const int next = s.next >= 0 ? s.next : step + 1;
     if (next >= static_cast<int>(script_.steps.size())) {
         Finish();
-        if (s.action) s.action(*this);
+        if (s.action && !acted) s.action(*this);
         return;
     }
-    if (s.action) s.action(*this);
+    if (s.action && !acted) s.action(*this);
     if (!running_) return;
     step = next;
     MyFirebaseTracking::TrackTutorial(step, TusName, 0);
@@ -237,6 +246,7 @@ void MoreTutorialBase::Finish() {
 void MoreTutorialBase::End() {
     running_ = false;
     ++generation_;
+    if (script_.onEnd) script_.onEnd();
     if (TutorialManage* overlay = TutorialManage::Instance()) {
         overlay->OnClear();
         overlay->isTutorial = false;

@@ -51,6 +51,12 @@ struct FeatureStep {
     std::vector<std::string> keys;               // recorded by the tap
     std::function<void(MoreTutorialBase&)> action;  // done for the player by the tap
     int next = -1;                               // the step the tap goes to; -1 the following one
+    // Set for a step whose tap may not finish the player's action: after the action, while this
+    // holds, the step stays with its pointers (a burnt pan takes two quick taps).
+    std::function<bool()> keep;
+    // A bubble text term that replaces the row's, shown whatever the row says.
+    std::string bubbleTerm;
+    bool showBubble = false;  // the bubble is shown whatever the row says
     // Set for a step that leaves the screen to the player: it blocks no tap and ends once this holds.
     std::function<bool()> doneWhen;
 };
@@ -61,6 +67,8 @@ struct FeatureScript {
     std::vector<std::string> doneKeys;
     int unlockLevel = 0;  // reached level of the current world the kind waits for
     bool blocksInput = true;
+    // Run on every way out (finished, given up, its scene left), to undo what a step froze.
+    std::function<void()> onEnd;
 };
 
 class MoreTutorialBase : public engine::Behaviour {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/ManageSoundBase.h"
 #include "level/play/GameManage.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
@@ -98,21 +99,36 @@ FeatureScript Booster(int booster, PosTarget level, const char* key, PosTarget t
     return script;
 }
 
-// The station whose clock has burnt, as a place name.
-PosTarget BurntStation() {
+// The first station whose clock has burnt; null when none has.
+ItemClickBase* BurntStation() {
     GameManage* gm = GameManage::Instance();
-    if (!gm) return PosTarget::NONE;
+    if (!gm) return nullptr;
     for (const auto& station : gm->LstItemClick) {
         if (!station) continue;
         station->Bind();
-        if (station->_clock && station->_clock->Burn) {
-            PosTarget target = PosTarget::NONE;
-            EnumParse(EnumName(station->TypePos), target);
-            return target;
-        }
+        if (station->_clock && station->_clock->Burn) return station.get();
     }
-    return PosTarget::NONE;
+    return nullptr;
 }
+
+PosTarget StationTarget(const ItemClickBase* station) {
+    PosTarget target = PosTarget::NONE;
+    if (station) EnumParse(EnumName(station->TypePos), target);
+    return target;
+}
+
+// The juice machine and the drink animations hold still while the player looks at the pan.
+void FreezeDrinks() {
+    if (ManageSoundJuice::Instance) ManageSoundJuice::ManageSound(false);
+    if (GameManage* gm = GameManage::Instance()) gm->PauseAnimCupWater();
+}
+
+void ReleaseDrinks() {
+    if (ManageSoundJuice::Instance) ManageSoundJuice::ManageSound(true);
+    if (GameManage* gm = GameManage::Instance()) gm->UnPauseAnimCupWater();
+}
+
+bool StillBurnt(const engine::Handle<ItemClickBase>& station) { return station && station->_clock && station->_clock->Burn; }
 
 std::string ConditionKey() {
     switch (GameSetting::Condition_Level) {
@@ -122,25 +138,63 @@ std::string ConditionKey() {
     }
 }
 
+// The bubble of the level's rule, by the rule.
+constexpr const char* ConditionTerms[] = {"Tus15", "Tus13", "Tus16"};
+
+const char* ConditionText() {
+    const int condition = GameSetting::Condition_Level;
+    return ConditionTerms[condition >= 1 && condition <= 3 ? condition - 1 : 2];
+}
+
 }  // namespace
 
 FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
     using K = TypeMoreTutorial;
     switch (kind) {
         case K::TutorialBurn: {
-            const PosTarget pan = BurntStation();
-            FeatureStep s = Explainer({"Tutorial_burn"});
-            if (pan != PosTarget::NONE) {
-                s.pointer = Pointer::Circle;
-                s.target = pan;
-                s.hand = true;
-                s.mask = UIFocusTypeGM::Circle;
-            }
-            return One(std::move(s), {"Tutorial_burn"});
+            // A burn that no station shows, or a station the pointer cannot find, teaches nothing.
+            FeatureScript script;
+            script.doneKeys = {"Tutorial_burn"};
+            ItemClickBase* pan = BurntStation();
+            const PosTarget target = StationTarget(pan);
+            if (!pan || target == PosTarget::NONE) return script;
+            engine::Handle<ItemClickBase> station(pan);
+            FeatureStep s = Spot(Pointer::Circle, target, UIFocusTypeGM::Circle, {"Tutorial_burn"}, [station](MoreTutorialBase&) {
+                if (station) station->RestaurantAction();
+            }, 0.f);
+            s.showBubble = true;
+            s.before = [](MoreTutorialBase&) { FreezeDrinks(); };
+            s.keep = [station] { return StillBurnt(station); };
+            script.steps.push_back(std::move(s));
+            script.onEnd = ReleaseDrinks;
+            return script;
         }
-        case K::TutorialTips: return One(Explainer({"TUTORIAL_TIPS"}), {"TUTORIAL_TIPS"});
-        case K::TutorialMaxCombo: return One(Explainer({"TUTORIAL_MAX_COMBO"}), {"TUTORIAL_MAX_COMBO"});
-        case K::TutorialCondition: return One(Explainer({ConditionKey()}), {ConditionKey()});
+        case K::TutorialTips: {
+            FeatureStep s = Explainer({"TUTORIAL_TIPS"}, 0.f);
+            s.pointer = Pointer::Circle;
+            s.target = PosTarget::coinTips;
+            s.mask = UIFocusTypeGM::Circle;
+            // The customers wait while the player looks at the tip.
+            s.before = [](MoreTutorialBase&) {
+                if (TutorialManage* overlay = TutorialManage::Instance()) overlay->DontMoveCus = true;
+            };
+            return One(std::move(s), {"TUTORIAL_TIPS"});
+        }
+        case K::TutorialMaxCombo: {
+            FeatureStep s = Explainer({"TUTORIAL_MAX_COMBO"}, 0.f);
+            s.pointer = Pointer::Button;
+            s.target = PosTarget::comboMax;
+            s.mask = UIFocusTypeGM::Button;
+            return One(std::move(s), {"TUTORIAL_MAX_COMBO"});
+        }
+        case K::TutorialCondition: {
+            FeatureStep s = Explainer({ConditionKey()}, 0.f);
+            s.pointer = Pointer::Circle;
+            s.target = PosTarget::coditionTopbar;
+            s.mask = UIFocusTypeGM::Circle;
+            s.bubbleTerm = ConditionText();
+            return One(std::move(s), {ConditionKey()});
+        }
         // The rescue offers explain themselves; a tutorial over them would hold up the player's answer.
         case K::TutorialNeedMoreTime:
         case K::TutorialNeedMoreCus:

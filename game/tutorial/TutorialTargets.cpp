@@ -5,6 +5,7 @@
 
 #include "core/events/SharedEnums.h"
 #include "core/state/GameSetting.h"
+#include "effects/ItemCoinTipDW.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -143,6 +144,12 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
     switch (posTarget) {
         case PosTarget::modeTopBar: return top && At(top->IconTypeLevel.get(), out);
         case PosTarget::typeTopBar: return top && At(top->iconCoins.get(), out);
+        case PosTarget::coditionTopbar: return top && At(top->iconFinish.get(), out);
+        case PosTarget::comboMax: return top && top->ClockCombo && At(top->ClockCombo->transform()->parent()->gameObject(), out);
+        case PosTarget::coinTips:
+            for (ItemCoinTipDW* tip : engine::FindObjectsOfType<ItemCoinTipDW>())
+                if (At(tip->gameObject(), out)) return true;
+            return false;
         case PosTarget::timeWait: return BarAt(1, out);
         case PosTarget::timeWait2: return BarAt(2, out);
         case PosTarget::timeWait3: return BarAt(3, out);

@@ -1,7 +1,8 @@
-// The idle hint hand of the first restaurant: when it shows, and what takes it away.
+// The idle hint hand of the first two restaurants: when it shows, where it points and what takes it away.
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
+#include "level/kitchen/ItemClickBase.h"
 #include "level/play/BarClick.h"
 #include "level/play/GameManage.h"
 #include "support/LevelBot.h"
@@ -61,6 +62,37 @@ TEST_F(IdleHint, NoCountWhileNoSeatIsTaken) {
     RunFor(1.0);
     ASSERT_FALSE(SeatTaken()) << "no customer has sat down within the first second";
     EXPECT_EQ(hint->timeShowAT, AutoTutorial::IdleSeconds);
+}
+
+// In restaurant 2's kitchen, with nothing cooked and nothing stored, the hand sends the player to
+// the start of the ordered food's chain: the egg station, the flour station or the yogurt machine.
+class IdleHintRestaurant2 : public testsupport::LevelTest {};
+
+TEST_F(IdleHintRestaurant2, PointsAtTheStartOfTheOrderedFoodsChain) {
+    testsupport::PassTutorials();
+    ASSERT_TRUE(StartLevel(1, 11, 1));
+    AutoTutorial* hint = AutoTutorial::Instance();
+    ASSERT_NE(hint, nullptr);
+    auto seatTaken = [] {
+        for (const auto& bar : GameManage::Instance()->lstBar)
+            if (bar && bar->ObjCustomerCurrent) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(seatTaken, 20));
+    ASSERT_TRUE(RunUntil([&] { return hint->hand.get() != nullptr; }, 10)) << "no hint for food " << hint->idFood;
+    const int food = hint->idFood;
+    int station = -1;
+    if (food >= 2 && food <= 5) station = 7;
+    else if (food >= 6 && food <= 9) station = 10;
+    else if (food == 10) station = 13;
+    else if (food == 1) station = 0;
+    ASSERT_GE(station, 0) << "restaurant 2 has no food " << food;
+    ItemClickBase* expected = GameManage::Instance()->LstItemClick[static_cast<size_t>(station)].get();
+    ASSERT_NE(expected, nullptr);
+    bool under = false;
+    for (engine::Transform* t = hint->hand->transform()->parent(); t && !under; t = t->parent()) under = t == expected->transform();
+    EXPECT_TRUE(under) << "food " << food << ": the hand is not on station " << station;
+    EXPECT_EQ(hint->itemclick.get(), expected);
 }
 
 }  // namespace

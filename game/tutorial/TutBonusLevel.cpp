@@ -1,0 +1,28 @@
+#include "tutorial/TutBonusLevel.h"
+
+#include "core/events/EventDispatcher.h"
+#include "core/ui/AudioManage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "map/LevelScreen.h"
+#include "map/UIMapHandle.h"
+
+REGISTER_COMPONENT(TutBonusLevel);
+
+void TutBonusLevel::Awake() {
+    auto* close = Require<engine::Button>("Main/BtnClose");
+    if (bindingFailed()) return;
+    close->onClick.AddListener([self = engine::Handle<TutBonusLevel>(this)] {
+        if (self) self->ClickBtnClose();
+    });
+}
+
+void TutBonusLevel::OnEnable() { Instance = engine::Handle<TutBonusLevel>(this); }
+
+void TutBonusLevel::ClickBtnClose() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    Hide();
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) screen->ShowContent();
+}
