@@ -159,25 +159,30 @@ void EffectController::EnsurePool() {
     FillIfReady();
 }
 
-void EffectController::RunEffect(engine::RectTransform* posShow, const std::string& name, std::function<void()> action,
-                                 bool Destroy) {
-    if (!posShow) return;
+void EffectController::PlayPooled(const std::string& name, bool world, engine::Vec3 at, std::function<void()> action,
+                                  bool destroy) {
     EnsurePool();
-    const engine::Vec3 at = posShow->position();
     bool matched = false;
     for (const auto& pooled : EffectPool) {
         if (!pooled || pooled->name() != name) continue;
         matched = true;
-        pooled->transform()->SetPosition(at);
+        if (world) pooled->transform()->SetPosition(at);
+        else pooled->transform()->SetLocalPosition(at);
         pooled->SetActive(true);
         if (!Playing(pooled.get())) {
             PlayParticles(pooled.get());
             continue;
         }
-        engine::GameObject* copy = CopyOf(pooled.get(), true, at);
-        if (copy && Destroy) DestroyEffect(copy, Lifetime(copy));
+        engine::GameObject* copy = CopyOf(pooled.get(), world, at);
+        if (copy && destroy) DestroyEffect(copy, Lifetime(copy));
     }
     if (matched && action) action();
+}
+
+void EffectController::RunEffect(engine::RectTransform* posShow, const std::string& name, std::function<void()> action,
+                                 bool Destroy) {
+    if (!posShow) return;
+    PlayPooled(name, true, posShow->position(), std::move(action), Destroy);
 }
 
 void EffectController::RunEffectTransForm(engine::Vec2 posShow, const std::string& name, std::function<void()> action,
@@ -198,22 +203,7 @@ void EffectController::RunEffectTransForm(engine::Vec2 posShow, const std::strin
 
 void EffectController::RunEffectRectTransForm(float posShowX, float posShowY, const std::string& name,
                                               std::function<void()> action, bool isDestroy) {
-    EnsurePool();
-    const engine::Vec3 at{posShowX, posShowY, 0};
-    bool matched = false;
-    for (const auto& pooled : EffectPool) {
-        if (!pooled || pooled->name() != name) continue;
-        matched = true;
-        pooled->transform()->SetLocalPosition(at);
-        pooled->SetActive(true);
-        if (!Playing(pooled.get())) {
-            PlayParticles(pooled.get());
-            continue;
-        }
-        engine::GameObject* copy = CopyOf(pooled.get(), false, at);
-        if (copy && isDestroy) DestroyEffect(copy, Lifetime(copy));
-    }
-    if (matched && action) action();
+    PlayPooled(name, false, {posShowX, posShowY, 0}, std::move(action), isDestroy);
 }
 
 engine::GameObject* EffectController::GetObjectInited(const std::string& name) {

@@ -115,6 +115,8 @@ private:
     void ClearPool();
     void FillIfReady();
     void EnsurePool();
+    // Plays each pooled effect named `name` at `at` (world or layer-local); a playing one plays a copy.
+    void PlayPooled(const std::string& name, bool world, engine::Vec3 at, std::function<void()> action, bool destroy);
     engine::GameObject* CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at);
     engine::Routine RemoveAfter(engine::Handle<engine::GameObject> obj, float time);
 
