@@ -43,9 +43,10 @@ std::string TemplateName(const std::string& path) {
 }  // namespace
 
 bool EffectController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"Datas", "ObjectFly"}, error)) return false;
+    if (!engine::CheckKnownKeys(props, {"Datas", "ObjectFly", "coinProp", "gemProp"}, error)) return false;
     return engine::ReadProp(props, "Datas", EffectDatas.Datas, error) &&
-           engine::ReadProp(props, "ObjectFly", EffectDatas.ObjectFly, error);
+           engine::ReadProp(props, "ObjectFly", EffectDatas.ObjectFly, error) &&
+           engine::ReadProp(props, "coinProp", coinProp, error) && engine::ReadProp(props, "gemProp", gemProp, error);
 }
 
 void EffectController::Awake() {
@@ -239,7 +240,13 @@ engine::Routine EffectController::RemoveAfter(engine::Handle<engine::GameObject>
 void EffectController::MoveFood(engine::GameObject* obj, float startX, float startY, float endX, float endY,
                                 float radius, float duration, std::function<void()> arrived, bool destroy) {
     (void)radius;  // the arc's radius is always the start-end distance
+    Arc(obj, {startX, startY}, {endX, endY}, duration, std::move(arrived), destroy);
+}
+
+void EffectController::Arc(engine::GameObject* obj, engine::Vec2 start, engine::Vec2 end, float duration,
+                           std::function<void()> arrived, bool destroy) {
     if (!obj) return;
+    const float startX = start.x, startY = start.y, endX = end.x, endY = end.y;
     Flight f;
     f.obj = engine::Handle<engine::GameObject>(obj);
     f.start = {startX, startY};
