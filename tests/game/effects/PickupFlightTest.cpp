@@ -9,6 +9,7 @@
 #include "effects/DishesEffect.h"
 #include "effects/FoodEffect.h"
 #include "effects/LikeEffect.h"
+#include "effects/StarEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
@@ -212,3 +213,37 @@ TEST_F(PickupFlight, ARewardIconFliesOnRealTimeAndGoesBackToItsPlace) {
     EXPECT_FLOAT_EQ(icon->transform()->localPosition().y, 60.f);
     engine::Time::timeScale = 1.f;
 }
+
+namespace {
+
+struct StarCase {
+    engine::Vec3 target;
+    float swing;  // the star's local x a quarter of the way
+};
+class StarFlight : public PickupFlight, public ::testing::WithParamInterface<StarCase> {};
+
+}  // namespace
+
+// The star's parent travels to the counter while the star swings away from the counter's side
+// and back; both arrive together and the counter pulses.
+TEST_P(StarFlight, SwingsOutAndBackAndPulsesTheCounter) {
+    const StarCase& c = GetParam();
+    coinIcon->transform()->SetPosition(c.target);
+    engine::GameObject* carrier = Object("Stars", canvas, true);
+    carrier->transform()->SetPosition({400, 200, 0});
+    engine::GameObject* starObject = Object("Star", carrier, true);
+    auto* star = starObject->AddComponent<StarEffect>();
+    star->target = engine::Handle<engine::GameObject>(coinIcon);
+    star->time = 1.f;
+    RunFor(0.25);
+    EXPECT_NEAR(starObject->transform()->localPosition().x, c.swing, 5.f);
+    RunFor(0.8);
+    EXPECT_FALSE(starObject->activeSelf());
+    EXPECT_NEAR(carrier->transform()->position().x, c.target.x, 0.5f);
+    EXPECT_NEAR(starObject->transform()->localPosition().x, 0.f, 0.5f);
+    EXPECT_NEAR(CoinIconPeak(0.5), 1.5f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, StarFlight,
+                         ::testing::Values(StarCase{{900, 500, 0}, -230.f}, StarCase{{100, 500, 0}, 200.f},
+                                           StarCase{{400, 600, 0}, 200.f}));
