@@ -141,7 +141,7 @@ void EffectController::InitObjectFly() {
     }
 }
 
-engine::GameObject* EffectController::CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at) {
+engine::GameObject* EffectController::CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at, bool play) {
     engine::Transform* under = Layer();
     engine::GameObject* copy = engine::Instantiate(pooled, under ? under : pooled->transform()->parent());
     if (!copy) return nullptr;
@@ -149,7 +149,7 @@ engine::GameObject* EffectController::CopyOf(engine::GameObject* pooled, bool wo
     if (world) copy->transform()->SetPosition(at);
     else copy->transform()->SetLocalPosition(at);
     copy->SetActive(true);
-    PlayParticles(copy);
+    if (play) PlayParticles(copy);
     return copy;
 }
 

@@ -155,7 +155,8 @@ private:
     void EnsurePool();
     // Plays each pooled effect named `name` at `at` (world or layer-local); a playing one plays a copy.
     void PlayPooled(const std::string& name, bool world, engine::Vec3 at, std::function<void()> action, bool destroy);
-    engine::GameObject* CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at);
+    // An active copy of a pooled object under the effect layer, at `at`, its particles playing when `play`.
+    engine::GameObject* CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at, bool play = true);
     engine::Routine RemoveAfter(engine::Handle<engine::GameObject> obj, float time);
     void Arc(engine::GameObject* obj, engine::Vec2 start, engine::Vec2 end, float duration,
              std::function<void()> arrived, bool destroy);

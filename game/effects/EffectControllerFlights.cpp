@@ -130,12 +130,8 @@ engine::Routine EffectController::TrailRoutine(std::string name, Vec2 posBegin, 
     const Vec3 at{posBegin.x, posBegin.y, 0.f};
     for (float opacity : Opacity) {
         for (const auto& pooled : Pooled(name)) {
-            engine::Transform* under = Layer();
-            GameObject* copy = engine::Instantiate(pooled.get(), under ? under : pooled->transform()->parent());
+            GameObject* copy = CopyOf(pooled.get(), true, at, false);
             if (!copy) continue;
-            copy->SetName(pooled->name() + "(Clone)");
-            copy->transform()->SetPosition(at);
-            copy->SetActive(true);
             StartRoutine(Parabola(Handle<GameObject>(copy), posBegin, posEnd, speed, doCong, action, true));
             const float from = name == "CoinFly(Clone)" ? 1.f : 0.7f;
             copy->transform()->SetLocalScale({from, from, 0.f});
@@ -156,11 +152,8 @@ void EffectController::MoveObjectParabol(const std::string& name, Vec2 posBegin,
         pooled->transform()->SetPosition(at);
         GameObject* flown = pooled.get();
         if (pooled->activeSelf()) {
-            engine::Transform* under = Layer();
-            flown = engine::Instantiate(pooled.get(), under ? under : pooled->transform()->parent());
+            flown = CopyOf(pooled.get(), true, at, false);
             if (!flown) continue;
-            flown->SetName(pooled->name() + "(Clone)");
-            flown->transform()->SetPosition(at);
         }
         flown->SetActive(true);
         StartRoutine(Parabola(Handle<GameObject>(flown), posBegin, posEnd, Speed, doCong, action, DisableObject));
@@ -251,13 +244,8 @@ void EffectController::MoveEffectDuration(const std::string& name, Vec2 posBegin
     const Vec3 at{posBegin.x, posBegin.y, 0.f};
     for (const auto& pooled : Pooled(name)) {
         pooled->transform()->SetPosition(at);
-        engine::Transform* under = Layer();
-        GameObject* copy = engine::Instantiate(pooled.get(), under ? under : pooled->transform()->parent());
+        GameObject* copy = CopyOf(pooled.get(), true, at);
         if (!copy) continue;
-        copy->SetName(pooled->name() + "(Clone)");
-        copy->transform()->SetPosition(at);
-        copy->SetActive(true);
-        if (auto* particles = copy->GetComponent<engine::ParticleSystem>()) particles->Play();
         if (copy->transform()->childCount() >= 2) {
             for (int i = 0; i < 2; ++i) {
                 GameObject* child = copy->transform()->GetChild(i)->gameObject();

@@ -1,6 +1,6 @@
 #include "effects/PressFeedback.h"
 
-#include <initializer_list>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -29,7 +29,7 @@ struct Step {
 };
 
 // Scale steps one after the other on real time; returns the first, as the components keep it.
-engine::Tween Steps(engine::Transform* t, std::initializer_list<Step> steps) {
+engine::Tween Steps(engine::Transform* t, const std::vector<Step>& steps) {
     engine::Sequence sequence = engine::Tweens::NewSequence();
     engine::Tween first;
     for (const Step& step : steps) {
@@ -39,6 +39,13 @@ engine::Tween Steps(engine::Transform* t, std::initializer_list<Step> steps) {
     }
     sequence.SetUpdate(true).SetTarget(t);
     return first;
+}
+
+// After `before`, back to full size in 0.15 s and a small wobble of `wobble` seconds a step.
+std::vector<Step> SpringBack(std::vector<Step> before, float wobble) {
+    before.push_back({{1.f, 1.f, 0.f}, 0.15f});
+    for (float size : {1.01f, 0.98f, 1.01f, 0.98f, 1.f}) before.push_back({{size, size, 1.f}, wobble});
+    return before;
 }
 
 // The trigger entry of a component that reacts to one pointer event kind.
@@ -63,25 +70,12 @@ engine::Handle<engine::EventTrigger> Listen(T* self, engine::EventTriggerType ki
 void UIButtonClickHandle::Start() { eventTrigger = Listen(this, engine::EventTriggerType::PointerDown); }
 
 void UIButtonClickHandle::OnPlayEffect(engine::PointerEventData&) {
-    tween = Steps(transform(), {{{0.7f, 0.7f, 0.f}, 0.15f},
-                                {{1.f, 1.f, 0.f}, 0.15f},
-                                {{1.01f, 1.01f, 1.f}, 0.03f},
-                                {{0.98f, 0.98f, 1.f}, 0.03f},
-                                {{1.01f, 1.01f, 1.f}, 0.03f},
-                                {{0.98f, 0.98f, 1.f}, 0.03f},
-                                {{1.f, 1.f, 1.f}, 0.03f}});
+    tween = Steps(transform(), SpringBack({{{0.7f, 0.7f, 0.f}, 0.15f}}, 0.03f));
 }
 
 void UIButtonHandle::OnPointerDown(engine::PointerEventData&) { Steps(transform(), {{{0.7f, 0.7f, 0.f}, 0.2f}}); }
 
-void UIButtonHandle::OnPointerUp(engine::PointerEventData&) {
-    Steps(transform(), {{{1.f, 1.f, 0.f}, 0.15f},
-                        {{1.01f, 1.01f, 1.f}, 0.04f},
-                        {{0.98f, 0.98f, 1.f}, 0.04f},
-                        {{1.01f, 1.01f, 1.f}, 0.04f},
-                        {{0.98f, 0.98f, 1.f}, 0.04f},
-                        {{1.f, 1.f, 1.f}, 0.04f}});
-}
+void UIButtonHandle::OnPointerUp(engine::PointerEventData&) { Steps(transform(), SpringBack({}, 0.04f)); }
 
 void UIButtonHandle::ScaleButton(engine::PointerEventData&) { Steps(transform(), {{{0.92f, 0.92f, 0.92f}, 0.3f}}); }
 

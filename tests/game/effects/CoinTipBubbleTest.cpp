@@ -10,21 +10,17 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Canvas.h"
-#include "support/EngineTest.h"
+#include "support/EffectCanvasTest.h"
 #include "tutorial/TutorialManage.h"
 
 namespace {
 
 // The level's tip object on a canvas, as the level's controller builds it.
-class CoinTipBubble : public testsupport::EngineTest {
+class CoinTipBubble : public testsupport::EffectCanvasTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
+        EffectCanvasTest::SetUp();
         data = Make<DataManager>("DataManager");
-        canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
     }
     ItemCoinTipDW* Tip() {
         engine::GameObject* tip = engine::Prefabs::Instantiate("Prefabs/Boot/CoinTipsDW", canvas->transform());
@@ -34,7 +30,6 @@ protected:
     static float Alpha(ItemCoinTipDW* tip) { return tip->bupbble->GetComponent<engine::CanvasGroup>()->alpha; }
 
     DataManager* data = nullptr;
-    engine::GameObject* canvas = nullptr;
 };
 
 struct TipCase {

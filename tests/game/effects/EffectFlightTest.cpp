@@ -12,19 +12,15 @@
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/ui/Canvas.h"
-#include "support/EngineTest.h"
+#include "support/EffectCanvasTest.h"
 
 namespace {
 
 // The persistent effect player over a scene with its effect layer.
-class EffectFlight : public testsupport::EngineTest {
+class EffectFlight : public testsupport::EffectCanvasTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
+        EffectCanvasTest::SetUp();
         layer = Object("ParentEffect", canvas, true);
         controller = Make<EffectController>("EffectController");
         controller->EffectDatas = {{"Effects/EffectPointV3"}, {"Effects/CoinFly", "Effects/GemFly"}};
@@ -39,7 +35,6 @@ protected:
     }
 
     EffectController* controller = nullptr;
-    engine::GameObject* canvas = nullptr;
     engine::GameObject* layer = nullptr;
 };
 

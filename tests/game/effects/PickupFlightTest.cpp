@@ -17,19 +17,15 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/ui/Canvas.h"
 #include "level/flow/TopBar.h"
-#include "support/EngineTest.h"
+#include "support/EffectCanvasTest.h"
 
 namespace {
 
 // A level canvas with its top bar, its coin icon and a named path of three points ending on it.
-class PickupFlight : public testsupport::EngineTest {
+class PickupFlight : public testsupport::EffectCanvasTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
+        EffectCanvasTest::SetUp();
         engine::GameObject* barObject = Object("TopBar", canvas, true);
         bar = barObject->AddComponent<TopBar>();
         coinIcon = Object("IconCoins", barObject, true);
@@ -52,7 +48,6 @@ protected:
         return most;
     }
 
-    engine::GameObject* canvas = nullptr;
     TopBar* bar = nullptr;
     engine::GameObject* coinIcon = nullptr;
 };

@@ -17,21 +17,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/EngineTest.h"
+#include "support/EffectCanvasTest.h"
 
 namespace {
 
-class SmallEffects : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-    }
-    engine::GameObject* canvas = nullptr;
-};
+using SmallEffects = testsupport::EffectCanvasTest;
 
 struct ComboCase {
     int world;
