@@ -2,6 +2,7 @@
 
 #include "core/state/GameSetting.h"
 #include "effects/ClockEffect.h"
+#include "effects/FoodEffects.h"
 #include "effects/HandEffect.h"
 #include "effects/ItemClickEffect.h"
 #include "engine/core/GameObject.h"
@@ -172,3 +173,23 @@ TEST_P(DishSquash, OnlyTheFirstNineRestaurantsSquashATappedDish) {
 INSTANTIATE_TEST_SUITE_P(Restaurants, DishSquash,
                          ::testing::Values(SquashCase{1, true}, SquashCase{9, true}, SquashCase{10, false},
                                            SquashCase{0, false}));
+
+TEST_F(KitchenFeedback, AFoodIconHopsIntoTheBubbleAtHalfSizeAndGoes) {
+    engine::GameObject* icon = Object("Donut");
+    auto* food = icon->AddComponent<FoodEffectDonut>();
+    engine::Handle<engine::GameObject> held(icon);
+    food->MoveToBubble({3.f, 2.f, 0.f});
+    float lift = 0.f;  // above the straight line from the start to the bubble
+    for (int i = 0; i < 15 && held; ++i) {
+        Frame();
+        if (!held) break;
+        const engine::Vec3 p = icon->transform()->position();
+        lift = std::max(lift, p.y - p.x * 2.f / 3.f);
+        if (i == 8) {
+            EXPECT_LT(icon->transform()->localScale().x, 0.8f);
+        }
+    }
+    EXPECT_NEAR(lift, 0.5f, 0.06f);
+    RunFor(0.2);
+    EXPECT_FALSE(held);
+}
