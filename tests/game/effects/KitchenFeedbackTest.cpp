@@ -2,7 +2,7 @@
 
 #include "core/state/GameSetting.h"
 #include "effects/ClockEffect.h"
-#include "effects/FoodEffects.h"
+#include "effects/KitchenFoodEffects.h"
 #include "effects/HandEffect.h"
 #include "effects/ItemClickEffect.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "effects/FoodEffects.h"
+#include "effects/KitchenFoodEffects.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
