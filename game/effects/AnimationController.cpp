@@ -316,31 +316,37 @@ void MoveControl::Move_ZoomIn(const std::string& sprite, engine::Vec2 size, Vec3
         std::move(onComplete));
 }
 
-void MoveControl::Move_Disappear(const std::string& sprite, engine::Vec2 size, Vec3 start,
-                                 std::function<void()> onComplete) {
+void MoveControl::AppearThen(const std::string& sprite, engine::Vec2 size, Vec3 start,
+                             std::function<void(MoveControl&, engine::GameObject*)> then,
+                             std::function<void()> onComplete) {
     engine::GameObject* item = Spawn(sprite, size, start);
     engine::Handle<MoveControl> self(this);
     engine::Handle<engine::GameObject> held(item);
     Appear(
         item,
-        [self, held, onComplete] {
-            if (self && Alive(held)) self->Enqueue(held.get());
-            if (onComplete) onComplete();
+        [self, held, then = std::move(then), onComplete] {
+            if (self && Alive(held)) then(*self, held.get());
+            else if (onComplete) onComplete();
         },
         {}, false, 0.f);
 }
 
-void MoveControl::Move_Fade(const std::string& sprite, engine::Vec2 size, Vec3 start, std::function<void()> onComplete) {
-    engine::GameObject* item = Spawn(sprite, size, start);
-    engine::Handle<MoveControl> self(this);
-    engine::Handle<engine::GameObject> held(item);
-    Appear(
-        item,
-        [self, held, onComplete] {
-            if (self && Alive(held)) self->Move_FadeNoSpawn(held.get(), onComplete);
-            else if (onComplete) onComplete();
+void MoveControl::Move_Disappear(const std::string& sprite, engine::Vec2 size, Vec3 start,
+                                 std::function<void()> onComplete) {
+    AppearThen(
+        sprite, size, start,
+        [onComplete](MoveControl& mc, engine::GameObject* item) {
+            mc.Enqueue(item);
+            if (onComplete) onComplete();
         },
-        {}, false, 0.f);
+        onComplete);
+}
+
+void MoveControl::Move_Fade(const std::string& sprite, engine::Vec2 size, Vec3 start, std::function<void()> onComplete) {
+    AppearThen(
+        sprite, size, start,
+        [onComplete](MoveControl& mc, engine::GameObject* item) { mc.Move_FadeNoSpawn(item, onComplete); },
+        onComplete);
 }
 
 void MoveControl::Move_FlyUp(const std::string& sprite, engine::Vec2 size, Vec3 start,
@@ -415,34 +421,43 @@ std::function<void(MoveControl&, const std::shared_ptr<MoveControl::Flight>&)> S
 
 }  // namespace
 
-void MoveControl::Move_MultiBezier_Expand(const std::string& sprite, engine::Vec2 size, Colors color, Vec3 start,
-                                          Vec3 target, std::function<void()> onComplete) {
+std::shared_ptr<MoveControl::Flight> MoveControl::NewFlight(int num, Vec3 target, std::function<void()> onComplete,
+                                                            FlyPhase fly) {
     auto flight = std::make_shared<Flight>();
-    flight->num = 6;
+    flight->num = num;
     flight->target = target;
     flight->onComplete = std::move(onComplete);
-    flight->fly = Staggered(color, 0.5f, 1.f);
+    flight->fly = std::move(fly);
+    return flight;
+}
+
+void MoveControl::Launch(const std::shared_ptr<Flight>& flight, const std::string& sprite, engine::Vec2 size,
+                         Vec3 start, float radius, bool expand, float stagger) {
     for (int i = 0; i < flight->num; ++i) {
-        engine::GameObject* item = Spawn(sprite, size, start);
-        flight->items.emplace_back(item);
-        Gather(flight, item, flight->delay, true, start + DiscPoint(1.f));
-        flight->delay += GetTime();
+        engine::GameObject* item = nullptr;
+        if (expand) {
+            item = Spawn(sprite, size, start);
+            flight->items.emplace_back(item);
+            Gather(flight, item, flight->delay, true, start + DiscPoint(radius));
+        } else {
+            item = Spawn(sprite, size, start + DiscPoint(radius));
+            flight->items.emplace_back(item);
+            Gather(flight, item, flight->delay, false, {});
+        }
+        flight->delay += GetTime() / stagger;
     }
+}
+
+void MoveControl::Move_MultiBezier_Expand(const std::string& sprite, engine::Vec2 size, Colors color, Vec3 start,
+                                          Vec3 target, std::function<void()> onComplete) {
+    Launch(NewFlight(6, target, std::move(onComplete), Staggered(color, 0.5f, 1.f)), sprite, size, start, 1.f, true,
+           1.f);
 }
 
 void MoveControl::Move_MultiBezier_Appear(const std::string& sprite, engine::Vec2 size, Colors color, Vec3 start,
                                           Vec3 target, std::function<void()> onComplete) {
-    auto flight = std::make_shared<Flight>();
-    flight->num = 6;
-    flight->target = target;
-    flight->onComplete = std::move(onComplete);
-    flight->fly = Staggered(color, 0.25f, 1.f);
-    for (int i = 0; i < flight->num; ++i) {
-        engine::GameObject* item = Spawn(sprite, size, start + DiscPoint(1.f));
-        flight->items.emplace_back(item);
-        Gather(flight, item, flight->delay, false, {});
-        flight->delay += GetTime();
-    }
+    Launch(NewFlight(6, target, std::move(onComplete), Staggered(color, 0.25f, 1.f)), sprite, size, start, 1.f, false,
+           1.f);
 }
 
 void MoveControl::Move_MultiBezier_Numerous(const std::string& sprite, engine::Vec2 size, Colors color, Vec3 start,
@@ -454,26 +469,13 @@ void MoveControl::Move_MultiBezier_Numerous(const std::string& sprite, engine::V
     }
     const int num = std::min(value, MaxItems);
     const float spread = static_cast<float>(num) / 6.f;
-    auto flight = std::make_shared<Flight>();
-    flight->num = num;
-    flight->target = target;
-    flight->onComplete = std::move(onComplete);
-    flight->fly = Staggered(color, 0.5f, spread);
-    for (int i = 0; i < num; ++i) {
-        engine::GameObject* item = Spawn(sprite, size, start + DiscPoint(1.f));
-        flight->items.emplace_back(item);
-        Gather(flight, item, flight->delay, false, {});
-        flight->delay += GetTime() / spread;
-    }
+    Launch(NewFlight(num, target, std::move(onComplete), Staggered(color, 0.5f, spread)), sprite, size, start, 1.f,
+           false, spread);
 }
 
 void MoveControl::Move_MultiBezier_Double(const std::string& sprite, engine::Vec2 size, Colors color, Vec3 start,
                                           Vec3 target, std::function<void()> onComplete) {
-    auto flight = std::make_shared<Flight>();
-    flight->num = 6;
-    flight->target = target;
-    flight->onComplete = std::move(onComplete);
-    flight->fly = [color](MoveControl& mc, const std::shared_ptr<Flight>& f) {
+    auto fly = [color](MoveControl& mc, const std::shared_ptr<Flight>& f) {
         TrailAll(mc, f->items, color);
         auto from = [&](size_t i) {
             return i < f->items.size() && Alive(f->items[i]) ? f->items[i]->transform()->position() : f->target;
@@ -492,12 +494,7 @@ void MoveControl::Move_MultiBezier_Double(const std::string& sprite, engine::Vec
             else arrived();
         }
     };
-    for (int i = 0; i < flight->num; ++i) {
-        engine::GameObject* item = Spawn(sprite, size, start + DiscPoint(0.5f));
-        flight->items.emplace_back(item);
-        Gather(flight, item, flight->delay, false, {});
-        flight->delay += GetTime();
-    }
+    Launch(NewFlight(6, target, std::move(onComplete), fly), sprite, size, start, 0.5f, false, 1.f);
 }
 
 void MoveControl::OnDestroy() {

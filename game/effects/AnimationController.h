@@ -91,6 +91,15 @@ public:
     void Arrived(const std::shared_ptr<Flight>& flight);
 
 private:
+    using FlyPhase = std::function<void(MoveControl&, const std::shared_ptr<Flight>&)>;
+    static std::shared_ptr<Flight> NewFlight(int num, engine::Vec3 target, std::function<void()> onComplete, FlyPhase fly);
+    // Spawns the flight's items around `start` within `radius` world units, spreading them out from
+    // `start` when `expand`, each `GetTime() / stagger` after the one before.
+    void Launch(const std::shared_ptr<Flight>& flight, const std::string& sprite, engine::Vec2 size, engine::Vec3 start,
+                float radius, bool expand, float stagger);
+    // Spawns one item, pops it in and hands it to `then`; `onComplete` runs instead when it is gone.
+    void AppearThen(const std::string& sprite, engine::Vec2 size, engine::Vec3 start,
+                    std::function<void(MoveControl&, engine::GameObject*)> then, std::function<void()> onComplete);
     void Gather(const std::shared_ptr<Flight>& flight, engine::GameObject* item, float delay, bool expand,
                 engine::Vec3 spreadTo);
     void GatherDone(const std::shared_ptr<Flight>& flight);

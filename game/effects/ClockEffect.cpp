@@ -1,40 +1,37 @@
 #include "effects/ClockEffect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 REGISTER_COMPONENT(ClockEffect);
 
-void ClockEffect::OnPlayEffect1() {
-    StopEffect();
-    engine::Transform* t = transform();
-    t->SetLocalScale({0, 0, 0});
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, 0.85f, 0.1f))
-        .Append(engine::Tweens::Scale(t, 0.8f, 0.1f))
-        .SetTarget(t);
+namespace {
+
+// Linear scale steps of the clock, one after the other; a pop does not cancel one still running.
+engine::Sequence Steps(engine::Transform* t, std::initializer_list<std::pair<float, float>> steps) {
+    engine::Sequence sequence = engine::Tweens::NewSequence();
+    for (auto [scale, seconds] : steps) sequence.Append(engine::Tweens::Scale(t, scale, seconds).SetEase(engine::Ease::Linear));
+    sequence.SetTarget(t);
+    return sequence;
 }
 
-void ClockEffect::OnPlayEffect2() {
-    StopEffect();
-    engine::Transform* t = transform();
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, 0.1f, 0.08f))
-        .Append(engine::Tweens::Scale(t, 0.85f, 0.15f))
-        .Append(engine::Tweens::Scale(t, 0.8f, 0.15f))
-        .SetTarget(t);
+}  // namespace
+
+void ClockEffect::OnPlayEffect1() {
+    transform()->SetLocalScale({0, 0, 0});
+    Steps(transform(), {{0.85f, 0.1f}, {0.8f, 0.1f}});
 }
+
+void ClockEffect::OnPlayEffect2() { Steps(transform(), {{0.1f, 0.08f}, {0.85f, 0.15f}, {0.8f, 0.15f}}); }
 
 void ClockEffect::OnPlayEffect3() {
-    StopEffect();
-    engine::Transform* t = transform();
     warning_ = true;
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, 0.85f, 0.1f))
-        .Append(engine::Tweens::Scale(t, 0.75f, 0.1f))
-        .SetLoops(-1)
-        .SetTarget(t);
+    engine::Handle<ClockEffect> self(this);
+    Steps(transform(), {{0.85f, 0.1f}, {0.75f, 0.1f}}).AppendCallback([self] {
+        if (self && self->warning_ && self->gameObject()->activeInHierarchy()) self->OnPlayEffect3();
+    });
 }
 
 void ClockEffect::StopEffect() {

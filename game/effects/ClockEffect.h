@@ -9,7 +9,7 @@ public:
 
     void OnPlayEffect1();  // start: from 0 to 0.85, then 0.8
     void OnPlayEffect2();  // done: 0.1, 0.85, then 0.8
-    void OnPlayEffect3();  // burn warning: 0.85 and 0.75, over and over
+    void OnPlayEffect3();  // burn warning: 0.85 and 0.75, again while the icon is shown
     void StopEffect();
     bool isWarning() const { return warning_; }
 

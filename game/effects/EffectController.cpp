@@ -43,9 +43,10 @@ std::string TemplateName(const std::string& path) {
 }  // namespace
 
 bool EffectController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"Datas", "ObjectFly"}, error)) return false;
+    if (!engine::CheckKnownKeys(props, {"Datas", "ObjectFly", "coinProp", "gemProp"}, error)) return false;
     return engine::ReadProp(props, "Datas", EffectDatas.Datas, error) &&
-           engine::ReadProp(props, "ObjectFly", EffectDatas.ObjectFly, error);
+           engine::ReadProp(props, "ObjectFly", EffectDatas.ObjectFly, error) &&
+           engine::ReadProp(props, "coinProp", coinProp, error) && engine::ReadProp(props, "gemProp", gemProp, error);
 }
 
 void EffectController::Awake() {
@@ -140,7 +141,7 @@ void EffectController::InitObjectFly() {
     }
 }
 
-engine::GameObject* EffectController::CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at) {
+engine::GameObject* EffectController::CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at, bool play) {
     engine::Transform* under = Layer();
     engine::GameObject* copy = engine::Instantiate(pooled, under ? under : pooled->transform()->parent());
     if (!copy) return nullptr;
@@ -148,7 +149,7 @@ engine::GameObject* EffectController::CopyOf(engine::GameObject* pooled, bool wo
     if (world) copy->transform()->SetPosition(at);
     else copy->transform()->SetLocalPosition(at);
     copy->SetActive(true);
-    PlayParticles(copy);
+    if (play) PlayParticles(copy);
     return copy;
 }
 
@@ -159,25 +160,30 @@ void EffectController::EnsurePool() {
     FillIfReady();
 }
 
-void EffectController::RunEffect(engine::RectTransform* posShow, const std::string& name, std::function<void()> action,
-                                 bool Destroy) {
-    if (!posShow) return;
+void EffectController::PlayPooled(const std::string& name, bool world, engine::Vec3 at, std::function<void()> action,
+                                  bool destroy) {
     EnsurePool();
-    const engine::Vec3 at = posShow->position();
     bool matched = false;
     for (const auto& pooled : EffectPool) {
         if (!pooled || pooled->name() != name) continue;
         matched = true;
-        pooled->transform()->SetPosition(at);
+        if (world) pooled->transform()->SetPosition(at);
+        else pooled->transform()->SetLocalPosition(at);
         pooled->SetActive(true);
         if (!Playing(pooled.get())) {
             PlayParticles(pooled.get());
             continue;
         }
-        engine::GameObject* copy = CopyOf(pooled.get(), true, at);
-        if (copy && Destroy) DestroyEffect(copy, Lifetime(copy));
+        engine::GameObject* copy = CopyOf(pooled.get(), world, at);
+        if (copy && destroy) DestroyEffect(copy, Lifetime(copy));
     }
     if (matched && action) action();
+}
+
+void EffectController::RunEffect(engine::RectTransform* posShow, const std::string& name, std::function<void()> action,
+                                 bool Destroy) {
+    if (!posShow) return;
+    PlayPooled(name, true, posShow->position(), std::move(action), Destroy);
 }
 
 void EffectController::RunEffectTransForm(engine::Vec2 posShow, const std::string& name, std::function<void()> action,
@@ -198,22 +204,7 @@ void EffectController::RunEffectTransForm(engine::Vec2 posShow, const std::strin
 
 void EffectController::RunEffectRectTransForm(float posShowX, float posShowY, const std::string& name,
                                               std::function<void()> action, bool isDestroy) {
-    EnsurePool();
-    const engine::Vec3 at{posShowX, posShowY, 0};
-    bool matched = false;
-    for (const auto& pooled : EffectPool) {
-        if (!pooled || pooled->name() != name) continue;
-        matched = true;
-        pooled->transform()->SetLocalPosition(at);
-        pooled->SetActive(true);
-        if (!Playing(pooled.get())) {
-            PlayParticles(pooled.get());
-            continue;
-        }
-        engine::GameObject* copy = CopyOf(pooled.get(), false, at);
-        if (copy && isDestroy) DestroyEffect(copy, Lifetime(copy));
-    }
-    if (matched && action) action();
+    PlayPooled(name, false, {posShowX, posShowY, 0}, std::move(action), isDestroy);
 }
 
 engine::GameObject* EffectController::GetObjectInited(const std::string& name) {
@@ -249,7 +240,13 @@ engine::Routine EffectController::RemoveAfter(engine::Handle<engine::GameObject>
 void EffectController::MoveFood(engine::GameObject* obj, float startX, float startY, float endX, float endY,
                                 float radius, float duration, std::function<void()> arrived, bool destroy) {
     (void)radius;  // the arc's radius is always the start-end distance
+    Arc(obj, {startX, startY}, {endX, endY}, duration, std::move(arrived), destroy);
+}
+
+void EffectController::Arc(engine::GameObject* obj, engine::Vec2 start, engine::Vec2 end, float duration,
+                           std::function<void()> arrived, bool destroy) {
     if (!obj) return;
+    const float startX = start.x, startY = start.y, endX = end.x, endY = end.y;
     Flight f;
     f.obj = engine::Handle<engine::GameObject>(obj);
     f.start = {startX, startY};

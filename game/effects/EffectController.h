@@ -101,6 +101,44 @@ public:
     void MoveFood(engine::GameObject* obj, float startX, float startY, float endX, float endY, float radius,
                   float duration, std::function<void()> arrived, bool destroy);
 
+    // Arc flight as MoveFood; on arrival calls `action` and, with `isDestroy`, removes the object
+    // `timeDelayDestroy` seconds later.
+    void MoveReward(engine::GameObject* FoodTrans, engine::Vec2 start, engine::Vec2 end, float radius, float duration,
+                    std::function<void()> action, bool isDestroy = false, float timeDelayDestroy = 0.f);
+    // Straight to `end` over `duration` (out-quad), then `action`.
+    void MoveFoodEfect(engine::GameObject* FoodTrans, engine::Vec2 start, engine::Vec2 end, float radius,
+                       float duration, std::function<void()> action, bool isDestroy = true);
+
+    // Parabola flights: `Speed` units a second along x; the curvature is the arc's height above
+    // the straight line at the horizontal middle.
+    void MoveEffectParabol(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float Speed,
+                           float direction, float duration, std::function<void()> action);
+    // Three copies, 0.1 s apart, fading by turn; `action` runs once per copy that lands.
+    void MoveObjectTrail(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float Speed,
+                         float doCong, std::function<void()> action, bool DisableObject = true, int count = 5);
+    void MoveObjectParabol(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float Speed,
+                           float doCong, std::function<void()> action, bool DisableObject = false,
+                           int indexnumber = 1);
+    void MoveObjectParabolBasic(engine::GameObject* transformMover, engine::Vec2 PosStart, engine::Vec2 end,
+                                float speed, float direction, std::function<void()> action, bool DisableObject);
+    // A looping copy shown at the start, moved in a straight line after `delayShow`.
+    void MoveEffectDotween(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float time,
+                           float delayShow, std::function<void()> action);
+    void MoveEffect(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float duration,
+                    float timeWait, std::function<void()> action);
+    void MoveEffectDoJump(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float jumpower,
+                          int numjump, float duration, float timeWait, std::function<void()> action);
+    // A tinted copy that shrinks and fades along the arc.
+    void MoveEffectDuration(const std::string& name, engine::Vec2 posBegin, engine::Vec2 posEnd, float radius,
+                            float duration, std::function<void()> action, bool isCoin = false, bool isGem = false,
+                            bool isHeart = false);
+    // Five props burst from `spawnPos` and fly to the small top bar's coin (gem) icon; `action`
+    // runs once the fifth has landed.
+    void IncreaseCoin(engine::Vec3 spawnPos, int totalGold, std::function<void()> action = nullptr);
+    void IncreaseGem(engine::Vec3 spawnPos, int totalGold, std::function<void()> action = nullptr);
+
+    std::string coinProp = "Effects/CoinProp", gemProp = "Effects/GemProp";
+
     size_t flightsInAir() const { return flights_.size(); }
 
     bool Configure(const engine::Json& props, std::string& error) override;
@@ -115,8 +153,24 @@ private:
     void ClearPool();
     void FillIfReady();
     void EnsurePool();
-    engine::GameObject* CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at);
+    // Plays each pooled effect named `name` at `at` (world or layer-local); a playing one plays a copy.
+    void PlayPooled(const std::string& name, bool world, engine::Vec3 at, std::function<void()> action, bool destroy);
+    // An active copy of a pooled object under the effect layer, at `at`, its particles playing when `play`.
+    engine::GameObject* CopyOf(engine::GameObject* pooled, bool world, engine::Vec3 at, bool play = true);
     engine::Routine RemoveAfter(engine::Handle<engine::GameObject> obj, float time);
+    void Arc(engine::GameObject* obj, engine::Vec2 start, engine::Vec2 end, float duration,
+             std::function<void()> arrived, bool destroy);
+    engine::Routine Parabola(engine::Handle<engine::GameObject> obj, engine::Vec2 start, engine::Vec2 end, float speed,
+                             float doCong, std::function<void()> action, bool disable);
+    engine::Routine TrailRoutine(std::string name, engine::Vec2 posBegin, engine::Vec2 posEnd, float speed, float doCong,
+                                 std::function<void()> action);
+    engine::Routine DotweenRoutine(std::string name, engine::Vec2 posBegin, engine::Vec2 posEnd, float time,
+                                   float delayShow, std::function<void()> action);
+    engine::Routine TravelRoutine(std::string name, engine::Vec2 posBegin, engine::Vec2 posEnd, float duration,
+                                  float timeWait, float jumpower, int numjump, std::function<void()> action);
+    engine::Routine BurstRoutine(bool gems, engine::Vec3 spawnPos, std::function<void()> action);
+    std::vector<engine::Handle<engine::GameObject>> Pooled(const std::string& name);
+    float Unit() const;
 
     struct Flight {
         engine::Handle<engine::GameObject> obj;

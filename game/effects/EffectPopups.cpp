@@ -2,6 +2,7 @@
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "effects/UIRewardHandle.h"
 #include "effects/UIWarningHandle.h"
 #include "engine/scene/Prefabs.h"
 
@@ -31,5 +32,14 @@ void OpenWarning(UIController& ui, int idType, engine::GameObject* objPopup, con
 
 const bool registeredWithArguments =
     PopupRegistry::Register<int, engine::GameObject*, const std::string&, engine::Vec3, float>("PopupWarning", OpenWarning);
+
+void OpenUpgradeReward(UIController& ui, int type) {
+    constexpr const char* path = "Prefabs/UpgradeReward";
+    engine::GameObject* popup = engine::Prefabs::Instantiate(path, ui.PopupParent());
+    if (!popup) return;
+    if (auto* reward = PopupRegistry::Component<UIRewardHandle>(popup, path, "UIRewardHandle")) reward->OnRewardUpgrade(type);
+}
+
+const bool registeredUpgradeReward = PopupRegistry::Register<int>("UpgradeReward", OpenUpgradeReward);
 
 }  // namespace

@@ -2,27 +2,40 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/tween/Tween.h"
 
 REGISTER_COMPONENT(ItemClickEffect);
 
-void ItemClickEffect::OnEnable() { baseScale_ = transform()->localScale(); }
+void ItemClickEffect::OnEnable() { _localScale = transform()->localScale(); }
 
-void ItemClickEffect::OnClick() { Punch(0.1f, 0.6f, nullptr); }
+void ItemClickEffect::OnDisable() {
+    transform()->SetLocalScale(_localScale);
+    for (engine::Tween* tween : {&tween1, &tween2, &tween3}) tween->Kill();
+}
 
-void ItemClickEffect::OnClickScaleStorage(std::function<void()> callback) { Punch(0.2f, 0.5f, std::move(callback)); }
+void ItemClickEffect::OnClick() { Bounce(tween1, 1.f, 0.6f, nullptr); }
 
-void ItemClickEffect::Punch(float fraction, float duration, std::function<void()> callback) {
-    if (!gameObject()->activeInHierarchy()) return;
+void ItemClickEffect::OnClickScale(std::function<void()> callback) { Bounce(tween2, 2.f, 0.6f, std::move(callback)); }
+
+void ItemClickEffect::OnClickScaleStorage(std::function<void()> callback) {
+    Bounce(tween2, 2.f, 0.5f, std::move(callback));
+}
+
+void ItemClickEffect::Bounce(engine::Tween& slot, float tenths, float duration, std::function<void()> callback) {
+    if (!gameObject()->activeSelf()) return;
     ++presses_;
     engine::Transform* t = transform();
+    // A tap during a bounce starts again from rest, so the object never drifts.
     engine::Tweens::Kill(t);
-    t->SetLocalScale(baseScale_);
-    const float amount = baseScale_.x * fraction;
+    engine::Tweens::Kill(gameObject());
+    t->SetLocalScale(_localScale);
+    const float grow = _localScale.x * tenths / 10.f;
+    // The punch springs toward (x + grow, y + grow, 1) and settles back on the resting scale.
+    const engine::Vec3 punch{grow, grow, 1.f - _localScale.z};
     engine::Handle<ItemClickEffect> self(this);
-    engine::Tweens::PunchScale(t, engine::Vec3{amount, amount, 0}, duration).OnComplete([self, callback] {
+    slot = engine::Tweens::PunchScale(t, punch, duration);
+    slot.SetTarget(t).OnComplete([self, callback = std::move(callback)] {
         if (!self) return;
-        self->transform()->SetLocalScale(self->baseScale_);
+        self->transform()->SetLocalScale(self->_localScale);
         if (callback) callback();
     });
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The coin label of a level: the coin image, the amount and caption texts, and the tip bubble's
-// skeleton whose speed the tips tutorial holds still.
+// A customer's tip: a short coin burst where it was earned, then a bubble with the amount that
+// wobbles, rises and fades. The level's controller fills the amount, places it and removes it.
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class Image;
@@ -14,16 +15,21 @@ class SkeletonGraphic;
 class ItemCoinTipDW : public engine::Behaviour {
 public:
     ItemCoinTipDW() { receivesFrameCalls_ = false; }
-    engine::Handle<engine::Image> imgCoin;
     engine::Handle<engine::Text> txtNumCoinTips, txtTips;
+    engine::Handle<engine::Image> imgCoin;
     engine::Handle<engine::SkeletonGraphic> animcoinTips;  // may be none
+    engine::Handle<engine::GameObject> bupbble;            // may be none
 
-    // Plays the bubble: the small one for small tips, the machine's one beside a machine.
-    void RunAnimCoinTips(bool small, bool atMachine);
+    // Plays the coin burst, the small one for a tip below 2 coins, then the bubble. `isPosMachine`
+    // puts both below the seat's table in the restaurants where that seat stands behind it.
+    void RunAnimCoinTips(bool isMin, bool isPosMachine);
 
     void Awake() override;
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:
-    std::string imgCoinPath_, txtNumPath_, txtTipsPath_, animPath_;
+    engine::Routine RunanimcoinTips(bool isMin, bool isPosMachine);
+    void SetDrawOrder(bool isPosMachine);
+    void AnimBupble();
+    std::string imgCoinPath_, txtNumPath_, txtTipsPath_, animPath_, bubblePath_;
 };

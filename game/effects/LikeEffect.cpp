@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "core/ui/AudioManage.h"
+#include "effects/EffectPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/platform/Log.h"
 
 REGISTER_COMPONENT(LikeEffect);
 
 void LikeEffect::OnEnable() {
-    ++flights_;
     _localPos = transform()->localPosition();
     engine::Transform* t = transform();
     engine::Handle<LikeEffect> self(this);
@@ -26,22 +26,23 @@ void LikeEffect::OnEnable() {
 }
 
 void LikeEffect::Travel() {
-    std::vector<engine::Vec3> points;
-    if (engine::GameObject* line = path.empty() ? nullptr : engine::GameObject::Find(path))
-        for (const auto& child : line->children()) points.push_back(child->transform()->position());
-    else
-        engine::Log::WarningOnce("like-path:" + path, "Like flight: the scene has no path '" + path + "'");
-    engine::Handle<LikeEffect> self(this);
-    auto land = [self] {
-        if (!self) return;
-        self->gameObject()->SetActive(false);
-        self->transform()->SetLocalPosition(self->_localPos);
-    };
+    const std::vector<engine::Vec3> points = EffectPaths::Points(path, "Like flight");
     if (points.empty()) {
-        land();
+        OnComplete();
         return;
     }
-    tween_ = engine::Tweens::Path(transform(), points, 0.45f).SetTarget(gameObject()).OnComplete(land);
+    engine::Handle<LikeEffect> self(this);
+    tween_ = engine::Tweens::Path(transform(), points, 0.45f).SetEase(engine::Ease::Linear).SetTarget(gameObject());
+    tween_.OnComplete([self] {
+        if (self) self->OnComplete();
+    });
+}
+
+void LikeEffect::OnComplete() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunCoin();
+    EffectPaths::BumpTopBarCoins();
+    gameObject()->SetActive(false);
+    transform()->SetLocalPosition(_localPos);
 }
 
 void LikeEffect::OnDisable() {
