@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libbox2d-dev libtweeny-dev
   libcpp-httplib-dev libwebsocketpp-dev libasio-dev libcli11-dev libicu-dev
   clang-16 libclang-rt-16-dev llvm-16
+  lld
 )
 
 missing=()

@@ -88,8 +88,15 @@ template <class T> struct ComponentCasts {
 // The attached components of each concrete type, by type id.
 std::vector<std::vector<Component*>>& LiveComponents();
 
+// The concrete type ids whose components are Ts, learnt as types show up.
+template <class T> const std::vector<int>& MatchingTypes();
+
 // False when no live component is a T, so a scene-wide search for one can be skipped.
 template <class T> bool AnyLive();
+
+// How many live, undestroyed components are a T, counted up to 2; `only` is set to the first.
+// One match lets a scene-wide search check that match alone instead of walking every object.
+template <class T> int CountLive(Component*& only);
 }  // namespace detail
 
 template <class T> T* Component::As() {
@@ -112,26 +119,65 @@ template <class T> T* Component::As() {
     }
 }
 
+// Per target type: the concrete type ids whose components are Ts, and the ids not yet told apart
+// because no component of theirs was whole when asked. Searches then visit only the matching ids.
+template <class T> struct ComponentMatches {
+    static inline std::vector<int> matching;
+    static inline std::vector<int> pending;
+    static inline size_t seen = 0;
+};
+
+template <class T> const std::vector<int>& detail::MatchingTypes() {
+    using M = ComponentMatches<T>;
+    using Casts = ComponentCasts<T>;
+    const auto& live = LiveComponents();
+    for (; M::seen < live.size(); ++M::seen) M::pending.push_back(static_cast<int>(M::seen));
+    for (size_t i = 0; i < M::pending.size();) {
+        const size_t index = static_cast<size_t>(M::pending[i]);
+        int verdict = 0;
+        const int32_t offset = index < Casts::offsets.size() ? Casts::offsets[index] : Casts::Unknown;
+        if (offset == Casts::NoMatch) verdict = -1;
+        else if (offset != Casts::Unknown) verdict = 1;
+        else
+            // Learnt from a member that is whole: a dying one may already have lost its derived part.
+            for (Component* c : live[index])
+                if (!c->IsDestroyed()) {
+                    verdict = c->As<T>() ? 1 : -1;
+                    break;
+                }
+        if (verdict == 0) {
+            ++i;
+            continue;
+        }
+        if (verdict > 0) M::matching.push_back(static_cast<int>(index));
+        M::pending[i] = M::pending.back();
+        M::pending.pop_back();
+    }
+    return M::matching;
+}
+
 template <class T> bool detail::AnyLive() {
     if constexpr (std::is_base_of_v<T, Component>) {
         return true;
     } else {
-        using Casts = ComponentCasts<T>;
         const auto& live = LiveComponents();
-        for (size_t index = 0; index < live.size(); ++index) {
-            if (live[index].empty()) continue;
-            const int32_t offset = index < Casts::offsets.size() ? Casts::offsets[index] : Casts::Unknown;
-            if (offset == Casts::NoMatch) continue;
-            if (offset != Casts::Unknown) return true;
-            // Learnt from a member that is whole: a dying one may already have lost its derived part.
-            for (Component* c : live[index])
-                if (!c->IsDestroyed()) {
-                    if (c->As<T>()) return true;
-                    break;
-                }
-        }
+        for (int index : MatchingTypes<T>())
+            for (Component* c : live[static_cast<size_t>(index)])
+                if (!c->IsDestroyed()) return true;
         return false;
     }
+}
+
+template <class T> int detail::CountLive(Component*& only) {
+    const auto& live = LiveComponents();
+    int found = 0;
+    for (int index : MatchingTypes<T>())
+        for (Component* c : live[static_cast<size_t>(index)]) {
+            if (c->IsDestroyed()) continue;
+            if (++found > 1) return found;
+            only = c;
+        }
+    return found;
 }
 
 class Behaviour : public Component {

@@ -169,6 +169,22 @@ void CollectObjects(GameObject* go, bool includeInactive, std::vector<GameObject
 }
 }  // namespace
 
+bool detail::ReachedBySceneWalk(const Component* c, bool includeInactive) {
+    if (c->IsDestroyed()) return false;
+    GameObject* root = c->gameObject();
+    if (!root) return false;
+    for (GameObject* go = root; go; go = go->parent()) {
+        if (go->IsDestroyed() || (!includeInactive && !go->activeInHierarchy())) return false;
+        root = go;
+    }
+    for (Scene* s : SceneManager::LoadedScenes()) {
+        if (!s) continue;
+        for (const auto& r : s->MutableRoots())
+            if (r.get() == root) return true;
+    }
+    return false;
+}
+
 std::vector<GameObject*> AllObjects(bool includeInactive) {
     std::vector<GameObject*> out;
     for (Scene* s : SceneManager::LoadedScenes())

@@ -117,8 +117,27 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
 // Every object in the loaded scenes (persistent ones included), depth first.
 std::vector<GameObject*> AllObjects(bool includeInactive);
 
+namespace detail {
+// True when the scene walk of AllObjects(includeInactive) reaches this undestroyed component's object.
+bool ReachedBySceneWalk(const Component* c, bool includeInactive);
+
+// The one live T as the scene walk would find it, or null.
+template <class T> T* FoundAlone(Component* only, bool includeInactive) {
+    if (!ReachedBySceneWalk(only, includeInactive)) return nullptr;
+    T* found = only->As<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        if (!includeInactive && !found->enabled()) return nullptr;
+    return found;
+}
+}  // namespace detail
+
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
-    if (!detail::AnyLive<T>()) return nullptr;
+    if constexpr (!std::is_base_of_v<T, Component>) {
+        Component* only = nullptr;
+        const int live = detail::CountLive<T>(only);
+        if (live == 0) return nullptr;
+        if (live == 1) return detail::FoundAlone<T>(only, includeInactive);
+    }
     for (GameObject* go : AllObjects(includeInactive))
         if (T* c = go->GetComponent<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>)
@@ -130,7 +149,15 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
 
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    if (!detail::AnyLive<T>()) return out;
+    if constexpr (!std::is_base_of_v<T, Component>) {
+        Component* only = nullptr;
+        const int live = detail::CountLive<T>(only);
+        if (live == 0) return out;
+        if (live == 1) {
+            if (T* found = detail::FoundAlone<T>(only, includeInactive)) out.push_back(found);
+            return out;
+        }
+    }
     for (GameObject* go : AllObjects(includeInactive))
         for (T* c : go->GetComponents<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>)

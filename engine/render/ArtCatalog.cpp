@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/JsonValues.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -90,7 +91,7 @@ bool LoadCatalogFile(const std::filesystem::path& file) {
     if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
-    Json j = Json::parse(text.str(), nullptr, false);
+    Json j = ParseJson(text.str());
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("Art catalogue " + file.string() + " is not valid JSON; its sprites draw as default boxes");
         return false;

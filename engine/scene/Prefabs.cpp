@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Lifecycle.h"
@@ -40,7 +41,7 @@ const Json* LoadFile(const std::string& key, const std::filesystem::path& file) 
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = std::make_unique<Json>(Json::parse(text.str(), nullptr, false));
+    auto parsed = std::make_unique<Json>(ParseJson(text.str()));
     if (parsed->is_discarded() || !parsed->is_object()) {
         Log::Error("Template '" + key + "' is not a valid JSON object (" + file.string() + ")");
         return nullptr;
@@ -282,7 +283,7 @@ bool Prefabs::Exists(std::string_view path) {
 void Prefabs::ClearCache() { Cache().clear(); }
 
 bool Prefabs::Register(std::string_view path, std::string_view text, const std::string& origin) {
-    auto parsed = std::make_unique<Json>(Json::parse(text, nullptr, false));
+    auto parsed = std::make_unique<Json>(ParseJson(text));
     if (parsed->is_discarded() || !parsed->is_object()) {
         Log::Error("Template '" + std::string(path) + "' is not a valid JSON object (" + origin + ")");
         return false;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/database/RowReader.h"
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -65,12 +66,12 @@ nlohmann::json ConnectDBCore::LoadTable(std::string_view fileName) {
     std::string text;
     TableSource source = ReadSource(fileName, text);
     if (source == TableSource::None) return nullptr;
-    nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json table = engine::ParseJson(text);
     if (!table.is_discarded()) return table;
     if (source == TableSource::Downloaded) {
         LogBadDownload(fileName);
         if (!ReadBuiltIn(fileName, text)) return nullptr;
-        table = nlohmann::json::parse(text, nullptr, false);
+        table = engine::ParseJson(text);
         if (!table.is_discarded()) return table;
     }
     engine::Log::Error("Database table " + std::string(fileName) + " in the built-in database is not valid JSON; reading it as empty");

@@ -1,6 +1,7 @@
 #include "level/kitchen/StorageRes.h"
 
 #include "core/state/GameSetting.h"
+#include "effects/DisableDish.h"
 #include "effects/ItemClickEffect.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -53,6 +54,8 @@ void StorageRes::InitFoodStorage(int ID) {
                 _configFood = engine::Handle<ConfigFoodBase>(dish->GetComponent<ConfigFoodBase>());
                 if (_configFood && ID == idInit) _configFood->SetFood(IdFoodValue(ID));
             }
+            // The slot draws its own plate.
+            if (auto* plate = dish->GetComponent<DisableDish>()) plate->OnActiveDish(false);
             _pos = engine::Vec3{0, 0, 0};
             dish->transform()->SetLocalScale(engine::Vec3{_scale, _scale, _scale});
             dish->transform()->SetLocalPosition(_pos);

@@ -1,6 +1,7 @@
 #include "level/kitchen/StorageResTemplated.h"
 
 #include "core/state/GameSetting.h"
+#include "effects/DisableDish.h"
 #include "effects/ItemClickEffect.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -22,6 +23,8 @@ void StorageResTemplated::CreateDish(const std::string& name, int value) {
     dish->SetActive(true);
     _configFood = engine::Handle<ConfigFoodBase>(dish->GetComponent<ConfigFoodBase>());
     if (_configFood) _configFood->SetFood(value);
+    // The slot draws its own plate.
+    if (auto* plate = dish->GetComponent<DisableDish>()) plate->OnActiveDish(false);
     // These restaurants keep the plate's own position for the dish.
     dish->transform()->SetLocalScale(engine::Vec3{_scale, _scale, _scale});
     dish->transform()->SetLocalPosition(_pos);

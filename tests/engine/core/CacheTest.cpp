@@ -119,6 +119,38 @@ TEST_F(CacheCheck, SceneSearchFollowsComponentsAsTheyComeAndGo) {
     DestroyImmediate(again->gameObject());
     EXPECT_TRUE(FindObjectsOfType<Seldom>(true).empty());
 }
+// A search with a single live match checks that match alone; it must answer as the walk would.
+TEST_F(CacheCheck, SceneSearchWithOneMatchAnswersAsTheWalkWould) {
+    GameObject* box = Object("Box");
+    GameObject* inner = Object("Inner", box);
+    auto* only = inner->AddComponent<Seldom>();
+    EXPECT_EQ(FindObjectOfType<Seldom>(), only);
+
+    only->SetEnabled(false);
+    EXPECT_EQ(FindObjectOfType<Seldom>(), nullptr);
+    EXPECT_TRUE(FindObjectsOfType<Seldom>().empty());
+    EXPECT_EQ(FindObjectOfType<Seldom>(true), only);
+    only->SetEnabled(true);
+
+    box->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Seldom>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Seldom>(true), (std::vector<Seldom*>{only}));
+    box->SetActive(true);
+
+    // A second match ahead of the first in the walk is the one found.
+    GameObject* front = Object("Front", box);
+    front->transform()->SetSiblingIndex(0);
+    auto* ahead = front->AddComponent<SeldomKind>();
+    EXPECT_EQ(FindObjectOfType<Seldom>(), ahead);
+    EXPECT_EQ(FindObjectsOfType<Seldom>(), (std::vector<Seldom*>{ahead, only}));
+
+    Destroy(front);
+    Frame();
+    EXPECT_EQ(FindObjectOfType<Seldom>(), only);
+    DestroyImmediate(box);
+    EXPECT_EQ(FindObjectOfType<Seldom>(true), nullptr);
+}
+
 TEST_F(CacheCheck, MovingAParentMovesItsChildsWorldRect) {
     GameObject* panel = Object("Panel", nullptr, true);
     GameObject* icon = Object("Icon", panel, true);

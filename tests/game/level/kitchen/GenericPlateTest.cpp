@@ -54,4 +54,18 @@ TEST_F(GenericPlate, BaseDishOnceThenToppingsRedrawIt) {
     EXPECT_TRUE(plate->_configFood);
 }
 
+TEST_F(GenericPlate, APictureBringingItsOwnPlateShowsItWithoutThatPlate) {
+    WriteAsset("prefabs/Res9/Soup.json", R"({ "name": "Soup", "rect": { "size": [80, 60] },
+        "behaviours": [ { "type": "ConfigFood" }, { "type": "DisableDish", "ObjDish": "Bowl" } ],
+        "children": [ { "name": "Bowl", "rect": { "size": [90, 30] } }, { "name": "Broth", "rect": { "size": [70, 20] } } ] })");
+    GameSetting::listObjRes->emplace("Soup", "Res9/Soup");
+    plate->nameFood = "Soup";
+    plate->InitFoodStorage(2);
+    ASSERT_EQ(Dishes(), 1);
+    engine::Transform* soup = holder->transform()->GetChild(0);
+    EXPECT_TRUE(soup->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(soup->Find("Bowl")->gameObject()->activeSelf()) << "the slot draws the plate";
+    EXPECT_TRUE(soup->Find("Broth")->gameObject()->activeInHierarchy());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The shipped tables and kitchens fit together: every food a level orders, at every tier, has a
-// price, a dish picture for the order bubble, and, once the restaurant's kitchen template is there,
-// stations that are open at that level and make it, with cook times on their clocks.
+// price, a dish picture for the order bubble, and, in the kitchens whose station kinds the walk below
+// knows (restaurants 1 to 5, the fifth from its downloadable bundle), stations that are open at that
+// level and make it, with cook times on their clocks.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingBundles.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/LevelTableRows.h"
@@ -23,6 +25,7 @@
 #include "level/kitchen/StorageBase.h"
 #include "level/play/ManageRestarant.h"
 #include "level/play/StatusObject.h"
+#include "support/BundleFixture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -148,6 +151,25 @@ bool HasDishPicture(int restaurant, int food) {
     return BundleNames(restaurant, sprite ? "sprites" : "templates").count(dish.name) > 0;
 }
 
+// The restaurant's bundle packed from its source folder and put where a download leaves it, then
+// opened as a level opens it; answers the kitchen template's address, or "" without one.
+std::string OpenDownloadedKitchen(int restaurant) {
+    const std::string name = "res" + std::to_string(restaurant);
+    const std::filesystem::path source = std::filesystem::path(GRILLMOOR_SOURCE_ASSETS) / "bundles-src" / name;
+    std::vector<testsupport::ZipFile> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        std::string bytes;
+        if (!engine::Files::ReadText(entry.path().string(), bytes)) continue;
+        files.push_back({entry.path().lexically_relative(source).generic_string(), bytes});
+    }
+    testsupport::WriteBytes(engine::Files::Join(engine::Application::persistentDataPath(), name), testsupport::MakeZip(files));
+    GameSettingBundles::LoadBundleRes(restaurant);
+    if (!GameSetting::listObjRes) return "";
+    const auto it = GameSetting::listObjRes->find("Restaurant" + std::to_string(restaurant));
+    return it == GameSetting::listObjRes->end() ? "" : it->second;
+}
+
 void ForgetUnlocks() {
     for (int k = 1; k <= 18; ++k) {
         engine::Prefs::DeleteKey("Res1_Food" + std::to_string(k));
@@ -171,8 +193,11 @@ TEST_P(ShippedKitchens, EveryOrderedFoodIsPricedPicturedAndMadeByAnOpenStation) 
     GameSetting::IDRestaurant = restaurant;
     ConnectDB::LoadUnlockFood(restaurant);
     Common::LoadFoodPrice(restaurant);
-    const std::string kitchen = "Prefab/Restaurant/Restaurant" + std::to_string(restaurant);
-    const bool hasKitchen = engine::Prefabs::Exists(kitchen);
+    // Later kitchens add pans that top dishes, dough plates, ovens and ranges their handler sets.
+    const bool walked = restaurant <= 5;
+    const std::string kitchen =
+        restaurant >= 5 ? OpenDownloadedKitchen(restaurant) : "Prefab/Restaurant/Restaurant" + std::to_string(restaurant);
+    ASSERT_TRUE(engine::Prefabs::Exists(kitchen)) << "restaurant " << restaurant << " has no kitchen template";
 
     // level -> every food its customers order at any tier
     std::map<int, std::set<int>> ordered;
@@ -188,11 +213,9 @@ TEST_P(ShippedKitchens, EveryOrderedFoodIsPricedPicturedAndMadeByAnOpenStation) 
     for (const auto& [level, foods] : ordered) {
         for (int id : foods) {
             EXPECT_GT(Common::GetPriceCurrent(id), 0) << "restaurant " << restaurant << " level " << level << " food " << id;
-            if (hasKitchen) {
-                EXPECT_TRUE(HasDishPicture(restaurant, id)) << "restaurant " << restaurant << " food " << id;
-            }
+            EXPECT_TRUE(HasDishPicture(restaurant, id)) << "restaurant " << restaurant << " food " << id;
         }
-        if (!hasKitchen) continue;
+        if (!walked) continue;
         ForgetUnlocks();
         GameSetting::Num_Levels = level;
         engine::GameObject* root = engine::Prefabs::Instantiate(kitchen);
