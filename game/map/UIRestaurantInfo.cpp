@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/RewardIcon.h"
 #include "core/language/I18nExtension.h"
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
@@ -33,18 +34,6 @@ namespace {
 int KeysHeld() {
     DataManager* data = DataManager::GetInstance();
     return data ? data->GetWorldMapKeys(GameSetting::IDWorldMap) : 0;
-}
-
-std::string RewardSprite(int type) {
-    switch (static_cast<REWARD_TYPE>(type)) {
-        case REWARD_TYPE::Coins: return "UI2020/icon_coin";
-        case REWARD_TYPE::Gems: return "UI2020/icon_gem";
-        case REWARD_TYPE::HeartIntiny:
-        case REWARD_TYPE::Heart: return "UI2020/icon_heart";
-        case REWARD_TYPE::Card: return "Map/icon_card";
-        case REWARD_TYPE::keys: return "Map/icon_key";
-        default: return "UI2020/icon_boost";
-    }
 }
 
 }  // namespace
@@ -200,7 +189,7 @@ void UIRestaurantInfo::InitItemReward(int type, int value) {
     if (!item) return;
     const auto kind = static_cast<REWARD_TYPE>(type);
     if (engine::Transform* icon = item->transform()->Find("Icon")) {
-        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(RewardSprite(type));
+        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
         const float scale = kind == REWARD_TYPE::Coins || kind == REWARD_TYPE::Gems ? 0.85f : 0.6f;
         icon->SetLocalScale({scale, scale, 1});
     }
