@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
 #include "map/MapLevelJump.h"
@@ -207,32 +208,8 @@ void UIRestaurantInfo::ClickUnlock() {
     Hide();
 }
 
-void UIRestaurantInfo::Unlock() {
-    ManageLevel::UserinteractPopupUnlockgroup.clear();
-    ManageLevel::isBreakLevelDifferentGroup = true;
-    ManageLevel* manager = ManageLevel::Instance();
-    if (manager) manager->isAutoShowLevel = true;
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
-    DataManager* data = DataManager::GetInstance();
-    if (!data) return;
-    const int world = GameSetting::IDWorldMap;
-    const int keys = data->GetWorldMapKeys(world);
-    const int gate = GameSetting::GetKeyUnlock();
-    for (const LevelRestaurant::Restaurant& r : LevelRestaurant::OfWorld(world)) {
-        if (r.id == 1 || r.LevelStart != keys + 1 || !data->GetDataRes(r.id).UnlockRes().empty()) continue;
-        if (r.Status != 1) return;
-        if (manager) {
-            manager->SetActiveOverlay(true);
-            manager->ScrollMap(r.LevelStart - 1, 0.5f);
-        }
-        EventDispatcher::Instance().Dispatch(EventName::AnimRes, std::any(r.id));
-        return;
-    }
-    if (gate != keys + 1 || DataUtils::HasKey("Unlock" + std::to_string(world) + std::to_string(gate))) return;
-    if (manager) manager->ScrollMap(gate, 0.5f);
-    GameSetting::AddScoreDailyTask(32, 1);
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(gate));
-}
+// Unlike the level button, the popup neither tests nor takes the gift-box opening flag.
+void UIRestaurantInfo::Unlock() { DragSelectLevel::SpendKeys(false); }
 
 void UIRestaurantInfo::OnClickOKButton() {
     if (imgBlack) imgBlack->SetActive(false);
