@@ -110,34 +110,21 @@ void UIRestaurantInfo::OnUpdateKey(int gate) {
     TextKey->SetText("<color=yellow>" + std::to_string(keys) + "</color>/" + std::to_string(need));
     const int restaurant = RestaurantStartingAt(gate);
     auto row = ResMap::dicRestaurant.find(restaurant);
-    if (restaurant != 0 && row != ResMap::dicRestaurant.end() && row->second.Status != 1) SetComingSoonButtons(keys, need);
-    else SetOpenButtons(keys, need);
+    const bool comingSoon = restaurant != 0 && row != ResMap::dicRestaurant.end() && row->second.Status != 1;
+    if (!comingSoon) I18nExtension::SetTextI18n(txtHeader.get(), "New Restaurant");
+    // With every key held, an open restaurant offers to spend them; a coming-soon one only closes.
+    if (keys == need) SetReadyButton(comingSoon);
+    else SetFindButton();
 }
 
-void UIRestaurantInfo::SetOpenButtons(int keys, int need) {
-    I18nExtension::SetTextI18n(txtHeader.get(), "New Restaurant");
-    if (keys == need) {
-        TextUnlock->gameObject()->SetActive(true);
-        I18nExtension::SetTextI18n(TextUnlock.get(), "Unlock");
-        txtBtn->gameObject()->SetActive(false);
-        SetAction(Action::Unlock);
-        return;
-    }
-    TextUnlock->gameObject()->SetActive(false);
-    txtBtn->gameObject()->SetActive(true);
-    I18nExtension::SetTextI18n(txtBtn.get(), "Find");
-    objKey->SetActive(true);
-    SetAction(Action::Find);
+void UIRestaurantInfo::SetReadyButton(bool comingSoon) {
+    TextUnlock->gameObject()->SetActive(true);
+    I18nExtension::SetTextI18n(TextUnlock.get(), comingSoon ? "OK" : "Unlock");
+    txtBtn->gameObject()->SetActive(false);
+    SetAction(comingSoon ? Action::Close : Action::Unlock);
 }
 
-void UIRestaurantInfo::SetComingSoonButtons(int keys, int need) {
-    if (keys == need) {
-        TextUnlock->gameObject()->SetActive(true);
-        I18nExtension::SetTextI18n(TextUnlock.get(), "OK");
-        txtBtn->gameObject()->SetActive(false);
-        SetAction(Action::Close);
-        return;
-    }
+void UIRestaurantInfo::SetFindButton() {
     TextUnlock->gameObject()->SetActive(false);
     txtBtn->gameObject()->SetActive(true);
     I18nExtension::SetTextI18n(txtBtn.get(), "Find");
