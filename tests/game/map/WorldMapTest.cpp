@@ -182,7 +182,7 @@ TEST_F(WorldSelection, SlidesMoveTheViewBetweenWorlds) {
     EXPECT_TRUE(popup->btnNext->activeSelf());
 }
 
-// While a map downloads the popup stays; once the download popup is gone, close works.
+// While a map downloads the popup stays; once the download popup is gone, it is free and closes.
 TEST_F(WorldSelection, CloseWaitsForAMapDownload) {
     OpenMap(1);
     WorldMap* popup = Open();
@@ -196,9 +196,11 @@ TEST_F(WorldSelection, CloseWaitsForAMapDownload) {
     RunFor(0.5);
     ASSERT_TRUE(go);
     EXPECT_TRUE(go->activeSelf());
+    popup->SetLockDownLoad(true);
     engine::Destroy(download);
     Frame();
     Frame();
+    EXPECT_FALSE(popup->lockDownload->activeSelf());
     ASSERT_TRUE(driver->Tap(popup->btnClose.get()));
     EXPECT_TRUE(Gone(go));
 }
