@@ -28,16 +28,23 @@ REGISTER_COMPONENT(ItemWorldMap);
 
 namespace {
 
+constexpr engine::Vec2 IconSize{300, 220};
+
 void Show(const engine::Handle<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-void SetSprite(const engine::Handle<engine::Image>& image, const std::string& sprite, float grow = 1.f) {
+void SetSprite(const engine::Handle<engine::Image>& image, const std::string& sprite) {
     if (!image || sprite.empty()) return;
     image->SetSprite(sprite);
     image->SetNativeSize();
-    if (grow != 1.f)
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform())) rect->sizeDelta = rect->sizeDelta * grow;
+}
+
+// The restaurant icons are the map's large pictures: the entry shows them in its own frame.
+void SetIcon(const engine::Handle<engine::Image>& image, const std::string& sprite, float grow = 1.f) {
+    if (!image || sprite.empty()) return;
+    image->SetSprite(sprite);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform())) rect->sizeDelta = IconSize * grow;
 }
 
 void LoadWorld(int world) {
@@ -102,14 +109,14 @@ void ItemWorldMap::SetStatus() {
 
 void ItemWorldMap::UpdateUI() {
     if (bindingFailed()) return;
-    SetSprite(imgRes, Pick(lstImgIconRes, static_cast<size_t>(std::max(IDRes, 0))));
+    SetIcon(imgRes, Pick(lstImgIconRes, static_cast<size_t>(std::max(IDRes, 0))));
     if (status == 0 || status == 3) ShowLocked(status == 3);
     else if (status == 1) ShowReached();
     ShowTexts(GameSetting::GetCurrentKeyRes(IDRes));
 }
 
 void ItemWorldMap::ShowLocked(bool comingSoon) {
-    SetSprite(imgRes, comingSoon ? IconResCommingSoon : IconResLock, comingSoon ? 1.02f : 1.f);
+    SetIcon(imgRes, comingSoon ? IconResCommingSoon : IconResLock, comingSoon ? 1.02f : 1.f);
     Show(obDownload, false);
     SetSprite(imgBgHeader, Pick(lstImgHeader, 0));
     Show(obBGLocked, false);
