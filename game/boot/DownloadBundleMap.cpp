@@ -13,14 +13,19 @@
 #include "engine/platform/Prefs.h"
 #include "map/MapData.h"
 #include "map/ObjectMap.h"
+#include "map/WorldMap.h"
 
 REGISTER_COMPONENT(DownloadBundleMap);
 
 void DownloadBundleMap::Awake() { BindViews(); }
 
-// The map asks again whether the next world still needs its hand.
+// The map asks again whether the next world still needs its hand; the world selection is free again.
 void DownloadBundleMap::OnDestroy() {
     if (ObjectMap* objects = ObjectMap::Instance()) objects->SetActiveAnimhandNewWord();
+    if (WorldMap* worlds = WorldMap::Instance()) {
+        worlds->SetLockDownLoad(false);
+        worlds->SetTextDownload();
+    }
     SceneSingleton::OnDestroy();
 }
 

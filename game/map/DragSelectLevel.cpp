@@ -272,7 +272,9 @@ engine::Routine DragSelectLevel::FillScreen() {
     }
 }
 
-void DragSelectLevel::Unlock() {
+void DragSelectLevel::Unlock() { SpendKeys(true); }
+
+void DragSelectLevel::SpendKeys(bool guardGiftBox) {
     ManageLevel::UserinteractPopupUnlockgroup.clear();
     ManageLevel::isBreakLevelDifferentGroup = true;
     ManageLevel* manager = ManageLevel::Instance();
@@ -295,8 +297,10 @@ void DragSelectLevel::Unlock() {
     }
     if (gate != keys + 1) return;
     if (DataUtils::HasKey("Unlock" + std::to_string(world) + std::to_string(gate))) return;
-    if (ControllGiftUnlockMap::UnlockGiftBox) return;
-    ControllGiftUnlockMap::UnlockGiftBox = true;
+    if (guardGiftBox) {
+        if (ControllGiftUnlockMap::UnlockGiftBox) return;
+        ControllGiftUnlockMap::UnlockGiftBox = true;
+    }
     if (manager) manager->ScrollMap(gate, 0.5f);
     GameSetting::AddScoreDailyTask(32, 1);
     EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(gate));

@@ -35,6 +35,9 @@ public:
     static void SetIDRestaurant(int level);
     bool OnCheckUnlock();
     void Unlock();
+    // Spends the keys held on what they open: the next restaurant, else the gate's gift box.
+    // guardGiftBox makes a box already opening refuse the call and marks this one as opening.
+    static void SpendKeys(bool guardGiftBox);
     void UnlockLevel();
     void UILevelWhenUnlockDone();
     void InitStarAnim(const char* name, bool loop);

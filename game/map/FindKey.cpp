@@ -7,6 +7,7 @@
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "engine/core/Registry.h"
+#include "features/achievementNotice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "map/MapLevelJump.h"
@@ -35,6 +36,12 @@ void FindKey::Awake() {
 
 void FindKey::OnEnable() {
     GameSetting::CheckScene(main.get(), imgBlack.get());
+    // An achievement notice already on screen keeps it; the notice knows this popup gave way.
+    if (achievementNotice::Showing) {
+        achievementNotice::count = 2;
+        Hide();
+        return;
+    }
     EventDispatcher::Instance().AddListener(EventName::ShowFindKey, EventHandler::Of(this, &FindKey::ReShow, "ReShow"), 0);
     instance_ = engine::Handle<FindKey>(this);
     _indexLevelKey = GameSetting::GetKeyUnlock();

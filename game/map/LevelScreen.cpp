@@ -192,6 +192,7 @@ void LevelScreen::ShowContent() {
     ShowStars();
     ShowBoosters();
     ShowObject();
+    ShowInfoSSP();
 }
 
 void LevelScreen::ShowStars() {

@@ -44,6 +44,11 @@ public:
     void ShowContent();
     void ShowObject();
     void ShowInfo(bool on);
+    // The season-pass tag: the points this play brings; a first play's points are kept for its win.
+    void ShowInfoSSP();
+    static int PointX3FirstWin();
+    static int PointNonX3FirstWin();
+    static int PointSecondWin();
     void Hide();
     void HideObject();
     // Play.

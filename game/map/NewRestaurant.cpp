@@ -4,6 +4,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
+#include "core/events/RewardIcon.h"
 #include "core/rows/MapData.h"
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
@@ -34,18 +35,6 @@ const ItemRewardBox* GateRow(int world, int level) {
     for (const ItemRewardBox& row : rows->second)
         if (row.Level == level) return &row;
     return nullptr;
-}
-
-std::string RewardSprite(int type) {
-    switch (static_cast<REWARD_TYPE>(type)) {
-        case REWARD_TYPE::Coins: return "UI2020/icon_coin";
-        case REWARD_TYPE::Gems: return "UI2020/icon_gem";
-        case REWARD_TYPE::HeartIntiny:
-        case REWARD_TYPE::Heart: return "UI2020/icon_heart";
-        case REWARD_TYPE::Card: return "Map/icon_card";
-        case REWARD_TYPE::keys: return "Map/icon_key";
-        default: return "UI2020/icon_boost";
-    }
 }
 
 }  // namespace
@@ -117,7 +106,7 @@ void NewRestaurant::InitItemReward(int type, int value) {
     engine::GameObject* item = engine::Instantiate(ItemReward.get(), parent->transform());
     if (!item) return;
     item->SetActive(true);
-    if (auto* icon = item->GetComponent<engine::Image>()) icon->SetSprite(RewardSprite(type));
+    if (auto* icon = item->GetComponent<engine::Image>()) icon->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
     if (engine::Transform* label = item->transform()->Find("Count"))
         if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(value));
     Clone.emplace_back(item);

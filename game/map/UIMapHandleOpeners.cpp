@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "map/MapData.h"
+#include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "map/UINaviagteButtonHandle.h"
 #include "online/APIServerManager.h"
@@ -158,6 +159,7 @@ void UIMapHandle::OnShowUnlockWorld(EventName, const std::any&) {
         else GoToWorld(next);
         return;
     }
+    if (ObjectMap* objects = ObjectMap::Instance()) objects->ResetClickNextWorld();
     ui->InitComingSoon();
 }
 

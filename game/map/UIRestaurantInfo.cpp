@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/RewardIcon.h"
 #include "core/language/I18nExtension.h"
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
 #include "map/MapLevelJump.h"
@@ -33,18 +35,6 @@ namespace {
 int KeysHeld() {
     DataManager* data = DataManager::GetInstance();
     return data ? data->GetWorldMapKeys(GameSetting::IDWorldMap) : 0;
-}
-
-std::string RewardSprite(int type) {
-    switch (static_cast<REWARD_TYPE>(type)) {
-        case REWARD_TYPE::Coins: return "UI2020/icon_coin";
-        case REWARD_TYPE::Gems: return "UI2020/icon_gem";
-        case REWARD_TYPE::HeartIntiny:
-        case REWARD_TYPE::Heart: return "UI2020/icon_heart";
-        case REWARD_TYPE::Card: return "Map/icon_card";
-        case REWARD_TYPE::keys: return "Map/icon_key";
-        default: return "UI2020/icon_boost";
-    }
 }
 
 }  // namespace
@@ -120,34 +110,21 @@ void UIRestaurantInfo::OnUpdateKey(int gate) {
     TextKey->SetText("<color=yellow>" + std::to_string(keys) + "</color>/" + std::to_string(need));
     const int restaurant = RestaurantStartingAt(gate);
     auto row = ResMap::dicRestaurant.find(restaurant);
-    if (restaurant != 0 && row != ResMap::dicRestaurant.end() && row->second.Status != 1) SetComingSoonButtons(keys, need);
-    else SetOpenButtons(keys, need);
+    const bool comingSoon = restaurant != 0 && row != ResMap::dicRestaurant.end() && row->second.Status != 1;
+    if (!comingSoon) I18nExtension::SetTextI18n(txtHeader.get(), "New Restaurant");
+    // With every key held, an open restaurant offers to spend them; a coming-soon one only closes.
+    if (keys == need) SetReadyButton(comingSoon);
+    else SetFindButton();
 }
 
-void UIRestaurantInfo::SetOpenButtons(int keys, int need) {
-    I18nExtension::SetTextI18n(txtHeader.get(), "New Restaurant");
-    if (keys == need) {
-        TextUnlock->gameObject()->SetActive(true);
-        I18nExtension::SetTextI18n(TextUnlock.get(), "Unlock");
-        txtBtn->gameObject()->SetActive(false);
-        SetAction(Action::Unlock);
-        return;
-    }
-    TextUnlock->gameObject()->SetActive(false);
-    txtBtn->gameObject()->SetActive(true);
-    I18nExtension::SetTextI18n(txtBtn.get(), "Find");
-    objKey->SetActive(true);
-    SetAction(Action::Find);
+void UIRestaurantInfo::SetReadyButton(bool comingSoon) {
+    TextUnlock->gameObject()->SetActive(true);
+    I18nExtension::SetTextI18n(TextUnlock.get(), comingSoon ? "OK" : "Unlock");
+    txtBtn->gameObject()->SetActive(false);
+    SetAction(comingSoon ? Action::Close : Action::Unlock);
 }
 
-void UIRestaurantInfo::SetComingSoonButtons(int keys, int need) {
-    if (keys == need) {
-        TextUnlock->gameObject()->SetActive(true);
-        I18nExtension::SetTextI18n(TextUnlock.get(), "OK");
-        txtBtn->gameObject()->SetActive(false);
-        SetAction(Action::Close);
-        return;
-    }
+void UIRestaurantInfo::SetFindButton() {
     TextUnlock->gameObject()->SetActive(false);
     txtBtn->gameObject()->SetActive(true);
     I18nExtension::SetTextI18n(txtBtn.get(), "Find");
@@ -200,7 +177,7 @@ void UIRestaurantInfo::InitItemReward(int type, int value) {
     if (!item) return;
     const auto kind = static_cast<REWARD_TYPE>(type);
     if (engine::Transform* icon = item->transform()->Find("Icon")) {
-        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(RewardSprite(type));
+        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
         const float scale = kind == REWARD_TYPE::Coins || kind == REWARD_TYPE::Gems ? 0.85f : 0.6f;
         icon->SetLocalScale({scale, scale, 1});
     }
@@ -218,32 +195,8 @@ void UIRestaurantInfo::ClickUnlock() {
     Hide();
 }
 
-void UIRestaurantInfo::Unlock() {
-    ManageLevel::UserinteractPopupUnlockgroup.clear();
-    ManageLevel::isBreakLevelDifferentGroup = true;
-    ManageLevel* manager = ManageLevel::Instance();
-    if (manager) manager->isAutoShowLevel = true;
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
-    DataManager* data = DataManager::GetInstance();
-    if (!data) return;
-    const int world = GameSetting::IDWorldMap;
-    const int keys = data->GetWorldMapKeys(world);
-    const int gate = GameSetting::GetKeyUnlock();
-    for (const LevelRestaurant::Restaurant& r : LevelRestaurant::OfWorld(world)) {
-        if (r.id == 1 || r.LevelStart != keys + 1 || !data->GetDataRes(r.id).UnlockRes().empty()) continue;
-        if (r.Status != 1) return;
-        if (manager) {
-            manager->SetActiveOverlay(true);
-            manager->ScrollMap(r.LevelStart - 1, 0.5f);
-        }
-        EventDispatcher::Instance().Dispatch(EventName::AnimRes, std::any(r.id));
-        return;
-    }
-    if (gate != keys + 1 || DataUtils::HasKey("Unlock" + std::to_string(world) + std::to_string(gate))) return;
-    if (manager) manager->ScrollMap(gate, 0.5f);
-    GameSetting::AddScoreDailyTask(32, 1);
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(gate));
-}
+// Unlike the level button, the popup neither tests nor takes the gift-box opening flag.
+void UIRestaurantInfo::Unlock() { DragSelectLevel::SpendKeys(false); }
 
 void UIRestaurantInfo::OnClickOKButton() {
     if (imgBlack) imgBlack->SetActive(false);

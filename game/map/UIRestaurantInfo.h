@@ -47,8 +47,8 @@ public:
     void OnEnable() override;
 
 private:
-    void SetOpenButtons(int keys, int need);
-    void SetComingSoonButtons(int keys, int need);
+    void SetReadyButton(bool comingSoon);
+    void SetFindButton();
     void SetAction(Action action);
     void InitItemReward(int type, int value);
     // The restaurant of the current world that starts at `level`; 0 when the gate is a landmark's.

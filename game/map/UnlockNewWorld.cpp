@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "map/ObjectMap.h"
 
 REGISTER_COMPONENT(UnlockNewWorld);
 
@@ -165,6 +166,11 @@ engine::Routine UnlockNewWorld::DelayHide() {
 void UnlockNewWorld::Hide() {
     const bool move = claimed_ && !moved_;
     moved_ = moved_ || move;
+    // However the popup closes, the next-world button answers again.
+    if (ObjectMap* objects = ObjectMap::Instance()) {
+        objects->ResetClickNextWorld();
+        if (claimed_) objects->SetActiveAnimhandNewWord();
+    }
     PopupBase::Hide();
     if (move) EventDispatcher::Instance().Dispatch(EventName::clickBtnNextWorld);
 }

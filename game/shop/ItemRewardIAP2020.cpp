@@ -1,8 +1,8 @@
 #include "shop/ItemRewardIAP2020.h"
 
+#include "core/events/RewardIcon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/render/ArtCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -22,19 +22,7 @@ void ItemRewardIAP2020::Awake() {
     if (!txtValue) txtValue = engine::Handle<engine::Text>(Require<engine::Text>("TxtValue"));
 }
 
-std::string ItemRewardIAP2020::IconSprite(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::Coins: return "UI2020/icon_coin";
-        case REWARD_TYPE::Gems: return "UI2020/icon_gem";
-        case REWARD_TYPE::HeartIntiny:
-        case REWARD_TYPE::Heart: return "UI2020/icon_heart";
-        case REWARD_TYPE::Card: return "Map/icon_card";
-        case REWARD_TYPE::keys: return "Map/icon_key";
-        default: break;
-    }
-    const std::string booster = "Booster/boost_" + std::to_string(static_cast<int>(type));
-    return engine::ArtCatalog::FindSprite(booster) ? booster : "UI2020/icon_boost";
-}
+std::string ItemRewardIAP2020::IconSprite(REWARD_TYPE type) { return RewardIconSprite(type); }
 
 void ItemRewardIAP2020::SetIcon(REWARD_TYPE type, bool nativeSize) {
     Type_ = type;

@@ -33,8 +33,9 @@ protected:
         fs::create_directories(hostDir);
         ListUrl::SetHost("file://" + hostDir);
         OpenMap(1);
-        engine::GameObject* holder = engine::GameObject::Create("ObjectMap");
-        objects = holder->AddComponent<ObjectMap>();
+        objects = ObjectMap::Instance();
+        ASSERT_NE(objects, nullptr);
+        engine::GameObject* holder = objects->gameObject();
         engine::GameObject* hand = engine::GameObject::Create("Hand");
         hand->transform()->SetParent(holder->transform());
         objects->animHandNewWord = engine::Handle<engine::GameObject>(hand);

@@ -55,8 +55,10 @@ TEST_F(NoInternetHandlePanel, WorldTwoDownloadButtonsComeBackOnlyWhereContentIsM
     engine::Prefs::SetString("QD_BundleRes5_133", "5a");
     engine::Prefs::SetString("QD_BundleRes6_140N", "6-old");
     OpenMap(2);
-    engine::GameObject* holder = engine::GameObject::Create("ObjectMap");
-    auto* objects = holder->AddComponent<ObjectMap>();
+    auto* objects = ObjectMap::Instance();
+    ASSERT_NE(objects, nullptr);
+    engine::GameObject* holder = objects->gameObject();
+    objects->lstDownloadBtn.clear();
     for (const char* name : {"Download5", "Download6", "Download7"}) {
         engine::GameObject* button = engine::GameObject::Create(name);
         button->transform()->SetParent(holder->transform());
