@@ -12,6 +12,7 @@
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -26,6 +27,7 @@
 #include "map/TopBarMap.h"
 #include "shop/MaxController.h"
 #include "upgrades/DecorateController.h"
+#include "upgrades/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 
@@ -103,7 +105,7 @@ bool Listed(int type) { return type == 0 || (type >= 1 && type <= 11 && type != 
 
 }  // namespace
 
-bool MissionController::RewardBoxOpen() { return engine::GameObject::Find("BoxReward") != nullptr; }
+bool MissionController::RewardBoxOpen() { return BoxReward2020::Instance() != nullptr; }
 
 void MissionController::Awake() {
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
@@ -326,6 +328,7 @@ void MissionController::RewardAds() {
     GameSetting::AddReward(drawn.first, drawn.second, "Reward_Ads_Decomission");
     RewardsAds.push_back(drawn);
     if (ui) ui->InitBoxReward();
+    StartRoutine(FillAdsBox());
 }
 
 // ---- big missions
@@ -416,10 +419,9 @@ void MissionController::ClaimMSB() {
         record.Rewarded = true;
         scene->ParseOBjectProcessMSBToJson(scene->lstProcessMSB);
         if (ui) ui->InitBoxReward();
-        Rewards.clear();
         isClick = false;
         UserClaimMSB = {"ClaimMSB"};
-        Hide();
+        StartRoutine(FillBox());
         return;
     }
     for (const auto& part : parts)
@@ -428,8 +430,35 @@ void MissionController::ClaimMSB() {
         engine::Vec3 at = btnRewardMSB ? btnRewardMSB->transform()->position() : engine::Vec3{};
         ui->InitReviewReward({at.x, at.y + 3.f, at.z});
     }
-    ReviewReward.clear();
+    StartRoutine(FillPreview());
     isClick = false;
+}
+
+std::vector<std::pair<REWARD_TYPE, int>> MissionController::AsRewards(const std::vector<std::pair<int, int>>& parts) {
+    std::vector<std::pair<REWARD_TYPE, int>> out;
+    out.reserve(parts.size());
+    for (const auto& [type, amount] : parts) out.emplace_back(static_cast<REWARD_TYPE>(type), amount);
+    return out;
+}
+
+engine::Routine MissionController::FillBox() {
+    // The box is handed the parts already granted; the popup closes once the box holds them.
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr; });
+    BoxReward2020::AddItems(AsRewards(Rewards));
+    Rewards.clear();
+    Hide();
+}
+
+engine::Routine MissionController::FillAdsBox() {
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr; });
+    BoxReward2020::AddItems(AsRewards(RewardsAds));
+    RewardsAds.clear();
+}
+
+engine::Routine MissionController::FillPreview() {
+    co_await engine::WaitUntil([] { return ReviewRewardMSB::Instance() != nullptr; });
+    for (const auto& [type, amount] : ReviewReward) ReviewRewardMSB::Instance()->CreateOneItem(static_cast<REWARD_TYPE>(type), amount);
+    ReviewReward.clear();
 }
 
 // ---- mission card

@@ -9,6 +9,7 @@
 
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
+#include "core/events/SharedEnums.h"
 #include "core/rows/MisionData.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
@@ -81,7 +82,10 @@ private:
     void ParseJsonToObjectMissions();
     int DailyAdsLimit() const;
     void SetSpacing();
+    static std::vector<std::pair<REWARD_TYPE, int>> AsRewards(const std::vector<std::pair<int, int>>& parts);
     engine::Routine FillBox();
+    engine::Routine FillAdsBox();
+    engine::Routine FillPreview();
 };
 
 // One mission card of the missions popup.

@@ -11,6 +11,7 @@
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -24,6 +25,7 @@
 #include "upgrades/ChooseDecorate.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
+#include "upgrades/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 
@@ -233,6 +235,74 @@ TEST_F(Decoration, BuildingTheLastItemWithCardsCongratulates) {
     Frame();
     EXPECT_NE(engine::GameObject::Find("CongratDecorate"), nullptr);
 }
+
+// A reached milestone pays its three parts once, shows them in the reward box and closes the popup;
+// the next opening shows the next milestone.
+TEST_F(Decoration, AReachedBigMissionPaysOnceThroughTheRewardBox) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    const MissionBigData& first = GameSetting::_MissionBigData->at(0);
+    scene->lstProcessMSB[0].process = first.CountNeed;
+    const int coins = GameConstan::GetCoin(false, 0), gems = GameConstan::GetGem();
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/MSB/BtnGift"));
+    Frame();
+    BoxReward2020* box = BoxReward2020::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Clones.size(), 3u);
+    EXPECT_EQ(GameConstan::GetCoin(false, 0), coins + (first.TypeReward1 == 14 ? first.NumberReward1 : 0));
+    EXPECT_EQ(GameConstan::GetGem(), gems + (first.TypeReward2 == 15 ? first.NumberReward2 : 0));
+    EXPECT_EQ(MissionController::Instance(), nullptr) << "the popup closes once the box holds the parts";
+    EXPECT_EQ(MissionController::UserClaimMSB.size(), 1u);
+    auto stored = DD::ParseProcessBig(Store().GetString("Processmsb", ""), "test");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->at(0).Rewarded);
+    EXPECT_FALSE(stored->at(1).Rewarded);
+
+    engine::DestroyImmediate(box->gameObject());
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_NE(MissionController::Instance(), nullptr);
+    EXPECT_EQ(MissionController::Instance()->indexCurrentMSB, 1);
+}
+
+// Before the milestone the gift only previews what it pays, above the gift, for five seconds.
+TEST_F(Decoration, AnEarlyGiftTapPreviewsWithoutPaying) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    const int coins = GameConstan::GetCoin(false, 0);
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/MSB/BtnGift"));
+    Frame();
+    ReviewRewardMSB* preview = ReviewRewardMSB::Instance();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+    EXPECT_EQ(GameConstan::GetCoin(false, 0), coins);
+    EXPECT_FALSE(scene->lstProcessMSB[0].Rewarded);
+    ASSERT_EQ(preview->Clones.size(), 3u);
+    const MissionBigData& first = GameSetting::_MissionBigData->at(0);
+    EXPECT_EQ(preview->Clones[0]->Type, static_cast<REWARD_TYPE>(first.TypeReward1));
+    EXPECT_EQ(preview->Clones[0]->txtNumber->text, ItemReviewMSB::ValueText(preview->Clones[0]->Type, first.NumberReward1));
+    const engine::Vec3 at = engine::GameObject::Find("BtnGift")->transform()->position();
+    EXPECT_NEAR(preview->transform()->position().y, at.y + 3.f, 1e-3);
+    RunFor(ReviewRewardMSB::LifeSeconds + 0.5f);
+    EXPECT_EQ(ReviewRewardMSB::Instance(), nullptr);
+}
+
+struct AmountCase { REWARD_TYPE type; int value; const char* text; };
+class PreviewAmount : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(PreviewAmount, ReadsAsTheBubbleWritesIt) {
+    EXPECT_EQ(ItemReviewMSB::ValueText(GetParam().type, GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreviewAmount, ::testing::Values(
+    AmountCase{REWARD_TYPE::SupperCook_Inf, 150, "2m30"}, AmountCase{REWARD_TYPE::HelpingHand_Inf, 90, "1m30"},
+    AmountCase{REWARD_TYPE::DoubleCoins_Inf, 3600, "60m"}, AmountCase{REWARD_TYPE::FastCooking_Inf, 59, "0m59"},
+    AmountCase{REWARD_TYPE::HeartIntiny, 30, "30m"}, AmountCase{REWARD_TYPE::SupperCook, 5, "x5"},
+    AmountCase{REWARD_TYPE::Card, 2, "x2"}, AmountCase{REWARD_TYPE::Coins, 200, "200"}, AmountCase{REWARD_TYPE::Gems, 7, "7"}));
 
 class DecorationDownload : public Decoration {
 protected:
