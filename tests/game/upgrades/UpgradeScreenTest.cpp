@@ -16,6 +16,7 @@
 #include "shop/ShopAI.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
+#include "tutorial/MoreTutorialBase.h"
 #include "upgrades/BtnUpgradeManage.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
@@ -277,6 +278,26 @@ TEST_F(UpgradeScreen, TheMapsButtonTurnsCompleteOnceEveryItemIsFull) {
     EXPECT_FALSE(button->imgUpgrade->activeSelf());
     EXPECT_TRUE(button->imgUpGradeMax->activeSelf());
     EXPECT_FALSE(BtnUpgradeManage::IsComplete(2)) << "another restaurant keeps its own levels";
+}
+
+// A player never shown the upgrade tutorial gets it from the screen once, though the screen checks twice.
+TEST_F(UpgradeScreen, AFirstOpeningStartsTheUpgradeTutorialOnce) {
+    auto started = [] {
+        int n = 0;
+        for (MoreTutorialBase* t : engine::FindObjectsOfType<MoreTutorialBase>())
+            n += t->type == TypeMoreTutorial::TutorialUpgrade ? 1 : 0;
+        return n;
+    };
+    Open(1);
+    EXPECT_EQ(started(), 0) << "the player has had it";
+    ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+    RunFor(1);
+
+    GameSetting::SetTutorial("TUTORIAL_UPGRADE", 0);
+    GameSetting::SetTutorial("TUTORIAL_BTN_UPGRADE", 0);
+    Open(1);
+    EXPECT_EQ(started(), 1);
+    EXPECT_FALSE(UpgradeController::Instance()->Blocked());
 }
 
 // The lowest recommendation value among open, not full items wins; ties keep the earlier item.
