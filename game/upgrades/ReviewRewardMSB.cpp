@@ -1,5 +1,7 @@
 #include "upgrades/ReviewRewardMSB.h"
 
+#include <algorithm>
+
 #include "core/ui/AudioManage.h"
 #include "core/util/DeviceTypeChecker.h"
 #include "engine/core/GameObject.h"
@@ -7,11 +9,26 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventLeaderboard.h"
 
 REGISTER_COMPONENT(ItemReviewMSB);
 REGISTER_COMPONENT(ReviewRewardMSB);
+
+namespace {
+
+// Icons keep their own shape but never outgrow the bubble's cell.
+void FitIcon(ItemReviewMSB& item) {
+    constexpr float MaxSide = 80.f;
+    engine::RectTransform* rect = item.Icon ? item.Icon->gameObject()->rectTransform() : nullptr;
+    if (!rect) return;
+    const engine::Vec2 size = rect->size();
+    const float longest = std::max(size.x, size.y);
+    if (longest > MaxSide) rect->SetSize({size.x * MaxSide / longest, size.y * MaxSide / longest});
+}
+
+}  // namespace
 
 std::string ItemReviewMSB::ValueText(REWARD_TYPE type, int value) {
     const int kind = static_cast<int>(type);
@@ -77,6 +94,7 @@ void ReviewRewardMSB::CreateOneItem(REWARD_TYPE type, int amount) {
     copy->SetActive(true);  // binds the icon and the amount
     item->Type = type;
     item->SetIcon(type, true);
+    FitIcon(*item);
     item->SetValueReward(amount);
     if (item->txtNumber) item->txtNumber->gameObject()->SetActive(type != REWARD_TYPE::NoAds);
     if (EventLeaderboard::Instance()) copy->transform()->SetLocalScale({0.75f, 0.75f, 0.75f});
