@@ -18,6 +18,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/BundleFixture.h"
 #include "support/LoopbackServer.h"
@@ -222,6 +224,35 @@ TEST_F(Decoration, ClosingThePickerPutsTheStoredLookBack) {
     Frame();
     EXPECT_EQ(scene->lstClone[0]->option, 1);
     EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 1);
+}
+
+// The picker opens as a book: the outer pages show the cover and turn open, then the buttons fade in.
+TEST_F(Decoration, ThePickerOpensAsABookBeforeItsButtonsShow) {
+    Currency().SetTotalCard(3);
+    ASSERT_NE(OpenSet(1), nullptr);
+    Confirm(1, 3);
+    SelectOptionController::IDMission = 1;
+    UIController::Instance()->InitSelectOptionController();
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    auto* choose = picker->btnChoose->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(choose, nullptr);
+    for (int k : {0, 2}) {
+        EXPECT_EQ(picker->lstImgBGOption[k]->sprite, picker->sprBiasach) << k;
+        EXPECT_FALSE(picker->imgOption[k]->gameObject()->activeSelf()) << k;
+    }
+    EXPECT_EQ(picker->lstImgBGOption[1]->sprite, picker->lstSprBGOption[0]) << "the middle page never turns";
+    EXPECT_FLOAT_EQ(choose->alpha, 0.f);
+    RunFor(SelectOptionController::PageTurnSeconds);
+    EXPECT_LT(choose->alpha, 1.f) << "the buttons wait for the first page";
+    RunFor(1);
+    for (int k : {0, 2}) {
+        EXPECT_EQ(picker->lstImgBGOption[k]->sprite, picker->lstSprBGOption[k == 2 ? 1 : 0]) << k;
+        EXPECT_TRUE(picker->imgOption[k]->gameObject()->activeSelf()) << k;
+        EXPECT_NEAR(picker->lstImgBGOption[k]->transform()->localScale().x, 1.f, 1e-4) << k;
+    }
+    EXPECT_FLOAT_EQ(choose->alpha, 1.f);
+    EXPECT_NEAR(picker->btnChoose->transform()->localScale().x, 1.f, 1e-4);
 }
 
 // The last unbuilt item built with cards congratulates the player.
