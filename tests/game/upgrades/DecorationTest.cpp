@@ -18,6 +18,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -224,6 +225,56 @@ TEST_F(Decoration, ClosingThePickerPutsTheStoredLookBack) {
     Frame();
     EXPECT_EQ(scene->lstClone[0]->option, 1);
     EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 1);
+}
+
+// The inbox tab trades the mission cards for the ad mission, the feedback mail and the update entry;
+// the mail goes to support with the player's details, and the update entry offers only a newer version.
+TEST_F(Decoration, TheInboxTabOffersTheMailAndTheUpdate) {
+    GameSetting::strVersion = "999.0.0";
+    ASSERT_NE(OpenSet(1), nullptr);
+    internet.Place(*driver);
+    UIController::Instance()->InitMissionNew();
+    RunFor(0.5);
+    MissionController* popup = MissionController::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->lstBtnTabInbox.size(), 3u);
+    ASSERT_FALSE(popup->lstItemmissionClone.empty());
+    auto shown = [](const auto& list) {
+        int n = 0;
+        for (const auto& h : list) {
+            engine::Component* c = nullptr;
+            if constexpr (std::is_same_v<std::decay_t<decltype(*h)>, engine::GameObject>) n += h && h->activeSelf() ? 1 : 0;
+            else n += (c = h.get()) && c->gameObject()->activeSelf() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(popup->lstBtnTabInbox), 0);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Tabs/BtnInbox"));
+    EXPECT_EQ(popup->_tabIndex, 1);
+    EXPECT_EQ(shown(popup->lstBtnTabInbox), 3);
+    EXPECT_EQ(shown(popup->lstItemmissionClone), 0);
+    EXPECT_TRUE(popup->btnUpdateVersion->activeSelf());
+
+    engine::UrlOpener::Clear();
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Viewport/Contact/BtnContact"));
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    const std::string mail = engine::UrlOpener::Opened()[0];
+    EXPECT_EQ(mail.rfind("mailto:" + GameConstan::MailSupport() + "?subject=Grillmoor_Feedback.&body=", 0), 0u) << mail;
+    EXPECT_EQ(mail.find('+'), std::string::npos) << "spaces are written %20";
+    EXPECT_NE(mail.find("%5BCurrent%20World%3A%5D" + std::to_string(GameSetting::IDWorldMap) + "%0A%5BVersion"),
+              std::string::npos) << mail;
+
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Tabs/BtnToDo"));
+    EXPECT_EQ(shown(popup->lstBtnTabInbox), 0);
+    EXPECT_EQ(shown(popup->lstItemmissionClone), static_cast<int>(popup->lstItemmissionClone.size()));
+
+    GameSetting::strVersion = "0.0.1";
+    popup->SetActivebtnUpdate();
+    EXPECT_FALSE(popup->btnUpdateVersion->activeSelf());
+
+    internet.Set(false);
+    popup->clickBtnContact();
+    EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u) << "offline, the no-internet notice opens instead";
 }
 
 // The picker opens as a book: the outer pages show the cover and turn open, then the buttons fade in.
