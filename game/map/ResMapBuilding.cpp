@@ -24,6 +24,7 @@
 #include "map/Khaitruong.h"
 #include "map/NewRestaurant.h"
 #include "map/UIMapHandle.h"
+#include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT_AS(ResMapBuilding, "ResMap");
 
@@ -140,6 +141,7 @@ void ResMapBuilding::CheckUnlockRes() {
 }
 
 void ResMapBuilding::OnShowUpgradeRes() {
+    UpgradeController::InitFromIconMap = true;
     if (UIController* ui = UIController::Instance()) ui->InitPopupUpgrade();
 }
 

@@ -12,6 +12,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -169,6 +170,7 @@ void ConvertCoinToGem::RewardAds() {
     RewardsAds.emplace_back(REWARD_TYPE::Coins, reward);
     if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, false, false);
+    if (!BoxReward2020::AddItems(RewardsAds)) engine::Log::Warning("ConvertCoinToGem: no reward box opened; the coins were given unseen");
     RewardsAds.clear();
     if (InfoUpgrade* info = InfoUpgrade::Instance()) info->SetUIBlur(true);
     Hide();

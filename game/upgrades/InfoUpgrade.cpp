@@ -12,6 +12,7 @@
 #include "data/database/Common.h"
 #include "data/database/ConnectDBAds.h"
 #include "data/store/DataManager.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Routine.h"
@@ -408,7 +409,9 @@ void InfoUpgrade::RewardAds() {
 
 engine::Routine InfoUpgrade::ShowRewardAds() {
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, true, false, false);
-    co_await engine::NextFrame();
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr; });
+    BoxReward2020::AddItems(RewardsAds);
     RewardsAds.clear();
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() == nullptr; });
     SetUIItem(IDItem, indexUp, _time1, _time2, _costCoin1, _costCoin2, _slot1, _slot2, _priceCoin, _priceGem, _imageName);
 }

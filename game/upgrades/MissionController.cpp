@@ -1,6 +1,7 @@
 #include "upgrades/MissionController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 
@@ -11,13 +12,20 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
+#include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -26,6 +34,7 @@
 #include "map/TopBarMap.h"
 #include "shop/MaxController.h"
 #include "upgrades/DecorateController.h"
+#include "upgrades/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 
@@ -103,7 +112,7 @@ bool Listed(int type) { return type == 0 || (type >= 1 && type <= 11 && type != 
 
 }  // namespace
 
-bool MissionController::RewardBoxOpen() { return engine::GameObject::Find("BoxReward") != nullptr; }
+bool MissionController::RewardBoxOpen() { return BoxReward2020::Instance() != nullptr; }
 
 void MissionController::Awake() {
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
@@ -118,6 +127,12 @@ void MissionController::Awake() {
     imgLight = engine::Handle<engine::GameObject>(RequireChild("Main/MSB/BtnGift/Light"));
     txtProcessMSB = engine::Handle<engine::Text>(Require<engine::Text>("Main/MSB/Percent"));
     imgBarMSB = engine::Handle<engine::Image>(Require<engine::Image>("Main/MSB/Bar/Fill"));
+    btnToDo = engine::Handle<engine::GameObject>(RequireChild("Main/Tabs/BtnToDo"));
+    btnInbox = engine::Handle<engine::GameObject>(RequireChild("Main/Tabs/BtnInbox"));
+    btnContact = engine::Handle<engine::GameObject>(RequireChild("Main/Viewport/Contact/BtnContact"));
+    btnUpdateVersion = engine::Handle<engine::GameObject>(RequireChild("Main/Viewport/Update/BtnUpdate"));
+    txtUpdateVersion = engine::Handle<engine::Text>(Require<engine::Text>("Main/Viewport/Update/TxtUpdate"));
+    if (gameObject()->HasList("lstBtnTabInbox")) lstBtnTabInbox = gameObject()->List("lstBtnTabInbox");
     auto* close = Require<engine::Button>("Main/BtnClose");
     auto* gift = Require<engine::Button>("Main/MSB/BtnGift");
     auto* watch = Require<engine::Button>("Main/Viewport/WatchAds/BtnWatch");
@@ -132,6 +147,16 @@ void MissionController::Awake() {
     watch->onClick.AddListener([self] {
         if (self) self->ClickBtnWatch();
     });
+    const std::pair<engine::GameObject*, void (MissionController::*)()> wired[] = {
+        {btnToDo.get(), &MissionController::ClickToDo},
+        {btnInbox.get(), &MissionController::ClickInbox},
+        {btnContact.get(), &MissionController::clickBtnContact},
+        {btnUpdateVersion.get(), &MissionController::OpenStorePage}};
+    for (auto [go, action] : wired)
+        if (auto* button = go ? go->GetComponent<engine::Button>() : nullptr)
+            button->onClick.AddListener([self, action] {
+                if (self) (self.get()->*action)();
+            });
     GameSetting::setAlphaBlack(imgBlack.get(), 0.75f);
     EventDispatcher::Instance().AddListener(EventName::ClickbtnDoit,
                                             EventHandler::Of(this, &MissionController::EventHide, "EventHide"), 0);
@@ -140,6 +165,124 @@ void MissionController::Awake() {
     SetShown(itemWatchAds, false);
     ParseJsonToObjectMissions();
     CheckProgress();
+    SetTab(0);
+    SetActivebtnUpdate();
+}
+
+bool MissionController::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"lstSpritab"}, error) || !engine::ReadProp(props, "lstSpritab", lstSpritab, error)) return false;
+    if (!lstSpritab.empty() && lstSpritab.size() != 2) {
+        error = "lstSpritab names the open tab's picture and the closed one's";
+        return false;
+    }
+    return true;
+}
+
+// ---- tabs, feedback and update
+
+void MissionController::SetTab(int index) {
+    _tabIndex = index;
+    auto tabPictures = [this](int toDo, int inbox) {
+        if (lstSpritab.size() != 2) return;
+        if (auto* image = btnToDo ? btnToDo->GetComponent<engine::Image>() : nullptr) image->SetSprite(lstSpritab[static_cast<size_t>(toDo)]);
+        if (auto* image = btnInbox ? btnInbox->GetComponent<engine::Image>() : nullptr) image->SetSprite(lstSpritab[static_cast<size_t>(inbox)]);
+    };
+    auto entries = [this](bool on) {
+        for (auto& entry : lstBtnTabInbox) SetShown(entry, on);
+    };
+    auto cards = [this](bool on) {
+        for (auto& card : lstItemmissionClone)
+            if (card) card->gameObject()->SetActive(on);
+    };
+    if (index == 0) {
+        SetSpacing();
+        tabPictures(0, 1);
+        cards(true);
+        entries(false);
+        if (lstItemmissionClone.empty()) SetShown(txtRestaurantCompleted, true);
+        if (showItemAds && !lstBtnTabInbox.empty() && lstBtnTabInbox[0]) {
+            lstBtnTabInbox[0]->transform()->SetAsLastSibling();
+            lstBtnTabInbox[0]->SetActive(true);
+        }
+    } else if (index == 1) {
+        SetShown(txtRestaurantCompleted, false);
+        SetSpacing();
+        tabPictures(1, 0);
+        UpdateUIbtn();
+        cards(false);
+        if (engine::GameObject* ads = itemWatchAds.get()) ads->transform()->SetAsFirstSibling();
+        entries(true);
+    } else {
+        entries(false);
+    }
+}
+
+void MissionController::ClickToDo() {
+    Click();
+    SetTab(0);
+}
+
+void MissionController::ClickInbox() {
+    Click();
+    SetTab(1);
+}
+
+std::string MissionController::FeedbackBody() {
+    std::string body = " \n \n \n \n \n \n \n \n \n \n";
+    body += "Please tell us what we can improve in the game\n" + std::string(81, '-') +
+            "\nPlease keep this user information: \n[UserID:]";
+    body += std::to_string(DataLoginUtils::SyncUserId()) + " -- " + DataLoginUtils::SyncUserName() + " -- " +
+            DataLoginUtils::SyncFullName();
+    DataManager* data = Data();
+    body += "\n[User:]" + (data ? data->m_DataCurrency().TypeUser() : std::string());
+    const int level = GameSetting::Num_Levels >= 1 ? GameSetting::Num_Levels : GameData::OnGetLevel(GameSetting::IDWorldMap);
+    body += "\n[Current Level:]" + std::to_string(level);
+    body += "\n[Current World:]" + std::to_string(GameSetting::IDWorldMap);
+    body += "\n[Version:]" + engine::Application::version();
+    body += "\n[Build code:]10101\n[Platform:]Android Version " + engine::SystemInfo::operatingSystem();
+    body += "\n[DeviceID:] " + engine::SystemInfo::deviceUniqueIdentifier();
+    body += "\n" + std::string(82, '-') + "\n\n\n\n\n";
+    return body;
+}
+
+namespace {
+// Form encoding of a query value, with spaces as %20 so every mail program reads them.
+std::string QueryValue(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') out += static_cast<char>(c);
+        else if (c == ' ') out += "%20";
+        else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void MissionController::clickBtnContact() {
+    Click();
+    if (!GameConstan::HasInternet()) {
+        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
+        return;
+    }
+    engine::UrlOpener::OpenURL("mailto:" + GameConstan::MailSupport() + "?subject=" + QueryValue("Grillmoor_Feedback.") +
+                               "&body=" + QueryValue(FeedbackBody()));
+}
+
+void MissionController::SetActivebtnUpdate() {
+    const bool newer = GameConstan::compareString(engine::Application::version(), GameSetting::strVersion);
+    if (engine::Text* label = txtUpdateVersion.get())
+        label->text = engine::Localization::GetTranslation(newer ? "Decorate/update_version" : "Decorate/MissionPage12");
+    SetShown(btnUpdateVersion, newer);
+}
+
+void MissionController::OpenStorePage() {
+    Click();
+    engine::UrlOpener::OpenURL(GameConstan::URL_UPDATE);
 }
 
 void MissionController::OnEnable() {
@@ -326,6 +469,7 @@ void MissionController::RewardAds() {
     GameSetting::AddReward(drawn.first, drawn.second, "Reward_Ads_Decomission");
     RewardsAds.push_back(drawn);
     if (ui) ui->InitBoxReward();
+    StartRoutine(FillAdsBox());
 }
 
 // ---- big missions
@@ -416,10 +560,9 @@ void MissionController::ClaimMSB() {
         record.Rewarded = true;
         scene->ParseOBjectProcessMSBToJson(scene->lstProcessMSB);
         if (ui) ui->InitBoxReward();
-        Rewards.clear();
         isClick = false;
         UserClaimMSB = {"ClaimMSB"};
-        Hide();
+        StartRoutine(FillBox());
         return;
     }
     for (const auto& part : parts)
@@ -428,8 +571,35 @@ void MissionController::ClaimMSB() {
         engine::Vec3 at = btnRewardMSB ? btnRewardMSB->transform()->position() : engine::Vec3{};
         ui->InitReviewReward({at.x, at.y + 3.f, at.z});
     }
-    ReviewReward.clear();
+    StartRoutine(FillPreview());
     isClick = false;
+}
+
+std::vector<std::pair<REWARD_TYPE, int>> MissionController::AsRewards(const std::vector<std::pair<int, int>>& parts) {
+    std::vector<std::pair<REWARD_TYPE, int>> out;
+    out.reserve(parts.size());
+    for (const auto& [type, amount] : parts) out.emplace_back(static_cast<REWARD_TYPE>(type), amount);
+    return out;
+}
+
+engine::Routine MissionController::FillBox() {
+    // The box is handed the parts already granted; the popup closes once the box holds them.
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr; });
+    BoxReward2020::AddItems(AsRewards(Rewards));
+    Rewards.clear();
+    Hide();
+}
+
+engine::Routine MissionController::FillAdsBox() {
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr; });
+    BoxReward2020::AddItems(AsRewards(RewardsAds));
+    RewardsAds.clear();
+}
+
+engine::Routine MissionController::FillPreview() {
+    co_await engine::WaitUntil([] { return ReviewRewardMSB::Instance() != nullptr; });
+    for (const auto& [type, amount] : ReviewReward) ReviewRewardMSB::Instance()->CreateOneItem(static_cast<REWARD_TYPE>(type), amount);
+    ReviewReward.clear();
 }
 
 // ---- mission card

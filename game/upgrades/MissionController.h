@@ -9,6 +9,7 @@
 
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
+#include "core/events/SharedEnums.h"
 #include "core/rows/MisionData.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
@@ -53,6 +54,11 @@ public:
 
     engine::Handle<engine::GameObject> imgBlack, Viewport, cardTemplate, flyingCard, itemWatchAds, btnWatchAds,
         txtRestaurantCompleted, btnRewardMSB, imgLight;
+    engine::Handle<engine::GameObject> btnToDo, btnInbox, btnContact, btnUpdateVersion;
+    std::vector<engine::Handle<engine::GameObject>> lstBtnTabInbox;
+    std::vector<std::string> lstSpritab;  // the open tab's picture, then the closed one's
+    engine::Handle<engine::Text> txtUpdateVersion;
+    int _tabIndex = 0;
     engine::Handle<engine::Text> txtProcessMSB;
     engine::Handle<engine::Image> imgBarMSB, imgWatchAds;
     engine::Tween tweenBar, rotionlight;
@@ -70,9 +76,18 @@ public:
     void WatchAds();
     void RewardAds();
     void UpdateUIbtn();
+    void SetTab(int index);
+    void ClickToDo();
+    void ClickInbox();
+    void clickBtnContact();
+    void SetActivebtnUpdate();
+    void OpenStorePage();
+    // The body of the feedback mail: room for the player's words, then what support needs to know.
+    static std::string FeedbackBody();
     // Whether a reward box is open: claims and ad taps wait for it.
     static bool RewardBoxOpen();
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -81,7 +96,10 @@ private:
     void ParseJsonToObjectMissions();
     int DailyAdsLimit() const;
     void SetSpacing();
+    static std::vector<std::pair<REWARD_TYPE, int>> AsRewards(const std::vector<std::pair<int, int>>& parts);
     engine::Routine FillBox();
+    engine::Routine FillAdsBox();
+    engine::Routine FillPreview();
 };
 
 // One mission card of the missions popup.

@@ -1,5 +1,9 @@
 #include "upgrades/SelectOptionController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -11,7 +15,9 @@
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Prefs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/MaxController.h"
@@ -41,9 +47,9 @@ bool TutorialRunning() {
 }  // namespace
 
 bool SelectOptionController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"Proti", "lstSprBGOption", "lstSprIcon"}, error)) return false;
+    if (!engine::CheckKnownKeys(props, {"Proti", "lstSprBGOption", "lstSprIcon", "sprBiasach"}, error)) return false;
     if (!(engine::ReadProp(props, "Proti", Proti, error) && engine::ReadProp(props, "lstSprBGOption", lstSprBGOption, error) &&
-          engine::ReadProp(props, "lstSprIcon", lstSprIcon, error)))
+          engine::ReadProp(props, "lstSprIcon", lstSprIcon, error) && engine::ReadProp(props, "sprBiasach", sprBiasach, error)))
         return false;
     if (lstSprBGOption.size() != 2 || lstSprIcon.size() != 2) {
         error = "lstSprBGOption and lstSprIcon each name two sprites";
@@ -118,7 +124,90 @@ void SelectOptionController::OnDestroy() {
 void SelectOptionController::Show() {
     PopupBase::Show();
     ShowOwned();
-    AnimShowPopup(gameObject());
+    PlayBookAnimation();
+}
+
+void SelectOptionController::PlayBookAnimation() {
+    for (auto& button : {btnChoose, btnClose})
+        if (engine::GameObject* b = button.get()) {
+            if (auto* group = b->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+            b->transform()->SetLocalScale({0.85f, 0.85f, 1.f});
+        }
+    // Page 3 comes round the long way, past edge-on at 270 degrees; page 1 back through 90.
+    TurnPage(2, 200.f, 360.f, 0.f, 270.f, nullptr);
+    engine::Handle<SelectOptionController> self(this);
+    TurnPage(0, 150.f, 0.f, SecondPageDelay, 90.f, [self] {
+        if (self) self->ShowButtons();
+    });
+}
+
+void SelectOptionController::TurnPage(int k, float from, float to, float delay, float edge, std::function<void()> done) {
+    engine::Image* page = lstImgBGOption[static_cast<size_t>(k)].get();
+    engine::Image* picture = imgOption[static_cast<size_t>(k)].get();
+    if (!page) return;
+    engine::RectTransform* rect = page->gameObject()->rectTransform();
+    // The page hinges on its inner edge; the rect stays where it lies.
+    const engine::Vec2 pivot{k == 0 ? 1.f : 0.f, 0.5f};
+    if (rect) {
+        const float shift = (pivot.x - rect->pivot.x) * rect->size().x;
+        rect->pivot = pivot;
+        rect->anchoredPosition.x += shift;
+    }
+    const std::string own = page->sprite;
+    page->SetSprite(sprBiasach);
+    if (picture) picture->gameObject()->SetActive(false);
+    engine::Transform* t = page->transform();
+    const float tilt = k == 0 ? -3.f : 0.f;
+    auto pose = [t, tilt, from, to](float y) {
+        const float left = std::clamp((to - y) / (to - from), 0.f, 1.f);
+        t->SetLocalEulerAngles({0.f, std::fmod(y, 360.f), tilt * left});
+        const engine::Vec3 s = t->localScale();
+        // Only turns about z are drawn, so the turn about the vertical axis shows as the page's width.
+        t->SetLocalScale({std::max(std::abs(std::cos(y * 3.14159265f / 180.f)), 0.02f), s.y, s.z});
+    };
+    pose(from);
+    engine::Handle<engine::Image> pageHandle(page), pictureHandle(picture);
+    auto opened = std::make_shared<bool>(false);
+    auto value = std::make_shared<float>(from);
+    engine::Tweens::To([value] { return *value; },
+                       [=](float y) {
+                           *value = y;
+                           pose(y);
+                           const bool past = to > from ? y >= edge : y <= edge;
+                           if (!past || *opened) return;
+                           *opened = true;
+                           if (pageHandle) pageHandle->SetSprite(own);
+                           if (pictureHandle) pictureHandle->gameObject()->SetActive(true);
+                       },
+                       to, PageTurnSeconds, page->gameObject())
+        .SetDelay(delay)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true)
+        .OnComplete([=] {
+            pose(to);
+            if (!*opened) {
+                *opened = true;
+                if (pageHandle) pageHandle->SetSprite(own);
+                if (pictureHandle) pictureHandle->gameObject()->SetActive(true);
+            }
+            if (done) done();
+        });
+}
+
+void SelectOptionController::ShowButtons() {
+    for (auto& button : {btnChoose, btnClose}) {
+        engine::GameObject* b = button.get();
+        if (!b) continue;
+        if (auto* group = b->GetComponent<engine::CanvasGroup>())
+            engine::Tweens::Fade(group, 1.f, 0.2f).SetEase(engine::Ease::Linear).SetUpdate(true).SetTarget(b);
+        engine::Transform* t = b->transform();
+        engine::Tweens::NewSequence()
+            .Append(engine::Tweens::Scale(t, {1.02f, 1.02f, 1.f}, 0.15f).SetEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(t, {0.995f, 0.995f, 1.f}, 0.1f).SetEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(t, {1.f, 1.f, 1.f}, 0.1f).SetEase(engine::Ease::Linear))
+            .SetUpdate(true)
+            .SetTarget(b);
+    }
 }
 
 void SelectOptionController::ShowOwned() {

@@ -4,6 +4,7 @@
 // selected look costs (nothing, gems, or an advertisement). The item decides what a confirmation
 // costs and records; closing the picker puts every previewed look back to the stored one.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     engine::Handle<engine::Text> txtnumGem;
     engine::Handle<engine::Image> imgIconGemBupble;
     std::vector<std::string> lstSprBGOption, lstSprIcon;
+    // The book cover the outer pages show while the book opens.
+    std::string sprBiasach = "Decorate/book_cover";
+    static constexpr float PageTurnSeconds = 0.5f;
+    static constexpr float SecondPageDelay = 0.15f;
 
     NamePopups GetNamePopup() override { return NamePopups::SelectOption; }
     int GetPriority() override { return Proti; }
@@ -63,6 +68,11 @@ private:
     void Create();
     void SetDefaulOption();
     void ShowOwned();
+    void PlayBookAnimation();
+    // Turns page `k` (0 or 2) about the vertical axis from `from` to `to` degrees; the cover shows
+    // until the page passes edge-on at `edge`.
+    void TurnPage(int k, float from, float to, float delay, float edge, std::function<void()> done);
+    void ShowButtons();
     void AdsLook();
     engine::Routine ShowPictures();
     engine::Routine RewardLook();

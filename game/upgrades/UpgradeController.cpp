@@ -7,6 +7,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -17,10 +18,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "level/flow/UIGameplayManager.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
+#include "tutorial/MoreTutorialBase.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/ItemUpgradeHandlde.h"
@@ -138,6 +141,22 @@ engine::Routine UpgradeController::CheckRecommendLater() {
     co_await engine::WaitUntil([] { return ConnectDBKitchen::_dicUpgrade != nullptr; });
     co_await engine::NextFrame();  // the board builds its cards before its first frame
     if (itemManager) CheckRecomend(itemManager->LstItemUpgrade);
+    co_await engine::Wait(0.3f);
+    if (GameSetting::HasTutorial("TUTORIAL_UPGRADE") || GameSetting::HasTutorial("TUTORIAL_BTN_UPGRADE")) co_return;
+    // Both checks of an opening ask; one screen starts the tutorial once.
+    if (tutorialAsked_) co_return;
+    tutorialAsked_ = true;
+    SetBlock(true);
+    co_await engine::Wait(0.5f);
+    SetBlock(false);
+    engine::GameObject* host = nullptr;
+    if (UIMapHandle* map = UIMapHandle::Instance()) host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
+    else if (UIGameplayManager* level = UIGameplayManager::Instance()) host = level->ObjectTut.get();
+    if (!host) {
+        engine::Log::Warning("UpgradeController: no tutorial host in this scene; the upgrade tutorial waits");
+        co_return;
+    }
+    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialUpgrade);
 }
 
 void UpgradeController::CheckRecomend(const std::vector<engine::Handle<ItemUpgradeHandlde>>& cards) {
@@ -210,11 +229,16 @@ void UpgradeController::HidePopup(bool isShowTopbar) {
     if (UIMapHandle::Instance()) {
         const bool levelScreen = LevelScreen::instance.get() != nullptr;
         if (!isShowTopbar && !levelScreen) EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
-        if (InitFromIconMap && !levelScreen)
+        DataManager* data = DataManager::GetInstance();
+        const bool noticePending = data && data->GetDataAchievement().ShowAchieNotice;
+        if (noticePending && !engine::GameObject::Find("achievement")) {
+            if (UIController* ui = UIController::Instance()) ui->InitNotiAchievement();
+        } else if (InitFromIconMap && !levelScreen) {
             if (ManageLevel* levels = ManageLevel::Instance()) {
                 levels->isAutoShowLevel = true;
                 levels->AutoSelectRes();
             }
+        }
     }
     Hide();
 }

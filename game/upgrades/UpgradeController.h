@@ -73,4 +73,5 @@ private:
     engine::Routine SuccessSequence(int IDItem);
     bool bound_ = false;
     bool topbarShown_ = false;
+    bool tutorialAsked_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "upgrades/DataItemUpgrade.h"
@@ -15,14 +16,42 @@ REGISTER_COMPONENT(UpgradeItemManager);
 namespace {
 bool AllItemsFull(engine::GameObject& upgradeObject) {
     auto* items = upgradeObject.GetComponent<UpgradeItemManager>();
-    if (!items) return false;
-    for (const auto& item : items->LstItemUpgrade)
+    return items && items->AllFull();
+}
+
+// The boards of restaurants 1 to 10, kept inactive under the stores' object so that none builds its
+// cells or plays; each answers for the current restaurant's items.
+void BuildBoards(DataManager& manager) {
+    engine::GameObject* holder = engine::GameObject::Create("UpgradeBoards", manager.transform());
+    holder->SetActive(false);
+    for (int id = 1; id <= 10; ++id) {
+        engine::GameObject* board = engine::Prefabs::Instantiate(UpgradeItemManager::BoardTemplate, holder->transform());
+        if (!board || !board->GetComponent<UpgradeItemManager>()) {
+            engine::Log::Error(std::string("UpgradeItemManager: board template ") + UpgradeItemManager::BoardTemplate +
+                               " has no UpgradeItemManager; the restaurants read as not fully upgraded");
+            manager.LstUpgradeRes.clear();
+            return;
+        }
+        board->SetName("UpgradeRes" + std::to_string(id));
+        manager.LstUpgradeRes.emplace_back(board);
+    }
+}
+
+// The player stores sit below the upgrade screens, so they ask through these hooks.
+const bool registered = (DataManager::IsUpgradeObjectFull = &AllItemsFull, DataManager::BuildUpgradeObjects = &BuildBoards, true);
+}  // namespace
+
+bool UpgradeItemManager::AllFull() const {
+    if (LstItemUpgrade.empty()) {
+        // A board that never built its cards answers from the table its cards would show.
+        for (int id = 1; id <= DataItemUpgrade::ItemCount(); ++id)
+            if (DataItemUpgrade::Level(id) < 3) return false;
+        return true;
+    }
+    for (const auto& item : LstItemUpgrade)
         if (!item || !item->IsFull()) return false;
     return true;
 }
-// The player stores sit below the upgrade screens, so they ask through this hook.
-const bool registered = (DataManager::IsUpgradeObjectFull = &AllItemsFull, true);
-}  // namespace
 
 bool UpgradeItemManager::Configure(const engine::Json& props, std::string& error) {
     return engine::CheckKnownKeys(props, {"cell"}, error) && engine::ReadProp(props, "cell", cell, error);

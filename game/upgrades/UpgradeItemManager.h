@@ -19,10 +19,15 @@ public:
     std::vector<engine::Handle<ItemUpgradeHandlde>> LstItemUpgrade;
     // The cell template the board builds its cards from.
     std::string cell;
+    // The board every restaurant of the built-in ones uses.
+    static constexpr const char* BoardTemplate = "Prefabs/Upgrade/UpgradeBoard";
     bool playSound = false;
     float wait_show_done = 0.5f;
     float delay_per_item = 0.04f;
     float item_jump_duration = 0.15f;
+
+    // Every item of the current restaurant is at level 3.
+    bool AllFull() const;
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;

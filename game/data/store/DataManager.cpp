@@ -94,6 +94,7 @@ bool DataManager::CheckUpGradeFullOfRes() {
     const int id = GameSetting::IDRestaurant;
     engine::GameObject* upgradeObject = nullptr;
     if (id < 11) {
+        if (LstUpgradeRes.empty() && BuildUpgradeObjects) BuildUpgradeObjects(*this);
         if (id >= 1 && static_cast<size_t>(id - 1) < LstUpgradeRes.size()) upgradeObject = LstUpgradeRes[id - 1].get();
     } else if (GameSetting::listObjRes) {
         auto it = GameSetting::listObjRes->find("UpgradeRes" + std::to_string(id));

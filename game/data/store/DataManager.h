@@ -69,8 +69,10 @@ public:
 
     std::unique_ptr<DataTutorial> dataTutorial;
     std::unique_ptr<DataModel> dataModel;
-    // The upgrade objects of restaurants 1 to 10, by id - 1; set by the start-up scene.
+    // The upgrade objects of restaurants 1 to 10, by id - 1; built on first need by the upgrade screens'
+    // hook, which the stores cannot reach directly.
     std::vector<engine::Handle<engine::GameObject>> LstUpgradeRes;
+    static inline void (*BuildUpgradeObjects)(DataManager& manager) = nullptr;
 
 protected:
     void Awake() override { SingletonPersistent<DataManager>::Awake(); }

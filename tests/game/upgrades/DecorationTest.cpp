@@ -11,12 +11,16 @@
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/BundleFixture.h"
 #include "support/LoopbackServer.h"
@@ -24,6 +28,7 @@
 #include "upgrades/ChooseDecorate.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
+#include "upgrades/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 
@@ -222,6 +227,85 @@ TEST_F(Decoration, ClosingThePickerPutsTheStoredLookBack) {
     EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 1);
 }
 
+// The inbox tab trades the mission cards for the ad mission, the feedback mail and the update entry;
+// the mail goes to support with the player's details, and the update entry offers only a newer version.
+TEST_F(Decoration, TheInboxTabOffersTheMailAndTheUpdate) {
+    GameSetting::strVersion = "999.0.0";
+    ASSERT_NE(OpenSet(1), nullptr);
+    internet.Place(*driver);
+    UIController::Instance()->InitMissionNew();
+    RunFor(0.5);
+    MissionController* popup = MissionController::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->lstBtnTabInbox.size(), 3u);
+    ASSERT_FALSE(popup->lstItemmissionClone.empty());
+    auto shown = [](const auto& list) {
+        int n = 0;
+        for (const auto& h : list) {
+            engine::Component* c = nullptr;
+            if constexpr (std::is_same_v<std::decay_t<decltype(*h)>, engine::GameObject>) n += h && h->activeSelf() ? 1 : 0;
+            else n += (c = h.get()) && c->gameObject()->activeSelf() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(popup->lstBtnTabInbox), 0);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Tabs/BtnInbox"));
+    EXPECT_EQ(popup->_tabIndex, 1);
+    EXPECT_EQ(shown(popup->lstBtnTabInbox), 3);
+    EXPECT_EQ(shown(popup->lstItemmissionClone), 0);
+    EXPECT_TRUE(popup->btnUpdateVersion->activeSelf());
+
+    engine::UrlOpener::Clear();
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Viewport/Contact/BtnContact"));
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    const std::string mail = engine::UrlOpener::Opened()[0];
+    EXPECT_EQ(mail.rfind("mailto:" + GameConstan::MailSupport() + "?subject=Grillmoor_Feedback.&body=", 0), 0u) << mail;
+    EXPECT_EQ(mail.find('+'), std::string::npos) << "spaces are written %20";
+    EXPECT_NE(mail.find("%5BCurrent%20World%3A%5D" + std::to_string(GameSetting::IDWorldMap) + "%0A%5BVersion"),
+              std::string::npos) << mail;
+
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/Tabs/BtnToDo"));
+    EXPECT_EQ(shown(popup->lstBtnTabInbox), 0);
+    EXPECT_EQ(shown(popup->lstItemmissionClone), static_cast<int>(popup->lstItemmissionClone.size()));
+
+    GameSetting::strVersion = "0.0.1";
+    popup->SetActivebtnUpdate();
+    EXPECT_FALSE(popup->btnUpdateVersion->activeSelf());
+
+    internet.Set(false);
+    popup->clickBtnContact();
+    EXPECT_EQ(engine::UrlOpener::Opened().size(), 1u) << "offline, the no-internet notice opens instead";
+}
+
+// The picker opens as a book: the outer pages show the cover and turn open, then the buttons fade in.
+TEST_F(Decoration, ThePickerOpensAsABookBeforeItsButtonsShow) {
+    Currency().SetTotalCard(3);
+    ASSERT_NE(OpenSet(1), nullptr);
+    Confirm(1, 3);
+    SelectOptionController::IDMission = 1;
+    UIController::Instance()->InitSelectOptionController();
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    auto* choose = picker->btnChoose->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(choose, nullptr);
+    for (int k : {0, 2}) {
+        EXPECT_EQ(picker->lstImgBGOption[k]->sprite, picker->sprBiasach) << k;
+        EXPECT_FALSE(picker->imgOption[k]->gameObject()->activeSelf()) << k;
+    }
+    EXPECT_EQ(picker->lstImgBGOption[1]->sprite, picker->lstSprBGOption[0]) << "the middle page never turns";
+    EXPECT_FLOAT_EQ(choose->alpha, 0.f);
+    RunFor(SelectOptionController::PageTurnSeconds);
+    EXPECT_LT(choose->alpha, 1.f) << "the buttons wait for the first page";
+    RunFor(1);
+    for (int k : {0, 2}) {
+        EXPECT_EQ(picker->lstImgBGOption[k]->sprite, picker->lstSprBGOption[k == 2 ? 1 : 0]) << k;
+        EXPECT_TRUE(picker->imgOption[k]->gameObject()->activeSelf()) << k;
+        EXPECT_NEAR(picker->lstImgBGOption[k]->transform()->localScale().x, 1.f, 1e-4) << k;
+    }
+    EXPECT_FLOAT_EQ(choose->alpha, 1.f);
+    EXPECT_NEAR(picker->btnChoose->transform()->localScale().x, 1.f, 1e-4);
+}
+
 // The last unbuilt item built with cards congratulates the player.
 TEST_F(Decoration, BuildingTheLastItemWithCardsCongratulates) {
     Currency().SetTotalCard(100);
@@ -233,6 +317,74 @@ TEST_F(Decoration, BuildingTheLastItemWithCardsCongratulates) {
     Frame();
     EXPECT_NE(engine::GameObject::Find("CongratDecorate"), nullptr);
 }
+
+// A reached milestone pays its three parts once, shows them in the reward box and closes the popup;
+// the next opening shows the next milestone.
+TEST_F(Decoration, AReachedBigMissionPaysOnceThroughTheRewardBox) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    const MissionBigData& first = GameSetting::_MissionBigData->at(0);
+    scene->lstProcessMSB[0].process = first.CountNeed;
+    const int coins = GameConstan::GetCoin(false, 0), gems = GameConstan::GetGem();
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/MSB/BtnGift"));
+    Frame();
+    BoxReward2020* box = BoxReward2020::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Clones.size(), 3u);
+    EXPECT_EQ(GameConstan::GetCoin(false, 0), coins + (first.TypeReward1 == 14 ? first.NumberReward1 : 0));
+    EXPECT_EQ(GameConstan::GetGem(), gems + (first.TypeReward2 == 15 ? first.NumberReward2 : 0));
+    EXPECT_EQ(MissionController::Instance(), nullptr) << "the popup closes once the box holds the parts";
+    EXPECT_EQ(MissionController::UserClaimMSB.size(), 1u);
+    auto stored = DD::ParseProcessBig(Store().GetString("Processmsb", ""), "test");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->at(0).Rewarded);
+    EXPECT_FALSE(stored->at(1).Rewarded);
+
+    engine::DestroyImmediate(box->gameObject());
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_NE(MissionController::Instance(), nullptr);
+    EXPECT_EQ(MissionController::Instance()->indexCurrentMSB, 1);
+}
+
+// Before the milestone the gift only previews what it pays, above the gift, for five seconds.
+TEST_F(Decoration, AnEarlyGiftTapPreviewsWithoutPaying) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    const int coins = GameConstan::GetCoin(false, 0);
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/MSB/BtnGift"));
+    Frame();
+    ReviewRewardMSB* preview = ReviewRewardMSB::Instance();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+    EXPECT_EQ(GameConstan::GetCoin(false, 0), coins);
+    EXPECT_FALSE(scene->lstProcessMSB[0].Rewarded);
+    ASSERT_EQ(preview->Clones.size(), 3u);
+    const MissionBigData& first = GameSetting::_MissionBigData->at(0);
+    EXPECT_EQ(preview->Clones[0]->Type, static_cast<REWARD_TYPE>(first.TypeReward1));
+    EXPECT_EQ(preview->Clones[0]->txtNumber->text, ItemReviewMSB::ValueText(preview->Clones[0]->Type, first.NumberReward1));
+    const engine::Vec3 at = engine::GameObject::Find("BtnGift")->transform()->position();
+    EXPECT_NEAR(preview->transform()->position().y, at.y + 3.f, 1e-3);
+    RunFor(ReviewRewardMSB::LifeSeconds + 0.5f);
+    EXPECT_EQ(ReviewRewardMSB::Instance(), nullptr);
+}
+
+struct AmountCase { REWARD_TYPE type; int value; const char* text; };
+class PreviewAmount : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(PreviewAmount, ReadsAsTheBubbleWritesIt) {
+    EXPECT_EQ(ItemReviewMSB::ValueText(GetParam().type, GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreviewAmount, ::testing::Values(
+    AmountCase{REWARD_TYPE::SupperCook_Inf, 150, "2m30"}, AmountCase{REWARD_TYPE::HelpingHand_Inf, 90, "1m30"},
+    AmountCase{REWARD_TYPE::DoubleCoins_Inf, 3600, "60m"}, AmountCase{REWARD_TYPE::FastCooking_Inf, 59, "0m59"},
+    AmountCase{REWARD_TYPE::HeartIntiny, 30, "30m"}, AmountCase{REWARD_TYPE::SupperCook, 5, "x5"},
+    AmountCase{REWARD_TYPE::Card, 2, "x2"}, AmountCase{REWARD_TYPE::Coins, 200, "200"}, AmountCase{REWARD_TYPE::Gems, 7, "7"}));
 
 class DecorationDownload : public Decoration {
 protected:

@@ -16,6 +16,8 @@
 #include "shop/ShopAI.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
+#include "tutorial/MoreTutorialBase.h"
+#include "upgrades/BtnUpgradeManage.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
@@ -243,6 +245,59 @@ TEST_F(UpgradeScreen, ClosingTellsTheMapAndTheLevelOnce) {
     EXPECT_EQ(UpgradeController::Instance(), nullptr);
     EventDispatcher::Instance().RemoveListener(EventName::TriggerUpgrade, onTrigger);
     EventDispatcher::Instance().RemoveListener(EventName::ObjectUpgradeMap, onRefresh);
+}
+
+// The map's upgrade button of a restaurant turns complete only once every item is full, when a screen
+// closes; the stores' own answer, read by the lost level, agrees.
+TEST_F(UpgradeScreen, TheMapsButtonTurnsCompleteOnceEveryItemIsFull) {
+    data->GetDataRes(1).SetUnlockRes("ok");  // its building shows the upgrade button
+    Open(1);
+    BtnUpgradeManage* button = nullptr;
+    for (BtnUpgradeManage* b : engine::FindObjectsOfType<BtnUpgradeManage>())
+        if (b->IdRes == 1) button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->imgUpgrade->activeSelf());
+    EXPECT_FALSE(button->imgUpGradeMax->activeSelf());
+    const int n = DataItemUpgrade::ItemCount();
+    ASSERT_GT(n, 1);
+    for (int item = 1; item < n; ++item) SetLevel(item, 3);
+    SetLevel(n, 2);
+    EXPECT_FALSE(data->CheckUpGradeFullOfRes());
+    ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+    RunFor(1);
+    EXPECT_TRUE(button->imgUpgrade->activeSelf()) << "one item is still at level 2";
+
+    SetLevel(n, 3);
+    EXPECT_TRUE(data->CheckUpGradeFullOfRes());
+    EXPECT_TRUE(button->imgUpgrade->activeSelf()) << "the button looks again when a screen closes";
+    UIController::Instance()->InitPopupUpgrade();
+    RunFor(2);
+    ASSERT_NE(UpgradeController::Instance(), nullptr);
+    ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+    RunFor(1);
+    EXPECT_FALSE(button->imgUpgrade->activeSelf());
+    EXPECT_TRUE(button->imgUpGradeMax->activeSelf());
+    EXPECT_FALSE(BtnUpgradeManage::IsComplete(2)) << "another restaurant keeps its own levels";
+}
+
+// A player never shown the upgrade tutorial gets it from the screen once, though the screen checks twice.
+TEST_F(UpgradeScreen, AFirstOpeningStartsTheUpgradeTutorialOnce) {
+    auto started = [] {
+        int n = 0;
+        for (MoreTutorialBase* t : engine::FindObjectsOfType<MoreTutorialBase>())
+            n += t->type == TypeMoreTutorial::TutorialUpgrade ? 1 : 0;
+        return n;
+    };
+    Open(1);
+    EXPECT_EQ(started(), 0) << "the player has had it";
+    ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+    RunFor(1);
+
+    GameSetting::SetTutorial("TUTORIAL_UPGRADE", 0);
+    GameSetting::SetTutorial("TUTORIAL_BTN_UPGRADE", 0);
+    Open(1);
+    EXPECT_EQ(started(), 1);
+    EXPECT_FALSE(UpgradeController::Instance()->Blocked());
 }
 
 // The lowest recommendation value among open, not full items wins; ties keep the earlier item.
