@@ -26,6 +26,11 @@ std::map<std::string, std::unique_ptr<Json>, std::less<>>& Cache() {
     return cache;
 }
 
+std::function<void(GameObject&)>& ObjectBuiltHook() {
+    static std::function<void(GameObject&)> hook;
+    return hook;
+}
+
 std::map<std::string, std::unique_ptr<Json>, std::less<>>& Registered() {
     static std::map<std::string, std::unique_ptr<Json>, std::less<>> registered;
     return registered;
@@ -214,6 +219,7 @@ struct TemplateBuilder {
         bool ok = (!base || apply(*base)) && apply(node);
         if (ok && base && base->contains("lists")) ok = BuildLists(go, (*base)["lists"], path);
         if (ok && node.contains("lists")) ok = BuildLists(go, node["lists"], path);
+        if (ok && ObjectBuiltHook()) ObjectBuiltHook()(*go);
         return ok ? go : nullptr;
     }
 
@@ -291,6 +297,8 @@ bool Prefabs::Register(std::string_view path, std::string_view text, const std::
     Registered()[std::string(path)] = std::move(parsed);
     return true;
 }
+
+void Prefabs::SetObjectBuiltHook(std::function<void(GameObject&)> hook) { ObjectBuiltHook() = std::move(hook); }
 
 void Prefabs::Unregister(std::string_view path) {
     if (auto it = Registered().find(path); it != Registered().end()) Registered().erase(it);

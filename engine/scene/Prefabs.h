@@ -2,6 +2,7 @@
 // Object templates: JSON files under assets/prefabs/ (and scenes under assets/scenes/) that build
 // object trees with their components, behaviours and named object lists. The format is described
 // in the README.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ struct Prefabs {
     // these: they belong to whoever registered them until Unregister.
     static bool Register(std::string_view path, std::string_view text, const std::string& origin);
     static void Unregister(std::string_view path);
+
+    // Called for every object a template builds, once its own components and behaviours are in place
+    // and before anything of the tree wakes; the game fits its labels here. One hook; null clears it.
+    static void SetObjectBuiltHook(std::function<void(GameObject&)> hook);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "effects/TextStyle.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,9 +14,18 @@
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(TextStyle);
+
+// Every label a template builds carries a style, whether or not its template remembered one.
+static const bool labelsFitted = [] {
+    engine::Prefabs::SetObjectBuiltHook([](engine::GameObject& go) { TextStyle::FitLabel(go); });
+    return true;
+}();
 
 namespace {
 
@@ -173,13 +184,75 @@ std::string TextStyle::GetCurrentContent() {
     return text ? text->text : std::string();
 }
 
+namespace {
+
+bool IsWhite(engine::Color c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
+
+std::string Lower(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// Button art by the colour word in its sprite name; the first match wins.
+constexpr std::pair<const char*, TYPE_TEXT> ButtonLooks[] = {
+    {"watch", TYPE_TEXT::AdsReward},     {"btn_ads", TYPE_TEXT::AdsReward},  {"green", TYPE_TEXT::ButtonGreen},
+    {"red", TYPE_TEXT::ButtonRed},       {"yellow", TYPE_TEXT::ButtonYellow}, {"orange", TYPE_TEXT::ButtonYellow},
+    {"grey", TYPE_TEXT::ButtonGrey},     {"gray", TYPE_TEXT::ButtonGrey},     {"blue", TYPE_TEXT::ButtonBlue},
+    {"pink", TYPE_TEXT::ButtonPink}};
+
+constexpr const char* TitleNames[] = {"Title", "Header", "TxtTitle", "TitleText", "TxtHeader"};
+
+}  // namespace
+
+bool TextStyle::PresetFromPlace(const engine::GameObject& label, TYPE_TEXT& preset) {
+    const auto* text = label.GetComponent<engine::Text>();
+    if (!text || !IsWhite(text->color)) return false;
+    const engine::Transform* parent = label.transform()->parent();
+    if (const engine::GameObject* holder = parent ? parent->gameObject() : nullptr) {
+        const auto* image = holder->GetComponent<engine::Image>();
+        const std::string sprite = image ? Lower(image->sprite) : std::string();
+        if (holder->GetComponent<engine::Button>() || sprite.find("btn") != std::string::npos)
+            for (auto [word, look] : ButtonLooks)
+                if (sprite.find(word) != std::string::npos) {
+                    preset = look;
+                    return true;
+                }
+    }
+    for (const char* title : TitleNames)
+        if (label.name() == title) {
+            preset = TYPE_TEXT::Header;
+            return true;
+        }
+    preset = TYPE_TEXT::None;
+    return true;
+}
+
+void TextStyle::FitLabel(engine::GameObject& label) {
+    if (!label.GetComponent<engine::Text>() || label.GetComponent<TextStyle>()) return;
+    // Disabled until a style asks for them; a template's own effects stay as they are.
+    if (!label.GetComponent<engine::Outline>()) label.AddComponent<engine::Outline>()->SetEnabled(false);
+    if (!label.GetComponent<engine::Shadow>()) label.AddComponent<engine::Shadow>()->SetEnabled(false);
+    auto* style = label.AddComponent<TextStyle>();
+    TYPE_TEXT preset = TYPE_TEXT::None;
+    if (PresetFromPlace(label, preset)) {
+        style->TypeText = preset;
+        style->TypeOutlineShadow = OutlineOf(preset);
+    } else {
+        style->templateLook_ = true;
+        style->customize = true;
+        style->textColor = label.GetComponent<engine::Text>()->color;
+    }
+}
+
 void TextStyle::ChangeStyleText(TYPE_TEXT typeText) {
+    templateLook_ = false;
     customize = false;
     TypeText = typeText;
     SetStyleText();
 }
 
 void TextStyle::ChangeStyleTextCustomize(engine::Color strTextColor, TYPE_OUTLINE_SHADOW typeOutlineShadow) {
+    templateLook_ = false;
     textColor = strTextColor;
     customize = true;
     TypeOutlineShadow = typeOutlineShadow;
@@ -188,6 +261,7 @@ void TextStyle::ChangeStyleTextCustomize(engine::Color strTextColor, TYPE_OUTLIN
 
 void TextStyle::SetStyleText() {
     FindText();
+    if (templateLook_) return;
     if (!customize) TypeOutlineShadow = OutlineOf(TypeText);
     engine::Color color = customize ? textColor : ColorText(TypeText);
     // The sharp kind's fonts carry their own face colour for these headers.

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class GameObject;
 class Text;
 class Outline;
 class Shadow;
@@ -59,6 +60,15 @@ public:
     // The language listener: true switches to the English kind.
     void ConvertText(EventName evn, const std::any& ob);
 
+    // Gives a label its style when its template names none: white labels take the preset of where
+    // they sit (a coloured button's, a title's, else the plain one); a label its template colours
+    // keeps that look until code styles it. Every fitted label gets a disabled outline and shadow
+    // for the styles it may take later.
+    static void FitLabel(engine::GameObject& label);
+    // The preset a white label takes from its place; false for a label its template colours.
+    static bool PresetFromPlace(const engine::GameObject& label, TYPE_TEXT& preset);
+    bool keepsTemplateLook() const { return templateLook_; }
+
     Kind kind() const { return kind_; }
     TYPE_TEXT typeText() const { return TypeText; }
 
@@ -71,6 +81,7 @@ private:
     void FindText();
     void Convert(Kind to);
     bool listening_ = false;
+    bool templateLook_ = false;  // colour and effects stay the template's until a style is chosen
     Kind kind_ = Kind::Plain;
     // The label's spacing as its template gives it; every conversion derives from it, so switching
     // back and forth never drifts.

@@ -13,6 +13,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/stores/DataCurrency.h"
 #include "effects/EFPopupBtn.h"
+#include "effects/Help.h"
 #include "effects/UIWarningHandle.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -84,7 +85,7 @@ TEST_F(PopupFactory, AStandardLoaderOpensOneMorePopupOnEachCall) {
     engine::GameObject* help = Popup("Help");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->activeInHierarchy());
-    EXPECT_EQ(help->GetComponent<PopupStandIn>()->title, "Help");
+    EXPECT_NE(help->GetComponent<Help>(), nullptr);
 
     Controller()->InitBoxReward();
     EXPECT_EQ(Layer()->GetChild(Layer()->childCount() - 1)->gameObject()->name(), "BoxReward");
@@ -300,7 +301,7 @@ TEST_F(PopupFactory, LoadersWithArgumentsHandThemToTheirPopup) {
     engine::Transform* bubble = help->transform()->Find("UIWarning");
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(Open("UIWarning"), 0);
-    EXPECT_EQ(bubble->Find("Content")->gameObject()->GetComponent<engine::Text>()->text, "Not enough gems");
+    EXPECT_EQ(bubble->Find("Main/Text/Content")->gameObject()->GetComponent<engine::Text>()->text, "Not enough gems");
     EXPECT_TRUE(bubble->gameObject()->GetComponent<UIWarningHandle>()->showing());
 }
 

@@ -1,0 +1,70 @@
+#include "effects/HandController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "features/DailyBonusController.h"
+#include "tutorial/TutorialManage.h"
+
+REGISTER_COMPONENT(HandController);
+
+bool HandController::Configure(const engine::Json& props, std::string& error) {
+    return engine::CheckKnownKeys(props, {"panel"}, error) && engine::ReadProp(props, "panel", panelPath_, error);
+}
+
+void HandController::Awake() {
+    if (!panelPath_.empty()) panel = engine::Handle<engine::GameObject>(RequireChild(panelPath_));
+    EventDispatcher::Instance().AddListener(EventName::ShowHand, EVENT_HANDLER(ShowHand), 0);
+    EventDispatcher::Instance().AddListener(EventName::DestroyHand, EVENT_HANDLER(DisableHand), 0);
+}
+
+void HandController::OnDestroy() {
+    EventDispatcher::Instance().RemoveListener(EventName::ShowHand, EVENT_HANDLER(ShowHand));
+    EventDispatcher::Instance().RemoveListener(EventName::DestroyHand, EVENT_HANDLER(DisableHand));
+}
+
+bool HandController::NewPlayer() { return GameData::OnGetLevel(1) <= LastLevelWithHand; }
+
+bool HandController::TutorialRunning() {
+    TutorialManage* tutorial = TutorialManage::Instance();
+    return tutorial && tutorial->IsTutorial();
+}
+
+void HandController::Show(bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+void HandController::ShowHand(EventName, const std::any& payload) {
+    if (TutorialRunning()) {
+        Show(false);
+        return;
+    }
+    if (!NewPlayer()) {
+        Show(false);
+        return;
+    }
+    const float* delay = std::any_cast<float>(&payload);
+    StartDelayedShow(delay ? *delay : 0.f);
+}
+
+void HandController::DisableHand(EventName, const std::any&) { Show(false); }
+
+void HandController::OnEnable() {
+    if (DailyBonusController::Instance() && NewPlayer()) StartDelayedShow(1.5f);
+}
+
+void HandController::OnDisable() { Show(false); }
+
+void HandController::StartDelayedShow(float time) {
+    if (!gameObject()->activeInHierarchy()) return;
+    StartRoutine(DelayShowTut(time));
+}
+
+engine::Routine HandController::DelayShowTut(float time) {
+    co_await engine::Wait(time);
+    co_await engine::WaitUntil([] { return !TutorialRunning(); });
+    Show(GameSetting::ShowHandButton);
+}
