@@ -13,6 +13,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Button.h"
@@ -109,9 +110,12 @@ bool TextStyle::ShadowOf(TYPE_OUTLINE_SHADOW kind, engine::Color& color, engine:
 bool TextStyle::Configure(const engine::Json& props, std::string& error) {
     if (!engine::CheckKnownKeys(props, {"customize", "textColor", "TypeText", "TypeOutlineShadow", "NoReplaceText",
                                         "isTextInTabHelp", "UseVerticalWap", "changeLineSpacing", "lineSpacingNormal",
-                                        "lineSpacingMesh"},
+                                        "lineSpacingMesh", "templateLook"},
                                 error))
         return false;
+    // Set on labels the loader styles itself: the template's colour and effects stand.
+    if (!engine::ReadProp(props, "templateLook", templateLook_, error)) return false;
+    if (templateLook_) customize = true;
     for (auto [key, flag] : {std::pair{"customize", &customize}, std::pair{"NoReplaceText", &NoReplaceText},
                              std::pair{"isTextInTabHelp", &isTextInTabHelp}, std::pair{"UseVerticalWap", &UseVerticalWap},
                              std::pair{"changeLineSpacing", &changeLineSpacing}})
@@ -148,6 +152,7 @@ void TextStyle::FindText() {
 
 void TextStyle::Awake() {
     FindText();
+    if (templateLook_ && text) textColor = text->color;
     if (text) baseLineSpacing_ = text->lineSpacing;
     if (!GameSetting::USETEXTMESH || NoReplaceText) return;
     EventDispatcher::Instance().AddListener(EventName::ChangeLanguage,
@@ -227,21 +232,38 @@ bool TextStyle::PresetFromPlace(const engine::GameObject& label, TYPE_TEXT& pres
     return true;
 }
 
+namespace {
+
+// Made through the registry, as a template would make it, so that a copy of the label keeps it.
+engine::Component* AddByName(engine::GameObject& go, const char* type, const engine::Json& props) {
+    std::string error;
+    std::unique_ptr<engine::Component> component = engine::ComponentRegistry::Create(type, props, error);
+    if (!component) {
+        engine::Log::Error(std::string("TextStyle: cannot add ") + type + " to '" + go.PathInScene() + "': " + error);
+        return nullptr;
+    }
+    return go.AddComponentRaw(std::move(component));
+}
+
+}  // namespace
+
 void TextStyle::FitLabel(engine::GameObject& label) {
     if (!label.GetComponent<engine::Text>() || label.GetComponent<TextStyle>()) return;
+    const engine::Json none = engine::Json::object();
     // Disabled until a style asks for them; a template's own effects stay as they are.
-    if (!label.GetComponent<engine::Outline>()) label.AddComponent<engine::Outline>()->SetEnabled(false);
-    if (!label.GetComponent<engine::Shadow>()) label.AddComponent<engine::Shadow>()->SetEnabled(false);
-    auto* style = label.AddComponent<TextStyle>();
+    if (!label.GetComponent<engine::Outline>())
+        if (auto* c = AddByName(label, "Outline", none)) static_cast<engine::Behaviour*>(c)->SetEnabled(false);
+    if (!label.GetComponent<engine::Shadow>())
+        if (auto* c = AddByName(label, "Shadow", none)) static_cast<engine::Behaviour*>(c)->SetEnabled(false);
+    engine::Json props = engine::Json::object();
     TYPE_TEXT preset = TYPE_TEXT::None;
     if (PresetFromPlace(label, preset)) {
-        style->TypeText = preset;
-        style->TypeOutlineShadow = OutlineOf(preset);
+        props["TypeText"] = std::string(EnumName(preset));
+        props["TypeOutlineShadow"] = std::string(EnumName(OutlineOf(preset)));
     } else {
-        style->templateLook_ = true;
-        style->customize = true;
-        style->textColor = label.GetComponent<engine::Text>()->color;
+        props["templateLook"] = true;
     }
+    AddByName(label, "TextStyle", props);
 }
 
 void TextStyle::ChangeStyleText(TYPE_TEXT typeText) {

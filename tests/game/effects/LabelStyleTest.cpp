@@ -7,7 +7,9 @@
 
 #include "core/util/UIUtils.h"
 #include "effects/TextStyle.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -138,4 +140,22 @@ TEST_F(LabelStyles, ObjectsWithoutTextGetNoStyle) {
     EXPECT_EQ(root->GetComponent<TextStyle>(), nullptr);
     EXPECT_EQ(At("BtnGo")->GetComponent<TextStyle>(), nullptr);
     EXPECT_EQ(At("BtnGo")->GetComponent<engine::Outline>(), nullptr);
+}
+
+// Cards and rows are copies of a template's object: the copy keeps the styles the loader fitted.
+TEST_F(LabelStyles, ACopyOfAStyledObjectKeepsItsFittedStyles) {
+    ASSERT_TRUE(Build(json::array({Button("BtnGo", "UI2020/btn_green", Label("Label")), Label("Content", "#5A3A1E")})));
+    engine::GameObject* copy = engine::Instantiate(root);
+    Frame();
+    for (const auto& line : engine::Log::Captured()) EXPECT_EQ(line.text.find("cannot be copied"), std::string::npos) << line.text;
+    auto* preset = copy->transform()->Find("BtnGo/Label")->gameObject();
+    ASSERT_NE(preset->GetComponent<TextStyle>(), nullptr);
+    EXPECT_EQ(preset->GetComponent<TextStyle>()->TypeText, TYPE_TEXT::ButtonGreen);
+    ASSERT_NE(preset->GetComponent<engine::Outline>(), nullptr);
+    EXPECT_TRUE(preset->GetComponent<engine::Outline>()->enabled());
+    auto* content = copy->transform()->Find("Content")->gameObject();
+    ASSERT_NE(content->GetComponent<TextStyle>(), nullptr);
+    EXPECT_TRUE(content->GetComponent<TextStyle>()->keepsTemplateLook());
+    EXPECT_TRUE(Same(content->GetComponent<engine::Text>()->color, UIUtils::HexToColor("5A3A1E")));
+    EXPECT_FALSE(content->GetComponent<engine::Outline>()->enabled());
 }
