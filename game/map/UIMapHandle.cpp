@@ -22,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "map/ButtonMap.h"
+#include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(UIMapHandle);
 
@@ -137,6 +138,9 @@ void UIMapHandle::Start() {
     if (list_res.empty())
         for (const std::string& path : listResPaths_) list_res.emplace_back(FindPath(path));
     GameSetting::isPauseGame = false;
+    // The launch's update check belongs to the game server's start-up; with no game server there is
+    // no update to wait for, and the popup chain must not sit out its time-out on every visit.
+    if (!APIServerManager::HasServer()) GameSetting::isCheckUpdateAvailable = false;
     SetData();
     StartRoutine(IESetVariableEffectKeyCard());
     DataManager* data = DataManager::GetInstance();

@@ -56,6 +56,12 @@ void APIServerManager::SetTransport(Transport transport) {
     CurrentTransport() = transport ? std::move(transport) : Transport(NoServer);
 }
 
+bool APIServerManager::HasServer() {
+    using Plain = void (*)(const APIPost&, const Done&);
+    const Plain* fn = CurrentTransport().target<Plain>();
+    return !(fn && *fn == &NoServer);
+}
+
 void APIServerManager::SendPostAPI(const APIBase& request, OnSuccess onSuccess, OnFailed onFailed) {
     APIPost post{request.command(), request.form()};
     std::shared_ptr<APIResultBase> result = request.MakeResult();

@@ -34,6 +34,8 @@ public:
     static void SendPostAPI(const APIBase& request, OnSuccess onSuccess, OnFailed onFailed = nullptr);
     // An empty transport restores the default; an engine reset restores it too.
     static void SetTransport(Transport transport);
+    // False while the default transport stands: no game server can answer.
+    static bool HasServer();
 
 private:
     int loginCallCount_ = 0;

@@ -262,6 +262,15 @@ TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
     EXPECT_FALSE(AnyError());
 }
 
+// With no game server there is no update check to wait for: the chain must not sit out its time-out.
+TEST_F(MapScene, WithNoGameServerTheChainDoesNotWaitForTheUpdateCheck) {
+    GameSetting::isCheckUpdateAvailable = true;
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, UIMapHandle::FlagStepTimeout - 1));
+    EXPECT_FALSE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_FALSE(GameSetting::isCheckUpdateAvailable);
+}
+
 TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing) {
     std::string reply = R"({"status":"0","datas":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
                             {"email_type":2,"sent_by":"Social"}]})";
