@@ -19,12 +19,14 @@
 #include "engine/scene/SceneManager.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
+#include "map/ButtonMap.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
 #include "map/UIMapHandle.h"
+#include "upgrades/MissionController.h"
 
 namespace {
 constexpr const char* PlayButton = "Canvas/BtnPlay";
@@ -78,6 +80,13 @@ bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSec
 
 bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (AutoPlayerTutorial::Showing()) return AutoPlayerTutorial::Step(driver);
+    // The decoration tutorial leads into the decoration scene; the way on to a level is back to the map.
+    if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) {
+        if (MissionController* missions = MissionController::Instance(); missions && missions->gameObject()->activeInHierarchy())
+            return TapIfShown(driver, missions->gameObject(), "Main/BtnClose");
+        ButtonMap* buttons = ButtonMap::Instance();
+        return buttons && TapIfShown(driver, buttons->gameObject(), "LstBtnLeft/BtnBackMap");
+    }
     // A notice that opens over the level start screen (an achievement reached) covers its Play button.
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
