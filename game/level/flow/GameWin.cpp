@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/ControlStar.h"
+#include "level/flow/RanDomRewardVideo.h"
 #include "level/flow/SetKeyPrefsGameWin.h"
 #include "level/flow/StopSoundClock.h"
 #include "level/flow/UIGameplayManager.h"
@@ -82,6 +83,8 @@ void GameWin::Awake() {
     btnTaptpContinue = Require<engine::Button>("BtnContinue");
     txtLevel = Require<engine::Text>("Title");
     txtCoinTotal = Require<engine::Text>("Items/Coins/Count");
+    if (engine::Transform* fly = transform()->Find("CoinFlyX2"))
+        coinFly_ = engine::Handle<RanDomRewardVideo>(fly->gameObject()->GetComponent<RanDomRewardVideo>());
     for (int i = 0; i < ItemCount; ++i) {
         Items[i] = engine::Handle<engine::GameObject>(RequireChild(ItemPaths[i]));
         txtCountItemTMP[i] = Require<engine::Text>(std::string(ItemPaths[i]) + "/Count");
@@ -178,6 +181,12 @@ void GameWin::AddScoreRacing() {
 }
 
 void GameWin::PlayTextDoubleCoins() {
+    // After the advertisement the doubled coins are paid already; the flight that ends here only
+    // shows them. Paying again would give the level's coins three times.
+    if (doubled_) {
+        if (txtCoinTotal) StartRoutine(CountLabel(txtCoinTotal.get(), shownBeforeDouble_, GameSetting::Current_Coins, ""));
+        return;
+    }
     GameConstan::AddCoin("GAME_WIN", TYPE_ECONOMY::EARN, "Double_coin", GameSetting::Current_Coins, true, false, 1);
 }
 
@@ -329,6 +338,12 @@ engine::Routine GameWin::RewardAds() {
     GameSetting::Current_Coins *= 2;
     CurrentCountCoin = GameSetting::Current_Coins;
     engine::Analytics::LogEvent("ads_reward_complete", std::map<std::string, std::string>{{"location", "AdsGamewin"}});
+    shownBeforeDouble_ = shown;
+    // The coin counter flies onto the total first, when the screen has one; it hands over here.
+    if (RanDomRewardVideo* fly = coinFly_.get()) {
+        fly->gameObject()->SetActive(true);
+        co_return;
+    }
     co_await CountLabel(txtCoinTotal.get(), shown, GameSetting::Current_Coins, "");
 }
 

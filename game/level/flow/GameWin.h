@@ -18,6 +18,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+class RanDomRewardVideo;
+
 class GameWin : public SceneSingleton<GameWin> {
 public:
     // The open screen; null while none is shown.
@@ -116,4 +118,6 @@ private:
     bool adInFlight_ = false;
     // The coins of this win were doubled: one doubling per win, however often the answer comes.
     bool doubled_ = false;
+    int shownBeforeDouble_ = 0;
+    engine::Handle<RanDomRewardVideo> coinFly_;
 };

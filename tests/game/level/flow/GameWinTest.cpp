@@ -5,6 +5,7 @@
 #include "data/stores/DataCurrency.h"
 #include "data/stores/DataWorldmap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Attribution.h"
 #include "core/events/EventDispatcher.h"
@@ -366,7 +367,14 @@ TEST_F(WinDoubling, WatchedAdvertisementDoublesTheCoinsOnce) {
     EXPECT_EQ(engine::Prefs::GetInt("ADS_GAMEWIN", 0), 1);
     EXPECT_TRUE(engine::Prefs::HasKey("ADS_GAMEWIN_TIME_1"));
     EXPECT_FALSE(Offered(screen));
+    // The coin counter flies onto the total, and its landing shows the doubled coins without paying again.
+    engine::Transform* fly = screen->transform()->Find("CoinFlyX2");
+    ASSERT_NE(fly, nullptr);
+    EXPECT_TRUE(fly->gameObject()->activeSelf());
+    driver->RunFor(2.5);
+    EXPECT_FALSE(fly->gameObject()->activeSelf());
     EXPECT_EQ(screen->txtCoinTotal->text, "80");
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coinsBefore + 80);
     screen->WatchAdsGamewin();  // a press that lands before the button hides
     driver->RunFor(0.5);
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coinsBefore + 80);
