@@ -22,6 +22,19 @@ using engine::Vec3;
 Vec3 Planar(Vec2 v) { return {v.x, v.y, 0}; }
 Vec3 Planar(float x, float y) { return {x, y, 0}; }
 
+// The side a flying item comes from, scaled or not; every overshoot alternates around the rest point.
+Vec2 ComingFrom(MoveType movetype) {
+    switch (movetype) {
+        case MoveType::MoveLeftToRight:
+        case MoveType::MoveLeftToRNoScale: return {-1, 0};
+        case MoveType::MoveRightToLeft:
+        case MoveType::MoveRightToLNoScale: return {1, 0};
+        case MoveType::MoveUpToDown:
+        case MoveType::MoveUptoDNocale: return {0, 1};
+        default: return {0, -1};
+    }
+}
+
 bool Active(const Handle<GameObject>& ob) { return ob && ob->activeSelf(); }
 
 // Position and scale steps of one part of an entrance, started together.
@@ -272,14 +285,7 @@ engine::Routine EFPopupBtn::MoveBtn(MoveType movetype, Handle<GameObject> ob, fl
 engine::Routine EFPopupBtn::FlyWithScale(MoveType movetype, Handle<GameObject> ob) {
     const Vec3 p0 = ob->transform()->localPosition();
     const float T = TimeBack, R = Range, r = Rangesmall;
-    // The direction items come from; every overshoot alternates around the rest point.
-    Vec2 dir{};
-    switch (movetype) {
-        case MoveType::MoveLeftToRight: dir = {-1, 0}; break;
-        case MoveType::MoveRightToLeft: dir = {1, 0}; break;
-        case MoveType::MoveUpToDown: dir = {0, 1}; break;
-        default: dir = {0, -1}; break;
-    }
+    const Vec2 dir = ComingFrom(movetype);
     auto at = [&](float k) { return Planar(p0.x + dir.x * k, p0.y + dir.y * k); };
     ob->transform()->SetLocalPosition(at(R));
     co_await engine::Wait(T / 4);
@@ -300,13 +306,7 @@ engine::Routine EFPopupBtn::FlyWithScale(MoveType movetype, Handle<GameObject> o
 engine::Routine EFPopupBtn::FlyWithoutScale(MoveType movetype, Handle<GameObject> ob) {
     const Vec3 p0 = ob->transform()->localPosition();
     const float T = TimeBack, R = Range, r = Rangesmall;
-    Vec2 dir{};
-    switch (movetype) {
-        case MoveType::MoveLeftToRNoScale: dir = {-1, 0}; break;
-        case MoveType::MoveRightToLNoScale: dir = {1, 0}; break;
-        case MoveType::MoveUptoDNocale: dir = {0, 1}; break;
-        default: dir = {0, -1}; break;
-    }
+    const Vec2 dir = ComingFrom(movetype);
     auto at = [&](float k) { return Planar(p0.x + dir.x * k, p0.y + dir.y * k); };
     ob->transform()->SetLocalPosition(at(R));
     ob->transform()->SetLocalScale(Planar(scaleDefaul));
