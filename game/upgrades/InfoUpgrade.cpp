@@ -267,6 +267,45 @@ void InfoUpgrade::SetUIItem(int id, int index, int time1, int time2, int costCoi
     ShowPrice();
 }
 
+void InfoUpgrade::ShowUnlockItem(int index, int id, int _cur1, int _up1, int _cur2, int _up2, int _coins, int _gems,
+                                 const std::string& _title1, const std::string& _title2, int _typeOp1, int _typeOp2,
+                                 int _timeBurn, const std::string& itemName) {
+    if (bindingFailed()) return;
+    IDItem = id;
+    indexUp = index;
+    coinsPrice = _coins, gemsPrice = _gems;
+    Cur1 = _cur1, Up1 = _up1, Cur2 = _cur2, Up2 = _up2;
+    type1 = _typeOp1, type2 = _typeOp2;
+    timeBurn = _timeBurn;
+    title1 = _title1, title2 = _title2;
+    SetHeaders();
+    SetShown(ObjUnlock, true);
+    SetShown(ObjLock, false);
+    if (bgLock) bgLock->SetSprite(LockBackgrounds[1]);
+    if (!itemName.empty()) SetPicture(index, itemName);
+    SetShown(ObjInfo1, true);
+    const bool second = _cur2 != 0;
+    SetShown(ObjInfo2, second);
+    SetShown(ObjOption2, second);
+    for (engine::Text* t : {txtCur1.get(), txtUp1.get(), txtCur2.get(), txtUp2.get()})
+        if (t) t->gameObject()->SetActive(true);
+    for (engine::Text* t : {txtMax1.get(), txtMax2.get()})
+        if (t) t->gameObject()->SetActive(false);
+    SetRow(1, type1, Cur1, Up1);
+    if (second) SetRow(2, type2, Cur2, Up2);
+    // The card's titles stand over the ones the kinds would give.
+    if (txtTitle1) txtTitle1->SetText(title1);
+    if (txtTitle2 && second) txtTitle2->SetText(title2);
+    SetItemName(id);
+    if (index >= 3) {
+        SetFullRow(1, type1, Up1);
+        if (second) SetFullRow(2, type2, Up2);
+        ShowUpgradeFull();
+        return;
+    }
+    ShowPrice();
+}
+
 void InfoUpgrade::ShowLockItem(int id, int levelUnlock) {
     if (bindingFailed()) return;
     IDItem = 0;  // a locked item cannot be bought

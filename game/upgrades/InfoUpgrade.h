@@ -35,6 +35,8 @@ public:
     // Value kinds of the two rows: 1 price, 2 time, 3 slots, 0 none.
     int type1 = 0, type2 = 0;
     std::string spriteItem1;
+    // The two titles of the last fill from a per-restaurant card.
+    std::string title1, title2;
     // The last fill from an item cell, kept to refill the panel after an advertisement reward.
     int _time1 = 0, _time2 = 0, _costCoin1 = 0, _costCoin2 = 0, _slot1 = 0, _slot2 = 0, _priceCoin = 0, _priceGem = 0;
     std::string _imageName;
@@ -43,6 +45,11 @@ public:
     void SetUIItem(int id, int index, int time1, int time2, int costCoin1, int costCoin2, int Slot1, int Slot2,
                    int PriceCoin, int PriceGem, const std::string& imageName);
     void ShowLockItem(int id, int levelUnlock);
+    // The fill from an older per-restaurant card: the titles come translated, the kinds as given;
+    // the second line shows only when _cur2 is not 0. itemName names the picture when not empty.
+    void ShowUnlockItem(int index, int id, int _cur1, int _up1, int _cur2, int _up2, int _coins, int _gems,
+                        const std::string& _title1, const std::string& _title2, int _typeOp1, int _typeOp2,
+                        int _timeBurn, const std::string& itemName);
     // The buy button.
     void OnClickUpgradeButton();
     bool OnCheckUpgradePrice(int coin, int gem) const;
