@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "effects/GiftBoxBase.h"
 #include "effects/LightUI.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/tween/Tween.h"
@@ -27,6 +31,40 @@ protected:
         light->anim = TypeAnim::Move;
         return {effect, light};
     }
+
+    engine::Button* MakeButton(const std::string& name, engine::GameObject* parent) {
+        engine::GameObject* go = Object(name, parent, true);
+        go->rectTransform()->SetSize({200, 100});
+        go->AddComponent<engine::Image>();
+        return go->AddComponent<engine::Button>();
+    }
+
+    // A box with the reward box's skeleton, a box button over it and a continue button.
+    GiftBoxBase* MakeGiftBox() {
+        engine::GameObject* root = Object("GiftBox", canvas, true);
+        root->rectTransform()->SetSize({600, 600});
+        engine::GameObject* skeletonObject = Object("Box", root, true);
+        auto* skeleton = skeletonObject->AddComponent<engine::SkeletonGraphic>();
+        skeleton->SetSkeletonData("BoxReward/box");
+        skeleton->Initialize(true);
+        skeletonObject->SetActive(false);
+        engine::Button* boxButton = MakeButton("BtnBox", root);
+        engine::Button* continueButton = MakeButton("BtnContinue", root);
+        continueButton->gameObject()->rectTransform()->SetLocalPosition({0, -250, 0});
+        rewards = Object("Rewards", root, true);
+        confetti = Object("Confetti", root, true);
+        confetti->SetActive(false);
+        auto* box = root->AddComponent<GiftBoxBase>();
+        box->btn_Box = engine::Handle<engine::Button>(boxButton);
+        box->btn_Countinue = engine::Handle<engine::Button>(continueButton);
+        box->Parent = engine::Handle<engine::GameObject>(rewards);
+        box->animBoxReward = engine::Handle<engine::SkeletonGraphic>(skeleton);
+        box->confetti = engine::Handle<engine::GameObject>(confetti);
+        box->spawn = "spawn", box->idle_Close = "idle-close", box->open = "open", box->idle_Open = "idle-open";
+        return box;
+    }
+    engine::GameObject* rewards = nullptr;
+    engine::GameObject* confetti = nullptr;
 };
 
 }  // namespace
@@ -117,4 +155,43 @@ TEST_F(AnimationComponents, ADestroyedShineLeavesNoTweenRunning) {
     engine::DestroyImmediate(s.light->gameObject());
     RunFor(0.1);
     EXPECT_EQ(engine::Tweens::ActiveCount(), before);
+}
+
+// The box drops in, takes no tap before it has landed, then opens on a tap: confetti and the
+// rewards scale in, the box rests open. The continue button never wakes up.
+TEST_F(AnimationComponents, AGiftBoxOpensOnlyOnceItHasLanded) {
+    GiftBoxBase* box = MakeGiftBox();
+    Frame();
+    box->Init();
+    box->ShowBox();
+    engine::SkeletonGraphic* skeleton = box->animBoxReward.get();
+    EXPECT_TRUE(skeleton->gameObject()->activeSelf());
+    RunFor(0.3);
+    EXPECT_EQ(skeleton->animationName(), "spawn");
+    EXPECT_FALSE(box->btn_Box->interactable);
+    driver->Tap(box->btn_Box->gameObject());
+    RunFor(0.3);
+    EXPECT_FALSE(confetti->activeSelf());
+    EXPECT_EQ(skeleton->animationName(), "spawn");
+    RunFor(0.5);  // the 0.9 s spawn has ended
+    EXPECT_EQ(skeleton->animationName(), "idle-close");
+    EXPECT_TRUE(box->btn_Box->interactable);
+    EXPECT_FALSE(box->btn_Countinue->interactable);
+    RunFor(2.5);  // the closed box loops without reopening its button
+    EXPECT_EQ(skeleton->animationName(), "idle-close");
+    ASSERT_TRUE(driver->Tap(box->btn_Box->gameObject()));
+    EXPECT_EQ(skeleton->animationName(), "open");
+    RunFor(0.35);
+    EXPECT_TRUE(confetti->activeSelf());
+    EXPECT_FLOAT_EQ(rewards->transform()->localScale().x, 0);
+    RunFor(0.5);  // 0.85 s after the tap: the open animation has ended, the rewards still grow
+    EXPECT_EQ(skeleton->animationName(), "idle-open");
+    float growing = rewards->transform()->localScale().x;
+    EXPECT_GT(growing, 0);
+    EXPECT_LT(growing, 1);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(rewards->transform()->localScale().x, 1);
+    RunFor(2);
+    EXPECT_EQ(skeleton->animationName(), "idle-open");
+    EXPECT_FALSE(box->btn_Countinue->interactable);
 }
