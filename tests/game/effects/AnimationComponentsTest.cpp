@@ -2,6 +2,7 @@
 
 #include "effects/GiftBoxBase.h"
 #include "effects/LightUI.h"
+#include "effects/ScrollAnimController.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -65,6 +66,38 @@ protected:
     }
     engine::GameObject* rewards = nullptr;
     engine::GameObject* confetti = nullptr;
+
+    // A 400-wide visible area centred on 0 with its markers at -markers and +markers, and a content
+    // row holding one 100-wide item at each of `xs`.
+    std::vector<engine::GameObject*> MakeScrollList(float markers, std::initializer_list<float> xs) {
+        engine::GameObject* view = Object("Viewport", canvas, true);
+        view->rectTransform()->SetSize({400, 200});
+        engine::GameObject* left = Object("MidLeft", view, true);
+        left->rectTransform()->SetLocalPosition({-markers, 0, 0});
+        engine::GameObject* right = Object("MidRight", view, true);
+        right->rectTransform()->SetLocalPosition({markers, 0, 0});
+        content = Object("Content", view, true);
+        std::vector<engine::GameObject*> items;
+        for (float x : xs) {
+            engine::GameObject* item = Object("Item", content, true);
+            item->rectTransform()->SetSize({100, 100});
+            item->rectTransform()->SetLocalPosition({x, 0, 0});
+            item->AddComponent<Scroll::ScrollItem>();
+            items.push_back(item);
+        }
+        auto* list = view->AddComponent<Scroll::ScrollAnimController>();
+        list->content = engine::Handle<engine::GameObject>(content);
+        list->midLeft = engine::Handle<engine::Transform>(left->transform());
+        list->midRight = engine::Handle<engine::Transform>(right->transform());
+        return items;
+    }
+    void ScrollTo(float x) {
+        content->rectTransform()->SetLocalPosition({x, 0, 0});
+        Frame();
+        Frame();
+    }
+    static float Scale(engine::GameObject* item) { return item->transform()->localScale().x; }
+    engine::GameObject* content = nullptr;
 };
 
 }  // namespace
@@ -194,4 +227,49 @@ TEST_F(AnimationComponents, AGiftBoxOpensOnlyOnceItHasLanded) {
     RunFor(2);
     EXPECT_EQ(skeleton->animationName(), "idle-open");
     EXPECT_FALSE(box->btn_Countinue->interactable);
+}
+
+// Items visible when the list opens stay still; one that scrolls in pops and springs back to its
+// size, and pops again each time it comes back after leaving with its centre past the markers.
+TEST_F(AnimationComponents, AListItemPopsEachTimeItScrollsBackIntoView) {
+    auto items = MakeScrollList(200, {0, 600});
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(Scale(items[0]), 1);
+    ScrollTo(-600);
+    EXPECT_LT(Scale(items[1]), 0.7f);
+    RunFor(0.55);
+    EXPECT_FLOAT_EQ(Scale(items[1]), 1);
+    ScrollTo(0);
+    EXPECT_LT(Scale(items[0]), 0.7f);
+    RunFor(0.55);
+    ScrollTo(-600);
+    EXPECT_LT(Scale(items[1]), 0.7f);
+    RunFor(0.55);
+    ScrollTo(-580);  // moving within the area pops nothing
+    EXPECT_FLOAT_EQ(Scale(items[1]), 1);
+}
+
+// An item that leaves the area while its centre is still between the markers counts as on screen
+// and does not pop when it comes back.
+TEST_F(AnimationComponents, AListItemThatLeftWithinTheMarkersDoesNotPop) {
+    auto items = MakeScrollList(400, {0});
+    RunFor(0.2);
+    ScrollTo(300);
+    ScrollTo(0);
+    EXPECT_FLOAT_EQ(Scale(items[0]), 1);
+}
+
+// Nothing pops in the list's first 0.1 s, nor an item added to the list after it started.
+TEST_F(AnimationComponents, AListPopsNothingBeforeItIsReadyNorItemsAddedLater) {
+    auto items = MakeScrollList(200, {600});
+    ScrollTo(-600);
+    EXPECT_FLOAT_EQ(Scale(items[0]), 1);
+    RunFor(0.2);
+    engine::GameObject* late = Object("LateItem", content, true);
+    late->rectTransform()->SetSize({100, 100});
+    late->rectTransform()->SetLocalPosition({1200, 0, 0});
+    late->AddComponent<Scroll::ScrollItem>();
+    Frame();
+    ScrollTo(-1200);
+    EXPECT_FLOAT_EQ(Scale(late), 1);
 }
