@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "effects/AttentionLoops.h"
 #include "effects/GiftBoxBase.h"
 #include "effects/LightUI.h"
 #include "effects/ScrollAnimController.h"
@@ -272,4 +277,104 @@ TEST_F(AnimationComponents, AListPopsNothingBeforeItIsReadyNorItemsAddedLater) {
     Frame();
     ScrollTo(-1200);
     EXPECT_FLOAT_EQ(Scale(late), 1);
+}
+
+namespace {
+
+struct WobbleCase {
+    const char* component;
+    float firstMove;  // seconds after enabling
+    float cycle;      // seconds from one start to the next
+    float peak;       // the scale it grows to
+};
+class AttentionWobble : public AnimationComponents, public ::testing::WithParamInterface<WobbleCase> {};
+
+}  // namespace
+
+// Both wobbles start on time, grow, turn, settle back upright at full size and go round again.
+TEST_P(AttentionWobble, GrowsWobblesSettlesAndRepeats) {
+    const WobbleCase& c = GetParam();
+    engine::GameObject* icon = Object("Icon", canvas, true);
+    if (std::string(c.component) == "EffectClock") icon->AddComponent<EffectClock>();
+    else icon->AddComponent<EffectGift>();
+    engine::Transform* t = icon->transform();
+    if (c.firstMove > 0) {
+        RunFor(c.firstMove - 0.05f);
+        EXPECT_FLOAT_EQ(t->localScale().x, 1);
+    }
+    RunFor(0.15);
+    EXPECT_GT(t->localScale().x, 1);
+    float widest = 0, turned = 0;
+    for (double run = 0; run < c.cycle - 0.2; run += 1.0 / 60) {
+        Frame();
+        widest = std::max(widest, t->localScale().x);
+        turned = std::max(turned, std::abs(t->localEulerAngles().z));
+    }
+    EXPECT_NEAR(widest, c.peak, 0.02f);
+    EXPECT_NEAR(turned, 10, 0.5f);
+    RunFor(0.2);  // 0.1 s into the second cycle's growth
+    EXPECT_GT(t->localScale().x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, AttentionWobble,
+                         ::testing::Values(WobbleCase{"EffectClock", 0, 1, 1.15f},
+                                           WobbleCase{"EffectGift", 0.5f, 1.95f, 1.3f}));
+
+// The clock switched off mid-wobble is upright at full size at once and stays so; switched on it
+// starts a clean cycle.
+TEST_F(AnimationComponents, AClockSwitchedOffMidWobbleStandsStillUpright) {
+    engine::GameObject* icon = Object("Clock", canvas, true);
+    icon->AddComponent<EffectClock>();
+    RunFor(0.5);
+    ASSERT_NE(icon->transform()->localEulerAngles().z, 0);
+    icon->SetActive(false);
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(icon->transform()->localEulerAngles().z, 0);
+    RunFor(2);
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(icon->transform()->localEulerAngles().z, 0);
+    icon->SetActive(true);
+    RunFor(0.25);
+    EXPECT_GT(icon->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(icon->transform()->localEulerAngles().z, 0);
+}
+
+// A booster icon pulses to 1.2 and back each two seconds, flat in depth.
+TEST_F(AnimationComponents, ABoosterIconPulsesForever) {
+    engine::GameObject* icon = Object("Booster", canvas, true);
+    icon->AddComponent<AnimBoostGP>();
+    for (int round = 0; round < 3; ++round) {
+        RunFor(1);
+        EXPECT_NEAR(icon->transform()->localScale().x, 1.2f, 0.02f);
+        EXPECT_FLOAT_EQ(icon->transform()->localScale().z, 0);
+        RunFor(1);
+        EXPECT_NEAR(icon->transform()->localScale().x, 1, 0.02f);
+    }
+}
+
+// A free bubble first hops five seconds after it shows, through its six points in 0.6 s, and again
+// five seconds later; one without its six points stays still.
+TEST_F(AnimationComponents, AFreeBubbleHopsEveryFiveSeconds) {
+    engine::GameObject* bubble = Object("Bubble", canvas, true);
+    auto* hop = bubble->AddComponent<AnimbubbleFree>();
+    for (int k = 0; k < 6; ++k) {
+        hop->lstPointEffect.push_back({0, 10.f * (k + 1)});
+        hop->lstScaleEffect.push_back({1 + 0.1f * k, 1});
+    }
+    engine::GameObject* still = Object("Still", canvas, true);
+    still->AddComponent<AnimbubbleFree>()->lstPointEffect = {{0, 50}};
+    engine::Transform* t = bubble->transform();
+    RunFor(4.9);
+    EXPECT_FLOAT_EQ(t->localPosition().y, 0);
+    RunFor(0.35);  // 5.25 s: in the third hop
+    EXPECT_GT(t->localPosition().y, 20);
+    EXPECT_LT(t->localPosition().y, 40);
+    RunFor(0.45);  // 5.7 s: all six done
+    EXPECT_FLOAT_EQ(t->localPosition().y, 60);
+    EXPECT_NEAR(t->localScale().x, 1.5f, 0.001f);
+    RunFor(4.8);  // waiting again at the last point
+    EXPECT_FLOAT_EQ(t->localPosition().y, 60);
+    RunFor(0.25);  // 10.75 s: back at the first points
+    EXPECT_LT(t->localPosition().y, 40);
+    EXPECT_FLOAT_EQ(still->transform()->localPosition().y, 0);
 }
