@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "effects/AttentionLoops.h"
 #include "effects/GiftBoxBase.h"
 #include "effects/LightUI.h"
 #include "effects/ScrollAnimController.h"
+#include "effects/SimpleSpineAnim.h"
+#include "engine/anim/ClipAnimation.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -378,3 +382,66 @@ TEST_F(AnimationComponents, AFreeBubbleHopsEveryFiveSeconds) {
     EXPECT_LT(t->localPosition().y, 40);
     EXPECT_FLOAT_EQ(still->transform()->localPosition().y, 0);
 }
+
+namespace {
+
+struct CyclerCase {
+    int idleCycles, actionCycles;
+    std::vector<std::pair<double, const char*>> expected;  // seconds after the start, animation
+};
+class IdleActionCycler : public AnimationComponents, public ::testing::WithParamInterface<CyclerCase> {};
+
+}  // namespace
+
+// With "idle" 1 s and "action" 0.5 s long, the figure alternates by its loop counts; a count of 0
+// hands over on the next frame.
+TEST_P(IdleActionCycler, AlternatesByItsLoopCounts) {
+    const CyclerCase& c = GetParam();
+    engine::GameObject* figure = Object("Figure", canvas, true);
+    auto* skeleton = figure->AddComponent<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonData("UIAnim/figure");
+    skeleton->Initialize(true);
+    auto* cycler = figure->AddComponent<SimpleSpineAnim>();
+    cycler->skeleton = engine::Handle<engine::SkeletonGraphic>(skeleton);
+    cycler->idle_cycle = c.idleCycles;
+    cycler->action_cycle = c.actionCycles;
+    double now = 0;
+    for (const auto& [at, name] : c.expected) {
+        RunFor(at - now);
+        now = at;
+        EXPECT_EQ(skeleton->animationName(), name) << "at " << at << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, IdleActionCycler,
+    ::testing::Values(CyclerCase{3, 1, {{0.1, "idle"}, {2.9, "idle"}, {3.2, "action"}, {3.6, "idle"}, {6.7, "action"}}},
+                      CyclerCase{1, 2, {{0.9, "idle"}, {1.1, "action"}, {1.9, "action"}, {2.1, "idle"}}},
+                      CyclerCase{0, 2, {{0.05, "action"}, {0.9, "action"}, {1.1, "action"}}}));
+
+// Changing the animation by hand without a switch of its own keeps the pending switch, which
+// fires at its time; a clip animation plays its default clip when its object starts.
+TEST_F(AnimationComponents, AHandPlayedAnimationKeepsThePendingSwitch) {
+    engine::GameObject* figure = Object("Figure", canvas, true);
+    auto* skeleton = figure->AddComponent<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonData("UIAnim/figure");
+    skeleton->Initialize(true);
+    auto* cycler = figure->AddComponent<SimpleSpineAnim>();
+    cycler->skeleton = engine::Handle<engine::SkeletonGraphic>(skeleton);
+    RunFor(1);
+    cycler->PlayAction(false);
+    EXPECT_EQ(skeleton->animationName(), "action");
+    RunFor(2.2);  // 3.2 s: the idle's switch has fired and scheduled its way back
+    EXPECT_EQ(skeleton->animationName(), "action");
+    RunFor(0.4);
+    EXPECT_EQ(skeleton->animationName(), "idle");
+
+    engine::GameObject* coin = Object("Coin", canvas, true);
+    auto* clip = coin->AddComponent<engine::Animation>();
+    clip->clip = "Effects/coin_intro";
+    clip->playAutomatically = false;
+    coin->AddComponent<PlayAninmaton>();
+    Frame();
+    EXPECT_TRUE(clip->IsPlaying("Effects/coin_intro"));
+}
+
