@@ -10,6 +10,7 @@
 #include "effects/GiftBoxBase.h"
 #include "effects/LightUI.h"
 #include "effects/ScrollAnimController.h"
+#include "effects/SelfDestroy.h"
 #include "effects/SimpleSpineAnim.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/Skeleton.h"
@@ -445,3 +446,77 @@ TEST_F(AnimationComponents, AHandPlayedAnimationKeepsThePendingSwitch) {
     EXPECT_TRUE(clip->IsPlaying("Effects/coin_intro"));
 }
 
+namespace {
+
+struct RemovalCase {
+    bool hideOnly;      // CheckDestroy
+    bool withSkeleton;  // faded out over 0.1 s before it goes
+    float time;
+};
+class TimedRemoval : public AnimationComponents, public ::testing::WithParamInterface<RemovalCase> {};
+
+}  // namespace
+
+// The overlay stays its time, fades its skeleton if it has one, and is then hidden or destroyed;
+// a hidden one shown again is opaque again and goes through the whole wait once more.
+TEST_P(TimedRemoval, StaysItsTimeThenGoes) {
+    const RemovalCase& c = GetParam();
+    engine::GameObject* overlay = Object("Overlay", canvas, true);
+    overlay->SetActive(false);
+    engine::SkeletonGraphic* skeleton = nullptr;
+    if (c.withSkeleton) {
+        skeleton = Object("Figure", overlay, true)->AddComponent<engine::SkeletonGraphic>();
+        skeleton->color = {1, 1, 1, 0.3f};
+    }
+    auto* removal = overlay->AddComponent<SelfDestroy>();
+    removal->time = c.time;
+    removal->CheckDestroy = c.hideOnly;
+    removal->skeleton = engine::Handle<engine::SkeletonGraphic>(skeleton);
+    EXPECT_EQ(removal->GetNamePopup(), NamePopups::loadingOut);
+    engine::Handle<engine::GameObject> alive(overlay);
+    const float fade = c.withSkeleton ? 0.1f : 0;
+    for (int round = 0; round < (c.hideOnly ? 2 : 1); ++round) {
+        overlay->SetActive(true);
+        if (skeleton) {
+            EXPECT_FLOAT_EQ(skeleton->color.a, 1);
+        }
+        if (c.time > 0) {
+            RunFor(c.time - 0.05f);
+            ASSERT_TRUE(alive);
+            EXPECT_TRUE(overlay->activeSelf());
+        }
+        RunFor((c.time > 0 ? 0.1 : 2.0 / 60) + fade);  // no wait at all ends on the next frame
+        ASSERT_EQ(static_cast<bool>(alive), c.hideOnly);
+        if (c.hideOnly) {
+            EXPECT_FALSE(overlay->activeSelf());
+        }
+        if (skeleton && alive) {
+            EXPECT_FLOAT_EQ(skeleton->color.a, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TimedRemoval,
+                         ::testing::Values(RemovalCase{false, false, 1}, RemovalCase{true, false, 1},
+                                           RemovalCase{false, true, 0.5f}, RemovalCase{true, true, 0.5f},
+                                           RemovalCase{true, false, 0}, RemovalCase{false, true, 0}));
+
+// A coin label goes 0.45 s after it shows; a bonus label rises by 50 over 1.2 s and then goes.
+TEST_F(AnimationComponents, CoinAndBonusLabelsGoOnTheirOwn) {
+    engine::GameObject* coins = Object("Coins", canvas, true);
+    coins->AddComponent<ShowCoins>();
+    engine::GameObject* bonus = Object("Bonus", canvas, true);
+    bonus->transform()->SetLocalPosition({0, 20, 0});
+    bonus->AddComponent<BonusController>();
+    engine::Handle<engine::GameObject> coinsAlive(coins), bonusAlive(bonus);
+    RunFor(0.4);
+    EXPECT_TRUE(coinsAlive);
+    RunFor(0.1);
+    EXPECT_FALSE(coinsAlive);
+    RunFor(0.5);  // 1 s
+    ASSERT_TRUE(bonusAlive);
+    EXPECT_GT(bonus->transform()->localPosition().y, 55);
+    EXPECT_LT(bonus->transform()->localPosition().y, 70);
+    RunFor(0.25);
+    EXPECT_FALSE(bonusAlive);
+}
