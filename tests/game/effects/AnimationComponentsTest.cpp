@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "effects/AmbientAnimations.h"
 #include "effects/AttentionLoops.h"
 #include "effects/GiftBoxBase.h"
 #include "effects/LightUI.h"
@@ -519,4 +520,135 @@ TEST_F(AnimationComponents, CoinAndBonusLabelsGoOnTheirOwn) {
     EXPECT_LT(bonus->transform()->localPosition().y, 70);
     RunFor(0.25);
     EXPECT_FALSE(bonusAlive);
+}
+
+namespace {
+
+struct DoorCase {
+    int nextpos;
+    float leftWidest, rightWidest;  // the furthest angle each leaf reaches
+};
+class DoorSwing : public AnimationComponents, public ::testing::WithParamInterface<DoorCase> {};
+
+}  // namespace
+
+// Each code opens its own leaf to a half turn and closes it again a second later; any other code
+// leaves both still.
+TEST_P(DoorSwing, OpensOnlyTheLeafItsCodeNames) {
+    const DoorCase& c = GetParam();
+    engine::GameObject* doors = Object("Doors", canvas, true);
+    engine::GameObject* left = Object("Left", doors, true);
+    engine::GameObject* right = Object("Right", doors, true);
+    auto* door = doors->AddComponent<DoorEffect>();
+    door->DoorLeft = engine::Handle<engine::Transform>(left->transform());
+    door->DoorRight = engine::Handle<engine::Transform>(right->transform());
+    Frame();
+    EXPECT_EQ(DoorEffect::Intance.get(), door);
+    door->InitDoor(c.nextpos);
+    float leftWidest = 0, rightWidest = 0;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Frame();
+        const float l = left->transform()->localEulerAngles().y, r = right->transform()->localEulerAngles().y;
+        if (std::abs(l) > std::abs(leftWidest)) leftWidest = l;
+        if (std::abs(r) > std::abs(rightWidest)) rightWidest = r;
+    }
+    EXPECT_FLOAT_EQ(leftWidest, c.leftWidest);
+    EXPECT_FLOAT_EQ(rightWidest, c.rightWidest);
+    EXPECT_FLOAT_EQ(left->transform()->localEulerAngles().y, 0);
+    EXPECT_FLOAT_EQ(right->transform()->localEulerAngles().y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DoorSwing,
+                         ::testing::Values(DoorCase{243, -180, 0}, DoorCase{232, 0, 180}, DoorCase{242, 0, 0}));
+
+// A passer-by walks from one end to the other once and hides; shown again it stands at an end and
+// does not walk.
+TEST_F(AnimationComponents, APasserByWalksAcrossOnlyOnce) {
+    engine::GameObject* begin = Object("Begin", canvas, true);
+    begin->transform()->SetLocalPosition({-500, 0, 0});
+    engine::GameObject* end = Object("End", canvas, true);
+    end->transform()->SetLocalPosition({500, 0, 0});
+    engine::GameObject* walker = Object("Walker", canvas, true);
+    walker->SetActive(false);
+    auto* ai = walker->AddComponent<CusAI>();
+    ai->targetBegin = engine::Handle<engine::Transform>(begin->transform());
+    ai->targetEnd = engine::Handle<engine::Transform>(end->transform());
+    Frame();
+    const float left = begin->transform()->position().x, right = end->transform()->position().x;
+    walker->SetActive(true);
+    EXPECT_FLOAT_EQ(walker->transform()->position().x, ai->spawnIndex == 1 ? right : left);
+    EXPECT_GE(ai->timeWalk, 15);
+    EXPECT_LE(ai->timeWalk, 19);
+    RunFor(0.5 + ai->timeWalk / 2);
+    EXPECT_NEAR(walker->transform()->position().x, (left + right) / 2, 40);
+    RunFor(ai->timeWalk / 2 + 0.1);
+    EXPECT_FALSE(walker->activeSelf());
+    walker->SetActive(true);
+    const float standing = walker->transform()->position().x;
+    EXPECT_TRUE(standing == left || standing == right) << standing;
+    RunFor(20);
+    EXPECT_FLOAT_EQ(walker->transform()->position().x, standing);
+    EXPECT_TRUE(walker->activeSelf());
+}
+
+// The car drives to its end shrinking, jumps back and drives again five seconds later; switched off
+// it is gone and never drives again.
+TEST_F(AnimationComponents, ACarDrivesAcrossAgainUntilItIsSwitchedOff) {
+    engine::GameObject* carObject = Object("Car", canvas, true);
+    carObject->SetActive(false);
+    auto* skeleton = carObject->AddComponent<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonData("UIAnim/car");
+    auto* car = carObject->AddComponent<Careffect>();
+    car->_Objskeleton = engine::Handle<engine::SkeletonGraphic>(skeleton);
+    car->RtfCar = engine::Handle<engine::RectTransform>(carObject->rectTransform());
+    car->startPonit = {-400, 0};
+    car->endPoint = {400, 0};
+    carObject->SetActive(true);
+    skeleton->Initialize(true);
+    EXPECT_FLOAT_EQ(carObject->transform()->localScale().x, 50);
+    RunFor(1.5);
+    const std::string drive = skeleton->animationName();
+    EXPECT_TRUE(drive == "car-1" || drive == "car-2" || drive == "car-3") << drive;
+    EXPECT_LT(carObject->transform()->localScale().x, 50);
+    RunFor(1.6);  // arrived and back at the start, waiting
+    EXPECT_FLOAT_EQ(carObject->rectTransform()->anchoredPosition.x, -400);
+    EXPECT_FLOAT_EQ(carObject->transform()->localScale().x, 50);
+    RunFor(4.8);
+    EXPECT_FLOAT_EQ(carObject->rectTransform()->anchoredPosition.x, -400);
+    RunFor(1);
+    EXPECT_GT(carObject->rectTransform()->anchoredPosition.x, -400);
+    engine::Handle<engine::GameObject> alive(carObject);
+    carObject->SetActive(false);
+    Frame();
+    EXPECT_FALSE(alive);
+}
+
+// The map character bobs between -280 and -290 breathing between 1 and 0.97; a happy face rises to
+// 250 and goes after 1.5 s, wearing one of the first four faces.
+TEST_F(AnimationComponents, TheMapCharacterBobsAndAHappyFaceRisesAway) {
+    engine::GameObject* character = Object("Character", canvas, true);
+    character->transform()->SetLocalPosition({0, -285, 0});
+    character->AddComponent<CharMapAniamtion>();
+    for (int round = 0; round < 2; ++round) {
+        RunFor(1.2);
+        EXPECT_NEAR(character->transform()->localPosition().y, -280, 0.5f);
+        EXPECT_NEAR(character->transform()->localScale().x, 1, 0.005f);
+        RunFor(1.2);
+        EXPECT_NEAR(character->transform()->localPosition().y, -290, 0.5f);
+        EXPECT_NEAR(character->transform()->localScale().x, 0.97f, 0.005f);
+    }
+    engine::GameObject* face = Object("Face", canvas, true);
+    face->SetActive(false);
+    auto* image = face->AddComponent<engine::Image>();
+    auto* expression = face->AddComponent<ExpressionsController>();
+    expression->ExpressImage = engine::Handle<engine::Image>(image);
+    expression->LstSprHappy = {"Effects/CoinFly", "Effects/CoinFly", "Effects/CoinFly", "Effects/CoinFly", "Never"};
+    face->SetActive(true);
+    EXPECT_EQ(image->sprite, "Effects/CoinFly");
+    engine::Handle<engine::GameObject> alive(face);
+    RunFor(1.4);
+    ASSERT_TRUE(alive);
+    EXPECT_GT(face->transform()->localPosition().y, 200);
+    RunFor(0.2);
+    EXPECT_FALSE(alive);
 }
