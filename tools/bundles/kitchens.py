@@ -233,10 +233,15 @@ def res6():
     kit.station(16, "Kemdau", "POINT12", (x(12), ROW_HIGH), "BlueBerry1", active=False)
     kit.station(17, "Socola", "POINT13", (x(13), ROW_HIGH), "Ocque1", active=False)
     kit.plate_lines([(0, "BreadPlate", 1, True), (3, "EggPlate", 6, False)])
+    # The cake cups stand with the cake machine, shown and tapped with it: a creamed cake is served
+    # from its cup, as the counter serves only plain cake.
     for i in range(3):
-        kit.plate(6 + i, f"CakeCup{i + 1}", (x(13), ROW_LOW + 0 * i), "NONE", extra={"imgFood": "Cake"})
-        kit.children[-1]["rect"] = rect((x(13) + 40 * (i - 1), ROW_LOW - 20), (40, 40))
-        kit.children[-1]["children"].append(image("Cake", kit.sprite("catalan-cream1_b1", (36, 36)), (0, 0), (36, 36), active=False))
+        cup = kit.plate(6 + i, f"CakeCup{i + 1}", (0, 0), "NONE", active=True, extra={"imgFood": "Cake"})
+        cup["rect"] = rect((2 * STEP + 20 + 40 * (i - 1), 55), (40, 40))
+        cup["children"].append(image("Cake", kit.sprite("catalan-cream1_b1", (36, 36)), (0, 0), (36, 36), active=False))
+        kit.children.remove(cup)
+        cake["children"].append(cup)
+        kit.storage[6 + i] = f"CakeMachine/CakeCup{i + 1}"
     boy = image("Boy", kit.sprite("boy", (2, 3)), (-175, -92), (2, 3), anchor="center")
     kit.lists.update({
         "LstFood": [k(n) for n in ["Bread", "Cheese", "MeatToBread", "MeatMachine", "Egg", "Olive", "Tomato",

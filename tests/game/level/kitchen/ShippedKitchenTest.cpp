@@ -1,7 +1,6 @@
 // The shipped tables and kitchens fit together: every food a level orders, at every tier, has a
-// price, a dish picture for the order bubble, and, in the kitchens whose station kinds the walk below
-// knows (restaurants 1 to 5, the fifth from its downloadable bundle), stations that are open at that
-// level and make it, with cook times on their clocks.
+// price, a dish picture for the order bubble, and stations that are open at that level and make it,
+// with cook times on their clocks (restaurants 5 and up from their downloadable bundles).
 #include <filesystem>
 #include <set>
 #include <string>
@@ -23,7 +22,9 @@
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/StorageBase.h"
+#include "level/play/GameManage.h"
 #include "level/play/ManageRestarant.h"
+#include "level/play/ManageRestarantnew.h"
 #include "level/play/StatusObject.h"
 #include "support/BundleFixture.h"
 #include "support/EngineTest.h"
@@ -39,38 +40,39 @@ engine::GameObject* ListOwner(engine::GameObject* go, std::string_view list) {
     return nullptr;
 }
 
-// A kitchen built from its template, at a level, for a fresh player.
+// A kitchen built from its template, at a level, for a fresh player. The stations' rules name
+// stations and slots by their places in the running level's lists, so the level gets them.
 class OpenKitchen {
 public:
-    OpenKitchen(engine::GameObject* root) {
+    OpenKitchen(engine::GameObject* root, GameManage* level) {
         engine::GameObject* owner = ListOwner(root, "LstItemClick");
         if (!owner) return;
         for (const auto& go : owner->List("LstItemClick")) stations_.push_back(go ? go->GetComponent<ItemClickBase>() : nullptr);
         if (owner->HasList("lstStorage"))
             for (const auto& go : owner->List("lstStorage")) slots_.push_back(go ? go->GetComponent<StorageBase>() : nullptr);
+        level->LstItemClick.assign(stations_.begin(), stations_.end());
+        level->lstStorage.assign(slots_.begin(), slots_.end());
     }
 
     bool empty() const { return stations_.empty(); }
 
-    ItemClickBase* Station(int i) const {
-        if (i < 0 || i >= static_cast<int>(stations_.size()) || !stations_[static_cast<size_t>(i)]) return nullptr;
-        ItemClickBase* s = stations_[static_cast<size_t>(i)];
-        s->Bind();
-        return s->gameObject()->activeInHierarchy() ? s : nullptr;
-    }
-
-    bool AnySlot(int first, int count) const {
-        for (int i = first; i < first + count; ++i)
-            if (i >= 0 && i < static_cast<int>(slots_.size()) && slots_[static_cast<size_t>(i)] &&
-                slots_[static_cast<size_t>(i)]->gameObject()->activeInHierarchy())
-                return true;
-        return false;
-    }
-
-    // The dishes the open stations can make, and the clocks that cook them without a cook time.
+    // The dishes the open stations can hand a customer, and the clocks that cook them without a cook
+    // time. A dish on a slot that feeds the ovens reaches a customer only baked.
     std::set<int> Dishes(std::vector<std::string>& untimed) const {
-        std::set<int> made;
-        std::vector<std::pair<int, int>> toppings;
+        std::set<int> ovenSlots;
+        for (int i = 0; i < static_cast<int>(stations_.size()); ++i)
+            if (ItemClickBase* s = Bound(i))
+                if (const StationRule rule = s->Rule(); rule.kind == Kind::Oven)
+                    for (int k = rule.first; k < rule.first + rule.count; ++k) ovenSlots.insert(k);
+        // Per place (plain, oven-fed): the dishes made there and the changes toppings make there.
+        std::set<int> made[2];
+        std::vector<std::pair<int, int>> toppings[2];
+        auto place = [&](int firstSlot) { return ovenSlots.count(firstSlot) ? 1 : 0; };
+        auto top = [&](const StationRule& rule) {
+            if (AnySlot(rule.first, rule.count))
+                toppings[place(rule.first)].insert(toppings[place(rule.first)].end(), rule.changes.begin(), rule.changes.end());
+        };
+        bool oven = false;
         for (int i = 0; i < static_cast<int>(stations_.size()); ++i) {
             ItemClickBase* s = Station(i);
             if (!s) continue;
@@ -82,49 +84,100 @@ public:
                         if (!pan || !pan->_clock) continue;
                         const StationRule take = pan->Rule();
                         if (take.kind != Kind::Pan || !AnySlot(take.first, take.count)) continue;
-                        if (!Cooks(pan->_clock.get())) untimed.push_back(pan->gameObject()->name());
-                        made.insert(take.idFood);
+                        Timed(pan->_clock.get(), pan, untimed);
+                        if (!take.changes.empty()) top(take);  // the pan's food goes onto dishes waiting for it
+                        else if (take.plate != StationRule::NoPlate)
+                            toppings[place(take.first)].emplace_back(take.plate, take.idFood);
+                        else made[place(take.first)].insert(take.idFood);
                         break;
                     }
                     break;
                 case Kind::Topping:
-                    if (AnySlot(rule.first, rule.count))
-                        toppings.insert(toppings.end(), rule.changes.begin(), rule.changes.end());
+                    if (rule.machine < 0 || Station(rule.machine)) top(rule);
+                    break;
+                case Kind::Plate:
+                    if (AnySlot(rule.first, rule.count)) made[place(rule.first)].insert(rule.idFood);
                     break;
                 case Kind::DrinkServe:
                     for (int c = 0; c < rule.count && c < static_cast<int>(s->Lstclock.size()); ++c) {
                         ClockBase* cup = s->Lstclock[static_cast<size_t>(c)].get();
                         if (!cup || !cup->transform()->parent()->gameObject()->activeInHierarchy()) continue;
-                        if (!Cooks(cup)) untimed.push_back(s->gameObject()->name());
-                        made.insert(rule.idFood);
+                        Timed(cup, s, untimed);
+                        made[0].insert(rule.idFood);
                         break;
                     }
                     break;
-                case Kind::MachineStart:
-                    if (ItemClickBase* machine = Station(rule.machine); machine && machine->_clock) {
-                        if (!Cooks(machine->_clock.get())) untimed.push_back(machine->gameObject()->name());
-                        made.insert(rule.idFood);
-                    }
+                case Kind::MachineStart: {
+                    ItemClickBase* machine = Station(rule.machine);
+                    if (!machine || !machine->_clock) break;
+                    Timed(machine->_clock.get(), machine, untimed);
+                    if (!rule.changes.empty()) top(rule);
+                    else if (rule.idFood != StationRule::NoDish && !Countered(machine->_clock.get()))
+                        made[0].insert(rule.idFood);
+                    break;
+                }
+                case Kind::MachineServe: {
+                    ItemClickBase* machine = Station(rule.machine);
+                    if (!machine || !machine->_clock || rule.count <= 0) break;
+                    Timed(machine->_clock.get(), machine, untimed);
+                    made[0].insert(rule.idFood);
+                    break;
+                }
+                case Kind::Oven:
+                    if (!s->_clock) break;
+                    Timed(s->_clock.get(), s, untimed);
+                    oven = true;
                     break;
                 default: break;
             }
         }
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (auto [from, to] : toppings)
-                if (made.count(from) && made.insert(to).second) grew = true;
-        }
-        return made;
+        for (int at = 0; at < 2; ++at)
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (auto [from, to] : toppings[at])
+                    if (made[at].count(from) && made[at].insert(to).second) grew = true;
+            }
+        if (oven) made[0].insert(made[1].begin(), made[1].end());
+        return made[0];
     }
 
 private:
+    ItemClickBase* Bound(int i) const {
+        if (i < 0 || i >= static_cast<int>(stations_.size()) || !stations_[static_cast<size_t>(i)]) return nullptr;
+        ItemClickBase* s = stations_[static_cast<size_t>(i)];
+        s->Bind();
+        return s;
+    }
+
+    ItemClickBase* Station(int i) const {
+        ItemClickBase* s = Bound(i);
+        return s && s->gameObject()->activeInHierarchy() ? s : nullptr;
+    }
+
+    bool AnySlot(int first, int count) const {
+        for (int i = first; i < first + count; ++i)
+            if (i >= 0 && i < static_cast<int>(slots_.size()) && slots_[static_cast<size_t>(i)] &&
+                slots_[static_cast<size_t>(i)]->gameObject()->activeInHierarchy())
+                return true;
+        return false;
+    }
+
+    // Whether counters hand out what the machine with this clock makes: then only a counter that
+    // is open and has places serves it.
+    bool Countered(ClockBase* clock) const {
+        for (int i = 0; i < static_cast<int>(stations_.size()); ++i)
+            if (ItemClickBase* s = Bound(i))
+                if (const StationRule rule = s->Rule(); rule.kind == Kind::MachineServe)
+                    if (ItemClickBase* machine = Bound(rule.machine); machine && machine->_clock.get() == clock) return true;
+        return false;
+    }
+
     // A clock cooks for a while before its food is done: started here and stopped again.
-    static bool Cooks(ClockBase* clock) {
+    static void Timed(ClockBase* clock, ItemClickBase* station, std::vector<std::string>& untimed) {
         const bool wasOn = clock->gameObject()->activeSelf();
         if (!wasOn) clock->gameObject()->SetActive(true);
-        const bool timed = clock->TimeCook > 0.f;
+        if (clock->TimeCook <= 0.f) untimed.push_back(station->gameObject()->name());
         if (!wasOn) clock->GetFood();
-        return timed;
     }
 
     std::vector<ItemClickBase*> stations_;
@@ -193,8 +246,6 @@ TEST_P(ShippedKitchens, EveryOrderedFoodIsPricedPicturedAndMadeByAnOpenStation) 
     GameSetting::IDRestaurant = restaurant;
     ConnectDB::LoadUnlockFood(restaurant);
     Common::LoadFoodPrice(restaurant);
-    // Later kitchens add pans that top dishes, dough plates, ovens and ranges their handler sets.
-    const bool walked = restaurant <= 5;
     const std::string kitchen =
         restaurant >= 5 ? OpenDownloadedKitchen(restaurant) : "Prefab/Restaurant/Restaurant" + std::to_string(restaurant);
     ASSERT_TRUE(engine::Prefabs::Exists(kitchen)) << "restaurant " << restaurant << " has no kitchen template";
@@ -209,22 +260,23 @@ TEST_P(ShippedKitchens, EveryOrderedFoodIsPricedPicturedAndMadeByAnOpenStation) 
                     if (id > 0) ordered[level].insert(id);
     }
     ASSERT_FALSE(ordered.empty());
+    GameManage* running = Make<GameManage>("Level");
 
     for (const auto& [level, foods] : ordered) {
         for (int id : foods) {
             EXPECT_GT(Common::GetPriceCurrent(id), 0) << "restaurant " << restaurant << " level " << level << " food " << id;
             EXPECT_TRUE(HasDishPicture(restaurant, id)) << "restaurant " << restaurant << " food " << id;
         }
-        if (!walked) continue;
         ForgetUnlocks();
         GameSetting::Num_Levels = level;
         engine::GameObject* root = engine::Prefabs::Instantiate(kitchen);
         ASSERT_NE(root, nullptr) << kitchen;
         root->SetActive(true);
-        if (ManageRestarant* handler = ManageRestarant::Instance()) handler->OpenFood();
-        RunFor(1.2);  // the reveals switch their stations on
-        OpenKitchen open(root);
+        OpenKitchen open(root, running);
         ASSERT_FALSE(open.empty()) << kitchen << " has no station list";
+        if (ManageRestarantnew* data = restaurant == 11 ? ManageRestarantnew::Instance() : nullptr) data->OpenFood();
+        else if (ManageRestarant* handler = ManageRestarant::Instance()) handler->OpenFood();
+        RunFor(1.2);  // the reveals switch their stations on
         std::vector<std::string> untimed;
         const std::set<int> made = open.Dishes(untimed);
         for (int id : foods)
