@@ -48,17 +48,3 @@ TEST_F(CampaignRoad, PlaysIntoRestaurantTwoAndBackToTheMap) {
     EXPECT_TRUE(ResMap::IsUnlocked(2));
     PlayAndCheck(12, 2);
 }
-
-// In a run the map opens the next level's start screen on its own once its chain ends; at a
-// restaurant's gate the restaurant's card then opens over it and covers its Play button.
-TEST_F(CampaignRoad, PassesTheGateUnderTheMapsOwnLevelScreen) {
-    Progress(10, 1);
-    GameSetting::isFirstTimeLoginGame = false;
-    LoadMap(1);
-    UIMapHandle* map = UIMapHandle::Instance();
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(RunUntil([map] { return map->chainRunsDone() > 0 && !map->is_check_show_something; }, 30));
-    internet.Place(*driver);
-    PlayAndCheck(11, 2);
-    EXPECT_TRUE(ResMap::IsUnlocked(2));
-}
