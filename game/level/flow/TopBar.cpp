@@ -5,6 +5,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataAchievement.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
+#include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(TopBar);
@@ -207,6 +209,13 @@ void TopBar::UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayComboSound(CountCombo - 1);
     AddCoinsCombo(CountCombo);
     if (CountCombo == 8) GameSetting::AddScoreDailyTask(26, 1);
+    if (CountCombo == 8 && !GameSettingTutorial::HasTutorial("TUTORIAL_MAX_COMBO") && !IsInvoking("TutorialMaxCombo"))
+        Invoke("TutorialMaxCombo", [] {
+            // The customers wait while the player looks at the full chain.
+            if (TutorialManage* overlay = TutorialManage::Instance()) overlay->DontMoveCus = true;
+            UIGameplayManager* ui = UIGameplayManager::Instance();
+            if (ui && ui->ObjectTut) ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialMaxCombo);
+        }, 0.5f);
 }
 
 void TopBar::AddCoinsCombo(int n) {

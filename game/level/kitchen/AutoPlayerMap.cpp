@@ -90,11 +90,12 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // A notice that opens over the level start screen (an achievement reached) covers its Play button.
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
-    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
-        return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
-    // A restaurant's reveal card waits for the tap that collects the gate's gifts.
+    // A restaurant's reveal card waits for the tap that collects the gate's gifts; it can open over
+    // the next level's start screen, whose Play button it covers.
     if (NewRestaurant* card = NewRestaurant::Instance(); card && card->gameObject()->activeInHierarchy())
         return TapIfShown(driver, card->gameObject(), "BtnTaptoContinue");
+    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
+        return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
     // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue.
     if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
         if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)

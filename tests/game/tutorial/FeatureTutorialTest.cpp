@@ -6,6 +6,7 @@
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
 #include "support/LevelBot.h"
 #include "tutorial/MoreTutorialBase.h"
@@ -84,5 +85,38 @@ TEST_F(FeatureTimeout, MissingTargetGivesUpAfterTheTimeout) {
     EXPECT_EQ(host->GetComponent<MoreTutorialBase>(), nullptr);
     EXPECT_TRUE(Logged("never showed", engine::LogLevel::Warning));
 }
+
+struct ComboCase {
+    const char* name;
+    int serves;
+    bool recorded;
+    bool starts;
+};
+
+void PrintTo(const ComboCase& c, std::ostream* os) { *os << c.name; }
+
+class MaxComboStart : public testsupport::LevelTest, public ::testing::WithParamInterface<ComboCase> {};
+
+// The first full chain of eight serves starts the max-combo tutorial half a second later, once.
+TEST_P(MaxComboStart, StartsOnTheFirstFullChain) {
+    const ComboCase& c = GetParam();
+    ASSERT_TRUE(StartLevel(1, 1, 2));
+    if (c.recorded) GameSettingTutorial::SetTutorial("TUTORIAL_MAX_COMBO", 1);
+    TopBar* bar = TopBar::instance();
+    engine::GameObject* host = UIGameplayManager::Instance()->ObjectTut.get();
+    ASSERT_TRUE(bar && host);
+    for (int i = 0; i < c.serves; ++i) bar->UpdateClockCombo(nullptr, {0, 0, 0});
+    EXPECT_EQ(host->GetComponent<MoreTutorialBase>(), nullptr) << "it waits half a second";
+    RunFor(0.6);
+    MoreTutorialBase* tut = host->GetComponent<MoreTutorialBase>();
+    EXPECT_EQ(tut != nullptr && tut->running(), c.starts);
+    EXPECT_EQ(TutorialManage::Instance()->DontMoveCus, c.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, MaxComboStart, ::testing::Values(
+    ComboCase{"FullChain", 8, false, true},
+    ComboCase{"ShortChain", 7, false, false},
+    ComboCase{"AlreadyDone", 8, true, false}),
+    [](const ::testing::TestParamInfo<ComboCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
