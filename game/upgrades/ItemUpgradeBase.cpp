@@ -23,6 +23,7 @@
 #include "map/UIMapHandle.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
+#include "upgrades/UpgradeSprites.h"
 
 REGISTER_COMPONENT(ItemDonut);
 REGISTER_COMPONENT(ItemRes2);
@@ -35,11 +36,7 @@ REGISTER_COMPONENT(ItemRes8);
 
 namespace {
 
-constexpr const char* ButtonLock = "Upgrade/Ui_upgrade_button_lock";
-constexpr const char* ButtonBuy = "Upgrade/Ui_upgrade_button_buy";
-constexpr const char* ButtonMax = "Upgrade/Ui_upgrade_button_max";
-constexpr const char* Star = "Upgrade/Ui_upgrade_star";
-constexpr const char* StarEmpty = "Upgrade/Ui_upgrade_star_empty";
+using namespace UpgradeSprites;
 
 void SetShown(const engine::Handle<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);

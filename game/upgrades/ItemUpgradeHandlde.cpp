@@ -22,16 +22,13 @@
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
+#include "upgrades/UpgradeSprites.h"
 
 REGISTER_COMPONENT(ItemUpgradeHandlde);
 
 namespace {
 
-constexpr const char* ButtonLock = "Upgrade/Ui_upgrade_button_lock";
-constexpr const char* ButtonBuy = "Upgrade/Ui_upgrade_button_buy";
-constexpr const char* ButtonMax = "Upgrade/Ui_upgrade_button_max";
-constexpr const char* Star = "Upgrade/Ui_upgrade_star";
-constexpr const char* StarEmpty = "Upgrade/Ui_upgrade_star_empty";
+using namespace UpgradeSprites;
 constexpr const char* BurstEffect = "Prefabs/Upgrade/UpgradeBurst";
 
 std::string UnlockKey(int id) {
