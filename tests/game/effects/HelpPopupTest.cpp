@@ -12,19 +12,12 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "support/EngineTest.h"
+#include "support/EffectCanvasTest.h"
 
 namespace {
 
-class HelpPopup : public testsupport::EngineTest {
+class HelpPopup : public testsupport::EffectCanvasTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-    }
     Help* Open() {
         engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/Help", canvas->transform());
         help = go ? go->GetComponent<Help>() : nullptr;
@@ -43,7 +36,6 @@ protected:
         return shown;
     }
 
-    engine::GameObject* canvas = nullptr;
     Help* help = nullptr;
 };
 

@@ -10,19 +10,15 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "support/EngineTest.h"
+#include "support/EffectCanvasTest.h"
 
 namespace {
 
 // A bubble from its template over an icon on a canvas.
-class WarningBubble : public testsupport::EngineTest {
+class WarningBubble : public testsupport::EffectCanvasTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
+        EffectCanvasTest::SetUp();
         icon = Object("Icon", canvas, true);
     }
     UIWarningHandle* Open() {
@@ -34,7 +30,6 @@ protected:
         return bubble->transform()->Find("Main/Text/Content")->gameObject()->GetComponent<engine::Text>()->text;
     }
 
-    engine::GameObject* canvas = nullptr;
     engine::GameObject* icon = nullptr;
     UIWarningHandle* bubble = nullptr;
 };
