@@ -4,7 +4,9 @@
 
 #include "core/state/GameSettingStations.h"
 #include "core/ui/AudioManage.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
@@ -52,6 +54,28 @@ void ItemClickRes6::MeatOntoBread() {
     }
 }
 
+void ItemClickRes6::CakeCounter() {
+    ClockBase* clock = StationClock(CakeMachine);
+    if (!clock) return;
+    const int n = std::min<int>(G::Res6_CakeMachine_Up.get(), static_cast<int>(clock->LstCoffee.size()));
+    for (int k = 0; k < n; ++k) {
+        if (clock->LstCoffee[static_cast<size_t>(k)] == 0) continue;
+        // The cup holds what the cake has become: a creamed cake leaves as the creamed dish.
+        StorageBase* cup = KitchenLevel::Storage(FirstCakeCup + k);
+        const int dish = cup && cup->isFull ? cup->IDFood : 10;
+        engine::GameObject* product =
+            static_cast<size_t>(k) < clock->FriedFood.size() ? clock->FriedFood[static_cast<size_t>(k)].get() : nullptr;
+        bool served = false;
+        KitchenLevel::ServeAuto(dish, product ? product->transform() : clock->transform(), [k, &served] {
+            served = true;
+            if (Audio()) Audio()->PlayGetDrink();
+            ClearCakeProduct(k);
+            ClearCakeCup(k);
+        }, nullptr);
+        if (served) return;
+    }
+}
+
 void ItemClickRes6::Cream(int id) {
     if (Audio()) Audio()->PlayGetGlass();
     ToppingOnPlates(FirstCakeCup, G::Res6_CakeMachine_Up.get(), {{10, id}});
@@ -79,9 +103,7 @@ void ItemClickRes6::RestaurantAction() {
         Bind();
         if (_clock && !_clock->gameObject()->activeSelf()) _clock->gameObject()->SetActive(true);
         return;
-    case TypeMovePos::POINT10:
-        MachineCounter(CakeMachine, G::Res6_CakeMachine_Up.get(), 10, [](int k) { ClearCakeCup(k); });
-        return;
+    case TypeMovePos::POINT10: CakeCounter(); return;
     case TypeMovePos::POINT12: Cream(11); return;
     case TypeMovePos::POINT13: Cream(12); return;
     default: return;

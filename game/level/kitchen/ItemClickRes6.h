@@ -30,5 +30,8 @@ public:
 
 private:
     void MeatOntoBread();
+    // Serves the first waiting cake a seated customer wants, as the dish its cup holds, and
+    // takes it from both the machine and the cup.
+    void CakeCounter();
     void Cream(int id);
 };

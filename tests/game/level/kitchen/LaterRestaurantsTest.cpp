@@ -1,6 +1,7 @@
 // Restaurants 5 to 11, whose kitchens come from their content bundles: every first level and a
 // level from the middle of each restaurant, whose orders want toppings, is won by the bot through
 // taps, and the station rules that differ from restaurant 1 hold in the real kitchen.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -134,6 +135,61 @@ TEST_P(OneCakeOneServe, ServingTheCakeTwiceServesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, OneCakeOneServe,
                          ::testing::Values(CakeServe{"CounterThenCup", true}, CakeServe{"CupThenCounter", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cake counter serves a creamed cake as the creamed dish, and leaves it in its cup for a
+// customer who wants a plain one.
+struct CreamedCake {
+    const char* name;
+    int ordered;
+    bool served;
+};
+class CakeCounterServesTheCup : public LaterRestaurant, public ::testing::WithParamInterface<CreamedCake> {};
+
+TEST_P(CakeCounterServesTheCup, AsTheDishTheCupHolds) {
+    const CreamedCake p = GetParam();
+    ASSERT_TRUE(StartLevel(2, 31, 1));
+    EveryoneOrders(p.ordered, p.ordered);
+    ItemClickBase* machine = KitchenLevel::Station(15);
+    ItemClickBase* counter = KitchenLevel::Station(14);
+    ItemClickBase* cream = KitchenLevel::Station(16);
+    StorageBase* cup = KitchenLevel::Storage(6);
+    ASSERT_TRUE(machine && counter && cream && cup);
+    machine->gameObject()->SetActive(true);
+    cream->gameObject()->SetActive(true);
+    cup->gameObject()->SetActive(true);
+    CustomerObject* customer = SeatedCustomer();
+    ASSERT_NE(customer, nullptr);
+    ASSERT_TRUE(driver->Tap(machine->gameObject()));
+    ASSERT_TRUE(driver->RunUntil([&] { return cup->isFull && cup->IDFood == 10; }, 60)) << "the machine bakes a cake";
+    ASSERT_TRUE(driver->Tap(cream->gameObject()));
+    ASSERT_EQ(cup->IDFood, 11) << "the cream goes onto the cake in its cup";
+    const int dishesBefore = GameSetting::Current_Dishes;
+
+    ASSERT_TRUE(driver->Tap(counter->gameObject()));
+    driver->RunFor(0.2);
+
+    machine->Bind();
+    ASSERT_NE(machine->_clock.get(), nullptr);
+    const int waiting = static_cast<int>(std::count_if(machine->_clock->LstCoffee.begin(), machine->_clock->LstCoffee.end(),
+                                                       [](int c) { return c != 0; }));
+    if (p.served) {
+        EXPECT_EQ(GameSetting::Current_Dishes, dishesBefore + 1);
+        EXPECT_EQ(std::count(customer->ProductID.begin(), customer->ProductID.end(), 11), 1) << "one creamed cake is still owed";
+        EXPECT_FALSE(cup->isFull);
+        EXPECT_EQ(waiting, 0) << "the served cake left the machine too";
+    } else {
+        EXPECT_EQ(GameSetting::Current_Dishes, dishesBefore) << "no plain cake was served in its place";
+        EXPECT_EQ(std::count(customer->ProductID.begin(), customer->ProductID.end(), 10), 2);
+        EXPECT_TRUE(cup->isFull);
+        EXPECT_EQ(cup->IDFood, 11) << "the creamed cake stays in its cup";
+        EXPECT_EQ(waiting, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchen, CakeCounterServesTheCup,
+                         ::testing::Values(CreamedCake{"ToACustomerWhoOrderedIt", 11, true},
+                                           CreamedCake{"NotToOneWhoOrderedPlainCake", 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A topping station changes the dish on the first plate in use that can take it, and passes over
