@@ -225,7 +225,7 @@ bool AutoPlayer::ServeFromMachines() {
             for (int c = 0; c < cups; ++c)
                 if (k.station->Lstclock[c] && k.station->Lstclock[c]->isComplete) return TapObject(k.station->gameObject());
         } else if (k.rule.kind == StationRule::Kind::MachineServe) {
-            if (ReadyPortions(k.rule) > 0) return TapObject(k.station->gameObject());
+            if (k.rule.ready && ReadyPortions(k.rule) > 0) return TapObject(k.station->gameObject());
         }
     }
     return false;

@@ -35,7 +35,8 @@ struct StationRule {
     // Topping, and a Pan or MachineStart whose food tops a dish: source dish -> dish with this
     // topping, the first slot of the range holding a source wins.
     std::vector<std::pair<int, int>> changes;
-    // Topping: whether a tap can top now (a batch cooked, a machine's product waiting).
+    // Topping: whether a tap can top now (a batch cooked, a machine's product waiting); MachineServe:
+    // whether a tap can serve the rule's dish now.
     bool ready = true;
     // Oven: the dish inside, which it serves once baked; `first` and `count` are the slots whose
     // tap puts their dish into a free oven.

@@ -140,7 +140,18 @@ StationRule ItemClickRes6::Rule() const {
     }
     case TypeMovePos::POINT7: return StationRule::Drink(G::Res6_JuiceMachine_Up.get(), 1);
     case TypeMovePos::POINT9: return StationRule::Machine(StationRule::Kind::MachineStart, CakeMachine, 0, 10);
-    case TypeMovePos::POINT10: return StationRule::Machine(StationRule::Kind::MachineServe, CakeMachine, cups, 10);
+    case TypeMovePos::POINT10: {
+        // The counter hands out a plain cake only while one waits whose cup has no cream.
+        StationRule r = StationRule::Machine(StationRule::Kind::MachineServe, CakeMachine, cups, 10);
+        ClockBase* machine = StationClock(CakeMachine);
+        const int n = machine ? std::min<int>(cups, static_cast<int>(machine->LstCoffee.size())) : 0;
+        r.ready = false;
+        for (int k = 0; k < n; ++k) {
+            const StorageBase* cup = KitchenLevel::Storage(FirstCakeCup + k);
+            r.ready = r.ready || (machine->LstCoffee[static_cast<size_t>(k)] != 0 && (!cup || !cup->isFull || cup->IDFood == 10));
+        }
+        return r;
+    }
     case TypeMovePos::POINT12: return StationRule::Topping(FirstCakeCup, cups, {{10, 11}});
     case TypeMovePos::POINT13: return StationRule::Topping(FirstCakeCup, cups, {{10, 12}});
     default: return {};
