@@ -419,10 +419,15 @@ def generic(res):
                         extra={"_itemClick": ".", "_lstStorage": plates, "idItemCheckUpgrade": 5 + min(n, 1),
                                "idFoodConfig": line["dish"]})
         else:
+            # The generic pan clock completes only as a first or second pan; a third line cooks on
+            # the clock that reads its times from the upgrade table, or its food never gets done.
+            clock_kind = "ClockPan" if n < 2 else "ClockCooking"
             for i in range(3):
                 kit.pan(first_station + 1 + i, f"Pan{n + 1}_{i + 1}", f"PAN{(3 * n + i) % 6 + 1}", (x(col + i), ROW_LOW),
-                        "ClockPan", f"PAN{n + 1}", f"Food{line['dish']}", active=opened and i == 0)
+                        clock_kind, f"PAN{n + 1}", f"Food{line['dish']}", active=opened and i == 0)
                 station = kit.children[-1]
+                if n >= 2:
+                    station["children"][-1]["behaviours"][0]["idCheckUpgrade"] = 2 + min(n, 1)
                 station["behaviours"][0].update({"type": "ItemPanRes", "_lstStorage": plates,
                                                  "idItemCheckUpgrade": 5 + min(n, 1), "idFoodConfig": line["dish"]})
                 station["children"][-1]["behaviours"][0]["idItem"] = 2 + min(n, 1)
