@@ -121,6 +121,24 @@ def unlock_levels(r):
     return levels
 
 
+def rank1_cook(r):
+    """Seconds a station of restaurant r takes to cook before upgrades."""
+    return max(2, round(4 + (r - 1) * 0.4))
+
+
+def first_station(r, food):
+    """The station a dish starts from: dishes that share it queue for its one pan or machine in a
+    kitchen without upgrades. None for the drink."""
+    if not food or food in DRINKS[r]:
+        return None
+    if r in ITEM_RECIPES:
+        return ITEM_RECIPES[r].get(food, [food])[0]
+    if r == 7:
+        return "fruit" if food == 2 else "meat" if food <= 10 else "oven"
+    # Restaurants 1 to 6: the first pan's dishes, the second pan's, then the machine's.
+    return 0 if food <= 5 else 1 if food <= 9 else 2
+
+
 def item_kind(name):
     if any(word in name for word in ("Machine", "Pan", "Fryer", "Owen", "FoodCook", "Station")):
         return "station"

@@ -8,7 +8,9 @@ later stage asks for a larger share.
 """
 import random
 
-from kitchen import FOODS, RESTAURANTS, dish_price, unlock_levels
+from collections import Counter
+
+from kitchen import FOODS, RESTAURANTS, dish_price, first_station, rank1_cook, unlock_levels
 
 TIERS = (1, 2, 3, 4)
 WORLD_LEVELS = {1: 90, 2: 130, 3: 120}
@@ -73,6 +75,16 @@ def orders(r, tier, level, customers):
     return rows
 
 
+def first_stage_patience(r, rows):
+    """Patience that lets a kitchen without upgrades keep up at the first stage: the four seats fill
+    with customers whose dishes queue for the busiest station's one pan."""
+    load = Counter(first_station(r, f) for row in rows for f in row.values())
+    load.pop(None, None)
+    if not load or not rows:
+        return 0
+    return round(4.5 * max(load.values()) / len(rows) * rank1_cook(r))
+
+
 def level_rows(r, tier, level):
     world, first, count = RESTAURANTS[r]
     i = level - first
@@ -96,6 +108,8 @@ def level_rows(r, tier, level):
         served = customers
         cus_num = customers
     expected = cus_rows[:served]
+    if tier == 1 and r > 1:
+        time_wait = max(time_wait, first_stage_patience(r, expected))
     share = GOAL_SHARE[tier] - (0.1 if r == 1 and i < 3 else 0) + (0.05 if hard and tier == 3 else 0)
     if kind == COIN:
         total = sum(dish_price(r, f) for row in expected for f in row.values() if f)
