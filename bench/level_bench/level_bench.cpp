@@ -31,6 +31,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Prefabs.h"
+#include "boot/ListUrl.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
@@ -70,9 +71,12 @@ struct Session {
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
-    bool Start(engine::HeadlessDriver& driver, int level) {
-        if (!LevelEntry::Start(1, level, 1)) return false;
-        return driver.RunUntil([] { return GameManage::Instance() && GameSetting::isStartGame; }, 30);
+    bool Start(engine::HeadlessDriver& driver, int level) { return Start(driver, 1, level); }
+    // A level of a restaurant that comes as a bundle fetches it from the host the build makes.
+    bool Start(engine::HeadlessDriver& driver, int world, int level) {
+        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
+        if (!LevelEntry::Start(world, level, 1)) return false;
+        return driver.RunUntil([] { return GameManage::Instance() && GameSetting::isStartGame; }, 60);
     }
     std::filesystem::path dataDir;
 };
@@ -124,7 +128,7 @@ void BM_WholeLevelByBot(benchmark::State& state) {
     for (auto _ : state) {
         Session session;
         engine::HeadlessDriver driver;
-        if (!session.Start(driver, static_cast<int>(state.range(0)))) {
+        if (!session.Start(driver, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
             state.SkipWithError("the level did not start");
             return;
         }
@@ -145,13 +149,13 @@ void BM_WholeLevelByBot(benchmark::State& state) {
 BENCHMARK(BM_WholeLevelByBot)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The bot playing the first level of each restaurant headless, as game seconds per wall second;
-// the argument is the restaurant's first level in world 1. Later restaurants add their rows.
+// the arguments are the world and the restaurant's first level in it.
 void BM_FirstLevelOfRestaurant(benchmark::State& state) {
     double speed = 0;
     for (auto _ : state) {
         Session session;
         engine::HeadlessDriver driver;
-        if (!session.Start(driver, static_cast<int>(state.range(0)))) {
+        if (!session.Start(driver, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
             state.SkipWithError("the level did not start");
             return;
         }
@@ -165,7 +169,13 @@ void BM_FirstLevelOfRestaurant(benchmark::State& state) {
     }
     state.counters["xRealTime"] = speed;
 }
-BENCHMARK(BM_FirstLevelOfRestaurant)->Arg(1)->Arg(11)->Arg(31)->Arg(61)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstLevelOfRestaurant)
+    ->ArgNames({"world", "level"})
+    ->Args({1, 1})->Args({1, 11})->Args({1, 31})->Args({1, 61})
+    ->Args({2, 1})->Args({2, 31})->Args({2, 61})->Args({2, 91})
+    ->Args({3, 1})->Args({3, 41})->Args({3, 81})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Restaurant 3's kitchen has the most stations of the shipped ones; its last level has all of them
 // open. Four seated customers and every pan of every food cooking, then single frames.
