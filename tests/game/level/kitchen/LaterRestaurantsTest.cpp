@@ -192,6 +192,34 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, CakeCounterServesTheCup,
                                            CreamedCake{"NotToOneWhoOrderedPlainCake", 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Restaurant 11's third line cooks its food to done, so it can be taken before it burns.
+TEST_F(LaterRestaurant, ThirdLineOfTheNumberedKitchenCooksToDone) {
+    testsupport::PassTutorials();
+    ASSERT_TRUE(StartLevel(3, 101, 1));
+    ASSERT_EQ(GameSetting::IDRestaurant, 11);
+    ItemClickBase* ingredient = nullptr;
+    ItemClickBase* pan = nullptr;
+    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
+        ItemClickBase* s = KitchenLevel::Station(i);
+        if (s && s->gameObject()->name() == "Ingredient3") ingredient = s;
+        if (s && s->gameObject()->name() == "Pan3_1") pan = s;
+    }
+    ASSERT_TRUE(ingredient && pan);
+    pan->Bind();
+    ClockBase* clock = pan->_clock.get();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(driver->RunUntil([&] {
+        if (ingredient->gameObject()->activeInHierarchy() && !clock->isNull) driver->Tap(ingredient->gameObject());
+        return clock->isNull;
+    }, 10)) << "a tap on the third ingredient starts the line's first pan";
+    bool done = false;
+    driver->RunUntil([&] {
+        done = done || (clock->isComplete && !clock->Burn);
+        return done || clock->Burn;
+    }, 30);
+    EXPECT_TRUE(done) << "the pan's food got done before it burnt";
+}
+
 // A topping station changes the dish on the first plate in use that can take it, and passes over
 // a dish that already has it.
 struct ToppingTap {
