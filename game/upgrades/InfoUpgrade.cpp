@@ -81,6 +81,7 @@ void InfoUpgrade::Awake() {
     txtCur2 = Require<engine::Text>("Main/Unlock/Info2/Cur");
     txtUp2 = Require<engine::Text>("Main/Unlock/Info2/Up");
     txtMax2 = Require<engine::Text>("Main/Unlock/Info2/Max");
+    txtBurn = Require<engine::Text>("Main/Unlock/TxtBurn");
     ObjCoins = RequireChild("Main/Unlock/BtnUpgrade/Coins");
     txtCoins = Require<engine::Text>("Main/Unlock/BtnUpgrade/Coins/Txt");
     imgCoinPrice = Require<engine::Image>("Main/Unlock/BtnUpgrade/Coins/Icon");
@@ -153,8 +154,12 @@ void InfoUpgrade::SetItemName(int id) {
 }
 
 void InfoUpgrade::SetPicture(int index, const std::string& name) {
+    ShowPicture(GetSpriteItemUpgrade::GetSpriteItem(GameSetting::IDRestaurant, name, IndexUpgrade(index)), index);
+}
+
+void InfoUpgrade::ShowPicture(const std::string& sprite, int index) {
     const int P = IndexUpgrade(index);
-    spriteItem1 = GetSpriteItemUpgrade::GetSpriteItem(GameSetting::IDRestaurant, name, P);
+    spriteItem1 = sprite;
     if (ImgItem1) {
         ImgItem1->SetSprite(spriteItem1);
         ImgItem1->SetNativeSize();
@@ -188,6 +193,13 @@ void InfoUpgrade::SetFullRow(int row, int kind, int value) {
     else if (kind >= 2 && kind <= 3) icon->SetSprite(FullIcons[kind - 1]);
     for (engine::Text* t : {row == 1 ? txtCur1.get() : txtCur2.get(), row == 1 ? txtUp1.get() : txtUp2.get()})
         if (t) t->gameObject()->SetActive(false);
+}
+
+void InfoUpgrade::ShowBurnTime(bool full) {
+    if (!txtBurn) return;
+    const bool shown = timeBurn > 0 && !full;
+    txtBurn->gameObject()->SetActive(shown);
+    if (shown) I18nExtension::SetTextI18n(txtBurn.get(), "Upgrade/BurnTime", {{"TIME", std::to_string(timeBurn)}});
 }
 
 void InfoUpgrade::ShowPrice() {
@@ -224,6 +236,8 @@ void InfoUpgrade::SetUIItem(int id, int index, int time1, int time2, int costCoi
     IDItem = id;
     indexUp = index;
     type1 = type2 = 0;
+    timeBurn = 0;  // the cell hands over no burn time
+    ShowBurnTime(true);
     coinsPrice = PriceCoin;
     gemsPrice = PriceGem;
     SetHeaders();
@@ -297,6 +311,7 @@ void InfoUpgrade::ShowUnlockItem(int index, int id, int _cur1, int _up1, int _cu
     if (txtTitle1) txtTitle1->SetText(title1);
     if (txtTitle2 && second) txtTitle2->SetText(title2);
     SetItemName(id);
+    ShowBurnTime(index >= 3);
     if (index >= 3) {
         SetFullRow(1, type1, Up1);
         if (second) SetFullRow(2, type2, Up2);
@@ -309,6 +324,8 @@ void InfoUpgrade::ShowUnlockItem(int index, int id, int _cur1, int _up1, int _cu
 void InfoUpgrade::ShowLockItem(int id, int levelUnlock) {
     if (bindingFailed()) return;
     IDItem = 0;  // a locked item cannot be bought
+    timeBurn = 0;
+    ShowBurnTime(true);
     SetShown(ObjUnlock, false);
     SetShown(ObjLock, true);
     if (bgLock) bgLock->SetSprite(LockBackgrounds[0]);

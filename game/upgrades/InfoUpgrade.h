@@ -59,6 +59,8 @@ public:
     void OnUpdateProgress(int index);
     void SetUIBlur(bool open);
     void WatchAds();
+    // The item's picture at a level, as a per-restaurant card names it.
+    void ShowPicture(const std::string& sprite, int index);
 
     // The purchase of the panel's item for the given coins and gems, one member per restaurant; the
     // coin-to-gem conversion calls the current restaurant's through UpgradeCurrent.
@@ -86,6 +88,8 @@ private:
     void SetRow(int row, int kind, int cur, int up);
     void SetFullRow(int row, int kind, int value);
     void ShowPrice();
+    // The next level's burn time under the values, for the pans; hidden otherwise.
+    void ShowBurnTime(bool full);
     // The advertisement for coins: while coins are short and today's views are not used up.
     bool AdsOffered() const;
     void ShowUpgradeFull();
@@ -97,6 +101,6 @@ private:
     engine::Handle<engine::GameObject> ObjUnlock, ObjLock, ObjInfo1, ObjInfo2, ObjOption2, objmax, ObjCoins, objGems,
         ContentKittchen, ContentFood, btnUpgradeObject, btnWatchAds;
     engine::Handle<engine::Text> txtName, txtLock, txtCur1, txtUp1, txtCur2, txtUp2, txtTitle1, txtTitle2, txtMax1,
-        txtMax2, txtCoins, txtGem;
+        txtMax2, txtCoins, txtGem, txtBurn;
     bool bound_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +39,8 @@ REGISTER_COMPONENT(ItemRes8);
 namespace {
 
 using namespace UpgradeSprites;
+
+constexpr const char* BurstEffect = "Prefabs/Upgrade/UpgradeBurst";
 
 void SetShown(const engine::Handle<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -94,6 +98,21 @@ void ItemUpgradeBase::Awake() {
     ObjPrice = OptionalChild(root, "BtnUpgrade/Price");
     txtPrice = Optional<engine::Text>(root, "BtnUpgrade/Price/Txt");
     ObjMax = OptionalChild(root, "BtnUpgrade/Max");
+    imgCoin = Optional<engine::Image>(root, "BtnUpgrade/Price/Icon");
+    ObjRecomemend = OptionalChild(root, "Recommend");
+}
+
+void ItemUpgradeBase::OnEnable() {
+    if (objUnlockItem) _itemScale = objUnlockItem->transform()->localScale();
+    if (imgCoin) GameSetting::ChangeUICoin(imgCoin.get());
+}
+
+void ItemUpgradeBase::OnDisable() {
+    // The reveal and the pop stop with the card; the picture comes back at its own scale.
+    SetShown(ObjRecomemend, false);
+    if (objUnlockItem) objUnlockItem->transform()->SetLocalScale(_itemScale);
+    if (EffectInit) engine::Destroy(EffectInit.get());
+    EffectInit.Reset();
 }
 
 void ItemUpgradeBase::Start() {
@@ -206,15 +225,11 @@ void ItemUpgradeBase::ShowOpen(int level, const std::string& path) {
         // The reveal: the picture grows out of the box once per item and restaurant.
         SetShown(ObjLockItem, true);
         engine::Transform* t = objUnlockItem->transform();
+        _itemScale = t->localScale();
         posDefauft = t->localPosition();
         t->SetLocalScale({0.f, 0.f, 0.f});
         t->SetLocalPosition({30.f, -10.f, 0.f});
-        engine::Handle<engine::GameObject> cover = ObjLockItem;
-        engine::Tweens::LocalMove(t, posDefauft, 0.3f).SetDelay(1.f).SetTarget(objUnlockItem.get());
-        engine::Tweens::Scale(t, engine::Vec3{1.f, 1.f, 1.f}, 0.3f)
-            .SetDelay(1.f)
-            .SetTarget(objUnlockItem.get())
-            .OnComplete([cover] { SetShown(cover, false); });
+        StartRoutine(playUnbox());
     }
     engine::Prefs::SetString(key, "OK");
     SetPicture(path, level);
@@ -233,8 +248,50 @@ void ItemUpgradeBase::ShowFull(const std::string& path) {
     SetAction(&ItemUpgradeBase::OnClickUpgradeButton);
 }
 
+engine::Routine ItemUpgradeBase::playUnbox() {
+    co_await engine::NextFrame();
+    co_await engine::Wait(1.f);
+    EventDispatcher::Instance().Dispatch(EventName::PlaySoundOpenFood);
+    if (!objUnlockItem) co_return;
+    engine::Transform* t = objUnlockItem->transform();
+    engine::Handle<engine::GameObject> cover = ObjLockItem;
+    engine::Tweens::LocalMove(t, posDefauft, 0.3f).SetEase(engine::Ease::Linear).SetTarget(objUnlockItem.get());
+    engine::Tweens::Scale(t, _itemScale, 0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(objUnlockItem.get())
+        .OnComplete([cover] { SetShown(cover, false); });
+    SpawnEffect();
+}
+
+void ItemUpgradeBase::SpawnEffect() {
+    engine::Transform* parent = transform()->Find("Effect");
+    if (!parent) return;
+    if (EffectInit) engine::Destroy(EffectInit.get());
+    engine::GameObject* effect = engine::Prefabs::Instantiate(BurstEffect, parent);
+    EffectInit = engine::Handle<engine::GameObject>(effect);
+    if (!effect) return;
+    effect->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    effect->SetActive(true);
+    effect->transform()->SetLocalScale({0.3f, 0.3f, 1.f});
+    engine::Handle<engine::GameObject> handle(effect);
+    engine::Tweens::Scale(effect->transform(), 1.2f, 0.5f).SetTarget(effect).OnComplete([handle] {
+        if (handle) engine::Destroy(handle.get());
+    });
+}
+
+std::string ItemUpgradeBase::PictureSprite(const std::string& path, int level) const {
+    const std::string name = CardPictureName(path, level);
+    const CardTable* t = table();
+    if (t && t->builtInPictures) return name;
+    if (GameSetting::listSpriteRes) {
+        auto it = GameSetting::listSpriteRes->find(name);
+        if (it != GameSetting::listSpriteRes->end()) return it->second;
+    }
+    return "Upgrade/Res" + std::to_string(Restaurant()) + "/" + name;
+}
+
 void ItemUpgradeBase::SetPicture(const std::string& path, int level) {
-    if (imgItem) imgItem->SetSprite(CardPictureName(path, level));
+    if (imgItem) imgItem->SetSprite(PictureSprite(path, level));
 }
 
 void ItemUpgradeBase::ApplySize(const CardItem& item, int level) {
@@ -264,12 +321,16 @@ void ItemUpgradeBase::SetStars(int filled) {
 }
 
 void ItemUpgradeBase::OnShowLockItem() {
-    if (UpgradeController* screen = UpgradeController::Instance()) screen->ActiveInfo(true);
+    UpgradeController* screen = UpgradeController::Instance();
+    if (screen && screen->Blocked()) return;
+    if (screen) screen->ActiveInfo(true);
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (InfoUpgrade* info = InfoUpgrade::Instance()) info->ShowLockItem(id, levelUnlock);
 }
 
 void ItemUpgradeBase::OnClickUpgradeButton() {
+    UpgradeController* screen = UpgradeController::Instance();
+    if (screen && screen->Blocked()) return;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     ShowItemInfo();
 }
@@ -294,6 +355,8 @@ void ItemUpgradeBase::ShowItemInfo() {
     info->ShowUnlockItem(level, id, itemData[0], itemDataUpgrade[0], line.secondLine ? itemData[2] : 0,
                          line.secondLine ? itemDataUpgrade[2] : 0, coinPrice, gemPrice, Translated(line.title1),
                          Translated(line.title2), line.kind1, line.kind2, line.burnTime ? itemDataUpgrade[1] : 0, "");
+    // The panel is handed no picture name on this path; it shows the card's own picture.
+    info->ShowPicture(PictureSprite(item->picture, state_ == CardState::Full ? 3 : level), level);
 }
 
 void ItemUpgradeBase::OnUpdateProgress() {
@@ -308,7 +371,27 @@ void ItemUpgradeBase::AddCoinsGem(int, int) {}
 void ItemUpgradeBase::OnUpgradeSuccess(int idItem) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayUpgrade();
     OnUpdateProgress();
+    SetShown(ObjRecomemend, false);
+    OnPlayEffect();
     OnSetItemData(idItem, false);
+    SpawnEffect();
+}
+
+void ItemUpgradeBase::ShowRecommend(bool on) { SetShown(ObjRecomemend, on); }
+
+bool ItemUpgradeBase::Recommended() const { return ObjRecomemend && ObjRecomemend->activeSelf(); }
+
+void ItemUpgradeBase::OnPlayEffect() {
+    if (!imgItem) return;
+    engine::Transform* t = imgItem->transform();
+    const float x = t->localScale().x == -1.f ? -1.f : 1.f;
+    t->SetLocalScale({0.f, 0.f, 0.f});
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::Scale(t, engine::Vec3{1.2f * x, 1.2f, 1.f}, 0.5f))
+        .Append(engine::Tweens::Scale(t, engine::Vec3{0.9f * x, 0.9f, 1.f}, 0.2f))
+        .Append(engine::Tweens::Scale(t, engine::Vec3{x, 1.f, 1.f}, 0.2f))
+        .Append(engine::Tweens::Scale(t, engine::Vec3{x, 1.f, 1.f}, 0.2f))
+        .SetTarget(imgItem->gameObject());
 }
 
 void ItemDonut::AddCoinsGem(int _coins, int _gems) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 #include "upgrades/ItemCardTables.h"
 
 namespace engine {
@@ -31,11 +32,19 @@ public:
     void OnClickUpgradeButton();
     void OnShowLockItem();
     void OnUpgradeSuccess(int id);
+    // The picture's pop after a bought level; a mirrored picture stays mirrored.
+    void OnPlayEffect();
+    // The screen's recommendation mark on this card.
+    void ShowRecommend(bool on);
+    bool Recommended() const;
 
     CardState state() const { return state_; }
     const CardTable* table() const { return CardTableOf(tableRestaurant_); }
     // The item's level in the restaurant whose rows the card reads.
     int ItemLevel() const;
+    // The sprite a picture format names at a level: restaurant 1's built-in pictures, the others'
+    // from the loaded restaurant content.
+    std::string PictureSprite(const std::string& path, int level) const;
 
     int id = 0;
     std::string itemName;
@@ -49,10 +58,13 @@ public:
     std::string tittle1, tittle2;
     int typeOp1 = 0, typeOp2 = 0;
     engine::Vec3 posDefauft{};
+    engine::Vec3 _itemScale{1.f, 1.f, 1.f};
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     const CardItem* Item() const;
@@ -64,10 +76,13 @@ private:
     void ApplySize(const CardItem& item, int level);
     void SetStars(int filled);
     void SetAction(void (ItemUpgradeBase::*action)());
+    engine::Routine playUnbox();
+    void SpawnEffect();
 
     int tableRestaurant_;
     CardState state_ = CardState::Locked;
-    engine::Handle<engine::GameObject> ObjLockItem, objUnlockItem, ObjPrice, ObjMax, ObjStar;
+    engine::Handle<engine::GameObject> ObjLockItem, objUnlockItem, ObjPrice, ObjMax, ObjStar, ObjRecomemend, EffectInit;
+    engine::Handle<engine::Image> imgCoin;
     engine::Handle<engine::Image> imgItem, imgStar1, imgStar2, btnImage;
     engine::Handle<engine::Text> txtPrice;
     engine::Handle<engine::Button> BtnUpgrade;

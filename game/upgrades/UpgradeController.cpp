@@ -26,7 +26,9 @@
 #include "tutorial/MoreTutorialBase.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
+#include "upgrades/ItemUpgradeBase.h"
 #include "upgrades/ItemUpgradeHandlde.h"
+#include "upgrades/ManageItemUpgrade.h"
 #include "upgrades/UpgradeItemManager.h"
 
 REGISTER_COMPONENT(UpgradeController);
@@ -104,6 +106,12 @@ void UpgradeController::BuildBoard() {
     board->SetActive(true);
     clone = engine::Handle<engine::GameObject>(board);
     itemManager = engine::Handle<UpgradeItemManager>(board->GetComponent<UpgradeItemManager>());
+    cardManager = engine::Handle<ManageItemUpgrade>(board->GetComponent<ManageItemUpgrade>());
+}
+
+void UpgradeController::CheckBoardRecommendation() {
+    if (itemManager) CheckRecomend(itemManager->LstItemUpgrade);
+    else if (cardManager) CheckRecomend(cardManager->Cards());
 }
 
 void UpgradeController::ActiveInfo(bool open) {
@@ -131,16 +139,19 @@ engine::Routine UpgradeController::SuccessSequence(int IDItem) {
         const int at = IDItem - 1;
         if (at >= 0 && at < static_cast<int>(cards.size()) && cards[static_cast<size_t>(at)])
             cards[static_cast<size_t>(at)]->OnUpgradeSuccess(IDItem);
+    } else if (cardManager) {
+        if (ItemUpgradeBase* card = cardManager->Card(IDItem)) card->OnUpgradeSuccess(IDItem);
     }
     co_await engine::Wait(0.5f);
-    if (itemManager) CheckRecomend(itemManager->LstItemUpgrade);
+    CheckBoardRecommendation();
     SetBlock(false);
 }
 
 engine::Routine UpgradeController::CheckRecommendLater() {
     co_await engine::WaitUntil([] { return ConnectDBKitchen::_dicUpgrade != nullptr; });
     co_await engine::NextFrame();  // the board builds its cards before its first frame
-    if (itemManager) CheckRecomend(itemManager->LstItemUpgrade);
+    co_await engine::NextFrame();  // and the cards read their rows at their first frame
+    CheckBoardRecommendation();
     co_await engine::Wait(0.3f);
     if (GameSetting::HasTutorial("TUTORIAL_UPGRADE") || GameSetting::HasTutorial("TUTORIAL_BTN_UPGRADE")) co_return;
     // Both checks of an opening ask; one screen starts the tutorial once.
@@ -177,6 +188,24 @@ void UpgradeController::CheckRecomend(const std::vector<engine::Handle<ItemUpgra
     chosen->ShowRecommend(!chosen->IsFull());
 }
 
+void UpgradeController::CheckRecomend(const std::vector<engine::Handle<ItemUpgradeBase>>& cards) {
+    const int level = PlayerLevel();
+    index = 0;
+    min = NoRecommendation;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        ItemUpgradeBase* card = cards[i].get();
+        if (!card) continue;
+        const int r = card->indexRecomed;
+        if (r < min && r > 0 && level >= card->levelUnlock && card->state() == CardState::Open) {
+            index = static_cast<int>(i);
+            min = r;
+        }
+    }
+    if (cards.empty() || !cards[static_cast<size_t>(index)]) return;
+    ItemUpgradeBase* chosen = cards[static_cast<size_t>(index)].get();
+    chosen->ShowRecommend(chosen->state() != CardState::Full);
+}
+
 void UpgradeController::TabCheck() {
     auto table = ConnectDBKitchen::GetUpgradeRes(GameSetting::IDRestaurant);
     LstRecommend.clear();
@@ -205,7 +234,7 @@ void UpgradeController::TabCheck() {
         }
         ++i;
     }
-    if (itemManager) CheckRecomend(itemManager->LstItemUpgrade);
+    CheckBoardRecommendation();
 }
 
 void UpgradeController::ClickTabCook() {

@@ -16,7 +16,9 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ItemUpgradeBase;
 class ItemUpgradeHandlde;
+class ManageItemUpgrade;
 class UpgradeItemManager;
 
 // One item's recommendation: its next level's value (lower is more urgent, 0 never), its tab and
@@ -41,8 +43,10 @@ public:
     int min = 40;
     std::vector<Recommend> LstRecommend, LstRecommendTapCook, LstRecommendTapCarrot;
     // Board templates of restaurants 1 to 10 by id - 1; the last serves any restaurant beyond.
+    // A restaurant with its own card class has a board of those cards, the others one of item cells.
     std::vector<std::string> LstUpgradeRes;
     engine::Handle<UpgradeItemManager> itemManager;
+    engine::Handle<ManageItemUpgrade> cardManager;
     engine::Handle<engine::GameObject> clone, Info, MainPopup, Block;
 
     NamePopups GetNamePopup() override { return NamePopups::Upgrade; }
@@ -51,6 +55,8 @@ public:
     // After the info panel stored a new level: the card celebrates and the recommendation moves on.
     void UpdateItem(int IDItem);
     void CheckRecomend(const std::vector<engine::Handle<ItemUpgradeHandlde>>& cards);
+    // The same rule over a board of per-restaurant cards.
+    void CheckRecomend(const std::vector<engine::Handle<ItemUpgradeBase>>& cards);
     void ClickTabCook();
     void ClickTabCarrot() {}
     void OnClickCloseButton();
@@ -68,6 +74,7 @@ public:
 
 private:
     void BuildBoard();
+    void CheckBoardRecommendation();
     void TabCheck();
     engine::Routine CheckRecommendLater();
     engine::Routine SuccessSequence(int IDItem);

@@ -9,7 +9,9 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
 #include "tutorial/MoreTutorialBase.h"
@@ -17,8 +19,8 @@
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/ItemCardTables.h"
 #include "upgrades/ItemUpgradeBase.h"
+#include "upgrades/ManageItemUpgrade.h"
 #include "upgrades/UpgradeController.h"
-#include "upgrades/UpgradeItemManager.h"
 
 namespace {
 
@@ -166,7 +168,7 @@ TEST_F(ItemCard, ThePanelShowsWhatTheLayoutAsks) {
     OpenMap(1);
     GameSetting::IDRestaurant = 1;
     UIController::Instance()->InitPopupUpgrade();
-    ASSERT_TRUE(RunUntil([] { return UpgradeController::Instance() && UpgradeItemManager::Instance(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return UpgradeController::Instance() && ManageItemUpgrade::Instance(); }, 5));
     UpgradeController::Instance()->ActiveInfo(true);
     Frame();
     ASSERT_NE(InfoUpgrade::Instance(), nullptr);
@@ -200,6 +202,14 @@ TEST_F(ItemCard, ThePanelShowsWhatTheLayoutAsks) {
         EXPECT_EQ(info->title1, I18nExtension::GetTextI18n(c.title1));
         EXPECT_EQ(info->title2.empty(), c.type2 == 0);
         EXPECT_EQ(info->coinsPrice, card->coinPrice);
+        // A pan's panel says when the next level's food burns; no other layout does.
+        engine::Transform* burn = info->transform()->Find("Main/Unlock/TxtBurn");
+        ASSERT_NE(burn, nullptr);
+        EXPECT_EQ(burn->gameObject()->activeSelf(), c.burnTime);
+        if (c.burnTime) {
+            EXPECT_GT(info->timeBurn, 0);
+            EXPECT_NE(burn->gameObject()->GetComponent<engine::Text>()->text.find(std::to_string(info->timeBurn)), std::string::npos);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/ShopAI.h"
 #include "support/LevelBot.h"
@@ -21,7 +23,9 @@
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
+#include "upgrades/ItemUpgradeBase.h"
 #include "upgrades/ItemUpgradeHandlde.h"
+#include "upgrades/ManageItemUpgrade.h"
 #include "upgrades/UpgradeController.h"
 #include "upgrades/UpgradeItemManager.h"
 
@@ -41,14 +45,15 @@ protected:
         OpenMap(1);
         GameSetting::IDRestaurant = restaurant;
         UIController::Instance()->InitPopupUpgrade();
-        ASSERT_TRUE(RunUntil(
-            [] {
-                UpgradeItemManager* board = UpgradeItemManager::Instance();
-                return UpgradeController::Instance() && board && !board->LstItemUpgrade.empty() &&
-                       !board->LstItemUpgrade.front()->itemUpgrade.empty();
-            },
-            5));
-        RunFor(2);  // the cells unbox and hop in
+        ASSERT_TRUE(RunUntil([] { return UpgradeController::Instance() && BoardReady(); }, 5));
+        RunFor(2);  // the cards unbox and hop in
+    }
+    // The restaurants with a card class of their own have a board of those cards, the others one of cells.
+    static bool BoardReady() {
+        if (UpgradeItemManager* board = UpgradeItemManager::Instance())
+            return !board->LstItemUpgrade.empty() && !board->LstItemUpgrade.front()->itemUpgrade.empty();
+        ManageItemUpgrade* cards = ManageItemUpgrade::Instance();
+        return cards && !cards->Cards().empty();
     }
 
     void Wallet(int coins, int gems) {
@@ -61,13 +66,23 @@ protected:
     void SetLevel(int item, int level) { DataItemUpgrade::OnUpgradeLevel(item, level); }
 
     ItemUpgradeHandlde* Cell(int item) { return UpgradeItemManager::Instance()->LstItemUpgrade.at(item - 1).get(); }
+    // The item's card or cell, whichever the open board has.
+    engine::Component* Item(int item) {
+        if (UpgradeItemManager::Instance()) return Cell(item);
+        return ManageItemUpgrade::Instance() ? ManageItemUpgrade::Instance()->Card(item) : nullptr;
+    }
+    // Shows the item again at its stored level.
+    void Refresh(int item) {
+        if (UpgradeItemManager::Instance()) Cell(item)->OnSetItemData(item, false);
+        else if (ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(item)) card->OnSetItemData(item, false);
+    }
     engine::GameObject* Child(engine::Component* c, const char* path) {
         engine::Transform* t = c ? c->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
-    // Taps the item's cell: the info panel opens for it.
+    // Taps the item on the board: the info panel opens for it.
     void TapCell(int item) {
-        ASSERT_TRUE(driver->Tap(Child(Cell(item), "BtnUpgrade")));
+        ASSERT_TRUE(driver->Tap(Child(Item(item), "BtnUpgrade")));
         Frame();
         ASSERT_NE(InfoUpgrade::Instance(), nullptr);
     }
@@ -101,7 +116,7 @@ TEST_P(UpgradePurchase, PaysOnceWithTheLevelOrNotAtAll) {
     Open(1);
     SetLevel(c.item, c.level);
     Wallet(c.coins, c.gems);
-    Cell(c.item)->OnSetItemData(c.item, false);
+    Refresh(c.item);
     TapCell(c.item);
     for (int i = 0; i < c.taps; ++i) TapBuy();
     RunFor(1);
@@ -136,8 +151,10 @@ TEST_F(UpgradeScreen, AStalePanelSellsNothing) {
     EXPECT_EQ(Coins(), 5000);
 }
 
+// Restaurants without a card class of their own show item cells.
 TEST_F(UpgradeScreen, TheCellShowsTheNextPriceAndItsState) {
-    Open(1);
+    Open(9);
+    ASSERT_NE(UpgradeItemManager::Instance(), nullptr);
     SetLevel(3, 2);
     SetLevel(6, 3);
     Cell(3)->OnSetItemData(3, false);
@@ -151,17 +168,17 @@ TEST_F(UpgradeScreen, TheCellShowsTheNextPriceAndItsState) {
     EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Unlocked);
     EXPECT_EQ(Cell(6)->state(), ItemUpgradeHandlde::State::Full);
     EXPECT_FALSE(Child(Cell(6), "BtnUpgrade/Price")->activeSelf());
-    EXPECT_EQ(engine::Prefs::GetString("Unlocked1item1", ""), "OK");
+    EXPECT_EQ(engine::Prefs::GetString("Unlocked9item1", ""), "OK");
 }
 
 // An item that opens at the world's key gate stays locked until the gate has moved on.
 TEST_F(UpgradeScreen, AnItemAtTheKeyGateStaysLocked) {
     data->GetDataWorld(1).SetUnlockState(45);
-    data->GetDataWorld(1).SetKeyUnlock(31);
-    Open(3);
-    ASSERT_EQ(Row(1, 0).levelUnlock, 31);
-    EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Locked);
     data->GetDataWorld(1).SetKeyUnlock(41);
+    Open(10);
+    ASSERT_EQ(Row(1, 0).levelUnlock, 41);
+    EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Locked);
+    data->GetDataWorld(1).SetKeyUnlock(51);
     Cell(1)->OnSetItemData(1, false);
     EXPECT_EQ(Cell(1)->state(), ItemUpgradeHandlde::State::Unlocked);
 }
@@ -188,8 +205,8 @@ TEST_F(UpgradeScreen, ABoughtLevelChangesTheNextLevelsKitchen) {
     EXPECT_TRUE(GameSetting::isRes1Food1);
 }
 
-// A station bought through its cell gets its next cook and burn times from the table, never 0.
-TEST_F(UpgradeScreen, AStationBoughtThroughItsCellNeverCooksInZeroSeconds) {
+// A station bought on the screen gets its next cook and burn times from the table, never 0.
+TEST_F(UpgradeScreen, ABoughtStationNeverCooksInZeroSeconds) {
     data->GetDataWorld(1).SetUnlockState(45);
     data->GetDataWorld(1).SetKeyUnlock(41);
     Open(3);
@@ -223,7 +240,7 @@ TEST_F(UpgradeScreen, TheCelebrationsBlockIsAlwaysLowered) {
     ASSERT_TRUE(Gone(popup));
     // The map answers taps again: its upgrade screen opens anew.
     UIController::Instance()->InitPopupUpgrade();
-    ASSERT_TRUE(RunUntil([] { return UpgradeItemManager::Instance() != nullptr; }, 2));
+    ASSERT_TRUE(RunUntil([] { return UpgradeController::Instance() && BoardReady(); }, 2));
     RunFor(2);
     EXPECT_FALSE(UpgradeController::Instance()->Blocked());
     TapCell(2);
@@ -300,21 +317,91 @@ TEST_F(UpgradeScreen, AFirstOpeningStartsTheUpgradeTutorialOnce) {
     EXPECT_FALSE(UpgradeController::Instance()->Blocked());
 }
 
-// The lowest recommendation value among open, not full items wins; ties keep the earlier item.
+// The lowest recommendation value among open, not full items wins; ties keep the earlier item. The
+// same rule marks a board of cards (restaurant 1) and one of cells (restaurant 9).
 TEST_F(UpgradeScreen, TheRecommendationMarksTheMostUrgentOpenItem) {
-    Open(1);
-    int best = 0, value = 40;
-    for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
-        const int r = Row(item, 1).Recomment;
-        if (r > 0 && r < value) best = item, value = r;
+    for (int restaurant : {1, 9}) {
+        SCOPED_TRACE("restaurant " + std::to_string(restaurant));
+        Open(restaurant);
+        int best = 0, value = 40;
+        for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
+            const int r = Row(item, 1).Recomment;
+            if (r > 0 && r < value) best = item, value = r;
+        }
+        ASSERT_GT(best, 0);
+        UpgradeController* screen = UpgradeController::Instance();
+        EXPECT_EQ(screen->index, best - 1);
+        EXPECT_TRUE(Child(Item(best), "Recommend")->activeSelf());
+        SetLevel(best, 3);
+        Refresh(best);
+        if (UpgradeItemManager* cells = UpgradeItemManager::Instance()) screen->CheckRecomend(cells->LstItemUpgrade);
+        else screen->CheckRecomend(ManageItemUpgrade::Instance()->Cards());
+        EXPECT_NE(screen->index, best - 1);
+        ASSERT_TRUE(driver->Tap(Child(screen, "MainPopup/BtnClose")));
+        RunFor(1);
     }
-    ASSERT_GT(best, 0);
-    EXPECT_EQ(UpgradeController::Instance()->index, best - 1);
-    EXPECT_TRUE(Child(Cell(best), "Recommend")->activeSelf());
-    SetLevel(best, 3);
-    Cell(best)->OnSetItemData(best, false);
-    UpgradeController::Instance()->CheckRecomend(UpgradeItemManager::Instance()->LstItemUpgrade);
-    EXPECT_NE(UpgradeController::Instance()->index, best - 1);
+}
+
+// Restaurants 1 to 8 each show their own card class, stations under the kitchen group and foods
+// under the food group; the restaurants after them show item cells.
+TEST_F(UpgradeScreen, EachRestaurantsBoardCarriesItsOwnCards) {
+    data->GetDataWorld(1).SetUnlockState(30);
+    const std::type_info* expected[] = {&typeid(ItemDonut), &typeid(ItemRes2), &typeid(ItemRes3), &typeid(ItemRes4),
+                                        &typeid(ItemRes5),  &typeid(ItemRes6), &typeid(ItemRes7), &typeid(ItemRes8)};
+    for (int restaurant = 1; restaurant <= 9; ++restaurant) {
+        SCOPED_TRACE("restaurant " + std::to_string(restaurant));
+        Open(restaurant);
+        ManageItemUpgrade* board = ManageItemUpgrade::Instance();
+        if (restaurant == 9) {
+            EXPECT_EQ(board, nullptr);
+            ASSERT_NE(UpgradeItemManager::Instance(), nullptr);
+            EXPECT_EQ(static_cast<int>(UpgradeItemManager::Instance()->LstItemUpgrade.size()), DataItemUpgrade::ItemCount());
+        } else {
+            ASSERT_NE(board, nullptr);
+            EXPECT_EQ(UpgradeItemManager::Instance(), nullptr);
+            const auto cards = board->Cards();
+            ASSERT_EQ(static_cast<int>(cards.size()), DataItemUpgrade::ItemCount());
+            for (int item = 1; item <= static_cast<int>(cards.size()); ++item) {
+                ItemUpgradeBase* card = cards[static_cast<size_t>(item - 1)].get();
+                ASSERT_NE(card, nullptr);
+                EXPECT_EQ(card->id, item);
+                EXPECT_EQ(typeid(*card), *expected[restaurant - 1]);
+                const bool cook = Row(item, 0).Type == 1;
+                EXPECT_EQ(card->transform()->parent()->gameObject(), cook ? board->GroupCook.get() : board->GroupCarrot.get())
+                    << "item " << item;
+            }
+        }
+        ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+        RunFor(1);
+    }
+}
+
+// A level bought through a restaurant's own card shows on that card at once: its picture, its star
+// and its counter of bought upgrades.
+TEST_F(UpgradeScreen, ABoughtLevelRaisesItsCard) {
+    data->GetDataWorld(1).SetUnlockState(30);
+    Open(2);
+    Wallet(50000, 50);
+    ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->state(), CardState::Open);
+    auto sprite = [&](const char* path) { return Child(card, path)->GetComponent<engine::Image>()->sprite; };
+    EXPECT_EQ(sprite("Unlock/ImgItem"), "Upgrade/Res2/juice-machine1");
+    EXPECT_EQ(sprite("Unlock/Stars/Star1"), "Upgrade/Ui_upgrade_star_empty");
+    const int price = card->coinPrice;
+    ASSERT_GT(price, 0);
+    TapCell(1);
+    EXPECT_EQ(InfoUpgrade::Instance()->spriteItem1, "Upgrade/Res2/juice-machine1");
+    ASSERT_TRUE(TapBuy());
+    RunFor(2);
+    EXPECT_EQ(Level(1), 2);
+    EXPECT_EQ(Coins(), 50000 - price);
+    EXPECT_EQ(sprite("Unlock/ImgItem"), "Upgrade/Res2/juice-machine2");
+    EXPECT_EQ(sprite("Unlock/Stars/Star1"), "Upgrade/Ui_upgrade_star");
+    EXPECT_EQ(sprite("Unlock/Stars/Star2"), "Upgrade/Ui_upgrade_star_empty");
+    EXPECT_EQ(engine::Prefs::GetInt("UPGRADE_PROGRESS_RES2", 0), 1);
+    EXPECT_NE(card->coinPrice, price) << "the card offers the level after";
+    EXPECT_FALSE(UpgradeController::Instance()->Blocked());
 }
 
 // The conversion pays all the coins held and gems for the rest; confirming buys the level.
