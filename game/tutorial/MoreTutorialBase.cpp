@@ -155,6 +155,18 @@ engine::Routine MoreTutorialBase::RunStep() {
     if (s.before) s.before(*this);
     if (s.waitAfter > 0) co_await engine::Wait(s.waitAfter);
     if (!running_ || generation != generation_) co_return;
+    if (s.skip && s.skip()) {
+        engine::Log::Info("MoreTutorialBase: " + TusName + " ends before step " + std::to_string(step) +
+                          (s.skipRecords ? "; its place has nothing to do, the tutorial is recorded done"
+                                         : "; what it would teach is gone"));
+        if (s.skipRecords) {
+            Finish();
+        } else {
+            End();
+            engine::Destroy(this);
+        }
+        co_return;
+    }
     Show(s);
 }
 
@@ -164,7 +176,9 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
     missingFor_ = 0.f;
     LoadDataStep();
     if (!s.bubbleTerm.empty()) Text = engine::Localization::GetTranslation(s.bubbleTerm);
-    if (s.showBubble || !s.bubbleTerm.empty()) overlay->SetConversation(converPos, Text, dir, 0, false, nullptr);
+    if (s.bubble) Text = s.bubble(Text);
+    if (s.showBubble || s.bubble || !s.bubbleTerm.empty()) overlay->SetConversation(converPos, Text, dir, 0, false, nullptr);
+    const PosTarget target = s.where ? s.where() : s.target;
     const int at = step;
     auto tap = [self = engine::Handle<MoreTutorialBase>(this), at] {
         if (self) self->Tap(at);
@@ -178,12 +192,12 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
     }
     overlay->SetBlockInput(true, s.tapAnywhere ? std::function<void()>(tap) : nullptr);
     switch (s.pointer) {
-        case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, s.target, nullptr); break;
-        case FeatureStep::Pointer::Button: overlay->SetButton(scaleCircel, s.target, nullptr); break;
-        case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scaleCircel, s.target, nullptr); break;
+        case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, target, nullptr); break;
+        case FeatureStep::Pointer::Button: overlay->SetButton(scaleCircel, target, nullptr); break;
+        case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scaleCircel, target, nullptr); break;
         case FeatureStep::Pointer::None: break;
     }
-    if (s.hand) overlay->SetHand(s.target, nullptr, type == TypeMoreTutorial::TutorialBurn ? 2 : 1);
+    if (s.hand) overlay->SetHand(target, nullptr, type == TypeMoreTutorial::TutorialBurn ? 2 : 1);
     overlay->SetTarget(s.mask, s.tapAnywhere ? nullptr : std::function<void()>(tap));
     overlay->isTutorial = true;
 }

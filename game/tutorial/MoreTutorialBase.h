@@ -59,6 +59,14 @@ struct FeatureStep {
     bool showBubble = false;  // the bubble is shown whatever the row says
     // Set for a step that leaves the screen to the player: it blocks no tap and ends once this holds.
     std::function<bool()> doneWhen;
+    // The place found as the step shows, for a step whose place is only known then; else `target`.
+    std::function<PosTarget()> where;
+    // Builds the bubble text from the row's translated text; the bubble is then shown.
+    std::function<std::string(const std::string&)> bubble;
+    // When this holds as the step is about to show, the tutorial ends there and leaves the screen
+    // as it is; with `skipRecords` it counts as done.
+    std::function<bool()> skip;
+    bool skipRecords = false;
 };
 
 struct FeatureScript {

@@ -2,16 +2,29 @@
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
+#include "effects/EffectController.h"
 #include "engine/core/GameObject.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "level/flow/NeedBuyCus.h"
+#include "level/flow/NeedBuyTimes.h"
+#include "level/flow/UIChanceHandle.h"
+#include "level/flow/UIGameplayManager.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/ManageSoundBase.h"
+#include "level/kitchen/StorageBase.h"
 #include "level/play/GameManage.h"
+#include "map/ButtonMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
+#include "map/ObjectMap.h"
+#include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
@@ -81,12 +94,15 @@ FeatureScript One(FeatureStep step, std::vector<std::string> done, int unlock = 
     return script;
 }
 
+void ClickTutBOOSTStep1(int i);
+
 // Claim on the map, then select on the level start screen.
 FeatureScript Booster(int booster, PosTarget level, const char* key, PosTarget toggle, int unlock, void (LevelScreen::*select)()) {
     FeatureScript script;
     script.doneKeys = {key};
     script.unlockLevel = unlock;
     script.steps.push_back(Spot(Pointer::TimeWait, level, UIFocusTypeGM::Bubble, {key}, [booster](MoreTutorialBase&) {
+        ClickTutBOOSTStep1(booster == 1 ? 0 : booster);
         if (booster != 26) Grant(booster);
     }, 0.15f));
     FeatureStep pick = Spot(Pointer::Circle, toggle, UIFocusTypeGM::Circle, {}, [select](MoreTutorialBase&) {
@@ -146,6 +162,143 @@ const char* ConditionText() {
     return ConditionTerms[condition >= 1 && condition <= 3 ? condition - 1 : 2];
 }
 
+
+// The shared flight of a map marker into the map's menu button: the marker's own picture fades
+// out, it flies above the overlay and is gone on arrival, when `action` runs. A missing marker
+// or flight player still runs `action`, so what the tutorial promised is granted.
+void Anim(engine::GameObject* marker, engine::GameObject* to, std::function<void()> action) {
+    EffectController* effects = EffectController::Instance();
+    if (!marker || !to || !effects) {
+        if (action) action();
+        return;
+    }
+    if (auto* image = marker->GetComponent<engine::Image>()) image->color = engine::Color(1, 1, 1, 0);
+    auto* canvas = marker->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = marker->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = "Tutorial";
+    const engine::Vec3 from = marker->transform()->position(), end = to->transform()->position();
+    engine::Handle<engine::GameObject> flown(marker);
+    effects->MoveFood(marker, from.x, from.y, end.x, end.y, 0.f, 0.5f, [flown, action = std::move(action)] {
+        if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
+        if (flown) engine::Destroy(flown.get());
+        if (action) action();
+    }, false);
+}
+
+engine::GameObject* MenuButton() {
+    ButtonMap* buttons = ButtonMap::Instance();
+    return buttons ? buttons->btnMenu.get() : nullptr;
+}
+
+engine::GameObject* Marker(engine::Handle<engine::GameObject> ObjectMap::*field) {
+    ObjectMap* map = ObjectMap::Instance();
+    engine::GameObject* marker = map ? (map->*field).get() : nullptr;
+    return marker && !marker->IsDestroyed() ? marker : nullptr;
+}
+
+void AutoSelectLevel() {
+    GameSetting::isFirstTimeLoginGame = true;
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckSomeStepOrAutoSelectLevel();
+}
+
+// The marker of a claim-then-select booster; only booster 6's arrival runs the level selection.
+void ClickTutBOOSTStep1(int i) {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayClickGem();
+    engine::Handle<engine::GameObject> ObjectMap::*field = nullptr;
+    switch (i) {
+        case 0: field = &ObjectMap::objNofire; break;
+        case 3: field = &ObjectMap::objX2Coin; break;
+        case 6: field = &ObjectMap::objFastCooking; break;
+        case 11: field = &ObjectMap::objEasyCombo; break;
+        case 26: field = &ObjectMap::objHelpingHand; break;
+        default: return;
+    }
+    engine::GameObject* marker = Marker(field);
+    if (!marker) return;
+    Anim(marker, MenuButton(), i == 6 ? std::function<void()>(AutoSelectLevel) : nullptr);
+}
+
+// The marker of a claim-only booster; the booster comes when it has arrived.
+void ClaimBoot(int i) {
+    if (i != 5 && i != 10) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayClickGem();
+    Anim(Marker(i == 10 ? &ObjectMap::objCupcake : &ObjectMap::objPatince), MenuButton(), [i] {
+        Grant(i);
+        if (i == 10) {
+            PressLevel(16);
+        } else {
+            AutoSelectLevel();
+        }
+    });
+}
+
+void ClickTutIFStep1() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayClickGem();
+    TopBarMap* top = TopBarMap::Instance();
+    Anim(Marker(&ObjectMap::objHeart), top ? top->imgHeart.get() : nullptr, [] {
+        GameConstan::AddInfinityHeart(30);
+        EventDispatcher::Instance().Dispatch(EventName::FinishFlyHeart, std::any());
+    });
+}
+
+// The goal sentence of the more-customers bubble: the goal put in the term's "{0}", or after it.
+std::string GoalSentence() {
+    const char* term = nullptr;
+    switch (GameSetting::Type_Level) {
+        case 1: term = "Levscreen5"; break;
+        case 2: term = "Levscreen6"; break;
+        case 3: term = "Levscreen3"; break;
+        default: return {};
+    }
+    std::string text = engine::Localization::GetTranslation(term);
+    const std::string goal = std::to_string(GameSetting::GOAL);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) return text.replace(at, 3, goal);
+    return text + " " + goal;
+}
+
+// Step 1 of a rescue tutorial: the offer's own confirm button uses the owned booster. With none
+// owned the button is not shown and the offer is left to the player.
+FeatureStep UseOwnedRescue(PosTarget button, const char* key, Action use) {
+    FeatureStep s = Spot(Pointer::Button, button, UIFocusTypeGM::Button, {key}, std::move(use), 0.6f);
+    s.hand = false;
+    s.skip = [button] { return PositionTarget::TargetObject(button) == nullptr; };
+    s.skipRecords = true;
+    return s;
+}
+
+// The second station of the level, whose pan the burn lesson burns.
+ItemClickBase* LessonStation() {
+    GameManage* gm = GameManage::Instance();
+    if (!gm || gm->LstItemClick.size() < 2 || !gm->LstItemClick[1]) return nullptr;
+    gm->LstItemClick[1]->Bind();
+    return gm->LstItemClick[1].get();
+}
+
+StorageBase* LessonStorage() {
+    GameManage* gm = GameManage::Instance();
+    return gm && !gm->lstStorage.empty() ? gm->lstStorage[0].get() : nullptr;
+}
+
+// The lesson's pan, half a second short of burning.
+void StageBurn() {
+    ItemClickBase* station = LessonStation();
+    ClockBase* clock = station ? station->_clock.get() : nullptr;
+    if (clock) {
+        if (!clock->gameObject()->activeSelf()) clock->gameObject()->SetActive(true);
+        clock->time = clock->TimeCook + clock->TimeBurnt - 0.5f;
+        clock->isComplete = true;
+        clock->LoadBurnImage();
+        if (clock->ImgClockFull && clock->TimeBurnt > 0.f) clock->ImgClockFull->fillAmount = (clock->TimeBurnt - 0.5f) / clock->TimeBurnt;
+    }
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->InitFoodStorge1(2);
+}
+
+bool LessonPanBurnt() {
+    ItemClickBase* station = LessonStation();
+    return station && station->_clock && station->_clock->Burn;
+}
+
 }  // namespace
 
 FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
@@ -195,13 +348,100 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             s.bubbleTerm = ConditionText();
             return One(std::move(s), {ConditionKey()});
         }
-        // The rescue offers explain themselves; a tutorial over them would hold up the player's answer.
-        case K::TutorialNeedMoreTime:
-        case K::TutorialNeedMoreCus:
-        case K::TutorialNSC: return {};
+        case K::TutorialNeedMoreTime: {
+            FeatureScript script;
+            script.doneKeys = {"Tutorial_need_time"};
+            FeatureStep clock = Explainer({}, 0.3f);
+            clock.pointer = Pointer::Circle;
+            clock.target = PosTarget::modeTopBar;
+            clock.mask = UIFocusTypeGM::Circle;
+            clock.before = [](MoreTutorialBase&) { GameSetting::StopAllAudio(); };
+            clock.action = [](MoreTutorialBase&) {
+                if (GameManage* gm = GameManage::Instance()) gm->InitNeedBuyTimer();
+            };
+            script.steps.push_back(std::move(clock));
+            script.steps.push_back(UseOwnedRescue(PosTarget::ButtonNeedMore, "Tutorial_need_time", [](MoreTutorialBase&) {
+                if (NeedBuyTimes* offer = NeedBuyTimes::intance()) offer->OnClickUseBoostItem();
+            }));
+            return script;
+        }
+        case K::TutorialNeedMoreCus: {
+            FeatureScript script;
+            script.doneKeys = {"Tutorial_need_cus"};
+            FeatureStep coins = Explainer({}, 0.3f);
+            coins.pointer = Pointer::Button;
+            coins.target = PosTarget::TxtCoinTopBar;
+            coins.mask = UIFocusTypeGM::Button;
+            coins.bubble = [](const std::string& row) { return GoalSentence() + " " + row; };
+            coins.before = [](MoreTutorialBase&) { GameSetting::StopAllAudio(); };
+            coins.action = [](MoreTutorialBase&) {
+                if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->onShowNMC();
+            };
+            script.steps.push_back(std::move(coins));
+            script.steps.push_back(UseOwnedRescue(PosTarget::ButtonNeedMore, "Tutorial_need_cus", [](MoreTutorialBase&) {
+                if (NeedBuyCus* offer = NeedBuyCus::intance()) offer->OnClickUseBoostItem();
+            }));
+            return script;
+        }
+        case K::TutorialNSC: {
+            FeatureScript script;
+            script.doneKeys = {"Tutorial_need_sc"};
+            script.steps.push_back(UseOwnedRescue(PosTarget::ButtonNSC, "Tutorial_need_sc", [](MoreTutorialBase&) {
+                if (UIChanceHandle* offer = UIChanceHandle::Instance()) offer->OnClickUseBoostItem();
+            }));
+            return script;
+        }
         case K::TutorialBurnLevel: {
+            // A staged burn on the second station: throw the burnt food away, then serve from slot 0.
+            FeatureScript script;
             const std::string level = "Tutorial" + std::to_string(GameSetting::IDWorldMap) + std::to_string(GameSetting::Num_Levels);
-            return One(Explainer({"Tutorial_burn", level}), {"Tutorial_burn", level});
+            script.doneKeys = {level};
+            script.onEnd = ReleaseDrinks;
+            FeatureStep read = Explainer({}, 0.3f);
+            read.pointer = Pointer::Circle;
+            read.target = PosTarget::PAN1;
+            read.mask = UIFocusTypeGM::Circle;
+            read.before = [](MoreTutorialBase&) { StageBurn(); };
+            // The level runs again while the pan burns; the panel still holds the player's taps.
+            read.action = [](MoreTutorialBase&) {
+                if (TutorialManage* overlay = TutorialManage::Instance()) {
+                    overlay->isTutorial = false;
+                    overlay->SetBlockInput(true, nullptr);
+                }
+            };
+            script.steps.push_back(std::move(read));
+
+            FeatureStep trash = Spot(Pointer::Circle, PosTarget::NONE, UIFocusTypeGM::Circle, {"Tutorial_burn"}, [](MoreTutorialBase&) {
+                if (ItemClickBase* station = LessonStation()) station->RestaurantAction();
+            }, 0.f);
+            trash.hand = false;
+            trash.showBubble = true;
+            trash.until = LessonPanBurnt;
+            trash.where = [] { return StationTarget(LessonStation()); };
+            trash.skip = [] { return !LessonPanBurnt() || StationTarget(LessonStation()) == PosTarget::NONE; };
+            trash.before = [](MoreTutorialBase&) { FreezeDrinks(); };
+            trash.keep = LessonPanBurnt;
+            trash.action = [](MoreTutorialBase&) {
+                if (ItemClickBase* station = LessonStation()) station->RestaurantAction();
+                if (LessonPanBurnt()) return;
+                if (TutorialManage* overlay = TutorialManage::Instance()) overlay->TutorialBurn = false;
+                ReleaseDrinks();
+            };
+            script.steps.push_back(std::move(trash));
+
+            FeatureStep serve = Spot(Pointer::Circle, PosTarget::STORAGE1, UIFocusTypeGM::Circle, {}, nullptr, 0.f);
+            serve.hand = false;
+            serve.showBubble = true;
+            serve.before = [](MoreTutorialBase&) { FreezeDrinks(); };
+            serve.keep = [] {
+                StorageBase* slot = LessonStorage();
+                return slot && slot->isFull;
+            };
+            serve.action = [](MoreTutorialBase&) {
+                if (StorageBase* slot = LessonStorage()) slot->OnClickServe();
+            };
+            script.steps.push_back(std::move(serve));
+            return script;
         }
         case K::TutorialHardLevel: return One(Explainer({}), {});
         case K::TutorialLevel2: {
@@ -222,8 +462,11 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             FeatureScript script;
             script.doneKeys = {"TUTORIAL_HEART"};
             script.steps.push_back(Spot(Pointer::TimeWait, PosTarget::Level4, UIFocusTypeGM::Bubble, {"TUTORIAL_HEART"},
-                                        [](MoreTutorialBase&) { GameConstan::AddInfinityHeart(30); }, 0.3f));
+                                        [](MoreTutorialBase&) { ClickTutIFStep1(); }, 0.3f));
             FeatureStep read = Explainer({}, 1.f);
+            read.pointer = Pointer::Button;
+            read.target = PosTarget::TextTimeHeart;
+            read.mask = UIFocusTypeGM::Button;
             read.action = [](MoreTutorialBase&) { PressLevel(4); };
             script.steps.push_back(std::move(read));
             return script;
@@ -248,14 +491,11 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
         }
         case K::TutorialCupcake:
             return One(Spot(Pointer::TimeWait, PosTarget::LevelCupcake, UIFocusTypeGM::Bubble, {"TUTORIAL_BOOST_10"},
-                            [](MoreTutorialBase&) {
-                                Grant(10);
-                                PressLevel(16);
-                            }, 0.f),
+                            [](MoreTutorialBase&) { ClaimBoot(10); }, 0.f),
                        {"TUTORIAL_BOOST_10"}, GameSetting::lvUnlockBoost_10);
         case K::TutorialBootPatience:
             return One(Spot(Pointer::TimeWait, PosTarget::LevelPatience, UIFocusTypeGM::Bubble, {"TUTORIAL_BOOST_5"},
-                            [](MoreTutorialBase&) { Grant(5); }, 0.f),
+                            [](MoreTutorialBase&) { ClaimBoot(5); }, 0.f),
                        {"TUTORIAL_BOOST_5"}, GameSetting::lvUnlockBoost_5);
         case K::TutorialBoot4:
             return One(Spot(Pointer::TimeWait, PosTarget::LevelBoost4, UIFocusTypeGM::Bubble, {"TUTORIAL_BOOST_4"}, nullptr, 0.f),

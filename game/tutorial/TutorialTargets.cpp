@@ -10,8 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/flow/BoostGameplay.h"
+#include "level/flow/NeedBuyCus.h"
+#include "level/flow/NeedBuyTimes.h"
 #include "level/flow/TopBar.h"
+#include "level/flow/UIChanceHandle.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/BarClick.h"
@@ -23,6 +27,7 @@
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
+#include "map/TopBarMap.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/TutorialManage.h"
 
@@ -87,6 +92,8 @@ bool OnMapButtons(engine::Handle<engine::GameObject> ButtonMap::*field, engine::
     return buttons && At((buttons->*field).get(), out);
 }
 
+bool OfferButton(RescuePopup* offer, engine::Vec3& out) { return offer && offer->btnOK && At(offer->btnOK->gameObject(), out); }
+
 bool Storage(std::string_view name, engine::Vec3& out) {
     GameManage* gm = GameManage::Instance();
     if (!gm) return false;
@@ -150,6 +157,12 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
             for (ItemCoinTipDW* tip : engine::FindObjectsOfType<ItemCoinTipDW>())
                 if (At(tip->gameObject(), out)) return true;
             return false;
+        case PosTarget::ButtonNeedMore:
+            if (GameSetting::Mode_Level == 1) return OfferButton(NeedBuyTimes::intance(), out);
+            if (GameSetting::Mode_Level == 0) return OfferButton(NeedBuyCus::intance(), out);
+            return false;
+        case PosTarget::ButtonNSC: return OfferButton(UIChanceHandle::Instance(), out);
+        case PosTarget::TxtCoinTopBar: return top && top->txtScore && At(top->txtScore->gameObject(), out);
         case PosTarget::timeWait: return BarAt(1, out);
         case PosTarget::timeWait2: return BarAt(2, out);
         case PosTarget::timeWait3: return BarAt(3, out);
@@ -183,6 +196,10 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         case PosTarget::BoostDouble: return OnStartScreen("Main/Boosters/Boost6", out);
         case PosTarget::Boost11: return OnStartScreen("Main/Boosters/Boost11", out);
         case PosTarget::Boost26: return OnStartScreen("Main/Boosters/Boost26", out);
+        case PosTarget::TextTimeHeart: {
+            TopBarMap* bar = TopBarMap::Instance();
+            return bar && bar->txtsTimeHeart && At(bar->txtsTimeHeart->gameObject(), out);
+        }
         case PosTarget::ButtonShop: return OnMapButtons(&ButtonMap::btnShop, out);
         case PosTarget::ButtonDecorate: return OnMapButtons(&ButtonMap::btnResort, out);
         case PosTarget::ButtonSocial: return OnMapButtons(&ButtonMap::btnSocial, out);

@@ -5,11 +5,13 @@
 #include "core/state/GameSettingTutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
+#include "level/kitchen/StorageBase.h"
 #include "level/play/GameManage.h"
 #include "support/LevelBot.h"
 #include "tutorial/ItemTutorialBase.h"
@@ -97,6 +99,65 @@ TEST_F(BurnTutorial, TwoQuickTapsOnThePanEndIt) {
     EXPECT_FALSE(overlay->isTutorial);
     EXPECT_FALSE(overlay->TutorialBurn) << "the clocks run again";
     EXPECT_FALSE(overlay->BlockShown());
+}
+
+}  // namespace
+
+namespace {
+
+class BurnLesson : public testsupport::LevelTest {
+protected:
+    TargetTutorial* Mask() { return TutorialManage::Instance()->targetTutorial.get(); }
+    bool HoleShown() { return Mask() && Mask()->AcceptsTap() && !Mask()->TapTargets().empty(); }
+};
+
+// Level 9's burn lesson: the second pan is staged half a second short of burning, its burnt food
+// is thrown away with two quick taps, then the staged dish in slot 0 is served.
+TEST_F(BurnLesson, StagesABurnThenTeachesThrowingAwayAndServing) {
+    ASSERT_TRUE(StartLevel(1, 9, 1));
+    GameSettingTutorial::SetTutorial("Tutorial19", 0);
+    GameSettingTutorial::SetTutorial("Tutorial_burn", 0);
+    GameManage* gm = GameManage::Instance();
+    TutorialManage* overlay = TutorialManage::Instance();
+    ASSERT_TRUE(gm && overlay && gm->LstItemClick.size() > 1 && !gm->lstStorage.empty());
+    ItemClickBase* pan = gm->LstItemClick[1].get();
+    pan->Bind();
+    ASSERT_TRUE(pan->_clock);
+    ClockBase* clock = pan->_clock.get();
+    UIGameplayManager::Instance()->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialBurnLevel);
+
+    ASSERT_TRUE(RunUntil([&] { return overlay->BlockAcceptsTap(); }, 2));
+    ASSERT_TRUE(clock->ImgClockFull);
+    EXPECT_NEAR(clock->ImgClockFull->fillAmount, (clock->TimeBurnt - 0.5f) / clock->TimeBurnt, 0.02f)
+        << "the clock is red and almost full";
+    EXPECT_TRUE(gm->lstStorage[0]->isFull) << "slot 0 holds the dish to serve";
+    EXPECT_FALSE(clock->Burn);
+    RunFor(0.6);
+    ASSERT_TRUE(driver->Tap(overlay->panelBlock.get()));
+
+    ASSERT_TRUE(RunUntil([&] { return clock->Burn && HoleShown(); }, 3)) << "the pan burns and is highlighted";
+    EXPECT_TRUE(overlay->isTutorial);
+    RunFor(0.6);
+    ASSERT_TRUE(driver->Tap(Mask()->TapTargets().front()));
+    EXPECT_TRUE(clock->Burn) << "one tap leaves the burnt food";
+    EXPECT_FALSE(GameSettingTutorial::HasTutorial("Tutorial_burn"));
+    RunFor(0.1);
+    ASSERT_TRUE(driver->Tap(Mask()->TapTargets().front()));
+    EXPECT_FALSE(clock->Burn) << "the second quick tap throws the food away";
+    EXPECT_TRUE(GameSettingTutorial::HasTutorial("Tutorial_burn"));
+
+    ASSERT_TRUE(RunUntil([&] { return HoleShown(); }, 2)) << "the pointer moves to slot 0";
+    RunFor(0.6);
+    EXPECT_FALSE(GameSettingTutorial::HasTutorial("Tutorial19"));
+    ASSERT_TRUE(RunUntil([&] {
+        if (HoleShown()) driver->Tap(Mask()->TapTargets().front());
+        return !gm->lstStorage[0]->isFull;
+    }, 20)) << "the dish is served once a customer wants it";
+    EXPECT_TRUE(GameSettingTutorial::HasTutorial("Tutorial19"));
+    EXPECT_FALSE(overlay->isTutorial);
+    EXPECT_FALSE(overlay->TutorialBurn);
+    EXPECT_FALSE(overlay->BlockShown());
+    EXPECT_EQ(UIGameplayManager::Instance()->ObjectTut->GetComponent<MoreTutorialBase>(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,8 @@ protected:
     }
     bool Start() {
         if (!StartLevel(1, 1, 2)) return false;
+        // The offers themselves, past the tutorial that explains them on a first loss.
+        for (const char* key : {"Tutorial_need_time", "Tutorial_need_cus", "Tutorial_need_sc"}) GameSettingTutorial::SetTutorial(key, 1);
         GameSetting::PriceBoost_7 = 20;
         GameSetting::PriceBoost_8 = 20;
         GameSetting::PriceBoost_9 = 20;
