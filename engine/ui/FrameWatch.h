@@ -67,8 +67,10 @@ private:
         int type, fillMethod, fillOrigin;
         float fillAmount;
         bool fillClockwise, preserveAspect;
+        uint64_t picture;
         std::string sprite;
     };
+
     struct TextSnap {
         Placed at;
         const engine::Text* t;
@@ -116,6 +118,7 @@ private:
         int layer, sortingOrder;
         Color color;
         Vec2 size;
+        uint64_t picture;
         std::string sprite, sortingLayerName;
         uint64_t world;
     };

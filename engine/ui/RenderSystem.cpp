@@ -15,6 +15,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +71,9 @@ public:
     void FillRoundedRect(Rect r, float radius, Color color) override { Put('O', r, radius, color); }
     void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color) override {
         Put('Q', local, radius, toScreen, color);
+    }
+    void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) override {
+        Put('P', picture.id, local, toScreen, tint);
     }
     void DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextStyle& style) override {
         Put('X', topLeft, style.pixelSize, style.bold, style.color);
@@ -181,6 +185,7 @@ struct WorldItem {
     int id;
     PlaceholderDraw draw;
     Affine toWorld;
+    const Picture* picture = nullptr;  // drawn instead of the placeholder box
 };
 
 void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
@@ -200,6 +205,10 @@ void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
                 item.draw.tint = sr->color;
                 item.draw.size = sr->DrawSize();
                 item.draw.pivot = info.pivot;
+                if (sr->picture) {
+                    item.picture = sr->picture.get();
+                    item.draw.pivot = {0.5f, 0.5f};
+                }
                 layer = sr->sortingLayerName;
                 item.order = sr->sortingOrder;
             } else if (auto* wd = b->As<WorldDrawable>()) {
@@ -227,6 +236,11 @@ void DrawCamera(Renderer& r, const Camera& cam, Vec2 screen) {
     const Affine view{ppu, 0, 0, ppu, -eye.x * ppu + screen.x / 2, -eye.y * ppu + screen.y / 2, 0};
     for (const WorldItem& it : items) {
         const PlaceholderDraw& d = it.draw;
+        if (it.picture) {
+            const Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
+            if (d.tint.a > 0) r.DrawPicture(*it.picture, local, view * it.toWorld, d.tint);
+            continue;
+        }
         Color color = Multiply(d.hasColor ? d.color : ArtCatalog::ColorForName(d.colorKey.empty() ? d.label : d.colorKey), d.tint);
         if (color.a <= 0) continue;
         Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
@@ -327,8 +341,14 @@ Rect FitAspect(Rect box, Vec2 native) {
     return {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
 }
 
-void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
+void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha) {
     Color color = img.color;
+    if (img.picture) {
+        color.a *= groupAlpha;
+        if (img.preserveAspect) box = FitAspect(box, {static_cast<float>(img.picture->width), static_cast<float>(img.picture->height)});
+        if (color.a > 0) r.DrawPicture(*img.picture, box, Affine{}, color);
+        return;
+    }
     if (img.sprite.empty()) {
         color.a *= groupAlpha;
         if (color.a <= 0) return;
@@ -345,6 +365,8 @@ void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
     else r.FillRoundedRect(box, CornerRadius(box.size()), color);
     if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite, box, color);
 }
+
+void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) { DrawImageBody(r, img, box, groupAlpha); }
 
 const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
     auto& s = R();
@@ -597,7 +619,7 @@ private:
         if (kind & KindImage) {
             const auto& img = static_cast<const Image&>(g);
             r.Put(img.color, img.type, img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount,
-                  img.preserveAspect);
+                  img.preserveAspect, img.picture ? img.picture->id : uint64_t{0});
             r.PutText(img.sprite);
         } else if (kind & KindText) {
             const auto& t = static_cast<const Text&>(g);
