@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void FrameWatch::Begin(const Renderer* target, Vec2 screen) {
     images_.clear();
     texts_.clear();
     drawables_.clear();
+    shines_.clear();
     states_.clear();
     canvases_.clear();
     cameras_.clear();
@@ -62,7 +64,7 @@ bool FrameWatch::Unchanged(const Renderer* target, Vec2 screen) const {
     if (!valid_ || TreeGeneration() != tree_ || target != target_ || !(screen == screen_)) return false;
     if (ArtCatalog::generation() != art_ || Fonts::generation() != fonts_) return false;
     if (SceneManager::LoadedScenes() != scenes_) return false;
-    if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameDrawables()) return false;
+    if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameDrawables() || !SameShines()) return false;
     if (Canvas::SortedCanvases() != canvases_) return false;
     const std::vector<Camera*> cams = Camera::allCameras();
     if (cams.size() != cameras_.size()) return false;
@@ -132,6 +134,20 @@ bool FrameWatch::SameImages() const {
             img.fillOrigin != s.fillOrigin || img.fillAmount != s.fillAmount || img.fillClockwise != s.fillClockwise ||
             img.preserveAspect != s.preserveAspect || (img.picture ? img.picture->id : 0) != s.picture ||
             !SameString(img.sprite, s.sprite))
+            return false;
+    }
+    return true;
+}
+
+void FrameWatch::Shine(const ShineEffect& e) {
+    shines_.push_back({&e, e.location, e.width, e.softness, e.brightness, e.rotation, e.highlight});
+}
+
+bool FrameWatch::SameShines() const {
+    for (const ShineSnap& w : shines_) {
+        const ShineEffect& e = *w.s;
+        if (e.location != w.location || e.width != w.width || e.softness != w.softness || e.brightness != w.brightness ||
+            e.rotation != w.rotation || e.highlight != w.highlight)
             return false;
     }
     return true;

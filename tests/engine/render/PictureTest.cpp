@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShineEffect.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -210,6 +211,37 @@ TEST_F(Pictured, SpriteShowsItsPictureAtItsPixelSize) {
     EXPECT_TRUE(Near(Pixel(160 + 15, 90 - 10), {240, 230, 40}));
     EXPECT_EQ(Pixel(160 + 35, 90), background);
     EXPECT_EQ(Pixel(160, 90 + 25), background);
+}
+
+// The light band lightens the image where it stands, is clipped to the image and moves with its
+// place; at the start of a sweep it lies wholly outside.
+TEST_F(Pictured, ShineDrawsALighterBandThatMovesAcrossTheImage) {
+    ArtCatalog::Merge(nlohmann::json::parse(R"({ "sprites": { "Test/dark": { "size": [100, 100], "color": "#203060" } } })"),
+                      "test");
+    Offscreen();
+    Image* img = ImageAt(60, 40, 200, 100);  // x 60..260, y 40..140
+    img->SetSprite("Test/dark");
+    auto* shine = img->gameObject()->AddComponent<ShineEffect>();
+    shine->width = 0.2f;
+    shine->softness = 0.5f;
+    shine->location = 0.5f;
+    Frame();
+    const Rgb image = Pixel(70, 50);
+    const Rgb background = Pixel(160, 160);
+    EXPECT_GT(Brightness(Pixel(160, 70)), Brightness(image) + 60);  // the band's core
+    EXPECT_EQ(Pixel(160, 30), Pixel(30, 30));                         // clipped: below the image, untouched
+    EXPECT_TRUE(Near(Pixel(110, 70), image));                        // clear of the band
+
+    shine->location = 0.2f;
+    Frame();
+    EXPECT_TRUE(Near(Pixel(160, 70), image));
+    const int left = 60 + static_cast<int>((200 + 40) * 0.2f) - 20;  // the band's centre
+    EXPECT_GT(Brightness(Pixel(left, 70)), Brightness(image) + 60);
+
+    shine->location = 0;
+    Frame();
+    for (int x = 64; x < 256; x += 8) EXPECT_TRUE(Near(Pixel(x, 70), image)) << x;
+    EXPECT_EQ(Pixel(160, 160), background);
 }
 
 }  // namespace
