@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 
 #include <SDL.h>
@@ -92,6 +93,10 @@ PicturePtr Pictures::Decode(std::string_view bytes, const PictureLimits& limits,
     if (w > limits.maxWidth || h > limits.maxHeight) {
         error = "the picture is " + std::to_string(w) + "x" + std::to_string(h) + ", more than " +
                 std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        error = "the picture's file is too large";
         return nullptr;
     }
     if (!SystemLibraries::SdlImage().Available()) {

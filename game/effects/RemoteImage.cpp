@@ -22,12 +22,13 @@ bool RemoteImage::IsWebAddress(const std::string& url) {
 
 void RemoteImage::Awake() {
     m_Img = engine::Handle<engine::Image>(GetComponent<engine::Image>());
-    if (m_Img) m_OriginSprite = m_Img->sprite;
+    hasOrigin_ = static_cast<bool>(m_Img);
+    if (hasOrigin_) m_OriginSprite = m_Img->sprite;
 }
 
 void RemoteImage::LoadImageFromURL(const std::string& url, std::int32_t minSize) {
     // The picture of an earlier request must not stay up while this one loads.
-    if (m_Img) {
+    if (hasOrigin_ && m_Img) {
         m_Img->sprite = m_OriginSprite;
         m_Img->picture.reset();
     }

@@ -35,4 +35,7 @@ public:
 
     // Only http and https addresses are fetched: never a file or another scheme on this machine.
     static bool IsWebAddress(const std::string& url);
+
+private:
+    bool hasOrigin_ = false;  // an image was there at creation, so its sprite is the placeholder
 };

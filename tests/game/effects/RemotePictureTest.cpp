@@ -219,6 +219,24 @@ TEST_F(RemotePictures, NewRequestReplacesThePictureOfTheLastOne) {
     Settle();
 }
 
+// Without an image pictures are ignored; an image added later takes them and keeps its own sprite.
+TEST_F(RemotePictures, ImageAddedAfterCreationKeepsItsSprite) {
+    const std::string url = host.Url("/missing.png");
+    MyUtils::CacheImage(*Plain(20, 20, 5), url);
+    engine::GameObject* go = Object("Bare", nullptr, true);
+    RemoteImage* remote = go->AddComponent<RemoteImage>();
+    remote->LoadImageFromCache(url);
+    EXPECT_EQ(go->GetComponent<engine::Image>(), nullptr);
+    engine::Image* img = go->AddComponent<engine::Image>();
+    img->SetSprite("UI2020/frame");
+    remote->LoadImageFromURL(url, 10);
+    ASSERT_NE(img->picture, nullptr);
+    EXPECT_EQ(img->picture->rgba[0], 5);
+    EXPECT_EQ(img->sprite, "UI2020/frame");
+    EXPECT_TRUE(UntilWarned("Remote image download fail: HTTP 404 URL: " + url));
+    EXPECT_EQ(img->picture->rgba[0], 5);
+}
+
 // A routine stops with its object: a picture arriving after the object is gone is neither shown nor cached.
 TEST_F(RemotePictures, PictureArrivingAfterItsObjectIsGoneIsDropped) {
     RemoteImage* remote = Remote();
