@@ -23,6 +23,9 @@ LAZY(void, SDL_QuitSubSystem, (Uint32 flags), (flags), void())
 LAZY(void*, SDL_LoadObject, (const char* sofile), (sofile), nullptr)
 LAZY(void*, SDL_LoadFunction, (void* handle, const char* name), (handle, name), nullptr)
 LAZY(SDL_RWops*, SDL_RWFromFile, (const char* file, const char* mode), (file, mode), nullptr)
+LAZY(SDL_RWops*, SDL_RWFromConstMem, (const void* mem, int size), (mem, size), nullptr)
+LAZY(SDL_Surface*, SDL_ConvertSurfaceFormat, (SDL_Surface* src, Uint32 pixel_format, Uint32 flags), (src, pixel_format, flags),
+     nullptr)
 LAZY(SDL_AudioSpec*, SDL_LoadWAV_RW, (SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf, Uint32* audio_len),
      (src, freesrc, spec, audio_buf, audio_len), nullptr)
 LAZY(void, SDL_FreeWAV, (Uint8* audio_buf), (audio_buf), void())

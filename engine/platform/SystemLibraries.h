@@ -10,6 +10,7 @@ namespace engine::SystemLibraries {
 
 LazyLibrary& Sdl();      // windows, drawing, sound files
 LazyLibrary& SdlTtf();   // font metrics and glyphs
+LazyLibrary& SdlImage(); // picture decoding and PNG writing
 LazyLibrary& Icu();      // character categories
 LazyLibrary& LibZip();   // zip archives
 LazyLibrary& Crypto();   // digests, sealing, random bytes

@@ -69,4 +69,6 @@ void Renderer::FillRoundedQuad(Rect local, float radius, const Affine& toScreen,
     FillConvex(pts, color);
 }
 
+void Renderer::DrawPicture(const Picture&, Rect, const Affine&, Color) { ++stats_.pictures; }
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 struct Affine;
+struct Picture;
 
 struct TextStyle {
     std::string font;  // a registered font name (already resolved; never empty)
@@ -24,6 +25,7 @@ struct DrawStats {
     int triangles = 0;
     int textRuns = 0;
     int clipPushes = 0;
+    int pictures = 0;     // decoded pictures drawn
     std::vector<std::string> labels;  // every text run, in draw order
     void Clear() { *this = {}; }
 };
@@ -57,6 +59,9 @@ public:
     // A rounded box through an affine map (rotated or scaled placeholders): `local` is the box in
     // its own space, `toScreen` maps it to screen pixels.
     virtual void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color);
+    // A decoded picture stretched over `local` (its top row along local's top edge) mapped to the
+    // screen by `toScreen`, its colours multiplied by `tint`. The base only counts it.
+    virtual void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint);
 
     const DrawStats& stats() const { return stats_; }
     DrawStats& stats() { return stats_; }

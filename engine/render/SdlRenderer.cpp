@@ -4,30 +4,19 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_loadso.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SystemLibraries.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Picture.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-
-// SDL2_image and its image codecs are loaded on the first screenshot only; nothing else needs them.
-decltype(&::IMG_SavePNG) SavePngFunction(std::string& error) {
-    static std::string failure;
-    static const auto fn = []() -> decltype(&::IMG_SavePNG) {
-        void* lib = SDL_LoadObject("libSDL2_image-2.0.so.0");
-        void* f = lib ? SDL_LoadFunction(lib, "IMG_SavePNG") : nullptr;
-        if (!f) failure = std::string("SDL2_image cannot be loaded: ") + SDL_GetError();
-        return reinterpret_cast<decltype(&::IMG_SavePNG)>(f);
-    }();
-    if (!fn) error = failure;
-    return fn;
-}
 
 }  // namespace
 
@@ -71,6 +60,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 
 SdlRenderer::~SdlRenderer() {
     ClearGlyphCache();
+    DropPictureTextures(true);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -89,6 +79,8 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color bg) {
     stats_.Clear();
+    ++frame_;
+    DropPictureTextures(false);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(renderer_);
@@ -144,6 +136,45 @@ void SdlRenderer::DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextS
     }
 }
 
+void SdlRenderer::DropPictureTextures(bool all) {
+    std::erase_if(pictureTextures_, [&](const auto& kv) {
+        if (!all && kv.second.lastFrame + 1 >= frame_) return false;
+        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+SDL_Texture* SdlRenderer::PictureTextureFor(const Picture& p) {
+    PictureTexture& t = pictureTextures_[p.id];
+    t.lastFrame = frame_;
+    if (t.texture || p.width <= 0 || p.height <= 0) return t.texture;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.width, p.height, 32,
+                                                        p.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    else Log::WarningOnce("picture-texture", std::string("A picture could not become a texture: ") + SDL_GetError());
+    return t.texture;
+}
+
+void SdlRenderer::DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) {
+    if (tint.a <= 0.f) return;
+    SDL_Texture* texture = PictureTextureFor(picture);
+    if (!texture) return;
+    ++stats_.pictures;
+    const float h = OutputSize().y;
+    const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    auto corner = [&](float x, float y, float u, float v) {
+        const Vec3 p = toScreen.Apply({x, y, 0});
+        return SDL_Vertex{{p.x, h - p.y}, c, {u, v}};
+    };
+    const SDL_Vertex quad[4] = {corner(local.x, local.yMax(), 0, 0), corner(local.xMax(), local.yMax(), 1, 0),
+                                corner(local.xMax(), local.y, 1, 1), corner(local.x, local.y, 0, 1)};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, quad, 4, indices, 6);
+}
+
 void SdlRenderer::ApplyClip(const Rect* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -182,10 +213,10 @@ bool SdlRenderer::SavePng(const std::string& path) {
         Log::Error(std::string("Screenshot surface failed: ") + SDL_GetError());
         return false;
     }
-    std::string error;
-    const auto savePng = SavePngFunction(error);
-    const bool ok = savePng && savePng(s, path.c_str()) == 0;
-    if (savePng && !ok) error = IMG_GetError();
+    // SDL2_image and its codecs are opened on the first picture only.
+    const bool available = SystemLibraries::SdlImage().Available();
+    const bool ok = available && IMG_SavePNG(s, path.c_str()) == 0;
+    const std::string error = available ? std::string(SDL_GetError()) : SystemLibraries::SdlImage().failure();
     SDL_FreeSurface(s);
     if (!ok) Log::Error("Screenshot " + path + " was not written: " + error);
     return ok;

@@ -26,6 +26,7 @@ public:
     void BeginFrame(Color background) override;
     void FillTriangles(const std::vector<Vec2>& triangles, Color color) override;
     void DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextStyle& style) override;
+    void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) override;
     void Present() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::string& path) override;
@@ -60,6 +61,15 @@ private:
     SDL_Surface* surface_ = nullptr;  // offscreen target, owned
     bool software_ = false;
     std::unordered_map<GlyphKey, GlyphTexture, GlyphKeyHash> glyphs_;
+    // Textures of the pictures drawn lately, by picture id; one not drawn in the frame before is let go.
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        long lastFrame = 0;
+    };
+    SDL_Texture* PictureTextureFor(const Picture& picture);
+    void DropPictureTextures(bool all);
+    std::unordered_map<uint64_t, PictureTexture> pictureTextures_;
+    long frame_ = 0;
     std::vector<SDL_Vertex> vertices_;  // scratch, reused between calls
 };
 

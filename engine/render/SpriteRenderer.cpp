@@ -36,6 +36,7 @@ const std::vector<const SpriteRenderer*>& SpriteRenderer::Live() { return LiveLi
 
 Vec2 SpriteRenderer::DrawSize() const {
     if (size.x > 0 && size.y > 0) return size;
+    if (picture) return Vec2{static_cast<float>(picture->width), static_cast<float>(picture->height)} / 100.f;
     const SpriteInfo& info = ArtCatalog::SpriteOrDefault(sprite);
     const float ppu = info.pixelsPerUnit > 0 ? info.pixelsPerUnit : 100.f;
     return info.size / ppu;
@@ -73,6 +74,7 @@ std::unique_ptr<Component> SpriteRenderer::Clone() const {
     s->sortingLayerName = sortingLayerName;
     s->sortingOrder = sortingOrder;
     s->size = size;
+    s->picture = picture;
     return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     Vec2 size{0, 0};  // world size; zero takes the catalogue size / pixels per unit
+    // A decoded picture drawn instead of the sprite's placeholder, at 100 pixels per unit about its
+    // centre unless `size` is set.
+    PicturePtr picture;
 
     Vec2 DrawSize() const;
     bool Configure(const Json& props, std::string& error) override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void FrameWatch::Begin(const Renderer* target, Vec2 screen) {
     images_.clear();
     texts_.clear();
     drawables_.clear();
+    shines_.clear();
     states_.clear();
     canvases_.clear();
     cameras_.clear();
@@ -62,7 +64,7 @@ bool FrameWatch::Unchanged(const Renderer* target, Vec2 screen) const {
     if (!valid_ || TreeGeneration() != tree_ || target != target_ || !(screen == screen_)) return false;
     if (ArtCatalog::generation() != art_ || Fonts::generation() != fonts_) return false;
     if (SceneManager::LoadedScenes() != scenes_) return false;
-    if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameDrawables()) return false;
+    if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameDrawables() || !SameShines()) return false;
     if (Canvas::SortedCanvases() != canvases_) return false;
     const std::vector<Camera*> cams = Camera::allCameras();
     if (cams.size() != cameras_.size()) return false;
@@ -119,7 +121,7 @@ bool FrameWatch::Same(const Placed& p) {
 
 void FrameWatch::Image(const engine::Image& img) {
     images_.push_back({PlacedOf(img), &img, static_cast<int>(img.type), static_cast<int>(img.fillMethod), img.fillOrigin,
-                       img.fillAmount, img.fillClockwise, img.preserveAspect, img.sprite});
+                       img.fillAmount, img.fillClockwise, img.preserveAspect, img.picture ? img.picture->id : 0, img.sprite});
 }
 
 bool FrameWatch::SameImages() const {
@@ -130,7 +132,22 @@ bool FrameWatch::SameImages() const {
         const engine::Image& img = *s.img;
         if (static_cast<int>(img.type) != s.type || static_cast<int>(img.fillMethod) != s.fillMethod ||
             img.fillOrigin != s.fillOrigin || img.fillAmount != s.fillAmount || img.fillClockwise != s.fillClockwise ||
-            img.preserveAspect != s.preserveAspect || !SameString(img.sprite, s.sprite))
+            img.preserveAspect != s.preserveAspect || (img.picture ? img.picture->id : 0) != s.picture ||
+            !SameString(img.sprite, s.sprite))
+            return false;
+    }
+    return true;
+}
+
+void FrameWatch::Shine(const ShineEffect& e) {
+    shines_.push_back({&e, e.location, e.width, e.softness, e.brightness, e.rotation, e.highlight});
+}
+
+bool FrameWatch::SameShines() const {
+    for (const ShineSnap& w : shines_) {
+        const ShineEffect& e = *w.s;
+        if (e.location != w.location || e.width != w.width || e.softness != w.softness || e.brightness != w.brightness ||
+            e.rotation != w.rotation || e.highlight != w.highlight)
             return false;
     }
     return true;
@@ -248,11 +265,12 @@ void FrameWatch::Cameras(const std::vector<Camera*>& cams) {
 // the frame is recorded again anyway.
 FrameWatch::SpriteSnap FrameWatch::SnapOf(const SpriteRenderer& s) {
     const GameObject* go = s.gameObject();
-    SpriteSnap snap{&s, s.enabled(), go && go->activeInHierarchy(), go ? go->layer() : 0, 0, {}, {}, {}, {}, 0};
+    SpriteSnap snap{&s, s.enabled(), go && go->activeInHierarchy(), go ? go->layer() : 0, 0, {}, {}, 0, {}, {}, 0};
     if (!snap.enabled || !snap.active || s.IsDestroyed()) return snap;
     snap.sortingOrder = s.sortingOrder;
     snap.color = s.color;
     snap.size = s.size;
+    snap.picture = s.picture ? s.picture->id : 0;
     snap.sprite = s.sprite;
     snap.sortingLayerName = s.sortingLayerName;
     snap.world = s.transform()->worldStamp();
@@ -266,6 +284,7 @@ bool FrameWatch::Same(const SpriteSnap& a) {
     if (enabled != a.enabled || active != a.active || (go ? go->layer() : 0) != a.layer) return false;
     if (!enabled || !active || s.IsDestroyed()) return true;
     return s.sortingOrder == a.sortingOrder && s.color == a.color && s.size == a.size &&
+           (s.picture ? s.picture->id : 0) == a.picture &&
            s.transform()->worldStamp() == a.world && SameString(s.sprite, a.sprite) &&
            SameString(s.sortingLayerName, a.sortingLayerName);
 }

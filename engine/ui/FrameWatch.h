@@ -24,6 +24,7 @@ class Outline;
 class Renderer;
 class Scene;
 class Shadow;
+class ShineEffect;
 class SpriteRenderer;
 class Text;
 class UIDrawable;
@@ -49,6 +50,7 @@ public:
     void NestedCanvas(const Canvas& c);
     void Effect(const Shadow& s);
     void Effect(const Outline& o);
+    void Shine(const ShineEffect& s);
     // The canvases and cameras drawn, in order, and every world drawable, drawn or not.
     void Canvases(const std::vector<Canvas*>& sorted);
     void Cameras(const std::vector<Camera*>& cams);
@@ -67,7 +69,12 @@ private:
         int type, fillMethod, fillOrigin;
         float fillAmount;
         bool fillClockwise, preserveAspect;
+        uint64_t picture;
         std::string sprite;
+    };
+    struct ShineSnap {
+        const ShineEffect* s;
+        float location, width, softness, brightness, rotation, highlight;
     };
     struct TextSnap {
         Placed at;
@@ -116,6 +123,7 @@ private:
         int layer, sortingOrder;
         Color color;
         Vec2 size;
+        uint64_t picture;
         std::string sprite, sortingLayerName;
         uint64_t world;
     };
@@ -143,6 +151,7 @@ private:
     bool SameImages() const;
     bool SameTexts() const;
     bool SameDrawables() const;
+    bool SameShines() const;
     bool SameStates() const;
     bool SameWorld() const;
 
@@ -156,6 +165,7 @@ private:
     std::vector<ImageSnap> images_;
     std::vector<TextSnap> texts_;
     std::vector<DrawableSnap> drawables_;
+    std::vector<ShineSnap> shines_;
     std::vector<StateSnap> states_;
     std::vector<Canvas*> canvases_;
     std::vector<CameraSnap> cameras_;

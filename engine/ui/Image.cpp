@@ -88,6 +88,7 @@ std::unique_ptr<Component> Image::Clone() const {
     i->fillAmount = fillAmount;
     i->fillClockwise = fillClockwise;
     i->preserveAspect = preserveAspect;
+    i->picture = picture;
     return i;  // the copy keeps the rect it was cloned with, so no native resize
 }
 

@@ -2,6 +2,7 @@
 // A sprite on a canvas, drawn as its placeholder; supports filled (progress) and sliced drawing.
 #include <string>
 
+#include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ public:
     float fillAmount = 1.f;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // A decoded picture shown over the rect instead of the sprite's placeholder; the sprite stays
+    // the image's own, so clearing the picture brings the placeholder back.
+    PicturePtr picture;
 
     void SetSprite(std::string name) { sprite = std::move(name); }
     void SetSprite(std::string_view atlas, std::string_view name);

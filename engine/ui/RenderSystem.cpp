@@ -15,12 +15,14 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FrameWatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -70,6 +72,9 @@ public:
     void FillRoundedRect(Rect r, float radius, Color color) override { Put('O', r, radius, color); }
     void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color) override {
         Put('Q', local, radius, toScreen, color);
+    }
+    void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) override {
+        Put('P', picture.id, local, toScreen, tint);
     }
     void DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextStyle& style) override {
         Put('X', topLeft, style.pixelSize, style.bold, style.color);
@@ -181,6 +186,7 @@ struct WorldItem {
     int id;
     PlaceholderDraw draw;
     Affine toWorld;
+    const Picture* picture = nullptr;  // drawn instead of the placeholder box
 };
 
 void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
@@ -200,6 +206,10 @@ void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
                 item.draw.tint = sr->color;
                 item.draw.size = sr->DrawSize();
                 item.draw.pivot = info.pivot;
+                if (sr->picture) {
+                    item.picture = sr->picture.get();
+                    item.draw.pivot = {0.5f, 0.5f};
+                }
                 layer = sr->sortingLayerName;
                 item.order = sr->sortingOrder;
             } else if (auto* wd = b->As<WorldDrawable>()) {
@@ -227,6 +237,11 @@ void DrawCamera(Renderer& r, const Camera& cam, Vec2 screen) {
     const Affine view{ppu, 0, 0, ppu, -eye.x * ppu + screen.x / 2, -eye.y * ppu + screen.y / 2, 0};
     for (const WorldItem& it : items) {
         const PlaceholderDraw& d = it.draw;
+        if (it.picture) {
+            const Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
+            if (d.tint.a > 0) r.DrawPicture(*it.picture, local, view * it.toWorld, d.tint);
+            continue;
+        }
         Color color = Multiply(d.hasColor ? d.color : ArtCatalog::ColorForName(d.colorKey.empty() ? d.label : d.colorKey), d.tint);
         if (color.a <= 0) continue;
         Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
@@ -327,8 +342,48 @@ Rect FitAspect(Rect box, Vec2 native) {
     return {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
 }
 
-void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
+// A light band across the image's box at the effect's place, fading out over its soft edges and
+// clipped to the box.
+void DrawShine(Renderer& r, const ShineEffect& s, Rect box, float groupAlpha) {
+    const float strength = Mathf::Clamp01(s.brightness) * groupAlpha;
+    const float share = Mathf::Clamp01(s.width);
+    if (strength <= 0 || share <= 0 || Empty(box)) return;
+    const float rad = s.rotation * Mathf::Deg2Rad;
+    const Vec2 dir{std::cos(rad), std::sin(rad)};
+    const Vec2 across{-dir.y, dir.x};
+    const float extent = std::fabs(box.width * dir.x) + std::fabs(box.height * dir.y);
+    const float half = 0.5f * share * extent;
+    // At 0 the band lies wholly before the box and at 1 wholly past it, so a sweep enters and leaves.
+    const float offset = -0.5f * extent - half + Mathf::Clamp01(s.location) * (extent + 2 * half);
+    const Vec2 centre = box.center() + dir * offset;
+    const Vec2 reach = across * (box.width + box.height);
+    const float core = half * (1 - Mathf::Clamp01(s.softness));
+    const float peak = Mathf::Clamp01((0.35f + 0.35f * Mathf::Clamp01(s.highlight)) * strength);
+    auto strip = [&](float from, float to, float alpha) {
+        if (to - from <= 1e-3f || alpha <= 0) return;
+        const Vec2 a = centre + dir * from, b = centre + dir * to;
+        r.FillConvex({a - reach, b - reach, b + reach, a + reach}, Color{1, 1, 1, alpha});
+    };
+    r.PushClip(box);
+    strip(-core, core, peak);
+    constexpr int SoftSteps = 6;
+    for (int i = 0; i < SoftSteps && half > core; ++i) {
+        const float from = core + (half - core) * i / SoftSteps, to = core + (half - core) * (i + 1) / SoftSteps;
+        const float alpha = peak * (1 - (i + 0.5f) / SoftSteps);
+        strip(from, to, alpha);
+        strip(-to, -from, alpha);
+    }
+    r.PopClip();
+}
+
+void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha) {
     Color color = img.color;
+    if (img.picture) {
+        color.a *= groupAlpha;
+        if (img.preserveAspect) box = FitAspect(box, {static_cast<float>(img.picture->width), static_cast<float>(img.picture->height)});
+        if (color.a > 0) r.DrawPicture(*img.picture, box, Affine{}, color);
+        return;
+    }
     if (img.sprite.empty()) {
         color.a *= groupAlpha;
         if (color.a <= 0) return;
@@ -344,6 +399,11 @@ void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha) {
     if (img.type == ImageType::Filled) DrawFilled(r, img, box, color);
     else r.FillRoundedRect(box, CornerRadius(box.size()), color);
     if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite, box, color);
+}
+
+void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, const ShineEffect* shine) {
+    DrawImageBody(r, img, box, groupAlpha);
+    if (shine) DrawShine(r, *shine, box, groupAlpha);
 }
 
 const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
@@ -410,7 +470,7 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
 // component of each object on every frame.
 enum Kind : unsigned {
     KindGraphic = 1, KindImage = 2, KindText = 4, KindUIDrawable = 8, KindCanvas = 16, KindGroup = 32,
-    KindMask = 64, KindRectMask = 128, KindShadow = 256, KindOutline = 512,
+    KindMask = 64, KindRectMask = 128, KindShadow = 256, KindOutline = 512, KindShine = 1024,
 };
 
 unsigned KindOf(const Component* c) {
@@ -439,6 +499,7 @@ unsigned KindOf(const Component* c) {
     if (dynamic_cast<const RectMask2D*>(c)) k |= KindRectMask;
     if (dynamic_cast<const Shadow*>(c)) k |= KindShadow;
     if (dynamic_cast<const Outline*>(c)) k |= KindOutline;
+    if (dynamic_cast<const ShineEffect*>(c)) k |= KindShine;
     kinds.emplace(type, k);
     slot = {type, k};
     return k;
@@ -521,12 +582,14 @@ private:
         if (go.IsDestroyed() || !go.activeInHierarchy()) return;
         const Component* firstCanvas = nullptr;
         const Mask* firstMask = nullptr;
+        const ShineEffect* shine = nullptr;
         bool hasGraphic = false;
         for (const auto& c : go.components()) {
             if (c->IsDestroyed()) continue;
             const unsigned k = KindOf(c.get());
             if ((k & KindCanvas) && !firstCanvas) firstCanvas = c.get();
             if ((k & KindMask) && !firstMask) firstMask = static_cast<const Mask*>(c.get());
+            if ((k & KindShine) && !shine) shine = static_cast<const ShineEffect*>(c.get());
             hasGraphic = hasGraphic || (k & KindGraphic);
         }
         if (recording_) {
@@ -557,14 +620,14 @@ private:
                 const unsigned k = KindOf(c.get());
                 if (!(k & KindGraphic)) continue;
                 const auto* g = static_cast<const Graphic*>(c.get());
-                if (g->enabled()) Draw(go, *g, k, maskHides);
+                if (g->enabled()) Draw(go, *g, k, maskHides, shine);
             }
         }
         for (const auto& child : go.children()) Visit(*child);
         PopFrame();
     }
 
-    void Draw(const GameObject& go, const Graphic& g, unsigned kind, bool maskHides) {
+    void Draw(const GameObject& go, const Graphic& g, unsigned kind, bool maskHides, const ShineEffect* shine) {
         RectTransform* rt = g.rectTransform();
         if (!rt) return;
         // Canvas units to pixels for this graphic: the canvas scale and any scaling below it.
@@ -576,10 +639,10 @@ private:
         if (groupAlpha <= 0) return;
         const std::optional<Rect> clip = Clip();
         if (clip && Empty(*clip)) return;
-        if (recording_) return Record(go, g, kind, maskHides, pixelScale, groupAlpha, clip);
+        if (recording_) return Record(go, g, kind, maskHides, pixelScale, groupAlpha, clip, shine);
         if (clip) r_.PushClip(*clip);
         if (kind & KindImage) {
-            if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha);
+            if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha, shine);
         } else if (kind & KindText) {
             DrawText(r_, static_cast<const Text&>(g), box, pixelScale, groupAlpha, EffectsOn(go));
         } else if (kind & KindUIDrawable) {
@@ -591,14 +654,19 @@ private:
     // What the graphic's drawing follows from, taken down instead of drawing it: far cheaper than
     // laying labels out, and equal whenever the drawing would be.
     void Record(const GameObject& go, const Graphic& g, unsigned kind, bool maskHides, float pixelScale,
-                float groupAlpha, const std::optional<Rect>& clip) {
+                float groupAlpha, const std::optional<Rect>& clip, const ShineEffect* shine) {
         FrameRecorder& r = rec();
         r.Put('D', pixelScale, groupAlpha, clip.has_value(), clip.value_or(Rect{}), maskHides);
         if (kind & KindImage) {
             const auto& img = static_cast<const Image&>(g);
             r.Put(img.color, img.type, img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount,
-                  img.preserveAspect);
+                  img.preserveAspect, img.picture ? img.picture->id : uint64_t{0});
             r.PutText(img.sprite);
+            if (shine) {
+                r.Put('h', shine->location, shine->width, shine->softness, shine->brightness, shine->rotation,
+                      shine->highlight);
+                watch().Shine(*shine);
+            }
         } else if (kind & KindText) {
             const auto& t = static_cast<const Text&>(g);
             r.Put(t.color, t.fontSize, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.resizeTextForBestFit,

@@ -1,8 +1,11 @@
 #pragma once
-// A band of light across an interface image: its place along the band's direction, width, edge
-// softness, brightness, direction in degrees and highlight. The placeholder renderer does not draw
-// it; the values are kept for the components that animate them.
+// A band of light across an interface image on the same object, drawn over it and clipped to it:
+// `location` 0..1 moves the band across the image along `rotation` (degrees; 0 sweeps left to
+// right with an upright band), `width` is the band's share of that sweep, `softness` 0..1 the
+// share of each half that fades out, `brightness` its strength and `highlight` the extra strength
+// of its core.
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -17,6 +20,9 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+private:
+    TreeTouch treeTouch_;
 };
 
 }  // namespace engine

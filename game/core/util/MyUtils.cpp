@@ -6,6 +6,7 @@
 
 #include "core/util/Md5Utils.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemInfo.h"
 
@@ -52,6 +53,42 @@ bool MyUtils::IsFileExist(const std::string& fileName) {
 std::string MyUtils::GetCacheDirectory() { return engine::Application::persistentDataPath() + "/CachedImages/"; }
 
 std::string MyUtils::GetCachedImagePath(const std::string& url) { return GetCacheDirectory() + Md5Sum(url); }
+
+engine::PicturePtr MyUtils::LoadImageCache(const std::string& url, const engine::PictureLimits& limits) {
+    const std::string path = GetCachedImagePath(url);
+    engine::Log::Info("Load image cache: " + url + " from file: " + path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        engine::Log::Info("Get image from file: " + path);
+        return nullptr;
+    }
+    // Four bytes a pixel is more than any PNG of the largest accepted picture takes.
+    const std::uintmax_t cap = static_cast<std::uintmax_t>(limits.maxWidth) * limits.maxHeight * 4 + 4096;
+    std::string bytes;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > cap || !engine::Files::ReadText(path, bytes)) {
+        engine::Log::Warning("Image cache: " + path + " is too large or unreadable; not used");
+        return nullptr;
+    }
+    std::string error;
+    engine::PicturePtr picture = engine::Pictures::Decode(bytes, limits, error);
+    if (!picture) engine::Log::Warning("Image cache: " + path + " is not used: " + error);
+    return picture;
+}
+
+void MyUtils::CacheImage(const engine::Picture& texture, const std::string& url) {
+    const std::string folder = GetCacheDirectory();
+    const std::string path = GetCachedImagePath(url);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string error;
+    if (ec || !engine::Pictures::SavePng(texture, path, error)) {
+        engine::Log::Warning("Image cache: " + path + " was not written: " + (ec ? ec.message() : error));
+        return;
+    }
+    engine::Log::Info("Save image to file: " + path);
+    engine::Log::Info("Cache image from: " + url + " To file: " + path);
+}
 
 std::string MyUtils::Md5Sum(std::string_view strToEncrypt) { return Md5Utils::CreateMD5Hash(strToEncrypt); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Picture.h"
 
 struct MyUtils {
     // The data folder (persistent-data folder + "/Data/"), ending in "/".
@@ -21,6 +22,11 @@ struct MyUtils {
     // The image cache folder (persistent-data folder + "/CachedImages/") and a cached picture's path.
     static std::string GetCacheDirectory();
     static std::string GetCachedImagePath(const std::string& url);
+    // The picture cached for `url`, or none. A cached file that is not a picture within `limits`
+    // is logged and left unused.
+    static engine::PicturePtr LoadImageCache(const std::string& url, const engine::PictureLimits& limits = {});
+    // Stores the picture as PNG for `url`, replacing an older copy; a failed write is logged.
+    static void CacheImage(const engine::Picture& texture, const std::string& url);
 
     static std::string Md5Sum(std::string_view strToEncrypt);
     // The device language as a two-letter lower-case code; "en" beyond the known languages.
