@@ -135,9 +135,6 @@ void FishTankControl::Awake() {
         if (!fishPaths_[i].empty()) *fish[i] = engine::Handle<engine::Image>(Require<engine::Image>(fishPaths_[i]));
         if (bubblePaths_[i].empty()) continue;
         *bubbles[i] = engine::Handle<engine::Image>(Require<engine::Image>(bubblePaths_[i]));
-        // The fade goes through the bubble's own group, so a bubble without one gets it here.
-        if (engine::Image* b = bubbles[i]->get(); b && !b->GetComponent<engine::CanvasGroup>())
-            b->gameObject()->AddComponent<engine::CanvasGroup>();
     }
 }
 
@@ -181,12 +178,14 @@ void FishTankControl::MoveBackFish(int i) {
                          });
 }
 
+// The fade goes through the bubble's own group, so a bubble without one gets it here.
 void FishTankControl::MoveBubble(int i) {
     engine::Image* bubble = Bubble(i);
     const Path& path = BubblePath(i);
     if (!bubble || path.empty()) return;
     engine::Transform* t = bubble->transform();
     auto* group = bubble->GetComponent<engine::CanvasGroup>();
+    if (!group) group = bubble->gameObject()->AddComponent<engine::CanvasGroup>();
     t->SetLocalPosition(path.front());
     group->alpha = 0;
     bubbleFade_[i] = engine::Tweens::Fade(group, 1.f, BubbleFade).SetEase(engine::Ease::Linear).SetTarget(group);

@@ -28,7 +28,7 @@ protected:
             *fish[i] = engine::Handle<engine::Image>(fishObjects[i]->AddComponent<engine::Image>());
             bubbleObjects[i] = Object("Bubble" + std::to_string(i + 1), root, true);
             *bubbles[i] = engine::Handle<engine::Image>(bubbleObjects[i]->AddComponent<engine::Image>());
-            bubbleObjects[i]->AddComponent<engine::CanvasGroup>();
+            if (i < 4) bubbleObjects[i]->AddComponent<engine::CanvasGroup>();  // the last one gets its own
         }
         root->SetActive(true);
         return tank;
