@@ -195,7 +195,7 @@ void RotateToTarget::FixedUpdate() {
     // plane, so the angle is that of d itself.
     const float planar = std::hypot(d.x, d.y);
     float a = planar > 0 ? std::acos(std::clamp(d.x / planar, -1.f, 1.f)) * 180.f / std::numbers::pi_v<float> : 0.f;
-    t->SetLocalEulerAngles({0, 0, d.y > 0 ? a : -a});
+    t->SetRotationZ(d.y > 0 ? a : -a);
 
     const engine::SpriteInfo* info = engine::ArtCatalog::FindSprite(sprite->sprite);
     const float width = info ? info->size.x : 0.f, height = info ? info->size.y : 0.f;

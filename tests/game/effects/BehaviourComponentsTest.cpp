@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -194,7 +195,7 @@ TEST_P(Aiming, PointsAndStretchesTowardTheTarget) {
     auto* aim = beam->AddComponent<RotateToTarget>();
     aim->m_Target = engine::Handle<engine::GameObject>(target);
     RunFor(0.1);
-    EXPECT_NEAR(beam->transform()->localEulerAngles().z, c.angle, 0.01f);
+    EXPECT_NEAR(std::remainder(beam->transform()->rotationZ() - c.angle, 360.f), 0.f, 0.01f);
     EXPECT_NEAR(beam->transform()->localScale().x, c.scaleX, 0.001f);
     EXPECT_TRUE(Logged("Size: 200 y:20", engine::LogLevel::Info));
 }
