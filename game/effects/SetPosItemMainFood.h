@@ -1,7 +1,6 @@
 #pragma once
-// Places a dish's three main-food objects for its dish key: keys of one group share a layout.
-#include <array>
-#include <map>
+// Places a dish's three main-food items for its food id, so the layers of a composed dish of the
+// last restaurant sit where that dish's picture wants them.
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 
 class SetPosItemMainFood : public engine::Behaviour {
 public:
@@ -17,18 +15,13 @@ public:
 
     std::vector<engine::Handle<engine::GameObject>> objFood;
 
-    // Moves the main-food objects to the layout of `idFood`'s group; other keys leave them.
+    // Moves the items to the local positions of `idFood`; ids without a layout change nothing.
     void SetPos(int idFood);
-    // The group a key belongs to (its first key), or -1 for a key without a layout.
-    static int Group(int idFood);
-    int lastGroup() const { return lastGroup_; }
 
     void Awake() override;
-    // "objFood": three paths; "layouts": { "<group's first key>": [[x, y], [x, y], [x, y]] }.
+    // "objFood": the paths of the three items, in order.
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:
     std::vector<std::string> paths_;
-    std::map<int, std::array<engine::Vec3, 3>> layouts_;
-    int lastGroup_ = -1;
 };
