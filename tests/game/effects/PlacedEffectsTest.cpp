@@ -7,6 +7,7 @@
 #include "effects/AttentionLoops.h"
 #include "effects/HandController.h"
 #include "effects/LightUI.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Prefabs.h"
@@ -59,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The win screen and the level start screen carry the new player's pointing hand, hidden until
 // it is asked for, and pulsing while it shows.
-class PlacedHand : public testsupport::EffectCanvasTest {};
+class PlacedEffects : public testsupport::EffectCanvasTest {};
 
-TEST_F(PlacedHand, PopupsCarryTheirHiddenPointingHand) {
+TEST_F(PlacedEffects, PopupsCarryTheirHiddenPointingHand) {
     for (const char* path : {"UI/Gameplay/GameWin", "Map/LevelScreen"}) {
         engine::GameObject* popup = engine::Prefabs::Instantiate(path, canvas->transform());
         ASSERT_NE(popup, nullptr) << path;
@@ -72,6 +73,32 @@ TEST_F(PlacedHand, PopupsCarryTheirHiddenPointingHand) {
         EXPECT_NE(hand->panel->GetComponentInChildren<AnimBoostGP>(true), nullptr) << path;
         engine::DestroyImmediate(popup);
     }
+}
+
+// A figure whose cycler names no skeleton plays its own: the coming-soon popup's figure idles.
+TEST_F(PlacedEffects, ComingSoonFigureCyclesItsOwnSkeleton) {
+    engine::GameObject* popup = engine::Prefabs::Instantiate("Prefabs/ComingSoon", canvas->transform());
+    ASSERT_NE(popup, nullptr);
+    engine::Transform* figure = popup->transform()->Find("Main/Figure");
+    ASSERT_NE(figure, nullptr);
+    auto* skeleton = figure->gameObject()->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_NE(skeleton, nullptr);
+    Frame();
+    auto entry = skeleton->animationState().GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName(), "idle");
+}
+
+// The world map's character bobs between its two heights for as long as it lives.
+TEST_F(PlacedEffects, MapCharacterBobsBelowItsHolder) {
+    engine::GameObject* holder = engine::Prefabs::Instantiate("Map/MapCharacter", canvas->transform());
+    ASSERT_NE(holder, nullptr);
+    engine::Transform* figure = holder->transform()->Find("Figure");
+    ASSERT_NE(figure, nullptr);
+    RunFor(2.3);  // the first rise to -280 has ended and the sink to -290 is under way
+    const float y = figure->localPosition().y;
+    EXPECT_LT(y, -280.f);
+    EXPECT_GT(y, -290.f);
 }
 
 }  // namespace
