@@ -64,14 +64,21 @@ void EffectController::Start() {
     if (!shared_) return;
     EventDispatcher::Instance().AddListener(EventName::SwitchScene,
                                             EventHandler::Of(this, &EffectController::SwitchScene, "LoadCanvas"), 0);
+    EventDispatcher::Instance().AddListener(
+        EventName::RunEffectGemPiggyBank,
+        EventHandler::Of(this, &EffectController::RunEffectGemPiggyBank, "RunEffectGemPiggyBank"), 0);
     listening_ = true;
     LoadCanvas();
 }
 
 void EffectController::OnDestroy() {
-    if (listening_)
+    if (listening_) {
         EventDispatcher::Instance().RemoveListener(EventName::SwitchScene,
                                                    EventHandler::Of(this, &EffectController::SwitchScene, "LoadCanvas"));
+        EventDispatcher::Instance().RemoveListener(
+            EventName::RunEffectGemPiggyBank,
+            EventHandler::Of(this, &EffectController::RunEffectGemPiggyBank, "RunEffectGemPiggyBank"));
+    }
     listening_ = false;
     if (instance_.get() == this) instance_.Reset();
 }

@@ -149,6 +149,10 @@ public:
 
 private:
     void SwitchScene(EventName event, const std::any& payload);
+    // The piggy-bank gem flight from the button of the level in the payload.
+    void RunEffectGemPiggyBank(EventName event, const std::any& payload);
+    void FlyPiggyGem(int level);
+    void PiggyGemLanded();
     engine::Transform* Layer() const;
     void ClearPool();
     void FillIfReady();

@@ -76,14 +76,15 @@ bool LightUI::Configure(const engine::Json& props, std::string& error) {
     static const char* const AnimNames[] = {"None", "Move"};
     if (!engine::CheckKnownKeys(
             props,
-            {"type", "anim", "duration", "delay", "randomDelay", "start_delay", "first_delay", "randomStartTime",
+            {"typeUI", "anim", "duration", "delay", "randomDelay", "start_delay", "first_delay", "randomStartTime",
              "start_Time", "width_start", "width_end", "width_duration", "softness_start", "softness_end",
              "softness_duration", "brightness_start", "brightness_end", "brightness_duration", "rotation_start",
              "rotation_end", "rotation_duration", "highlight_start", "highlight_end", "highlight_duration"},
             error))
         return false;
     int kind = static_cast<int>(type), mode = static_cast<int>(anim);
-    if (!ReadKind(props, "type", 4, TypeNames, kind, error) || !ReadKind(props, "anim", 2, AnimNames, mode, error))
+    // "type" names the component itself in a template, so the preset kind goes by "typeUI".
+    if (!ReadKind(props, "typeUI", 4, TypeNames, kind, error) || !ReadKind(props, "anim", 2, AnimNames, mode, error))
         return false;
     type = static_cast<TypeUI>(kind);
     anim = static_cast<TypeAnim>(mode);

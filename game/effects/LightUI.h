@@ -53,7 +53,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    // "type" and "anim" by name, and every value of a Custom kind by its field name.
+    // "typeUI" (the preset kind) and "anim" by name, and every value of a Custom kind by its field name.
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:

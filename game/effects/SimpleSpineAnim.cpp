@@ -18,8 +18,11 @@ bool SimpleSpineAnim::Configure(const engine::Json& props, std::string& error) {
 }
 
 void SimpleSpineAnim::Awake() {
+    // A template that names no figure means the one on the cycler's own object.
     if (!skeletonPath_.empty())
         skeleton = engine::Handle<engine::SkeletonGraphic>(Require<engine::SkeletonGraphic>(skeletonPath_));
+    else if (!skeleton)
+        skeleton = engine::Handle<engine::SkeletonGraphic>(GetComponent<engine::SkeletonGraphic>());
 }
 
 void SimpleSpineAnim::Start() {

@@ -38,6 +38,10 @@ void AddScorePiggy::AddPiggyBankPoint(int levelStage) {
     if (!DataUtils::HasKey("unlock_piggy")) DataUtils::SetString("unlock_piggy", "unlock");
     if (DataUtils::HasKey(BoughtKey) || !CountdownRuns()) return;
     const int gems = common.PigyBankGem();
+    if (gems >= GameSetting::GemPiggyMax) return;
     const int add = gems < GameSetting::GemPiggyMin ? GameSetting::GemColPiggy1 : GameSetting::GemColPiggy2;
     common.SetPigyBankGem(std::min(GameSetting::GemPiggyMax, gems + add));
+    // The map flies the new gems into the bank's button when the player is back.
+    GameSetting::GemCollectPiggy = add;
+    GameSetting::CollectPiggy = add > 0;
 }

@@ -8,6 +8,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "effects/EffectController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -168,6 +169,12 @@ void ManageLevel::ReUpdateUI() {
     else if (UIMapHandle* map = UIMapHandle::Instance(); !map || !map->isThreadNormalGift) OnScrollToTarget();
     // A prize of the level just won holds the map until it has flown.
     SetActiveOverlay(KeyEffect::ShowWaitingPrize(*this));
+    // The gems the last win put into the piggy bank fly to its button; with no effect player
+    // nothing may wait for them.
+    if (EffectController* effects = EffectController::Instance(); GameSetting::CollectPiggy && !effects)
+        GameSetting::CollectPiggy = false;
+    else if (GameSetting::CollectPiggy && !effects->RunEffectPiggy)
+        EventDispatcher::Instance().Dispatch(EventName::RunEffectGemPiggyBank, std::any(GameSetting::Num_Levels));
 }
 
 void ManageLevel::SetActiveOverlay(bool on) {

@@ -13,6 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Canvas.h"
+#include "effects/PathFlights.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
@@ -39,6 +43,16 @@ bool TutorialRuns() { return TutorialManage::Instance() && TutorialManage::Insta
 
 // The achievement each paying combo counts, from combo 3 on.
 constexpr int ComboAchievements[] = {4, 5, 6, 18, 19, 20};
+
+// Long enough for the coin label, which shows from 0.4 s to 1.5 s.
+constexpr float ComboEffectLife = 2.f;
+
+// A world unit of the original layout: a hundred reference units of the bar's canvas.
+float ComboUnit(engine::Behaviour* bar) {
+    auto* canvas = bar->GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.f;
+    return 100.f * (scale > 0.f ? scale : 1.f);
+}
 }  // namespace
 
 int TopBar::CoinsForCombo(int n) {
@@ -194,8 +208,6 @@ void TopBar::showTimeCusLevel() {
 }
 
 void TopBar::UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos) {
-    (void)cus;
-    (void)enpos;
     // A ninth serve in time starts a new chain; it pays like a first one.
     CountCombo = CountCombo >= 8 ? 1 : CountCombo + 1;
     isCombo = true;
@@ -208,14 +220,62 @@ void TopBar::UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos) {
     if (mark < LstItemCombo.size() && LstItemCombo[mark]) LstItemCombo[mark]->SetActive(true);
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayComboSound(CountCombo - 1);
     AddCoinsCombo(CountCombo);
+    if (CountCombo >= 3) {
+        // Half a layout unit above the dish, and clear of the likes counter in a likes level.
+        const float unit = ComboUnit(this);
+        enpos.y += 0.5f * unit;
+        if (levelType == 2) enpos.x += 0.35f * unit;
+        AnimCombo(cus, enpos, CoinsForCombo(CountCombo));
+    }
     if (CountCombo == 8) GameSetting::AddScoreDailyTask(26, 1);
     if (CountCombo == 8 && !GameSettingTutorial::HasTutorial("TUTORIAL_MAX_COMBO") && !IsInvoking("TutorialMaxCombo"))
-        Invoke("TutorialMaxCombo", [] {
-            // The customers wait while the player looks at the full chain.
-            if (TutorialManage* overlay = TutorialManage::Instance()) overlay->DontMoveCus = true;
-            UIGameplayManager* ui = UIGameplayManager::Instance();
-            if (ui && ui->ObjectTut) ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialMaxCombo);
-        }, 0.5f);
+        Invoke("TutorialMaxCombo", [this] { StartTutorialMaxCombo(); }, 0.5f);
+}
+
+void TopBar::AnimCombo(engine::GameObject* cus, engine::Vec3 at, int coins) {
+    if (CountCombo < 3 || CountCombo > 8) return;
+    engine::Transform* parent = cus ? cus->transform() : transform()->parent();
+    engine::GameObject* effect =
+        engine::Prefabs::Instantiate("Prefab/Combo/ComboEffect" + std::to_string(CountCombo), parent);
+    if (!effect) return;
+    if (auto* fly = effect->GetComponentInChildren<FlyEffectComobo>(true)) fly->numCombo = coins;
+    effect->transform()->SetPosition(at);
+    effect->SetActive(true);
+    // The previous chain's effect gives way to the new one.
+    if (engine::Transform* last = posCombo.get(); last && last->gameObject() != effect) engine::Destroy(last->gameObject());
+    posCombo = engine::Handle<engine::Transform>(effect->transform());
+    animMaxCombo = engine::Handle<engine::SkeletonGraphic>(effect->GetComponent<engine::SkeletonGraphic>());
+    if (animMaxCombo) {
+        animMaxCombo->timeScale = 1.f;
+        animMaxCombo->animationState().SetAnimation(0, "+" + std::to_string(CountCombo), false);
+    }
+    StartRoutine(RemoveComboEffect(engine::Handle<engine::GameObject>(effect)));
+}
+
+engine::Routine TopBar::RemoveComboEffect(engine::Handle<engine::GameObject> effect) {
+    co_await engine::Wait(ComboEffectLife);
+    // A frozen effect stays on screen for as long as the max-combo lesson holds it; once the
+    // lesson is recorded nothing holds it any more.
+    while (effect) {
+        auto* anim = effect->GetComponent<engine::SkeletonGraphic>();
+        if (!anim || anim->timeScale > 0.f) break;
+        if (GameSettingTutorial::HasTutorial("TUTORIAL_MAX_COMBO")) {
+            anim->timeScale = 1.f;
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    if (effect) engine::Destroy(effect.get());
+}
+
+void TopBar::StartTutorialMaxCombo() {
+    UIGameplayManager* ui = UIGameplayManager::Instance();
+    // Without a lesson to let it go again, nothing may be held.
+    if (!ui || !ui->ObjectTut) return;
+    // The customers and the combo wait while the player looks at the full chain.
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->DontMoveCus = true;
+    if (animMaxCombo) animMaxCombo->timeScale = 0.f;
+    ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialMaxCombo);
 }
 
 void TopBar::AddCoinsCombo(int n) {

@@ -11,12 +11,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Text;
+class Transform;
 }  // namespace engine
 
 class TopBar : public SceneSingleton<TopBar> {
@@ -33,6 +36,10 @@ public:
     engine::Handle<engine::Text> txtCoinCombo;   // "Combo/Coins", optional
     std::vector<engine::Handle<engine::GameObject>> LstItemCombo;  // list "comboMarks"
     engine::Tween tween;
+    // The last combo effect: where it was placed and its animation, which the max-combo lesson
+    // holds still (time scale 0) and lets go again (time scale 1).
+    engine::Handle<engine::Transform> posCombo;
+    engine::Handle<engine::SkeletonGraphic> animMaxCombo;
     int levelType = 1;  // 1 coins, 2 likes, 3 dishes
     bool under5s = false;  // the timed level's last seconds
 
@@ -50,6 +57,9 @@ public:
 
     // Coins a combo of `n` serves pays: the "CoinCombo" table for 3 to 8, nothing otherwise.
     static int CoinsForCombo(int n);
+    // Shows the effect of a paying combo (3 to 8) under the served customer at `at` (world), with
+    // its coin label showing `coins`.
+    void AnimCombo(engine::GameObject* cus, engine::Vec3 at, int coins);
 
     // Shows `time` as the time left.
     void ConvertIntToTime(int time);
@@ -103,6 +113,8 @@ private:
     void ScaleIconModeAfterGoal();
     void scaleIconConditionAfterGoal();
     void PopIcon(engine::GameObject* icon);
+    void StartTutorialMaxCombo();
+    engine::Routine RemoveComboEffect(engine::Handle<engine::GameObject> effect);
     static void PrepareBoost(engine::GameObject* icon);
     static void AppearBoost(engine::GameObject* icon);
 

@@ -11,6 +11,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "effects/EffectController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
@@ -357,6 +358,9 @@ TEST_F(MapButtons, PiggyGemsCountUpWhenTheFlyLands) {
     RunFor(0.4);
     EXPECT_EQ(Text(buttons->txtGemPiggy), "40");
     EXPECT_FALSE(GameSetting::CollectPiggy);
+    // The gem the map flies for the win lands and counts once more; the full bank comes after.
+    ASSERT_TRUE(RunUntil([] { return !EffectController::Instance()->RunEffectPiggy; }, 3));
+    RunFor(0.6);
 
     GameSetting::GemPiggyMax = 40;
     GameSetting::GemCollectPiggy = 0;

@@ -194,6 +194,7 @@ TEST_P(WinPiggy, AddsTheWinsGemsToTheBank) {
     ASSERT_NE(OpenWin(), nullptr);
     EXPECT_EQ(data->GetDataModel()->common.PigyBankGem(), c.gemsAfter);
     EXPECT_EQ(DataUtils::HasKey("unlock_piggy"), c.unlockedWorldOne >= GameSetting::LEVEL_UNLOCK_PIGGY_BANK);
+    EXPECT_EQ(GameSetting::CollectPiggy, c.gemsAfter > c.gemsBefore) << "the map flies only gems the win added";
 }
 
 INSTANTIATE_TEST_SUITE_P(
