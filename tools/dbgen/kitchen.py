@@ -126,17 +126,19 @@ def rank1_cook(r):
     return max(2, round(4 + (r - 1) * 0.4))
 
 
-def first_station(r, food):
-    """The station a dish starts from: dishes that share it queue for its one pan or machine in a
-    kitchen without upgrades. None for the drink."""
+def timed_stations(r, food):
+    """The stations a dish waits for: dishes that share one queue for its single pan or machine in
+    a kitchen without upgrades. Empty for the drink."""
     if not food or food in DRINKS[r]:
-        return None
+        return []
     if r in ITEM_RECIPES:
-        return ITEM_RECIPES[r].get(food, [food])[0]
+        # The numbered kitchens cook the base and every topping in batches of their own.
+        return ITEM_RECIPES[r].get(food, [food])
     if r == 7:
-        return "fruit" if food == 2 else "meat" if food <= 10 else "oven"
-    # Restaurants 1 to 6: the first pan's dishes, the second pan's, then the machine's.
-    return 0 if food <= 5 else 1 if food <= 9 else 2
+        return ["fruit" if food == 2 else "meat" if food <= 10 else "oven"]
+    # Restaurants 1 to 6: the first pan's dishes, the second pan's, then the machine's; their
+    # toppings are laid at once.
+    return [0 if food <= 5 else 1 if food <= 9 else 2]
 
 
 def item_kind(name):

@@ -10,7 +10,7 @@ import random
 
 from collections import Counter
 
-from kitchen import FOODS, RESTAURANTS, dish_price, first_station, rank1_cook, unlock_levels
+from kitchen import FOODS, RESTAURANTS, dish_price, rank1_cook, timed_stations, unlock_levels
 
 TIERS = (1, 2, 3, 4)
 WORLD_LEVELS = {1: 90, 2: 130, 3: 120}
@@ -77,12 +77,11 @@ def orders(r, tier, level, customers):
 
 def first_stage_patience(r, rows):
     """Patience that lets a kitchen without upgrades keep up at the first stage: the four seats fill
-    with customers whose dishes queue for the busiest station's one pan."""
-    load = Counter(first_station(r, f) for row in rows for f in row.values())
-    load.pop(None, None)
+    with customers whose dishes queue for the busiest station's one pan or batch."""
+    load = Counter(station for row in rows for f in row.values() for station in timed_stations(r, f))
     if not load or not rows:
         return 0
-    return round(4.5 * max(load.values()) / len(rows) * rank1_cook(r))
+    return round(5.5 * max(load.values()) / len(rows) * rank1_cook(r))
 
 
 def level_rows(r, tier, level):

@@ -1,6 +1,6 @@
 """World and restaurant tables: each world's restaurants, level count and map content, and each
 restaurant's levels, map scroll target, content, name and tips."""
-from kitchen import food_table
+from kitchen import FOODS, food_table
 
 # world: (first restaurant, last restaurant, levels, preference key of the installed map content)
 WORLDS = {1: (1, 4, 90, ""), 2: (5, 8, 130, "GM_BundleMap2"), 3: (9, 11, 120, "GM_BundleMap3")}
@@ -25,7 +25,11 @@ def tips(restaurant):
     # Index k is food k of the restaurant's menu; dishes further down the menu tip more. A food the
     # restaurant does not serve tips nothing.
     served = food_table().get(str(restaurant), {})
-    return [0] + [1 + (k - 1) // 3 if served.get(f"Food{k}", 0) > 0 else 0 for k in range(1, 19)]
+    menu = FOODS[restaurant]
+    # The "Food" table stops at food 18; a menu that goes further tips for its later dishes too.
+    last = max(18, max(menu))
+    return [0] + [1 + (k - 1) // 3 if served.get(f"Food{k}", 0) > 0 or (k > 18 and k in menu) else 0
+                  for k in range(1, last + 1)]
 
 
 def tables():

@@ -382,6 +382,17 @@ bool AutoPlayer::StartIngredients() {
                 for (const auto& [source, target] : pan.changes)
                     if (source == slot->IDFood && Worth(target)) ++waiting;
             }
+            // A dish still cooking towards those plates waits for it too: both cook side by side,
+            // and the topping is ready about when the dish reaches its plate. Not where a topping
+            // left over could only be thrown away, which would lose the level.
+            for (const KitchenStation& base : stations_) {
+                if (GameSetting::Condition_Level == 1) break;
+                if (base.rule.kind != StationRule::Kind::Pan || !base.rule.changes.empty() || !Cooking(ClockOf(base.station)))
+                    continue;
+                if (base.rule.first + base.rule.count <= pan.first || pan.first + pan.count <= base.rule.first) continue;
+                for (const auto& [source, target] : pan.changes)
+                    if (source == base.rule.idFood && Worth(target)) ++waiting;
+            }
             if (waiting > inPans) return TapObject(k.station->gameObject());
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingBundles.h"
 #include "data/database/Common.h"
@@ -266,6 +267,11 @@ TEST_P(ShippedKitchens, EveryOrderedFoodIsPricedPicturedAndMadeByAnOpenStation) 
         for (int id : foods) {
             EXPECT_GT(Common::GetPriceCurrent(id), 0) << "restaurant " << restaurant << " level " << level << " food " << id;
             EXPECT_TRUE(HasDishPicture(restaurant, id)) << "restaurant " << restaurant << " food " << id;
+            // Restaurant 7 tips by a table of its own; the others by their row's list.
+            if (restaurant != 7) {
+                EXPECT_LT(static_cast<size_t>(id), ResMap::dicRestaurant[restaurant].Tips.size())
+                    << "restaurant " << restaurant << " has no tip for food " << id;
+            }
         }
         ForgetUnlocks();
         GameSetting::Num_Levels = level;
