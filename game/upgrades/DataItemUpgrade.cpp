@@ -24,7 +24,8 @@ int DataItemUpgrade::Level(int id) {
 
 int DataItemUpgrade::Effect(int id) {
     DataManager* data = DataManager::GetInstance();
-    return data ? data->GetEffectUpgradeData(GameSetting::IDRestaurant, id) : 0;
+    // A record stored by a purchase before any effect was shown holds 0: it reads as level 1's marker.
+    return data ? std::max(1, data->GetEffectUpgradeData(GameSetting::IDRestaurant, id)) : 1;
 }
 
 void DataItemUpgrade::OnUpgradeLevel(int id, int lvl) {

@@ -1,5 +1,5 @@
 #pragma once
-// The kitchen-upgrade screen of the restaurant current when it opens: the board of item cells, the
+// The kitchen-upgrade screen of the restaurant current when it opens: the board of its item cards, the
 // recommended next upgrade, the info panel, the celebration of a bought level and, on closing, the
 // word to the map and the level that upgrades may have changed.
 #include <string>

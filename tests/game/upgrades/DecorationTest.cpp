@@ -2,7 +2,9 @@
 // cards spends them once, and set 2 is installed from the content host only once its archive opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
@@ -77,6 +79,26 @@ protected:
         return {};
     }
 };
+
+// An item is on the scene before it is built, at look 0, so each set's content pictures every item
+// at looks 0 to 3.
+TEST(DecorationContent, EveryLookOfEveryItemHasItsPicture) {
+    for (int set = 1; set <= 2; ++set) {
+        std::string text;
+        const std::string path = std::string(GRILLMOOR_SOURCE_ASSETS) + "/bundles-src/decorate" + std::to_string(set) + "/bundle.json";
+        ASSERT_TRUE(engine::Files::ReadText(path, text)) << path;
+        const nlohmann::json atlases = nlohmann::json::parse(text, nullptr, false).value("atlases", nlohmann::json::object());
+        int items = 0;
+        for (int id = 1; atlases.contains(itemDecorate::AtlasName(set, id)); ++id, ++items) {
+            const nlohmann::json& sprites = atlases[itemDecorate::AtlasName(set, id)]["sprites"];
+            for (int look = 0; look <= 3; ++look) {
+                const std::string name = itemDecorate::SpriteName(set, id, look);
+                EXPECT_NE(std::find(sprites.begin(), sprites.end(), name), sprites.end()) << "set " << set << ": " << name;
+            }
+        }
+        EXPECT_GE(items, 6) << "set " << set;
+    }
+}
 
 // Building an item writes that set's three documents and leaves every key of the other set as it was;
 // the next opening of the set reads back what was written.

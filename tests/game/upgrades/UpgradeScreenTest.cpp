@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -22,6 +23,7 @@
 #include "upgrades/BtnUpgradeManage.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
+#include "upgrades/EffectUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/ItemUpgradeBase.h"
 #include "upgrades/ItemUpgradeHandlde.h"
@@ -402,6 +404,39 @@ TEST_F(UpgradeScreen, ABoughtLevelRaisesItsCard) {
     EXPECT_EQ(engine::Prefs::GetInt("UPGRADE_PROGRESS_RES2", 0), 1);
     EXPECT_NE(card->coinPrice, price) << "the card offers the level after";
     EXPECT_FALSE(UpgradeController::Instance()->Blocked());
+}
+
+struct EffectCase {
+    int level, marker;  // marker 0: a purchase stored the level before any effect was shown
+    bool shown;
+};
+
+// A kitchen object celebrates once, the first time it appears after its item left level 1.
+TEST_F(UpgradeScreen, AKitchenObjectCelebratesItsUpgradeOnce) {
+    OpenMap(1);
+    GameSetting::IDRestaurant = 1;
+    const EffectCase cases[] = {{1, 1, false}, {2, 0, true}, {2, 1, true}, {3, 1, true}, {3, 2, false}, {2, 2, false}};
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " marker " + std::to_string(c.marker));
+        SetLevel(1, c.level);
+        DataItemUpgrade::OnUpgradeEffect(1, c.marker);
+        engine::GameObject* object = engine::GameObject::Create("JuiceMachine");
+        object->SetActive(false);
+        engine::GameObject* fx = engine::GameObject::Create("Fx", object->transform());
+        fx->SetActive(false);
+        auto* effect = object->AddComponent<EffectUpgrade>();
+        effect->idItem = 1;
+        effect->LstUpgradeEffect = {"Fx"};
+        object->SetActive(true);
+        EXPECT_EQ(fx->activeSelf(), c.shown);
+        EXPECT_EQ(DataItemUpgrade::Effect(1), std::max(c.level, std::max(c.marker, 1)));
+        // The next appearance finds the marker at the level.
+        fx->SetActive(false);
+        object->SetActive(false);
+        object->SetActive(true);
+        EXPECT_FALSE(fx->activeSelf());
+        engine::DestroyImmediate(object);
+    }
 }
 
 // The conversion pays all the coins held and gems for the rest; confirming buys the level.
