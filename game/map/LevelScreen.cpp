@@ -28,6 +28,7 @@
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
+#include "map/UIMapHandle.h"
 #include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
@@ -111,6 +112,7 @@ void LevelScreen::Awake() {
     Bind(root, "Main/BtnPlay", self, &LevelScreen::ClickButton);
     Bind(root, "Main/BtnClose", self, &LevelScreen::clickButtonClose);
     Bind(root, "Main/BtnFind", self, &LevelScreen::ClickFindKey);
+    Bind(root, "Main/ExtraJob/BtnTutBonusLevel", self, &LevelScreen::OnclickBtnTutBonusLevel);
     Bind(root, "Main/BtnUpgrade", self, &LevelScreen::OnShowUpgradeRes);
     Bind(root, "Main/Boosters/Boost1", self, &LevelScreen::UsingBosster1);
     Bind(root, "Main/Boosters/Boost3", self, &LevelScreen::UsingBosster3);
@@ -178,6 +180,13 @@ void LevelScreen::SetTerm(const std::string& term, const char* path, const I18nP
 void LevelScreen::SetText(const char* path, const std::string& text) {
     engine::Transform* t = transform()->Find(path);
     if (auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+void LevelScreen::OnclickBtnTutBonusLevel() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    Show(main_, false);
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    if (UIController* ui = UIController::Instance()) ui->InitPopupTutBonusLevel();
 }
 
 void LevelScreen::ShowContent() {

@@ -42,6 +42,8 @@ public:
     // Prepares the screen for the level GameSetting describes (called before it is activated).
     void ResetData();
     void ShowContent();
+    // The bonus-level button: the explainer over the screen, whose content steps aside meanwhile.
+    void OnclickBtnTutBonusLevel();
     void ShowObject();
     void ShowInfo(bool on);
     // The season-pass tag: the points this play brings; a first play's points are kept for its win.

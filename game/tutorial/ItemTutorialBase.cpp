@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Text.h"
+#include "events/SeasonPassManager.h"
 
 REGISTER_COMPONENT(PositionTarget);
 REGISTER_COMPONENT(ConversationTutorial);
@@ -56,9 +57,25 @@ void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::f
 bool PositionTarget::SetPositionTarget(PosTarget posTarget) {
     placed = posTarget;
     engine::Vec3 where{};
+    if (LocalTarget(posTarget, where)) {
+        found = true;
+        if (GroupFocus) GroupFocus->SetLocalPosition(where);
+        return true;
+    }
     found = FindTarget(posTarget, where);
     if (found && GroupFocus) GroupFocus->SetPosition({where.x, where.y, GroupFocus->position().z});
     return found;
+}
+
+bool PositionTarget::LocalTarget(PosTarget posTarget, engine::Vec3& out) {
+    // The season pass lays its rows out differently for its first season.
+    const bool firstPass = SeasonPassManager::IDSeasonPass == 1;
+    switch (posTarget) {
+        case PosTarget::RewardAds: out = {0, 100, 0}; return true;
+        case PosTarget::freeSSP: out = firstPass ? engine::Vec3{-484, -231, 0} : engine::Vec3{-484, 77, 0}; return true;
+        case PosTarget::lockSSP: out = firstPass ? engine::Vec3{50, -13, 0} : engine::Vec3{50, -210, 0}; return true;
+        default: return false;
+    }
 }
 
 // ---------------------------------------------------------------- speech bubble

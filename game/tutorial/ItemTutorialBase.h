@@ -47,6 +47,8 @@ public:
     // Where the place is now (a world position of the canvas), false when it is missing. Also sets
     // the overlay's is_tutorial_cook for a kitchen station.
     static bool FindTarget(PosTarget posTarget, engine::Vec3& out);
+    // A place given as a fixed spot of the screen rather than an object: its local position.
+    static bool LocalTarget(PosTarget posTarget, engine::Vec3& out);
     // The object at the place, null when it is missing.
     static engine::GameObject* TargetObject(PosTarget posTarget);
     // Whether the last placement found its place.

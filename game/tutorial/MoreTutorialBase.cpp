@@ -193,6 +193,7 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
     overlay->SetBlockInput(true, s.tapAnywhere ? std::function<void()>(tap) : nullptr);
     switch (s.pointer) {
         case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, target, nullptr); break;
+        case FeatureStep::Pointer::Circle2: overlay->SetCircle2(scaleCircel, target, nullptr); break;
         case FeatureStep::Pointer::Button: overlay->SetButton(scaleCircel, target, nullptr); break;
         case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scaleCircel, target, nullptr); break;
         case FeatureStep::Pointer::None: break;

@@ -38,7 +38,7 @@ class MoreTutorialBase;
 
 // What a kind's step points at and what its tap does. The bubble comes from the table's row.
 struct FeatureStep {
-    enum class Pointer { None, Circle, Button, TimeWait };
+    enum class Pointer { None, Circle, Circle2, Button, TimeWait };
     float wait = 0.f;                            // after one frame
     std::function<bool()> until;                 // then until this holds (given up after a while)
     std::function<void(MoreTutorialBase&)> before;  // done for the player before the step shows

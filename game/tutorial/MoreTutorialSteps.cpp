@@ -2,6 +2,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "effects/EffectController.h"
@@ -299,6 +300,35 @@ bool LessonPanBurnt() {
     return station && station->_clock && station->_clock->Burn;
 }
 
+
+void ClickSound(MoreTutorialBase&) {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+}
+
+// Recorded as the step shows: the tutorial is not shown again even when it is left unfinished.
+Action RecordNow(std::string key) {
+    return [key = std::move(key)](MoreTutorialBase&) { GameSettingTutorial::SetTutorial(key, 1); };
+}
+
+// The season pass's four steps: an opening bubble, the free row, the locked row, the question
+// button. The second season's variant marks the rows with the second circle and no mask.
+FeatureScript SeasonPass(bool firstSeason) {
+    FeatureScript script;
+    script.doneKeys = {"TUTORIAL_SSP"};
+    script.steps.push_back(Explainer({}, 0.f));
+    for (PosTarget row : {PosTarget::freeSSP, PosTarget::lockSSP}) {
+        FeatureStep s = Explainer({}, 0.f);
+        s.pointer = firstSeason ? Pointer::Circle : Pointer::Circle2;
+        s.target = row;
+        s.mask = firstSeason ? UIFocusTypeGM::TwoCircle : UIFocusTypeGM::none;
+        script.steps.push_back(std::move(s));
+    }
+    FeatureStep question = Spot(Pointer::Circle, PosTarget::QuestionSSP, UIFocusTypeGM::Circle, {}, nullptr, 0.f);
+    question.before = RecordNow("TUTORIAL_SSP");
+    script.steps.push_back(std::move(question));
+    return script;
+}
+
 }  // namespace
 
 FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
@@ -535,10 +565,11 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
                             [](MoreTutorialBase&) { Press(PosTarget::ButtonDecorate); }),
                        keys, GameSetting::LEVEL_UNLOCK_DECORATE);
         }
-        case K::TutorialDailyTask:
-            return One(Spot(Pointer::Circle, PosTarget::btnDaily, UIFocusTypeGM::Circle, {"TUTORIAL_DAILYTASK"},
-                            [](MoreTutorialBase&) { Press(PosTarget::btnDaily); }),
-                       {"TUTORIAL_DAILYTASK"});
+        case K::TutorialDailyTask: {
+            FeatureStep chest = Spot(Pointer::Circle, PosTarget::GiftDaily1, UIFocusTypeGM::Circle, {}, nullptr);
+            chest.before = RecordNow("TUTORIAL_DAILYTASK");
+            return One(std::move(chest), {"TUTORIAL_DAILYTASK"});
+        }
         case K::TutorialNewCoin: return One(Explainer({"TUTORIAL_NEW_COIN"}), {"TUTORIAL_NEW_COIN"});
         case K::TutorialDailyWeeklyGift: return One(Explainer({"TUTORIAL_DAILY_GIFT"}), {"TUTORIAL_DAILY_GIFT"});
         case K::TutorialLevel11:
@@ -547,8 +578,8 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
                                 if (LevelScreen* screen = LevelScreen::instance.get()) screen->ClickButton();
                             }),
                        {"TUTORIAL_LEVEL11"});
-        case K::TutorialSSP:
-        case K::TutorialSSPNoel: return One(Explainer({"TUTORIAL_SSP"}), {"TUTORIAL_SSP"});
+        case K::TutorialSSP: return SeasonPass(true);
+        case K::TutorialSSPNoel: return SeasonPass(false);
         case K::UnlockGift: {
             FeatureStep s = Explainer({"UNLOCKGIFT"}, 0.f);
             s.pointer = Pointer::Circle;
@@ -557,7 +588,22 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             s.action = [](MoreTutorialBase&) { EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3)); };
             return One(std::move(s), {"UNLOCKGIFT"}, 3);
         }
-        case K::TutorialPopupAds: return One(Explainer({"TUTORIAL_POPUP_ADS"}), {"TUTORIAL_POPUP_ADS"});
+        case K::TutorialPopupAds: {
+            // The reward ladder of the watch-ads popup: the next reward, the gems, the last gift.
+            FeatureScript script;
+            script.doneKeys = {"TUTORIAL_POPUP_ADS"};
+            for (PosTarget place : {PosTarget::RewardAds, PosTarget::DiamondAvailable, PosTarget::LastGiftPopupAds}) {
+                FeatureStep s = Explainer({}, 0.f);
+                s.pointer = Pointer::Circle;
+                s.target = place;
+                s.mask = UIFocusTypeGM::TwoCircle;
+                s.action = ClickSound;
+                script.steps.push_back(std::move(s));
+            }
+            script.steps[0].before = RecordNow("TUTORIAL_POPUP_ADS");
+            script.steps[2].waitAfter = 0.5f;
+            return script;
+        }
         case K::TutorialMiniGame:
             return One(Spot(Pointer::Circle, PosTarget::btnMiniGame, UIFocusTypeGM::Circle, {"TUTORIAL_MINIGAME"},
                             [](MoreTutorialBase&) { Press(PosTarget::btnMiniGame); }, 1.f),

@@ -460,6 +460,8 @@ AutoPlayer::Result AutoPlayer::Play(double timeoutSeconds) {
     failedShown_ = false;
     int lostFrames = 0;
     while (!LevelWon() && !failedShown_ && engine::Time::timeAsDouble - startTime_ < timeoutSeconds) {
+        // A tutorial over a rescue offer holds the offer's buttons until the bot has gone through it.
+        if (AutoPlayerTutorial::OverRescueOffer() && AutoPlayerTutorial::Step(driver_)) continue;
         if (AnswerLossPopup()) continue;
         // A loss without its level-failed popup (a scene without the template) ends after a second.
         if (LevelLost() && LossOver() && ++lostFrames > 60) break;

@@ -4,6 +4,7 @@
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
+#include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TargetTutorial.h"
 #include "tutorial/TutorialReplayPopup.h"
 #include "tutorial/TutorialManage.h"
@@ -19,6 +20,19 @@ engine::GameObject* ReplayClose() {
 }
 
 }  // namespace
+
+bool AutoPlayerTutorial::OverRescueOffer() {
+    for (MoreTutorialBase* tutorial : engine::FindObjectsOfType<MoreTutorialBase>()) {
+        if (!tutorial->running()) continue;
+        switch (tutorial->type) {
+            case TypeMoreTutorial::TutorialNeedMoreTime:
+            case TypeMoreTutorial::TutorialNeedMoreCus:
+            case TypeMoreTutorial::TutorialNSC: return true;
+            default: break;
+        }
+    }
+    return false;
+}
 
 bool AutoPlayerTutorial::Showing() {
     if (ReplayClose()) return true;

@@ -12,4 +12,7 @@ struct AutoPlayerTutorial {
     static bool Step(engine::HeadlessDriver& driver);
     // Whether a tutorial step holds the screen now.
     static bool Showing();
+    // Whether a tutorial stands over a rescue offer: even a bot that leaves the kitchen idle goes
+    // through it, or the offer it answers never opens.
+    static bool OverRescueOffer();
 };

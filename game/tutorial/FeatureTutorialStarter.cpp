@@ -1,0 +1,48 @@
+#include "tutorial/FeatureTutorialStarter.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/GameSetting.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Log.h"
+#include "map/UIMapHandle.h"
+#include "tutorial/MoreTutorialBase.h"
+
+REGISTER_COMPONENT(FeatureTutorialStarter);
+
+int FeatureTutorialStarter::DailyTasksDone() {
+    int done = 0;
+    for (const DailyTaskObj& task : GameSetting::LstDailyObj)
+        if (task.perDone < 0.f || (task.Goal > 0 && task.scoreCurrent >= task.Goal)) ++done;
+    return done;
+}
+
+TypeMoreTutorial FeatureTutorialStarter::KindFor(const std::string& screen) {
+    if (screen == "WatchAds") return TypeMoreTutorial::TutorialPopupAds;
+    if (screen == "DailyTask") return DailyTasksDone() >= 2 ? TypeMoreTutorial::TutorialDailyTask : TypeMoreTutorial::NONE;
+    if (screen == "SeasonPass") return GameSetting::idSSP == 1 ? TypeMoreTutorial::TutorialSSP : TypeMoreTutorial::TutorialSSPNoel;
+    return TypeMoreTutorial::NONE;
+}
+
+void FeatureTutorialStarter::OnEnable() {
+    const TypeMoreTutorial kind = KindFor(screen);
+    if (kind == TypeMoreTutorial::NONE || !MoreTutorialBase::CanStart(kind)) return;
+    UIMapHandle* map = UIMapHandle::Instance();
+    engine::GameObject* host = map ? map->ObjectTut.get() : nullptr;
+    if (!host) {
+        engine::Log::Info("FeatureTutorialStarter: " + screen + " opened without the map's tutorial holder; no tutorial");
+        return;
+    }
+    host->AddComponent<MoreTutorialBase>()->InitStep(kind);
+}
+
+bool FeatureTutorialStarter::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"screen"}, error) || !engine::ReadProp(props, "screen", screen, error)) return false;
+    if (screen != "WatchAds" && screen != "DailyTask" && screen != "SeasonPass") {
+        error = "unknown screen \"" + screen + "\"";
+        return false;
+    }
+    return true;
+}

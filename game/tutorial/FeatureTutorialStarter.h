@@ -1,0 +1,21 @@
+#pragma once
+// Sits on a feature screen's template and starts that screen's feature tutorial each time the
+// screen opens, when its moment has come: the watch-ads ladder, the daily-task chest once two
+// tasks are done, the season pass by its season.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "tutorial/TypeMoreTutorial.h"
+
+class FeatureTutorialStarter : public engine::Behaviour {
+public:
+    std::string screen;  // "WatchAds", "DailyTask" or "SeasonPass"
+
+    // The kind the screen teaches now; NONE when its moment has not come.
+    static TypeMoreTutorial KindFor(const std::string& screen);
+    // Daily tasks whose goal the player has reached today.
+    static int DailyTasksDone();
+
+    void OnEnable() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+};
