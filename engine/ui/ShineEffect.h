@@ -2,8 +2,7 @@
 // A band of light across an interface image on the same object, drawn over it and clipped to it:
 // `location` 0..1 moves the band across the image along `rotation` (degrees; 0 sweeps left to
 // right with an upright band), `width` is the band's share of that sweep, `softness` 0..1 the
-// share of each half that fades out, `brightness` its strength and `highlight` the extra strength
-// of its core.
+// share of each half that fades out; `brightness` scales its light and `highlight` lifts its peak.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
