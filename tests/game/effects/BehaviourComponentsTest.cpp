@@ -12,6 +12,7 @@
 #include "effects/SetPosItemMainFood.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/SpriteRenderer.h"
@@ -298,3 +299,66 @@ TEST_F(AchievementsButton, OpensTheNoInternetNoticeOnlyWhenOffline) {
     Frame();
     EXPECT_NE(UINoInternetHandle::Instance(), nullptr);
 }
+
+// A stretched sprite below a turned parent still points at its target in the world.
+TEST_F(BehaviourComponents, AStretchedSpriteBelowATurnedParentPointsInTheWorld) {
+    engine::ArtCatalog::Merge(nlohmann::json::parse(R"({ "sprites": { "Test/beam": { "size": [100, 20] } } })"), "test");
+    engine::GameObject* arm = Object("Arm");
+    arm->transform()->SetLocalEulerAngles({0, 0, 30});
+    engine::GameObject* beam = Object("Beam", arm);
+    beam->AddComponent<engine::SpriteRenderer>()->sprite = "Test/beam";
+    engine::GameObject* target = Object("Target");
+    target->transform()->SetPosition({0, 2, 0});
+    beam->AddComponent<RotateToTarget>()->m_Target = engine::Handle<engine::GameObject>(target);
+    RunFor(0.1);
+    EXPECT_NEAR(beam->transform()->rotationZ(), 90.f, 0.01f);
+    EXPECT_NEAR(beam->transform()->localEulerAngles().z, 60.f, 0.01f);
+}
+
+namespace {
+
+struct TemplateCase {
+    const char* type;
+    const char* props;
+    bool valid;
+};
+class ComponentTemplates : public BehaviourComponents, public ::testing::WithParamInterface<TemplateCase> {};
+
+}  // namespace
+
+// Templates name each animation component with its values; a bad value fails the template.
+TEST_P(ComponentTemplates, BuildFromTheirValuesOrRefuseABadOne) {
+    const TemplateCase& c = GetParam();
+    std::string error;
+    auto component = engine::ComponentRegistry::Create(c.type, nlohmann::json::parse(c.props), error);
+    EXPECT_EQ(component != nullptr, c.valid) << c.type << ": " << error;
+    if (!c.valid) {
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ComponentTemplates,
+    ::testing::Values(
+        TemplateCase{"SimpleAnim", R"({"list_anim": ["Zoom", "Shake", "HideZoom"], "is_loop": true, "round_before_rest": 2})", true},
+        TemplateCase{"SimpleAnim", R"({"list_anim": ["Spin"]})", false},
+        TemplateCase{"UIAchievement", "{}", true}, TemplateCase{"CircleEffect", "{}", true},
+        TemplateCase{"StarterPackControler", "{}", true}, TemplateCase{"FishControler", R"({"imgFish3": "F3"})", true},
+        TemplateCase{"AnimFly", R"({"timeFly": 12})", true}, TemplateCase{"thiennga", "{}", true},
+        TemplateCase{"ButterflyEffect", R"({"ID": 2})", true}, TemplateCase{"ButterflyEffect", R"({"ID": "two"})", false},
+        TemplateCase{"MCMap", "{}", true}, TemplateCase{"AnimationsMapButon", "{}", true},
+        TemplateCase{"AnimationButtonScale", R"({"Gift": true})", true}, TemplateCase{"snow", "{}", true},
+        TemplateCase{"CountingLabel", R"({"lbCount": "Value", "stepTime": 0.05})", true},
+        TemplateCase{"RollingTextFade", R"({"FadeSpeed": 20, "range": 4})", true},
+        TemplateCase{"TextEffect", R"({"icon": "Icon", "btnOK": "BtnOK"})", true},
+        TemplateCase{"DisableObject", R"({"Time": 2})", true}, TemplateCase{"StopEffect", "{}", true},
+        TemplateCase{"TimerLife", R"({"time": 3})", true}, TemplateCase{"TimerLife", R"({"Time": 3})", false},
+        TemplateCase{"AnimationTrigger", R"({"SpineAni": "Art"})", true},
+        TemplateCase{"ArrowAnimTrigger", R"({"Complete": "end"})", true},
+        TemplateCase{"ArrowAnim", R"({"AnimArrow": "Arrow"})", true},
+        TemplateCase{"StartAnimator", R"({"m_Animator": "Door"})", true}, TemplateCase{"DisableHand", "{}", true},
+        TemplateCase{"GGAchievement", "{}", true},
+        TemplateCase{"AutoSnap", R"({"snapValueX": 0.5, "snapValueY": 0})", true},
+        TemplateCase{"RotateToTarget", R"({"m_Target": "../Target"})", true},
+        TemplateCase{"SetPosItemMainFood", R"({"objFood": ["L1", "L4", "L7"]})", true},
+        TemplateCase{"SetPosItemMainFood", R"({"layouts": {}})", false}));
