@@ -10,16 +10,16 @@
 #include "data/store/DataManager.h"
 #include "data/stores/DataAchievement.h"
 #include "data/stores/DataCurrency.h"
+#include "effects/PathFlights.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "engine/anim/Skeleton.h"
-#include "engine/scene/Prefabs.h"
-#include "engine/ui/Canvas.h"
-#include "effects/PathFlights.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/UIBoostInfo.h"
@@ -289,7 +289,18 @@ void TopBar::AddCoin(int coins, int achievement) {
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().AddScoreAchiment(achievement, 1);
     if (txtCoinCombo) {
         txtCoinCombo->SetText("+" + std::to_string(coins));
-        txtCoinCombo->gameObject()->SetActive(true);
+        engine::GameObject* label = txtCoinCombo->gameObject();
+        engine::Transform* t = label->transform();
+        label->SetActive(true);
+        // It springs up from 70 %, holds, and shrinks back before it hides.
+        engine::Tweens::Kill(t);
+        t->SetLocalScale({0.7f, 0.7f, 1.f});
+        engine::Tweens::NewSequence()
+            .Append(engine::Tweens::Scale(t, 1.f, 0.1f).SetEase(engine::Ease::OutBack))
+            .AppendInterval(0.5f)
+            .Append(engine::Tweens::Scale(t, 0.7f, 0.1f))
+            .SetTarget(t);
+        CancelInvoke("HideComboCoins");
         Invoke("HideComboCoins", [this] { if (txtCoinCombo) txtCoinCombo->gameObject()->SetActive(false); }, 0.7f);
     }
     if (GameSetting::Type_Level == 1) updateProgress(coins);
@@ -309,6 +320,15 @@ void TopBar::SetMarks(int shownUpTo) {
 }
 
 void TopBar::AnimationTarget(const std::any& ob) {
+    // The goal icon nods as each landing counts.
+    if (engine::GameObject* icon = iconCoins.get()) {
+        engine::Transform* t = icon->transform();
+        engine::Tweens::Kill(t);
+        engine::Tweens::NewSequence()
+            .Append(engine::Tweens::Scale(t, 1.2f, 0.1f))
+            .Append(engine::Tweens::Scale(t, 1.f, 0.1f))
+            .SetTarget(t);
+    }
     if (const int* units = std::any_cast<int>(&ob)) updateProgress(*units);
 }
 
@@ -325,7 +345,17 @@ void TopBar::ShowLiveScore() {
 }
 
 void TopBar::PopIcon(engine::GameObject* icon) {
-    if (icon) icon->SetActive(true);
+    if (!icon) return;
+    icon->SetActive(true);
+    // A landed goal icon bounces into its place: 1.5 times, 0.95 times, then its own size.
+    engine::Transform* t = icon->transform();
+    engine::Tweens::Kill(t, true);
+    const engine::Vec3 own = t->localScale();
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::Scale(t, own * 1.5f, 0.1f))
+        .Append(engine::Tweens::Scale(t, own * 0.95f, 0.1f))
+        .Append(engine::Tweens::Scale(t, own, 0.1f))
+        .SetTarget(t);
 }
 void TopBar::ScaleIconTyleAfterGoal() {
     PopIcon(iconCoins.get());
