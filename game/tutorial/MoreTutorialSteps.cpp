@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
+#include "level/flow/TopBar.h"
 #include "level/flow/UIChanceHandle.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/kitchen/ClockBase.h"
@@ -368,7 +369,12 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             s.pointer = Pointer::Button;
             s.target = PosTarget::comboMax;
             s.mask = UIFocusTypeGM::Button;
-            return One(std::move(s), {"TUTORIAL_MAX_COMBO"});
+            FeatureScript script = One(std::move(s), {"TUTORIAL_MAX_COMBO"});
+            // The top bar froze the full chain's effect for the lesson; it plays on however the lesson ends.
+            script.onEnd = [] {
+                if (TopBar* bar = TopBar::instance(); bar && bar->animMaxCombo) bar->animMaxCombo->timeScale = 1.f;
+            };
+            return script;
         }
         case K::TutorialCondition: {
             FeatureStep s = Explainer({ConditionKey()}, 0.f);

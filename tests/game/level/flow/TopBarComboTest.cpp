@@ -10,6 +10,7 @@
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "support/LevelFixture.h"
+#include "tutorial/MoreTutorialBase.h"
 
 namespace {
 
@@ -179,6 +180,23 @@ TEST_F(TopBarCombo, RecordedLessonReleasesAFrozenEffect) {
     GameSettingTutorial::SetTutorial("TUTORIAL_MAX_COMBO", 1);
     RunFor(0.1);
     EXPECT_TRUE(EffectsUnder(cus).empty());
+}
+
+// A lesson left early (its scene gone, the lesson removed) lets the frozen effect play on.
+TEST_F(TopBarCombo, LessonLeftEarlyLetsTheEffectPlayOn) {
+    ui->ObjectTut = engine::Handle<engine::GameObject>(Object("ObjectTut", gameplay, true));
+    engine::GameObject* cus = Seated(1)->gameObject();
+    for (int i = 0; i < 8; ++i) bar->UpdateClockCombo(cus, {300, 200, 0});
+    RunFor(0.6);
+    ASSERT_TRUE(bar->animMaxCombo);
+    ASSERT_FLOAT_EQ(bar->animMaxCombo->timeScale, 0.f);
+    auto* lesson = ui->ObjectTut->GetComponent<MoreTutorialBase>();
+    ASSERT_NE(lesson, nullptr);
+    engine::Destroy(lesson);
+    RunFor(0.1);
+    ASSERT_TRUE(bar->animMaxCombo);
+    EXPECT_FLOAT_EQ(bar->animMaxCombo->timeScale, 1.f);
+    EXPECT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_MAX_COMBO")) << "left early, not done";
 }
 
 // Where no lesson can start (no tutorial host), nothing holds the effect and it goes as usual.
