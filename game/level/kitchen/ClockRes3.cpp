@@ -69,7 +69,8 @@ void ClockRes3::Cooking() {
         const int p = G::Pan_Cream_Up.get();
         KitchenArt::Play(ObjProduct, CreamIdle(p), false);
         for (int i = 0; i < p && i < 3; ++i) {
-            if (PortionShown(i)) continue;
+            // A cup still holding cream, topped or not, waits for its customer.
+            if (PortionShown(i) || StorageHolds(i + 6, false)) continue;
             FillPortion(i, "", false);
             FillStorage(i + 6, 10, true);
         }

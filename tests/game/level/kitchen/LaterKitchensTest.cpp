@@ -109,4 +109,23 @@ TEST_F(LaterKitchen, Restaurant3CreamFillsItsPlateAndTakesItsToppingOnce) {
     EXPECT_EQ(Slot(6)->IDFood, 11) << "the other topping finds no plain cream";
 }
 
+// Restaurant 3: a second cream batch fills only empty cream plates; a topped cream waiting for its
+// customer keeps its topping.
+TEST_F(LaterKitchen, Restaurant3NextCreamBatchLeavesAToppedCreamAlone) {
+    ASSERT_TRUE(StartLevel(1, 48, 1));
+    ItemClickBase* machine = Station(13);
+    ASSERT_TRUE(driver->RunUntil([&] { return machine->gameObject()->activeInHierarchy(); }, 5));
+    Tap(machine);
+    ASSERT_TRUE(driver->RunUntil([&] { return Slot(6)->isFull; }, 30));
+    ASSERT_TRUE(driver->RunUntil([&] { return !machine->_clock->gameObject()->activeSelf(); }, 5));
+    Tap(Station(14));
+    ASSERT_EQ(Slot(6)->IDFood, 11);
+
+    Tap(machine);
+    ASSERT_TRUE(machine->_clock->gameObject()->activeSelf()) << "a new batch starts";
+    ASSERT_TRUE(driver->RunUntil([&] { return !machine->_clock->gameObject()->activeSelf(); }, 30));
+    EXPECT_TRUE(Slot(6)->isFull);
+    EXPECT_EQ(Slot(6)->IDFood, 11) << "the batch did not pour plain cream over the topped one";
+}
+
 }  // namespace
