@@ -40,7 +40,7 @@ constexpr std::pair<const char*, FillMethod> FillNames[] = {{"horizontal", FillM
 }  // namespace
 
 void Image::SetSprite(std::string_view atlas, std::string_view name) {
-    sprite = atlas.empty() ? std::string(name) : std::string(atlas) + "/" + std::string(name);
+    SetSprite(atlas.empty() ? std::string(name) : std::string(atlas) + "/" + std::string(name));
 }
 
 void Image::SetNativeSize() {

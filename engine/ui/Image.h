@@ -23,7 +23,11 @@ public:
     // the image's own, so clearing the picture brings the placeholder back.
     PicturePtr picture;
 
-    void SetSprite(std::string name) { sprite = std::move(name); }
+    // A sprite chosen afterwards replaces the picture: it would otherwise stay on top of it.
+    void SetSprite(std::string name) {
+        sprite = std::move(name);
+        picture.reset();
+    }
     void SetSprite(std::string_view atlas, std::string_view name);
     void SetNativeSize();  // the rect takes the catalogue size of the sprite
 

@@ -55,8 +55,9 @@ public:
     static std::string GetHtmlFroumUri(const std::string& url);
 
     // Profile pictures: from memory, else from the cache folder "user_datas", else downloaded with
-    // `pictureFetcher` (by default the web client, web addresses only). A picture shows as the sprite "user_datas/<digest>"; `onLoaded` hears of
-    // downloaded pictures only.
+    // `pictureFetcher` (by default the web client, web addresses only). A picture shows as the sprite "user_datas/<digest>"
+    // carrying the decoded picture; one that does not decode within the remote-picture limits leaves the image as it was and is
+    // not cached. `onLoaded` hears of downloaded pictures only.
     using PictureReply = std::function<void(bool ok, const std::string& bytes)>;
     static inline std::function<void(const std::string& url, PictureReply reply)> pictureFetcher;
     static void LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, std::function<void(const std::string&)> onLoaded,

@@ -1,12 +1,16 @@
-// Profile pictures, cached in memory and in the data folder, one file per address digest.
+// Profile pictures, decoded and cached in memory and in the data folder, one file per address digest.
 #include <nlohmann/json.hpp>
 
 #include "boot/GameController.h"
-#include "core/util/Md5Utils.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "core/util/Md5Utils.h"
+#include "effects/RemoteImage.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/Http.h"
@@ -14,6 +18,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -32,16 +37,52 @@ bool LooksLikePicture(const std::string& bytes) {
     return jpeg || png;
 }
 
-std::string RegisterPicture(const std::string& key) {
+// Decoded pictures by address digest, dropped with the engine.
+std::map<std::string, engine::PicturePtr>& Decoded() {
+    static std::map<std::string, engine::PicturePtr> pictures;
+    static const bool hooked = [] {
+        engine::Engine::AddResetListener([] { Decoded().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return pictures;
+}
+
+// Null, with one warning naming `source`, for anything that is not a PNG or JPEG within the
+// remote-picture limits.
+engine::PicturePtr DecodePicture(const std::string& bytes, const std::string& source) {
+    std::string error = "it is not a PNG or JPEG";
+    engine::PicturePtr picture = LooksLikePicture(bytes) ? engine::Pictures::Decode(bytes, RemoteImage::MaxPicture, error) : nullptr;
+    if (!picture) engine::Log::Warning("GameController: the profile picture " + source + " is not a picture (" + error + "); not used");
+    return picture;
+}
+
+// The cached file, or null when there is none or it no longer decodes (a fresh download replaces it).
+engine::PicturePtr ReadCached(const std::string& path) {
+    if (!engine::Files::Exists(path)) return nullptr;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::string bytes;
+    if (ec || size > RemoteImage::MaxDownloadBytes || !engine::Files::ReadText(path, bytes)) {
+        engine::Log::Warning("GameController: the cached profile picture " + path + " is too large or unreadable; not used");
+        return nullptr;
+    }
+    return DecodePicture(bytes, "cached at " + path);
+}
+
+std::string RegisterPicture(const std::string& key, const engine::PicturePtr& picture) {
     const std::string sprite = std::string(CacheFolder) + "/" + key;
     if (!engine::ArtCatalog::FindSprite(sprite))
         engine::ArtCatalog::Merge(engine::Json{{"sprites", {{sprite, {{"size", {128, 128}}}}}}}, "profile picture");
     GameController::dictUserProfileAvatars[key] = sprite;
+    Decoded()[key] = picture;
     return sprite;
 }
 
-void Show(engine::Image* image, const std::string& sprite) {
-    if (image) image->SetSprite(sprite);
+void Show(engine::Image* image, const std::string& sprite, const engine::PicturePtr& picture) {
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->picture = picture;
 }
 
 // The picture downloads under way; each is kept until it has answered.
@@ -57,15 +98,18 @@ std::vector<std::unique_ptr<engine::HttpRequest>>& Downloads() {
 
 // The address comes from the game server: only a web address is fetched, never a file on this machine.
 void FetchPicture(const std::string& url, const GameController::PictureReply& reply) {
-    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    if (!web) {
+    if (!RemoteImage::IsWebAddress(url)) {
         engine::Log::Warning("GameController: the profile picture address is not a web address; not fetched");
         reply(false, {});
         return;
     }
     auto& running = Downloads();
     std::erase_if(running, [](const auto& r) { return r->isDone; });
-    running.push_back(engine::Http::Get(url, 30.f, [reply](engine::HttpRequest& r) { reply(r.Succeeded(), r.text); }));
+    engine::HttpOptions options;
+    options.url = url;
+    options.timeoutSeconds = RemoteImage::DownloadTimeOut;
+    options.maxBytes = RemoteImage::MaxDownloadBytes;
+    running.push_back(engine::Http::Send(options, [reply](engine::HttpRequest& r) { reply(r.Succeeded(), r.text); }));
 }
 
 }  // namespace
@@ -76,27 +120,33 @@ void GameController::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl,
     if (avatarUrl.empty()) return;
     const std::string key = Md5Utils::CreateMD5Hash(avatarUrl);
     if (auto found = dictUserProfileAvatars.find(key); found != dictUserProfileAvatars.end()) {
-        Show(AvarFBPreview, found->second);
-        return;
+        const auto decoded = Decoded().find(key);
+        if (decoded != Decoded().end() && decoded->second) {
+            Show(AvarFBPreview, found->second, decoded->second);
+            return;
+        }
     }
     const std::string path = CachePath(key);
-    if (engine::Files::Exists(path)) {
-        Show(AvarFBPreview, RegisterPicture(key));
+    if (engine::PicturePtr cached = ReadCached(path)) {
+        Show(AvarFBPreview, RegisterPicture(key, cached), cached);
         return;
     }
     engine::Handle<engine::Image> preview(AvarFBPreview);
     const auto fetch = pictureFetcher ? pictureFetcher : FetchPicture;
     fetch(avatarUrl, [key, path, preview, onLoaded](bool ok, const std::string& bytes) {
         if (!ok || bytes.empty()) return;  // a failed download caches nothing
-        if (!LooksLikePicture(bytes)) {
-            engine::Log::Warning("GameController: the profile picture download is not a picture; nothing is cached");
+        if (bytes.size() > RemoteImage::MaxDownloadBytes) {
+            engine::Log::Warning("GameController: the profile picture download is too large; not used");
             return;
         }
+        // Only what decodes is cached, so a later start never reads a broken file as the picture.
+        const engine::PicturePtr picture = DecodePicture(bytes, "download");
+        if (!picture) return;
         engine::Files::CreateDirectories(engine::Files::Join(engine::Application::persistentDataPath(), CacheFolder));
         if (!engine::Files::WriteTextAtomic(path, bytes))
             engine::Log::Warning("GameController: the profile picture could not be cached at " + path);
-        const std::string sprite = RegisterPicture(key);
-        Show(preview.get(), sprite);
+        const std::string sprite = RegisterPicture(key, picture);
+        Show(preview.get(), sprite, picture);
         if (onLoaded) onLoaded(sprite);
     });
 }

@@ -22,6 +22,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
@@ -140,6 +141,7 @@ protected:
         EngineTest::SetUp();
         image = Make<engine::Image>("Avatar", nullptr);
         GameController::dictUserProfileAvatars.clear();
+        body = Png(24, 16);
         GameController::pictureFetcher = [this](const std::string& url, GameController::PictureReply reply) {
             ++downloads;
             lastUrl = url;
@@ -153,12 +155,25 @@ protected:
     std::string CacheFile(const std::string& url) const {
         return dataDir + "/user_datas/" + Md5Utils::CreateMD5Hash(url) + ".jpg";
     }
+    std::string Png(int w, int h) {
+        const engine::PicturePtr plain = engine::Pictures::FromRgba(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 200));
+        std::string error, bytes;
+        EXPECT_TRUE(engine::Pictures::SavePng(*plain, dataDir + "/made.png", error)) << error;
+        EXPECT_TRUE(engine::Files::ReadText(dataDir + "/made.png", bytes));
+        return bytes;
+    }
+    // The decoded picture on the image is the one served.
+    void ExpectShown() const {
+        ASSERT_NE(image->picture, nullptr);
+        EXPECT_EQ(image->picture->width, 24);
+        EXPECT_EQ(image->picture->height, 16);
+    }
 
     engine::Image* image = nullptr;
     int downloads = 0;
     std::string lastUrl;
     bool ok = true;
-    std::string body = std::string("\xFF\xD8\xFF\xE0 picture bytes", 18);
+    std::string body;
 };
 
 TEST_F(Avatars, ADownloadedPictureIsShownCachedOnDiskAndServedFromMemoryAfterwards) {
@@ -169,15 +184,18 @@ TEST_F(Avatars, ADownloadedPictureIsShownCachedOnDiskAndServedFromMemoryAfterwar
     EXPECT_EQ(loaded, 1);
     const std::string sprite = "user_datas/" + Md5Utils::CreateMD5Hash(url);
     EXPECT_EQ(image->sprite, sprite);
+    ExpectShown();
     std::string cached;
     ASSERT_TRUE(engine::Files::ReadText(CacheFile(url), cached));
     EXPECT_EQ(cached, body);
 
     image->SetSprite("");
+    EXPECT_EQ(image->picture, nullptr);  // another sprite replaces the picture
     GameController::LoadFaceBookOrGoogleAvatar(url, [&](const std::string&) { ++loaded; }, image);
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(loaded, 1);  // only a download tells
     EXPECT_EQ(image->sprite, sprite);
+    ExpectShown();
 }
 
 TEST_F(Avatars, APictureCachedOnDiskInAnEarlierRunIsNotDownloadedAgain) {
@@ -187,6 +205,42 @@ TEST_F(Avatars, APictureCachedOnDiskInAnEarlierRunIsNotDownloadedAgain) {
     GameController::LoadFaceBookOrGoogleAvatar(url, nullptr, image);
     EXPECT_EQ(downloads, 0);
     EXPECT_EQ(image->sprite, "user_datas/" + Md5Utils::CreateMD5Hash(url));
+    ExpectShown();
+
+    // A cached file that no longer decodes is not shown; a fresh download replaces it.
+    const std::string other = "https://pictures.example/cut.jpg";
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(CacheFile(other), body.substr(0, 40)));
+    GameController::LoadFaceBookOrGoogleAvatar(other, nullptr, image);
+    EXPECT_EQ(downloads, 1);
+    ExpectShown();
+    std::string cached;
+    ASSERT_TRUE(engine::Files::ReadText(CacheFile(other), cached));
+    EXPECT_EQ(cached, body);
+}
+
+// Bytes that start like a picture but do not decode within the limits leave the image as it was.
+TEST_F(Avatars, ADownloadThatDoesNotDecodeKeepsThePlaceholderAndCachesNothing) {
+    std::string huge = Png(8, 8);
+    for (int at : {16, 20}) huge.replace(at, 4, std::string("\x00\x00\x13\x88", 4));  // 5000 x 5000
+    const struct { const char* name; std::string bytes; } cases[] = {
+        {"jpeg header only", std::string("\xFF\xD8\xFF\xE0 picture bytes", 18)},
+        {"cut-off png", Png(24, 16).substr(0, 60)},
+        {"beyond the size limit", huge},
+    };
+    const engine::PicturePtr before = engine::Pictures::FromRgba(1, 1, {1, 2, 3, 4});
+    for (const auto& c : cases) {
+        const std::string url = std::string("https://pictures.example/") + c.name;
+        image->SetSprite("Setting/avatar_1");
+        image->picture = before;
+        body = c.bytes;
+        int loaded = 0;
+        GameController::LoadFaceBookOrGoogleAvatar(url, [&](const std::string&) { ++loaded; }, image);
+        EXPECT_EQ(image->sprite, "Setting/avatar_1") << c.name;
+        EXPECT_EQ(image->picture, before) << c.name;
+        EXPECT_EQ(loaded, 0) << c.name;
+        EXPECT_FALSE(engine::Files::Exists(CacheFile(url))) << c.name;
+    }
+    EXPECT_TRUE(Logged("is not a picture", engine::LogLevel::Warning));
 }
 
 TEST_F(Avatars, AFailedOrNonPictureDownloadLeavesThePictureAndCachesNothing) {
@@ -215,6 +269,7 @@ TEST_F(Avatars, WithoutAFetcherTheWebClientDownloadsButNeverReadsALocalFile) {
     const std::string sprite = "user_datas/" + Md5Utils::CreateMD5Hash(url);
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return image->sprite == sprite; }));
     EXPECT_TRUE(engine::Files::Exists(CacheFile(url)));
+    ExpectShown();
 
     // A server that names a file on this machine gets nothing read from it.
     const std::string local = dataDir + "/secret.jpg";
