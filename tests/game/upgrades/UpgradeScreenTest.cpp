@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <typeinfo>
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
+#include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/Common.h"
@@ -372,6 +374,29 @@ TEST_F(UpgradeScreen, EachRestaurantsBoardCarriesItsOwnCards) {
                 EXPECT_EQ(card->transform()->parent()->gameObject(), cook ? board->GroupCook.get() : board->GroupCarrot.get())
                     << "item " << item;
             }
+        }
+        ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+        RunFor(1);
+    }
+}
+
+// Every item of every restaurant shows its own name on the info panel: a name of its restaurant's
+// term, never the numbered stand-in name, and no two items of a kitchen share one.
+TEST_F(UpgradeScreen, EachItemShowsItsOwnName) {
+    data->GetDataWorld(1).SetUnlockState(30);
+    for (int restaurant = 1; restaurant <= 11; ++restaurant) {
+        SCOPED_TRACE("restaurant " + std::to_string(restaurant));
+        Open(restaurant);
+        std::set<std::string> names;
+        for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
+            TapCell(item);
+            const std::string term = "Upgrade/Res" + std::to_string(restaurant) + "Item" + std::to_string(item);
+            const std::string name = Child(InfoUpgrade::Instance(), "Main/TxtName")->GetComponent<engine::Text>()->text;
+            EXPECT_EQ(name, I18nExtension::GetTextI18n(term)) << "item " << item;
+            EXPECT_NE(name, term) << "item " << item << " has no translation";
+            EXPECT_TRUE(names.insert(name).second) << "item " << item << " repeats " << name;
+            ASSERT_TRUE(driver->Tap(Child(InfoUpgrade::Instance(), "Main/BtnClose")));
+            Frame();
         }
         ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
         RunFor(1);
