@@ -26,6 +26,7 @@
 #include "shop/MaxController.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
+#include "upgrades/ItemNameTerms.h"
 #include "upgrades/UpgradeController.h"
 #include "upgrades/UpgradeFlags.h"
 
@@ -33,10 +34,6 @@ REGISTER_COMPONENT(InfoUpgrade);
 
 namespace {
 
-// Item names, by restaurant; the later restaurants name their items by number.
-constexpr const char* ItemNameTerms[] = {"Upgrade/Res1Item1", "Upgrade/Res1Item2", "Upgrade/Res1Item3",
-                                         "Upgrade/Res1Item4", "Upgrade/Res1Item5", "Upgrade/Res1Item6",
-                                         "Upgrade/Res1Item7", "Upgrade/Res1Item8", "Upgrade/Res1Item9"};
 constexpr const char* KindTerms[] = {"Up3", "Up10", "Up11"};
 constexpr const char* KindIcons[] = {"Upgrade/Ui_upgrade_coin", "Upgrade/Ui_upgrade_icon_clock", "Upgrade/Ui_upgrade_quantity"};
 constexpr const char* FullIcons[] = {"", "Upgrade/Ui_upgrade_icon_clockmax", "Upgrade/Ui_upgrade_quantitmax"};
@@ -146,8 +143,9 @@ void InfoUpgrade::SetItemName(int id) {
     if (!txtName) return;
     txtName->gameObject()->SetActive(true);
     const int idRes = GameSetting::IDRestaurant;
-    if (idRes == 1 && id >= 1 && id <= static_cast<int>(std::size(ItemNameTerms))) {
-        I18nExtension::SetTextI18n(txtName.get(), ItemNameTerms[id - 1]);
+    const bool named = idRes >= 1 && idRes <= ItemNameRestaurants && id >= 1 && id <= ItemNameItems;
+    if (named && ItemNameTerms[idRes - 1][id - 1]) {
+        I18nExtension::SetTextI18n(txtName.get(), ItemNameTerms[idRes - 1][id - 1]);
         return;
     }
     I18nExtension::SetTextI18n(txtName.get(), "Upgrade/Item", {{"ID", std::to_string(id)}});

@@ -117,6 +117,7 @@ void GameSettingBundles::ClearCacheMap2() {
 void GameSettingBundles::LoadBundleDecorate(int id) {
     if (id == 1) {
         const std::string path = GetPath("decorate1");
+        engine::Log::Info("path decorate1 :" + path);
         LoadDecorate(GameSetting::myBundleResort1, GameSetting::lstSpriteAtlasDecorateBundle1, path);
     } else if (id == 2) {
         const std::string path = Downloaded("decorate2");

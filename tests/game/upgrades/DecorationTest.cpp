@@ -20,6 +20,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Ads.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -327,6 +328,65 @@ TEST_F(Decoration, ThePickerOpensAsABookBeforeItsButtonsShow) {
     EXPECT_FLOAT_EQ(choose->alpha, 1.f);
     EXPECT_NEAR(picker->btnChoose->transform()->localScale().x, 1.f, 1e-4);
 }
+
+struct LookAdsCase {
+    const char* name;
+    int watchedBefore;  // -1: as many as the device allows
+    bool online;
+    engine::AdOutcome outcome;
+    bool offered, owned;
+};
+class LookAds : public Decoration, public ::testing::WithParamInterface<LookAdsCase> {};
+
+// A built item's unbought look is offered for an advertisement while the device is under the limit;
+// only an advertisement watched to its end gives the look, without gems, and counts it.
+TEST_P(LookAds, AnAdvertisementGivesTheLookOnlyWhenWatched) {
+    const LookAdsCase& c = GetParam();
+    const TableFreeBoostAds& row = ConnectDB::_tableFreeBoostAds->at(14);
+    ASSERT_GT(row.Quantity, 0);
+    const int before = c.watchedBefore < 0 ? row.Quantity : c.watchedBefore;
+    engine::Prefs::SetInt("ADS_SELECTOPTION_DECO", before);
+    engine::Ads::SetOutcome(c.outcome);
+    Currency().SetTotalCard(3);
+    Currency().SetGems(0);
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    internet.Place(*driver);
+    internet.Set(c.online);
+    RunFor(3);  // the scene settles and lists its missions; the player puts the list away
+    if (engine::GameObject::Find("Canvas/Popups/MissionNew")) {
+        ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/BtnClose"));
+        RunFor(1);
+    }
+    Confirm(1, 1);
+    ASSERT_TRUE(Record(1).Builted);
+    SelectOptionController::IDMission = 1;
+    UIController::Instance()->InitSelectOptionController();
+    RunFor(2);  // the book opens
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/Option3"));
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(scene->lstClone[0]->option, 3) << "the look is previewed";
+    EXPECT_TRUE(picker->isShowBupbleGem);
+    ASSERT_EQ(picker->isShowBupbleAds, c.offered);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/BtnChoose"));
+    RunFor(1);
+    EXPECT_EQ(Record(1).BuyOtion3, c.owned);
+    EXPECT_EQ(engine::Prefs::GetInt("ADS_SELECTOPTION_DECO", 0), before + (c.owned ? 1 : 0));
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    EXPECT_EQ(scene->lstClone[0]->option, c.owned ? 3 : 1) << "a look not given goes back to the stored one";
+    EXPECT_TRUE(SelectOptionController::UserinteractRewardAds.empty());
+    if (c.offered) {
+        EXPECT_EQ(SelectOptionController::Instance(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LookAds,
+                         ::testing::Values(LookAdsCase{"Watched", 0, true, engine::AdOutcome::Complete, true, true},
+                                           LookAdsCase{"Skipped", 0, true, engine::AdOutcome::Skipped, true, false},
+                                           LookAdsCase{"AtTheLimit", -1, true, engine::AdOutcome::Complete, false, false},
+                                           LookAdsCase{"Offline", 0, false, engine::AdOutcome::Complete, false, false}),
+                         [](const ::testing::TestParamInfo<LookAdsCase>& info) { return std::string(info.param.name); });
 
 // The last unbuilt item built with cards congratulates the player.
 TEST_F(Decoration, BuildingTheLastItemWithCardsCongratulates) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <typeinfo>
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
+#include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/Common.h"
@@ -14,8 +16,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/services/Ads.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "map/MiniTopbar.h"
 #include "shop/ShopAI.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
@@ -378,6 +382,29 @@ TEST_F(UpgradeScreen, EachRestaurantsBoardCarriesItsOwnCards) {
     }
 }
 
+// Every item of every restaurant shows its own name on the info panel: a name of its restaurant's
+// term, never the numbered stand-in name, and no two items of a kitchen share one.
+TEST_F(UpgradeScreen, EachItemShowsItsOwnName) {
+    data->GetDataWorld(1).SetUnlockState(30);
+    for (int restaurant = 1; restaurant <= 11; ++restaurant) {
+        SCOPED_TRACE("restaurant " + std::to_string(restaurant));
+        Open(restaurant);
+        std::set<std::string> names;
+        for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
+            TapCell(item);
+            const std::string term = "Upgrade/Res" + std::to_string(restaurant) + "Item" + std::to_string(item);
+            const std::string name = Child(InfoUpgrade::Instance(), "Main/TxtName")->GetComponent<engine::Text>()->text;
+            EXPECT_EQ(name, I18nExtension::GetTextI18n(term)) << "item " << item;
+            EXPECT_NE(name, term) << "item " << item << " has no translation";
+            EXPECT_TRUE(names.insert(name).second) << "item " << item << " repeats " << name;
+            ASSERT_TRUE(driver->Tap(Child(InfoUpgrade::Instance(), "Main/BtnClose")));
+            Frame();
+        }
+        ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+        RunFor(1);
+    }
+}
+
 // A level bought through a restaurant's own card shows on that card at once: its picture, its star
 // and its counter of bought upgrades.
 TEST_F(UpgradeScreen, ABoughtLevelRaisesItsCard) {
@@ -458,6 +485,55 @@ TEST_F(UpgradeScreen, TheConversionSpendsEveryCoinAndBuysTheLevel) {
     EXPECT_EQ(Gems(), 20 - gems);
     EXPECT_EQ(ConvertCoinToGem::Instance(), nullptr);
 }
+
+struct ConvertAdsCase {
+    int watchedBefore;  // -1: as many as the day allows
+    engine::AdOutcome outcome;
+    bool offered, rewarded;
+};
+class ConvertAds : public UpgradeScreen, public ::testing::WithParamInterface<ConvertAdsCase> {};
+
+// Short of gems too, the conversion offers an advertisement for coins while the day's count allows;
+// only one watched to its end pays, counts and shows the coins on the small top bar.
+TEST_P(ConvertAds, TheAdvertisementPaysOnlyWhenWatched) {
+    const ConvertAdsCase& c = GetParam();
+    const TableFreeBoostAds& row = ConnectDB::_tableFreeBoostAds->at(4);
+    ASSERT_GT(row.Quantity, 0);
+    ASSERT_GT(row.Reward, 0);
+    const int before = c.watchedBefore < 0 ? row.Quantity : c.watchedBefore;
+    engine::Prefs::SetInt("CONVERT_ADS_QUANTITY", before);
+    engine::Ads::SetOutcome(c.outcome);
+    Open(1);
+    Wallet(100, 0);
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    Frame();
+    ASSERT_NE(ConvertCoinToGem::Instance(), nullptr);
+    engine::GameObject* ads = Child(ConvertCoinToGem::Instance(), "Main/BtnWatchAds");
+    ASSERT_EQ(ads->activeSelf(), c.offered);
+    if (!c.offered) return;
+    ASSERT_TRUE(driver->Tap(ads));
+    RunFor(1);
+    EXPECT_EQ(Coins(), 100 + (c.rewarded ? row.Reward : 0));
+    EXPECT_EQ(engine::Prefs::GetInt("CONVERT_ADS_QUANTITY", 0), before + (c.rewarded ? 1 : 0));
+    EXPECT_EQ(Level(1), 1) << "coins from an advertisement buy nothing by themselves";
+    if (c.rewarded) {
+        EXPECT_EQ(ConvertCoinToGem::Instance(), nullptr);
+        EXPECT_NE(MiniTopbar::Instance(), nullptr);
+    }
+}
+
+std::string ConvertAdsName(const ::testing::TestParamInfo<ConvertAdsCase>& info) {
+    static const char* const names[] = {"Watched", "Skipped", "Failed", "DayUsedUp"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConvertAds,
+                         ::testing::Values(ConvertAdsCase{0, engine::AdOutcome::Complete, true, true},
+                                           ConvertAdsCase{0, engine::AdOutcome::Skipped, true, false},
+                                           ConvertAdsCase{0, engine::AdOutcome::Failed, true, false},
+                                           ConvertAdsCase{-1, engine::AdOutcome::Complete, false, false}),
+                         ConvertAdsName);
 
 struct GemCase {
     int totalCoin, totalGem, currentCoin, rate, gems;

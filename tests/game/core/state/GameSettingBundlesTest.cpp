@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(BundlePlaces, RestaurantBundlePlace,
 TEST_F(GameSettingBundlesTest, FirstDecorationLoadsOnceAndLogsItsPath) {
     WriteBytes(Packaged("decorate1"), DecorationBundle());
     GameSetting::LoadBundleDecorate(1);
-    EXPECT_TRUE(Logged("path decorate1 :" + Packaged("decorate1")));
+    EXPECT_TRUE(Logged("path decorate1 :" + Packaged("decorate1"), engine::LogLevel::Info));
+    EXPECT_FALSE(Logged("path decorate1")) << "an ordinary path is no error";
     auto first = GameSetting::myBundleResort1;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(GameSetting::lstSpriteAtlasDecorateBundle1->at("Sofa"), "decorate1/Sofa");
