@@ -3,6 +3,7 @@
 #include "core/state/GameSetting.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
+#include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
 
 namespace {
@@ -36,4 +37,16 @@ void ByteBrewTracking::TrackTutorial(int /*level*/) {
         "TutorialLevel", { { "step", std::to_string(step) },
                            { "Level", std::to_string(GameSetting::Num_Levels != 0 ? GameSetting::Num_Levels : UnlockedLevel()) },
                            { "Restaurant", std::to_string(GameSetting::IDRestaurant) } });
+}
+
+void ByteBrewTracking::TrackAdsRewardComplete(Params param, std::string_view location) {
+    const int total = engine::Prefs::GetInt("totalAdsReward", 0) + 1;
+    engine::Prefs::SetInt("totalAdsReward", total);
+    param["Level"] = std::to_string(GameSetting::Num_Levels != 0 ? GameSetting::Num_Levels : UnlockedLevel());
+    param["Restaurant"] = std::to_string(GameSetting::IDRestaurant);
+    param["WorldMap"] = std::to_string(GameSetting::IDWorldMap);
+    param["Location"] = std::string(location);
+    param["TotalAds"] = std::to_string(total);
+    param["User_id"] = std::to_string(DataLoginUtils::SyncUserId());
+    engine::Analytics::LogEvent("CompleteAdsReward", param);
 }

@@ -16,6 +16,9 @@ public:
                                  int boostType, Params param = {});
     // "TutorialLevel", counted by stepTus; only in restaurant 1.
     static void TrackTutorial(int level);
+    // "CompleteAdsReward" for a rewarded advertisement watched to the end, with the running total
+    // kept in the preference "totalAdsReward".
+    static void TrackAdsRewardComplete(Params param, std::string_view location);
 
     int stepTus = 0;
 };
