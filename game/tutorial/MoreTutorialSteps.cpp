@@ -6,6 +6,7 @@
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "effects/EffectController.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
