@@ -29,6 +29,7 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
+#include "tutorial/FeatureTutorialStarter.h"
 #include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
@@ -163,6 +164,7 @@ void LevelScreen::OnEnable() {
             if (row.id == 1) GameSetting::isUseBoost1 = running;
         }
     ShowContent();
+    FeatureTutorialStarter::CheckShowTusUpgrade();
 }
 
 void LevelScreen::OnDisable() {

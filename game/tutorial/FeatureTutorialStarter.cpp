@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -24,6 +26,23 @@ TypeMoreTutorial FeatureTutorialStarter::KindFor(const std::string& screen) {
     if (screen == "DailyTask") return DailyTasksDone() >= 2 ? TypeMoreTutorial::TutorialDailyTask : TypeMoreTutorial::NONE;
     if (screen == "SeasonPass") return GameSetting::idSSP == 1 ? TypeMoreTutorial::TutorialSSP : TypeMoreTutorial::TutorialSSPNoel;
     return TypeMoreTutorial::NONE;
+}
+
+TypeMoreTutorial FeatureTutorialStarter::UpgradeKindForStartScreen() {
+    if (GameSetting::IDWorldMap != 1) return TypeMoreTutorial::NONE;
+    const int reached = GameData::OnGetLevel(1);
+    if (reached == 5) return TypeMoreTutorial::TutorialUpgrade;
+    DataManager* data = DataManager::GetInstance();
+    if (reached == 8 && data && data->GetItemUpgradeData(1, 1) <= 1 && data->GetItemUpgradeData(1, 4) <= 1)
+        return TypeMoreTutorial::Upgrade2;
+    return TypeMoreTutorial::NONE;
+}
+
+void FeatureTutorialStarter::CheckShowTusUpgrade() {
+    const TypeMoreTutorial kind = UpgradeKindForStartScreen();
+    if (kind == TypeMoreTutorial::NONE || !MoreTutorialBase::CanStart(kind)) return;
+    UIMapHandle* map = UIMapHandle::Instance();
+    if (engine::GameObject* host = map ? map->ObjectTut.get() : nullptr) host->AddComponent<MoreTutorialBase>()->InitStep(kind);
 }
 
 void FeatureTutorialStarter::OnEnable() {

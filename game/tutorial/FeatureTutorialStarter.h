@@ -16,6 +16,11 @@ public:
     // Daily tasks whose goal the player has reached today.
     static int DailyTasksDone();
 
+    // The upgrade tutorial the level start screen starts as it opens: world 1 at level 5, or at
+    // level 8 while the juice machine and the donut are still at their first upgrade level.
+    static TypeMoreTutorial UpgradeKindForStartScreen();
+    static void CheckShowTusUpgrade();
+
     void OnEnable() override;
     bool Configure(const engine::Json& props, std::string& error) override;
 };

@@ -91,9 +91,9 @@ void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
         overlay->SetBlockInput(script_.blocksInput, nullptr);
         if (kind == TypeMoreTutorial::TutorialBurn) overlay->TutorialBurn = true;
     }
-    step = 0;
+    step = script_.firstStep;
     running_ = true;
-    MyFirebaseTracking::TrackTutorial(0, TusName, 0);
+    MyFirebaseTracking::TrackTutorial(step, TusName, 0);
     StartRoutine(RunStep());
 }
 

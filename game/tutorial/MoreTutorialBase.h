@@ -75,6 +75,7 @@ struct FeatureScript {
     std::vector<std::string> doneKeys;
     int unlockLevel = 0;  // reached level of the current world the kind waits for
     bool blocksInput = true;
+    int firstStep = 0;  // a kind started past its opening (its screen is already up) begins here
     // Run on every way out (finished, given up, its scene left), to undo what a step froze.
     std::function<void()> onEnd;
 };

@@ -5,6 +5,7 @@
 #include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "effects/EffectController.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,10 @@
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
+#include "upgrades/InfoUpgrade.h"
+#include "upgrades/ItemUpgradeHandlde.h"
+#include "upgrades/UpgradeController.h"
+#include "upgrades/UpgradeItemManager.h"
 
 namespace {
 
@@ -115,6 +120,94 @@ FeatureScript Booster(int booster, PosTarget level, const char* key, PosTarget t
     pick.waitAfter = 0.6f;
     pick.until = [] { return ManageLevel::Instance() != nullptr; };
     script.steps.push_back(std::move(pick));
+    return script;
+}
+
+// Restaurant 1's upgrade board, opened from the level start screen's button.
+void ClickSound(MoreTutorialBase&);
+
+void OpenUpgradeBoard(MoreTutorialBase& tutorial) {
+    ClickSound(tutorial);
+    GameSetting::IDRestaurant = 1;
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->OnShowUpgradeRes(1);
+    UpgradeController::InitFromIconMap = true;
+    if (LevelScreen* screen = LevelScreen::instance.get()) screen->Hide();
+}
+
+void PressCard(int index) {
+    UpgradeItemManager* board = UpgradeItemManager::Instance();
+    if (!board || index < 0 || index >= static_cast<int>(board->LstItemUpgrade.size())) return;
+    if (ItemUpgradeHandlde* card = board->LstItemUpgrade[static_cast<size_t>(index)].get()) card->OnClickUpgradeButton();
+}
+
+void PressRecommendedCard(MoreTutorialBase&) {
+    if (UpgradeController* popup = UpgradeController::Instance()) PressCard(popup->index);
+}
+
+void BuyShownUpgrade(MoreTutorialBase&) {
+    if (InfoUpgrade* info = InfoUpgrade::Instance()) info->OnClickUpgradeButton();
+}
+
+bool UpgradeBoardOpen() { return UpgradeController::Instance() != nullptr && UpgradeItemManager::Instance() != nullptr; }
+
+// Restaurant 1's upgrade tutorials: the recommended item twice, or the juice machine and the donut.
+// An unaffordable purchase is the info panel's to refuse; the lesson goes on regardless.
+FeatureScript UpgradeLesson(bool first) {
+    FeatureScript script;
+    const int reached = GameData::OnGetLevel(1);
+    FeatureStep open = Spot(Pointer::Button, PosTarget::ButtonUpgradeLS, UIFocusTypeGM::Button, {}, OpenUpgradeBoard);
+    FeatureStep info = Explainer({}, 0.5f);
+    info.pointer = Pointer::Button;
+    info.target = PosTarget::InfoUpgrade;
+    info.mask = UIFocusTypeGM::Button;
+    if (first) {
+        // Started by the board itself (no start screen, or another level), it begins at the board.
+        const bool fromStartScreen = reached == 5 && LevelScreen::instance.get() != nullptr && StartScreenShown();
+        script.doneKeys = {"TUTORIAL_UPGRADE"};
+        script.unlockLevel = fromStartScreen ? 5 : 0;
+        script.firstStep = fromStartScreen ? 0 : 1;
+        open.keys = {"TUTORIAL_BTN_UPGRADE"};
+        script.steps.push_back(std::move(open));
+        FeatureStep card = Spot(Pointer::TimeWait, PosTarget::ItemUpgrade, UIFocusTypeGM::Bubble, {}, PressRecommendedCard, 0.f);
+        card.until = UpgradeBoardOpen;
+        card.waitAfter = 1.5f;
+        script.steps.push_back(std::move(card));
+        info.showBubble = true;
+        script.steps.push_back(info);
+        script.steps.push_back(Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {"TUTORIAL_UPGRADE"},
+                                    BuyShownUpgrade, 0.f));
+        script.steps.push_back(Spot(Pointer::TimeWait, PosTarget::ItemUpgrade, UIFocusTypeGM::Bubble, {}, PressRecommendedCard, 1.2f));
+        script.steps.push_back(Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {}, BuyShownUpgrade, 0.5f));
+        script.steps.push_back(Spot(Pointer::Circle, PosTarget::ButtonCloseUpgrade, UIFocusTypeGM::Circle, {}, [](MoreTutorialBase&) {
+            if (UpgradeController* popup = UpgradeController::Instance()) popup->OnClickCloseButton();
+        }, 1.75f));
+        return script;
+    }
+    DataManager* data = DataManager::GetInstance();
+    const bool juiceFull = data && data->GetItemUpgradeData(1, 1) >= 3;
+    const bool donutFull = data && data->GetItemUpgradeData(1, 4) >= 3;
+    script.doneKeys = {"TUTORIAL_UPGRADE2"};
+    script.unlockLevel = 8;
+    open.next = juiceFull ? 5 : 1;
+    script.steps.push_back(std::move(open));
+    FeatureStep juice = Spot(Pointer::TimeWait, PosTarget::ItemMachineJuice, UIFocusTypeGM::Bubble, {},
+                             [](MoreTutorialBase&) { PressCard(0); }, 0.f);
+    juice.until = UpgradeBoardOpen;
+    juice.waitAfter = 0.5f;
+    script.steps.push_back(std::move(juice));
+    info.showBubble = true;
+    script.steps.push_back(info);
+    FeatureStep buyJuice = Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {"TUTORIAL_UPGRADE2"},
+                                BuyShownUpgrade, 0.f);
+    if (donutFull) buyJuice.next = 7;  // nothing left to teach on the donut
+    script.steps.push_back(std::move(buyJuice));
+    script.steps.push_back(Spot(Pointer::TimeWait, PosTarget::ItemDonut, UIFocusTypeGM::Bubble, {},
+                                [](MoreTutorialBase&) { PressCard(4); }, 1.2f));
+    FeatureStep donutInfo = info;
+    donutInfo.until = [] { return InfoUpgrade::Instance() != nullptr; };
+    script.steps.push_back(std::move(donutInfo));
+    script.steps.push_back(Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {"TUTORIAL_UPGRADE2"},
+                                BuyShownUpgrade, 0.5f));
     return script;
 }
 
@@ -512,20 +605,8 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             return One(Spot(Pointer::Circle, PosTarget::ButtonShop, UIFocusTypeGM::Circle, {"FREEBOOST_X2_COINS"},
                             [](MoreTutorialBase&) { Press(PosTarget::ButtonShop); }),
                        {"FREEBOOST_X2_COINS"});
-        case K::TutorialUpgrade:
-        case K::Upgrade2: {
-            // The upgrade screen teaches its own items; here the player is sent to it.
-            const bool first = kind == K::TutorialUpgrade;
-            std::vector<std::string> keys = first ? std::vector<std::string>{"TUTORIAL_BTN_UPGRADE", "TUTORIAL_UPGRADE"}
-                                                  : std::vector<std::string>{"TUTORIAL_UPGRADE2"};
-            FeatureStep s = Explainer(keys, 0.5f);
-            s.action = [](MoreTutorialBase&) {
-                GameSetting::IDRestaurant = 1;
-                if (LevelScreen* screen = LevelScreen::instance.get()) screen->Hide();
-                if (UIMapHandle* map = UIMapHandle::Instance()) map->OnShowUpgradeRes(1);
-            };
-            return One(std::move(s), {keys.back()}, first ? 5 : 8);
-        }
+        case K::TutorialUpgrade: return UpgradeLesson(true);
+        case K::Upgrade2: return UpgradeLesson(false);
         case K::TutorialCupcake:
             return One(Spot(Pointer::TimeWait, PosTarget::LevelCupcake, UIFocusTypeGM::Bubble, {"TUTORIAL_BOOST_10"},
                             [](MoreTutorialBase&) { ClaimBoot(10); }, 0.f),

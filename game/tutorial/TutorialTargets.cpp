@@ -29,6 +29,10 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "tutorial/ItemTutorialBase.h"
+#include "upgrades/InfoUpgrade.h"
+#include "upgrades/ItemUpgradeHandlde.h"
+#include "upgrades/UpgradeController.h"
+#include "upgrades/UpgradeItemManager.h"
 #include "tutorial/TutorialManage.h"
 
 namespace {
@@ -62,6 +66,21 @@ bool OnStartScreen(std::string_view path, engine::Vec3& out) {
     LevelScreen* screen = LevelScreen::instance.get();
     if (!screen || !Shown(screen->gameObject())) return false;
     engine::Transform* t = screen->transform()->Find(path);
+    return t && At(t->gameObject(), out);
+}
+
+// A card of the open upgrade board.
+bool UpgradeCard(int index, engine::Vec3& out) {
+    UpgradeItemManager* board = UpgradeItemManager::Instance();
+    if (!board || index < 0 || index >= static_cast<int>(board->LstItemUpgrade.size())) return false;
+    ItemUpgradeHandlde* card = board->LstItemUpgrade[static_cast<size_t>(index)].get();
+    return card && At(card->gameObject(), out);
+}
+
+bool InUpgradeInfo(std::string_view path, engine::Vec3& out) {
+    InfoUpgrade* info = InfoUpgrade::Instance();
+    if (!info || !Shown(info->gameObject())) return false;
+    engine::Transform* t = info->transform()->Find(path);
     return t && At(t->gameObject(), out);
 }
 
@@ -190,6 +209,20 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         case PosTarget::LevelBoost4: return LevelOnMap(GameSetting::lvUnlockBoost_4, out);
         case PosTarget::LevelBoost11: return LevelOnMap(GameSetting::lvUnlockBoost_11, out);
         case PosTarget::LevelBoost26: return LevelOnMap(GameSetting::lvUnlockBoost_26, out);
+        case PosTarget::ButtonUpgradeLS: return OnStartScreen("Main/BtnUpgrade", out);
+        case PosTarget::ItemUpgrade: {
+            UpgradeController* popup = UpgradeController::Instance();
+            return popup && UpgradeCard(popup->index, out);
+        }
+        case PosTarget::ItemMachineJuice: return UpgradeCard(0, out);
+        case PosTarget::ItemDonut: return UpgradeCard(4, out);
+        case PosTarget::InfoUpgrade: return InUpgradeInfo("Main/Unlock/Info1", out);
+        case PosTarget::ClickUpgrade: return InUpgradeInfo("Main/Unlock/BtnUpgrade", out);
+        case PosTarget::ButtonCloseUpgrade: {
+            UpgradeController* popup = UpgradeController::Instance();
+            engine::Transform* t = popup && Shown(popup->gameObject()) ? popup->transform()->Find("MainPopup/BtnClose") : nullptr;
+            return t && At(t->gameObject(), out);
+        }
         case PosTarget::ButtonPlay: return OnStartScreen("Main/BtnPlay", out);
         case PosTarget::BoostNofire: return OnStartScreen("Main/Boosters/Boost1", out);
         case PosTarget::BoostX2: return OnStartScreen("Main/Boosters/Boost3", out);
