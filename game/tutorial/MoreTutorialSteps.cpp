@@ -34,9 +34,7 @@
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
 #include "upgrades/InfoUpgrade.h"
-#include "upgrades/ItemUpgradeHandlde.h"
 #include "upgrades/UpgradeController.h"
-#include "upgrades/UpgradeItemManager.h"
 
 namespace {
 
@@ -135,9 +133,7 @@ void OpenUpgradeBoard(MoreTutorialBase& tutorial) {
 }
 
 void PressCard(int index) {
-    UpgradeItemManager* board = UpgradeItemManager::Instance();
-    if (!board || index < 0 || index >= static_cast<int>(board->LstItemUpgrade.size())) return;
-    if (ItemUpgradeHandlde* card = board->LstItemUpgrade[static_cast<size_t>(index)].get()) card->OnClickUpgradeButton();
+    if (UpgradeController* popup = UpgradeController::Instance()) popup->PressCardAt(index);
 }
 
 void PressRecommendedCard(MoreTutorialBase&) {
@@ -148,7 +144,10 @@ void BuyShownUpgrade(MoreTutorialBase&) {
     if (InfoUpgrade* info = InfoUpgrade::Instance()) info->OnClickUpgradeButton();
 }
 
-bool UpgradeBoardOpen() { return UpgradeController::Instance() != nullptr && UpgradeItemManager::Instance() != nullptr; }
+bool UpgradeBoardOpen() {
+    UpgradeController* popup = UpgradeController::Instance();
+    return popup && popup->CardAt(0) != nullptr;
+}
 
 // Restaurant 1's upgrade tutorials: the recommended item twice, or the juice machine and the donut.
 // An unaffordable purchase is the info panel's to refuse; the lesson goes on regardless.

@@ -30,9 +30,7 @@
 #include "map/TopBarMap.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "upgrades/InfoUpgrade.h"
-#include "upgrades/ItemUpgradeHandlde.h"
 #include "upgrades/UpgradeController.h"
-#include "upgrades/UpgradeItemManager.h"
 #include "tutorial/TutorialManage.h"
 
 namespace {
@@ -71,10 +69,9 @@ bool OnStartScreen(std::string_view path, engine::Vec3& out) {
 
 // A card of the open upgrade board.
 bool UpgradeCard(int index, engine::Vec3& out) {
-    UpgradeItemManager* board = UpgradeItemManager::Instance();
-    if (!board || index < 0 || index >= static_cast<int>(board->LstItemUpgrade.size())) return false;
-    ItemUpgradeHandlde* card = board->LstItemUpgrade[static_cast<size_t>(index)].get();
-    return card && At(card->gameObject(), out);
+    UpgradeController* popup = UpgradeController::Instance();
+    engine::GameObject* card = popup ? popup->CardAt(index) : nullptr;
+    return card && At(card, out);
 }
 
 bool InUpgradeInfo(std::string_view path, engine::Vec3& out) {

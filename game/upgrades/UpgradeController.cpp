@@ -114,6 +114,27 @@ void UpgradeController::CheckBoardRecommendation() {
     else if (cardManager) CheckRecomend(cardManager->Cards());
 }
 
+engine::GameObject* UpgradeController::CardAt(int place) const {
+    if (place < 0) return nullptr;
+    const auto at = static_cast<size_t>(place);
+    if (itemManager) {
+        const auto& cells = itemManager->LstItemUpgrade;
+        return at < cells.size() && cells[at] ? cells[at]->gameObject() : nullptr;
+    }
+    if (cardManager) {
+        const auto cards = cardManager->Cards();
+        return at < cards.size() && cards[at] ? cards[at]->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+void UpgradeController::PressCardAt(int place) {
+    engine::GameObject* card = CardAt(place);
+    if (!card) return;
+    if (auto* cell = card->GetComponent<ItemUpgradeHandlde>()) cell->OnClickUpgradeButton();
+    else if (auto* base = card->GetComponent<ItemUpgradeBase>()) base->OnClickUpgradeButton();
+}
+
 void UpgradeController::ActiveInfo(bool open) {
     if (Info) Info->SetActive(open);
 }

@@ -57,6 +57,10 @@ public:
     void CheckRecomend(const std::vector<engine::Handle<ItemUpgradeHandlde>>& cards);
     // The same rule over a board of per-restaurant cards.
     void CheckRecomend(const std::vector<engine::Handle<ItemUpgradeBase>>& cards);
+    // The board's card or cell at a place in item order (as `index`), whichever kind this
+    // restaurant's board holds; null when there is none. Pressing it opens its info panel.
+    engine::GameObject* CardAt(int place) const;
+    void PressCardAt(int place);
     void ClickTabCook();
     void ClickTabCarrot() {}
     void OnClickCloseButton();
