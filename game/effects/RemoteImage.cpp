@@ -53,18 +53,10 @@ engine::Routine RemoteImage::StartDownload() {
         fail("not an http(s) address");
         co_return;
     }
-    engine::HttpOptions options;
-    options.url = url;
-    options.timeoutSeconds = DownloadTimeOut;
-    options.maxBytes = MaxDownloadBytes;
-    std::unique_ptr<engine::HttpRequest> request = engine::Http::Send(options);
+    std::unique_ptr<engine::HttpRequest> request = Request(url);
     co_await engine::WaitUntil([&request] { return request->isDone; });
-    if (!request->Succeeded()) {
-        fail(request->error);
-        co_return;
-    }
     std::string error;
-    const engine::PicturePtr picture = engine::Pictures::Decode(request->text, MaxPicture, error);
+    const engine::PicturePtr picture = Received(*request, error);
     request.reset();
     if (!picture) {
         fail(error);
@@ -84,4 +76,20 @@ void RemoteImage::OnDownloadFinish(const engine::PicturePtr& texture) {
     if (!m_Img) return;
     // Each arrival is a picture of its own; the sprite name stays the placeholder's.
     m_Img->picture = texture;
+}
+
+std::unique_ptr<engine::HttpRequest> RemoteImage::Request(const std::string& url) {
+    engine::HttpOptions options;
+    options.url = url;
+    options.timeoutSeconds = DownloadTimeOut;
+    options.maxBytes = MaxDownloadBytes;
+    return engine::Http::Send(options);
+}
+
+engine::PicturePtr RemoteImage::Received(const engine::HttpRequest& request, std::string& error) {
+    if (!request.Succeeded()) {
+        error = request.error;
+        return nullptr;
+    }
+    return engine::Pictures::Decode(request.text, MaxPicture, error);
 }

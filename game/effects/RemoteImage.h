@@ -3,6 +3,7 @@
 // once, then a fresh download, which refreshes the cache. The image's own sprite is the placeholder
 // that comes back with every new request.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Image;
+class HttpRequest;
 }
 
 class RemoteImage : public engine::Behaviour {
@@ -35,6 +37,11 @@ public:
 
     // Only http and https addresses are fetched: never a file or another scheme on this machine.
     static bool IsWebAddress(const std::string& url);
+    // A picture download held to the limits above.
+    static std::unique_ptr<engine::HttpRequest> Request(const std::string& url);
+    // The finished download's picture; null, with `error` saying why, for a failed download or a
+    // reply that is not a picture within the limits.
+    static engine::PicturePtr Received(const engine::HttpRequest& request, std::string& error);
 
 private:
     bool hasOrigin_ = false;  // an image was there at creation, so its sprite is the placeholder

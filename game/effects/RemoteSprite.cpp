@@ -35,18 +35,10 @@ engine::Routine RemoteSprite::StartDownload() {
         fail("not an http(s) address");
         co_return;
     }
-    engine::HttpOptions options;
-    options.url = address;
-    options.timeoutSeconds = RemoteImage::DownloadTimeOut;
-    options.maxBytes = RemoteImage::MaxDownloadBytes;
-    std::unique_ptr<engine::HttpRequest> request = engine::Http::Send(options);
+    std::unique_ptr<engine::HttpRequest> request = RemoteImage::Request(address);
     co_await engine::WaitUntil([&request] { return request->isDone; });
-    if (!request->Succeeded()) {
-        fail(request->error);
-        co_return;
-    }
     std::string error;
-    const engine::PicturePtr picture = engine::Pictures::Decode(request->text, RemoteImage::MaxPicture, error);
+    const engine::PicturePtr picture = RemoteImage::Received(*request, error);
     if (!picture) {
         fail(error);
         co_return;

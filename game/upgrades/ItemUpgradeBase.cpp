@@ -24,6 +24,7 @@
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "upgrades/InfoUpgrade.h"
+#include "upgrades/UpgradeCardMotion.h"
 #include "upgrades/UpgradeController.h"
 #include "upgrades/UpgradeSprites.h"
 
@@ -39,8 +40,6 @@ REGISTER_COMPONENT(ItemRes8);
 namespace {
 
 using namespace UpgradeSprites;
-
-constexpr const char* BurstEffect = "Prefabs/Upgrade/UpgradeBurst";
 
 void SetShown(const engine::Handle<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -263,21 +262,7 @@ engine::Routine ItemUpgradeBase::playUnbox() {
     SpawnEffect();
 }
 
-void ItemUpgradeBase::SpawnEffect() {
-    engine::Transform* parent = transform()->Find("Effect");
-    if (!parent) return;
-    if (EffectInit) engine::Destroy(EffectInit.get());
-    engine::GameObject* effect = engine::Prefabs::Instantiate(BurstEffect, parent);
-    EffectInit = engine::Handle<engine::GameObject>(effect);
-    if (!effect) return;
-    effect->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    effect->SetActive(true);
-    effect->transform()->SetLocalScale({0.3f, 0.3f, 1.f});
-    engine::Handle<engine::GameObject> handle(effect);
-    engine::Tweens::Scale(effect->transform(), 1.2f, 0.5f).SetTarget(effect).OnComplete([handle] {
-        if (handle) engine::Destroy(handle.get());
-    });
-}
+void ItemUpgradeBase::SpawnEffect() { UpgradeCardMotion::SpawnBurst(transform(), EffectInit); }
 
 std::string ItemUpgradeBase::PictureSprite(const std::string& path, int level) const {
     const std::string name = CardPictureName(path, level);
@@ -382,16 +367,7 @@ void ItemUpgradeBase::ShowRecommend(bool on) { SetShown(ObjRecomemend, on); }
 bool ItemUpgradeBase::Recommended() const { return ObjRecomemend && ObjRecomemend->activeSelf(); }
 
 void ItemUpgradeBase::OnPlayEffect() {
-    if (!imgItem) return;
-    engine::Transform* t = imgItem->transform();
-    const float x = t->localScale().x == -1.f ? -1.f : 1.f;
-    t->SetLocalScale({0.f, 0.f, 0.f});
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, engine::Vec3{1.2f * x, 1.2f, 1.f}, 0.5f))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{0.9f * x, 0.9f, 1.f}, 0.2f))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{x, 1.f, 1.f}, 0.2f))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{x, 1.f, 1.f}, 0.2f))
-        .SetTarget(imgItem->gameObject());
+    if (imgItem) UpgradeCardMotion::PopPicture(imgItem->transform());
 }
 
 void ItemDonut::AddCoinsGem(int _coins, int _gems) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
+#include "upgrades/UpgradeCardMotion.h"
 #include "upgrades/UpgradeController.h"
 #include "upgrades/UpgradeSprites.h"
 
@@ -29,7 +30,6 @@ REGISTER_COMPONENT(ItemUpgradeHandlde);
 namespace {
 
 using namespace UpgradeSprites;
-constexpr const char* BurstEffect = "Prefabs/Upgrade/UpgradeBurst";
 
 std::string UnlockKey(int id) {
     return "Unlocked" + std::to_string(GameSetting::IDRestaurant) + "item" + std::to_string(id);
@@ -256,17 +256,7 @@ void ItemUpgradeHandlde::OnUpgradeSuccess(int idItem) {
 
 void ItemUpgradeHandlde::ShowRecommend(bool on) { SetShown(ObjRecomemend, on); }
 
-void ItemUpgradeHandlde::PopPicture() {
-    engine::Transform* t = imgItem->transform();
-    const float x = t->localScale().x == -1.f ? -1.f : 1.f;  // a mirrored picture stays mirrored
-    t->SetLocalScale({0.f, 0.f, 0.f});
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, engine::Vec3{1.2f * x, 1.2f, 1.f}, 0.5f))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{0.9f * x, 0.9f, 1.f}, 0.2f))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{x, 1.f, 1.f}, 0.2f))
-        .Append(engine::Tweens::Scale(t, engine::Vec3{x, 1.f, 1.f}, 0.2f))
-        .SetTarget(imgItem->gameObject());
-}
+void ItemUpgradeHandlde::PopPicture() { UpgradeCardMotion::PopPicture(imgItem ? imgItem->transform() : nullptr); }
 
 void ItemUpgradeHandlde::Jump(float delay, float duration) {
     engine::RectTransform* icon_rect = imgItem ? imgItem->gameObject()->rectTransform() : nullptr;
@@ -279,20 +269,4 @@ void ItemUpgradeHandlde::Jump(float delay, float duration) {
         .SetTarget(imgItem->gameObject());
 }
 
-void ItemUpgradeHandlde::SpawnEffect() {
-    engine::Transform* parent = transform()->Find("Effect");
-    if (!parent) return;
-    if (EffectInit) engine::Destroy(EffectInit.get());
-    engine::GameObject* effect = engine::Prefabs::Instantiate(BurstEffect, parent);
-    EffectInit = engine::Handle<engine::GameObject>(effect);
-    if (!effect) return;
-    effect->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    effect->SetActive(true);
-    effect->transform()->SetLocalScale({0.3f, 0.3f, 1.f});
-    engine::Handle<engine::GameObject> handle(effect);
-    engine::Tweens::Scale(effect->transform(), 1.2f, 0.5f)
-        .SetTarget(effect)
-        .OnComplete([handle] {
-            if (handle) engine::Destroy(handle.get());
-        });
-}
+void ItemUpgradeHandlde::SpawnEffect() { UpgradeCardMotion::SpawnBurst(transform(), EffectInit); }
