@@ -59,6 +59,14 @@ protected:
         internetPlaced_ = true;
     }
 
+    // The map's feature tutorials are the tutorial player's; tests of the map itself mark them done.
+    void MarkMapTutorialsDone() {
+        for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
+                                 "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10",
+                                 "TUTORIAL_BOOST_11", "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
+            data->SetTutorial(flag, 1);
+    }
+
     // Runs until the object is gone, not only hidden; take the handle before the step that removes it.
     bool Gone(const engine::Handle<engine::GameObject>& object) {
         return RunUntil([object] { return !object; }, 10);

@@ -37,11 +37,7 @@ protected:
         MapSceneFixture::SetUp();
         engine::Localization::Reload();
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage("English"));
-        // The map's feature tutorials are the tutorial player's; here they are all done.
-        for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
-                                 "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10",
-                                 "TUTORIAL_BOOST_11", "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
-            data->SetTutorial(flag, 1);
+        MarkMapTutorialsDone();
         internet.Place(*driver);
     }
 

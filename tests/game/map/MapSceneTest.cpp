@@ -188,11 +188,7 @@ TEST_P(StartUpChain, OpensAtMostOnePopupOfItsOwnChoosing) {
     if (!s.tutorialDone) data->SetTutorial("Tutorial11", 0);
     GameSetting::GreatDeal = GameSetting::FeaturePack = s.offersSeen ? 1 : 0;
     GameSetting::isFirstTimeLoginGame = false;
-    // Tutorials of the levels are the tutorial player's; they are all done here.
-    for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN", "TUTORIAL_BOOST_1",
-                             "TUTORIAL_BOOST_3", "TUTORIAL_BOOST_5", "TUTORIAL_BOOST_6", "TUTORIAL_BOOST_10", "TUTORIAL_BOOST_11",
-                             "TUTORIAL_BOOST_26", "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE"})
-        data->SetTutorial(flag, 1);
+    MarkMapTutorialsDone();
 
     if (s.fullStarOpen) {
         GameSetting::IDWorldMap = s.world;
