@@ -164,6 +164,9 @@ void LevelScreen::OnEnable() {
             if (row.id == 1) GameSetting::isUseBoost1 = running;
         }
     ShowContent();
+    // The hint asks for an upgrade only when this level needs item levels the player lacks.
+    Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
+         ConnectDB::CheckShowItTimeToUp(GameSetting::IDRestaurant, GameSetting::Num_Levels, _levelStage) == 1);
     FeatureTutorialStarter::CheckShowTusUpgrade();
 }
 
