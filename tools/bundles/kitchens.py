@@ -159,6 +159,8 @@ class Kitchen:
         return {"name": "Effects", "rect": {"anchor": "stretch", "size": [0, 0]}, "children": kids}
 
     def template(self, handler_props=None, extra_children=None):
+        places = UPGRADE_EFFECT_AT.get(self.res) or generic_effect_places(self.res)
+        add_upgrade_effects(self.children, places)
         kitchen_lists = {"LstItemClick": [self.stations[i] for i in range(max(self.stations) + 1)],
                          "lstStorage": [self.storage[i] for i in range(max(self.storage) + 1)]}
         kitchen_lists.update(self.kitchen_lists)
@@ -170,6 +172,59 @@ class Kitchen:
                     kitchen] + (extra_children or [])
         return {"name": f"Restaurant{self.res}", "rect": {"anchor": "stretch", "size": [0, 0]}, "behaviours": [behaviour],
                 "children": children, "lists": self.lists}
+
+
+# The kitchen object that celebrates each upgrade item once after a purchase: item id -> node path.
+UPGRADE_EFFECT_AT = {
+    5: {1: "Drink", 2: "FishPan1", 3: "DuckPan1", 4: "MacaronMachine", 5: "DuckPlate1", 6: "FishPlate1",
+        7: "Drink/Cup1", 8: "Duck", 9: "Potatoes", 10: "Bean", 11: "Fish", 12: "Avocado", 13: "Caviar",
+        14: "MacaronMachine/MacaronCounter"},
+    6: {1: "Drink", 2: "BreadPan1", 3: "EggPan1", 4: "CakeMachine", 5: "MeatMachine", 6: "BreadPlate1",
+        7: "EggPlate1", 8: "Drink/Cup1", 9: "Egg", 10: "Olive", 11: "Tomato", 12: "Bread", 13: "Cheese",
+        14: "MeatToBread", 15: "CakeMachine/CakeCounter", 16: "Kemdau", 17: "Socola"},
+    7: {1: "Drink", 2: "MeatPan1", 3: "CabbagePan1", 4: "FruitMachine", 5: "Oven", 6: "MeatPlate1",
+        7: "ToastPlate1", 8: "Drink/Cup1", 9: "Meat", 10: "RedCabbage", 11: "Broccoli", 12: "Dumplings",
+        13: "FruitCounter", 15: "Sausage", 16: "CheeseToast"},
+    8: {1: "Drink", 2: "Oven1", 3: "MeatMachine", 4: "CannoliMachine", 5: "PizzaSlot1", 6: "MeatPlate1",
+        7: "Drink/Cup1", 8: "Dough", 9: "Sauce", 10: "Topping1", 11: "Topping2", 12: "Topping3",
+        13: "Topping4", 15: "MeatTopping1", 16: "MeatTopping2", 17: "CannoliCounter"},
+}
+
+
+def generic_effect_places(res):
+    """Restaurants 9 to 11: the drink and its cup, each line's first pan (items 2 to 4) and first
+    plate (5, 6), its ingredient or machine and its topping stations; the first place of an item wins."""
+    places = {1: "Drink", 7: "Drink/Cup1"}
+    for n, line in enumerate(GENERIC[res][1]):
+        if line.get("machine"):
+            places.setdefault(line["item"], f"Machine{n + 1}")
+        else:
+            places.setdefault(2 + n, f"Pan{n + 1}_1")
+            places.setdefault(line["item"], f"Ingredient{n + 1}")
+        if n < 2:
+            places.setdefault(5 + n, f"Plate{n + 1}_1")
+        for t, (item, _) in enumerate(line["toppings"]):
+            places.setdefault(item, f"Topping{n + 1}_{t + 1}")
+    return places
+
+
+def find_node(children, path):
+    head, _, rest = path.partition("/")
+    node = next(c for c in children if c["name"] == head)
+    return find_node(node.get("children", []), rest) if rest else node
+
+
+def add_upgrade_effects(children, places):
+    """EffectUpgrade on each item's kitchen object, with a hidden burst above it that hides itself
+    again; it takes no taps, so the station stays tappable while it shows."""
+    for item, path in sorted(places.items()):
+        node = find_node(children, path)
+        node.setdefault("behaviours", []).append(
+            {"type": "EffectUpgrade", "idItem": item, "LstUpgradeEffect": ["UpgradeFx"]})
+        node.setdefault("children", []).append(
+            {"name": "UpgradeFx", "active": False, "rect": rect((0, 40), (120, 56), "top"),
+             "components": [{"type": "Image", "sprite": "Upgrade/kitchen_level_up", "raycastTarget": False}],
+             "behaviours": [{"type": "DisableObject", "Time": 1.5}]})
 
 
 def x(i):

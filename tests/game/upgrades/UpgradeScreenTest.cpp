@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -19,6 +20,8 @@
 #include "engine/services/Ads.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/play/GameManage.h"
+#include "level/play/LevelEntry.h"
 #include "map/MiniTopbar.h"
 #include "shop/ShopAI.h"
 #include "support/LevelBot.h"
@@ -464,6 +467,58 @@ TEST_F(UpgradeScreen, AKitchenObjectCelebratesItsUpgradeOnce) {
         EXPECT_FALSE(fx->activeSelf());
         engine::DestroyImmediate(object);
     }
+}
+
+// How often each item's kitchen object showed its celebration while a level of restaurant 1
+// started and ran for a while, counted over every frame so a burst that hides itself is seen.
+std::map<int, int> CelebrationsWhileStarting(engine::HeadlessDriver& driver, int level) {
+    std::map<int, int> shown;
+    std::set<const engine::GameObject*> showing;
+    if (!LevelEntry::Start(1, level, 1)) return shown;
+    auto watch = [&] {
+        for (EffectUpgrade* effect : engine::FindObjectsOfType<EffectUpgrade>()) {
+            engine::Transform* fx = effect->transform()->Find(effect->LstUpgradeEffect.front());
+            if (!fx) continue;
+            const engine::GameObject* go = fx->gameObject();
+            if (go->activeInHierarchy() && showing.insert(go).second) ++shown[effect->idItem];
+            if (!go->activeSelf()) showing.erase(go);
+        }
+        return false;
+    };
+    const bool started = driver.RunUntil([&] { watch(); return GameManage::Instance() && GameSetting::isStartGame; }, 30);
+    EXPECT_TRUE(started) << "level " << level;
+    driver.RunUntil(watch, 4);
+    return shown;
+}
+
+// A bought level shows on the kitchen object of the next level once, then the burst hides itself
+// and leaves the station tappable; the level after that shows nothing.
+TEST_F(UpgradeScreen, TheNextKitchenCelebratesABoughtLevelOnce) {
+    EXPECT_TRUE(CelebrationsWhileStarting(*driver, 1).empty()) << "nothing was bought yet";
+    Open(1);
+    Wallet(5000, 50);
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    RunFor(1);
+    ASSERT_EQ(Level(1), 2);
+    ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+    RunFor(1);
+
+    const std::map<int, int> next = CelebrationsWhileStarting(*driver, 2);
+    EXPECT_EQ(next, (std::map<int, int>{{1, 1}})) << "only the juice machine, once";
+    EXPECT_EQ(DataItemUpgrade::Effect(1), 2);
+    EffectUpgrade* machine = nullptr;
+    for (EffectUpgrade* effect : engine::FindObjectsOfType<EffectUpgrade>())
+        if (effect->idItem == 1) machine = effect;
+    ASSERT_NE(machine, nullptr);
+    engine::Transform* fx = machine->transform()->Find("UpgradeFx");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_FALSE(fx->gameObject()->activeSelf()) << "the burst hides itself";
+    auto* art = fx->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(art, nullptr);
+    EXPECT_FALSE(art->raycastTarget) << "the burst never takes the station's taps";
+
+    EXPECT_TRUE(CelebrationsWhileStarting(*driver, 3).empty()) << "the level after shows nothing";
 }
 
 // The conversion pays all the coins held and gems for the rest; confirming buys the level.
