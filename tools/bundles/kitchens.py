@@ -216,7 +216,8 @@ def find_node(children, path):
 
 def add_upgrade_effects(children, places):
     """EffectUpgrade on each item's kitchen object, with a hidden burst above it that hides itself
-    again; it takes no taps, so the station stays tappable while it shows."""
+    again, late enough to be seen once the goal popup is gone; it takes no taps, so the station
+    stays tappable while it shows."""
     for item, path in sorted(places.items()):
         node = find_node(children, path)
         node.setdefault("behaviours", []).append(
@@ -224,7 +225,7 @@ def add_upgrade_effects(children, places):
         node.setdefault("children", []).append(
             {"name": "UpgradeFx", "active": False, "rect": rect((0, 40), (120, 56), "top"),
              "components": [{"type": "Image", "sprite": "Upgrade/kitchen_level_up", "raycastTarget": False}],
-             "behaviours": [{"type": "DisableObject", "Time": 1.5}]})
+             "behaviours": [{"type": "DisableObject", "Time": 4}]})
 
 
 def x(i):
