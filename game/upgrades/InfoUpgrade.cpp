@@ -48,6 +48,19 @@ void SetShown(const engine::Handle<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
+// The entries only a purchase writes, under names of their own, beside those the food-price
+// loader keeps under the values' names; saved progress of older builds reads them.
+void SavePurchaseKeys(int idRes, int id) {
+    if (idRes == 5 && id == 8) engine::Prefs::SetInt("Res5_MeatPrice", Common::Res5_DuckPrice);
+    if (idRes == 5 && id == 10) engine::Prefs::SetInt("Res5_OtPrice", Common::Res5_BeanPrice);
+    if (idRes < 8 || id < 1 || id > 4) return;
+    const float cook[] = {Common::Res_TimeCookPan1, Common::Res_TimeCookPan2, Common::Res_TimeCookPan3, Common::Res_TimeCookPan4};
+    const float burn[] = {Common::Res_TimeBurntPan1, Common::Res_TimeBurntPan2, Common::Res_TimeBurntPan3, Common::Res_TimeBurntPan4};
+    const std::string suffix = std::to_string(id) + std::to_string(idRes);
+    engine::Prefs::SetFloat("Res_TimeCookPan" + suffix, cook[id - 1]);
+    engine::Prefs::SetFloat("Res_Res_TimeBurntPan" + suffix, burn[id - 1]);
+}
+
 }  // namespace
 
 int InfoUpgrade::IndexUpgrade(int index) { return std::min(index, 3); }
@@ -396,6 +409,7 @@ void InfoUpgrade::ApplyEffect(int id) {
     // The level code reads every live value through the same table at the stored levels, so the
     // purchase refreshes them all from there rather than from what the panel was handed.
     Common::LoadFoodPrice(GameSetting::IDRestaurant);
+    SavePurchaseKeys(GameSetting::IDRestaurant, id);
     const UpgradeFlags::Entry entry = UpgradeFlags::Of(GameSetting::IDRestaurant, id);
     if (entry.flag) *entry.flag = true;
     if (entry.achievement != 0)

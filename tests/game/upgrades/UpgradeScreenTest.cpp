@@ -232,6 +232,36 @@ TEST_F(UpgradeScreen, ABoughtStationNeverCooksInZeroSeconds) {
     EXPECT_FALSE(GameSetting::isUpgradeRes3PanLobster);
 }
 
+struct PurchaseKeyCase {
+    int restaurant, item;
+    const char* key;
+    int ItemUpgrade::*field;  // the bought level's value the entry holds
+};
+class PurchaseKeys : public UpgradeScreen, public ::testing::WithParamInterface<PurchaseKeyCase> {};
+
+// A purchase leaves the entries older saved progress reads under their own names: restaurant 5's
+// duck and bean prices, and the later restaurants' pan times with the restaurant id at the end.
+TEST_P(PurchaseKeys, ThePurchaseSavesTheBoughtValueUnderItsOwnName) {
+    const PurchaseKeyCase& c = GetParam();
+    data->GetDataWorld(1).SetUnlockState(30);
+    Open(c.restaurant);
+    Wallet(50000, 50);
+    TapCell(c.item);
+    ASSERT_TRUE(TapBuy());
+    RunFor(1);
+    ASSERT_EQ(Level(c.item), 2);
+    const int bought = Row(c.item, 1).*c.field;
+    ASSERT_NE(bought, Row(c.item, 0).*c.field) << "the fixture shows a change";
+    EXPECT_EQ(engine::Prefs::GetFloat(c.key, static_cast<float>(engine::Prefs::GetInt(c.key, -1))), static_cast<float>(bought));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, PurchaseKeys,
+                         ::testing::Values(PurchaseKeyCase{5, 8, "Res5_MeatPrice", &ItemUpgrade::CostCoin},
+                                           PurchaseKeyCase{5, 10, "Res5_OtPrice", &ItemUpgrade::CostCoin},
+                                           PurchaseKeyCase{9, 3, "Res_TimeCookPan39", &ItemUpgrade::Time},
+                                           PurchaseKeyCase{9, 3, "Res_Res_TimeBurntPan39", &ItemUpgrade::TimeBurn}),
+                         [](const ::testing::TestParamInfo<PurchaseKeyCase>& info) { return std::string(info.param.key); });
+
 // The celebration holds input only while it runs, also when the screen closes in the middle.
 TEST_F(UpgradeScreen, TheCelebrationsBlockIsAlwaysLowered) {
     Open(1);
@@ -487,7 +517,7 @@ std::map<int, int> CelebrationsWhileStarting(engine::HeadlessDriver& driver, int
     };
     const bool started = driver.RunUntil([&] { watch(); return GameManage::Instance() && GameSetting::isStartGame; }, 30);
     EXPECT_TRUE(started) << "level " << level;
-    driver.RunUntil(watch, 4);
+    driver.RunUntil(watch, 6);
     return shown;
 }
 
