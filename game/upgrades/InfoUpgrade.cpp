@@ -12,6 +12,7 @@
 #include "data/database/Common.h"
 #include "data/database/ConnectDBAds.h"
 #include "data/store/DataManager.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -347,6 +348,9 @@ void InfoUpgrade::ShowLockItem(int id, int levelUnlock) {
 void InfoUpgrade::OnClickUpgradeButton() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (IDItem == 0) return;
+    ByteBrewTracking::TrackClickUpgradeItem(
+        {{"IDItem", std::to_string(IDItem)}, {"LevelUpgrade", std::to_string(DataItemUpgrade::Level(IDItem) + 1)}},
+        "ClickUpgradeRes" + std::to_string(GameSetting::IDRestaurant));
     UpgradeCurrent(coinsPrice, gemsPrice);
 }
 
@@ -429,6 +433,8 @@ void InfoUpgrade::AddCoinsGem(int coins, int gems) {
 void InfoUpgrade::OnUpgradeSuccess(int id, int lev) {
     DataItemUpgrade::OnUpgradeLevel(id, lev);
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonUpgrade();
+    ByteBrewTracking::TrackUpgradeItemComplete({{"IDItem", std::to_string(IDItem)}, {"LevelUpgrade", std::to_string(lev)}},
+                                               "UpgradeRes" + std::to_string(GameSetting::IDRestaurant));
 }
 
 void InfoUpgrade::OnUpdateProgress(int) {

@@ -1,5 +1,8 @@
 #include "data/tracking/ByteBrewTracking.h"
 
+#include <utility>
+
+#include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -12,6 +15,15 @@ namespace {
 int UnlockedLevel() {
     DataManager* manager = DataManager::GetInstance();
     return manager ? manager->GetDataWorldmapManager(GameSetting::IDWorldMap).UnlockState() : 0;
+}
+
+void LogUpgradeEvent(ByteBrewTracking::Params param, std::string_view eventName) {
+    param["Level"] = std::to_string(GameSetting::Num_Levels != 0 ? GameSetting::Num_Levels : UnlockedLevel());
+    param["Restaurant"] = std::to_string(GameSetting::IDRestaurant);
+    param["WorldMap"] = std::to_string(GameSetting::IDWorldMap);
+    param["CurrentCoins"] = std::to_string(GameConstan::GetCoin(false, 0));
+    param["CurrentGems"] = std::to_string(GameConstan::GetGem());
+    engine::Analytics::LogEvent(eventName, param);
 }
 
 }  // namespace
@@ -50,3 +62,7 @@ void ByteBrewTracking::TrackAdsRewardComplete(Params param, std::string_view loc
     param["User_id"] = std::to_string(DataLoginUtils::SyncUserId());
     engine::Analytics::LogEvent("CompleteAdsReward", param);
 }
+
+void ByteBrewTracking::TrackClickUpgradeItem(Params param, std::string_view eventName) { LogUpgradeEvent(std::move(param), eventName); }
+
+void ByteBrewTracking::TrackUpgradeItemComplete(Params param, std::string_view eventName) { LogUpgradeEvent(std::move(param), eventName); }

@@ -19,6 +19,10 @@ public:
     // "CompleteAdsReward" for a rewarded advertisement watched to the end, with the running total
     // kept in the preference "totalAdsReward".
     static void TrackAdsRewardComplete(Params param, std::string_view location);
+    // A tap on an upgrade's buy button and a completed upgrade, under the event name the caller
+    // gives, with the player's place and wallet added.
+    static void TrackClickUpgradeItem(Params param, std::string_view eventName);
+    static void TrackUpgradeItemComplete(Params param, std::string_view eventName);
 
     int stepTus = 0;
 };

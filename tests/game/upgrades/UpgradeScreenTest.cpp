@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Ads.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/play/GameManage.h"
@@ -261,6 +262,45 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, PurchaseKeys,
                                            PurchaseKeyCase{9, 3, "Res_TimeCookPan39", &ItemUpgrade::Time},
                                            PurchaseKeyCase{9, 3, "Res_Res_TimeBurntPan39", &ItemUpgrade::TimeBurn}),
                          [](const ::testing::TestParamInfo<PurchaseKeyCase>& info) { return std::string(info.param.key); });
+
+struct UpgradeEventCase {
+    const char* name;
+    int item, coins;
+    int clickedLevel, boughtLevel;  // boughtLevel 0: no completed upgrade is reported
+};
+class UpgradeEvents : public UpgradeScreen, public ::testing::WithParamInterface<UpgradeEventCase> {};
+
+// The buy tap is reported with the level asked for, a completed upgrade with the level reached and
+// the wallet it left; a tap that buys nothing reports no completion.
+TEST_P(UpgradeEvents, ReportTheTapAndTheLevelReached) {
+    const UpgradeEventCase& c = GetParam();
+    Open(1);
+    Wallet(c.coins, 0);
+    TapCell(c.item);
+    engine::Analytics::Clear();
+    ASSERT_TRUE(TapBuy());
+    RunFor(1);
+    std::vector<engine::Json> clicks, done;
+    for (const engine::AnalyticsEvent& e : engine::Analytics::Recent()) {
+        if (e.name == "ClickUpgradeRes1") clicks.push_back(engine::Json::parse(e.params));
+        if (e.name == "UpgradeRes1") done.push_back(engine::Json::parse(e.params));
+    }
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].value("IDItem", ""), std::to_string(c.item));
+    EXPECT_EQ(clicks[0].value("LevelUpgrade", ""), std::to_string(c.clickedLevel));
+    EXPECT_EQ(clicks[0].value("Restaurant", ""), "1");
+    ASSERT_EQ(done.size(), c.boughtLevel ? 1u : 0u);
+    if (!c.boughtLevel) return;
+    EXPECT_EQ(done[0].value("IDItem", ""), std::to_string(c.item));
+    EXPECT_EQ(done[0].value("LevelUpgrade", ""), std::to_string(c.boughtLevel));
+    EXPECT_EQ(done[0].value("CurrentCoins", ""), std::to_string(Coins()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant1, UpgradeEvents,
+                         ::testing::Values(UpgradeEventCase{"Bought", 1, 500, 2, 2},
+                                           UpgradeEventCase{"SingleUpgradeGoesToThree", 2, 5000, 2, 3},
+                                           UpgradeEventCase{"TooFewCoins", 1, 100, 2, 0}),
+                         [](const ::testing::TestParamInfo<UpgradeEventCase>& info) { return std::string(info.param.name); });
 
 // The celebration holds input only while it runs, also when the screen closes in the middle.
 TEST_F(UpgradeScreen, TheCelebrationsBlockIsAlwaysLowered) {
