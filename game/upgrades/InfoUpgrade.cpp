@@ -176,7 +176,8 @@ void InfoUpgrade::ShowPicture(const std::string& sprite, int index) {
         ImgItem1->SetSprite(spriteItem1);
         ImgItem1->SetNativeSize();
         engine::RectTransform* rect = ImgItem1->gameObject()->rectTransform();
-        if (rect && (rect->size().x > 130 || rect->size().y > 110)) rect->SetSize({150.f, 150.f});
+        if (rect && GameSetting::IDRestaurant == 6 && IDItem == 9) rect->SetSize({155.f, 145.f});
+        else if (rect && (rect->size().x > 130 || rect->size().y > 110)) rect->SetSize({150.f, 150.f});
         ImgItem1->gameObject()->SetActive(true);
     }
     if (imgStar) imgStar->SetSprite(StarSprites[std::clamp(P, 1, 3) - 1]);
