@@ -5,6 +5,7 @@
 #include "core/events/EventDispatcher.h"
 #include "data/database/ConnectDBKitchen.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingSound.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
@@ -22,6 +23,7 @@
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
+#include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "upgrades/DataItemUpgrade.h"
@@ -52,6 +54,7 @@ void UpgradeController::Awake() {
     if (bound_) return;
     bound_ = true;
     MainPopup = RequireChild("MainPopup");
+    _AudioUpgrade = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());
     Info = RequireChild("Info");
     Block = RequireChild("Block");
     auto* close = Require<engine::Button>("MainPopup/BtnClose");
@@ -73,11 +76,29 @@ void UpgradeController::OnEnable() {
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, false);
     topbarShown_ = true;
     Invoke("TabCheck", [this] { TabCheck(); }, 0.1f);
+    PauseGameSounds(true);
     StartRoutine(CheckRecommendLater());
+    if (_AudioUpgrade) {
+        _AudioUpgrade->volume = GameSetting::VolumeUpgrade;
+        _AudioUpgrade->Play();
+        GameSetting::PlayAllAudio();
+    }
+}
+
+void UpgradeController::PauseGameSounds(bool pause) {
+    auto apply = [pause](engine::AudioSource* source) {
+        if (!source) return;
+        if (pause) source->Pause();
+        else source->UnPause();
+    };
+    if (AudioManage* audio = AudioManage::instance.get()) apply(audio->Music.get());
+    if (ObjectMap* map = ObjectMap::Instance()) apply(map->audioSource.get());
 }
 
 void UpgradeController::OnDisable() {
     SceneSingleton::OnDisable();
+    if (_AudioUpgrade) _AudioUpgrade->Stop();
+    PauseGameSounds(false);
     // The celebration's routine ends with the screen; the hold on input ends with it too.
     SetBlock(false);
 }

@@ -8,6 +8,7 @@
 #include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 
@@ -48,6 +49,8 @@ public:
     engine::Handle<UpgradeItemManager> itemManager;
     engine::Handle<ManageItemUpgrade> cardManager;
     engine::Handle<engine::GameObject> clone, Info, MainPopup, Block;
+    // The screen's own music, played over the paused game music and map ambience.
+    engine::Handle<engine::AudioSource> _AudioUpgrade;
 
     NamePopups GetNamePopup() override { return NamePopups::Upgrade; }
     void ActiveInfo(bool open);
@@ -77,6 +80,7 @@ public:
     void OnDisable() override;
 
 private:
+    void PauseGameSounds(bool pause);
     void BuildBoard();
     void CheckBoardRecommendation();
     void TabCheck();

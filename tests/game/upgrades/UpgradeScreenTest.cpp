@@ -10,6 +10,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
@@ -341,6 +342,28 @@ TEST_F(UpgradeScreen, ClosingTellsTheMapAndTheLevelOnce) {
     EXPECT_EQ(UpgradeController::Instance(), nullptr);
     EventDispatcher::Instance().RemoveListener(EventName::TriggerUpgrade, onTrigger);
     EventDispatcher::Instance().RemoveListener(EventName::ObjectUpgradeMap, onRefresh);
+}
+
+// The screen plays its own music over the paused map music, and the map's comes back on closing.
+TEST_F(UpgradeScreen, TheScreenPlaysItsOwnMusicOverThePausedMapMusic) {
+    engine::GameObject* holder = engine::GameObject::Create("AudioManage");
+    auto* audio = holder->AddComponent<AudioManage>();
+    engine::MarkPersistent(holder);
+    OpenMap(1);
+    audio->PlayMusicMap();  // as the scene change into the map does
+    ASSERT_TRUE(audio->Music);
+    ASSERT_TRUE(audio->Music->isPlaying());
+    Open(1);
+    auto* own = UpgradeController::Instance()->GetComponent<engine::AudioSource>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isPlaying());
+    EXPECT_EQ(own->clip->name(), "UpgradeMusic");
+    EXPECT_FLOAT_EQ(own->volume, GameSetting::VolumeUpgrade);
+    EXPECT_FALSE(audio->Music->isPlaying());
+    ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+    RunFor(1);
+    ASSERT_EQ(UpgradeController::Instance(), nullptr);
+    EXPECT_TRUE(audio->Music->isPlaying());
 }
 
 // The map's upgrade button of a restaurant turns complete only once every item is full, when a screen
