@@ -15,6 +15,7 @@
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/Tween.h"
@@ -83,6 +84,7 @@ void ConvertCoinToGem::Awake() {
 void ConvertCoinToGem::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
+    if (engine::Transform* main = transform()->Find("Main")) GameSetting::CheckScene(main->gameObject(), imgBlack->gameObject());
     if (InfoUpgrade* info = InfoUpgrade::Instance()) {
         // One dim layer: this popup's, over the panel's.
         imgBlack->color = engine::Color{0.f, 0.f, 0.f, PanelDim};

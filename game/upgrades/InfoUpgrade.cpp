@@ -16,6 +16,7 @@
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/Routine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -122,6 +123,7 @@ void InfoUpgrade::Awake() {
 void InfoUpgrade::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
+    if (engine::Transform* main = transform()->Find("Main")) GameSetting::CheckScene(main->gameObject(), imgBlack->gameObject());
     SetUIBlur(true);
     SetShown(ObjUnlock, false);
     SetShown(ObjLock, false);

@@ -71,6 +71,9 @@ void UpgradeController::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     isClosePopup = false;
+    // A tablet's wider screen shows the board smaller inside the same frame.
+    if (GameSetting::isSceneIPAD)
+        if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalScale({0.8f, 0.8f, 0.f});
     if (OnMap()) EventDispatcher::Instance().Dispatch(EventName::HideNavi);
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, true, false, false);
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, false);

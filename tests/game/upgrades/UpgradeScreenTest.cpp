@@ -366,6 +366,30 @@ TEST_F(UpgradeScreen, TheScreenPlaysItsOwnMusicOverThePausedMapMusic) {
     EXPECT_TRUE(audio->Music->isPlaying());
 }
 
+// On a tablet the board, the info panel and the conversion show smaller over wider backdrops.
+TEST_F(UpgradeScreen, ATabletShowsTheScreenAndItsPopupsSmaller) {
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        GameSetting::isSceneIPAD = tablet;
+        Open(1);
+        Wallet(100, 0);
+        TapCell(1);
+        ASSERT_TRUE(TapBuy());
+        Frame();
+        ASSERT_NE(ConvertCoinToGem::Instance(), nullptr);
+        const float content = tablet ? 0.85f : 1.f, backdrop = tablet ? 1.2f : 1.f;
+        EXPECT_FLOAT_EQ(Child(UpgradeController::Instance(), "MainPopup/BGItem")->transform()->localScale().x, tablet ? 0.8f : 1.f);
+        EXPECT_FLOAT_EQ(Child(InfoUpgrade::Instance(), "Main")->transform()->localScale().x, content);
+        EXPECT_FLOAT_EQ(Child(InfoUpgrade::Instance(), "ImgBlack")->transform()->localScale().x, backdrop);
+        EXPECT_FLOAT_EQ(Child(ConvertCoinToGem::Instance(), "Main")->transform()->localScale().x, content);
+        EXPECT_FLOAT_EQ(Child(ConvertCoinToGem::Instance(), "ImgBlack")->transform()->localScale().x, backdrop);
+        ASSERT_TRUE(driver->Tap(Child(ConvertCoinToGem::Instance(), "Main/BtnClose")));
+        ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+        RunFor(1);
+    }
+    GameSetting::isSceneIPAD = false;
+}
+
 // The map's upgrade button of a restaurant turns complete only once every item is full, when a screen
 // closes; the stores' own answer, read by the lost level, agrees.
 TEST_F(UpgradeScreen, TheMapsButtonTurnsCompleteOnceEveryItemIsFull) {
