@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/MiniGameLevel.h"
 #include "level/flow/BoostGameplay.h"
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
@@ -28,6 +29,8 @@
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
+#include "map/ControllGiftUnlockMap.h"
+#include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
@@ -212,7 +215,7 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
             return popup && UpgradeCard(popup->index, out);
         }
         case PosTarget::ItemMachineJuice: return UpgradeCard(0, out);
-        case PosTarget::ItemDonut: return UpgradeCard(4, out);
+        case PosTarget::ItemDonut: return UpgradeCard(3, out);  // item 4 sits at place 3
         case PosTarget::InfoUpgrade: return InUpgradeInfo("Main/Unlock/Info1", out);
         case PosTarget::ClickUpgrade: return InUpgradeInfo("Main/Unlock/BtnUpgrade", out);
         case PosTarget::ButtonCloseUpgrade: {
@@ -234,6 +237,19 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         case PosTarget::ButtonDecorate: return OnMapButtons(&ButtonMap::btnResort, out);
         case PosTarget::ButtonSocial: return OnMapButtons(&ButtonMap::btnSocial, out);
         case PosTarget::btnMiniGame: return OnMapButtons(&ButtonMap::btnPullPill, out);
+        case PosTarget::NewResGiftBox: {
+            UIMapHandle* map = UIMapHandle::Instance();
+            return map && map->currentGiftBox && At(map->currentGiftBox->gameObject(), out);
+        }
+        case PosTarget::NewResGiftBox_Hand: {
+            UIMapHandle* map = UIMapHandle::Instance();
+            return map && map->currentGiftBox && map->currentGiftBox->handPoint && At(map->currentGiftBox->handPoint.get(), out);
+        }
+        case PosTarget::btnPlayMiniGame: {
+            MiniGameLevel* list = MiniGameLevel::Instance();
+            return list && !list->lstItemLevel.empty() && list->lstItemLevel[0] && list->lstItemLevel[0]->btnPlay &&
+                   At(list->lstItemLevel[0]->btnPlay->gameObject(), out);
+        }
         case PosTarget::btnDaily: return OnMapButtons(&ButtonMap::btnDailyTask, out);
         default: return false;
     }
