@@ -679,7 +679,8 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             return Booster(26, PosTarget::LevelBoost26, "TUTORIAL_BOOST_26", PosTarget::Boost26, GameSetting::lvUnlockBoost_26,
                            &LevelScreen::UsingBosster26);
         case K::TutorialReplay: {
-            FeatureStep s = Explainer({"TUTORIAL_COLLECT_KEY"}, 0.f);
+            // Recorded on the tap, before the level selection opens a start screen.
+            FeatureStep s = Spot(Pointer::Circle, PosTarget::LevelReplay, UIFocusTypeGM::Circle, {"TUTORIAL_COLLECT_KEY"}, nullptr, 0.f);
             s.action = [](MoreTutorialBase&) {
                 GameSetting::isFirstTimeLoginGame = true;
                 if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckSomeStepOrAutoSelectLevel();

@@ -1,10 +1,13 @@
 // Where each named place of the tutorials is on the current screen.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
 #include "core/events/SharedEnums.h"
 #include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "effects/ItemCoinTipDW.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -150,6 +153,17 @@ bool Station(std::string_view name, engine::Vec3& out) {
     return found;
 }
 
+// At the key gate with keys missing: the first of the ten levels before the gate without its key.
+bool LevelToReplay(engine::Vec3& out) {
+    const int world = GameSetting::IDWorldMap;
+    const int gate = GameSetting::GetKeyUnlock();
+    DataManager* data = DataManager::GetInstance();
+    if (!data || GameData::OnGetLevel(0) != gate || data->GetDataWorld(world).TotalKeys() >= gate - 1) return false;
+    for (int level = std::max(1, gate - 10); level <= gate - 1; ++level)
+        if (!GameSetting::CheckKeyDone(world, level)) return LevelOnMap(level, out);
+    return false;
+}
+
 bool IsStation(int v) { return (v >= 11 && v <= 48) || (v >= 124 && v <= 126) || (v >= 133 && v <= 136); }
 
 }  // namespace
@@ -199,6 +213,7 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         }
         case PosTarget::Level2: return LevelOnMap(2, out);
         case PosTarget::Level3: return LevelOnMap(3, out);
+        case PosTarget::LevelReplay: return LevelToReplay(out);
         case PosTarget::Level4: return LevelOnMap(4, out);
         case PosTarget::LevelCupcake: return LevelOnMap(GameSetting::LEVEL_UNLOCK_CUPCAKE, out);
         case PosTarget::LevelX2: return LevelOnMap(GameSetting::lvUnlockBoost_3, out);

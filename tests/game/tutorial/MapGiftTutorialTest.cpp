@@ -1,5 +1,6 @@
-// The map tutorials around gift boxes and the mini-game: the key that flies into a new
-// restaurant's gift box and the tap that opens it, and the walk to the mini-game's first level.
+// The map tutorials around gift boxes, keys and the mini-game: the key that flies into a new
+// restaurant's gift box and the tap that opens it, the level to replay for a missing key, and the
+// walk to the mini-game's first level.
 #include <any>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "events/MiniGameLevel.h"
 #include "map/ControllGiftUnlockMap.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelScreen.h"
+#include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
 #include "map/UIMapHandle.h"
 #include "support/LevelBot.h"
@@ -95,6 +99,34 @@ TEST_F(MapGiftTutorial, WithoutARestaurantAtTheNextKeyOnlyTheBoxPastTheGateIsAsk
     EXPECT_EQ(NewRestaurant::Instance(), nullptr);
     EXPECT_TRUE(data->GetDataRes(3).UnlockRes().empty());
     EXPECT_FALSE(Overlay()->BlockShown());
+}
+
+// At gate 11 with level 4's key missing, the level selection first points at level 4; the tap
+// records the lesson before level 4's start screen opens.
+TEST_F(MapGiftTutorial, MissingKeyPointsAtTheLevelToReplayAndItsTapOpensThatLevel) {
+    testsupport::PassTutorials();
+    data->SetTutorial("TUTORIAL_COLLECT_KEY", 0);
+    Progress(11, 9, 11);
+    for (int level = 1; level <= 10; ++level) data->SetLevelStage(1, level, level == 4 ? 0 : 3);
+    OpenMap(1);
+    ASSERT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_COLLECT_KEY"));
+    ManageLevel* levels = ManageLevel::Instance();
+    ASSERT_TRUE(levels && levels->Button(4));
+    levels->isAutoShowLevel = true;
+    levels->CheckSomeStepOrAutoSelectLevel();
+    MoreTutorialBase* tutorial = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (tutorial = Running(TypeMoreTutorial::TutorialReplay)) && HoleShown(); }, 5));
+    EXPECT_FALSE(Overlay()->StepTargetMissing()) << "the circle is on level 4";
+    EXPECT_FALSE(LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy()) << "no start screen yet";
+    RunFor(0.2);
+    driver->Tap(Overlay()->panelBlock.get());
+    RunFor(0.2);
+    EXPECT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_COLLECT_KEY")) << "a tap beside the level does nothing";
+    ASSERT_TRUE(driver->Tap(Mask()->TapTargets().front()));
+    EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_COLLECT_KEY"));
+    ASSERT_TRUE(RunUntil([] { return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy(); }, 5));
+    EXPECT_EQ(GameSetting::Num_Levels, 4) << "the start screen is level 4's";
+    EXPECT_FALSE(Overlay()->isTutorial);
 }
 
 enum class SecondTap { Elsewhere, OnPlay };
