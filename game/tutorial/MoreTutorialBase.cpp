@@ -91,9 +91,14 @@ void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
         overlay->SetBlockInput(script_.blocksInput, nullptr);
         if (kind == TypeMoreTutorial::TutorialBurn) overlay->TutorialBurn = true;
     }
-    step = script_.firstStep;
+    step = 0;
     running_ = true;
     MyFirebaseTracking::TrackTutorial(step, TusName, 0);
+    // A kind started past its opening skips it as a step does: the skip is tracked too.
+    if (script_.firstStep > 0) {
+        step = script_.firstStep;
+        MyFirebaseTracking::TrackTutorial(step, TusName, 0);
+    }
     StartRoutine(RunStep());
 }
 

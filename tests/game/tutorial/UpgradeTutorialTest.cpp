@@ -2,12 +2,16 @@
 // screen's button through the board to two bought upgrades and the closed board.
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Analytics.h"
 #include "map/LevelScreen.h"
 #include "map/DragSelectLevel.h"
 #include "map/ManageLevel.h"
@@ -122,6 +126,24 @@ TEST_F(UpgradeTutorial, StartScreenLeadsThroughTwoPurchasesAndClosesTheBoard) {
     ASSERT_TRUE(driver->Tap(Mask()->TapTargets().front()));
     ASSERT_TRUE(RunUntil([] { return UpgradeController::Instance() == nullptr; }, 3)) << "the board closes";
     EXPECT_FALSE(TutorialManage::Instance()->isTutorial);
+}
+
+// Started by the board itself (here at level 6, without a start screen) the lesson skips its opening
+// step as a step is skipped: tracked as step 0, then step 1.
+TEST_F(UpgradeTutorial, StartedPastItsOpeningTracksTheSkippedStep) {
+    GameData::OnSetLevelUnlock(1, 6);
+    MarkMapTutorialsDone();
+    OpenMap(1);
+    engine::Analytics::Clear();
+    UIMapHandle::Instance()->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialUpgrade);
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->step, 1);
+    std::vector<std::string> steps;
+    for (const engine::AnalyticsEvent& e : engine::Analytics::Recent()) {
+        const nlohmann::json params = nlohmann::json::parse(e.params);
+        if (e.name == "tutorial" && params.value("step_name", "") == "TutorialUpgrade") steps.push_back(params.value("step_id", ""));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "1"}));
 }
 
 // Upgrade2 started by hand on level 8's start screen (the screen starts it only while both items
