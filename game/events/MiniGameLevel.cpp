@@ -87,7 +87,8 @@ void MiniGameLevel::BuildItems() {
         engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/ItemMiniGameLevel", parent);
         ItemMiniGameLevel* item = go ? go->GetComponent<ItemMiniGameLevel>() : nullptr;
         if (!item) return;
-        go->transform()->SetLocalPosition({static_cast<float>((i % Columns - 2) * 160), static_cast<float>(-(i / Columns) * 110), 0});
+        if (engine::RectTransform* rect = go->transform()->AsRect())
+            rect->anchoredPosition = {static_cast<float>((i % Columns - 2) * 160), -55.f - static_cast<float>((i / Columns) * 110)};
         item->SetLevel(ConnectDB::datasPullPin[static_cast<size_t>(i)].Level);
         lstItemLevel.emplace_back(item);
     }
