@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
@@ -107,6 +108,8 @@ void ControllGiftUnlockMap::SetRow(const ItemRewardBox& row, int restaurant) {
 }
 
 void ControllGiftUnlockMap::Awake() {
+    engine::Transform* hand = transform()->Find("HandPoint");
+    handPoint = engine::Handle<engine::GameObject>(hand ? hand->gameObject() : gameObject());
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
         engine::Handle<ControllGiftUnlockMap> self(this);
         button->onClick.AddListener([self] {
@@ -122,6 +125,8 @@ void ControllGiftUnlockMap::OnEnable() {
         return;
     }
     LoadReward();
+    if (UIMapHandle* map = UIMapHandle::Instance(); map && is_new_res_gift)
+        map->currentGiftBox = engine::Handle<ControllGiftUnlockMap>(this);
     if (!listening_) {
         listening_ = true;
         auto& bus = EventDispatcher::Instance();
@@ -255,6 +260,17 @@ void ControllGiftUnlockMap::ReceiveKeyAndOpen() {
 
 void ControllGiftUnlockMap::CheckAndHide() {
     if (is_new_res_gift) engine::Destroy(gameObject());
+}
+
+void ControllGiftUnlockMap::ReceiveKey(std::function<void()> done) {
+    engine::Transform* box = transform();
+    const engine::Vec3 resting = box->localScale();
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::Scale(box, resting.x * 1.3f, 0.15f))
+        .Append(engine::Tweens::Scale(box, resting.x * 0.9f, 0.1f))
+        .Append(engine::Tweens::Scale(box, resting.x, 0.1f))
+        .AppendCallback(std::move(done))
+        .SetTarget(gameObject());
 }
 
 void ControllGiftUnlockMap::DestroyObjectGift(EventName, const std::any& payload) {

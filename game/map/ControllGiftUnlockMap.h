@@ -4,6 +4,7 @@
 // once per gate: the gate's "Unlock" mark is written before anything is credited, so a second tap,
 // a second opening request or a map reopened during the reveal finds it taken.
 #include <any>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     int ShowMisteryGift = 0;
     int res_unlock = 0;
     bool is_new_res_gift = false;
+    // Where the hand points on a new-restaurant box; the box itself when the template has none.
+    engine::Handle<engine::GameObject> handPoint;
     // A landmark gift stays until its gate has been passed, not only while it is the current gate.
     bool isLandMark = false;
     // An opening has begun and no box has been activated since.
@@ -39,6 +42,8 @@ public:
     void DestroyObjectGift(EventName event, const std::any& payload);
     void ReceiveKeyAndOpen();
     void CheckAndHide();
+    // The box's answer to a key flying into it: a short bounce, then `done`.
+    void ReceiveKey(std::function<void()> done);
     void LoadReward();
     engine::Routine CreateDataBoxReward();
 

@@ -16,10 +16,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "map/ButtonMap.h"
+#include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
+#include "tutorial/MoreTutorialBase.h"
+#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(KeyEffect);
 
@@ -94,8 +97,31 @@ engine::Routine KeyEffect::EffectStep1() {
 }
 
 void KeyEffect::MoveKey_TopBar() {
+    intoBox_.Reset();
+    if (ControllGiftUnlockMap* box = NewResGiftBox()) {
+        intoBox_ = engine::Handle<ControllGiftUnlockMap>(box);
+        FlyTo(box->gameObject());
+        return;
+    }
     TopBarMap* bar = TopBarMap::Instance();
     FlyTo(bar ? bar->imgKey.get() : nullptr);
+}
+
+ControllGiftUnlockMap* KeyEffect::NewResGiftBox() {
+    UIMapHandle* map = UIMapHandle::Instance();
+    if (!map || !map->isNewResUnlockGift) return nullptr;
+    ControllGiftUnlockMap* box = map->currentGiftBox.get();
+    if (!box || !box->is_new_res_gift || box->gameObject()->IsDestroyed() || !box->gameObject()->activeInHierarchy()) return nullptr;
+    return box;
+}
+
+void KeyEffect::StartNewResGiftTutorial() {
+    UIMapHandle* map = UIMapHandle::Instance();
+    // Another tutorial on screen keeps the overlay; the box then waits for the player's own tap.
+    if (!map || !MoreTutorialBase::CanStart(TypeMoreTutorial::UnlockNewResGift)) return;
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+    engine::GameObject* host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
+    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::UnlockNewResGift);
 }
 
 void KeyEffect::MoveCard() {
@@ -128,7 +154,10 @@ void KeyEffect::Landed() {
     else if (isCard) GameSetting::isShowCard = false;
     else GameSetting::isShowRacing = false;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayCollectKey();
-    if (TopBarMap* bar = TopBarMap::Instance()) {
+    if (ControllGiftUnlockMap* box = intoBox_.get()) {
+        intoBox_.Reset();
+        box->ReceiveKey(StartNewResGiftTutorial);
+    } else if (TopBarMap* bar = TopBarMap::Instance()) {
         if (isKey) bar->PlayAnimationKey();
         else if (isCard) bar->PlayAnimationCard();
     }

@@ -13,6 +13,7 @@ class CanvasGroup;
 class Image;
 }  // namespace engine
 
+class ControllGiftUnlockMap;
 class ManageLevel;
 
 class KeyEffect : public engine::Behaviour {
@@ -30,6 +31,11 @@ public:
     void MoveCard();
     void MoveIconRacing();
 
+    // The new-restaurant gift box the key flies into instead of the top bar; null when none waits.
+    static ControllGiftUnlockMap* NewResGiftBox();
+    // After the box has taken the key: the map's input is held and the box's tutorial starts.
+    static void StartNewResGiftTutorial();
+
     // Places and shows the prize object under `levels` whose prize waits first (key, card, race
     // point) beside the level just played; false when none waits.
     static bool ShowWaitingPrize(ManageLevel& levels);
@@ -43,5 +49,6 @@ private:
     // Flies the icon to `target` and lands it there.
     void FlyTo(engine::GameObject* target);
     void Landed();
+    engine::Handle<ControllGiftUnlockMap> intoBox_;
     static bool GiftBoxOpening();
 };

@@ -71,6 +71,7 @@ private:
     void OnInitGift(EventName event, const std::any& payload);
     void SetButtonStates();
     engine::Routine GiftUnlockCheck();
+    engine::Routine ShowTutorialReplay(int level);
     engine::Routine RefreshNextFrame();
     // Scroll position that centres button `index` vertically in the map view, 0 to 1.
     float TargetOf(int index) const;

@@ -13,6 +13,7 @@
 #include "map/ManageLevel.h"
 #include "map/ManageLevelExtras.h"
 #include "map/UIMapHandle.h"
+#include "tutorial/MoreTutorialBase.h"
 
 namespace {
 
@@ -90,6 +91,21 @@ void ManageLevel::CaculatorAndAutoShow() {
     AutoShowLevelKey();
 }
 
+// The first time a key is missing at a gate, the map points at the level that lacks it.
+engine::Routine ManageLevel::ShowTutorialReplay(int level) {
+    ScrollMap(level - 1, 0.5f);
+    co_await engine::NextFrame();
+    co_await engine::Wait(0.5f);
+    co_await engine::WaitUntil([] { return !UIMapHandle::PopupOpen("LimitedOffer") && !UIMapHandle::PopupOpen("DailyBonus"); });
+    UIMapHandle* map = UIMapHandle::Instance();
+    // With another tutorial on screen the level opens as it would have without this one.
+    if (!map || !map->ObjectTut || !MoreTutorialBase::CanStart(TypeMoreTutorial::TutorialReplay)) {
+        Open(level);
+        co_return;
+    }
+    map->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialReplay);
+}
+
 void ManageLevel::AutoShowLevelKey() {
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene(); scene && (scene->buildIndex() == 3 || scene->buildIndex() == 5))
         return;
@@ -103,6 +119,10 @@ void ManageLevel::AutoShowLevelKey() {
         const int end = p.gate == p.worldSize ? p.gate + 1 : p.gate;
         for (int level = start; level < end; ++level)
             if (!GameSetting::CheckKeyDone(p.world, level)) {
+                if (!GameSetting::HasTutorial("TUTORIAL_COLLECT_KEY")) {
+                    StartRoutine(ShowTutorialReplay(level));
+                    return;
+                }
                 Open(level);
                 return;
             }

@@ -17,6 +17,8 @@
 #include "engine/platform/DateTime.h"
 #include "tutorial/TypeMoreTutorial.h"
 
+class ControllGiftUnlockMap;
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -56,6 +58,8 @@ public:
     bool is_creating_ui_boxReward = false;
     bool is_delay_effect_unlock = false;
     bool isNewResUnlockGift = false, isNormalUnlockGift = false;
+    // The new-restaurant gift box on the map now; null when the current gate has none.
+    engine::Handle<ControllGiftUnlockMap> currentGiftBox;
     bool isThreadNewResGift = false, isThreadNormalGift = false;
     bool is_showing_tutorial = false;
     bool isShowAchie = false;

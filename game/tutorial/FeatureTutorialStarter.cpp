@@ -1,8 +1,11 @@
 #include "tutorial/FeatureTutorialStarter.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDBKitchen.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
@@ -28,12 +31,24 @@ TypeMoreTutorial FeatureTutorialStarter::KindFor(const std::string& screen) {
     return TypeMoreTutorial::NONE;
 }
 
+int FeatureTutorialStarter::NextUpgradePrice(int item) {
+    DataManager* data = DataManager::GetInstance();
+    const auto table = ConnectDBKitchen::GetUpgradeRes(1);
+    if (!data || !table) return 0;
+    const auto rows = table->find(item);
+    if (rows == table->end() || rows->second.empty()) return 0;
+    // Row n - 1 describes level n, so the row at the item's level prices its next one.
+    const int level = std::clamp(data->GetItemUpgradeData(1, item), 1, 3);
+    return rows->second[static_cast<size_t>(std::min(level, static_cast<int>(rows->second.size()) - 1))].PriceCoin;
+}
+
 TypeMoreTutorial FeatureTutorialStarter::UpgradeKindForStartScreen() {
     if (GameSetting::IDWorldMap != 1) return TypeMoreTutorial::NONE;
     const int reached = GameData::OnGetLevel(1);
     if (reached == 5) return TypeMoreTutorial::TutorialUpgrade;
     DataManager* data = DataManager::GetInstance();
-    if (reached == 8 && data && data->GetItemUpgradeData(1, 1) <= 1 && data->GetItemUpgradeData(1, 4) <= 1)
+    if (reached == 8 && data && data->GetItemUpgradeData(1, 1) <= 1 && data->GetItemUpgradeData(1, 4) <= 1 &&
+        data->GetWorldmapCoins(1) >= NextUpgradePrice(1) + NextUpgradePrice(4))
         return TypeMoreTutorial::Upgrade2;
     return TypeMoreTutorial::NONE;
 }

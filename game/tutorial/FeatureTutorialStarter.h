@@ -17,8 +17,11 @@ public:
     static int DailyTasksDone();
 
     // The upgrade tutorial the level start screen starts as it opens: world 1 at level 5, or at
-    // level 8 while the juice machine and the donut are still at their first upgrade level.
+    // level 8 while the juice machine and the donut are still at their first upgrade level and the
+    // world's coins pay for both next upgrades.
     static TypeMoreTutorial UpgradeKindForStartScreen();
+    // The coin price of restaurant 1's item `item` at its next upgrade; 0 without rows.
+    static int NextUpgradePrice(int item);
     static void CheckShowTusUpgrade();
 
     void OnEnable() override;

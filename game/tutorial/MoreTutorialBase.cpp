@@ -91,9 +91,14 @@ void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
         overlay->SetBlockInput(script_.blocksInput, nullptr);
         if (kind == TypeMoreTutorial::TutorialBurn) overlay->TutorialBurn = true;
     }
-    step = script_.firstStep;
+    step = 0;
     running_ = true;
     MyFirebaseTracking::TrackTutorial(step, TusName, 0);
+    // A kind started past its opening skips it as a step does: the skip is tracked too.
+    if (script_.firstStep > 0) {
+        step = script_.firstStep;
+        MyFirebaseTracking::TrackTutorial(step, TusName, 0);
+    }
     StartRoutine(RunStep());
 }
 
@@ -190,7 +195,13 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
         showing_ = true;
         return;
     }
-    overlay->SetBlockInput(true, s.tapAnywhere ? std::function<void()>(tap) : nullptr);
+    std::function<void()> panel;
+    if (s.tapAnywhere) panel = tap;
+    else if (s.elsewhereEnds)
+        panel = [self = engine::Handle<MoreTutorialBase>(this), at] {
+            if (self) self->TapElsewhere(at);
+        };
+    overlay->SetBlockInput(true, panel);
     switch (s.pointer) {
         case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, target, nullptr); break;
         case FeatureStep::Pointer::Circle2: overlay->SetCircle2(scaleCircel, target, nullptr); break;
@@ -198,7 +209,7 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
         case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scaleCircel, target, nullptr); break;
         case FeatureStep::Pointer::None: break;
     }
-    if (s.hand) overlay->SetHand(target, nullptr, type == TypeMoreTutorial::TutorialBurn ? 2 : 1);
+    if (s.hand) overlay->SetHand(s.handTarget != PosTarget::NONE ? s.handTarget : target, nullptr, type == TypeMoreTutorial::TutorialBurn ? 2 : 1);
     overlay->SetTarget(s.mask, s.tapAnywhere ? nullptr : std::function<void()>(tap));
     overlay->isTutorial = true;
 }
@@ -216,7 +227,7 @@ void MoreTutorialBase::Tap(int at) {
     }
     if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
     for (const std::string& key : s.keys) GameSettingTutorial::SetTutorial(key, 1);
-    const int next = s.next >= 0 ? s.next : step + 1;
+    const int next = s.pickNext ? s.pickNext() : s.next >= 0 ? s.next : step + 1;
     if (next >= static_cast<int>(script_.steps.size())) {
         Finish();
         if (s.action && !acted) s.action(*this);
@@ -227,6 +238,13 @@ void MoreTutorialBase::Tap(int at) {
     step = next;
     MyFirebaseTracking::TrackTutorial(step, TusName, 0);
     StartRoutine(RunStep());
+}
+
+void MoreTutorialBase::TapElsewhere(int at) {
+    if (!running_ || at != step || step >= static_cast<int>(script_.steps.size())) return;
+    showing_ = false;
+    for (const std::string& key : script_.steps[static_cast<size_t>(step)].keys) GameSettingTutorial::SetTutorial(key, 1);
+    Finish();
 }
 
 void MoreTutorialBase::Update() {

@@ -46,11 +46,13 @@ struct FeatureStep {
     Pointer pointer = Pointer::None;
     PosTarget target = PosTarget::NONE;
     bool hand = false;
+    PosTarget handTarget = PosTarget::NONE;  // the hand's own place; NONE puts it on the pointer's
     UIFocusTypeGM mask = UIFocusTypeGM::none;
     bool tapAnywhere = false;                    // else only a tap on the highlight
     std::vector<std::string> keys;               // recorded by the tap
     std::function<void(MoreTutorialBase&)> action;  // done for the player by the tap
     int next = -1;                               // the step the tap goes to; -1 the following one
+    std::function<int()> pickNext;               // when set, chooses that step as the tap comes
     // Set for a step whose tap may not finish the player's action: after the action, while this
     // holds, the step stays with its pointers (a burnt pan takes two quick taps).
     std::function<bool()> keep;
@@ -67,6 +69,9 @@ struct FeatureStep {
     // as it is; with `skipRecords` it counts as done.
     std::function<bool()> skip;
     bool skipRecords = false;
+    // Set for a highlight step that a tap elsewhere also ends: the tutorial is done with its keys
+    // recorded, and the highlight's action is not taken.
+    bool elsewhereEnds = false;
 };
 
 struct FeatureScript {
@@ -116,6 +121,7 @@ private:
     engine::Routine RunStep();
     void Show(const FeatureStep& s);
     void Tap(int at);
+    void TapElsewhere(int at);
     void Finish();
     void End();
     FeatureScript script_;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/MiniGameLevel.h"
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
 #include "level/flow/TopBar.h"
@@ -23,7 +24,10 @@
 #include "level/kitchen/ManageSoundBase.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/GameManage.h"
+#include "core/rows/ResMap.h"
 #include "map/ButtonMap.h"
+#include "map/ControllGiftUnlockMap.h"
+#include "map/MapData.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
@@ -144,6 +148,20 @@ void BuyShownUpgrade(MoreTutorialBase&) {
     if (InfoUpgrade* info = InfoUpgrade::Instance()) info->OnClickUpgradeButton();
 }
 
+// The board lists item n at place n - 1: the juice machine (item 1) first, the donut (item 4) fourth.
+constexpr int JuiceCard = 0;
+constexpr int DonutCard = 3;
+
+int ItemLevel(int item) {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetItemUpgradeData(1, item) : 1;
+}
+
+bool UpgradeInfoShown() {
+    InfoUpgrade* info = InfoUpgrade::Instance();
+    return info && info->gameObject()->activeInHierarchy();
+}
+
 bool UpgradeBoardOpen() {
     UpgradeController* popup = UpgradeController::Instance();
     return popup && popup->CardAt(0) != nullptr;
@@ -177,20 +195,21 @@ FeatureScript UpgradeLesson(bool first) {
                                     BuyShownUpgrade, 0.f));
         script.steps.push_back(Spot(Pointer::TimeWait, PosTarget::ItemUpgrade, UIFocusTypeGM::Bubble, {}, PressRecommendedCard, 1.2f));
         script.steps.push_back(Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {}, BuyShownUpgrade, 0.5f));
-        script.steps.push_back(Spot(Pointer::Circle, PosTarget::ButtonCloseUpgrade, UIFocusTypeGM::Circle, {}, [](MoreTutorialBase&) {
+        FeatureStep close = Spot(Pointer::Circle, PosTarget::ButtonCloseUpgrade, UIFocusTypeGM::Circle, {}, [](MoreTutorialBase&) {
             if (UpgradeController* popup = UpgradeController::Instance()) popup->OnClickCloseButton();
-        }, 1.75f));
+        }, 1.75f);
+        // A tap beside the close button leaves the board open to the player.
+        close.elsewhereEnds = true;
+        script.steps.push_back(std::move(close));
         return script;
     }
-    DataManager* data = DataManager::GetInstance();
-    const bool juiceFull = data && data->GetItemUpgradeData(1, 1) >= 3;
-    const bool donutFull = data && data->GetItemUpgradeData(1, 4) >= 3;
     script.doneKeys = {"TUTORIAL_UPGRADE2"};
     script.unlockLevel = 8;
-    open.next = juiceFull ? 5 : 1;
+    // A fully upgraded juice machine has nothing to teach: on to the donut's information.
+    open.pickNext = [] { return ItemLevel(1) >= 3 ? 5 : 1; };
     script.steps.push_back(std::move(open));
     FeatureStep juice = Spot(Pointer::TimeWait, PosTarget::ItemMachineJuice, UIFocusTypeGM::Bubble, {},
-                             [](MoreTutorialBase&) { PressCard(0); }, 0.f);
+                             [](MoreTutorialBase&) { PressCard(JuiceCard); }, 0.f);
     juice.until = UpgradeBoardOpen;
     juice.waitAfter = 0.5f;
     script.steps.push_back(std::move(juice));
@@ -198,16 +217,43 @@ FeatureScript UpgradeLesson(bool first) {
     script.steps.push_back(info);
     FeatureStep buyJuice = Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {"TUTORIAL_UPGRADE2"},
                                 BuyShownUpgrade, 0.f);
-    if (donutFull) buyJuice.next = 7;  // nothing left to teach on the donut
+    buyJuice.pickNext = [] { return ItemLevel(4) >= 3 ? 7 : 4; };  // nothing left to teach on the donut
     script.steps.push_back(std::move(buyJuice));
     script.steps.push_back(Spot(Pointer::TimeWait, PosTarget::ItemDonut, UIFocusTypeGM::Bubble, {},
-                                [](MoreTutorialBase&) { PressCard(4); }, 1.2f));
+                                [](MoreTutorialBase&) { PressCard(DonutCard); }, 1.2f));
     FeatureStep donutInfo = info;
-    donutInfo.until = [] { return InfoUpgrade::Instance() != nullptr; };
+    // Reached straight from the board's opening, no card was pressed: the donut's information opens
+    // so that the step has a panel to point at.
+    donutInfo.before = [](MoreTutorialBase&) {
+        if (!UpgradeInfoShown()) PressCard(DonutCard);
+    };
+    donutInfo.until = UpgradeBoardOpen;
     script.steps.push_back(std::move(donutInfo));
     script.steps.push_back(Spot(Pointer::Button, PosTarget::ClickUpgrade, UIFocusTypeGM::Button, {"TUTORIAL_UPGRADE2"},
                                 BuyShownUpgrade, 0.5f));
     return script;
+}
+
+// The box past the current gate opens; a restaurant of this world that starts at the next key and
+// is released but not unlocked shows its gift in place of the box the key flew into.
+void OpenNewResGift(MoreTutorialBase&) {
+    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(GameSetting::GetKeyUnlock() + 1));
+    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
+    const int world = GameSetting::IDWorldMap;
+    auto row = MapData::map.find(world);
+    DataManager* data = DataManager::GetInstance();
+    if (row == MapData::map.end() || !data) return;
+    const int held = data->GetDataWorld(world).TotalKeys();
+    for (int id = row->second.ResStart; id <= row->second.ResEnd; ++id) {
+        auto res = ResMap::dicRestaurant.find(id);
+        if (id == 1 || res == ResMap::dicRestaurant.end()) continue;
+        if (res->second.LevelStart != held + 1 || !data->GetDataRes(id).UnlockRes().empty() || res->second.Status != 1) continue;
+        UIMapHandle* map = UIMapHandle::Instance();
+        if (!map) return;
+        map->ShowNewResUnlockGift(id);
+        if (ControllGiftUnlockMap* box = map->currentGiftBox.get()) box->CheckAndHide();
+        map->isNewResUnlockGift = false;
+    }
 }
 
 // The first station whose clock has burnt; null when none has.
@@ -633,7 +679,8 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             return Booster(26, PosTarget::LevelBoost26, "TUTORIAL_BOOST_26", PosTarget::Boost26, GameSetting::lvUnlockBoost_26,
                            &LevelScreen::UsingBosster26);
         case K::TutorialReplay: {
-            FeatureStep s = Explainer({"TUTORIAL_COLLECT_KEY"}, 0.f);
+            // Recorded on the tap, before the level selection opens a start screen.
+            FeatureStep s = Spot(Pointer::Circle, PosTarget::LevelReplay, UIFocusTypeGM::Circle, {"TUTORIAL_COLLECT_KEY"}, nullptr, 0.f);
             s.action = [](MoreTutorialBase&) {
                 GameSetting::isFirstTimeLoginGame = true;
                 if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckSomeStepOrAutoSelectLevel();
@@ -691,15 +738,33 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             script.steps[2].waitAfter = 0.5f;
             return script;
         }
-        case K::TutorialMiniGame:
-            return One(Spot(Pointer::Circle, PosTarget::btnMiniGame, UIFocusTypeGM::Circle, {"TUTORIAL_MINIGAME"},
-                            [](MoreTutorialBase&) { Press(PosTarget::btnMiniGame); }, 1.f),
-                       {"TUTORIAL_MINIGAME"});
+        case K::TutorialMiniGame: {
+            FeatureScript script;
+            script.doneKeys = {"TUTORIAL_MINIGAME"};
+            script.steps.push_back(Spot(Pointer::Circle, PosTarget::btnMiniGame, UIFocusTypeGM::Circle, {}, [](MoreTutorialBase&) {
+                if (ButtonMap* buttons = ButtonMap::Instance()) buttons->OnClickPullPin();
+            }, 1.f));
+            FeatureStep play = Spot(Pointer::Button, PosTarget::btnPlayMiniGame, UIFocusTypeGM::Button, {"TUTORIAL_MINIGAME"},
+                                    [](MoreTutorialBase&) {
+                                        MiniGameLevel* list = MiniGameLevel::Instance();
+                                        if (list && !list->lstItemLevel.empty() && list->lstItemLevel[0]) list->lstItemLevel[0]->ClickPlay();
+                                    }, 0.6f);
+            play.elsewhereEnds = true;
+            script.steps.push_back(std::move(play));
+            return script;
+        }
         case K::UnlockNewResGift: {
+            // Shown at every new-restaurant box the keys reach, so nothing is recorded.
             FeatureStep s = Explainer({}, 0.f);
-            s.action = [](MoreTutorialBase&) {
-                EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(GameSetting::GetKeyUnlock() + 1));
+            s.pointer = Pointer::Circle;
+            s.target = PosTarget::NewResGiftBox;
+            s.hand = true;
+            s.handTarget = PosTarget::NewResGiftBox_Hand;
+            s.mask = UIFocusTypeGM::Circle;
+            s.before = [](MoreTutorialBase&) {
+                if (TutorialManage* overlay = TutorialManage::Instance()) overlay->DontMoveCus = true;
             };
+            s.action = OpenNewResGift;
             return One(std::move(s), {});
         }
         case K::NONE: break;

@@ -1,16 +1,20 @@
 // Where each named place of the tutorials is on the current screen.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
 #include "core/events/SharedEnums.h"
 #include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "effects/ItemCoinTipDW.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/MiniGameLevel.h"
 #include "level/flow/BoostGameplay.h"
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
@@ -28,6 +32,8 @@
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
+#include "map/ControllGiftUnlockMap.h"
+#include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
@@ -147,6 +153,17 @@ bool Station(std::string_view name, engine::Vec3& out) {
     return found;
 }
 
+// At the key gate with keys missing: the first of the ten levels before the gate without its key.
+bool LevelToReplay(engine::Vec3& out) {
+    const int world = GameSetting::IDWorldMap;
+    const int gate = GameSetting::GetKeyUnlock();
+    DataManager* data = DataManager::GetInstance();
+    if (!data || GameData::OnGetLevel(0) != gate || data->GetDataWorld(world).TotalKeys() >= gate - 1) return false;
+    for (int level = std::max(1, gate - 10); level <= gate - 1; ++level)
+        if (!GameSetting::CheckKeyDone(world, level)) return LevelOnMap(level, out);
+    return false;
+}
+
 bool IsStation(int v) { return (v >= 11 && v <= 48) || (v >= 124 && v <= 126) || (v >= 133 && v <= 136); }
 
 }  // namespace
@@ -196,6 +213,7 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         }
         case PosTarget::Level2: return LevelOnMap(2, out);
         case PosTarget::Level3: return LevelOnMap(3, out);
+        case PosTarget::LevelReplay: return LevelToReplay(out);
         case PosTarget::Level4: return LevelOnMap(4, out);
         case PosTarget::LevelCupcake: return LevelOnMap(GameSetting::LEVEL_UNLOCK_CUPCAKE, out);
         case PosTarget::LevelX2: return LevelOnMap(GameSetting::lvUnlockBoost_3, out);
@@ -212,7 +230,7 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
             return popup && UpgradeCard(popup->index, out);
         }
         case PosTarget::ItemMachineJuice: return UpgradeCard(0, out);
-        case PosTarget::ItemDonut: return UpgradeCard(4, out);
+        case PosTarget::ItemDonut: return UpgradeCard(3, out);  // item 4 sits at place 3
         case PosTarget::InfoUpgrade: return InUpgradeInfo("Main/Unlock/Info1", out);
         case PosTarget::ClickUpgrade: return InUpgradeInfo("Main/Unlock/BtnUpgrade", out);
         case PosTarget::ButtonCloseUpgrade: {
@@ -234,6 +252,19 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         case PosTarget::ButtonDecorate: return OnMapButtons(&ButtonMap::btnResort, out);
         case PosTarget::ButtonSocial: return OnMapButtons(&ButtonMap::btnSocial, out);
         case PosTarget::btnMiniGame: return OnMapButtons(&ButtonMap::btnPullPill, out);
+        case PosTarget::NewResGiftBox: {
+            UIMapHandle* map = UIMapHandle::Instance();
+            return map && map->currentGiftBox && At(map->currentGiftBox->gameObject(), out);
+        }
+        case PosTarget::NewResGiftBox_Hand: {
+            UIMapHandle* map = UIMapHandle::Instance();
+            return map && map->currentGiftBox && map->currentGiftBox->handPoint && At(map->currentGiftBox->handPoint.get(), out);
+        }
+        case PosTarget::btnPlayMiniGame: {
+            MiniGameLevel* list = MiniGameLevel::Instance();
+            return list && !list->lstItemLevel.empty() && list->lstItemLevel[0] && list->lstItemLevel[0]->btnPlay &&
+                   At(list->lstItemLevel[0]->btnPlay->gameObject(), out);
+        }
         case PosTarget::btnDaily: return OnMapButtons(&ButtonMap::btnDailyTask, out);
         default: return false;
     }

@@ -28,7 +28,7 @@ def tables():
                      "TypeReward3": "14,15,1", "CountReward3": "1200,10,2"},
         "RemoteMiniGame": {"levelShow": 15, "ShowBtnMap": 1},
         "Minigame_PullPin": {str(l): {"Level": l, "ModePin": 1 + l % 3, "LevelMode": l, "Goal": 3 + l // 4,
-                                      "NumReal": 2 + l // 5, "NumFake": l // 3, "LevelUnlock": 15 + 2 * l,
+                                      "NumReal": 2 + l // 5, "NumFake": l // 3, "LevelUnlock": 13 + 2 * l,
                                       "MapUnlock": 1, "ListIDReward": [14, 15], "NumReward": [50 + 10 * l, 1 + l // 5]}
                              for l in range(1, 21)},
         "RemoteEventBotPlayRacing": {str(g): [{"Name": BOT_NAMES[4 * (g - 1):4 * g], "TimeChange": 60,

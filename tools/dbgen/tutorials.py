@@ -91,7 +91,7 @@ FEATURES = [
     ("TutorialBurnLevel", ["TutBurnLevel", "TutBurnLevelTrash", "TutBurnLevelServe"]),
     ("TutorialPopupAds", ["TutWatchAds", "TutWatchAdsGems", "TutWatchAdsLast"]),
     ("TutorialSSPNoel", ["TutSeasonPass", "TutSeasonPassFree", "TutSeasonPassLocked", "TutSeasonPassQuestion"]),
-    ("TutorialMiniGame", ["TutMiniGame"]),
+    ("TutorialMiniGame", ["TutMiniGame", "TutMiniGamePlay"]),
     ("TutorialHardLevel", ["TutHardLevel"]),
     ("UnlockNewResGift", ["TutNewResGift"]),
 ]

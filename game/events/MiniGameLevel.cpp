@@ -1,0 +1,109 @@
+#include "events/MiniGameLevel.h"
+
+#include <algorithm>
+
+#include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(ItemMiniGameLevel);
+REGISTER_COMPONENT(MiniGameLevel);
+
+namespace {
+
+const TableinfoMiniGamePullPin* RowOf(int level) {
+    for (const TableinfoMiniGamePullPin& row : ConnectDB::datasPullPin)
+        if (row.Level == level) return &row;
+    return nullptr;
+}
+
+// Five items a row fill the panel; the table has at most twenty levels.
+constexpr int Columns = 5;
+constexpr int MaxItems = 20;
+
+}  // namespace
+
+void ItemMiniGameLevel::Awake() {
+    btnPlay = engine::Handle<engine::Button>(Require<engine::Button>("BtnPlay"));
+    txtLevel = engine::Handle<engine::Text>(Require<engine::Text>("Title"));
+    if (bindingFailed()) return;
+    btnPlay->onClick.AddListener([self = engine::Handle<ItemMiniGameLevel>(this)] {
+        if (self) self->ClickPlay();
+    });
+}
+
+void ItemMiniGameLevel::SetLevel(int value) {
+    level = value;
+    if (txtLevel) txtLevel->SetText(I18nExtension::GetTextI18n("Level") + " " + std::to_string(level));
+    if (btnPlay) btnPlay->interactable = Playable();
+}
+
+bool ItemMiniGameLevel::Playable() const {
+    const TableinfoMiniGamePullPin* row = RowOf(level);
+    DataManager* data = DataManager::GetInstance();
+    if (!row || !data) return false;
+    return row->LevelUnlock <= GameData::OnGetLevel(row->MapUnlock) && level <= data->m_DataCurrency().TotalLevelMiniGamePullPin();
+}
+
+void ItemMiniGameLevel::ClickPlay() {
+    if (!Playable()) {
+        engine::Log::Info("ItemMiniGameLevel: mini-game level " + std::to_string(level) + " is not open yet");
+        return;
+    }
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    if (MiniGameLevel* list = MiniGameLevel::Instance()) list->Hide();
+    ConnectDBEvents::LoadGPMiniGamePullPin(level);
+    GameSetting::LevelMiniGame = level;
+    // The mini-game's own scene is not built; its panel stands for it.
+    if (UIController* ui = UIController::Instance()) ui->InitUIGameplayMiniGamePullPin();
+}
+
+void MiniGameLevel::Awake() {
+    main_ = engine::Handle<engine::GameObject>(RequireChild("Main"));
+    auto* close = Require<engine::Button>("Main/BtnClose");
+    RequireChild("Main/Levels");
+    if (bindingFailed()) return;
+    close->onClick.AddListener([self = engine::Handle<MiniGameLevel>(this)] {
+        if (self) self->Close();
+    });
+    BuildItems();
+}
+
+void MiniGameLevel::BuildItems() {
+    engine::Transform* parent = transform()->Find("Main/Levels");
+    const int count = std::min(static_cast<int>(ConnectDB::datasPullPin.size()), MaxItems);
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/ItemMiniGameLevel", parent);
+        ItemMiniGameLevel* item = go ? go->GetComponent<ItemMiniGameLevel>() : nullptr;
+        if (!item) return;
+        if (engine::RectTransform* rect = go->transform()->AsRect())
+            rect->anchoredPosition = {static_cast<float>((i % Columns - 2) * 160), -55.f - static_cast<float>((i / Columns) * 110)};
+        item->SetLevel(ConnectDB::datasPullPin[static_cast<size_t>(i)].Level);
+        lstItemLevel.emplace_back(item);
+    }
+}
+
+void MiniGameLevel::OnEnable() {
+    instance_ = engine::Handle<MiniGameLevel>(this);
+    if (main_) AnimShowPopup(main_.get());
+}
+
+void MiniGameLevel::OnDestroy() {
+    if (instance_.get() == this) instance_.Reset();
+}
+
+void MiniGameLevel::Close() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    Hide();
+}

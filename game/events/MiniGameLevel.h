@@ -1,0 +1,46 @@
+#pragma once
+// The pull-the-pin mini-game's level list: one item per level of its table, each with a play
+// button that starts the level once the map has unlocked it and the player has reached it.
+#include <vector>
+
+#include "core/ui/PopupBase.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class ItemMiniGameLevel : public engine::Behaviour {
+public:
+    int level = 0;
+    engine::Handle<engine::Button> btnPlay;
+    engine::Handle<engine::Text> txtLevel;
+
+    // Plays this level when it is unlocked and reached: closes the list, sets the level's pin values
+    // and opens the mini-game.
+    void ClickPlay();
+    // Whether the map has unlocked the level and the player has played up to it.
+    bool Playable() const;
+    void SetLevel(int value);
+
+    void Awake() override;
+};
+
+class MiniGameLevel : public PopupBase {
+public:
+    // The list now open; null when none is.
+    static MiniGameLevel* Instance() { return instance_.get(); }
+
+    std::vector<engine::Handle<ItemMiniGameLevel>> lstItemLevel;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Close();
+
+private:
+    void BuildItems();
+    static inline engine::Handle<MiniGameLevel> instance_;
+    engine::Handle<engine::GameObject> main_;
+};
