@@ -67,6 +67,16 @@ struct FeatureStep {
     // as it is; with `skipRecords` it counts as done.
     std::function<bool()> skip;
     bool skipRecords = false;
+    // Factor on the row's scale for the pointer.
+    float scale = 1.f;
+    // A second pointer shown beside the first, with its own factor (0 hides it in place).
+    Pointer pointer2 = Pointer::None;
+    PosTarget target2 = PosTarget::NONE;
+    float scale2 = 1.f;
+    // Done once the step's pieces are up (a pointer's own picture hidden, the mask lightened).
+    std::function<void(MoreTutorialBase&)> shown;
+    // When this holds after the waits, the step is passed over: the next one begins unseen.
+    std::function<bool()> pass;
 };
 
 struct FeatureScript {
@@ -78,6 +88,8 @@ struct FeatureScript {
     int firstStep = 0;  // a kind started past its opening (its screen is already up) begins here
     // Run on every way out (finished, given up, its scene left), to undo what a step froze.
     std::function<void()> onEnd;
+    // A finished run leaves its component on the host, idle, rather than removing it.
+    bool keepsComponent = false;
 };
 
 class MoreTutorialBase : public engine::Behaviour {

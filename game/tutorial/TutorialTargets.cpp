@@ -29,6 +29,7 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "tutorial/ItemTutorialBase.h"
+#include "tutorial/MoreTutorialFeatures.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
 #include "tutorial/TutorialManage.h"
@@ -234,7 +235,8 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         case PosTarget::ButtonDecorate: return OnMapButtons(&ButtonMap::btnResort, out);
         case PosTarget::ButtonSocial: return OnMapButtons(&ButtonMap::btnSocial, out);
         case PosTarget::btnMiniGame: return OnMapButtons(&ButtonMap::btnPullPill, out);
-        case PosTarget::btnDaily: return OnMapButtons(&ButtonMap::btnDailyTask, out);
-        default: return false;
+        case PosTarget::btnDaily:
+            return At(FeatureTutorials::TargetObject(posTarget), out) || OnMapButtons(&ButtonMap::btnDailyTask, out);
+        default: return At(FeatureTutorials::TargetObject(posTarget), out);
     }
 }
