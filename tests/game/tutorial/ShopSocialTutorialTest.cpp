@@ -13,9 +13,11 @@
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 #include "features/DailyTaskController.h"
 #include "map/ButtonMap.h"
+#include "map/TopBarMap.h"
 #include "shop/ShopController.h"
 #include "social/ChatController.h"
 #include "support/MapSceneFixture.h"
@@ -339,6 +341,37 @@ TEST_F(SideFeatureTutorial, WatchAdsScrollsTheListBeforeTheLastGift) {
     MoreTutorialBase* idle = UIMapHandle::Instance()->ObjectTut->GetComponent<MoreTutorialBase>();
     ASSERT_NE(idle, nullptr) << "the ladder's component stays";
     EXPECT_FALSE(idle->running());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- a new world's coin ----
+
+// On world 2's first visit the coin lesson is recorded as soon as it shows the top bar's coin; a
+// tap anywhere moves it to the exchange button, whose tap opens the coin exchange.
+TEST_F(SideFeatureTutorial, NewCoinLessonEndsAtTheCoinExchange) {
+    MarkMapTutorialsDone();
+    GameSettingTutorial::SetTutorial("TUTORIAL_NEW_COIN", 0);
+    data->GetDataRes(5).SetUnlockRes("Ok");
+    data->GetDataWorldmapManager(2).SetUnlockState(1);
+    // Arriving in world 2 starts its hour of coin exchange.
+    data->GetDataWorld(2).SetFIRSTPLAYMAP2(GameSetting::ConvertTimeToString(engine::Clock::UtcNow()));
+    LoadMap(2);
+    TopBarMap* bar = TopBarMap::Instance();
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_TRUE(bar && buttons);
+    ASSERT_TRUE(RunUntil([&] { return SlotOn(TutorialManage::ButtonFrame, bar->imgCoins.get()); }, 10));
+    EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_NEW_COIN")) << "recorded as it shows";
+    EXPECT_FALSE(Slot(TutorialManage::Hand)->gameObject()->activeSelf());
+    TapAnywhere();
+    ASSERT_TRUE(RunUntil([&] { return SlotOn(TutorialManage::Circle1, buttons->btnExChange.get()); }, 2));
+    EXPECT_TRUE(SlotOn(TutorialManage::Hand, buttons->btnExChange.get()));
+    TapHighlight();
+    EXPECT_FALSE(Overlay()->isTutorial);
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("ExchangeCoinShop") != nullptr; }, 1))
+        << "the coin exchange opens";
 }
 
 }  // namespace
