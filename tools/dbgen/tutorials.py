@@ -55,6 +55,10 @@ def feature(kind, *texts, pos=(0, -300)):
          "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for text in texts]}
 
 
+# Bubbles that would hide what their steps point at sit elsewhere: the shop's tabs and buy buttons
+# are low on its panel.
+BUBBLE_AT = {"TutorialShop": (0, 250)}
+
 FEATURES = [
     ("TutorialBurn", ["TutBurn"]),
     ("TutorialTips", ["TutTips"]),
@@ -100,5 +104,5 @@ FEATURES = [
 def tables():
     return {
         "Tutorials": [level1()],
-        "MoreTutorialGP": [feature(kind, *texts) for kind, texts in FEATURES],
+        "MoreTutorialGP": [feature(kind, *texts, pos=BUBBLE_AT.get(kind, (0, -300))) for kind, texts in FEATURES],
     }

@@ -19,6 +19,8 @@ void PopupWatchAds::Awake() {
     objGem = engine::Handle<engine::GameObject>(RequireChild("Gem"));
     btnScroll = engine::Handle<engine::GameObject>(RequireChild("BtnScroll"));
     if (engine::GameObject* list = RequireChild("Rewards/Content")) content = engine::Handle<engine::RectTransform>(list->transform()->As<engine::RectTransform>());
+    // The ladder takes the panel's middle, where a bare panel shows its message.
+    if (engine::Transform* message = transform()->Find("Main/Message")) message->gameObject()->SetActive(false);
     items.clear();
     if (gameObject()->HasList("items"))
         for (const auto& go : gameObject()->List("items")) items.emplace_back(go);
