@@ -16,6 +16,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 #include "features/DailyTaskController.h"
+#include "level/kitchen/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
 #include "map/TopBarMap.h"
 #include "shop/ShopController.h"
@@ -372,6 +373,35 @@ TEST_F(SideFeatureTutorial, NewCoinLessonEndsAtTheCoinExchange) {
     EXPECT_FALSE(Overlay()->isTutorial);
     ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("ExchangeCoinShop") != nullptr; }, 1))
         << "the coin exchange opens";
+}
+
+}  // namespace
+
+namespace {
+
+// The campaign bot meets the social lesson at its level, and the hearts lesson wherever the social
+// screen opens (it needs a server account, so a test opens it); tapping only what the overlay lets
+// through, it gets past both.
+TEST_F(SideFeatureTutorial, BotTapsThroughTheSocialAndHeartsLessons) {
+    data->GetDataWorldmapManager(1).SetUnlockState(GameSetting::LEVEL_UNLOCK_SOCIAL);
+    MarkMapTutorialsDone();
+    GameSettingTutorial::SetTutorial("TUTORIAL_SOCIAL", 0);
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return Running() != nullptr; }, 3));
+    auto botUntil = [&](const char* key) {
+        return RunUntil([&] {
+            AutoPlayerTutorial::Step(*driver);
+            return GameSettingTutorial::HasTutorial(key) && !AutoPlayerTutorial::Showing();
+        }, 20);
+    };
+    ASSERT_TRUE(botUntil("TUTORIAL_SOCIAL"));
+    EXPECT_FALSE(Overlay()->isTutorial);
+
+    ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+    ASSERT_TRUE(RunUntil([&] { return Running() != nullptr; }, 3));
+    ASSERT_TRUE(botUntil("TUTORIAL_ASKHEART"));
+    EXPECT_FALSE(Overlay()->isTutorial);
+    EXPECT_EQ(Running(), nullptr);
 }
 
 }  // namespace
