@@ -12,6 +12,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
+#include "features/DailyTaskController.h"
 #include "map/UIMapHandle.h"
 #include "tutorial/MoreTutorialBase.h"
 
@@ -26,7 +27,8 @@ int FeatureTutorialStarter::DailyTasksDone() {
 
 TypeMoreTutorial FeatureTutorialStarter::KindFor(const std::string& screen) {
     if (screen == "WatchAds") return TypeMoreTutorial::TutorialPopupAds;
-    if (screen == "DailyTask") return DailyTasksDone() >= 2 ? TypeMoreTutorial::TutorialDailyTask : TypeMoreTutorial::NONE;
+    if (screen == "DailyTask")
+        return DailyTasksDone() >= 2 && !DailyTaskController::Claimed(0) ? TypeMoreTutorial::TutorialDailyTask : TypeMoreTutorial::NONE;
     if (screen == "SeasonPass") return GameSetting::idSSP == 1 ? TypeMoreTutorial::TutorialSSP : TypeMoreTutorial::TutorialSSPNoel;
     return TypeMoreTutorial::NONE;
 }

@@ -160,6 +160,12 @@ engine::Routine MoreTutorialBase::RunStep() {
     if (s.before) s.before(*this);
     if (s.waitAfter > 0) co_await engine::Wait(s.waitAfter);
     if (!running_ || generation != generation_) co_return;
+    if (s.pass && s.pass()) {
+        step += 1;
+        MyFirebaseTracking::TrackTutorial(step, TusName, 0);
+        StartRoutine(RunStep());
+        co_return;
+    }
     if (s.skip && s.skip()) {
         engine::Log::Info("MoreTutorialBase: " + TusName + " ends before step " + std::to_string(step) +
                           (s.skipRecords ? "; its place has nothing to do, the tutorial is recorded done"
@@ -202,16 +208,22 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
             if (self) self->TapElsewhere(at);
         };
     overlay->SetBlockInput(true, panel);
-    switch (s.pointer) {
-        case FeatureStep::Pointer::Circle: overlay->SetCircle1(scaleCircel, target, nullptr); break;
-        case FeatureStep::Pointer::Circle2: overlay->SetCircle2(scaleCircel, target, nullptr); break;
-        case FeatureStep::Pointer::Button: overlay->SetButton(scaleCircel, target, nullptr); break;
-        case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scaleCircel, target, nullptr); break;
-        case FeatureStep::Pointer::None: break;
-    }
+    auto point = [&](FeatureStep::Pointer pointer, PosTarget place, float factor) {
+        const engine::Vec3 scale{scaleCircel.x * factor, scaleCircel.y * factor, scaleCircel.z * factor};
+        switch (pointer) {
+            case FeatureStep::Pointer::Circle: overlay->SetCircle1(scale, place, nullptr); break;
+            case FeatureStep::Pointer::Circle2: overlay->SetCircle2(scale, place, nullptr); break;
+            case FeatureStep::Pointer::Button: overlay->SetButton(scale, place, nullptr); break;
+            case FeatureStep::Pointer::TimeWait: overlay->SetTimeWait(scale, place, nullptr); break;
+            case FeatureStep::Pointer::None: break;
+        }
+    };
+    point(s.pointer, target, s.scale);
+    point(s.pointer2, s.target2, s.scale2);
     if (s.hand) overlay->SetHand(s.handTarget != PosTarget::NONE ? s.handTarget : target, nullptr, type == TypeMoreTutorial::TutorialBurn ? 2 : 1);
     overlay->SetTarget(s.mask, s.tapAnywhere ? nullptr : std::function<void()>(tap));
     overlay->isTutorial = true;
+    if (s.shown) s.shown(*this);
 }
 
 void MoreTutorialBase::Tap(int at) {
@@ -273,7 +285,7 @@ void MoreTutorialBase::Finish() {
     if (!running_) return;
     for (const std::string& key : script_.doneKeys) GameSettingTutorial::SetTutorial(key, 1);
     End();
-    engine::Destroy(this);
+    if (!script_.keepsComponent) engine::Destroy(this);
 }
 
 void MoreTutorialBase::End() {

@@ -72,6 +72,16 @@ struct FeatureStep {
     // Set for a highlight step that a tap elsewhere also ends: the tutorial is done with its keys
     // recorded, and the highlight's action is not taken.
     bool elsewhereEnds = false;
+    // Factor on the row's scale for the pointer.
+    float scale = 1.f;
+    // A second pointer shown beside the first, with its own factor (0 hides it in place).
+    Pointer pointer2 = Pointer::None;
+    PosTarget target2 = PosTarget::NONE;
+    float scale2 = 1.f;
+    // Done once the step's pieces are up (a pointer's own picture hidden, the mask lightened).
+    std::function<void(MoreTutorialBase&)> shown;
+    // When this holds after the waits, the step is passed over: the next one begins unseen.
+    std::function<bool()> pass;
 };
 
 struct FeatureScript {
@@ -83,6 +93,8 @@ struct FeatureScript {
     int firstStep = 0;  // a kind started past its opening (its screen is already up) begins here
     // Run on every way out (finished, given up, its scene left), to undo what a step froze.
     std::function<void()> onEnd;
+    // A finished run leaves its component on the host, idle, rather than removing it.
+    bool keepsComponent = false;
 };
 
 class MoreTutorialBase : public engine::Behaviour {

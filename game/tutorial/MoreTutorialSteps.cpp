@@ -36,6 +36,7 @@
 #include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
+#include "tutorial/MoreTutorialFeatures.h"
 #include "tutorial/TutorialManage.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
@@ -646,10 +647,7 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             script.steps.push_back(std::move(read));
             return script;
         }
-        case K::TutorialShop:
-            return One(Spot(Pointer::Circle, PosTarget::ButtonShop, UIFocusTypeGM::Circle, {"FREEBOOST_X2_COINS"},
-                            [](MoreTutorialBase&) { Press(PosTarget::ButtonShop); }),
-                       {"FREEBOOST_X2_COINS"});
+        case K::TutorialShop: return FeatureTutorials::TutorialShop();
         case K::TutorialUpgrade: return UpgradeLesson(true);
         case K::Upgrade2: return UpgradeLesson(false);
         case K::TutorialCupcake:
@@ -687,11 +685,8 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             };
             return One(std::move(s), {"TUTORIAL_COLLECT_KEY"});
         }
-        case K::TutorialSocial:
-            return One(Spot(Pointer::Circle, PosTarget::ButtonSocial, UIFocusTypeGM::Circle, {"TUTORIAL_SOCIAL"},
-                            [](MoreTutorialBase&) { Press(PosTarget::ButtonSocial); }),
-                       {"TUTORIAL_SOCIAL"}, GameSetting::LEVEL_UNLOCK_SOCIAL);
-        case K::TutorialAskHeartSocial: return One(Explainer({"TUTORIAL_ASKHEART"}), {"TUTORIAL_ASKHEART"});
+        case K::TutorialSocial: return FeatureTutorials::TutorialSocial();
+        case K::TutorialAskHeartSocial: return FeatureTutorials::TutorialAskHeartSocial();
         case K::TutorialDecorate: {
             // The decoration area teaches building and choosing once it is open.
             std::vector<std::string> keys{"TUTORIAL_DECORATE_MAP"};
@@ -699,13 +694,9 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
                             [](MoreTutorialBase&) { Press(PosTarget::ButtonDecorate); }),
                        keys, GameSetting::LEVEL_UNLOCK_DECORATE);
         }
-        case K::TutorialDailyTask: {
-            FeatureStep chest = Spot(Pointer::Circle, PosTarget::GiftDaily1, UIFocusTypeGM::Circle, {}, nullptr);
-            chest.before = RecordNow("TUTORIAL_DAILYTASK");
-            return One(std::move(chest), {"TUTORIAL_DAILYTASK"});
-        }
-        case K::TutorialNewCoin: return One(Explainer({"TUTORIAL_NEW_COIN"}), {"TUTORIAL_NEW_COIN"});
-        case K::TutorialDailyWeeklyGift: return One(Explainer({"TUTORIAL_DAILY_GIFT"}), {"TUTORIAL_DAILY_GIFT"});
+        case K::TutorialDailyTask: return FeatureTutorials::TutorialDailyTask();
+        case K::TutorialNewCoin: return FeatureTutorials::TutorialNewCoin();
+        case K::TutorialDailyWeeklyGift: return FeatureTutorials::TutorialDailyWeeklyGift();
         case K::TutorialLevel11:
             return One(Spot(Pointer::Button, PosTarget::ButtonPlay, UIFocusTypeGM::Button, {"TUTORIAL_LEVEL11"},
                             [](MoreTutorialBase&) {
@@ -722,22 +713,7 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             s.action = [](MoreTutorialBase&) { EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3)); };
             return One(std::move(s), {"UNLOCKGIFT"}, 3);
         }
-        case K::TutorialPopupAds: {
-            // The reward ladder of the watch-ads popup: the next reward, the gems, the last gift.
-            FeatureScript script;
-            script.doneKeys = {"TUTORIAL_POPUP_ADS"};
-            for (PosTarget place : {PosTarget::RewardAds, PosTarget::DiamondAvailable, PosTarget::LastGiftPopupAds}) {
-                FeatureStep s = Explainer({}, 0.f);
-                s.pointer = Pointer::Circle;
-                s.target = place;
-                s.mask = UIFocusTypeGM::TwoCircle;
-                s.action = ClickSound;
-                script.steps.push_back(std::move(s));
-            }
-            script.steps[0].before = RecordNow("TUTORIAL_POPUP_ADS");
-            script.steps[2].waitAfter = 0.5f;
-            return script;
-        }
+        case K::TutorialPopupAds: return FeatureTutorials::TutorialWatchAds();
         case K::TutorialMiniGame: {
             FeatureScript script;
             script.doneKeys = {"TUTORIAL_MINIGAME"};

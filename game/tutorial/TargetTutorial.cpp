@@ -103,6 +103,8 @@ void TargetTutorial::AddOneFocus(UIFocusTypeGM s) {
         auto* rt = image->transform()->As<engine::RectTransform>();
         if (!rt) continue;
         const engine::Rect r = rt->rect();
+        // A pointer shrunk to nothing (a second circle of scale 0) cuts no hole.
+        if (rt->TransformPoint({r.x, r.y, 0}) == rt->TransformPoint({r.xMax(), r.yMax(), 0})) continue;
         for (engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.xMax(), r.yMax()}, engine::Vec2{r.x, r.yMax()},
                                     engine::Vec2{r.xMax(), r.y}}) {
             const engine::Vec3 local = self->InverseTransformPoint(rt->TransformPoint({corner.x, corner.y, 0}));

@@ -35,6 +35,7 @@
 #include "map/ControllGiftUnlockMap.h"
 #include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
+#include "tutorial/MoreTutorialFeatures.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
 #include "tutorial/TutorialManage.h"
@@ -265,7 +266,8 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
             return list && !list->lstItemLevel.empty() && list->lstItemLevel[0] && list->lstItemLevel[0]->btnPlay &&
                    At(list->lstItemLevel[0]->btnPlay->gameObject(), out);
         }
-        case PosTarget::btnDaily: return OnMapButtons(&ButtonMap::btnDailyTask, out);
-        default: return false;
+        case PosTarget::btnDaily:
+            return At(FeatureTutorials::TargetObject(posTarget), out) || OnMapButtons(&ButtonMap::btnDailyTask, out);
+        default: return At(FeatureTutorials::TargetObject(posTarget), out);
     }
 }

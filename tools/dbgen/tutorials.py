@@ -55,6 +55,10 @@ def feature(kind, *texts, pos=(0, -300)):
          "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for text in texts]}
 
 
+# Bubbles that would hide what their steps point at sit elsewhere: the shop's tabs and buy buttons
+# are low on its panel.
+BUBBLE_AT = {"TutorialShop": (0, 250)}
+
 FEATURES = [
     ("TutorialBurn", ["TutBurn"]),
     ("TutorialTips", ["TutTips"]),
@@ -64,7 +68,7 @@ FEATURES = [
     ("TutorialNeedMoreCus", ["TutNeedMoreCus", "TutRescueUse"]),
     ("TutorialLevel2", ["TutNextLevel", "TutPressPlay"]),
     ("TutorialInfinityHeart", ["TutInfinityHeart", "TutInfinityHeartTime"]),
-    ("TutorialShop", ["TutShop"]),
+    ("TutorialShop", ["TutShop", "TutShopBoostTab", "TutShopBuyBoost", "TutShopBundles"]),
     ("TutorialUpgrade", ["TutUpgradeOpen", "TutUpgradeItem", "TutUpgradeInfo", "TutUpgradeBuy", "TutUpgradeItem",
                          "TutUpgradeBuy", "TutUpgradeClose"]),
     ("TutorialCupcake", ["TutBoostClaim"]),
@@ -78,10 +82,10 @@ FEATURES = [
     ("TutorialAskHeartSocial", ["TutAskHeart"]),
     ("TutorialDecorate", ["TutDecorate"]),
     ("TutorialDailyTask", ["TutDailyTask"]),
-    ("TutorialNewCoin", ["TutNewCoin"]),
+    ("TutorialNewCoin", ["TutNewCoin", "TutNewCoinExchange"]),
     ("TutorialBoot11", ["TutBoostClaim", "TutBoostSelect"]),
     ("TutorialBoot4", ["TutBoostClaim"]),
-    ("TutorialDailyWeeklyGift", ["TutDailyGift"]),
+    ("TutorialDailyWeeklyGift", ["TutDailyGift", "TutDailyGiftClaim"]),
     ("TutorialLevel11", ["TutPressPlay"]),
     ("TutorialSSP", ["TutSeasonPass", "TutSeasonPassFree", "TutSeasonPassLocked", "TutSeasonPassQuestion"]),
     ("TutorialBoot26", ["TutBoostClaim", "TutBoostSelect"]),
@@ -100,5 +104,5 @@ FEATURES = [
 def tables():
     return {
         "Tutorials": [level1()],
-        "MoreTutorialGP": [feature(kind, *texts) for kind, texts in FEATURES],
+        "MoreTutorialGP": [feature(kind, *texts, pos=BUBBLE_AT.get(kind, (0, -300))) for kind, texts in FEATURES],
     }

@@ -98,7 +98,8 @@ TEST_F(ScreenTutorial, WatchAdsRecordsAtOnceAndEndsAfterThreeTaps) {
     }
     EXPECT_FALSE(overlay->isTutorial);
     EXPECT_FALSE(overlay->BlockShown());
-    EXPECT_EQ(Running(), nullptr);
+    ASSERT_NE(Running(), nullptr) << "the ladder's component stays on the host";
+    EXPECT_FALSE(Running()->running());
 }
 
 // The season pass records its key only when its last step begins, so a player who leaves at the
