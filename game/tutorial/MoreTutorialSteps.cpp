@@ -32,6 +32,7 @@
 #include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
+#include "tutorial/MoreTutorialDecorate.h"
 #include "tutorial/TutorialManage.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/UpgradeController.h"
@@ -645,13 +646,7 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
                             [](MoreTutorialBase&) { Press(PosTarget::ButtonSocial); }),
                        {"TUTORIAL_SOCIAL"}, GameSetting::LEVEL_UNLOCK_SOCIAL);
         case K::TutorialAskHeartSocial: return One(Explainer({"TUTORIAL_ASKHEART"}), {"TUTORIAL_ASKHEART"});
-        case K::TutorialDecorate: {
-            // The decoration area teaches building and choosing once it is open.
-            std::vector<std::string> keys{"TUTORIAL_DECORATE_MAP"};
-            return One(Spot(Pointer::Circle, PosTarget::ButtonDecorate, UIFocusTypeGM::Circle, keys,
-                            [](MoreTutorialBase&) { Press(PosTarget::ButtonDecorate); }),
-                       keys, GameSetting::LEVEL_UNLOCK_DECORATE);
-        }
+        case K::TutorialDecorate: return MoreTutorialDecorate::Script();
         case K::TutorialDailyTask: {
             FeatureStep chest = Spot(Pointer::Circle, PosTarget::GiftDaily1, UIFocusTypeGM::Circle, {}, nullptr);
             chest.before = RecordNow("TUTORIAL_DAILYTASK");

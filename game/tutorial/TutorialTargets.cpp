@@ -29,7 +29,11 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "tutorial/ItemTutorialBase.h"
+#include "upgrades/DecorateController.h"
 #include "upgrades/InfoUpgrade.h"
+#include "upgrades/MissionController.h"
+#include "upgrades/SelectOptionController.h"
+#include "upgrades/itemDecorate.h"
 #include "upgrades/UpgradeController.h"
 #include "tutorial/TutorialManage.h"
 
@@ -235,6 +239,23 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
         case PosTarget::ButtonSocial: return OnMapButtons(&ButtonMap::btnSocial, out);
         case PosTarget::btnMiniGame: return OnMapButtons(&ButtonMap::btnPullPill, out);
         case PosTarget::btnDaily: return OnMapButtons(&ButtonMap::btnDailyTask, out);
+        case PosTarget::btnMissionDecorate: return OnMapButtons(&ButtonMap::btnMission, out);
+        case PosTarget::btnBackMapDecorate: return OnMapButtons(&ButtonMap::btnBackMap, out);
+        case PosTarget::btnDoItMission: {
+            MissionController* missions = MissionController::Instance();
+            itemmission* card = missions && !missions->lstItemmissionClone.empty() ? missions->lstItemmissionClone[0].get() : nullptr;
+            return card && At(card->btnDoit.get(), out);
+        }
+        case PosTarget::btnChoose: {
+            SelectOptionController* picker = SelectOptionController::Instance();
+            return picker && At(picker->btnChoose.get(), out);
+        }
+        case PosTarget::FirstMission: {
+            // The built item the area shows, not its hidden template.
+            DecorateController* scene = DecorateController::Instance();
+            itemDecorate* item = scene && !scene->lstClone.empty() ? scene->lstClone[0].get() : nullptr;
+            return item && At(item->gameObject(), out);
+        }
         default: return false;
     }
 }

@@ -50,9 +50,17 @@ def level1():
 
 
 def feature(kind, *texts, pos=(0, -300)):
+    places = PLACES.get(kind, {})
     return {"Type": kind, "StepTutorial": [
-        {"ShowConverstion": 1, "converPosx": pos[0], "converPosy": pos[1], "Text": text, "dir": 1,
-         "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for text in texts]}
+        {"ShowConverstion": 1, "converPosx": places.get(i, pos)[0], "converPosy": places.get(i, pos)[1], "Text": text,
+         "dir": 1, "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for i, text in enumerate(texts)]}
+
+
+# Bubbles that would cover what their step shows, by step: the decoration tutorial's picks in the
+# option popup read above it.
+PLACES = {
+    "TutorialDecorate": {5: (0, 420), 9: (0, 420)},
+}
 
 
 FEATURES = [
@@ -76,7 +84,9 @@ FEATURES = [
     ("TutorialNSC", ["TutSecondChance"]),
     ("TutorialSocial", ["TutSocial"]),
     ("TutorialAskHeartSocial", ["TutAskHeart"]),
-    ("TutorialDecorate", ["TutDecorate"]),
+    ("TutorialDecorate", ["TutDecorate", "TutDecorateWelcome", "TutDecorateCards", "TutDecorateMissions",
+                          "TutDecorateDoIt", "TutDecoratePick", "TutDecorateChoose", "TutDecorateBuilt", "TutDecorateItem",
+                          "TutDecoratePickAgain", "TutDecorateChooseAgain"]),
     ("TutorialDailyTask", ["TutDailyTask"]),
     ("TutorialNewCoin", ["TutNewCoin"]),
     ("TutorialBoot11", ["TutBoostClaim", "TutBoostSelect"]),
