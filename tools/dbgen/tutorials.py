@@ -56,10 +56,10 @@ def feature(kind, *texts, pos=(0, -300)):
          "dir": 1, "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for i, text in enumerate(texts)]}
 
 
-# Bubbles that would cover what their step shows, by step: the decoration tutorial's picks in the
-# option popup read above it.
+# Bubbles that would cover what their step shows, by step: the decoration tutorial's steps in the
+# option popup read above it, and so does the one on the built item low in the area.
 PLACES = {
-    "TutorialDecorate": {5: (0, 420), 9: (0, 420)},
+    "TutorialDecorate": {5: (0, 330), 6: (0, 330), 8: (0, 300), 9: (0, 330), 10: (0, 330)},
 }
 
 
