@@ -21,8 +21,11 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "map/ButtonMap.h"
 #include "online/APIServerManager.h"
+#include "tutorial/MoreTutorialDecorate.h"
 
 REGISTER_COMPONENT(UIMapHandle);
 
@@ -167,6 +170,17 @@ void UIMapHandle::ReLoadCanvas(EventName, const std::any&) {
     if (ButtonMap* buttons = ButtonMap::Instance()) buttons->CheckShowNoticeDailyTask();
     CheckDataAchie();
     GameSetting::isShowPopupBoost = 0;
+    ResumeTutorialDecorate();
+}
+
+// A decoration tutorial left before its build (or started on the map) goes on in set 1's area.
+void UIMapHandle::ResumeTutorialDecorate() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene || scene->buildIndex() != 3 || !ObjectTut || !MoreTutorialDecorate::ResumeDue()) return;
+    for (MoreTutorialBase* running : ObjectTut->GetComponents<MoreTutorialBase>())
+        if (running->running()) return;
+    if (blockDeco) blockDeco->SetActive(false);
+    MoreTutorialDecorate::Resume(ObjectTut.get());
 }
 
 engine::Routine UIMapHandle::IESetVariableEffectKeyCard() {

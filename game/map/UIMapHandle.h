@@ -82,6 +82,7 @@ public:
     engine::Routine CheckShowSomething();
     void RefreshShowPopup();
     void ReLoadCanvas(EventName event, const std::any& payload);
+    void ResumeTutorialDecorate();
     engine::Routine IESetVariableEffectKeyCard();
     void HasAnotherDeviceLogined(const std::any& notification);
     // Local calendar date changed since the last call that answered true.

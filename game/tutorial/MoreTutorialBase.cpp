@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/database/ConnectDB.h"
@@ -301,6 +302,7 @@ void MoreTutorialBase::End() {
 }
 
 void MoreTutorialBase::OnDestroy() {
+    EventDispatcher::Instance().RemoveListener(EventName::EventTutDecorate, EVENT_HANDLER(SellectOption));
     // Left early (scene change, quit): nothing may stay frozen behind the tutorial's flags.
     if (running_) End();
 }

@@ -2,12 +2,14 @@
 // The feature tutorial player: added to the scene's tutorial host by the code that notices a
 // feature's first moment, it plays that kind's steps through the overlay, does for the player what
 // each step points at, records the kind's key and removes itself.
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "core/events/EventName.h"
 #include "engine/loop/Routine.h"
 #include "tutorial/PosTarget.h"
 #include "tutorial/TypeMoreTutorial.h"
@@ -128,6 +130,12 @@ public:
     static FeatureScript Script(TypeMoreTutorial kind);
 
     bool running() const { return running_; }
+
+    // The decoration tutorial's run in the decoration area (MoreTutorialDecorate.cpp).
+    void TutorialDecorate();
+    void continueTut();
+    void SellectOption(EventName event, const std::any& payload);
+    void SellectItem();
 
 private:
     engine::Routine RunStep();

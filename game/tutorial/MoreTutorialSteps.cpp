@@ -36,6 +36,7 @@
 #include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
+#include "tutorial/MoreTutorialDecorate.h"
 #include "tutorial/MoreTutorialFeatures.h"
 #include "tutorial/TutorialManage.h"
 #include "upgrades/InfoUpgrade.h"
@@ -687,13 +688,7 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
         }
         case K::TutorialSocial: return FeatureTutorials::TutorialSocial();
         case K::TutorialAskHeartSocial: return FeatureTutorials::TutorialAskHeartSocial();
-        case K::TutorialDecorate: {
-            // The decoration area teaches building and choosing once it is open.
-            std::vector<std::string> keys{"TUTORIAL_DECORATE_MAP"};
-            return One(Spot(Pointer::Circle, PosTarget::ButtonDecorate, UIFocusTypeGM::Circle, keys,
-                            [](MoreTutorialBase&) { Press(PosTarget::ButtonDecorate); }),
-                       keys, GameSetting::LEVEL_UNLOCK_DECORATE);
-        }
+        case K::TutorialDecorate: return MoreTutorialDecorate::Script();
         case K::TutorialDailyTask: return FeatureTutorials::TutorialDailyTask();
         case K::TutorialNewCoin: return FeatureTutorials::TutorialNewCoin();
         case K::TutorialDailyWeeklyGift: return FeatureTutorials::TutorialDailyWeeklyGift();

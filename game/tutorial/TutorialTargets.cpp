@@ -36,7 +36,11 @@
 #include "map/UIMapHandle.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialFeatures.h"
+#include "upgrades/DecorateController.h"
 #include "upgrades/InfoUpgrade.h"
+#include "upgrades/MissionController.h"
+#include "upgrades/SelectOptionController.h"
+#include "upgrades/itemDecorate.h"
 #include "upgrades/UpgradeController.h"
 #include "tutorial/TutorialManage.h"
 
@@ -265,6 +269,23 @@ bool PositionTarget::FindTarget(PosTarget posTarget, engine::Vec3& out) {
             MiniGameLevel* list = MiniGameLevel::Instance();
             return list && !list->lstItemLevel.empty() && list->lstItemLevel[0] && list->lstItemLevel[0]->btnPlay &&
                    At(list->lstItemLevel[0]->btnPlay->gameObject(), out);
+        }
+        case PosTarget::btnMissionDecorate: return OnMapButtons(&ButtonMap::btnMission, out);
+        case PosTarget::btnBackMapDecorate: return OnMapButtons(&ButtonMap::btnBackMap, out);
+        case PosTarget::btnDoItMission: {
+            MissionController* missions = MissionController::Instance();
+            itemmission* card = missions && !missions->lstItemmissionClone.empty() ? missions->lstItemmissionClone[0].get() : nullptr;
+            return card && At(card->btnDoit.get(), out);
+        }
+        case PosTarget::btnChoose: {
+            SelectOptionController* picker = SelectOptionController::Instance();
+            return picker && At(picker->btnChoose.get(), out);
+        }
+        case PosTarget::FirstMission: {
+            // The built item the area shows, not its hidden template.
+            DecorateController* scene = DecorateController::Instance();
+            itemDecorate* item = scene && !scene->lstClone.empty() ? scene->lstClone[0].get() : nullptr;
+            return item && At(item->gameObject(), out);
         }
         case PosTarget::btnDaily:
             return At(FeatureTutorials::TargetObject(posTarget), out) || OnMapButtons(&ButtonMap::btnDailyTask, out);

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
+#include "tutorial/MoreTutorialDecorate.h"
 #include "upgrades/MissionController.h"
 #include "upgrades/itemDecorate.h"
 
@@ -120,7 +121,8 @@ void DecorateController::CreateItems(bool fromLayout) {
 }
 
 void DecorateController::OnSwitchScene() {
-    if (MissionController::Instance()) return;
+    // The decoration tutorial opens the list itself when it points at it.
+    if (MissionController::Instance() || (IDDecorate == 1 && MoreTutorialDecorate::ResumeDue())) return;
     if (UIController* ui = UIController::Instance()) ui->InitMissionNew();
 }
 

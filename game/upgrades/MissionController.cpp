@@ -305,7 +305,14 @@ void MissionController::Hide() {
     PopupBase::Hide();
 }
 
-void MissionController::EventHide(EventName, const std::any&) { PopupBase::Hide(); }
+// A do-it leaves for the option popup: an open reward preview goes with the list, silently.
+void MissionController::EventHide(EventName, const std::any&) {
+    if (ReviewRewardMSB* preview = ReviewRewardMSB::Instance()) {
+        preview->ClearClone();
+        preview->PopupBase::Hide();
+    }
+    PopupBase::Hide();
+}
 
 // ---- missions and progress
 
@@ -435,6 +442,7 @@ void MissionController::ClickBtnWatch() {
 }
 
 void MissionController::WatchAds() {
+    Click();
     if (!GameConstan::HasInternet()) {
         if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
         return;
@@ -442,9 +450,15 @@ void MissionController::WatchAds() {
     engine::Handle<MissionController> self(this);
     MaxController::Instance()->ShowRewardedVideo(
         [self](bool rewarded) {
-            if (rewarded && self) self->RewardAds();
+            if (rewarded && self) self->StartRoutine(self->RewardAtEndOfFrame());
         },
         "Decorate_Mission", "AdsMission");
+}
+
+// The advertisement reports from inside its own frame; the reward and its box come after it.
+engine::Routine MissionController::RewardAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    RewardAds();
 }
 
 void MissionController::RewardAds() {
@@ -679,10 +693,17 @@ void itemmission::Fly() {
     });
 }
 
+// The list's layout would hold the card in its place, so it rests while the card slides out.
 void itemmission::Slide() {
     engine::Transform* t = transform();
+    MissionController* popup = MissionController::Instance();
+    engine::VerticalLayoutGroup* layout =
+        popup && popup->Viewport ? popup->Viewport->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+    if (layout) layout->SetEnabled(false);
     engine::Handle<itemmission> self(this);
-    engine::Tweens::LocalMoveX(t, t->localPosition().x + 1000.f, 0.5f).OnComplete([self] {
+    engine::Handle<engine::VerticalLayoutGroup> list(layout);
+    engine::Tweens::LocalMoveX(t, t->localPosition().x + 1000.f, 0.5f).OnComplete([self, list] {
+        if (list) list->SetEnabled(true);
         if (self) self->OpenPicker();
     });
 }

@@ -100,6 +100,7 @@ private:
     engine::Routine FillBox();
     engine::Routine FillAdsBox();
     engine::Routine FillPreview();
+    engine::Routine RewardAtEndOfFrame();
 };
 
 // One mission card of the missions popup.

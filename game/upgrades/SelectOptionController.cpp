@@ -1,6 +1,7 @@
 #include "upgrades/SelectOptionController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <memory>
 
@@ -72,6 +73,7 @@ void SelectOptionController::Awake() {
             });
         }
     }
+    if (engine::GameObject* panel = RequireChild("Main")) RectBG = engine::Handle<engine::Transform>(panel->transform());
     btnChoose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnChoose"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnClose"));
     bupbleGem = engine::Handle<engine::GameObject>(RequireChild("Main/BtnChoose/Bubble"));
@@ -112,6 +114,16 @@ void SelectOptionController::Create() {
     ID_Option_Choose = {IDMission, 2, false};
     SetDefaulOption();
     UserinteractRewardAds.clear();
+    PlacePanel();
+}
+
+// Set 2's items sit low in its scene, so its panel sits lower, except over the items at the top.
+void SelectOptionController::PlacePanel() {
+    DecorateController* scene = DecorateController::Instance();
+    if (!scene || scene->IDDecorate != 2 || !RectBG) return;
+    static constexpr int HighItems[] = {18, 19, 25, 34, 35};
+    const bool high = std::find(std::begin(HighItems), std::end(HighItems), IDMission) != std::end(HighItems);
+    RectBG->SetLocalPosition({0.f, high ? 0.f : -230.f, 0.f});
 }
 
 void SelectOptionController::OnDestroy() {
@@ -287,7 +299,11 @@ void SelectOptionController::SetactiveBupblGem() {
 }
 
 void SelectOptionController::AdsLook() {
-    if (engine::Image* icon = imgIconGemBupble.get()) icon->SetSprite(lstSprIcon[1]);
+    if (engine::Image* icon = imgIconGemBupble.get()) {
+        icon->SetSprite(lstSprIcon[1]);
+        if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->sizeDelta = {51.2f, 48.f};
+        icon->transform()->SetLocalPosition({0.f, 30.f, 0.f});
+    }
     if (engine::Text* number = txtnumGem.get()) number->text = engine::Localization::GetTranslation("Free");
 }
 

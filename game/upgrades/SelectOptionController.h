@@ -17,6 +17,7 @@ namespace engine {
 class Image;
 class Text;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 class SelectOptionController : public SceneSingleton<SelectOptionController, PopupBase> {
@@ -39,6 +40,7 @@ public:
     std::array<engine::Handle<engine::Image>, 3> imgOption, lstImgBGOption;
     std::array<engine::Handle<engine::GameObject>, 3> ticks;
     engine::Handle<engine::GameObject> btnChoose, btnClose, bupbleGem;
+    engine::Handle<engine::Transform> RectBG;
     engine::Handle<engine::Text> txtnumGem;
     engine::Handle<engine::Image> imgIconGemBupble;
     std::vector<std::string> lstSprBGOption, lstSprIcon;
@@ -67,6 +69,7 @@ public:
 private:
     void Create();
     void SetDefaulOption();
+    void PlacePanel();
     void ShowOwned();
     void PlayBookAnimation();
     // Turns page `k` (0 or 2) about the vertical axis from `from` to `to` degrees; the cover shows

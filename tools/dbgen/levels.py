@@ -145,6 +145,10 @@ def control_key(world):
     for level in range(1, WORLD_LEVELS[world] + 1):
         # Keys come with the first win; cards alternate between the second and third stage.
         table[str(level)] = {"Level": level, "Key": 1, "Card": 2 if level % 2 else 3}
+    if world == 1:
+        # The first win of the level before the decoration area opens (level 6) brings the card the
+        # decoration tutorial's first mission is built with.
+        table["5"]["Card"] = 1
     return table
 
 

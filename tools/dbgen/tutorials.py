@@ -50,9 +50,17 @@ def level1():
 
 
 def feature(kind, *texts, pos=(0, -300)):
+    places = PLACES.get(kind, {})
     return {"Type": kind, "StepTutorial": [
-        {"ShowConverstion": 1, "converPosx": pos[0], "converPosy": pos[1], "Text": text, "dir": 1,
-         "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for text in texts]}
+        {"ShowConverstion": 1, "converPosx": places.get(i, pos)[0], "converPosy": places.get(i, pos)[1], "Text": text,
+         "dir": 1, "ScaleTarget1x": 1.0, "ScaleTarget1y": 1.0} for i, text in enumerate(texts)]}
+
+
+# Bubbles that would cover what their step shows, by step: the decoration tutorial's steps in the
+# option popup read above it, and so does the one on the built item low in the area.
+PLACES = {
+    "TutorialDecorate": {5: (0, 330), 6: (0, 330), 8: (0, 300), 9: (0, 330), 10: (0, 330)},
+}
 
 
 # Bubbles that would hide what their steps point at sit elsewhere: the shop's tabs and buy buttons
@@ -80,7 +88,9 @@ FEATURES = [
     ("TutorialNSC", ["TutSecondChance"]),
     ("TutorialSocial", ["TutSocial"]),
     ("TutorialAskHeartSocial", ["TutAskHeart"]),
-    ("TutorialDecorate", ["TutDecorate"]),
+    ("TutorialDecorate", ["TutDecorate", "TutDecorateWelcome", "TutDecorateCards", "TutDecorateMissions",
+                          "TutDecorateDoIt", "TutDecoratePick", "TutDecorateChoose", "TutDecorateBuilt", "TutDecorateItem",
+                          "TutDecoratePickAgain", "TutDecorateChooseAgain"]),
     ("TutorialDailyTask", ["TutDailyTask"]),
     ("TutorialNewCoin", ["TutNewCoin", "TutNewCoinExchange"]),
     ("TutorialBoot11", ["TutBoostClaim", "TutBoostSelect"]),

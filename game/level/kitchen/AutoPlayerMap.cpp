@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "level/kitchen/AutoPlayer.h"
+#include "level/kitchen/AutoPlayerDecorate.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
 #include "map/ControllGiftUnlockMap.h"
@@ -26,7 +27,6 @@
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
 #include "map/UIMapHandle.h"
-#include "upgrades/MissionController.h"
 
 namespace {
 constexpr const char* PlayButton = "Canvas/BtnPlay";
@@ -81,12 +81,7 @@ bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSec
 bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (AutoPlayerTutorial::Showing()) return AutoPlayerTutorial::Step(driver);
     // The decoration tutorial leads into the decoration scene; the way on to a level is back to the map.
-    if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) {
-        if (MissionController* missions = MissionController::Instance(); missions && missions->gameObject()->activeInHierarchy())
-            return TapIfShown(driver, missions->gameObject(), "Main/BtnClose");
-        ButtonMap* buttons = ButtonMap::Instance();
-        return buttons && TapIfShown(driver, buttons->gameObject(), "LstBtnLeft/BtnBackMap");
-    }
+    if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) return AutoPlayerDecorate::Step(driver);
     // A notice that opens over the level start screen (an achievement reached) covers its Play button.
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;

@@ -56,6 +56,11 @@ std::string SetTwoArchive() {
 
 class Decoration : public testsupport::MapSceneFixture {
 protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        // The decoration tutorial would take set 1's area over on arrival; these tests are the area's own.
+        for (const char* flag : {"TUTORIAL_DECORATE_MAP", "TUTORIAL_DECORATE_BUILD", "TUTORIAL_DECORATE"}) data->SetTutorial(flag, 1);
+    }
     DataDecorateSync& Store() { return data->m_DataDecorate(); }
     DataCurrency& Currency() { return data->m_DataCurrency(); }
 

@@ -1,0 +1,87 @@
+// The mission list's do-it and the option picker's panel: a do-it closes an open reward preview
+// with the list, and set 2's panel sits by the item it is opened on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "support/BundleFixture.h"
+#include "support/MapSceneFixture.h"
+#include "upgrades/DecorateController.h"
+#include "upgrades/MissionController.h"
+#include "upgrades/ReviewRewardMSB.h"
+#include "upgrades/SelectOptionController.h"
+
+namespace {
+
+class MissionPicker : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        for (const char* flag : {"TUTORIAL_DECORATE_MAP", "TUTORIAL_DECORATE_BUILD", "TUTORIAL_DECORATE"}) data->SetTutorial(flag, 1);
+    }
+    DecorateController* OpenSet(int set) {
+        if (set == 2) testsupport::WriteBytes(dataDir + "/decorate2", testsupport::MakeZip({{"bundle.json", "{}"}}));
+        EXPECT_TRUE(engine::SceneManager::LoadScene(set == 1 ? 3 : 5));
+        Frame();
+        Frame();
+        return DecorateController::Instance();
+    }
+};
+
+TEST_F(MissionPicker, ADoItClosesTheRewardPreviewWithTheList) {
+    ASSERT_NE(OpenSet(1), nullptr);
+    data->GetDataCurrency().SetTotalCard(5);
+    ASSERT_TRUE(RunUntil([] { return MissionController::Instance() != nullptr; }, 10));
+    RunFor(0.6);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/MSB/BtnGift")) << "an early gift tap previews the big mission";
+    ASSERT_TRUE(RunUntil([] { return ReviewRewardMSB::Instance() != nullptr; }, 2));
+    MissionController* missions = MissionController::Instance();
+    ASSERT_FALSE(missions->lstItemmissionClone.empty());
+    ASSERT_TRUE(driver->Tap(missions->lstItemmissionClone[0]->btnDoit.get()));
+    ASSERT_TRUE(RunUntil([] { return SelectOptionController::Instance() != nullptr; }, 3)) << "the card flies, the picker opens";
+    RunFor(0.1);
+    EXPECT_EQ(MissionController::Instance(), nullptr);
+    EXPECT_EQ(ReviewRewardMSB::Instance(), nullptr) << "the preview does not stay over the picker";
+    EXPECT_EQ(data->GetDataCurrency().TotalCard(), 5) << "the cards wait for the confirmation";
+}
+
+struct PanelCase {
+    int item;
+    float y;
+};
+class PickerPanel : public MissionPicker, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PickerPanel, SetTwoPlacesThePanelByItem) {
+    ASSERT_NE(OpenSet(2), nullptr);
+    SelectOptionController::IDMission = GetParam().item;
+    UIController::Instance()->InitSelectOptionController();
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->RectBG);
+    const engine::Vec3 at = picker->RectBG->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 0.f);
+    EXPECT_FLOAT_EQ(at.y, GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, PickerPanel,
+                         ::testing::Values(PanelCase{24, -230.f}, PanelCase{25, 0.f}, PanelCase{18, 0.f}, PanelCase{3, -230.f}),
+                         [](const auto& info) { return "Item" + std::to_string(info.param.item); });
+
+// Set 1's panel stays where its template puts it (150 below the centre), whatever the item.
+TEST_F(MissionPicker, SetOneLeavesThePanelWhereItIs) {
+    ASSERT_NE(OpenSet(1), nullptr);
+    SelectOptionController::IDMission = 3;
+    UIController::Instance()->InitSelectOptionController();
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->RectBG);
+    EXPECT_FLOAT_EQ(picker->RectBG->localPosition().y, -150.f);
+}
+
+}  // namespace
