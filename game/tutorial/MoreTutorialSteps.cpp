@@ -47,17 +47,6 @@ namespace {
 using Pointer = FeatureStep::Pointer;
 using Action = std::function<void(MoreTutorialBase&)>;
 
-// Presses what stands at the place, as the player's tap would.
-void Press(PosTarget target) {
-    engine::GameObject* go = PositionTarget::TargetObject(target);
-    if (!go) return;
-    if (auto* level = go->GetComponent<DragSelectLevel>()) {
-        level->ClickButton();
-        return;
-    }
-    if (auto* button = go->GetComponent<engine::Button>(); button && button->interactable) button->onClick.Invoke();
-}
-
 void PressLevel(int level) {
     ManageLevel* levels = ManageLevel::Instance();
     if (DragSelectLevel* button = levels ? levels->Button(level) : nullptr) button->ClickButton();
