@@ -14,6 +14,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "effects/BoxReward2020.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -198,6 +199,9 @@ TEST_F(Decoration, ABuildTakesCardsOrElseGemsOrOpensTheGemOffer) {
         EXPECT_EQ(GameConstan::GetGem(), c.gemsAfter);
         EXPECT_EQ(scene->lstProcessMSB[0].process, c.bigProgress);
         EXPECT_EQ(engine::GameObject::Find("ShopAI") != nullptr, !c.built);
+        const auto& sparks = scene->lstClone[0]->lstEffectbuild;
+        ASSERT_FALSE(sparks.empty());
+        EXPECT_EQ(sparks[0]->isPlaying(), c.built) << "the build's particles play only for a build";
     }
 }
 
@@ -232,6 +236,57 @@ TEST_F(Decoration, AMissionBuiltWithCardsSpendsThemOnce) {
     RunFor(1);
     EXPECT_EQ(Currency().TotalCard(), 2);
     EXPECT_EQ(DecorateController::Instance()->lstProcessMSB[0].process, 1);
+}
+
+// A press on a built item is a tap however long it is held still; a finger that moves for more than
+// a tenth of a second, even too little to scroll the view, was dragging the camera.
+TEST_F(Decoration, OnlyAPressThatBarelyMovesOpensThePicker) {
+    Currency().SetTotalCard(3);
+    ASSERT_NE(OpenSet(1), nullptr);
+    Confirm(3, 1);  // item 3 stands in the middle of the first view
+    RunFor(3);
+    if (engine::GameObject::Find("Canvas/Popups/MissionNew")) {
+        ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/BtnClose"));
+        RunFor(1);
+    }
+    struct Case { const char* name; engine::Vec2 by; float seconds; bool opens; };
+    for (const Case& c : {Case{"a still press held half a second", {0, 0}, 0.5f, true},
+                          Case{"a wiggle of three frames", {3, 0}, 0.05f, true},
+                          Case{"a slow drag shorter than the scroll threshold", {6, 0}, 0.3f, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Vec2 at;
+        ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(engine::GameObject::Find("Canvas/DecorateView/Content/Item3"), at));
+        driver->Drag(at, at + c.by, c.seconds);
+        Frame();
+        EXPECT_EQ(SelectOptionController::Instance() != nullptr, c.opens);
+        if (SelectOptionController::Instance()) {
+            RunFor(2);
+            ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/BtnClose"));
+            RunFor(1);
+        }
+    }
+}
+
+// The hint arrow stays through a still press and goes once the view has been dragged a tenth of a
+// world unit.
+TEST_F(Decoration, DraggingTheViewRemovesTheHintArrow) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    RunFor(3);
+    if (engine::GameObject::Find("Canvas/Popups/MissionNew")) {
+        ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/BtnClose"));
+        RunFor(1);
+    }
+    ASSERT_TRUE(scene->Arrow);
+    engine::Vec2 centre;
+    ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(engine::GameObject::Find("Canvas/DecorateView"), centre));
+    driver->Drag(centre, centre, 0.3f);
+    RunFor(0.5);
+    EXPECT_TRUE(scene->Arrow);
+    driver->Drag(centre, centre + engine::Vec2{-300, 0}, 0.5f);
+    RunFor(0.5);
+    EXPECT_FALSE(scene->Arrow);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/DecorateView/Content/Arrow"), nullptr);
 }
 
 // A look only previewed goes back to the stored one when the picker closes.
