@@ -289,6 +289,68 @@ TEST_F(Decoration, DraggingTheViewRemovesTheHintArrow) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/DecorateView/Content/Arrow"), nullptr);
 }
 
+// One credit goes to the first milestone from the current one that is still short of its count; the
+// last one never passes its count, and with every milestone claimed nothing changes or is written.
+TEST_F(Decoration, ACreditGoesToTheFirstMilestoneStillShort) {
+    // Set 1's milestones need 3, 5 and 8 items.
+    struct Case {
+        const char* name;
+        std::vector<ProcessMissionBig> before;
+        std::vector<int> after;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the current one is short", {{1, 1, false}, {2, 0, false}, {3, 0, false}}, {2, 0, 0}, true},
+        {"the current one is reached but not claimed", {{1, 3, false}, {2, 0, false}, {3, 0, false}}, {3, 1, 0}, true},
+        {"a claimed one is passed over", {{1, 3, true}, {2, 4, false}, {3, 0, false}}, {3, 5, 0}, true},
+        {"all reached, the last one unclaimed", {{1, 3, true}, {2, 5, true}, {3, 8, false}}, {3, 5, 8}, true},
+        {"all claimed", {{1, 3, true}, {2, 5, true}, {3, 8, true}}, {3, 5, 8}, false},
+    };
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().Delete("Processmsb");
+        MissionController::UserinteractMission.clear();
+        scene->lstProcessMSB = c.before;
+        scene->CaculatorMSB();
+        std::vector<int> process;
+        for (const ProcessMissionBig& p : scene->lstProcessMSB) process.push_back(p.process);
+        EXPECT_EQ(process, c.after);
+        EXPECT_EQ(!Store().GetString("Processmsb", "").empty(), c.written);
+        EXPECT_EQ(MissionController::UserinteractMission.size(), c.written ? 1u : 0u);
+    }
+    EXPECT_EQ(Store().GetString("Processmsb2", ""), "");
+}
+
+// A mission whose gem price is 0 asks for nothing: the item is built without cards, an unbought look
+// shows no price and no advertisement and is given on confirmation.
+TEST_F(Decoration, AMissionPricedAtNoGemsIsFree) {
+    Currency().SetTotalCard(0);
+    Currency().SetGems(0);
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    GameSetting::MissionDecorateData->at(1).Gem = 0;
+    Confirm(1, 1);
+    Frame();
+    EXPECT_TRUE(Record(1).Builted);
+    EXPECT_EQ(engine::GameObject::Find("ShopAI"), nullptr);
+    EXPECT_EQ(scene->lstProcessMSB[0].process, 0) << "a build without cards credits no milestone";
+    SelectOptionController::IDMission = 1;
+    UIController::Instance()->InitSelectOptionController();
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    EventDispatcher::Instance().Dispatch(EventName::ChangeOptionItemDecorate, std::any(DecorateRequest{1, 3, false}));
+    EXPECT_FALSE(picker->isShowBupbleGem);
+    EXPECT_FALSE(picker->isShowBupbleAds);
+    EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(DecorateRequest{1, 3, true}));
+    Frame();
+    EXPECT_TRUE(Record(1).BuyOtion3);
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    EXPECT_EQ(engine::GameObject::Find("ShopAI"), nullptr);
+    EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 3);
+}
+
 // A look only previewed goes back to the stored one when the picker closes.
 TEST_F(Decoration, ClosingThePickerPutsTheStoredLookBack) {
     Currency().SetTotalCard(3);
