@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
@@ -622,8 +623,8 @@ TEST_F(DecorationDownload, SetTwoIsInstalledFromTheHostAndEntered) {
     EXPECT_FALSE(DecorateController::Instance()->spriteAtlas.empty()) << "the background comes from the new content";
 }
 
-// A broken archive is refused: nothing is recorded, the installed file stays, the chooser's block is
-// lowered and the entry offers the download again.
+// A broken archive is refused with a log line: nothing is recorded, the installed file and set 2's
+// progress stay, the chooser's block is lowered and the entry offers the download again.
 TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
     struct Case { const char* name; std::string bytes; };
     const std::string good = SetTwoArchive();
@@ -633,8 +634,11 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
         {"an archive whose bundle does not open", testsupport::MakeZip({{"decorate2", "not a bundle"}})},
     };
     testsupport::WriteBytes(dataDir + "/decorate2", "installed before");
+    const std::string progress = R"([{"decorate_id":1,"option":2,"active":true}])";
+    Store().SetString("Decorate2Data", progress);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::Log::ClearCaptured();
         Host(c.bytes);
         UIController::Instance()->InitChooseDecorate();
         Frame();
@@ -645,9 +649,11 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
         ASSERT_TRUE(testsupport::PumpUntil(*driver, [label] { return label->text == "Reload"; }));
         EXPECT_FALSE(block->activeSelf());
         EXPECT_FALSE(engine::Prefs::HasKey("BundleDecorate20"));
+        EXPECT_TRUE(Logged("decorate2.zip")) << "the refusal names the archive";
         std::string kept;
         engine::Files::ReadText(dataDir + "/decorate2", kept);
         EXPECT_EQ(kept, "installed before");
+        EXPECT_EQ(Store().GetString("Decorate2Data", ""), progress);
         engine::Destroy(engine::GameObject::Find("Canvas/Popups/ChooseDecorate"));
         Frame();
     }
