@@ -113,10 +113,8 @@ void itemDecorate::Awake() {
     listening_ = true;
 }
 
-void itemDecorate::OnEnable() {
-    LoadSpriteAtlas(true);
-    OnEffectSpecial();
-}
+// The ambient particles start once the picture is there, at the end of the atlas wait.
+void itemDecorate::OnEnable() { LoadSpriteAtlas(true); }
 
 void itemDecorate::OnEffectSpecial() {
     if (!EffectSpecial || spriteAtlas.empty()) return;
@@ -156,6 +154,7 @@ engine::Routine itemDecorate::WaitAtlas() {
     co_await engine::WaitUntil([this] { return FindAtlas() != nullptr; });
     if (const std::string* atlas = FindAtlas()) spriteAtlas = *atlas;
     SetSprite();
+    OnEffectSpecial();
 }
 
 void itemDecorate::SetSprite() {

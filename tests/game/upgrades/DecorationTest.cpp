@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
 #include "engine/services/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,7 +45,7 @@ namespace {
 
 // Set 2's content as the host serves it: one bundle file inside, with the background atlas and
 // the item atlases the scene names.
-std::string SetTwoArchive() {
+std::string SetTwoBundle() {
     std::string atlases = R"("0_AtlasDecorate_D2": { "size": [64, 64], "sprites": ["bgdecor2"] })";
     for (int i = 1; i <= 6; ++i) {
         const std::string n = std::to_string(i);
@@ -53,8 +54,9 @@ std::string SetTwoArchive() {
         atlases += ", \"" + n + "_Avatar_D2\": { \"size\": [32, 32], \"sprites\": [\"" + n + "_Decorate_D2_1_avar\", \"" + n +
                    "_Decorate_D2_2_avar\", \"" + n + "_Decorate_D2_3_avar\"] }";
     }
-    return testsupport::MakeZip({{"decorate2", testsupport::MakeBundle("{ \"atlases\": { " + atlases + " } }")}});
+    return testsupport::MakeBundle("{ \"atlases\": { " + atlases + " } }");
 }
+std::string SetTwoArchive() { return testsupport::MakeZip({{"decorate2", SetTwoBundle()}}); }
 
 class Decoration : public testsupport::MapSceneFixture {
 protected:
@@ -352,6 +354,25 @@ TEST_F(Decoration, AMissionPricedAtNoGemsIsFree) {
     EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 3);
 }
 
+// An item with ambient particles plays them once it is shown with its picture; the others have none.
+TEST_F(Decoration, AnItemWithAmbientParticlesPlaysThemOnceShown) {
+    testsupport::WriteBytes(dataDir + "/decorate2", SetTwoBundle());
+    ASSERT_TRUE(engine::SceneManager::LoadScene(5));
+    RunFor(0.5);
+    DecorateController* scene = DecorateController::Instance();
+    ASSERT_NE(scene, nullptr);
+    itemDecorate* lighthouse = scene->lstClone.at(4).get();
+    itemDecorate* bar = scene->lstClone.at(3).get();
+    ASSERT_TRUE(lighthouse->EffectSpecial);
+    lighthouse->gameObject()->SetActive(true);
+    bar->gameObject()->SetActive(true);
+    RunFor(0.5);
+    EXPECT_FALSE(lighthouse->spriteAtlas.empty());
+    ASSERT_EQ(lighthouse->lstEffectSpecial.size(), 1u);
+    EXPECT_TRUE(lighthouse->lstEffectSpecial[0]->isPlaying());
+    EXPECT_TRUE(bar->lstEffectSpecial.empty());
+}
+
 // A look only previewed goes back to the stored one when the picker closes.
 TEST_F(Decoration, ClosingThePickerPutsTheStoredLookBack) {
     Currency().SetTotalCard(3);
@@ -606,6 +627,44 @@ protected:
     const char* entry = "Canvas/Popups/ChooseDecorate/Main/Entries/Set2";
     std::string hostDir;
 };
+
+// Set 2's entry offers the download until its file is in the data folder at the expected version.
+TEST_F(DecorationDownload, SetTwoIsOfferedUntilItsFileIsThereAtTheExpectedVersion) {
+    struct Case { const char* name; bool file; const char* installed; bool offered; };
+    for (const Case& c : {Case{"a fresh installation", false, nullptr, true}, Case{"installed", true, "v3", false},
+                          Case{"an older version installed", true, "v2", true}, Case{"the file removed", false, "v3", true}}) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove(dataDir + "/decorate2", ec);
+        if (c.file) testsupport::WriteBytes(dataDir + "/decorate2", SetTwoArchive());
+        if (c.installed) engine::Prefs::SetString("BundleDecorate20", c.installed);
+        else engine::Prefs::DeleteKey("BundleDecorate20");
+        UIController::Instance()->InitChooseDecorate();
+        Frame();
+        engine::GameObject* set2 = engine::GameObject::Find(entry);
+        ASSERT_NE(set2, nullptr);
+        const auto child = [set2](const char* name) { return set2->transform()->Find(name)->gameObject(); };
+        EXPECT_EQ(child("BtnDownload")->activeSelf(), c.offered);
+        EXPECT_EQ(child("Fill")->activeSelf(), c.offered);
+        EXPECT_EQ(child("BtnItem")->GetComponent<engine::Button>()->interactable, !c.offered);
+        EXPECT_TRUE(engine::GameObject::Find("Canvas/Popups/ChooseDecorate/Main/Entries/Set1/BtnItem")
+                        ->GetComponent<engine::Button>()->interactable);
+        engine::DestroyImmediate(engine::GameObject::Find("Canvas/Popups/ChooseDecorate"));
+        Frame();
+    }
+}
+
+// The download's progress reads as a whole percent while the cover shrinks with it.
+TEST_F(DecorationDownload, TheProgressShowsAsAPercentOverAShrinkingCover) {
+    UIController::Instance()->InitChooseDecorate();
+    Frame();
+    auto* item = engine::GameObject::Find(entry)->GetComponent<ChooseDecorateItem>();
+    ASSERT_NE(item, nullptr);
+    item->OnProgress(0.256f, item->txtProgress.get(), item->imgProgress.get(), nullptr);
+    EXPECT_EQ(item->txtProgress->text, "25%");
+    EXPECT_NEAR(item->imgProgress->fillAmount, 0.744f, 1e-4);
+    EXPECT_FALSE(item->btnDownload->gameObject()->activeSelf()) << "the first progress hides the download button";
+}
 
 // A fresh player downloads set 2 from the host; it is recorded once it opened and the set's scene follows.
 TEST_F(DecorationDownload, SetTwoIsInstalledFromTheHostAndEntered) {
