@@ -50,7 +50,7 @@ void LoadingOut::Start() {
 }
 
 engine::Routine LoadingOut::DecorateArrival() {
-    co_await engine::WaitUntil([] { return DecorateController::Instance() != nullptr; });
+    co_await engine::WaitUntil([] { return DecorateController::Instance() && DecorateController::Instance()->loadBGDecorate2; });
     FadeOut();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "upgrades/DecorateDocuments.h"
@@ -61,6 +62,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void StartUp();
@@ -77,4 +79,6 @@ private:
     std::vector<std::string> templatePaths_;
     std::string bgPath_, arrowPath_;
     bool started_ = false;
+    bool dragging_ = false;
+    engine::Vec3 dragFrom_{};  // the camera's point when the finger went down
 };

@@ -11,6 +11,9 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +40,23 @@ bool* Bought(ProcessMission& record, int look) {
 }
 
 void Send(EventName event) { EventDispatcher::Instance().Dispatch(event); }
+
+void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems) {
+    for (const auto& handle : systems)
+        if (engine::ParticleSystem* fx = handle.get()) {
+            fx->gameObject()->SetActive(true);
+            fx->Play();
+        }
+}
+
+std::vector<engine::Handle<engine::ParticleSystem>> ParticlesOf(const engine::GameObject& go, const char* list) {
+    std::vector<engine::Handle<engine::ParticleSystem>> out;
+    if (!go.HasList(list)) return out;
+    for (const auto& member : go.List(list))
+        if (member)
+            if (auto* fx = member->GetComponent<engine::ParticleSystem>()) out.emplace_back(fx);
+    return out;
+}
 
 }  // namespace
 
@@ -78,6 +98,8 @@ int itemDecorate::Set() const {
 void itemDecorate::Awake() {
     spriterenderer = engine::Handle<engine::Image>(GetComponent<engine::Image>());
     button_ = engine::Handle<engine::Button>(GetComponent<engine::Button>());
+    lstEffectbuild = ParticlesOf(*gameObject(), "lstEffectbuild");
+    lstEffectSpecial = ParticlesOf(*gameObject(), "lstEffectSpecial");
     if (engine::Button* b = button_.get()) {
         engine::Handle<itemDecorate> self(this);
         b->onClick.AddListener([self] {
@@ -91,7 +113,13 @@ void itemDecorate::Awake() {
     listening_ = true;
 }
 
+// The ambient particles start once the picture is there, at the end of the atlas wait.
 void itemDecorate::OnEnable() { LoadSpriteAtlas(true); }
+
+void itemDecorate::OnEffectSpecial() {
+    if (!EffectSpecial || spriteAtlas.empty()) return;
+    PlayAll(lstEffectSpecial);
+}
 
 void itemDecorate::OnDestroy() {
     if (!listening_) return;
@@ -126,6 +154,7 @@ engine::Routine itemDecorate::WaitAtlas() {
     co_await engine::WaitUntil([this] { return FindAtlas() != nullptr; });
     if (const std::string* atlas = FindAtlas()) spriteAtlas = *atlas;
     SetSprite();
+    OnEffectSpecial();
 }
 
 void itemDecorate::SetSprite() {
@@ -193,8 +222,11 @@ void itemDecorate::EffectAnimScale() {
 }
 
 void itemDecorate::AnimBuild() {
-    if (EffectBuild)
+    if (EffectBuild) {
         if (AudioManage* audio = AudioManage::instance.get()) audio->PlayUpgrade();
+        PlayAll(lstEffectbuild);
+    }
+    OnEffectSpecial();
     if (!animbuild) return;
     engine::Image* picture = spriterenderer.get();
     if (picture) picture->color = {1, 1, 1, 125.f / 255};
@@ -218,7 +250,30 @@ void itemDecorate::AnimBuild() {
 
 // ---- tap
 
+void itemDecorate::OnPointerDown(engine::PointerEventData& e) {
+    pressTime = 0.f;
+    pressPointer_ = e.pointerId;
+}
+
+void itemDecorate::OnPointerUp(engine::PointerEventData&) { pressPointer_ = -1; }
+
+// Only the frames the finger moves count, so a still press of any length is a tap while a slow
+// drag of the camera, too short to pass the drag threshold, is not.
+void itemDecorate::Update() {
+    if (pressPointer_ < 0) return;
+    for (int i = 0; i < engine::Input::touchCount(); ++i) {
+        const engine::Touch t = engine::Input::GetTouch(i);
+        if (t.fingerId == pressPointer_ && t.phase == engine::TouchPhase::Moved) pressTime += engine::Time::deltaTime;
+    }
+}
+
 void itemDecorate::OnClick() {
+    if (pressTime > PRESS_TIME) {
+        pressTime = 0.f;
+        return;
+    }
+    // A second finger down while the picker is open is a pinch of the camera, not a tap.
+    if (engine::Input::touchCount() >= 2 && SelectOptionController::Instance()) return;
     SelectOptionController::IDMission = ID;
     DecorateController* scene = DecorateController::Instance();
     if (!scene) return;
@@ -257,6 +312,8 @@ void itemDecorate::Save(int look) {
     if (!scene) return;
     scene->ParseProcessToJson(MissionController::processMissions);
     scene->ChangeDataDecorateItem(ID, look, 1);
+    // The picture was set before the build, while the item could not be tapped yet.
+    SetactiveCollider();
 }
 
 void itemDecorate::SetOption(EventName event, const std::any& payload) {

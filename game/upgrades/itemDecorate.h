@@ -5,16 +5,19 @@
 // preview and confirm requests reach it as ChangeOptionItemDecorate and ChooseOptionItemDecorate.
 #include <any>
 #include <string>
+#include <vector>
 
 #include "core/events/EventName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class Image;
 class Button;
+class ParticleSystem;
 }  // namespace engine
 struct ProcessMission;
 struct MisionData;
@@ -28,7 +31,7 @@ struct DecorateRequest {
     bool confirm = false;
 };
 
-class itemDecorate : public engine::Behaviour {
+class itemDecorate : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     static constexpr float PRESS_TIME = 0.1f;
 
@@ -44,7 +47,9 @@ public:
     TypeAnimDeco typeAnimDeco = TypeAnimDeco::UpToDownScaleY;
     bool animbuild = true;
     bool EffectBuild = true;
+    std::vector<engine::Handle<engine::ParticleSystem>> lstEffectbuild;
     bool EffectSpecial = false;
+    std::vector<engine::Handle<engine::ParticleSystem>> lstEffectSpecial;
     engine::Tween tcolor, tscale1, tscale2;
 
     // The atlas names of item `id` in set `set`, and the sprite of its look `look`.
@@ -59,10 +64,13 @@ public:
     void AnimBuild();
     void EffectColor();
     void EffectAnimScale();
+    void OnEffectSpecial();
     void SetOption(EventName event, const std::any& payload);
     void Backmap();
     // The release of a tap on the item.
     void OnClick();
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
 
     bool Configure(const engine::Json& props, std::string& error) override;
 
@@ -70,6 +78,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     engine::Routine WaitAtlas();
@@ -87,4 +96,5 @@ private:
     engine::Handle<engine::Button> button_;
     engine::RoutineHandle atlasWait_;
     bool listening_ = false;
+    int pressPointer_ = -1;  // the pointer pressing the item, -1 when none
 };

@@ -14,14 +14,17 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "effects/BoxReward2020.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
 #include "engine/services/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,7 +45,7 @@ namespace {
 
 // Set 2's content as the host serves it: one bundle file inside, with the background atlas and
 // the item atlases the scene names.
-std::string SetTwoArchive() {
+std::string SetTwoBundle() {
     std::string atlases = R"("0_AtlasDecorate_D2": { "size": [64, 64], "sprites": ["bgdecor2"] })";
     for (int i = 1; i <= 6; ++i) {
         const std::string n = std::to_string(i);
@@ -51,8 +54,9 @@ std::string SetTwoArchive() {
         atlases += ", \"" + n + "_Avatar_D2\": { \"size\": [32, 32], \"sprites\": [\"" + n + "_Decorate_D2_1_avar\", \"" + n +
                    "_Decorate_D2_2_avar\", \"" + n + "_Decorate_D2_3_avar\"] }";
     }
-    return testsupport::MakeZip({{"decorate2", testsupport::MakeBundle("{ \"atlases\": { " + atlases + " } }")}});
+    return testsupport::MakeBundle("{ \"atlases\": { " + atlases + " } }");
 }
+std::string SetTwoArchive() { return testsupport::MakeZip({{"decorate2", SetTwoBundle()}}); }
 
 class Decoration : public testsupport::MapSceneFixture {
 protected:
@@ -203,6 +207,9 @@ TEST_F(Decoration, ABuildTakesCardsOrElseGemsOrOpensTheGemOffer) {
         EXPECT_EQ(GameConstan::GetGem(), c.gemsAfter);
         EXPECT_EQ(scene->lstProcessMSB[0].process, c.bigProgress);
         EXPECT_EQ(engine::GameObject::Find("ShopAI") != nullptr, !c.built);
+        const auto& sparks = scene->lstClone[0]->lstEffectbuild;
+        ASSERT_FALSE(sparks.empty());
+        EXPECT_EQ(sparks[0]->isPlaying(), c.built) << "the build's particles play only for a build";
     }
 }
 
@@ -237,6 +244,138 @@ TEST_F(Decoration, AMissionBuiltWithCardsSpendsThemOnce) {
     RunFor(1);
     EXPECT_EQ(Currency().TotalCard(), 2);
     EXPECT_EQ(DecorateController::Instance()->lstProcessMSB[0].process, 1);
+}
+
+// A press on a built item is a tap however long it is held still; a finger that moves for more than
+// a tenth of a second, even too little to scroll the view, was dragging the camera.
+TEST_F(Decoration, OnlyAPressThatBarelyMovesOpensThePicker) {
+    Currency().SetTotalCard(3);
+    ASSERT_NE(OpenSet(1), nullptr);
+    Confirm(3, 1);  // item 3 stands in the middle of the first view
+    RunFor(3);
+    if (engine::GameObject::Find("Canvas/Popups/MissionNew")) {
+        ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/BtnClose"));
+        RunFor(1);
+    }
+    struct Case { const char* name; engine::Vec2 by; float seconds; bool opens; };
+    for (const Case& c : {Case{"a still press held half a second", {0, 0}, 0.5f, true},
+                          Case{"a wiggle of three frames", {3, 0}, 0.05f, true},
+                          Case{"a slow drag shorter than the scroll threshold", {6, 0}, 0.3f, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Vec2 at;
+        ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(engine::GameObject::Find("Canvas/DecorateView/Content/Item3"), at));
+        driver->Drag(at, at + c.by, c.seconds);
+        Frame();
+        EXPECT_EQ(SelectOptionController::Instance() != nullptr, c.opens);
+        if (SelectOptionController::Instance()) {
+            RunFor(2);
+            ASSERT_TRUE(driver->Tap("Canvas/Popups/SelectOptionController/Main/BtnClose"));
+            RunFor(1);
+        }
+    }
+}
+
+// The hint arrow stays through a still press and goes once the view has been dragged a tenth of a
+// world unit.
+TEST_F(Decoration, DraggingTheViewRemovesTheHintArrow) {
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    RunFor(3);
+    if (engine::GameObject::Find("Canvas/Popups/MissionNew")) {
+        ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/BtnClose"));
+        RunFor(1);
+    }
+    ASSERT_TRUE(scene->Arrow);
+    engine::Vec2 centre;
+    ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(engine::GameObject::Find("Canvas/DecorateView"), centre));
+    driver->Drag(centre, centre, 0.3f);
+    RunFor(0.5);
+    EXPECT_TRUE(scene->Arrow);
+    driver->Drag(centre, centre + engine::Vec2{-300, 0}, 0.5f);
+    RunFor(0.5);
+    EXPECT_FALSE(scene->Arrow);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/DecorateView/Content/Arrow"), nullptr);
+}
+
+// One credit goes to the first milestone from the current one that is still short of its count; the
+// last one never passes its count, and with every milestone claimed nothing changes or is written.
+TEST_F(Decoration, ACreditGoesToTheFirstMilestoneStillShort) {
+    // Set 1's milestones need 3, 5 and 8 items.
+    struct Case {
+        const char* name;
+        std::vector<ProcessMissionBig> before;
+        std::vector<int> after;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the current one is short", {{1, 1, false}, {2, 0, false}, {3, 0, false}}, {2, 0, 0}, true},
+        {"the current one is reached but not claimed", {{1, 3, false}, {2, 0, false}, {3, 0, false}}, {3, 1, 0}, true},
+        {"a claimed one is passed over", {{1, 3, true}, {2, 4, false}, {3, 0, false}}, {3, 5, 0}, true},
+        {"all reached, the last one unclaimed", {{1, 3, true}, {2, 5, true}, {3, 8, false}}, {3, 5, 8}, true},
+        {"all claimed", {{1, 3, true}, {2, 5, true}, {3, 8, true}}, {3, 5, 8}, false},
+    };
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().Delete("Processmsb");
+        MissionController::UserinteractMission.clear();
+        scene->lstProcessMSB = c.before;
+        scene->CaculatorMSB();
+        std::vector<int> process;
+        for (const ProcessMissionBig& p : scene->lstProcessMSB) process.push_back(p.process);
+        EXPECT_EQ(process, c.after);
+        EXPECT_EQ(!Store().GetString("Processmsb", "").empty(), c.written);
+        EXPECT_EQ(MissionController::UserinteractMission.size(), c.written ? 1u : 0u);
+    }
+    EXPECT_EQ(Store().GetString("Processmsb2", ""), "");
+}
+
+// A mission whose gem price is 0 asks for nothing: the item is built without cards, an unbought look
+// shows no price and no advertisement and is given on confirmation.
+TEST_F(Decoration, AMissionPricedAtNoGemsIsFree) {
+    Currency().SetTotalCard(0);
+    Currency().SetGems(0);
+    DecorateController* scene = OpenSet(1);
+    ASSERT_NE(scene, nullptr);
+    GameSetting::MissionDecorateData->at(1).Gem = 0;
+    Confirm(1, 1);
+    Frame();
+    EXPECT_TRUE(Record(1).Builted);
+    EXPECT_EQ(engine::GameObject::Find("ShopAI"), nullptr);
+    EXPECT_EQ(scene->lstProcessMSB[0].process, 0) << "a build without cards credits no milestone";
+    SelectOptionController::IDMission = 1;
+    UIController::Instance()->InitSelectOptionController();
+    SelectOptionController* picker = SelectOptionController::Instance();
+    ASSERT_NE(picker, nullptr);
+    EventDispatcher::Instance().Dispatch(EventName::ChangeOptionItemDecorate, std::any(DecorateRequest{1, 3, false}));
+    EXPECT_FALSE(picker->isShowBupbleGem);
+    EXPECT_FALSE(picker->isShowBupbleAds);
+    EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(DecorateRequest{1, 3, true}));
+    Frame();
+    EXPECT_TRUE(Record(1).BuyOtion3);
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    EXPECT_EQ(engine::GameObject::Find("ShopAI"), nullptr);
+    EXPECT_EQ(DD::ParseLayout(Store().GetString("DecorateData", ""), "test")->at(0).option, 3);
+}
+
+// An item with ambient particles plays them once it is shown with its picture; the others have none.
+TEST_F(Decoration, AnItemWithAmbientParticlesPlaysThemOnceShown) {
+    testsupport::WriteBytes(dataDir + "/decorate2", SetTwoBundle());
+    ASSERT_TRUE(engine::SceneManager::LoadScene(5));
+    RunFor(0.5);
+    DecorateController* scene = DecorateController::Instance();
+    ASSERT_NE(scene, nullptr);
+    itemDecorate* lighthouse = scene->lstClone.at(4).get();
+    itemDecorate* bar = scene->lstClone.at(3).get();
+    ASSERT_TRUE(lighthouse->EffectSpecial);
+    lighthouse->gameObject()->SetActive(true);
+    bar->gameObject()->SetActive(true);
+    RunFor(0.5);
+    EXPECT_FALSE(lighthouse->spriteAtlas.empty());
+    ASSERT_EQ(lighthouse->lstEffectSpecial.size(), 1u);
+    EXPECT_TRUE(lighthouse->lstEffectSpecial[0]->isPlaying());
+    EXPECT_TRUE(bar->lstEffectSpecial.empty());
 }
 
 // A look only previewed goes back to the stored one when the picker closes.
@@ -494,6 +633,44 @@ protected:
     std::string hostDir;
 };
 
+// Set 2's entry offers the download until its file is in the data folder at the expected version.
+TEST_F(DecorationDownload, SetTwoIsOfferedUntilItsFileIsThereAtTheExpectedVersion) {
+    struct Case { const char* name; bool file; const char* installed; bool offered; };
+    for (const Case& c : {Case{"a fresh installation", false, nullptr, true}, Case{"installed", true, "v3", false},
+                          Case{"an older version installed", true, "v2", true}, Case{"the file removed", false, "v3", true}}) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove(dataDir + "/decorate2", ec);
+        if (c.file) testsupport::WriteBytes(dataDir + "/decorate2", SetTwoArchive());
+        if (c.installed) engine::Prefs::SetString("BundleDecorate20", c.installed);
+        else engine::Prefs::DeleteKey("BundleDecorate20");
+        UIController::Instance()->InitChooseDecorate();
+        Frame();
+        engine::GameObject* set2 = engine::GameObject::Find(entry);
+        ASSERT_NE(set2, nullptr);
+        const auto child = [set2](const char* name) { return set2->transform()->Find(name)->gameObject(); };
+        EXPECT_EQ(child("BtnDownload")->activeSelf(), c.offered);
+        EXPECT_EQ(child("Fill")->activeSelf(), c.offered);
+        EXPECT_EQ(child("BtnItem")->GetComponent<engine::Button>()->interactable, !c.offered);
+        EXPECT_TRUE(engine::GameObject::Find("Canvas/Popups/ChooseDecorate/Main/Entries/Set1/BtnItem")
+                        ->GetComponent<engine::Button>()->interactable);
+        engine::DestroyImmediate(engine::GameObject::Find("Canvas/Popups/ChooseDecorate"));
+        Frame();
+    }
+}
+
+// The download's progress reads as a whole percent while the cover shrinks with it.
+TEST_F(DecorationDownload, TheProgressShowsAsAPercentOverAShrinkingCover) {
+    UIController::Instance()->InitChooseDecorate();
+    Frame();
+    auto* item = engine::GameObject::Find(entry)->GetComponent<ChooseDecorateItem>();
+    ASSERT_NE(item, nullptr);
+    item->OnProgress(0.256f, item->txtProgress.get(), item->imgProgress.get(), nullptr);
+    EXPECT_EQ(item->txtProgress->text, "25%");
+    EXPECT_NEAR(item->imgProgress->fillAmount, 0.744f, 1e-4);
+    EXPECT_FALSE(item->btnDownload->gameObject()->activeSelf()) << "the first progress hides the download button";
+}
+
 // A fresh player downloads set 2 from the host; it is recorded once it opened and the set's scene follows.
 TEST_F(DecorationDownload, SetTwoIsInstalledFromTheHostAndEntered) {
     Host(SetTwoArchive());
@@ -510,8 +687,8 @@ TEST_F(DecorationDownload, SetTwoIsInstalledFromTheHostAndEntered) {
     EXPECT_FALSE(DecorateController::Instance()->spriteAtlas.empty()) << "the background comes from the new content";
 }
 
-// A broken archive is refused: nothing is recorded, the installed file stays, the chooser's block is
-// lowered and the entry offers the download again.
+// A broken archive is refused with a log line: nothing is recorded, the installed file and set 2's
+// progress stay, the chooser's block is lowered and the entry offers the download again.
 TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
     struct Case { const char* name; std::string bytes; };
     const std::string good = SetTwoArchive();
@@ -521,8 +698,11 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
         {"an archive whose bundle does not open", testsupport::MakeZip({{"decorate2", "not a bundle"}})},
     };
     testsupport::WriteBytes(dataDir + "/decorate2", "installed before");
+    const std::string progress = R"([{"decorate_id":1,"option":2,"active":true}])";
+    Store().SetString("Decorate2Data", progress);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::Log::ClearCaptured();
         Host(c.bytes);
         UIController::Instance()->InitChooseDecorate();
         Frame();
@@ -533,9 +713,11 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
         ASSERT_TRUE(testsupport::PumpUntil(*driver, [label] { return label->text == "Reload"; }));
         EXPECT_FALSE(block->activeSelf());
         EXPECT_FALSE(engine::Prefs::HasKey("BundleDecorate20"));
+        EXPECT_TRUE(Logged("decorate2.zip")) << "the refusal names the archive";
         std::string kept;
         engine::Files::ReadText(dataDir + "/decorate2", kept);
         EXPECT_EQ(kept, "installed before");
+        EXPECT_EQ(Store().GetString("Decorate2Data", ""), progress);
         engine::Destroy(engine::GameObject::Find("Canvas/Popups/ChooseDecorate"));
         Frame();
     }
