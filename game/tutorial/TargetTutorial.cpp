@@ -147,15 +147,22 @@ void TargetTutorial::SetTapTargets(bool on) {
 
 void TargetTutorial::LayCover() {
     auto* self = transform()->As<engine::RectTransform>();
-    if (!self) return;
-    const engine::Rect all = self->rect();
+    auto* cover = _coverImage ? _coverImage->transform()->As<engine::RectTransform>() : nullptr;
+    if (!self || !cover) return;
+    // The panels are laid out inside the cover, whose rectangle need not be the mask's: the hole is
+    // taken into the cover's own space first.
+    const engine::Rect all = cover->rect();
+    const engine::Vec3 low = cover->InverseTransformPoint(self->TransformPoint({hole_.x, hole_.y, 0}));
+    const engine::Vec3 high = cover->InverseTransformPoint(self->TransformPoint({hole_.xMax(), hole_.yMax(), 0}));
     const float alpha = fadeFrom_ + (coverAlpha - fadeFrom_) * (fadeTime_ / FadeSeconds);
     engine::Rect parts[4];
     if (!hasHole_ || shape == UIFocusTypeGM::none) {
         parts[0] = all;
     } else {
-        const float x0 = std::clamp(hole_.x, all.x, all.xMax()), x1 = std::clamp(hole_.xMax(), all.x, all.xMax());
-        const float y0 = std::clamp(hole_.y, all.y, all.yMax()), y1 = std::clamp(hole_.yMax(), all.y, all.yMax());
+        const float x0 = std::clamp(std::min(low.x, high.x), all.x, all.xMax());
+        const float x1 = std::clamp(std::max(low.x, high.x), all.x, all.xMax());
+        const float y0 = std::clamp(std::min(low.y, high.y), all.y, all.yMax());
+        const float y1 = std::clamp(std::max(low.y, high.y), all.y, all.yMax());
         parts[0] = {all.x, y1, all.width, all.yMax() - y1};
         parts[1] = {all.x, all.y, all.width, y0 - all.y};
         parts[2] = {all.x, y0, x0 - all.x, y1 - y0};
