@@ -33,7 +33,7 @@ void ItemTutorialBase::OnClick() {
 
 void ItemTutorialBase::OnClear() {
     if (panel) {
-        panel->transform()->SetLocalPosition({0, 0, 0});
+        panel->transform()->SetLocalPosition(panelHome);
         panel->SetActive(false);
     }
     callback = nullptr;
@@ -44,11 +44,17 @@ void ItemTutorialBase::OnClear() {
 void PositionTarget::Awake() {
     if (engine::Transform* focus = transform()->Find("Focus")) GroupFocus = engine::Handle<engine::Transform>(focus);
     else ReportBindingFailure("PositionTarget: no Focus below " + gameObject()->name());
-    if (engine::Transform* p = transform()->Find("Panel")) panel = engine::Handle<engine::GameObject>(p->gameObject());
+    // The hand's picture sits inside its focus group, off the anchor so the fingertip is on it.
+    engine::Transform* p = transform()->Find("Panel");
+    if (!p && GroupFocus) p = GroupFocus->Find("Panel");
+    if (p) {
+        panel = engine::Handle<engine::GameObject>(p->gameObject());
+        panelHome = p->localPosition();
+    }
 }
 
 void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::function<void()>) {
-    if (panel) panel->transform()->SetLocalPosition({0, 0, 0});
+    if (panel) panel->transform()->SetLocalPosition(panelHome);
     // A flat scale would make the slot's transform impossible to invert for taps.
     transform()->SetLocalScale({scale.x, scale.y, 1.f});
     if (const PosTarget* target = std::any_cast<PosTarget>(&data)) SetPositionTarget(*target);

@@ -20,6 +20,8 @@ public:
     ItemTutorialBase() { receivesFrameCalls_ = false; }
 
     engine::Handle<engine::GameObject> panel;
+    // Where the panel rests between steps, in its parent's space.
+    engine::Vec3 panelHome{};
     std::function<void()> callback;
     float last_tutorial_step_load_time = -1000.f;
     float click_delay = 0.5f;

@@ -71,6 +71,23 @@ TEST_F(Overlay, PointerLandsOnTheLastSlotOfItsKindAndClearLeavesNothing) {
     EXPECT_FALSE(overlay->BlockShown());
 }
 
+// The hand's picture shows only while a step points with it, and keeps its offset from the anchor.
+TEST_F(Overlay, HandPictureHidesWhenItsStepIsCleared) {
+    PositionTarget* hand = overlay->positionTargets[TutorialManage::Hand].get();
+    engine::Transform* picture = hand->transform()->Find("Focus/Panel");
+    ASSERT_NE(picture, nullptr);
+    const engine::Vec3 home = picture->localPosition();
+    auto shown = [&] { return picture->gameObject()->activeInHierarchy(); };
+    for (int round = 0; round < 2; ++round) {
+        overlay->SetHand(PosTarget::STORAGE1, nullptr, 1);
+        EXPECT_TRUE(shown());
+        EXPECT_EQ(picture->localPosition(), home);
+        if (round == 0) overlay->ClearHand();
+        else overlay->OnClear();
+        EXPECT_FALSE(shown()) << "cleared by " << (round == 0 ? "ClearHand" : "OnClear");
+    }
+}
+
 // With a callback the hole takes the tap and nothing below it does; without one, taps fall through.
 TEST_F(Overlay, MaskHoleTakesTheTapOnlyWithACallback) {
     int holeTaps = 0, panelTaps = 0;
