@@ -547,6 +547,10 @@ def layer_item(res, layer):
     return int(digits.group()) if digits else (8 if res == 11 else 7)
 
 
+# The data-driven kitchens whose dishes place their main-food items.
+MAIN_FOOD_PLACED = {11}
+
+
 def layered_dish_template(kit, name):
     """The dish of a data-driven kitchen: one layer per entry of its "ConfigFood" layer list, which
     the dish composer switches on by the food's row."""
@@ -561,9 +565,13 @@ def layered_dish_template(kit, name):
         node = image(f"L{i}", f"res{kit.res}/{layer}1", pos, size, active=False)
         node["behaviours"] = [{"type": "ModelFood", "name": layer, "indexUpgrade": layer_item(kit.res, layer)}]
         children.append(node)
-    return {"name": name, "rect": rect((0, 0), (96, 72), "center"),
-            "behaviours": [{"type": "ConfigFood", "modelFoods": [f"L{i}" for i in range(len(layers))]}],
-            "children": children}
+    behaviours = [{"type": "ConfigFood", "modelFoods": [f"L{i}" for i in range(len(layers))]}]
+    if kit.res in MAIN_FOOD_PLACED:
+        # The main items of a dish move to their places for the toppings the dish carries.
+        behaviours[0]["setPos"] = "."
+        behaviours.append({"type": "SetPosItemMainFood",
+                           "objFood": [f"L{i}" for i, layer in enumerate(layers) if layer.startswith("Main")]})
+    return {"name": name, "rect": rect((0, 0), (96, 72), "center"), "behaviours": behaviours, "children": children}
 
 
 def flight_template(res, name):

@@ -28,7 +28,7 @@ struct ResMap {
     // Reads table "Restaurant" once, as MapData::LoadDataMap does for "Map".
     static void LoadDataRestaurant();
 
-    // A restaurant is unlocked once its store holds any unlock text ("ok" when written).
+    // Restaurant 1 is always unlocked; any other once its store holds any unlock text ("ok" when written).
     static bool IsUnlocked(int restaurant);
     // Whether the restaurant's downloaded content is on the device at the expected version: the
     // entry named by its keyDown exists and equals "versionDownRes" + id.

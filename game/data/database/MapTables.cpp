@@ -113,6 +113,8 @@ bool MapData::IsMapContentPresent(int world) {
 }
 
 bool ResMap::IsUnlocked(int restaurant) {
+    // The first restaurant is open from the start, before anything writes its unlock.
+    if (restaurant == 1) return true;
     DataManager* data = DataManager::GetInstance();
     return data && !data->GetDataRes(restaurant).UnlockRes().empty();
 }

@@ -22,6 +22,7 @@
 #include "support/EngineTest.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
+#include "upgrades/UpgradeController.h"
 
 namespace {
 
@@ -147,3 +148,43 @@ TEST_F(RestaurantReveal, ANewWorldsFirstRestaurantOpensWithoutMovingTheGate) {
     EXPECT_EQ(data->GetDataRes(5).UnlockRes(), "ok");
     EXPECT_EQ(data->GetDataWorld(2).KeyUnlock(), 11);
 }
+
+// A fresh store where nothing wrote restaurant 1's unlock: the first restaurant stands open from
+// the start, its upgrade button comes once the player is past level 4, and restaurant 2 stays a site.
+struct FreshStoreCase {
+    const char* name;
+    int reached;
+    bool upgradeButton;
+};
+class FreshStoreBuilding : public testsupport::MapSceneFixture, public ::testing::WithParamInterface<FreshStoreCase> {};
+
+TEST_P(FreshStoreBuilding, RestaurantOneIsOpen) {
+    const FreshStoreCase& c = GetParam();
+    testsupport::PassTutorials();
+    GameData::OnSetLevelUnlock(1, c.reached);
+    ASSERT_TRUE(data->GetDataRes(1).UnlockRes().empty());
+    LoadMap(1);
+    testsupport::HoldAutoLevelScreen();
+    Frame();
+    auto child = [](const char* building, const char* path) -> engine::GameObject* {
+        engine::GameObject* root = engine::GameObject::Find(building);
+        engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    };
+    constexpr const char* Res1 = "Canvas/MapView/Content/Restaurants/Res1/Building";
+    ASSERT_NE(child(Res1, "Picture"), nullptr);
+    EXPECT_TRUE(child(Res1, "Picture")->activeInHierarchy());
+    EXPECT_FALSE(child(Res1, "Construction")->activeSelf());
+    EXPECT_EQ(child(Res1, "Upgrade/BtnUpgrade")->activeInHierarchy(), c.upgradeButton);
+    EXPECT_TRUE(child(Res2, "Construction")->activeSelf()) << "later restaurants still wait for their unlock";
+    EXPECT_FALSE(ResMap::IsUnlocked(2));
+    if (c.upgradeButton) {
+        ASSERT_TRUE(driver->Tap(std::string(Res1) + "/Upgrade/BtnUpgrade"));
+        ASSERT_TRUE(RunUntil([] { return UpgradeController::Instance() != nullptr; }, 3)) << "the button opens the upgrades";
+        EXPECT_EQ(GameSetting::IDRestaurant, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reached, FreshStoreBuilding,
+                         ::testing::Values(FreshStoreCase{"FirstLevel", 1, false}, FreshStoreCase{"PastLevelFour", 6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
