@@ -621,7 +621,7 @@ engine::Routine MissionController::FillPreview() {
 void itemmission::Awake() {
     txtHeader = engine::Handle<engine::Text>(Require<engine::Text>("Header"));
     txtNumberCard = engine::Handle<engine::Text>(Require<engine::Text>("Number"));
-    imgIcon = engine::Handle<engine::Image>(Require<engine::Image>("Icon"));
+    imgIcon = engine::Handle<engine::Image>(Require<engine::Image>("IconSlot/Icon"));
     imgCard = engine::Handle<engine::GameObject>(RequireChild("Card"));
     btnDoit = engine::Handle<engine::GameObject>(RequireChild("BtnDoit"));
     auto* doit = Require<engine::Button>("BtnDoit");
@@ -647,6 +647,7 @@ void itemmission::Fill(const MisionData& row, int set) {
     if (engine::Image* icon = imgIcon.get()) {
         icon->SetSprite(SpriteAtlas, nameIcon);
         icon->SetNativeSize();
+        // Centred in its slot on the card's left, clear of the task text.
         icon->transform()->SetLocalPosition({0, 0, 0});
         icon->transform()->SetLocalScale({0.6f, 0.6f, 1.f});
     }

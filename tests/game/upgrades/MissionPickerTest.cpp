@@ -9,7 +9,10 @@
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/BundleFixture.h"
 #include "support/MapSceneFixture.h"
 #include "upgrades/DecorateController.h"
@@ -83,5 +86,55 @@ TEST_F(MissionPicker, SetOneLeavesThePanelWhereItIs) {
     ASSERT_TRUE(picker->RectBG);
     EXPECT_FLOAT_EQ(picker->RectBG->localPosition().y, -150.f);
 }
+
+// Each listed card shows its item's picture centred in the slot on its left, clear of the task text.
+class MissionCardIcon : public MissionPicker, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MissionCardIcon, SitsInItsSlotBesideTheText) {
+    // Each set's content brings the card pictures of its first missions: set 1 packaged beside
+    // the program, set 2 downloaded.
+    const int set = GetParam();
+    const std::string suffix = set == 1 ? "_Avatar" : "_Avatar_D2";
+    const std::string sprite = set == 1 ? "_Decorate_2_avar" : "_Decorate_D2_2_avar";
+    std::string atlases;
+    for (int i = 1; i <= 12; ++i) {
+        const std::string n = std::to_string(i);
+        atlases += std::string(i > 1 ? ", " : "") + "\"" + n + suffix + "\": { \"size\": [200, 200], \"sprites\": [\"" + n +
+                   sprite + "\"] }";
+    }
+    const std::string bundle = testsupport::MakeBundle("{ \"atlases\": { " + atlases + " } }");
+    if (set == 1) {
+        const std::string packaged = dataDir + "/program";
+        testsupport::WriteBytes(packaged + "/decorate1", bundle);
+        engine::Application::SetStreamingAssetsPath(packaged);
+        GameSetting::LoadBundleDecorate(1);
+        engine::Application::SetStreamingAssetsPath("");
+    } else {
+        testsupport::WriteBytes(dataDir + "/decorate2", bundle);
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadScene(set == 1 ? 3 : 5));
+    Frame();
+    ASSERT_TRUE(RunUntil([] { return MissionController::Instance() != nullptr; }, 10));
+    RunFor(0.6);
+    MissionController* missions = MissionController::Instance();
+    ASSERT_FALSE(missions->lstItemmissionClone.empty());
+    for (const auto& card : missions->lstItemmissionClone) {
+        ASSERT_TRUE(card);
+        engine::Image* icon = card->imgIcon.get();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_FALSE(icon->sprite.empty()) << "mission " << card->ID << " has its picture";
+        engine::GameObject* slotObject = icon->transform()->parent()->gameObject();
+        ASSERT_EQ(slotObject->name(), "IconSlot");
+        const engine::Rect slot = slotObject->rectTransform()->WorldRect();
+        const engine::Rect at = icon->gameObject()->rectTransform()->WorldRect();
+        const engine::Rect text = card->txtHeader->gameObject()->rectTransform()->WorldRect();
+        EXPECT_TRUE(slot.Contains(at.center())) << "mission " << card->ID;
+        EXPECT_NEAR(at.center().x, slot.center().x, 0.5f) << "mission " << card->ID;
+        EXPECT_NEAR(at.center().y, slot.center().y, 0.5f) << "mission " << card->ID;
+        EXPECT_LT(at.xMax(), text.x) << "mission " << card->ID << "'s picture covers its text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, MissionCardIcon, ::testing::Values(1, 2), [](const auto& info) { return "Set" + std::to_string(info.param); });
 
 }  // namespace
