@@ -306,3 +306,21 @@ void MoreTutorialBase::OnDestroy() {
     // Left early (scene change, quit): nothing may stay frozen behind the tutorial's flags.
     if (running_) End();
 }
+
+FeatureStep FeatureStep::Highlight(Pointer pointer, PosTarget target, UIFocusTypeGM mask, float wait, float scale) {
+    FeatureStep s;
+    s.wait = wait;
+    s.pointer = pointer;
+    s.target = target;
+    s.scale = scale;
+    s.hand = true;
+    s.mask = mask;
+    return s;
+}
+
+FeatureStep FeatureStep::TapAnywhere(float wait) {
+    FeatureStep s;
+    s.wait = wait;
+    s.tapAnywhere = true;
+    return s;
+}

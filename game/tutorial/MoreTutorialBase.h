@@ -41,6 +41,10 @@ class MoreTutorialBase;
 // What a kind's step points at and what its tap does. The bubble comes from the table's row.
 struct FeatureStep {
     enum class Pointer { None, Circle, Circle2, Button, TimeWait };
+    // A spotlight with the hand on a place; a tap on it goes on.
+    static FeatureStep Highlight(Pointer pointer, PosTarget target, UIFocusTypeGM mask, float wait, float scale = 1.f);
+    // A bubble the player taps away anywhere.
+    static FeatureStep TapAnywhere(float wait);
     float wait = 0.f;                            // after one frame
     std::function<bool()> until;                 // then until this holds (given up after a while)
     std::function<void(MoreTutorialBase&)> before;  // done for the player before the step shows

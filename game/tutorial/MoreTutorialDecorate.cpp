@@ -54,23 +54,6 @@ void Choose(MoreTutorialBase&) {
     if (SelectOptionController* picker = SelectOptionController::Instance()) picker->ChooseOption();
 }
 
-FeatureStep Spot(Pointer pointer, PosTarget target, UIFocusTypeGM mask, float wait) {
-    FeatureStep s;
-    s.wait = wait;
-    s.pointer = pointer;
-    s.target = target;
-    s.hand = true;
-    s.mask = mask;
-    return s;
-}
-
-FeatureStep TapAnywhere(float wait) {
-    FeatureStep s;
-    s.wait = wait;
-    s.tapAnywhere = true;
-    return s;
-}
-
 // A step that hands the option popup to the player: no block panel, and the run goes on when the
 // popup reports a pick.
 FeatureStep AwaitPick() {
@@ -91,26 +74,26 @@ FeatureScript Script() {
     script.doneKeys = {KeyMap, KeyDone};
     script.unlockLevel = GameSetting::LEVEL_UNLOCK_DECORATE;
 
-    FeatureStep button = Spot(Pointer::Circle, PosTarget::ButtonDecorate, UIFocusTypeGM::Circle, 0.f);
+    FeatureStep button = FeatureStep::Highlight(Pointer::Circle, PosTarget::ButtonDecorate, UIFocusTypeGM::Circle, 0.f);
     button.keys = {KeyMap};
     button.action = [](MoreTutorialBase&) {
         if (ButtonMap* buttons = ButtonMap::Instance()) buttons->ClickBtnResort();
     };
     script.steps.push_back(std::move(button));
 
-    FeatureStep welcome = TapAnywhere(0.f);
+    FeatureStep welcome = FeatureStep::TapAnywhere(0.f);
     welcome.until = [] { return GameSetting::STATUSGAME == STATUSGAME::SceneDecorate; };
     script.steps.push_back(std::move(welcome));
 
-    script.steps.push_back(TapAnywhere(0.f));
+    script.steps.push_back(FeatureStep::TapAnywhere(0.f));
 
-    FeatureStep missions = Spot(Pointer::Circle, PosTarget::btnMissionDecorate, UIFocusTypeGM::Circle, 0.f);
+    FeatureStep missions = FeatureStep::Highlight(Pointer::Circle, PosTarget::btnMissionDecorate, UIFocusTypeGM::Circle, 0.f);
     missions.action = [](MoreTutorialBase&) {
         if (ButtonMap* buttons = ButtonMap::Instance()) buttons->ClickbtnMission();
     };
     script.steps.push_back(std::move(missions));
 
-    FeatureStep doit = Spot(Pointer::Button, PosTarget::btnDoItMission, UIFocusTypeGM::Button, 0.f);
+    FeatureStep doit = FeatureStep::Highlight(Pointer::Button, PosTarget::btnDoItMission, UIFocusTypeGM::Button, 0.f);
     doit.until = [] { return MissionController::Instance() != nullptr; };
     doit.waitAfter = 0.3f;
     // Too few cards: the list stays with the player and the lesson comes back on a later visit.
@@ -122,16 +105,16 @@ FeatureScript Script() {
 
     script.steps.push_back(AwaitPick());
 
-    FeatureStep choose = Spot(Pointer::Circle, PosTarget::btnChoose, UIFocusTypeGM::Circle, 0.f);
+    FeatureStep choose = FeatureStep::Highlight(Pointer::Circle, PosTarget::btnChoose, UIFocusTypeGM::Circle, 0.f);
     choose.before = ClearOverlay;
     choose.waitAfter = 0.3f;
     choose.keys = {KeyBuild, KeyDone};
     choose.action = Choose;
     script.steps.push_back(std::move(choose));
 
-    script.steps.push_back(TapAnywhere(0.3f));
+    script.steps.push_back(FeatureStep::TapAnywhere(0.3f));
 
-    FeatureStep item = Spot(Pointer::Circle, PosTarget::FirstMission, UIFocusTypeGM::Circle, 0.3f);
+    FeatureStep item = FeatureStep::Highlight(Pointer::Circle, PosTarget::FirstMission, UIFocusTypeGM::Circle, 0.3f);
     // The pick popup's report moves the run on, not the tap itself.
     item.action = [](MoreTutorialBase& tutorial) { tutorial.SellectItem(); };
     item.keep = [] { return true; };
@@ -141,7 +124,7 @@ FeatureScript Script() {
     again.before = ClearOverlay;
     script.steps.push_back(std::move(again));
 
-    FeatureStep last = Spot(Pointer::Circle, PosTarget::btnChoose, UIFocusTypeGM::Circle, 0.3f);
+    FeatureStep last = FeatureStep::Highlight(Pointer::Circle, PosTarget::btnChoose, UIFocusTypeGM::Circle, 0.3f);
     last.action = Choose;
     script.steps.push_back(std::move(last));
     return script;

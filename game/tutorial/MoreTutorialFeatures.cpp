@@ -28,21 +28,9 @@ constexpr int ShopButtonLevel = 13;
 // Entry 9 of the booster tab: the booster that is free once.
 constexpr size_t FreeBoostItem = 9;
 
-// A step that points at a place and goes on when the player taps it.
-FeatureStep OnHighlight(Pointer pointer, PosTarget place, UIFocusTypeGM mask, float wait, float scale = 1.f) {
-    FeatureStep s;
-    s.wait = wait;
-    s.pointer = pointer;
-    s.target = place;
-    s.scale = scale;
-    s.hand = true;
-    s.mask = mask;
-    return s;
-}
-
 // A step that marks places and goes on at a tap anywhere.
 FeatureStep Anywhere(Pointer pointer, PosTarget place, UIFocusTypeGM mask, float wait, float scale = 1.f) {
-    FeatureStep s = OnHighlight(pointer, place, mask, wait, scale);
+    FeatureStep s = FeatureStep::Highlight(pointer, place, mask, wait, scale);
     s.hand = false;
     s.tapAnywhere = true;
     return s;
@@ -112,21 +100,21 @@ FeatureScript TutorialShop() {
     FeatureScript script;
     script.doneKeys = {"FREEBOOST_X2_COINS"};
     // Started anywhere but at its level, the shop is taken to be open already.
-    FeatureStep shop = OnHighlight(Pointer::Circle, PosTarget::ButtonShop, UIFocusTypeGM::Circle, 0.7f);
+    FeatureStep shop = FeatureStep::Highlight(Pointer::Circle, PosTarget::ButtonShop, UIFocusTypeGM::Circle, 0.7f);
     shop.pass = [] { return GameData::OnGetLevel(1) != ShopButtonLevel; };
     shop.action = [](MoreTutorialBase&) {
         if (TopBarMap* bar = TopBarMap::Instance()) bar->BuyGems();
     };
     script.steps.push_back(std::move(shop));
-    FeatureStep tab = OnHighlight(Pointer::Button, PosTarget::ButtonBoot, UIFocusTypeGM::Button, 1.f, 1.2f);
+    FeatureStep tab = FeatureStep::Highlight(Pointer::Button, PosTarget::ButtonBoot, UIFocusTypeGM::Button, 1.f, 1.2f);
     tab.action = [](MoreTutorialBase&) { ShowShopTab(GameSupport::TAB_IAP::BOOST); };
     script.steps.push_back(std::move(tab));
-    FeatureStep buy = OnHighlight(Pointer::Button, PosTarget::ButtonBuyBoot, UIFocusTypeGM::Button, 1.f);
+    FeatureStep buy = FeatureStep::Highlight(Pointer::Button, PosTarget::ButtonBuyBoot, UIFocusTypeGM::Button, 1.f);
     buy.action = [](MoreTutorialBase&) {
         if (ItemShopBoost* item = FreeBoost()) item->OnclickBuyBoost();
     };
     script.steps.push_back(std::move(buy));
-    FeatureStep bundles = OnHighlight(Pointer::Button, PosTarget::ButtonTapGem, UIFocusTypeGM::Button, 0.3f, 1.2f);
+    FeatureStep bundles = FeatureStep::Highlight(Pointer::Button, PosTarget::ButtonTapGem, UIFocusTypeGM::Button, 0.3f, 1.2f);
     bundles.action = [](MoreTutorialBase&) { ShowShopTab(GameSupport::TAB_IAP::BUNDLES); };
     script.steps.push_back(std::move(bundles));
     return script;
@@ -136,7 +124,7 @@ FeatureScript TutorialSocial() {
     FeatureScript script;
     script.doneKeys = {"TUTORIAL_SOCIAL"};
     script.unlockLevel = GameSetting::LEVEL_UNLOCK_SOCIAL;
-    FeatureStep social = OnHighlight(Pointer::Circle, PosTarget::ButtonSocial, UIFocusTypeGM::Circle, 0.f);
+    FeatureStep social = FeatureStep::Highlight(Pointer::Circle, PosTarget::ButtonSocial, UIFocusTypeGM::Circle, 0.f);
     social.action = [](MoreTutorialBase&) {
         if (ButtonMap* buttons = ButtonMap::Instance()) buttons->clickBtnSocial();
     };
@@ -148,7 +136,7 @@ FeatureScript TutorialAskHeartSocial() {
     FeatureScript script;
     script.doneKeys = {"TUTORIAL_ASKHEART"};
     // Only shows the button: the request itself stays the player's to send.
-    FeatureStep ask = OnHighlight(Pointer::Button, PosTarget::btnAskHeartSocial, UIFocusTypeGM::Button, 0.f);
+    FeatureStep ask = FeatureStep::Highlight(Pointer::Button, PosTarget::btnAskHeartSocial, UIFocusTypeGM::Button, 0.f);
     ask.until = [] { return ChatController::instance() != nullptr; };
     script.steps.push_back(std::move(ask));
     return script;
@@ -157,7 +145,7 @@ FeatureScript TutorialAskHeartSocial() {
 FeatureScript TutorialDailyTask() {
     FeatureScript script;
     script.doneKeys = {"TUTORIAL_DAILYTASK"};
-    FeatureStep chest = OnHighlight(Pointer::Circle, PosTarget::GiftDaily1, UIFocusTypeGM::Circle, 0.5f);
+    FeatureStep chest = FeatureStep::Highlight(Pointer::Circle, PosTarget::GiftDaily1, UIFocusTypeGM::Circle, 0.5f);
     // Recorded as it shows: a player who leaves the screen is not shown it again.
     chest.before = [](MoreTutorialBase&) { RecordNow("TUTORIAL_DAILYTASK"); };
     chest.action = [](MoreTutorialBase&) {
@@ -175,7 +163,7 @@ FeatureScript TutorialNewCoin() {
     coin.waitAfter = 1.f;
     coin.before = [](MoreTutorialBase&) { RecordNow("TUTORIAL_NEW_COIN"); };
     script.steps.push_back(std::move(coin));
-    FeatureStep exchange = OnHighlight(Pointer::Circle, PosTarget::btnExchangeCoin, UIFocusTypeGM::Circle, 0.f);
+    FeatureStep exchange = FeatureStep::Highlight(Pointer::Circle, PosTarget::btnExchangeCoin, UIFocusTypeGM::Circle, 0.f);
     exchange.action = [](MoreTutorialBase&) {
         if (ButtonMap* buttons = ButtonMap::Instance()) buttons->ClickExChange();
     };

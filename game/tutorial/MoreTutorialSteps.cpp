@@ -66,9 +66,7 @@ void Grant(int booster) {
 
 // A bubble the player reads and taps away anywhere.
 FeatureStep Explainer(std::vector<std::string> keys, float wait = 0.15f) {
-    FeatureStep s;
-    s.wait = wait;
-    s.tapAnywhere = true;
+    FeatureStep s = FeatureStep::TapAnywhere(wait);
     s.keys = std::move(keys);
     return s;
 }
@@ -76,12 +74,7 @@ FeatureStep Explainer(std::vector<std::string> keys, float wait = 0.15f) {
 // A spotlight on a place; a tap on it does `action`.
 FeatureStep Spot(Pointer pointer, PosTarget target, UIFocusTypeGM mask, std::vector<std::string> keys, Action action,
                  float wait = 0.5f) {
-    FeatureStep s;
-    s.wait = wait;
-    s.pointer = pointer;
-    s.target = target;
-    s.hand = true;
-    s.mask = mask;
+    FeatureStep s = FeatureStep::Highlight(pointer, target, mask, wait);
     s.keys = std::move(keys);
     s.action = std::move(action);
     return s;

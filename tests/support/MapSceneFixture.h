@@ -3,6 +3,7 @@
 // chain run to its end, as the game reaches it after the start-up; the internet switch starts online.
 #include <gtest/gtest.h>
 
+#include "core/rows/DailyTaskObj.h"
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
@@ -21,6 +22,18 @@ namespace testsupport {
 // once its chain ends, from covering it. Call it once the map scene is loaded.
 inline void HoldAutoLevelScreen() {
     if (ManageLevel* levels = ManageLevel::Instance()) levels->isAutoShowLevel = false;
+}
+
+// Four daily tasks of which the first `done` are complete.
+inline void SetDailyTasksDone(int done) {
+    GameSetting::LstDailyObj.clear();
+    for (int i = 0; i < 4; ++i) {
+        DailyTaskObj task;
+        task.idTask = i + 1;
+        task.Goal = 5;
+        task.scoreCurrent = i < done ? 5 : 1;
+        GameSetting::LstDailyObj.push_back(task);
+    }
 }
 
 class MapSceneFixture : public EngineTest {

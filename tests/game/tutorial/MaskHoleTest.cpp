@@ -49,16 +49,6 @@ public:
     void Start(TypeMoreTutorial kind) {
         UIMapHandle::Instance()->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(kind);
     }
-    void SetTasksDone(int done) {
-        GameSetting::LstDailyObj.clear();
-        for (int i = 0; i < 4; ++i) {
-            DailyTaskObj task;
-            task.idTask = i + 1;
-            task.Goal = 5;
-            task.scoreCurrent = i < done ? 5 : 1;
-            GameSetting::LstDailyObj.push_back(task);
-        }
-    }
     void TapAnywhere() {
         TutorialManage* overlay = TutorialManage::Instance();
         ASSERT_TRUE(RunUntil([&] { return overlay->BlockAcceptsTap(); }, 3));
@@ -123,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, MaskHole, ::testing::Values(
     HoleCase{"DailyTaskChest",
              [](MaskHole& t) {
                  t.OpenWorldOneAt(30);
-                 t.SetTasksDone(2);
+                 testsupport::SetDailyTasksDone(2);
                  PopupRegistry::Open("DailyTask", *UIController::Instance());
              },
              TutorialManage::Circle1, 0},

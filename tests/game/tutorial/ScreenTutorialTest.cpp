@@ -37,16 +37,6 @@ protected:
         GameSetting::idSSP = savedSeason;
         MapSceneFixture::TearDown();
     }
-    static void SetTasksDone(int done) {
-        GameSetting::LstDailyObj.clear();
-        for (int i = 0; i < 4; ++i) {
-            DailyTaskObj task;
-            task.idTask = i + 1;
-            task.Goal = 5;
-            task.scoreCurrent = i < done ? 5 : 1;
-            GameSetting::LstDailyObj.push_back(task);
-        }
-    }
     MoreTutorialBase* Running() {
         UIMapHandle* map = UIMapHandle::Instance();
         return map && map->ObjectTut ? map->ObjectTut->GetComponent<MoreTutorialBase>() : nullptr;
@@ -61,7 +51,7 @@ TEST_P(ScreenStart, OpeningTheScreenStartsItsTutorial) {
     const ScreenCase& c = GetParam();
     OpenMap(1);
     GameSetting::idSSP = c.seasonId;
-    SetTasksDone(c.tasksDone);
+    testsupport::SetDailyTasksDone(c.tasksDone);
     ASSERT_TRUE(PopupRegistry::Open(c.popup, *UIController::Instance()));
     Frame();
     MoreTutorialBase* tutorial = Running();

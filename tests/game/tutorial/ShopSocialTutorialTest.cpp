@@ -48,16 +48,6 @@ protected:
         MarkMapTutorialsDone();
         OpenMap(1);
     }
-    static void SetTasksDone(int done) {
-        GameSetting::LstDailyObj.clear();
-        for (int i = 0; i < 4; ++i) {
-            DailyTaskObj task;
-            task.idTask = i + 1;
-            task.Goal = 5;
-            task.scoreCurrent = i < done ? 5 : 1;
-            GameSetting::LstDailyObj.push_back(task);
-        }
-    }
     ShopController* OpenShop(TAB tab) {
         PopupRegistry::Open<TAB, bool, bool>("PopupShop", *UIController::Instance(), tab, false, false);
         Frame();
@@ -110,7 +100,6 @@ class SideFeatureStart : public SideFeatureTutorial, public ::testing::WithParam
 public:
     using SideFeatureTutorial::OpenShop;
     using SideFeatureTutorial::OpenWorldOneAt;
-    using SideFeatureTutorial::SetTasksDone;
     void Record(const char* key) { GameSettingTutorial::SetTutorial(key, 1); }
     void Forget(const char* key) { GameSettingTutorial::SetTutorial(key, 0); }
     void TapBoosterTab() {
@@ -153,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, SideFeatureStart, ::testing::Values(
     StartCase{"TwoTasksDoneChestClaimed",
               [](SideFeatureStart& t) {
                   t.OpenWorldOneAt(30);
-                  t.SetTasksDone(2);
+                  testsupport::SetDailyTasksDone(2);
                   DataUtils::SetString(DailyTaskController::ClaimKey(0), "Ok");
                   t.OpenDailyTasks();
               },
@@ -297,7 +286,7 @@ TEST_F(SideFeatureTutorial, AskHeartRecordsWithoutSendingARequest) {
 // The chest lesson is recorded as it shows; its tap claims the first chest.
 TEST_F(SideFeatureTutorial, DailyTaskLessonClaimsTheFirstChest) {
     OpenWorldOneAt(30);
-    SetTasksDone(2);
+    testsupport::SetDailyTasksDone(2);
     ASSERT_TRUE(PopupRegistry::Open("DailyTask", *UIController::Instance()));
     DailyTaskController* tasks = DailyTaskController::intance();
     ASSERT_TRUE(tasks && !tasks->ButtonClaimGift.empty());
