@@ -354,7 +354,7 @@ def res7():
     })
     effects = kit.effects(8)
     return kit, kit.template(extra_children=[effects]), {
-        "dishes": {"Meat": ("ConfigFoodRes7", 4, "Mf_base1lv1"), "Toast": ("ConfigFoodRes7", 4, "Brezel_up1")},
+        "dishes": {"Meat": ("ConfigFoodRes7", 4, "Mf_base1lv1"), "Bread": ("ConfigFoodRes7", 4, "Brezel_up1")},
         "flights": ["Juice", "Fruit"] + [f"Meat{i}" for i in range(1, 9)] + [f"Bread{i}" for i in range(1, 4)],
         "sprites": ["coclv1", "Sdlv1"],
         "music": "GP_Res_7"}
