@@ -186,7 +186,15 @@ void Common::LoadFoodPrice(int idRes) {
         engine::Prefs::SetFloat("Res_TimeCookPan" + std::to_string(item) + res, *GenericCook(item));
         engine::Prefs::SetFloat("Res_TimeBurntPan" + std::to_string(item) + res, *GenericBurn(item));
     }
+    // Kitchens have 16 to 18 items: an item the restaurant's table lacks has no price here, not
+    // the last restaurant's.
+    const auto table = ConnectDB::GetUpgradeRes(GameSetting::IDRestaurant);
     for (int item = 1; item <= 18; ++item) {
+        const auto rows = table->find(item);
+        if (rows == table->end() || rows->second.empty()) {
+            *GenericPrice(item) = 0;
+            continue;
+        }
         *GenericPrice(item) = DbPrice(0, item);
         engine::Prefs::SetInt("Res_Price_Item" + std::to_string(item) + res, *GenericPrice(item));
     }

@@ -150,6 +150,25 @@ TEST_F(DishPrice, LoadingKeepsCopiesUnderTheirKeys) {
     EXPECT_FLOAT_EQ(Common::Res_TimeCookPan3, 3.f);
 }
 
+// Restaurants 9 to 11 have 16 kitchen items, restaurant 8 has 18: the generic prices follow the
+// restaurant's own table, asking nothing past its end and keeping nothing of the previous kitchen.
+TEST_F(DishPrice, GenericPricesFollowTheRestaurantsTable) {
+    nlohmann::json upgrade = nlohmann::json::object();
+    for (int item = 1; item <= 16; ++item)
+        upgrade[std::to_string(item)] = nlohmann::json::array({{{"Rank", 1}, {"Time", 2}, {"TimeBurn", 4}, {"CostCoin", 100 + item}}});
+    WriteAsset("db/Upgrade10.json", upgrade.dump());
+    GameSetting::IDRestaurant = 9;
+    Common::LoadFoodPrice(9);
+    ASSERT_EQ(Common::Res_Price_Item18, 18);
+    engine::Log::ClearCaptured();
+    GameSetting::IDRestaurant = 10;
+    Common::LoadFoodPrice(10);
+    EXPECT_EQ(Common::Res_Price_Item16, 116);
+    EXPECT_EQ(Common::Res_Price_Item17, 0);
+    EXPECT_EQ(Common::Res_Price_Item18, 0);
+    EXPECT_FALSE(Logged("Upgrade10", engine::LogLevel::Warning)) << "no lookup past the table";
+}
+
 TEST_F(DishPrice, TipsComeFromTheRestaurantRowExceptInRestaurantSeven) {
     ResMap::dicRestaurant[2].Tips = {0, 1, 2, 3};
     ResMap::dicRestaurant[7].Tips = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
