@@ -2,7 +2,6 @@
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
-#include "engine/platform/Log.h"
 #include "features/DailyBonusController.h"
 
 namespace {
@@ -31,9 +30,6 @@ const bool registeredWithConditions =
                               [](UIController& ui) {
                                   if (!DailyBonusController::Instance()) ui.InitStandard("Prefabs/DailyBonus");
                               }) &&
-    PopupRegistry::Register<>("NotiAchievement", [](UIController& ui) {
-        engine::Log::Error("init noti achi");
-        ui.InitStandard("Prefabs/achievement");
-    });
+    PopupRegistry::Register<>("NotiAchievement", [](UIController& ui) { ui.InitStandard("Prefabs/achievement"); });
 
 }  // namespace

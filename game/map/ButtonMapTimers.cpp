@@ -175,11 +175,7 @@ void ButtonMap::checkRemoteSSP() {
     engine::DateTime on, off;
     if (GameSetting::TryParseExactFormat(GameSetting::TimeOnSSP, on) && on > now) GameSetting::idSSP = 0;
     if (GameSetting::TryParseExactFormat(GameSetting::TimeOffSSP, off)) {
-        engine::Log::Error("time Utc" + GameSetting::ConvertTimeToString(now));
-        if (!(off > now)) {
-            GameSetting::idSSP = 0;
-            engine::Log::Error("id SSP off =" + std::to_string(GameSetting::idSSP));
-        }
+        if (!(off > now)) GameSetting::idSSP = 0;
     }
 }
 

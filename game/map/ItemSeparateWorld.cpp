@@ -42,7 +42,6 @@ void ItemSeparateWorld::UpdateUI() {
         const bool current = UpToDate(IDMap);
         btnDownload->SetActive(!current);
         txtComingSoon->SetActive(false);
-        engine::Log::Error((current ? "Da downmap " : "chua downmap ") + std::to_string(IDMap));
         return;
     }
     if (IDMap == 4 || IDMap == 2 || IDMap == 3) {

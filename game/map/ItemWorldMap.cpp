@@ -209,7 +209,7 @@ void ItemWorldMap::ClickItem() {
         case 3: EventDispatcher::Instance().Dispatch(EventName::ClickItemLockRes, std::any(false)); return;
         case 1: ClickReached(); return;
         case 2: ClickComplete(); return;
-        default: engine::Log::Error("DOWN LOAD");
+        default: return;
     }
 }
 

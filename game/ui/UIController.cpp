@@ -170,7 +170,7 @@ engine::GameObject* UIController::InitStandard(const std::string& path) {
 
 void UIController::LoadingMap(int idMap) {
     if (LoadingController* live = LoadingController::Instance(); live && !live->CheckLoading()) return;
-    engine::Log::Error("load map server");
+    engine::Log::Info("UIController: loading the map of world " + std::to_string(idMap));
     BindSceneObjects(false);
     if (LoadingController* loader = _loadingMap.get()) {
         loader->gameObject()->SetActive(true);

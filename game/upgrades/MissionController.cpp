@@ -360,7 +360,6 @@ void MissionController::CaculatorMission() {
     const auto unbuilt = std::find_if(processMissions.begin(), processMissions.end(),
                                       [](const ProcessMission& p) { return !p.Builted; });
     if (unbuilt == processMissions.end()) {
-        engine::Log::Error("Da lam den Phase cuoi");
         SetShown(txtRestaurantCompleted, true);
         return;
     }

@@ -19,7 +19,7 @@ void Autofont::SetFont(int idfont) {
 }
 
 void Autofont::SetFontALL() {
-    engine::Log::Error("Update Font");
+    engine::Log::Info("Autofont: the fonts follow the chosen language");
     // The choice is stored under the localisation package's language name; the native name is
     // accepted too.
     const std::string language = engine::Prefs::GetString("SetCurrentLanguage", "");

@@ -122,7 +122,7 @@ void GameSettingBundles::LoadBundleDecorate(int id) {
     } else if (id == 2) {
         const std::string path = Downloaded("decorate2");
         if (!engine::Files::Exists(path)) {
-            engine::Log::Error("Khong ton tai File Bundle 2 => download");
+            engine::Log::Info("Decoration set 2 is not downloaded yet: " + path);
             return;
         }
         LoadDecorate(GameSetting::myBundleResort2, GameSetting::lstSpriteAtlasDecorateBundle2, path);

@@ -108,9 +108,8 @@ bool GameSettingDay::CheckImmortalHeart() {
         const double elapsed = (engine::Clock::UtcNow() - start).TotalSeconds();
         if (elapsed > 0 && elapsed < static_cast<double>(minutes) * 60.0) return true;
         currency.SetTimeHeartInfinity("");
-        engine::Log::Error("false2");
     } else {
-        engine::Log::Error("false3");
+        engine::Log::Warning("Infinite hearts: the stored start '" + startText + "' is not a date-time; the spell ends");
     }
     DeleteIfPresent(InfinityHeartMinutesKey);
     return false;

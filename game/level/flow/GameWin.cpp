@@ -311,7 +311,6 @@ void GameWin::WatchAdsGamewin() {
     engine::Handle<GameWin> self(this);
     MaxController::Instance()->ShowRewardedVideo(
         [self](bool rewarded) {
-            engine::Log::Error(std::string("b : ") + (rewarded ? "True" : "False"));
             GameWin* screen = self.get();
             if (!screen) return;
             screen->adInFlight_ = false;
@@ -326,11 +325,9 @@ engine::Routine GameWin::RewardAds() {
     co_await engine::EndOfFrame();
     if (doubled_ || isclick) co_return;
     doubled_ = true;
-    engine::Log::Error("Do Reward");
     GameSetting::SetLevelStartEndGroup(GameSetting::Num_LevelsTmp);
     engine::Prefs::SetString("ADS_GAMEWIN_TIME_1", GameSetting::ConvertTimeToString(engine::Clock::Now()));
     engine::Prefs::SetInt("ADS_GAMEWIN", engine::Prefs::GetInt("ADS_GAMEWIN", 0) + 1);
-    engine::Log::Error("btnAdsX2Coin");
     if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
     GameConstan::AddCoin("Gamewin_Ads", TYPE_ECONOMY::EARN, "win level", GameSetting::Current_Coins, true, false, 1);
     GameSetting::CountWin = 0;

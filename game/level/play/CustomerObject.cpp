@@ -160,8 +160,6 @@ void CustomerObject::LoadInfoOrder(int /*idLevels*/, int idCusOrder, bool order)
                 if (slot == 0) ID_Food1 = 0;
                 else if (slot == 1) ID_Food2 = 0;
                 else if (slot == 2) ID_Food3 = 0;
-                else continue;
-                engine::Log::Error(std::to_string(idCusOrder) + " Ko oder món " + std::to_string(slot + 1));
             }
         }
     }

@@ -418,7 +418,6 @@ int GameManage::NextOrderNumber() {
         if (index < lstCusleave.size()) {
             const int order = lstCusleave[index];
             lstCusleave.erase(lstCusleave.begin() + static_cast<long>(index));
-            engine::Log::Error("init lai cus bỏ đi :" + std::to_string(order));
             checkSeved = true;
             return order;
         }

@@ -288,7 +288,6 @@ void GameManage::SetKeyPlayFirstLevel() {
     DataKey::DataSeasonPassKey::change_key = LevelStageKey();
     if (DataSeasonPass* pass = SeasonPassStore()) pass->SetSSP_FIRST_PLAY_LEVEL("OK");
     if (InteractFirstPlay.empty()) InteractFirstPlay = "SetKeyPlayFirstLevel";
-    engine::Log::Error("KEY SEt FIRST: " + DataKey::DataSeasonPassKey::change_key);
 }
 
 void GameManage::ResultWinFirst() {

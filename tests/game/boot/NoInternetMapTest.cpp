@@ -35,7 +35,7 @@ TEST_F(NoInternetMapPanel, OkStaysWhileOfflineAndAsksForTheWorldSwitchOnceOnline
     ASSERT_TRUE(driver->Tap(panel->btnOK.get()));
     EXPECT_TRUE(Gone(object));
     // With no map bundle popup open, the panel asks the popup factory for the world switch.
-    EXPECT_TRUE(Logged("load map server"));
+    EXPECT_TRUE(Logged("loading the map of world", engine::LogLevel::Info));
 }
 
 TEST_F(NoInternetMapPanel, TheFirstPurchaseWordingReplacesThePanelsOwn) {

@@ -31,12 +31,12 @@ TEST_F(ChosenProgressNotice, ReloadStaysOfflineAndSwitchesToWorldTwoOnline) {
     ASSERT_TRUE(driver->Tap(notice->btnReload->gameObject()));
     RunFor(1);
     EXPECT_NE(engine::FindObjectOfType<NoticeErrorChooseData>(), nullptr);
-    EXPECT_FALSE(Logged("load map server"));
+    EXPECT_FALSE(Logged("loading the map of world", engine::LogLevel::Info));
 
     internet.Set(true);
     engine::Handle<engine::GameObject> object(notice->gameObject());
     ASSERT_TRUE(driver->Tap(notice->btnReload->gameObject()));
     RunFor(0.1);
     EXPECT_TRUE(Gone(object));
-    EXPECT_TRUE(Logged("load map server"));
+    EXPECT_TRUE(Logged("loading the map of world", engine::LogLevel::Info));
 }

@@ -171,7 +171,7 @@ TEST_F(Language, AutofontSetsEveryListedLabelAndByTheStoredLanguage) {
     engine::Text* elsewhere = Label("Elsewhere");
     DataUtils::SetString("SetCurrentLanguage", "Tiếng Việt");
     fonts->SetFontALL();
-    EXPECT_TRUE(Logged("Update Font"));
+    EXPECT_TRUE(Logged("the fonts follow the chosen language", engine::LogLevel::Info));
     EXPECT_EQ(elsewhere->font, "VietFont");
     EXPECT_EQ(fonts->listText[0]->font, "VietFont");
 }

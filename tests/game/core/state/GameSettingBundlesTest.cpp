@@ -207,7 +207,7 @@ TEST_F(GameSettingBundlesTest, AnEmptiedAtlasListIsRefilledFromTheOpenBundle) {
 TEST_F(GameSettingBundlesTest, SecondDecorationMissingAsksForTheDownload) {
     WriteBytes(Packaged("decorate2"), DecorationBundle());  // only the downloaded copy counts
     GameSetting::LoadBundleDecorate(2);
-    EXPECT_TRUE(Logged("Khong ton tai File Bundle 2 => download"));
+    EXPECT_TRUE(Logged("Decoration set 2 is not downloaded yet", engine::LogLevel::Info));
     EXPECT_EQ(GameSetting::myBundleResort2, nullptr);
     EXPECT_FALSE(GameSetting::lstSpriteAtlasDecorateBundle2.has_value());
 

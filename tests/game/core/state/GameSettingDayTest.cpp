@@ -106,9 +106,9 @@ TEST_F(GameSettingDayTest, ImmortalHeartRunsStrictlyInsideItsSpell) {
     SetUtcNow("2026/12/26 10:00:00");
     const Case cases[] = {
         { "2026/12/26 09:40:00", true, "2026/12/26 09:40:00", nullptr },
-        { "2026/12/26 09:30:00", false, "", "false2" },  // exactly 30 minutes: over
-        { "2026/12/26 10:05:00", false, "", "false2" },  // the clock is before the start
-        { "2026/12/26 9:50:00", false, "2026/12/26 9:50:00", "false3" },
+        { "2026/12/26 09:30:00", false, "", nullptr },  // exactly 30 minutes: over
+        { "2026/12/26 10:05:00", false, "", nullptr },  // the clock is before the start
+        { "2026/12/26 9:50:00", false, "2026/12/26 9:50:00", "is not a date-time" },
         { "", false, "", nullptr },
     };
     DataCurrency& currency = manager->m_DataCurrency();
@@ -119,9 +119,9 @@ TEST_F(GameSettingDayTest, ImmortalHeartRunsStrictlyInsideItsSpell) {
         EXPECT_EQ(GameSettingDay::CheckImmortalHeart(), c.running) << c.start;
         EXPECT_EQ(currency.TimeHeartInfinity(), c.keptStart) << c.start;
         EXPECT_EQ(engine::Prefs::HasKey("TIME_INFINITY_HEART"), c.running) << c.start;
-        if (c.logged) {
-            EXPECT_TRUE(Logged(c.logged)) << c.start;
-        }
+        // Only an unreadable stored start is worth a line; a spell that ran out is none.
+        if (c.logged) EXPECT_TRUE(Logged(c.logged, engine::LogLevel::Warning)) << c.start;
+        else EXPECT_TRUE(engine::Log::Captured().empty()) << c.start;
     }
 }
 

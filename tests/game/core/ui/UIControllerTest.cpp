@@ -175,7 +175,9 @@ TEST_F(PopupFactory, EveryStandardLoaderBuildsItsPopup) {
         engine::Log::StartCapture();
         (Controller()->*row.load)();
         if (row.load == &UIController::InitNotiAchievement) {
-            EXPECT_TRUE(Logged("init noti achi"));
+            // Opening the notice is no error.
+            for (const engine::LogLine& line : engine::Log::Captured())
+                EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
         }
         EXPECT_EQ(Open(row.name), 1) << row.name;
         engine::GameObject* popup = Popup(row.name);
@@ -324,7 +326,7 @@ TEST_F(PopupFactory, TheLevelScreenAndTheMapLoaderAreFoundByTheirScenePaths) {
     EXPECT_EQ(LevelScreen::instance.get(), screen);
 
     ui->LoadingMap(2);
-    EXPECT_TRUE(Logged("load map server"));
+    EXPECT_TRUE(Logged("loading the map of world 2", engine::LogLevel::Info));
     EXPECT_TRUE(loaderObject->activeSelf());
     EXPECT_EQ(loader->requestedMap, 2);
 }

@@ -42,6 +42,8 @@ TEST_P(OrderNumbers, FollowTheTableLeaversAndRescues) {
         orders.push_back(GameSetting::LstCustomerCreate.back()->ID_Cus);
     }
     EXPECT_EQ(orders, c.expected);
+    // Bringing a leaver back is the rule at work, not an error.
+    for (const engine::LogLine& line : engine::Log::Captured()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

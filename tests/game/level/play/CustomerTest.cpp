@@ -48,6 +48,8 @@ TEST_P(CustomerOrders, BuildFromTheLevelTable) {
     EXPECT_EQ(c->ProductID, o.dishes);
     EXPECT_EQ(c->LstIDFoodTemp, o.dishes);
     EXPECT_EQ(c->randomType, static_cast<int>(o.dishes.size()));
+    // A returning leaver's dropped dishes are the table working, not an error.
+    for (const engine::LogLine& line : engine::Log::Captured()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CustomerOrders,
