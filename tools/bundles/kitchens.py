@@ -530,6 +530,36 @@ def generic(res):
         "dishes": {}, "layered": "Dish", "flights": [f"Food{i}" for i in range(1, dish_count + 1)], "sprites": [], "music": f"GP_Res_{res}"}
 
 
+# The art the stations, clocks and dish composers look up by the level (1 to 3) of an upgrade item:
+# the name's text before the level and after it. Two levels in one name: (before, between, after).
+LEVELED_ART = {
+    5: ["tuna", "duck", "avocado", "bean", "caviar", "potatoes", "chai_lv", ("coc", "b"), "coc", "duck_lv", "potato",
+        "beanfood", "avocado_", "cava_", "banh-macaron"],
+    6: ["trung", "Bread", "olive", "cachua", "cheeseGP", "BlueBerry", "Ocque", "Thot", "maynuoc", "Lo", "catalan-cream",
+        "cocnuoc", "banhmy", "cheese", "Thit", "banh", "icream2_", "Meat", ("catalan-cream", "_b", ""), ("kem", "-OQ", "")],
+    7: ["Mf_base1lv", "Mf_toping2lv", "Mf_top1lv", "lv", "Sd2_top2lv", "Sd2_top1lv", "Brezel_up", "Sd_empty_lv", "coclv",
+        "Sdlv", "B1_lv", "B2_lv", "T1_lv", "T2_lv", "B_lv", "Top1_lv", "Top2_lv"],
+    8: ["JuiceLv", "Pizza", "Sot", "Arugula", "BlackOlivering", "Mozarella", "Salami", "GreenOlives", "BrownOlives",
+        "khayCake", "Cup_lv", "T1lv", "T2lv", "T3lv", "T4lv", "Baselv", ("Lv", "_t1"), "t1_lv", "Cannoli"],
+    9: ["cup_empty"], 10: ["cup_empty"], 11: ["cup_empty"],
+}
+# Art named without a level.
+FIXED_ART = {8: ["B1_Song", "B1_Chin"]}
+
+
+def leveled_names(res):
+    names = list(FIXED_ART.get(res, []))
+    for entry in LEVELED_ART.get(res, []):
+        if isinstance(entry, str):
+            entry = (entry, "")
+        for a in (1, 2, 3):
+            if len(entry) == 2:
+                names.append(f"{entry[0]}{a}{entry[1]}")
+            else:
+                names += [f"{entry[0]}{a}{entry[1]}{b}{entry[2]}" for b in (1, 2, 3)]
+    return names
+
+
 def dish_template(res, name, config, layers, sprite):
     keys = {f"img{i + 1}": (f"L{i}" if i else ".") for i in range(layers)}
     if config == "ConfigFoodRes8":
@@ -608,7 +638,7 @@ def write(res, kit, tpl, content):
     for name in content["flights"]:
         kit.sprite(name, (90, 70))
         put(name, flight_template(res, name))
-    for name in content["sprites"]:
+    for name in content["sprites"] + leveled_names(res):
         kit.sprite(name, (60, 60))
     sprites.update(kit.sprites)
     sounds[content["music"]] = f"sounds/{content['music']}.wav"

@@ -1,15 +1,20 @@
-// What restaurant 1's level draws at each upgrade level: the sprites the kitchen, its clocks, its dish
-// composers and the order bubbles build by name are all in the art catalogue.
+// What each restaurant's level draws at each upgrade rank: the sprites its kitchen, its clocks, its
+// dish composers and the order bubbles build by name are all in the art catalogue (restaurants 2 and
+// up from their content bundles), and no name is missing from the restaurant's content.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "boot/ListUrl.h"
+#include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
-#include "data/database/ConnectDBKitchen.h"
-#include "data/database/KitchenTableRows.h"
 #include "data/stores/DataRestaurant.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
@@ -19,16 +24,60 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/AutoPlayer.h"
-#include "level/kitchen/ConfigFoodRes1.h"
+#include "level/kitchen/ConfigFoodBase.h"
 #include "level/play/StatusObject.h"
 #include "support/LevelBot.h"
 
 namespace {
 
-constexpr int Res1Items = 9;
+// Kitchens have up to 18 upgrade items.
+constexpr int MaxItems = 18;
 
-class LevelSprites : public testsupport::LevelTest, public ::testing::WithParamInterface<int> {
+nlohmann::json ReadTable(const std::string& name) {
+    std::ifstream in(std::filesystem::path(GRILLMOOR_SOURCE_ASSETS) / "db" / (name + ".json"));
+    return nlohmann::json::parse(in, nullptr, /*allow_exceptions*/ false);
+}
+
+// A restaurant's world, its last level (the widest menu) and every food its levels order.
+struct Menu {
+    int world = 0, lastLevel = 0;
+    std::set<int> foods;
+};
+
+Menu MenuOf(int restaurant) {
+    Menu m;
+    const nlohmann::json map = ReadTable("Map");
+    if (map.is_object())
+        for (const auto& [world, row] : map.items())
+            if (row.value("ResStart", 0) <= restaurant && restaurant <= row.value("ResEnd", 0)) m.world = std::stoi(world);
+    for (int tier = 1; tier <= 4; ++tier) {
+        const nlohmann::json orders = ReadTable("Cus_Order" + std::to_string(restaurant) + std::to_string(tier));
+        if (!orders.is_object()) continue;
+        for (const auto& [level, rows] : orders.items()) {
+            if (tier == 1) m.lastLevel = std::max(m.lastLevel, std::stoi(level));
+            for (const auto& order : rows)
+                for (const char* key : {"IdFood1", "IdFood2", "IdFood3"})
+                    if (order.value(key, 0) > 0) m.foods.insert(order.value(key, 0));
+        }
+    }
+    return m;
+}
+
+struct RestaurantRank {
+    int restaurant, rank;
+};
+
+class LevelSprites : public testsupport::LevelTest, public ::testing::WithParamInterface<RestaurantRank> {
 protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
+    }
+    void TearDown() override {
+        ListUrl::SetHost("");
+        LevelTest::TearDown();
+    }
+
     // Every sprite name on an image or sprite renderer of the loaded scenes, shown or not, with
     // the object that carries it.
     void Sample() {
@@ -54,6 +103,8 @@ protected:
         std::ostringstream out;
         for (const auto& [sprite, object] : seen_)
             if (!engine::ArtCatalog::FindSprite(sprite)) out << "sprite '" << sprite << "' on " << object << "\n";
+        for (const engine::LogLine& line : engine::Log::Captured())
+            if (line.text.find("content has no") != std::string::npos) out << line.text << "\n";
         return out.str();
     }
 
@@ -61,13 +112,17 @@ protected:
 };
 
 TEST_P(LevelSprites, EveryDrawnSpriteIsCatalogued) {
-    const int upgrade = GetParam();
-    Make<DataManager>("DataManager");
-    DataRestaurant& res1 = DataManager::GetInstance()->GetDataRes(1);
-    for (int item = 1; item <= Res1Items; ++item) res1.dataUpgrade.SaveUpgradeData(ModelUpgradeData(item, upgrade, 0));
+    const auto [restaurant, rank] = GetParam();
+    const Menu menu = MenuOf(restaurant);
+    ASSERT_GT(menu.world, 0);
+    ASSERT_GT(menu.foods.size(), 3u);
+    testsupport::PassTutorials();
+    DataRestaurant& data = DataManager::GetInstance()->GetDataRes(restaurant);
+    for (int item = 1; item <= MaxItems; ++item) data.dataUpgrade.SaveUpgradeData(ModelUpgradeData(item, rank, 0));
 
-    // The level with the widest menu of the first world, played long enough for every station to cook.
-    ASSERT_TRUE(StartLevel(1, 8, 1));
+    // The restaurant's last level, played long enough for every station to cook.
+    ASSERT_TRUE(StartLevel(menu.world, menu.lastLevel, 1));
+    ASSERT_EQ(GameSetting::IDRestaurant, restaurant);
     const double start = engine::Time::timeAsDouble;
     int steps = 0;
     while (!AutoPlayer::LevelWon() && !AutoPlayer::LevelLost() && engine::Time::timeAsDouble - start < 60) {
@@ -75,31 +130,38 @@ TEST_P(LevelSprites, EveryDrawnSpriteIsCatalogued) {
         if (++steps % 30 == 0) Sample();
     }
 
-    // Every dish the Food table opens in the restaurant, on every dish composer and in every order bubble.
-    ConnectDBKitchen::LoadUnlockFood(1);
-    ASSERT_TRUE(ConnectDBKitchen::_tableFood.contains(1));
-    const TableFood& row = ConnectDBKitchen::_tableFood.at(1);
-    const int unlocks[] = {row.Food1,  row.Food2,  row.Food3,  row.Food4,  row.Food5,  row.Food6,
-                           row.Food7,  row.Food8,  row.Food9,  row.Food10, row.Food11, row.Food12,
-                           row.Food13, row.Food14, row.Food15, row.Food16, row.Food17, row.Food18};
-    std::set<int> foods{0};  // the drink is not in the table
-    for (int i = 0; i < 18; ++i)
-        if (unlocks[i] > 0) foods.insert(i + 1);
-    ASSERT_GT(foods.size(), 3u);
-    for (int food : foods) {
-        for (ConfigFoodRes1* dish : All<ConfigFoodRes1>()) {
-            dish->SetFood(food);
-            dish->Config();
-        }
+    // Every dish the restaurant serves, on every dish composer and in every order bubble; the
+    // composers' values run one past the foods (restaurant 1 counts its dishes from 0, restaurant
+    // 8's composer draws food v + 1 from value v).
+    std::set<int> values{0};
+    for (int food : menu.foods) values.insert({food - 1, food});
+    for (int value : values) {
+        for (ConfigFoodBase* dish : All<ConfigFoodBase>()) dish->SetFood(value);
+        Frame();
+        Sample();
+    }
+    for (int food : menu.foods) {
         for (StatusObject* bubble : All<StatusObject>()) bubble->ShowBubbleType1(food);
         Frame();
         Sample();
     }
 
     EXPECT_GT(seen_.size(), 20u) << "too few sprites seen to be walking the level";
-    EXPECT_EQ(Missing(), "") << "at upgrade level " << upgrade;
+    EXPECT_EQ(Missing(), "") << "restaurant " << restaurant << " at upgrade rank " << rank;
 }
 
-INSTANTIATE_TEST_SUITE_P(UpgradeLevels, LevelSprites, ::testing::Values(1, 2, 3));
+// Restaurant 1's built-in art and the downloaded restaurants' bundles. The shipped bundles of
+// restaurants 2 to 4 still lack their art past rank 1.
+std::vector<RestaurantRank> EveryRestaurantAndRank() {
+    std::vector<RestaurantRank> all;
+    for (int restaurant : {1, 5, 6, 7, 8, 9, 10, 11})
+        for (int rank = 1; rank <= 3; ++rank) all.push_back({restaurant, rank});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(UpgradeRanks, LevelSprites, ::testing::ValuesIn(EveryRestaurantAndRank()),
+                         [](const ::testing::TestParamInfo<RestaurantRank>& info) {
+                             return "Restaurant" + std::to_string(info.param.restaurant) + "Rank" + std::to_string(info.param.rank);
+                         });
 
 }  // namespace
