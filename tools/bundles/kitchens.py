@@ -364,8 +364,9 @@ def res8():
     kit = Kitchen(8, "ItemClickRes8", "StorageRes8", "Res8Handle")
     drink_cups = [image(f"Cup{i + 1}", kit.sprite("Cup_lv1", (60, 84)), (-70 + 70 * i, -40), (60, 84), active=i == 0)
                   for i in range(3)]
+    # One clock fills the cups in turn and marks each full cup, which the counter serves.
     kit.station(0, "Drink", "POINT7", DRINK_POS, "JuiceLv1", size=DRINK_SIZE, children=drink_cups,
-                clock=clock_node("ClockJuice", "NUOC1", {"TypeJuice": 1, "FriedFood": ["../Cup1", "../Cup2", "../Cup3"],
+                clock=clock_node("ClockJuice", "NUOC1", {"TypeJuice": 0, "FriedFood": ["../Cup1", "../Cup2", "../Cup3"],
                                                          "LstCoffee": [0, 0, 0], "ImgProduct": "../Cup1"},
                                  pos=(0, 90), active=True))
     for i in range(3):
