@@ -165,15 +165,15 @@ int AutoPlayer::Surplus(int id) const {
     return OnPlates(id) - std::max(0, it == needed_.end() ? 0 : it->second);
 }
 
-bool AutoPlayer::Worth(int target) const {
+bool AutoPlayer::Worth(int target, int source) const {
     if (Missing(target) > 0) return true;
     // A half-finished dish counts towards the finished dishes it leads to, unless dishes as far
-    // along are already waiting for them.
+    // along are already waiting for them; the dish being topped is not one of those.
     for (int z : Reach(target)) {
         if (z == target || Missing(z) <= 0) continue;
         int waiting = 0;
         for (int w : intermediates_)
-            if (w != z && Reach(w).count(z)) waiting += std::max(0, Surplus(w));
+            if (w != z && Reach(w).count(z)) waiting += std::max(0, Surplus(w) - (w == source ? 1 : 0));
         if (Missing(z) > waiting) return true;
     }
     return false;
@@ -354,7 +354,7 @@ bool AutoPlayer::TakeDonePan() {
 bool AutoPlayer::TopsUsefully(const StationRule& rule) const {
     int target = 0;
     StorageBase* slot = FirstSource(rule, target);
-    return slot && Surplus(slot->IDFood) > 0 && Worth(target);
+    return slot && Surplus(slot->IDFood) > 0 && Worth(target, slot->IDFood);
 }
 
 bool AutoPlayer::TrashBurntPan() {
@@ -429,7 +429,7 @@ bool AutoPlayer::ClearBlockedSlot() {
                         if (!other || !other->isFull) continue;
                         for (const auto& [source, to] : r.changes)
                             if (r.kind == StationRule::Kind::Topping && source == other->IDFood && Surplus(source) > 0 &&
-                                Worth(to))
+                                Worth(to, source))
                                 blocks = true;
                     }
                 }
@@ -491,7 +491,7 @@ bool AutoPlayer::AddTopping() {
             const auto rule = std::find_if(k.rule.changes.begin(), k.rule.changes.end(),
                                            [&](const auto& r) { return r.first == slot->IDFood; });
             if (rule == k.rule.changes.end()) continue;
-            if (Surplus(slot->IDFood) > 0 && Worth(rule->second)) return TapObject(k.station->gameObject());
+            if (Surplus(slot->IDFood) > 0 && Worth(rule->second, slot->IDFood)) return TapObject(k.station->gameObject());
             break;
         }
     }
@@ -519,7 +519,7 @@ bool AutoPlayer::StartIngredients() {
                 StorageBase* slot = UsableSlot(i);
                 if (!slot || !slot->isFull) continue;
                 for (const auto& [source, target] : pan.changes)
-                    if (source == slot->IDFood && Worth(target)) ++waiting;
+                    if (source == slot->IDFood && Worth(target, source)) ++waiting;
             }
             // A dish still cooking towards those plates waits for it too: both cook side by side,
             // and the topping is ready about when the dish reaches its plate. Not where a topping

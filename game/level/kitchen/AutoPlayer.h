@@ -111,7 +111,8 @@ private:
     float Urgency(const StationRule& rule) const;
     int Missing(int id) const;
     int Surplus(int id) const;
-    bool Worth(int target) const;
+    // Whether making `target` helps an order; `source` is the dish that would become it.
+    bool Worth(int target, int source = StationRule::NoDish) const;
     static int ReadyPortions(const StationRule& rule);
     static bool RoomFor(const StationRule& pan);
     void CountLeavers();
