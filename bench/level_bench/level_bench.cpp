@@ -177,6 +177,30 @@ BENCHMARK(BM_FirstLevelOfRestaurant)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Restaurant 8 once its orders want pizzas with all four toppings: sixteen pizza states on three
+// slots make the bot's choice of topping its costliest decision of any kitchen.
+void BM_PizzaKitchenByBot(benchmark::State& state) {
+    double speed = 0, frameRate = 0;
+    for (auto _ : state) {
+        Session session;
+        engine::HeadlessDriver driver;
+        if (!session.Start(driver, 2, static_cast<int>(state.range(0)))) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        AutoPlayer bot(driver);
+        const auto begin = std::chrono::steady_clock::now();
+        const AutoPlayer::Result r = bot.Play(900);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        speed = wall > 0 ? r.gameSeconds / wall : 0;
+        frameRate = wall > 0 ? static_cast<double>(r.frames) / wall : 0;
+        state.counters["win"] = r.win ? 1 : 0;
+    }
+    state.counters["xRealTime"] = speed;
+    state.counters["framesPerSecond"] = frameRate;
+}
+BENCHMARK(BM_PizzaKitchenByBot)->ArgName("level")->Arg(117)->Arg(130)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Restaurant 3's kitchen has the most stations of the shipped ones; its last level has all of them
 // open. Four seated customers and every pan of every food cooking, then single frames.
 void BM_BusyLargestKitchenFrame(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
@@ -26,6 +27,8 @@
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
+#include "level/play/HeartTimeLest.h"
+#include "level/play/StatusObject.h"
 
 namespace {
 // A plate tapped again this soon would count as a double tap and throw its dish away.
@@ -73,22 +76,53 @@ StorageBase* FirstSource(const StationRule& rule, int& target) {
 
 void AutoPlayer::ReadKitchen() {
     stations_.clear();
-    toppings_.clear();
     roots_.clear();
+    intermediates_.clear();
+    urgency_.clear();
+    std::set<std::pair<int, int>> toppings;
     for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
         ItemClickBase* s = KitchenLevel::Station(i);
         if (!Usable(s)) continue;
         StationRule rule = s->Rule();
         if (rule.kind == StationRule::Kind::None) continue;
-        for (const auto& change : rule.changes) toppings_.insert(change);
+        for (const auto& change : rule.changes) toppings.insert(change);
         if ((rule.kind == StationRule::Kind::Pan || rule.kind == StationRule::Kind::MachineStart) && rule.changes.empty())
             roots_.insert(rule.idFood);
         if (rule.kind == StationRule::Kind::Plate) roots_.insert(rule.idFood);
         stations_.push_back({s, std::move(rule)});
     }
+    // The closures of the toppings hold until a station opens or closes.
+    if (toppings != toppings_) {
+        toppings_ = std::move(toppings);
+        reach_.clear();
+    }
+    for (const auto& change : toppings_)
+        if (!roots_.count(change.first)) intermediates_.insert(change.first);
+    // What the plates and ovens hold, asked for every dish of every rule in this decision.
+    held_.clear();
+    inOvens_.clear();
+    for (const KitchenStation& k : stations_)
+        if (k.rule.kind == StationRule::Kind::Oven && Holding(ClockOf(k.station))) {
+            ++inOvens_[k.rule.idFood];
+            ++held_[k.rule.idFood];
+        }
+    for (StorageBase* plate : Plates())
+        if (plate->isFull) ++held_[plate->IDFood];
+    // The stations of the customer closest to walking out come first, so the pans cook for them
+    // before the others.
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < stations_.size(); ++i) order.emplace_back(Urgency(stations_[i].rule), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<KitchenStation> sorted;
+    sorted.reserve(stations_.size());
+    for (const auto& [urgency, i] : order) sorted.push_back(std::move(stations_[i]));
+    stations_ = std::move(sorted);
 }
 
-std::set<int> AutoPlayer::Reach(int id) const {
+const std::set<int>& AutoPlayer::Reach(int id) const {
+    // The worth of a topping asks the same closures many times over in every decision (restaurant
+    // 8's pizzas have sixteen topping states); they change only when the kitchen's toppings do.
+    if (auto cached = reach_.find(id); cached != reach_.end()) return cached->second;
     std::set<int> seen{id};
     std::vector<int> open{id};
     while (!open.empty()) {
@@ -97,21 +131,17 @@ std::set<int> AutoPlayer::Reach(int id) const {
         for (const auto& [source, target] : toppings_)
             if (source == at && seen.insert(target).second) open.push_back(target);
     }
-    return seen;
+    return reach_.emplace(id, std::move(seen)).first->second;
 }
 
 int AutoPlayer::OnPlates(int id) const {
-    int have = InOvens(id);
-    for (StorageBase* plate : Plates())
-        if (plate->isFull && plate->IDFood == id) ++have;
-    return have;
+    auto it = held_.find(id);
+    return it == held_.end() ? 0 : it->second;
 }
 
 int AutoPlayer::InOvens(int id) const {
-    int have = 0;
-    for (const KitchenStation& k : stations_)
-        if (k.rule.kind == StationRule::Kind::Oven && k.rule.idFood == id && Holding(ClockOf(k.station))) ++have;
-    return have;
+    auto it = inOvens_.find(id);
+    return it == inOvens_.end() ? 0 : it->second;
 }
 
 bool AutoPlayer::Cool(engine::GameObject* go) const {
@@ -135,18 +165,15 @@ int AutoPlayer::Surplus(int id) const {
     return OnPlates(id) - std::max(0, it == needed_.end() ? 0 : it->second);
 }
 
-bool AutoPlayer::Worth(int target) const {
+bool AutoPlayer::Worth(int target, int source) const {
     if (Missing(target) > 0) return true;
     // A half-finished dish counts towards the finished dishes it leads to, unless dishes as far
-    // along are already waiting for them.
-    std::set<int> intermediates;
-    for (const auto& change : toppings_)
-        if (!roots_.count(change.first)) intermediates.insert(change.first);
+    // along are already waiting for them; the dish being topped is not one of those.
     for (int z : Reach(target)) {
         if (z == target || Missing(z) <= 0) continue;
         int waiting = 0;
-        for (int w : intermediates)
-            if (w != z && Reach(w).count(z)) waiting += std::max(0, Surplus(w));
+        for (int w : intermediates_)
+            if (w != z && Reach(w).count(z)) waiting += std::max(0, Surplus(w) - (w == source ? 1 : 0));
         if (Missing(z) > waiting) return true;
     }
     return false;
@@ -172,12 +199,46 @@ bool AutoPlayer::TapObject(engine::GameObject* go) {
 
 void AutoPlayer::ReadDemand() {
     needed_.clear();
+    patience_.clear();
     for (const auto& handle : GameSetting::LstCustomerCreate) {
         CustomerObject* c = handle.get();
         if (!c || !c->gameObject()->activeInHierarchy() || !c->isOrder || c->isServe || c->isHungry) continue;
+        // The patience bar in the customer's bubble, as the player sees it run down. Where likes
+        // are the goal (and a customer may walk out), what counts is the time until the like
+        // goes at half the bar; those who lost theirs come after those who can still give one.
+        const HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
+        float left = bar ? bar->timeTemp : 0.f;
+        if (bar && GameSetting::Type_Level == 3 && GameSetting::Condition_Level != 3)
+            left = bar->MaxLike > 0 ? left - bar->times / 2 : left + bar->times;
         for (int id : c->ProductID)
-            if (id > 0) ++needed_[id];
+            if (id > 0) {
+                ++needed_[id];
+                auto [it, fresh] = patience_.emplace(id, left);
+                if (!fresh) it->second = std::min(it->second, left);
+            }
     }
+}
+
+float AutoPlayer::Urgency(const StationRule& rule) const {
+    float least = std::numeric_limits<float>::max();
+    auto consider = [&](int id) {
+        auto [it, fresh] = urgency_.emplace(id, std::numeric_limits<float>::max());
+        if (fresh)
+            for (int z : Reach(id))
+                if (auto p = patience_.find(z); p != patience_.end()) it->second = std::min(it->second, p->second);
+        least = std::min(least, it->second);
+    };
+    if (rule.kind == StationRule::Kind::Ingredient) {
+        // What the pans it fills make.
+        ItemClickBase* pan = KitchenLevel::Station(rule.first);
+        if (Usable(pan)) return Urgency(pan->Rule());
+        return least;
+    }
+    if (!rule.changes.empty())
+        for (const auto& change : rule.changes) consider(change.second);
+    else if (rule.idFood != StationRule::NoDish)
+        consider(rule.idFood);
+    return least;
 }
 
 void AutoPlayer::CountLeavers() {
@@ -293,7 +354,7 @@ bool AutoPlayer::TakeDonePan() {
 bool AutoPlayer::TopsUsefully(const StationRule& rule) const {
     int target = 0;
     StorageBase* slot = FirstSource(rule, target);
-    return slot && Surplus(slot->IDFood) > 0 && Worth(target);
+    return slot && Surplus(slot->IDFood) > 0 && Worth(target, slot->IDFood);
 }
 
 bool AutoPlayer::TrashBurntPan() {
@@ -304,6 +365,84 @@ bool AutoPlayer::TrashBurntPan() {
         if (!clock || !clock->Burn) continue;
         TapObject(k.station->gameObject());
         return TapObject(k.station->gameObject());
+    }
+    return false;
+}
+
+bool AutoPlayer::DoubleTap(engine::GameObject* go) {
+    if (!Cool(go) || !TapObject(go)) return false;
+    TapObject(go);
+    return true;
+}
+
+bool AutoPlayer::Useful(int id) const {
+    for (int z : Reach(id))
+        if (Missing(z) > 0 || (z == id && needed_[id] > 0)) return true;
+    return false;
+}
+
+bool AutoPlayer::PlateBase(int id) const {
+    for (const KitchenStation& k : stations_)
+        if (k.rule.kind == StationRule::Kind::Plate && k.rule.idFood == id) {
+            // An empty plate waits for its pan's food; a base that toppings build on is spare
+            // once no order wants what it leads to.
+            for (const KitchenStation& pan : stations_)
+                if (pan.rule.kind == StationRule::Kind::Pan && pan.rule.plate == id) return true;
+        }
+    return false;
+}
+
+bool AutoPlayer::BinDeadOven() {
+    if (GameSetting::Condition_Level == 1) return false;  // throwing food away would lose the level
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Oven || needed_[k.rule.idFood] > 0) continue;
+        ClockBase* clock = ClockOf(k.station);
+        // A baked dish nobody ordered holds its oven until it burns.
+        if (clock && clock->isComplete && !clock->Burn && DoubleTap(k.station->gameObject())) return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::ClearBlockedSlot() {
+    if (GameSetting::Condition_Level == 1) return false;
+    for (int i = 0; i < KitchenLevel::StorageCount(); ++i) {
+        StorageBase* slot = UsableSlot(i);
+        if (!slot || !slot->isFull || Useful(slot->IDFood) || PlateBase(slot->IDFood)) continue;
+        // The dish blocks when an order waits for a dish the slot's stations make and no slot of
+        // theirs is free, or when it is the first dish a topping would go onto while a later slot
+        // waits for that topping.
+        bool blocks = false;
+        for (const KitchenStation& k : stations_) {
+            const StationRule& r = k.rule;
+            if (r.kind != StationRule::Kind::Pan && r.kind != StationRule::Kind::Plate && r.kind != StationRule::Kind::Topping)
+                continue;
+            if (i < r.first || i >= r.first + r.count) continue;
+            bool free = false, wanted = false;
+            for (int j = r.first; j < r.first + r.count; ++j)
+                if (StorageBase* other = UsableSlot(j); other && !other->isFull) free = true;
+            if (!r.changes.empty()) {
+                int target = 0;
+                StorageBase* first = FirstSource(r, target);
+                if (first == slot) {
+                    for (int j = i + 1; j < r.first + r.count && !blocks; ++j) {
+                        StorageBase* other = UsableSlot(j);
+                        if (!other || !other->isFull) continue;
+                        for (const auto& [source, to] : r.changes)
+                            if (r.kind == StationRule::Kind::Topping && source == other->IDFood && Surplus(source) > 0 &&
+                                Worth(to, source))
+                                blocks = true;
+                    }
+                }
+                for (const auto& change : r.changes)
+                    if (Missing(change.second) > 0) wanted = true;
+            } else {
+                for (int z : Reach(r.idFood))
+                    if (Missing(z) > 0) wanted = true;
+            }
+            if (wanted && !free) blocks = true;
+            if (blocks) break;
+        }
+        if (blocks && DoubleTap(slot->gameObject())) return true;
     }
     return false;
 }
@@ -352,7 +491,7 @@ bool AutoPlayer::AddTopping() {
             const auto rule = std::find_if(k.rule.changes.begin(), k.rule.changes.end(),
                                            [&](const auto& r) { return r.first == slot->IDFood; });
             if (rule == k.rule.changes.end()) continue;
-            if (Surplus(slot->IDFood) > 0 && Worth(rule->second)) return TapObject(k.station->gameObject());
+            if (Surplus(slot->IDFood) > 0 && Worth(rule->second, slot->IDFood)) return TapObject(k.station->gameObject());
             break;
         }
     }
@@ -380,7 +519,7 @@ bool AutoPlayer::StartIngredients() {
                 StorageBase* slot = UsableSlot(i);
                 if (!slot || !slot->isFull) continue;
                 for (const auto& [source, target] : pan.changes)
-                    if (source == slot->IDFood && Worth(target)) ++waiting;
+                    if (source == slot->IDFood && Worth(target, source)) ++waiting;
             }
             // A dish still cooking towards those plates waits for it too: both cook side by side,
             // and the topping is ready about when the dish reaches its plate. Not where a topping
@@ -449,7 +588,7 @@ void AutoPlayer::Step() {
     ReadDemand();
     ReadKitchen();
     if (ServeFromPlates() || ServeFromOvens() || ServeFromMachines() || TrashBurntPan() || TakeDonePan() || Bake() ||
-        LayPlate() || AddTopping() || StartMachines() || StartIngredients())
+        BinDeadOven() || ClearBlockedSlot() || LayPlate() || AddTopping() || StartMachines() || StartIngredients())
         return;
     driver_.Frame();
 }

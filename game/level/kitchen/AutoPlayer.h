@@ -80,6 +80,16 @@ private:
     bool AddTopping();
     bool TakeDonePan();
     bool LayPlate();
+    // What blocks the kitchen goes into the bin, by a double tap as a player throws a dish away:
+    // a baked dish nobody ordered in an oven, and a dish on a slot that leads to no order while
+    // orders wait for that slot (not where throwing food away loses the level).
+    bool BinDeadOven();
+    bool ClearBlockedSlot();
+    bool DoubleTap(engine::GameObject* go);
+    // Whether dish `id` or a dish toppings make of it is still wanted.
+    bool Useful(int id) const;
+    // Whether `id` is an empty plate that a pan's food goes onto.
+    bool PlateBase(int id) const;
     bool StartMachines();
     bool StartIngredients();
     void ReadDemand();
@@ -87,7 +97,7 @@ private:
     // pans and machines make from nothing.
     void ReadKitchen();
     // `id` and every dish toppings can make of it.
-    std::set<int> Reach(int id) const;
+    const std::set<int>& Reach(int id) const;
     // Dishes `id` on the plates and in the ovens.
     int OnPlates(int id) const;
     int InOvens(int id) const;
@@ -97,9 +107,12 @@ private:
     bool Cool(engine::GameObject* go) const;
     // Whether a topping rule's next change is one the orders need.
     bool TopsUsefully(const StationRule& rule) const;
+    // The least patience left of the seated customers whose orders want what the station makes.
+    float Urgency(const StationRule& rule) const;
     int Missing(int id) const;
     int Surplus(int id) const;
-    bool Worth(int target) const;
+    // Whether making `target` helps an order; `source` is the dish that would become it.
+    bool Worth(int target, int source = StationRule::NoDish) const;
     static int ReadyPortions(const StationRule& rule);
     static bool RoomFor(const StationRule& pan);
     void CountLeavers();
@@ -117,7 +130,12 @@ private:
     std::vector<KitchenStation> stations_;
     std::set<std::pair<int, int>> toppings_;
     std::set<int> roots_;
+    std::set<int> intermediates_;  // dishes toppings change that no pan, machine or plate makes
+    mutable std::map<int, std::set<int>> reach_;  // Reach's answers for the toppings in toppings_
+    mutable std::map<int, float> urgency_;        // dish id -> least patience of the orders it leads to
+    std::map<int, int> held_, inOvens_;           // dish id -> dishes on the plates and in the ovens, ovens
     mutable std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
+    std::map<int, float> patience_;         // dish id -> least patience left of the customers who want it
     std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
     std::set<std::pair<int, int>> leavers_;  // (customer object, order number) seen walking out hungry
     int taps_ = 0;
