@@ -12,6 +12,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
@@ -124,6 +125,8 @@ int RunWindowed(const Options& o) {
 // freed one by one, which took longer than a short headless run itself.
 [[noreturn]] void EndProcess(int rc) {
     engine::Prefs::CloseForExit();
+    // A download cut off here must not leave its partial file behind.
+    engine::Http::AbortAll();
     std::fflush(nullptr);
     std::_Exit(rc);
 }

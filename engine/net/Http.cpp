@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cctype>
 #include <cstdio>
@@ -52,6 +53,7 @@ struct HttpRequest::Shared {
     bool tooLarge = false;
     bool writeFailed = false;
     std::uint64_t limit = 0;
+    std::uint64_t written = 0;  // body bytes taken so far, held against `limit`
 };
 
 namespace {
@@ -118,6 +120,15 @@ public:
     }
     int Running() const { return running_.load(); }
 
+    // Ends every request as aborted, so each removes its partial file, and waits for the worker to
+    // have done so; `seconds` bounds the wait.
+    void AbortAll(double seconds) {
+        abortAll_ = true;
+        Wake();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (abortAll_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
     void NoteDelivery() { Deliveries::Note(); }
 
     ~Client() {
@@ -146,11 +157,12 @@ private:
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* s = static_cast<HttpRequest::Shared*>(user);
         size_t n = size * count;
-        std::uint64_t had = s->file ? s->now.load() : s->body.size();
-        if (had + n > s->limit) {
+        // Counted here rather than from the progress figures, which lag behind what was written.
+        if (n > s->limit - s->written) {
             s->tooLarge = true;
             return 0;
         }
+        s->written += n;
         if (s->file) {
             if (std::fwrite(data, 1, n, s->file) != n) {
                 s->writeFailed = true;
@@ -247,6 +259,8 @@ private:
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(o.stallSeconds)));
         }
         if (o.method == HttpMethod::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        // A body announced longer than the limit is refused before its first byte.
+        else curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->limit));
         if (o.method == HttpMethod::Post) {
             std::string fields;
             for (const auto& [name, value] : o.form) {
@@ -273,10 +287,14 @@ private:
                 std::lock_guard lock(mutex_);
                 adds.swap(pending_);
             }
+            const bool abortAll = abortAll_;
             for (auto& s : adds) {
+                if (abortAll) s->cancelled = true;
                 if (s->cancelled) Finish(s, CURLE_ABORTED_BY_CALLBACK, "aborted");
                 else Setup(s);
             }
+            if (abortAll)
+                for (auto& s : active_) s->cancelled = true;
             if (clearCookies_.exchange(false)) {
                 CURL* e = curl_easy_init();
                 curl_easy_setopt(e, CURLOPT_SHARE, share_);
@@ -292,6 +310,7 @@ private:
                     ++i;
                 }
             }
+            if (abortAll) abortAll_ = false;
             int still = 0;
             curl_multi_perform(multi_, &still);
             int left = 0;
@@ -318,6 +337,7 @@ private:
     std::vector<SharedPtr> active_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> clearCookies_{false};
+    std::atomic<bool> abortAll_{false};
     std::atomic<int> running_{0};
     CURLM* multi_ = nullptr;
     CURLSH* share_ = nullptr;
@@ -442,7 +462,7 @@ void Client::Finish(const SharedPtr& s, CURLcode code, std::string error) {
     if (code != CURLE_OK) {
         out.networkError = true;
         if (error.empty()) {
-            if (s->tooLarge) error = "reply larger than " + std::to_string(s->limit) + " bytes";
+            if (s->tooLarge || code == CURLE_FILESIZE_EXCEEDED) error = "reply larger than " + std::to_string(s->limit) + " bytes";
             else if (s->writeFailed) error = "cannot write " + s->partPath;
             else error = s->errorBuffer[0] ? s->errorBuffer : curl_easy_strerror(code);
         }
@@ -529,5 +549,9 @@ void Http::ClearCookies() {
 bool Http::WaitForDelivery(double seconds) { return Deliveries::Wait(seconds); }
 
 int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
+
+void Http::AbortAll(double seconds) {
+    if (Client::Exists()) Client::Get().AbortAll(seconds);
+}
 
 }  // namespace engine

@@ -19,10 +19,12 @@ struct HttpOptions {
     std::string url;  // http://, https:// or file://
     HttpMethod method = HttpMethod::Get;
     std::vector<std::pair<std::string, std::string>> form;  // POST fields, sent url-encoded
-    std::string toFile;           // empty: the body stays in memory; else written here once complete
+    // Empty: the body stays in memory. Else it is written to toFile + ".part" as it arrives and renamed
+    // to toFile once complete; a failed or aborted request removes the part.
+    std::string toFile;
     float timeoutSeconds = 0.f;   // the whole request; 0: none
     float stallSeconds = 30.f;    // gives up when no byte arrives for this long; 0: never
-    std::uint64_t maxBytes = 0;   // 0: 32 MB in memory, 1 GB to a file
+    std::uint64_t maxBytes = 0;   // 0: 32 MB in memory, 1 GB to a file; a longer body fails as it arrives
 };
 
 class HttpRequest {
@@ -77,6 +79,9 @@ struct Http {
     static bool WaitForDelivery(double seconds);
     // Requests on the worker right now.
     static int Running();
+    // Aborts every request and waits up to `seconds` until their partial files are gone. For the
+    // program's exit, which skips the destructors that would otherwise do it.
+    static void AbortAll(double seconds = 2.0);
 };
 
 }  // namespace engine

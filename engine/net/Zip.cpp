@@ -64,9 +64,19 @@ std::unique_ptr<Zip> Zip::OpenFile(const std::string& path, Limits limits) {
         Log::Error("Zip " + path + ": the file cannot be read");
         return nullptr;
     }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return OpenMemory(bytes.str(), path, limits);
+    // Read straight into one buffer of the file's size: a stream copy would hold the archive twice.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::Error("Zip " + path + ": the file cannot be read");
+        return nullptr;
+    }
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        Log::Error("Zip " + path + ": the file cannot be read");
+        return nullptr;
+    }
+    return OpenMemory(std::move(bytes), path, limits);
 }
 
 std::unique_ptr<Zip> Zip::OpenMemory(std::string bytes, std::string origin, Limits limits) {

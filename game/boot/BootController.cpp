@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -365,6 +366,11 @@ engine::Routine BootController::DownloadDB() {
     options.toFile = engine::Application::persistentDataPath() + "/" + GameConstan::dataName;
     options.timeoutSeconds = DatabaseTimeOut;
     options.stallSeconds = DatabaseTimeOut;
+    options.maxBytes = DatabaseArchiveMaxBytes;
+    // What an earlier run left (a part cut off by a kill, an archive that was refused) goes first.
+    std::error_code ec;
+    std::filesystem::remove(options.toFile + ".part", ec);
+    std::filesystem::remove(options.toFile, ec);
     uwr = engine::Http::Send(options);
     co_await engine::WaitUntil([this] { return uwr->isDone; });
     if (!uwr->Succeeded()) {
@@ -390,6 +396,10 @@ engine::Routine BootController::OnSavedToDisk(std::string path) {
         Prefs::SetString("dataName" + AppVersion(), GameConstan::dataName);
         Prefs::SetString("PATH_DATABASE" + AppVersion(), path);
         engine::Log::Info("Database " + strDBVersion + " installed from " + path);
+    } else {
+        // A refused archive is no use to anything; it would only hold its space until the next try.
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
     }
     OnNextScene();
 }

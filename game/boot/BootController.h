@@ -3,6 +3,7 @@
 // version file, the database download when the version differs, then the hand-over to the first
 // scene exactly once. Every remote step that fails goes on to the hand-over, so the game also starts
 // offline, on the database it already has.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     // Seconds of real time; tests shorten them.
     static inline float VersionFileTimeOut = 30.f;
     static inline float DatabaseTimeOut = 15.f;
+    // The database archive is about 180 KB; a body longer than this is not one and is cut off as it arrives.
+    static constexpr std::uint64_t DatabaseArchiveMaxBytes = 16ull << 20;
 
     void OnEnable() override;
     void Start() override;

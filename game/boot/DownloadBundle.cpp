@@ -64,6 +64,15 @@ void DownloadBundle::DownloadFileCallBack(const DownLoadItem& item, std::functio
 }
 
 engine::Routine DownloadBundle::DownloadRoutine(DownLoadItem item, std::function<void()> nextStep, bool ishos) {
+    // The name comes from the server and becomes a file in the data folder.
+    if (!DownloadHandle::IsBundleName(item.Name)) {
+        engine::Log::Error("Season-pass bundle \"" + item.Name + "\" is not a bundle name; not downloaded");
+        CorotineDownloadCallback = {};
+        dicNeedDown.erase(item.ID);
+        itemDownloading.reset();
+        if (nextStep) nextStep();
+        co_return;
+    }
     engine::HttpOptions options;
     options.url = VersionNumber(engine::Application::version()) < 270 ? item.Link1 : item.Link2;
     options.toFile = DownloadHandle::PersistentPath(item.Name + ".zip");

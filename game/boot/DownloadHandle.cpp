@@ -1,5 +1,6 @@
 #include "boot/DownloadHandle.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "map/MapData.h"
 #include "map/UIMapHandle.h"
 
 namespace fs = std::filesystem;
@@ -234,9 +236,48 @@ void DownloadHandle::OnDestroy() {
     PopupBase::OnDestroy();
 }
 
+bool DownloadHandle::IsBundleName(std::string_view name) {
+    // Lower-case letters then digits ("map2", "res5", "decorate2", "seasonpass3"): no player file
+    // ("prefs.db", "credentials.bin", "Database") has that form, and no path can.
+    size_t letters = 0;
+    while (letters < name.size() && name[letters] >= 'a' && name[letters] <= 'z') ++letters;
+    if (letters == 0 || name.size() > 32) return false;
+    return std::all_of(name.begin() + letters, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> DownloadHandle::BundlesOfArchive(const std::string& archive) {
+    std::string stem = fs::path(archive).filename().string();
+    if (stem.size() <= 4 || stem.compare(stem.size() - 4, 4, ".zip") != 0) return {};
+    stem.resize(stem.size() - 4);
+    if (!IsBundleName(stem)) return {};
+    std::vector<std::string> names{ stem };
+    // A world's archive also carries the bundles of its restaurants; world 2's always brings restaurant 5.
+    int world = 0;
+    if (stem.rfind("map", 0) == 0 && stem.size() > 3) {
+        auto [ptr, ec] = std::from_chars(stem.data() + 3, stem.data() + stem.size(), world);
+        if (ec != std::errc() || ptr != stem.data() + stem.size()) world = 0;
+    }
+    if (world == 2) names.push_back("res5");
+    for (int id : world > 0 ? MapData::RestaurantsOfWorld(world) : std::vector<int>{})
+        if (std::find(names.begin(), names.end(), "res" + std::to_string(id)) == names.end())
+            names.push_back("res" + std::to_string(id));
+    return names;
+}
+
 bool DownloadHandle::InstallBundleArchive(const std::string& archive) {
+    const std::vector<std::string> own = BundlesOfArchive(archive);
+    if (own.empty()) {
+        engine::Log::Error("Bundle archive " + archive + " is not named as a bundle; nothing installed");
+        return false;
+    }
     auto zip = engine::Zip::OpenFile(archive);
     if (!zip) return false;  // OpenFile named the archive
+    // Only the archive's own bundles may land in the data folder, beside the player's progress.
+    for (const engine::ZipEntry& entry : zip->Entries()) {
+        if (!entry.isDirectory && std::find(own.begin(), own.end(), entry.name) != own.end()) continue;
+        engine::Log::Error("Bundle archive " + archive + " holds \"" + entry.name + "\", which is not one of its bundles; nothing installed");
+        return false;
+    }
     const fs::path staging = PersistentPath(".bundle-staging");
     std::error_code ec;
     fs::remove_all(staging, ec);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/ui/PopupBase.h"
 #include "engine/net/Http.h"
@@ -47,7 +49,13 @@ public:
     // Unpacks `archive` (in the persistent-data folder) through a staging folder and moves its files
     // into that folder only once every one of them opens as a bundle, so a bad download never replaces
     // an installed bundle. False, with one log line naming the archive, leaves everything as it was.
+    // Only the archive's own bundles are installed: "<name>.zip" holds the bundle file <name>, and a
+    // world's map archive also its restaurants' bundles. Any other entry refuses the whole archive.
     static bool InstallBundleArchive(const std::string& archive);
+    // Whether `name` has the form of a bundle file name.
+    static bool IsBundleName(std::string_view name);
+    // The bundle files that `archive` may install; empty when its name is not "<bundle>.zip".
+    static std::vector<std::string> BundlesOfArchive(const std::string& archive);
     // The archive's size from an HTTP HEAD request's "Content-Length" (0 when absent), or -1 with the
     // log line "Error While Getting Length: " on failure. The caller keeps the request; dropping it cancels.
     static std::unique_ptr<engine::HttpRequest> GetFileSize(const std::string& url, std::function<void(long long)> continuation);

@@ -1,8 +1,10 @@
 #include "map/LevelRestaurant.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/rows/ResMap.h"
+#include "data/database/TableRanges.h"
 #include "level/play/LevelEntry.h"
 #include "map/MapData.h"
 
@@ -49,7 +51,8 @@ std::vector<LevelRestaurant::Restaurant> LevelRestaurant::OfWorld(int world) {
         first = shape.firstRestaurant;
         last = shape.lastRestaurant;
     }
-    for (int id = first; id >= 1 && id <= last; ++id) {
+    last = std::min(last, TableRanges::MaxRestaurant);  // ++id must not overflow past the last id
+    for (int id = std::max(first, 1); id <= last; ++id) {
         Restaurant r = BuiltIn(id);
         if (auto row = ResMap::dicRestaurant.find(id); row != ResMap::dicRestaurant.end() && row->second.LevelStart > 0) {
             r.id = id;

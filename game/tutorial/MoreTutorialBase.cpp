@@ -9,6 +9,7 @@
 #include "data/store/GameData.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/l10n/Localization.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
@@ -17,11 +18,15 @@
 
 namespace {
 
+// A number that does not fit the field (1e300 in an int) reads as the fallback.
 template <class T> T Read(const nlohmann::json& row, const char* key, T fallback) {
     auto it = row.find(key);
     if (it == row.end()) return fallback;
+    T out = fallback;
     if constexpr (std::is_same_v<T, std::string>) return it->is_string() ? it->get<std::string>() : fallback;
-    else return it->is_number() ? it->get<T>() : fallback;
+    else if constexpr (std::is_same_v<T, int>) return engine::ReadNumberAsInt(*it, out) ? out : fallback;
+    else if constexpr (std::is_same_v<T, float>) return engine::ReadNumberAsFloat(*it, out) ? out : fallback;
+    else return engine::ReadNumberAsDouble(*it, out) ? out : fallback;
 }
 
 bool Recorded(const std::string& key) { return GameSettingTutorial::HasTutorial(key); }

@@ -1,13 +1,23 @@
 // The database tables as a download could bring them: the first byte picks which shipped table the
-// rest stands for, then the whole start-up batch and the upgrade lookups read it.
+// rest stands for, then the range check of a download, the whole start-up batch, the map tables,
+// the tutorial readers and the upgrade lookups read it.
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "FuzzSupport.h"
+#include "core/rows/MapData.h"
+#include "core/rows/ResMap.h"
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/RowReader.h"
+#include "data/database/TableRanges.h"
+#include "map/LevelRestaurant.h"
+#include "tutorial/MoreTutorialBase.h"
 
 namespace {
 
@@ -33,7 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteAsset(file, text);
 
     RowReader::ParseIntList(text, table, "list");
+    TableRanges::Check(table, nlohmann::json::parse(text, nullptr, false));
     for (const ConnectDBStartupStep& step : ConnectDBStartupSteps()) step.run();
+    MapData::map.clear();
+    ResMap::dicRestaurant.clear();
+    ResMap::LoadDataRestaurant();
+    MapData::LoadDataMap();
+    for (int world = 0; world <= 4; ++world) {
+        LevelRestaurant::OfWorld(world);
+        MapData::RestaurantsOfWorld(world);
+    }
+    GameSettingTutorial::LoadJsonTutorials(text);
+    MoreTutorial::Parse(text);
     const auto upgrade = ConnectDB::LoadUpgradeResNewType(table);
     for (const auto& [id, ranks] : upgrade)
         for (int rank = 0; rank <= static_cast<int>(ranks.size()) + 1; ++rank) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -116,7 +117,11 @@ void ConnectDBLevels::CheckShowGemReward(int idLevels) {
     // The extra gems of a hard third stage are shown only until that stage has been played once.
     const auto played = GameSetting::LevelGoal.get();
     const bool playedOnce = played && std::find(played->begin(), played->end(), ThirdStageCode()) != played->end();
-    GameSetting::Bonus3 = playedOnce ? row.RewardGem : row.RewardGem + row.GemRewardHard;
+    // Added wide and held in range: two huge rewards must not wrap round to a negative one.
+    const long long both = static_cast<long long>(row.RewardGem) + row.GemRewardHard;
+    GameSetting::Bonus3 = playedOnce ? row.RewardGem
+                                     : static_cast<int>(std::clamp<long long>(both, std::numeric_limits<int>::min(),
+                                                                              std::numeric_limits<int>::max()));
 }
 
 void ConnectDBLevels::SetDataGameplay(const std::map<int, TableGameplay>& table, int idLevels) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/database/ConnectDBCore.h"
+#include "data/database/TableRanges.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -35,9 +36,15 @@ bool CheckTables(const fs::path& folder, const std::string& archive) {
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::string text;
-        if (!engine::Files::ReadText(entry.path().string(), text) || !nlohmann::json::accept(text)) {
-            engine::Log::Error("Database archive " + archive + ": table " + entry.path().stem().string() +
-                               " does not parse; keeping the current database");
+        const std::string table = entry.path().stem().string();
+        nlohmann::json parsed;
+        if (engine::Files::ReadText(entry.path().string(), text)) parsed = nlohmann::json::parse(text, nullptr, false);
+        if (parsed.is_discarded() || text.empty()) {
+            engine::Log::Error("Database archive " + archive + ": table " + table + " does not parse; keeping the current database");
+            return false;
+        }
+        if (const std::string fault = TableRanges::Check(table, parsed); !fault.empty()) {
+            engine::Log::Error("Database archive " + archive + ": table " + table + " " + fault + "; keeping the current database");
             return false;
         }
         ++tables;

@@ -5,6 +5,7 @@
 #include "core/rows/ResMap.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/RowReader.h"
+#include "data/database/TableRanges.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -56,6 +57,15 @@ bool EntryEquals(const std::string& key, const std::string& expectedKey) {
 void MapData::LoadDataMap() {
     if (!map.empty()) return;
     map = ReadTable<MapData>("Map");
+    // Every walk over a world's restaurants runs from ResStart to ResEnd.
+    std::erase_if(map, [](const auto& entry) {
+        const MapData& row = entry.second;
+        if (row.ResStart >= 1 && row.ResStart <= row.ResEnd && row.ResEnd <= TableRanges::MaxRestaurant) return false;
+        engine::Log::Error("Database table Map: row " + std::to_string(entry.first) + " holds restaurants " +
+                           std::to_string(row.ResStart) + " to " + std::to_string(row.ResEnd) + ", outside 1.." +
+                           std::to_string(TableRanges::MaxRestaurant) + "; row refused");
+        return true;
+    });
 }
 
 void ResMap::LoadDataRestaurant() {
@@ -67,8 +77,10 @@ std::vector<int> MapData::RestaurantsOfWorld(int world) {
     std::vector<int> out;
     auto row = map.find(world);
     if (row == map.end()) return out;
-    for (int id = row->second.ResStart; id <= row->second.ResEnd; ++id)
-        if (ResMap::dicRestaurant.contains(id)) out.push_back(id);
+    // Walked over the restaurant rows, so no bound of the world's row can run the count past an int.
+    for (auto it = ResMap::dicRestaurant.lower_bound(row->second.ResStart);
+         it != ResMap::dicRestaurant.end() && it->first <= row->second.ResEnd; ++it)
+        out.push_back(it->first);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/tracking/ByteBrewTracking.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/platform/Log.h"
 #include "level/flow/UIGameplayManager.h"
 #include "tutorial/BaseTutorial.h"
@@ -37,28 +38,43 @@ void StartFeatureTutorial(TypeMoreTutorial kind) {
 }
 
 // A missing or mistyped field reads as zero, an empty text or no list.
+// A number that does not fit (1e300 in an int field) reads as zero too.
 int ReadInt(const nlohmann::json& row, const char* key) {
     auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<int>() : 0;
+    int out = 0;
+    return it != row.end() && engine::ReadNumberAsInt(*it, out) ? out : 0;
 }
 
 std::vector<float> ReadNumbers(const nlohmann::json& row, const char* key) {
     std::vector<float> out;
     if (auto it = row.find(key); it != row.end() && it->is_array())
-        for (const nlohmann::json& v : *it) out.push_back(v.is_number() ? v.get<float>() : 0.f);
+        for (const nlohmann::json& v : *it) {
+            float f = 0.f;
+            out.push_back(engine::ReadNumberAsFloat(v, f) ? f : 0.f);
+        }
+    return out;
+}
+
+std::vector<int> ReadInts(const nlohmann::json& row, const char* key) {
+    std::vector<int> out;
+    if (auto it = row.find(key); it != row.end() && it->is_array())
+        for (const nlohmann::json& v : *it) {
+            int n = 0;
+            out.push_back(engine::ReadNumberAsInt(v, n) ? n : 0);
+        }
     return out;
 }
 
 StepTutorialLevel ReadStep(const nlohmann::json& row) {
     StepTutorialLevel step;
     if (!row.is_object()) return step;
-    for (float seat : ReadNumbers(row, "CusID")) step.CusID.push_back(static_cast<int>(seat));
-    for (float food : ReadNumbers(row, "FoodInit")) step.FoodInit.push_back(static_cast<int>(food));
+    step.CusID = ReadInts(row, "CusID");
+    step.FoodInit = ReadInts(row, "FoodInit");
     step.ShowConverstion = ReadInt(row, "ShowConverstion");
     if (auto it = row.find("keyI2"); it != row.end() && it->is_string()) step.keyI2 = it->get<std::string>();
     step.DontMoveCus = ReadInt(row, "DontMoveCus");
     step.pauseTimeWaitCus = ReadInt(row, "pauseTimeWaitCus");
-    if (auto it = row.find("WaitNextStep"); it != row.end() && it->is_number()) step.WaitNextStep = it->get<float>();
+    if (auto it = row.find("WaitNextStep"); it != row.end()) engine::ReadNumberAsFloat(*it, step.WaitNextStep);
     step.converPos = ReadNumbers(row, "converPos");
     step.EnumTarget = ReadInt(row, "EnumTarget");
     step.ScaleTarget = ReadNumbers(row, "ScaleTarget");

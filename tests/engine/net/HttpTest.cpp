@@ -1,6 +1,7 @@
 // The web client against a server on the loopback interface and against local files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -118,6 +119,64 @@ TEST_F(Http, LargeDownloadReportsRisingProgressOnTheMainThread) {
     EXPECT_EQ(r->downloadedBytes, payload.size());
     EXPECT_EQ(std::filesystem::file_size(target), payload.size());
     EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+}
+
+// A body past the limit fails while it streams, whether or not the server announced its length:
+// the part on disk never grows past the limit and nothing stays behind.
+TEST_F(Http, BodiesPastTheLimitFailAsTheyArriveAndLeaveNoFile) {
+    constexpr size_t Body = 16u << 20, Limit = 1u << 20;
+    const std::string chunk(64 << 10, 'j');
+    host.server.Get("/announced", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(Body, "application/zip", [&](size_t, size_t, httplib::DataSink& sink) {
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    host.server.Get("/chunked", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/zip", [&](size_t offset, httplib::DataSink& sink) {
+            if (offset >= Body) sink.done();
+            else sink.write(chunk.data(), chunk.size());
+            return true;
+        });
+    });
+    host.Start();
+    for (const char* path : { "/announced", "/chunked" }) {
+        const std::string target = dataDir + "/junk.zip";
+        std::uintmax_t largestPart = 0;
+        engine::HttpOptions o = Options(host.Url(path), target, 30.f);
+        o.maxBytes = Limit;
+        auto r = engine::Http::Send(o, {}, [&](engine::HttpRequest&) {
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(target + ".part", ec);
+            if (!ec) largestPart = std::max(largestPart, size);
+        });
+        ASSERT_TRUE(Wait(*r, 30.0)) << path;
+        EXPECT_TRUE(r->networkError) << path;
+        EXPECT_NE(r->error.find("larger than"), std::string::npos) << path << ": " << r->error;
+        EXPECT_LE(largestPart, Limit) << path;
+        EXPECT_FALSE(std::filesystem::exists(target)) << path;
+        EXPECT_FALSE(std::filesystem::exists(target + ".part")) << path;
+    }
+}
+
+// The program's exit aborts what is still arriving; each download takes its part file with it.
+TEST_F(Http, AbortAllEndsEveryDownloadAndRemovesItsPart) {
+    const std::string start(256 << 10, 's');
+    host.server.Get("/slow.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(8u << 20, "application/zip", [&](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset == 0) return sink.write(start.data(), start.size());
+            host.Hold();
+            return false;
+        });
+    });
+    host.Start();
+    const std::string target = dataDir + "/slow.zip";
+    auto r = engine::Http::Send(Options(host.Url("/slow.zip"), target));
+    ASSERT_TRUE(PumpUntil(*driver, [&] { return r->downloadedBytes > 0; }, 30.0));
+    ASSERT_TRUE(std::filesystem::exists(target + ".part"));
+    engine::Http::AbortAll();
+    EXPECT_EQ(engine::Http::Running(), 0);
+    EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(Http, CancelledOrDestroyedRequestsDeliverNothing) {

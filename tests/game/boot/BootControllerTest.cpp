@@ -3,6 +3,8 @@
 // game already has, and a newer database is downloaded, swapped in and recorded once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include "boot/BootController.h"
@@ -17,6 +19,7 @@
 #include "engine/services/Consent.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SupportChat.h"
+#include "support/BundleFixture.h"
 #include "support/EngineTest.h"
 #include "support/InternetSwitch.h"
 #include "support/LoopbackServer.h"
@@ -168,6 +171,7 @@ TEST_P(BootChainFailures, GoOnToTheHandOverOnTheDatabaseInUse) {
     EXPECT_EQ(engine::Prefs::GetString(VersionKey), "5") << step.name;
     EXPECT_NE(FoodTable().find("previous"), std::string::npos) << step.name;
     EXPECT_FALSE(fs::exists(dataDir + "/Database.staging")) << step.name;
+    EXPECT_FALSE(fs::exists(dataDir + "/Database.zip")) << step.name << ": a refused archive stays on disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, BootChainFailures, ::testing::Values(
@@ -275,6 +279,56 @@ TEST_F(BootChain, StalledArchiveDownloadEndsInTheHandOver) {
     EXPECT_EQ(engine::Prefs::GetString(VersionKey), "5");
     EXPECT_NE(FoodTable().find("previous"), std::string::npos);
     EXPECT_FALSE(engine::Files::Exists(dataDir + "/Database.zip"));
+}
+
+// A host that sends junk far past any real archive is cut off while it streams, and nothing of it
+// stays on disk.
+TEST_F(BootChain, AnArchivePastItsCapIsCutOffAsItArrivesAndLeavesNothing) {
+    testsupport::InternetSwitch internet;
+    internet.Place(*driver);
+    BootController::DatabaseTimeOut = 30.f;
+    testsupport::LoopbackServer web;
+    constexpr size_t Junk = 64u << 20;
+    std::atomic<size_t> served{0};
+    web.server.Get(VersionPath, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{\"db\":\"9\"}", "application/json");
+    });
+    web.server.Get(ArchivePath, [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(Junk, "application/zip", [&](size_t offset, size_t length, httplib::DataSink& sink) {
+            const std::string chunk(std::min<size_t>(length, 1 << 20), 'x');
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            served = offset + chunk.size();
+            return true;
+        });
+    });
+    web.Start();
+    ListUrl::SetHost(web.Url(""));
+    InstallPrevious();
+    engine::Log::StartCapture(true);
+    Boot();
+    ASSERT_TRUE(RunToHandOver(60));
+    EXPECT_EQ(engine::Prefs::GetString(VersionKey), "5");
+    EXPECT_NE(FoodTable().find("previous"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dataDir + "/Database.zip"));
+    EXPECT_FALSE(fs::exists(dataDir + "/Database.zip.part"));
+    EXPECT_TRUE(Logged("larger than", engine::LogLevel::Warning));
+    web.Stop();
+    EXPECT_LT(served.load(), Junk) << "the whole body was taken";
+}
+
+// What an earlier run left (a part cut off by a kill, an archive it refused) goes when the next
+// download starts, even one that then fails.
+TEST_F(BootChain, LeftoversOfAnEarlierDownloadAreClearedWhenTheNextStarts) {
+    InstallPrevious();
+    testsupport::WriteBytes(dataDir + "/Database.zip.part", std::string(4096, 'p'));
+    testsupport::WriteBytes(dataDir + "/Database.zip", "refused before");
+    Host(VersionPath, "{\"db\":\"6\"}");  // and no archive on the host
+    Boot();
+    ASSERT_TRUE(RunToHandOver());
+    EXPECT_EQ(Events("StartDownloadDB"), 1);
+    EXPECT_FALSE(fs::exists(dataDir + "/Database.zip.part"));
+    EXPECT_FALSE(fs::exists(dataDir + "/Database.zip"));
+    EXPECT_EQ(engine::Prefs::GetString(VersionKey), "5");
 }
 
 // Consent is asked when the version file wants it and it was never given; the chain does not wait.

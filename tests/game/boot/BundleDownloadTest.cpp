@@ -9,6 +9,7 @@
 #include "boot/DataController.h"
 #include "boot/DownloadBundleMap.h"
 #include "boot/DownloadBundleRestaurant.h"
+#include "boot/DownloadHandle.h"
 #include "boot/DownloadSceneDownload.h"
 #include "boot/ListUrl.h"
 #include "boot/PrefsKeyDownload.h"
@@ -90,6 +91,8 @@ TEST_F(BundleDownload, BrokenArchivesEndOnTheRetryViewAndKeepTheInstalledBundle)
         { "an error page", "<html>503</html>" },
         { "an archive cut short", good.substr(0, good.size() / 2) },
         { "an archive whose bundle does not open", testsupport::MakeZip({ { "res6", "not a bundle" } }) },
+        { "an archive that also carries a credential store",
+          testsupport::MakeZip({ { "res6", testsupport::MakeBundle("{}") }, { "credentials.bin", testsupport::MakeBundle("{}") } }) },
     };
     testsupport::WriteBytes(dataDir + "/res6", "installed before");
     for (const Case& c : cases) {
@@ -133,6 +136,32 @@ TEST_F(BundleDownload, SecondStartWhileOneRunsMakesNoSecondRequestAndCloseClears
     ASSERT_TRUE(driver->Tap("Canvas/DownloadBundleRest/BtnClose"));
     EXPECT_TRUE(DownloadHandle::CheckStateDownload());
     EXPECT_TRUE(testsupport::PumpUntil(*driver, [] { return engine::Http::Running() == 0; }));
+}
+
+// An archive installs only its own bundles: one that also carries a file named as the player's
+// progress, keys or database, or another restaurant's bundle, is refused whole and changes nothing.
+TEST_F(BundleDownload, ArchivesCarryingOtherFilesThanTheirOwnBundlesInstallNothing) {
+    const std::string bundle = testsupport::MakeBundle("{\"sprites\":{\"bg\":{\"size\":[8,8],\"color\":\"#445566\"}}}");
+    engine::Prefs::SetString("ProgressMarker", "kept");
+    engine::Prefs::Save();
+    testsupport::WriteBytes(dataDir + "/credentials.bin", "sealed keys");
+    testsupport::WriteBytes(dataDir + "/res5", "restaurant 5 as installed");
+    auto bytes = [](const std::string& path) {
+        std::string text;
+        engine::Files::ReadText(path, text);
+        return text;
+    };
+    for (const char* entry : { "prefs.db", "prefs.db-wal", "credentials.bin", "Database", "res5" }) {
+        const std::string target = dataDir + "/" + entry;
+        const std::string before = fs::is_regular_file(target) ? bytes(target) : "(none)";
+        testsupport::WriteBytes(dataDir + "/res6.zip", testsupport::MakeZip({ { "res6", bundle }, { entry, bundle } }));
+        engine::Log::StartCapture(true);
+        EXPECT_FALSE(DownloadHandle::InstallBundleArchive(dataDir + "/res6.zip")) << entry;
+        EXPECT_TRUE(Logged(std::string("\"") + entry + "\"")) << entry;
+        EXPECT_EQ(fs::is_regular_file(target) ? bytes(target) : "(none)", before) << entry;
+        EXPECT_FALSE(fs::exists(dataDir + "/res6")) << entry << ": the archive's own bundle went in all the same";
+    }
+    EXPECT_EQ(engine::Prefs::GetString("ProgressMarker"), "kept");
 }
 
 TEST_F(BundleDownload, WorldTwoArchiveRecordsTheMapAndItsFirstRestaurant) {

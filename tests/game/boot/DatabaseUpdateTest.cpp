@@ -11,6 +11,7 @@
 #include "data/database/DatabaseUpdate.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "support/EngineTest.h"
 #include "support/ZipFixture.h"
@@ -91,6 +92,51 @@ TEST_F(DatabaseInstall, ARefusedArchiveChangesNothing) {
         EXPECT_FALSE(fs::exists(DatabaseUpdate::StagingFolder())) << c.name;
     }
     EXPECT_FALSE(engine::Files::Exists(dataDir + "/Food.json"));
+}
+
+// Tables that parse but that the game cannot play: the archive is refused before the swap, with one
+// line naming the table, the row and the field.
+TEST_F(DatabaseInstall, TablesWithValuesTheGameCannotPlayAreRefusedBeforeTheSwap) {
+    struct Case { const char* table; const char* text; const char* where; };
+    const Case cases[] = {
+        { "GamePlay11", R"({"1":{"Level":1,"CusNum":0,"Goal":40}})", "table GamePlay11 row 1 field CusNum is 0" },
+        { "Map", R"({"1":{"id":1,"ResStart":1,"ResEnd":2147483647,"maxLevelMap":90}})", "table Map row 1 field ResEnd" },
+        { "Map", R"({"2":{"id":2,"ResStart":8,"ResEnd":5,"maxLevelMap":130}})", "table Map row 2 field ResEnd is 5" },
+        { "Shop", R"([{"ID":1,"Gems":120},{"ID":2,"Gems":-120}])", "table Shop row #2 field Gems is -120" },
+        { "GamePlay13", R"({"15":{"Level":15,"CusNum":9,"RewardGem":2000000000,"GemRewardHard":2000000000}})",
+          "table GamePlay13 row 15 field GemRewardHard is 2000000000" },
+        { "Tutorials", R"([{"Level":1,"StepTutorialLevel":[{"CusID":[1]},{"CusID":[1e300]}]}])",
+          "table Tutorials row #1 StepTutorialLevel #2 field CusID is 1e+300" },
+        { "MoreTutorialGP", R"([{"Type":"Spin","StepTutorial":[{"ShowConverstion":1e300,"converPosy":-40}]}])",
+          "field ShowConverstion" },
+    };
+    for (const Case& c : cases) {
+        engine::Log::StartCapture(true);
+        ASSERT_TRUE(engine::Files::WriteTextAtomic(
+            archive, testsupport::MakeZip({ { "Database/Food.json", "[{\"ID\":1,\"marker\":\"new\"}]" },
+                                            { std::string("Database/") + c.table + ".json", c.text } })));
+        EXPECT_FALSE(DatabaseUpdate::Install(archive)) << c.where;
+        EXPECT_TRUE(UsesPrevious()) << c.where;
+        EXPECT_TRUE(engine::Log::CapturedContains(c.where, engine::LogLevel::Error)) << c.where;
+        EXPECT_FALSE(fs::exists(DatabaseUpdate::StagingFolder())) << c.where;
+    }
+}
+
+// The rules must let the game's own tables through, screen positions below zero included.
+TEST_F(DatabaseInstall, TheShippedTablesPassTheRangeCheck) {
+    std::vector<testsupport::ZipFile> files;
+    for (const auto& entry : fs::directory_iterator(std::string(GRILLMOOR_SOURCE_ASSETS) + "/db")) {
+        if (entry.path().extension() != ".json") continue;
+        std::string text;
+        ASSERT_TRUE(engine::Files::ReadText(entry.path().string(), text));
+        files.push_back({ "Database/" + entry.path().filename().string(), text });
+    }
+    ASSERT_GT(files.size(), 100u);
+    engine::Log::StartCapture(true);
+    ASSERT_TRUE(engine::Files::WriteTextAtomic(archive, testsupport::MakeZip(files)));
+    EXPECT_TRUE(DatabaseUpdate::Install(archive));
+    EXPECT_FALSE(UsesPrevious());
+    EXPECT_FALSE(engine::Log::CapturedContains("keeping the current database", engine::LogLevel::Error));
 }
 
 TEST_F(DatabaseInstall, AnInstallKilledPartWayLeavesThePreviousTablesAndIsRetried) {

@@ -45,6 +45,34 @@ INSTANTIATE_TEST_SUITE_P(Keys, OwnRow, ::testing::Values(
     RowCase{1, 1, {90}, -1},
     RowCase{1, 7, {1, 2}, -1}));
 
+// A number that does not fit its field (1e300 where an int or a float goes) reads as the field's
+// default rather than through an undefined conversion; the ordinary ones beside it still read.
+TEST(TutorialTables, NumbersThatDoNotFitTheirFieldReadAsItsDefault) {
+    GameSettingTutorial::LoadJsonTutorials(
+        R"([{"Level":1,"StepTutorialLevel":[{"CusID":[1e300,2,3.7],"FoodInit":[-1e300],"ShowConverstion":-1e300,
+            "pauseTimeWaitCus":4,"WaitNextStep":1e300,"converPos":[1e300,-12.5],"numAction":2.9}]}])");
+    ASSERT_EQ(GameSetting::Tutorial.size(), 1u);
+    ASSERT_EQ(GameSetting::Tutorial[0].StepTutorialLevel.size(), 1u);
+    const StepTutorialLevel& step = GameSetting::Tutorial[0].StepTutorialLevel[0];
+    EXPECT_EQ(step.CusID, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(step.FoodInit, (std::vector<int>{0}));
+    EXPECT_EQ(step.ShowConverstion, 0);
+    EXPECT_EQ(step.pauseTimeWaitCus, 4);
+    EXPECT_EQ(step.WaitNextStep, 0.f);
+    EXPECT_EQ(step.converPos, (std::vector<float>{0.f, -12.5f}));
+    EXPECT_EQ(step.numAction, 2);
+
+    const MoreTutorial more = MoreTutorial::Parse(
+        R"([{"Type":"Spin","StepTutorial":[{"ShowConverstion":1e300,"dir":-1e300,"converPosy":-40,"ScaleTarget1x":2}]}])");
+    ASSERT_EQ(more.MyArray.size(), 1u);
+    ASSERT_EQ(more.MyArray[0].StepTutorial.size(), 1u);
+    const StepTutorial& bubble = more.MyArray[0].StepTutorial[0];
+    EXPECT_EQ(bubble.ShowConverstion, 0);
+    EXPECT_EQ(bubble.dir, 1.f);
+    EXPECT_EQ(bubble.converPosy, -40.f);
+    EXPECT_EQ(bubble.ScaleTarget1x, 2.0);
+}
+
 nlohmann::json ReadTable(const std::string& name) {
     std::ifstream in(std::string(GRILLMOOR_SOURCE_ASSETS) + "/db/" + name + ".json");
     return nlohmann::json::parse(in, nullptr, false);

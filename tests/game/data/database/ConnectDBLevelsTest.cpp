@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "DatabaseFixture.h"
@@ -83,6 +85,15 @@ TEST_F(DatabaseTest, HardThirdStageShowsItsExtraGemsUntilPlayed) {
     GameSetting::LevelGoal = std::vector<int>{};
     ConnectDB::CheckShowGemReward(15);
     EXPECT_EQ(GameSetting::Bonus3, 3);
+}
+
+// Two rewards that each fit an int add up past it: the shown reward stays the largest int.
+TEST_F(DatabaseTest, HugeThirdStageRewardsDoNotWrapRound) {
+    GameSetting::IDRestaurant = 1;
+    GameSetting::LevelGoal = std::vector<int>{};
+    BuiltIn("GamePlay13", {{"15", GameplayRow(15, 2'000'000'000, 2'000'000'000)}});
+    ConnectDB::CheckShowGemReward(15);
+    EXPECT_EQ(GameSetting::Bonus3, std::numeric_limits<int>::max());
 }
 
 struct UpgradeHintCase {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "map/LevelRestaurant.h"
 
 namespace {
 
@@ -59,6 +61,35 @@ TEST_F(MapTables, ASecondLoadKeepsTheFirstRows) {
     MapData::LoadDataMap();
     EXPECT_EQ(MapData::map.size(), 1u);
     EXPECT_EQ(MapData::map.at(1).maxLevelMap, 90);
+}
+
+// Every walk over a world's restaurants counts from ResStart to ResEnd: a row reaching past the last
+// restaurant id, or running backwards, is not read, and the other worlds still are.
+TEST_F(MapTables, AWorldWhoseRestaurantsRunOutOfRangeIsRefused) {
+    engine::Log::StartCapture(true);
+    BuiltIn("Restaurant", {{"1", {{"id", 1}, {"LevelStart", 1}, {"maxLevelRes", 10}}}});
+    BuiltIn("Map", {{"1", {{"id", 1}, {"ResStart", 1}, {"ResEnd", 4}, {"maxLevelMap", 90}}},
+                    {"2", {{"id", 2}, {"ResStart", 5}, {"ResEnd", std::numeric_limits<int>::max()}, {"maxLevelMap", 130}}},
+                    {"3", {{"id", 3}, {"ResStart", 11}, {"ResEnd", 9}, {"maxLevelMap", 120}}},
+                    {"4", {{"id", 4}, {"ResStart", std::numeric_limits<int>::min()}, {"ResEnd", 12}, {"maxLevelMap", 1}}}});
+    ResMap::LoadDataRestaurant();
+    MapData::LoadDataMap();
+    EXPECT_EQ(MapData::map.size(), 1u);
+    EXPECT_EQ(MapData::RestaurantsOfWorld(1), std::vector<int>{1});
+    EXPECT_TRUE(MapData::RestaurantsOfWorld(2).empty());
+    for (const char* row : {"row 2", "row 3", "row 4"}) EXPECT_TRUE(Logged(std::string("Map: ") + row)) << row;
+}
+
+// A row that reached memory another way still cannot run the walks past the last id.
+TEST_F(MapTables, WalksOverAWorldStopAtTheLastRestaurantId) {
+    ResMap::dicRestaurant[1].LevelStart = 1;
+    ResMap::dicRestaurant[3].LevelStart = 31;
+    MapData::map[1].ResStart = 1;
+    MapData::map[1].ResEnd = std::numeric_limits<int>::max();
+    EXPECT_EQ(MapData::RestaurantsOfWorld(1), (std::vector<int>{1, 3}));
+    std::vector<int> ids;
+    for (const LevelRestaurant::Restaurant& r : LevelRestaurant::OfWorld(1)) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(MapTables, ABrokenTableLoadsNoRowsAndSaysWhich) {
