@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the test build (Debug,
 # AddressSanitizer and UndefinedBehaviorSanitizer, QA tools on) and in the optimised build that
-# scripts/play.sh ships (tests added), whose faults the sanitizers can hide; checks the layers first
-# and runs the fuzz targets last.
+# scripts/play.sh ships (tests added), whose faults the sanitizers can hide; checks the layers' includes
+# first and their object files once the test build is built, and runs the fuzz targets last.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
@@ -17,6 +17,8 @@ shipped="$root/build/release-test"
 cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRILLMOOR_SANITIZE=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
 cmake -S "$root" -B "$shipped" "${release_options[@]}" -DGRILLMOOR_TESTS=ON >/dev/null
 cmake --build "$checked" --parallel "$jobs"
+# Then what only a build shows: a body compiled into a layer other than its class's.
+bash "$root/scripts/check-layers.sh" --objects "$checked"
 cmake --build "$shipped" --parallel "$jobs"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

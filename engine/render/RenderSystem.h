@@ -33,6 +33,21 @@ struct RenderSystem {
     // With the headless backend, frames only lay canvases out and draw nothing (plain headless
     // runs, where nobody looks at the picture).
     static void SetLayoutOnly(bool layoutOnly);
+
+    // The frame drawing, which reaches the canvases of engine/ui; that layer installs it at start-up.
+    // Unset, frames draw nothing and the renderer is a headless one.
+    struct Hooks {
+        void (*Install)();
+        void (*SetRenderer)(std::unique_ptr<Renderer> renderer);
+        void (*Invalidate)();
+        long (*changedFrames)();
+        Renderer& (*renderer)();
+        void (*UpdateCanvasLayout)(Vec2 screen);
+        void (*DrawFrame)(Renderer& r);
+        const DrawStats& (*lastFrameStats)();
+        void (*SetLayoutOnly)(bool layoutOnly);
+    };
+    static inline Hooks hooks{};
 };
 
 }  // namespace engine

@@ -131,7 +131,6 @@ RenderState& R() {
     return s;
 }
 
-[[maybe_unused]] const bool installedAtStart = (RenderSystem::Install(), true);
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -740,7 +739,24 @@ void DrawScene(Renderer& r, Vec2 screen) {
 
 }  // namespace
 
-void RenderSystem::Install() {
+namespace {
+
+// The frame drawing of RenderSystem, which lays out and draws the canvases; installed into its hooks below.
+struct RenderSystemBodies : RenderSystem {
+    static void Install();
+    static void SetRenderer(std::unique_ptr<Renderer> renderer);
+    static void Invalidate();
+    static long changedFrames();
+    static Renderer& renderer();
+    static void UpdateCanvasLayout(Vec2 screen);
+    static void DrawFrame(Renderer& r);
+    static const DrawStats& lastFrameStats();
+    static void SetLayoutOnly(bool layoutOnly);
+};
+
+}  // namespace
+
+void RenderSystemBodies::Install() {
     auto& s = R();
     if (s.installed) return;
     s.installed = true;
@@ -753,36 +769,32 @@ void RenderSystem::Install() {
     });
 }
 
-void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+void RenderSystemBodies::SetRenderer(std::unique_ptr<Renderer> renderer) {
     R().renderer = std::move(renderer);
     R().textCache.clear();
     Invalidate();
 }
 
-void RenderSystem::Invalidate() {
+void RenderSystemBodies::Invalidate() {
     R().lastFrame.clear();
     R().lastTarget = nullptr;
     R().watch.Forget();
 }
 
-long RenderSystem::changedFrames() { return R().changedFrames; }
+long RenderSystemBodies::changedFrames() { return R().changedFrames; }
 
-Renderer& RenderSystem::renderer() {
+Renderer& RenderSystemBodies::renderer() {
     auto& s = R();
     if (!s.renderer) s.renderer = std::make_unique<HeadlessRenderer>();
     return *s.renderer;
 }
 
-Vec2 RenderSystem::ScreenSize() {
-    return {static_cast<float>(SystemInfo::screenWidth()), static_cast<float>(SystemInfo::screenHeight())};
-}
-
-void RenderSystem::UpdateCanvasLayout(Vec2 screen) {
+void RenderSystemBodies::UpdateCanvasLayout(Vec2 screen) {
     for (Canvas* c : Canvas::ActiveCanvases())
         if (c->isRootCanvas()) c->UpdateLayoutForScreen(screen);
 }
 
-void RenderSystem::DrawFrame(Renderer& r) {
+void RenderSystemBodies::DrawFrame(Renderer& r) {
     auto& s = R();
     ++s.frame;
     const Vec2 screen = ScreenSize();
@@ -816,8 +828,28 @@ void RenderSystem::DrawFrame(Renderer& r) {
     std::erase_if(s.textCache, [&](const auto& kv) { return kv.second.frame != s.frame; });
 }
 
-const DrawStats& RenderSystem::lastFrameStats() { return R().lastStats; }
+const DrawStats& RenderSystemBodies::lastFrameStats() { return R().lastStats; }
 
-void RenderSystem::SetLayoutOnly(bool layoutOnly) { R().layoutOnly = layoutOnly; }
+void RenderSystemBodies::SetLayoutOnly(bool layoutOnly) { R().layoutOnly = layoutOnly; }
+
+
+namespace {
+
+const bool installedRenderSystemBodies = [] {
+    auto& hooks = RenderSystem::hooks;
+    hooks.Install = &RenderSystemBodies::Install;
+    hooks.SetRenderer = &RenderSystemBodies::SetRenderer;
+    hooks.Invalidate = &RenderSystemBodies::Invalidate;
+    hooks.changedFrames = &RenderSystemBodies::changedFrames;
+    hooks.renderer = &RenderSystemBodies::renderer;
+    hooks.UpdateCanvasLayout = &RenderSystemBodies::UpdateCanvasLayout;
+    hooks.DrawFrame = &RenderSystemBodies::DrawFrame;
+    hooks.lastFrameStats = &RenderSystemBodies::lastFrameStats;
+    hooks.SetLayoutOnly = &RenderSystemBodies::SetLayoutOnly;
+    RenderSystem::Install();
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

@@ -4,26 +4,20 @@
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "boot/LoadingController.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/UIControllerHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonValues.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/scene/Prefabs.h"
 #include "map/LevelScreen.h"
 #include "map/TopBarMap.h"
 #include "ui/qa/QaTools.h"
-
-REGISTER_COMPONENT(UIController);
 
 namespace {
 
@@ -50,65 +44,12 @@ engine::Handle<T> BindScenePath(const std::string& path, const char* key, bool r
     return engine::Handle<T>(component);
 }
 
-}  // namespace
-
-bool UIController::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props,
-                                {"statusGame", "parent", "levelScreen", "loadingMap", "cardGreatDeal", "cardFeaturePack",
-                                 "cardBundlePack", "cardWelcomePack", "cardNoAds"},
-                                error))
-        return false;
-    int status = static_cast<int>(_statusGame);
-    if (!engine::ReadProp(props, "statusGame", status, error)) return false;
-    if (status < static_cast<int>(STATUSGAME::SceneDownload) || status > static_cast<int>(STATUSGAME::SceneDecorate)) {
-        error = "statusGame must be 0 (download), 1 (map), 2 (level) or 3 (decoration)";
-        return false;
-    }
-    _statusGame = static_cast<STATUSGAME>(status);
-    const std::pair<const char*, std::string*> texts[] = {
-        {"parent", &parentPath_},           {"levelScreen", &levelScreenPath_},     {"loadingMap", &loadingMapPath_},
-        {"cardGreatDeal", &cardGreatDeal},  {"cardFeaturePack", &cardFeaturePack}, {"cardBundlePack", &cardBundlePack},
-        {"cardWelcomePack", &cardWelcomePack}, {"cardNoAds", &cardNoAds}};
-    for (auto [key, target] : texts)
-        if (!engine::ReadProp(props, key, *target, error)) return false;
-    return true;
+void BindSceneObjects(UIController& ui, const std::string& levelScreen, const std::string& loadingMap, bool report) {
+    if (!ui._objLevelScreen) ui._objLevelScreen = BindScenePath<LevelScreen>(levelScreen, "levelScreen", report);
+    if (!ui._loadingMap) ui._loadingMap = BindScenePath<LoadingController>(loadingMap, "loadingMap", report);
 }
 
-void UIController::Awake() {
-    engine::GameObject* canvas = parentPath_.empty() ? gameObject() : RequireChild(parentPath_);
-    // A missing canvas is logged by the binding; the popups then still open, on the controller.
-    _parent = engine::Handle<engine::Transform>(canvas ? canvas->transform() : transform());
-    BindSceneObjects(false);
-    CheckAndCompensateKey();
-}
-
-// Objects of later scene roots exist only once the whole scene is built.
-void UIController::Start() { BindSceneObjects(true); }
-
-void UIController::BindSceneObjects(bool report) {
-    if (!_objLevelScreen) _objLevelScreen = BindScenePath<LevelScreen>(levelScreenPath_, "levelScreen", report);
-    if (!_loadingMap) _loadingMap = BindScenePath<LoadingController>(loadingMapPath_, "loadingMap", report);
-}
-
-void UIController::OnEnable() {
-    SceneSingleton::OnEnable();
-    isLoadMapDone = false;
-    GameSetting::STATUSGAME = _statusGame;
-    engine::Input::multiTouchEnabled = _statusGame == STATUSGAME::SceneGamePlay;
-    // The offer cards are template paths, cloned on demand and activated by GetAttachOffer, so
-    // there are no placed cards to hide here.
-}
-
-// A controller going inactive means its scene's interface is going, so it drops the instance even
-// when a newer controller holds it.
-void UIController::OnDisable() {
-    SceneSingleton::OnDisable();
-    current_ = {};
-}
-
-void UIController::Update() { HotKeys(); }
-
-void UIController::HotKeys() {
+void HotKeys(UIController& ui) {
 #if GRILLMOOR_QA_TOOLS
     // These rewrite synced progress, so only builds with the QA tools answer them.
     static constexpr std::pair<engine::KeyCode, REWARD_TYPE> boosters[] = {
@@ -118,14 +59,29 @@ void UIController::HotKeys() {
     for (auto [key, booster] : boosters)
         if (engine::Input::GetKeyDown(key))
             if (DataManager* data = DataManager::GetInstance()) data->m_DataCurrency().AddBoostInfi(booster, 20, "", "");
-    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) InitSuperWelcomePack();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) InitWelcomeBack();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) ui.InitSuperWelcomePack();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) ui.InitWelcomeBack();
+#else
+    (void)ui;
 #endif
 }
 
 // ---- key repair ----
 
-void UIController::CheckAndCompensateKey() {
+void RepairKey() {
+    DataManager* data = DataManager::GetInstance();
+    engine::Prefs::SetString(CompensateKey, "ok_changed");
+    data->AddWorldmapKeys(1, 1);
+    DataCurrency& currency = data->m_DataCurrency();
+    // The key was paid for with a card; a player without one is not put in debt.
+    currency.SetTotalCard(std::max(0, currency.TotalCard() - 1));
+    if (TopBarMap* bar = TopBarMap::Instance()) {
+        bar->UpdateKey();
+        bar->UpdateCard();
+    }
+}
+
+void CheckAndCompensateKey() {
     engine::Log::Info("CheckAndCompensateKey_Level72");
     if (!engine::Prefs::GetString(CompensateKey, "").empty()) return;
     if (ConnectDB::GetKeyLevel(7, GameSetting::IDWorldMap) == 2) return;
@@ -145,35 +101,25 @@ void UIController::CheckAndCompensateKey() {
     if ((keys == 8 && stage == 1) || (keys == 9 && stage == 2)) RepairKey();
 }
 
-void UIController::RepairKey() {
-    DataManager* data = DataManager::GetInstance();
-    engine::Prefs::SetString(CompensateKey, "ok_changed");
-    data->AddWorldmapKeys(1, 1);
-    DataCurrency& currency = data->m_DataCurrency();
-    // The key was paid for with a card; a player without one is not put in debt.
-    currency.SetTotalCard(std::max(0, currency.TotalCard() - 1));
-    if (TopBarMap* bar = TopBarMap::Instance()) {
-        bar->UpdateKey();
-        bar->UpdateCard();
-    }
-}
-
 // ---- loaders ----
 
-engine::Transform* UIController::PopupParent() const { return _parent ? _parent.get() : transform(); }
-
-engine::GameObject* UIController::InitStandard(const std::string& path) {
-    engine::GameObject* popup = engine::Prefabs::Instantiate(path, PopupParent());
-    if (popup) popup->SetActive(true);
-    return popup;
-}
-
-void UIController::LoadingMap(int idMap) {
+void LoadingMap(UIController& ui, int idMap) {
     if (LoadingController* live = LoadingController::Instance(); live && !live->CheckLoading()) return;
     engine::Log::Info("UIController: loading the map of world " + std::to_string(idMap));
-    BindSceneObjects(false);
-    if (LoadingController* loader = _loadingMap.get()) {
+    ui.BindSceneObjects(false);
+    if (LoadingController* loader = ui._loadingMap.get()) {
         loader->gameObject()->SetActive(true);
         loader->Download(idMap);
     }
 }
+
+const bool installed = [] {
+    auto& hooks = uiControllerHooks;
+    hooks.BindSceneObjects = &BindSceneObjects;
+    hooks.HotKeys = &HotKeys;
+    hooks.CheckAndCompensateKey = &CheckAndCompensateKey;
+    hooks.LoadingMap = &LoadingMap;
+    return true;
+}();
+
+}  // namespace

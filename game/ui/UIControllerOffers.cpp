@@ -5,8 +5,10 @@
 #include "core/constants/FeatureKey.h"
 #include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "core/ui/UIControllerHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -23,7 +25,8 @@ namespace {
 
 constexpr int LastGreatDealStep = 3;
 constexpr int AdsGemPlacement = 9;
-constexpr std::string_view IAPAdsTemplate = "Prefabs/IAPAds";
+// The watch-a-video-for-gems popup, opened through the registry like every other popup.
+const bool iapAdsRegistered = PopupRegistry::Register("IAPAds", "Prefabs/IAPAds");
 
 enum Choice { ChooseNone = 0, ChooseGreatDeal = 1, ChooseFeaturePack = 2, ChooseBundlePack = 3, ChooseWelcomePack = 4, ChooseNoAds = 5 };
 
@@ -186,38 +189,36 @@ const char* ChoiceName(int choice) {
     }
 }
 
-}  // namespace
-
-engine::GameObject* UIController::GetAttachOffer(engine::Transform* holder) {
-    choose = ChooseNone;
+engine::GameObject* GetAttachOffer(UIController& ui, engine::Transform* holder) {
+    ui.choose = ChooseNone;
     const long long greatDeal = GreatDealSecondsLeft();
     const long long featurePack = FeaturePackSecondsLeft();
-    const RunningWelcome welcome = CurrentWelcomePack(*this);
-    choose = ChooseTimedOffer(greatDeal, featurePack, welcome.secondsLeft);
-    if (choose == ChooseNone) choose = AdsRemoved() ? ChooseBundlePack : ChooseNoAds;
+    const RunningWelcome welcome = CurrentWelcomePack(ui);
+    ui.choose = ChooseTimedOffer(greatDeal, featurePack, welcome.secondsLeft);
+    if (ui.choose == ChooseNone) ui.choose = AdsRemoved() ? ChooseBundlePack : ChooseNoAds;
     engine::Log::Info("GetAttachOffer: great deal " + std::to_string(greatDeal) + " s");
     engine::Log::Info("GetAttachOffer: feature pack " + std::to_string(featurePack) + " s");
     engine::Log::Info("GetAttachOffer: welcome pack " + std::to_string(welcome.idPack) + " " +
                       std::to_string(welcome.secondsLeft) + " s");
-    engine::Log::Info("GetAttachOffer: choose " + std::to_string(choose) + " (" + ChoiceName(choose) + ")");
+    engine::Log::Info("GetAttachOffer: choose " + std::to_string(ui.choose) + " (" + ChoiceName(ui.choose) + ")");
 
     const std::string* path = nullptr;
-    switch (choose) {
-        case ChooseGreatDeal: path = &cardGreatDeal; break;
-        case ChooseFeaturePack: path = &cardFeaturePack; break;
-        case ChooseBundlePack: path = &cardBundlePack; break;
-        case ChooseWelcomePack: path = &cardWelcomePack; break;
-        default: path = &cardNoAds; break;
+    switch (ui.choose) {
+        case ChooseGreatDeal: path = &ui.cardGreatDeal; break;
+        case ChooseFeaturePack: path = &ui.cardFeaturePack; break;
+        case ChooseBundlePack: path = &ui.cardBundlePack; break;
+        case ChooseWelcomePack: path = &ui.cardWelcomePack; break;
+        default: path = &ui.cardNoAds; break;
     }
     if (path->empty()) {
-        engine::Log::Error(std::string("UIController: no card template for the ") + ChoiceName(choose) + " offer");
+        engine::Log::Error(std::string("UIController: no card template for the ") + ChoiceName(ui.choose) + " offer");
         return nullptr;
     }
     engine::GameObject* card = engine::Prefabs::Instantiate(*path, holder);
     if (!card) return nullptr;
-    if (choose == ChooseBundlePack) {
+    if (ui.choose == ChooseBundlePack) {
         if (auto* bundle = card->GetComponent<ItemShopBundle>()) bundle->idPack = 1;
-    } else if (choose == ChooseWelcomePack) {
+    } else if (ui.choose == ChooseWelcomePack) {
         if (auto* attach = card->GetComponent<UIAttach_Welcome>()) {
             attach->id_pack = welcome.idPack;
             attach->time_end = welcome.end;
@@ -229,7 +230,7 @@ engine::GameObject* UIController::GetAttachOffer(engine::Transform* holder) {
     return card;
 }
 
-bool UIController::CheckExpireWelcomePack(int idPack) {
+bool CheckExpireWelcomePack(int idPack) {
     const std::string key = OfRestaurant(WelcomePackOf(idPack).countDown);
     engine::DateTime end;
     if (!DataUtils::HasKey(key) || !GameSetting::TryParseExactFormat(DataUtils::GetString(key), end)) return false;
@@ -237,7 +238,7 @@ bool UIController::CheckExpireWelcomePack(int idPack) {
     return end <= engine::Clock::Now();
 }
 
-void UIController::CheckAndInit_IAPAds(bool useCappingTime) {
+void CheckAndInit_IAPAds(UIController& ui, bool useCappingTime) {
     if (!ConnectDB::_tableFreeBoostAds) ConnectDB::LoadFreeBoostAdsData();
     const auto row = ConnectDB::_tableFreeBoostAds->find(AdsGemPlacement);
     if (row == ConnectDB::_tableFreeBoostAds->end()) {
@@ -251,9 +252,11 @@ void UIController::CheckAndInit_IAPAds(bool useCappingTime) {
         const int64_t rest = static_cast<int64_t>(row->second.Time) * engine::TimeSpan::TicksPerSecond;
         if ((last - TimeUtils::GetStableServerTime()).Ticks() + rest > 0) return;
     }
-    InitStandard(std::string(IAPAdsTemplate));
+    PopupRegistry::Open("IAPAds", ui);
 }
 
-void UIController::CheckWhenCloseIapUi() {
-    if (GameSetting::is_player_open_iap && !GameSetting::is_buy_current_iap) CheckAndInit_IAPAds(false);
-}
+const bool installed = (uiControllerHooks.GetAttachOffer = &GetAttachOffer,
+                        uiControllerHooks.CheckExpireWelcomePack = &CheckExpireWelcomePack,
+                        uiControllerHooks.CheckAndInit_IAPAds = &CheckAndInit_IAPAds, true);
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/rows/MapData.h"
 #include "core/rows/ResMap.h"
+#include "core/rows/MapTableHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/RowReader.h"
 #include "data/database/TableRanges.h"
@@ -54,7 +55,24 @@ bool EntryEquals(const std::string& key, const std::string& expectedKey) {
 
 }  // namespace
 
-void MapData::LoadDataMap() {
+namespace {
+
+// The bodies of MapData, which read the database and the preferences; installed into its hooks below.
+struct MapDataBodies : MapData {
+    static void LoadDataMap();
+    static std::vector<int> RestaurantsOfWorld(int world);
+    static int RestaurantOfLevel(int world, int level);
+    static int RestaurantStartingAt(int world, int level);
+    static int WorldOfRestaurant(int restaurant);
+    static int FirstLevel(int restaurant);
+    static int LastLevel(int restaurant);
+    static int LevelsOfWorld(int world);
+    static bool IsMapContentPresent(int world);
+};
+
+}  // namespace
+
+void MapDataBodies::LoadDataMap() {
     if (!map.empty()) return;
     map = ReadTable<MapData>("Map");
     // Every walk over a world's restaurants runs from ResStart to ResEnd.
@@ -68,12 +86,23 @@ void MapData::LoadDataMap() {
     });
 }
 
-void ResMap::LoadDataRestaurant() {
+namespace {
+
+// The bodies of ResMap, which read the database and the preferences; installed into its hooks below.
+struct ResMapBodies : ResMap {
+    static void LoadDataRestaurant();
+    static bool IsUnlocked(int restaurant);
+    static bool IsContentPresent(int restaurant);
+};
+
+}  // namespace
+
+void ResMapBodies::LoadDataRestaurant() {
     if (!dicRestaurant.empty()) return;
     dicRestaurant = ReadTable<Restaurant>("Restaurant");
 }
 
-std::vector<int> MapData::RestaurantsOfWorld(int world) {
+std::vector<int> MapDataBodies::RestaurantsOfWorld(int world) {
     std::vector<int> out;
     auto row = map.find(world);
     if (row == map.end()) return out;
@@ -84,7 +113,7 @@ std::vector<int> MapData::RestaurantsOfWorld(int world) {
     return out;
 }
 
-int MapData::RestaurantOfLevel(int world, int level) {
+int MapDataBodies::RestaurantOfLevel(int world, int level) {
     for (int id : RestaurantsOfWorld(world)) {
         const Restaurant& r = ResMap::dicRestaurant.at(id);
         if (level >= r.LevelStart && level < r.LevelStart + r.maxLevelRes) return id;
@@ -92,46 +121,76 @@ int MapData::RestaurantOfLevel(int world, int level) {
     return 0;
 }
 
-int MapData::RestaurantStartingAt(int world, int level) {
+int MapDataBodies::RestaurantStartingAt(int world, int level) {
     for (int id : RestaurantsOfWorld(world))
         if (ResMap::dicRestaurant.at(id).LevelStart == level) return id;
     return 0;
 }
 
-int MapData::WorldOfRestaurant(int restaurant) {
+int MapDataBodies::WorldOfRestaurant(int restaurant) {
     for (const auto& [world, row] : map)
         if (restaurant >= row.ResStart && restaurant <= row.ResEnd) return world;
     return 0;
 }
 
-int MapData::FirstLevel(int restaurant) {
+int MapDataBodies::FirstLevel(int restaurant) {
     auto r = ResMap::dicRestaurant.find(restaurant);
     return r == ResMap::dicRestaurant.end() ? 0 : r->second.LevelStart;
 }
 
-int MapData::LastLevel(int restaurant) {
+int MapDataBodies::LastLevel(int restaurant) {
     auto r = ResMap::dicRestaurant.find(restaurant);
     return r == ResMap::dicRestaurant.end() || r->second.maxLevelRes <= 0 ? 0 : r->second.LevelStart + r->second.maxLevelRes - 1;
 }
 
-int MapData::LevelsOfWorld(int world) {
+int MapDataBodies::LevelsOfWorld(int world) {
     auto row = map.find(world);
     return row == map.end() ? 0 : row->second.maxLevelMap;
 }
 
-bool MapData::IsMapContentPresent(int world) {
+bool MapDataBodies::IsMapContentPresent(int world) {
     auto row = map.find(world);
     return row != map.end() && EntryEquals(row->second.keyDown, "versionDownMap" + std::to_string(world));
 }
 
-bool ResMap::IsUnlocked(int restaurant) {
+bool ResMapBodies::IsUnlocked(int restaurant) {
     // The first restaurant is open from the start, before anything writes its unlock.
     if (restaurant == 1) return true;
     DataManager* data = DataManager::GetInstance();
     return data && !data->GetDataRes(restaurant).UnlockRes().empty();
 }
 
-bool ResMap::IsContentPresent(int restaurant) {
+bool ResMapBodies::IsContentPresent(int restaurant) {
     auto r = dicRestaurant.find(restaurant);
     return r != dicRestaurant.end() && EntryEquals(r->second.keyDown, "versionDownRes" + std::to_string(restaurant));
 }
+
+namespace {
+
+const bool installedMapDataBodies = [] {
+    auto& hooks = mapDataHooks;
+    hooks.LoadDataMap = &MapDataBodies::LoadDataMap;
+    hooks.RestaurantsOfWorld = &MapDataBodies::RestaurantsOfWorld;
+    hooks.RestaurantOfLevel = &MapDataBodies::RestaurantOfLevel;
+    hooks.RestaurantStartingAt = &MapDataBodies::RestaurantStartingAt;
+    hooks.WorldOfRestaurant = &MapDataBodies::WorldOfRestaurant;
+    hooks.FirstLevel = &MapDataBodies::FirstLevel;
+    hooks.LastLevel = &MapDataBodies::LastLevel;
+    hooks.LevelsOfWorld = &MapDataBodies::LevelsOfWorld;
+    hooks.IsMapContentPresent = &MapDataBodies::IsMapContentPresent;
+    return true;
+}();
+
+}  // namespace
+
+namespace {
+
+const bool installedResMapBodies = [] {
+    auto& hooks = resMapHooks;
+    hooks.LoadDataRestaurant = &ResMapBodies::LoadDataRestaurant;
+    hooks.IsUnlocked = &ResMapBodies::IsUnlocked;
+    hooks.IsContentPresent = &ResMapBodies::IsContentPresent;
+    return true;
+}();
+
+}  // namespace

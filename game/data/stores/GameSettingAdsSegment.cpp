@@ -1,9 +1,19 @@
 #include "core/state/GameSettingAds.h"
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/store/DataManager.h"
 
-int GameSettingAds::LoadTypeAds() {
+namespace {
+
+// The bodies of GameSettingAds that read the stores; installed into its hooks below.
+struct GameSettingAdsBodies : GameSettingAds {
+    static int LoadTypeAds();
+};
+
+}  // namespace
+
+int GameSettingAdsBodies::LoadTypeAds() {
     DataManager* data = DataManager::GetInstance();
     if (!data) return 1;
     DataCurrency& currency = data->m_DataCurrency();
@@ -22,3 +32,13 @@ int GameSettingAds::LoadTypeAds() {
     }
     return 1;
 }
+
+namespace {
+
+const bool installedGameSettingAdsBodies = [] {
+    auto& hooks = gameSettingAdsHooks;
+    hooks.LoadTypeAds = &GameSettingAdsBodies::LoadTypeAds;
+    return true;
+}();
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataUtils.h"
 #include "data/stores/DailyTaskNotice.h"
@@ -27,21 +28,34 @@ std::string ScoreKey(int idTask) { return "ScoreTask" + std::to_string(idTask); 
 
 }  // namespace
 
-int GameSettingTutorial::GetScoreDailyTask(int idTask) {
+namespace {
+
+// The daily-task bodies of GameSettingTutorial, which reach the stores; installed into its hooks below.
+struct GameSettingTutorialBodies : GameSettingTutorial {
+    static int GetScoreDailyTask(int idTask);
+    static void HoldDailyTaskWrites();
+    static void FlushDailyTaskWrites();
+    static void AddScoreDailyTask(int idTask, int amount);
+    static void OnSetdataDailyTask();
+};
+
+}  // namespace
+
+int GameSettingTutorialBodies::GetScoreDailyTask(int idTask) {
     if (auto it = Held().scores.find(idTask); it != Held().scores.end()) return it->second;
     return DataUtils::GetInt(ScoreKey(idTask), 0);
 }
 
-void GameSettingTutorial::HoldDailyTaskWrites() { Held().holding = true; }
+void GameSettingTutorialBodies::HoldDailyTaskWrites() { Held().holding = true; }
 
-void GameSettingTutorial::FlushDailyTaskWrites() {
+void GameSettingTutorialBodies::FlushDailyTaskWrites() {
     HeldScores& held = Held();
     held.holding = false;
     for (const auto& [idTask, score] : held.scores) DataUtils::SetInt(ScoreKey(idTask), score);
     held.scores.clear();
 }
 
-void GameSettingTutorial::AddScoreDailyTask(int idTask, int amount) {
+void GameSettingTutorialBodies::AddScoreDailyTask(int idTask, int amount) {
     const long long sum = static_cast<long long>(GetScoreDailyTask(idTask)) + amount;
     const long long bounded = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (Held().holding) Held().scores[idTask] = static_cast<int>(bounded);
@@ -50,7 +64,7 @@ void GameSettingTutorial::AddScoreDailyTask(int idTask, int amount) {
     OnSetdataDailyTask();
 }
 
-void GameSettingTutorial::OnSetdataDailyTask() {
+void GameSettingTutorialBodies::OnSetdataDailyTask() {
     GameSetting::LstDailyObj.clear();
     if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
     const auto& table = ConnectDB::_tableDailyTask;
@@ -77,3 +91,17 @@ void GameSettingTutorial::OnSetdataDailyTask() {
     std::stable_sort(GameSetting::LstDailyObj.begin(), GameSetting::LstDailyObj.end(),
                      [](const DailyTaskObj& a, const DailyTaskObj& b) { return a.perDone > b.perDone; });
 }
+
+namespace {
+
+const bool installedGameSettingTutorialBodies = [] {
+    auto& hooks = gameSettingTutorialHooks;
+    hooks.GetScoreDailyTask = &GameSettingTutorialBodies::GetScoreDailyTask;
+    hooks.HoldDailyTaskWrites = &GameSettingTutorialBodies::HoldDailyTaskWrites;
+    hooks.FlushDailyTaskWrites = &GameSettingTutorialBodies::FlushDailyTaskWrites;
+    hooks.AddScoreDailyTask = &GameSettingTutorialBodies::AddScoreDailyTask;
+    hooks.OnSetdataDailyTask = &GameSettingTutorialBodies::OnSetdataDailyTask;
+    return true;
+}();
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/util/TimeUtils.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "engine/platform/Clock.h"
@@ -33,9 +34,28 @@ bool ParsesAndIsEarlier(const std::string& text) {
 
 }  // namespace
 
-std::string GameSettingDay::ConvertTimeToString(engine::DateTime time) { return time.ToString(TimeFormat); }
+namespace {
 
-bool GameSettingDay::TryParseExactFormat(std::string_view text, engine::DateTime& time) {
+// The bodies of GameSettingDay, which reach the stores; installed into its hooks below.
+struct GameSettingDayBodies : GameSettingDay {
+    static std::string ConvertTimeToString(engine::DateTime time);
+    static bool TryParseExactFormat(std::string_view text, engine::DateTime& time);
+    static std::string GetExactFormat(double value);
+    static bool IsNumber(std::string_view text);
+    static void CheckCurrentDay();
+    static void ResetVariableNewDay();
+    static bool CheckImmortalHeart();
+    static int CheckActiveGame();
+    static bool CheckTimeEvent();
+    static bool CheckTimeEventFrom();
+    static bool CheckTimeClaimEvent();
+};
+
+}  // namespace
+
+std::string GameSettingDayBodies::ConvertTimeToString(engine::DateTime time) { return time.ToString(TimeFormat); }
+
+bool GameSettingDayBodies::TryParseExactFormat(std::string_view text, engine::DateTime& time) {
     time = engine::DateTime::MinValue;
     if (text.empty()) return false;
     engine::DateTime parsed;
@@ -44,7 +64,7 @@ bool GameSettingDay::TryParseExactFormat(std::string_view text, engine::DateTime
     return true;
 }
 
-std::string GameSettingDay::GetExactFormat(double value) {
+std::string GameSettingDayBodies::GetExactFormat(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char text[64];
@@ -59,13 +79,13 @@ std::string GameSettingDay::GetExactFormat(double value) {
     return out;
 }
 
-bool GameSettingDay::IsNumber(std::string_view text) {
+bool GameSettingDayBodies::IsNumber(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Compares calendar dates: a year's turn is a new day too, and a stored day in the future (a clock
 // that was set forward and back) is replaced rather than blocking every reset until it comes.
-void GameSettingDay::CheckCurrentDay() {
+void GameSettingDayBodies::CheckCurrentDay() {
     const engine::DateTime now = engine::Clock::Now();
     if (!DataUtils::HasKey(CurentDayKey)) {
         DataUtils::SetString(CurentDayKey, ConvertTimeToString(now));
@@ -78,7 +98,7 @@ void GameSettingDay::CheckCurrentDay() {
     DataUtils::SetString(CurentDayKey, ConvertTimeToString(now));
 }
 
-void GameSettingDay::ResetVariableNewDay() {
+void GameSettingDayBodies::ResetVariableNewDay() {
     for (const char* key : { "FREE_SPIN", "FREE_SPIN_DAILY", "FREE_SPIN_ADS", "ADS_SPIN", "FREE_NMC_ADS_QUANTITY",
                              "FREE_NMT_ADS_QUANTITY", "FREE_2ND_CHANCE_ADS_QUANTITY", "CONVERT_ADS_QUANTITY" })
         DataUtils::DeleteKey(key);
@@ -93,7 +113,7 @@ void GameSettingDay::ResetVariableNewDay() {
     DataUtils::SetInt("win_by_ads_amount", 0);
 }
 
-bool GameSettingDay::CheckImmortalHeart() {
+bool GameSettingDayBodies::CheckImmortalHeart() {
     DataManager* manager = DataManager::GetInstance();
     if (!manager) return false;  // no stores yet: nothing can be running
     DataCurrency& currency = manager->m_DataCurrency();
@@ -115,7 +135,7 @@ bool GameSettingDay::CheckImmortalHeart() {
     return false;
 }
 
-int GameSettingDay::CheckActiveGame() {
+int GameSettingDayBodies::CheckActiveGame() {
     DataManager* manager = DataManager::GetInstance();
     if (!manager) return 0;
     engine::DateTime firstStart;
@@ -123,6 +143,26 @@ int GameSettingDay::CheckActiveGame() {
     return (engine::Clock::Now() - firstStart).Days();
 }
 
-bool GameSettingDay::CheckTimeEvent() { return ParsesAndIsLater(GameSetting::EventInfo.time_to); }
-bool GameSettingDay::CheckTimeEventFrom() { return ParsesAndIsEarlier(GameSetting::EventInfo.time_from); }
-bool GameSettingDay::CheckTimeClaimEvent() { return ParsesAndIsLater(GameSetting::EventInfo.time_show_to); }
+bool GameSettingDayBodies::CheckTimeEvent() { return ParsesAndIsLater(GameSetting::EventInfo.time_to); }
+bool GameSettingDayBodies::CheckTimeEventFrom() { return ParsesAndIsEarlier(GameSetting::EventInfo.time_from); }
+bool GameSettingDayBodies::CheckTimeClaimEvent() { return ParsesAndIsLater(GameSetting::EventInfo.time_show_to); }
+
+namespace {
+
+const bool installedGameSettingDayBodies = [] {
+    auto& hooks = gameSettingDayHooks;
+    hooks.ConvertTimeToString = &GameSettingDayBodies::ConvertTimeToString;
+    hooks.TryParseExactFormat = &GameSettingDayBodies::TryParseExactFormat;
+    hooks.GetExactFormat = &GameSettingDayBodies::GetExactFormat;
+    hooks.IsNumber = &GameSettingDayBodies::IsNumber;
+    hooks.CheckCurrentDay = &GameSettingDayBodies::CheckCurrentDay;
+    hooks.ResetVariableNewDay = &GameSettingDayBodies::ResetVariableNewDay;
+    hooks.CheckImmortalHeart = &GameSettingDayBodies::CheckImmortalHeart;
+    hooks.CheckActiveGame = &GameSettingDayBodies::CheckActiveGame;
+    hooks.CheckTimeEvent = &GameSettingDayBodies::CheckTimeEvent;
+    hooks.CheckTimeEventFrom = &GameSettingDayBodies::CheckTimeEventFrom;
+    hooks.CheckTimeClaimEvent = &GameSettingDayBodies::CheckTimeClaimEvent;
+    return true;
+}();
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/state/GameSetting.h"
+#include "core/constants/GameConstanHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -91,7 +92,37 @@ std::vector<int> VersionParts(std::string_view text) {
 
 }  // namespace
 
-std::string GameConstan::getSceneName(int idScene) {
+namespace {
+
+// The bodies of GameConstan, which reach the stores, the hearts and the interface; installed into its hooks below.
+struct GameConstanBodies : GameConstan {
+    static std::string getSceneName(int idScene);
+    static std::string MailSupport();
+    static void SetMailSupport(std::string_view address);
+    static bool HasInternet();
+    static bool compareString(std::string_view oldVersion, std::string_view newVersion);
+    static int GetCoin(bool customCoin, int IDMap);
+    static int GetGem();
+    static int GetHeart();
+    static void SetHeart(int heart);
+    static void AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+                        bool refresh, bool customCoin, int CustomIDMap);
+    static void AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+                       bool refresh);
+    static void MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh);
+    static void AddHeart(int number, bool refresh);
+    static void SetMaxHeart(int Max);
+    static void AddInfinityHeart(int value);
+    static std::string getMaxLevelPassed();
+    static int GetNumberNotFire();
+    static int GetNumberDoubleCoin();
+    static int GetNumberFastCook();
+    static int GetLanguage();
+};
+
+}  // namespace
+
+std::string GameConstanBodies::getSceneName(int idScene) {
     switch (idScene) {
         case 0: return "DownloadData";
         case 1: return "Map1";
@@ -104,13 +135,13 @@ std::string GameConstan::getSceneName(int idScene) {
     }
 }
 
-std::string GameConstan::MailSupport() { return engine::Prefs::GetString("MailSupport", DefaultMailSupport); }
+std::string GameConstanBodies::MailSupport() { return engine::Prefs::GetString("MailSupport", DefaultMailSupport); }
 
-void GameConstan::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
+void GameConstanBodies::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
 
-bool GameConstan::HasInternet() { return SkeletonIRVExample::HasInternet(); }
+bool GameConstanBodies::HasInternet() { return SkeletonIRVExample::HasInternet(); }
 
-bool GameConstan::compareString(std::string_view oldVersion, std::string_view newVersion) {
+bool GameConstanBodies::compareString(std::string_view oldVersion, std::string_view newVersion) {
     std::string latest;
     if (newVersion.empty()) {
         ConnectDB::LoadInfoVersion();
@@ -127,18 +158,18 @@ bool GameConstan::compareString(std::string_view oldVersion, std::string_view ne
     return oldParts.size() < newParts.size();
 }
 
-int GameConstan::GetCoin(bool customCoin, int IDMap) {
+int GameConstanBodies::GetCoin(bool customCoin, int IDMap) {
     DataManager* data = Data();
     if (!data) return 0;
     return data->GetWorldmapCoins(customCoin ? IDMap : GameSetting::IDWorldMap);
 }
 
-int GameConstan::GetGem() {
+int GameConstanBodies::GetGem() {
     DataManager* data = Data();
     return data ? data->m_DataCurrency().Gems() : 0;
 }
 
-int GameConstan::GetHeart() {
+int GameConstanBodies::GetHeart() {
     DataManager* data = Data();
     const int max = data ? data->m_DataCurrency().PlayerMaxHeart() : maxHeart;
     maxHeart = max;
@@ -150,13 +181,13 @@ int GameConstan::GetHeart() {
     return std::min(hearts, max);
 }
 
-void GameConstan::SetHeart(int heart) {
+void GameConstanBodies::SetHeart(int heart) {
     DataUtils::SetInt(PlayerHeartKey, std::clamp(heart, 0, 5));
     engine::Prefs::Save();
     engine::Analytics::SetUserProperty("PlayerHeart", std::to_string(GetHeart()));
 }
 
-void GameConstan::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+void GameConstanBodies::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                           bool refresh, bool customCoin, int CustomIDMap) {
     DataManager* data = Data();
     if (!data) return;
@@ -174,7 +205,7 @@ void GameConstan::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std:
     (void)refresh;  // no top bar to redraw yet: the map's bars read the stores when they open
 }
 
-void GameConstan::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+void GameConstanBodies::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                          bool refresh) {
     if (number == 0) return;
     if (number < 0) {
@@ -193,7 +224,7 @@ void GameConstan::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::
     (void)refresh;
 }
 
-void GameConstan::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
+void GameConstanBodies::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
     if (number == 0) return;
     if (number < 0) {
         // Spending a negative amount would grant gems.
@@ -211,7 +242,7 @@ void GameConstan::MinusGems(std::string_view _changeType, std::string_view _deta
     (void)refresh;
 }
 
-void GameConstan::AddHeart(int number, bool refresh) {
+void GameConstanBodies::AddHeart(int number, bool refresh) {
     DataManager* data = Data();
     if (!data) return;
     DataCurrency& currency = data->m_DataCurrency();
@@ -228,11 +259,11 @@ void GameConstan::AddHeart(int number, bool refresh) {
     engine::Analytics::SetUserProperty("PlayerHeart", std::to_string(GetHeart()));
 }
 
-void GameConstan::SetMaxHeart(int Max) {
+void GameConstanBodies::SetMaxHeart(int Max) {
     if (DataManager* data = Data()) data->m_DataCurrency().SetPlayerMaxHeart(Max);
 }
 
-void GameConstan::AddInfinityHeart(int value) {
+void GameConstanBodies::AddInfinityHeart(int value) {
     DataManager* data = Data();
     if (!data) return;
     DataCurrency& currency = data->m_DataCurrency();
@@ -246,14 +277,43 @@ void GameConstan::AddInfinityHeart(int value) {
     if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();
 }
 
-std::string GameConstan::getMaxLevelPassed() {
+std::string GameConstanBodies::getMaxLevelPassed() {
     const int level = std::max(1, GameData::OnGetLevel(0));
     int stage = 1;
     if (DataManager* data = Data()) stage = std::max(1, data->GetLevelStage(GameSetting::IDWorldMap, level));
     return std::to_string(level) + "-" + std::to_string(stage);
 }
 
-int GameConstan::GetNumberNotFire() { return engine::Prefs::GetInt("BossterNofire", 0); }
-int GameConstan::GetNumberDoubleCoin() { return engine::Prefs::GetInt("BossterPrice", 0); }
-int GameConstan::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
-int GameConstan::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }
+int GameConstanBodies::GetNumberNotFire() { return engine::Prefs::GetInt("BossterNofire", 0); }
+int GameConstanBodies::GetNumberDoubleCoin() { return engine::Prefs::GetInt("BossterPrice", 0); }
+int GameConstanBodies::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
+int GameConstanBodies::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }
+
+namespace {
+
+const bool installedGameConstanBodies = [] {
+    auto& hooks = gameConstanHooks;
+    hooks.getSceneName = &GameConstanBodies::getSceneName;
+    hooks.MailSupport = &GameConstanBodies::MailSupport;
+    hooks.SetMailSupport = &GameConstanBodies::SetMailSupport;
+    hooks.HasInternet = &GameConstanBodies::HasInternet;
+    hooks.compareString = &GameConstanBodies::compareString;
+    hooks.GetCoin = &GameConstanBodies::GetCoin;
+    hooks.GetGem = &GameConstanBodies::GetGem;
+    hooks.GetHeart = &GameConstanBodies::GetHeart;
+    hooks.SetHeart = &GameConstanBodies::SetHeart;
+    hooks.AddCoin = &GameConstanBodies::AddCoin;
+    hooks.AddGem = &GameConstanBodies::AddGem;
+    hooks.MinusGems = &GameConstanBodies::MinusGems;
+    hooks.AddHeart = &GameConstanBodies::AddHeart;
+    hooks.SetMaxHeart = &GameConstanBodies::SetMaxHeart;
+    hooks.AddInfinityHeart = &GameConstanBodies::AddInfinityHeart;
+    hooks.getMaxLevelPassed = &GameConstanBodies::getMaxLevelPassed;
+    hooks.GetNumberNotFire = &GameConstanBodies::GetNumberNotFire;
+    hooks.GetNumberDoubleCoin = &GameConstanBodies::GetNumberDoubleCoin;
+    hooks.GetNumberFastCook = &GameConstanBodies::GetNumberFastCook;
+    hooks.GetLanguage = &GameConstanBodies::GetLanguage;
+    return true;
+}();
+
+}  // namespace

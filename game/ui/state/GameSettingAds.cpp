@@ -5,6 +5,7 @@
 
 #include "boot/LoadAds.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
@@ -52,7 +53,22 @@ int DelayFor(int kind, const ItemAdsInter& row) {
 
 }  // namespace
 
-void GameSettingAds::LoadAdsInter(int kind) {
+namespace {
+
+// The bodies of GameSettingAds, which reach the advertisement loader, the shop and the stores; installed into
+// its hooks below.
+struct GameSettingAdsBodies : GameSettingAds {
+    static void LoadAdsInter(int kind);
+    static void showAdsGameWin(std::string_view, int level);
+    static void showAdsMisionBigDecorate(std::string_view);
+    static void SetKeyWatchAdsX2();
+    static void InitLoadAds(float seconds);
+    static void RemoveLoadAds();
+};
+
+}  // namespace
+
+void GameSettingAdsBodies::LoadAdsInter(int kind) {
     const std::string_view name = PopupName(kind);
     const int type = LoadTypeAds();
     if (type > 7) return;  // paying segments see no interstitials
@@ -82,7 +98,7 @@ void GameSettingAds::LoadAdsInter(int kind) {
     GameSetting::currentTypeAds = kind;
 }
 
-void GameSettingAds::showAdsGameWin(std::string_view, int level) {
+void GameSettingAdsBodies::showAdsGameWin(std::string_view, int level) {
     if (GameSetting::IDWorldMap == 1 && level < GameSetting::LEVEL_UNLOCK_ADS_INTERTISAL.get()) return;
     if (NoAdsOwned()) return;
     if (GameSetting::Ads_On == 0 || GameSetting::State_AdsWin == 0) return;
@@ -93,18 +109,18 @@ void GameSettingAds::showAdsGameWin(std::string_view, int level) {
     GameSetting::showNoAds = true;
 }
 
-void GameSettingAds::showAdsMisionBigDecorate(std::string_view) {
+void GameSettingAdsBodies::showAdsMisionBigDecorate(std::string_view) {
     if (NoAdsOwned()) return;
     MaxController::Instance()->ShowInterstitial("AdsMissionInter");
     ReportAppEvent("Ads MissionbigDecorate", 1);
 }
 
-void GameSettingAds::SetKeyWatchAdsX2() {
+void GameSettingAdsBodies::SetKeyWatchAdsX2() {
     GameSetting::TimeShowAdsInter = engine::Clock::UtcNow().ToString();
     GameSetting::currentTypeAds = 1;
 }
 
-void GameSettingAds::InitLoadAds(float seconds) {
+void GameSettingAdsBodies::InitLoadAds(float seconds) {
     if (GameSetting::popupLoadAds) return;
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     engine::GameObject* overlay = engine::Prefabs::Instantiate("Prefab/LoadAds", canvas ? canvas->transform() : nullptr);
@@ -125,6 +141,21 @@ void GameSettingAds::InitLoadAds(float seconds) {
     load->SefDestroyLoad(seconds);
 }
 
-void GameSettingAds::RemoveLoadAds() {
+void GameSettingAdsBodies::RemoveLoadAds() {
     if (LoadAds* load = GameSetting::popupLoadAds.get()) load->SefDestroyLoad(0.1f);
 }
+
+namespace {
+
+const bool installedGameSettingAdsBodies = [] {
+    auto& hooks = gameSettingAdsHooks;
+    hooks.LoadAdsInter = &GameSettingAdsBodies::LoadAdsInter;
+    hooks.showAdsGameWin = &GameSettingAdsBodies::showAdsGameWin;
+    hooks.showAdsMisionBigDecorate = &GameSettingAdsBodies::showAdsMisionBigDecorate;
+    hooks.SetKeyWatchAdsX2 = &GameSettingAdsBodies::SetKeyWatchAdsX2;
+    hooks.InitLoadAds = &GameSettingAdsBodies::InitLoadAds;
+    hooks.RemoveLoadAds = &GameSettingAdsBodies::RemoveLoadAds;
+    return true;
+}();
+
+}  // namespace

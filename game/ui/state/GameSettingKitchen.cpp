@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,19 @@
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ManageSoundBase.h"
 
-void GameSettingKitchen::UsingBoostCook() {
+namespace {
+
+// The bodies of GameSettingKitchen, which reach the kitchen's clocks and sounds; installed into its hooks below.
+struct GameSettingKitchenBodies : GameSettingKitchen {
+    static void UsingBoostCook();
+    static void StopSoundClock();
+    static void PlaySoundClock();
+    static void AnimFood(engine::GameObject* imgFood, float ValueAnim);
+};
+
+}  // namespace
+
+void GameSettingKitchenBodies::UsingBoostCook() {
     for (ClockBase* clock : engine::FindObjectsOfType<ClockBase>(false))
         if (clock->gameObject()->activeInHierarchy()) clock->OnUsingBoostCookfast();
 }
@@ -23,11 +36,11 @@ bool AnySoundManager() {
 }
 }  // namespace
 
-void GameSettingKitchen::StopSoundClock() {
+void GameSettingKitchenBodies::StopSoundClock() {
     if (AnySoundManager()) engine::AudioMixer::Main().SetFloat("SoundVol", -80.f);
 }
 
-void GameSettingKitchen::PlaySoundClock() {
+void GameSettingKitchenBodies::PlaySoundClock() {
     if (AnySoundManager()) engine::AudioMixer::Main().SetFloat("SoundVol", 0.f);
 }
 
@@ -61,7 +74,7 @@ void RunBounceStep(engine::Handle<engine::Transform> dish, size_t index, float s
 }
 }  // namespace
 
-void GameSettingKitchen::AnimFood(engine::GameObject* imgFood, float ValueAnim) {
+void GameSettingKitchenBodies::AnimFood(engine::GameObject* imgFood, float ValueAnim) {
     if (!imgFood) return;
     GameSetting::CompleteTween();
     engine::Transform* t = imgFood->transform();
@@ -76,3 +89,16 @@ void GameSettingKitchen::AnimFood(engine::GameObject* imgFood, float ValueAnim) 
     t->SetLocalPosition({rest.x, rest.y - height * 0.5f, 0.f});
     RunBounceStep(engine::Handle<engine::Transform>(t), 0, ValueAnim, rest);
 }
+
+namespace {
+
+const bool installedGameSettingKitchenBodies = [] {
+    auto& hooks = gameSettingKitchenHooks;
+    hooks.UsingBoostCook = &GameSettingKitchenBodies::UsingBoostCook;
+    hooks.StopSoundClock = &GameSettingKitchenBodies::StopSoundClock;
+    hooks.PlaySoundClock = &GameSettingKitchenBodies::PlaySoundClock;
+    hooks.AnimFood = &GameSettingKitchenBodies::AnimFood;
+    return true;
+}();
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
@@ -12,19 +13,42 @@
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
 
-void GameSettingLevel::ResetDataGameplay() {
+namespace {
+
+// The bodies of GameSettingLevel, which reach the level, its customers and the stores; installed into its hooks below.
+struct GameSettingLevelBodies : GameSettingLevel {
+    static void ResetDataGameplay();
+    static void ResetGP();
+    static void ResetAddScoreBoost();
+    static void ResetCountUsingBoost();
+    static void OnUseBoostLevelscreen();
+    static void UsingBoostFastService();
+    static void CheckNumUseBoost();
+    static void OnPauseGame();
+    static void UnPauseGame();
+    static void DestroyAllCus();
+    static int CheckLevelRest();
+    static bool CheckTypeLevel();
+    static std::string OnGetGoalDescription(int type);
+    static int SetCurrentLevelTracking(int level, int stage);
+    static std::string GetLevelTrackingFormat(int level);
+};
+
+}  // namespace
+
+void GameSettingLevelBodies::ResetDataGameplay() {
     GameSetting::isHungry = GameSetting::isItemFire = GameSetting::isItemRecebin = false;
     GameSetting::Current_Coins = GameSetting::Current_Dishes = GameSetting::Current_Likes = 0;
     GameSetting::Coins_Recycle = GameSetting::Coins_Combo = GameSetting::Coins_DecoBonus = 0;
     GameSetting::Coins_Tip = GameSetting::Coin_New_DW = 0;
 }
 
-void GameSettingLevel::ResetGP() {
+void GameSettingLevelBodies::ResetGP() {
     GameSetting::isGamewin = GameSetting::isNeedTimer = GameSetting::isNeedCus = GameSetting::isGameLose = false;
     ResetAddScoreBoost();
 }
 
-void GameSettingLevel::ResetAddScoreBoost() {
+void GameSettingLevelBodies::ResetAddScoreBoost() {
     GameSetting::numUseBoost = 0;
     for (bool* mark : {&GameSetting::isUseBoost1, &GameSetting::isUseBoost2, &GameSetting::isUseBoost3,
                        &GameSetting::isUseBoost4, &GameSetting::isUseBoost5, &GameSetting::isUseBoost6,
@@ -34,12 +58,12 @@ void GameSettingLevel::ResetAddScoreBoost() {
         *mark = false;
 }
 
-void GameSettingLevel::ResetCountUsingBoost() {
+void GameSettingLevelBodies::ResetCountUsingBoost() {
     GameSetting::Count_FastService = GameSetting::Count_NMC = GameSetting::Count_NMT = 0;
     GameSetting::Count_2nd = GameSetting::Count_Pacitence = 0;
 }
 
-void GameSettingLevel::OnUseBoostLevelscreen() {
+void GameSettingLevelBodies::OnUseBoostLevelscreen() {
     DataManager* manager = DataManager::GetInstance();
     if (!manager) return;
     struct Chosen { bool on; bool unlimited; BOOST_TYPE type; };
@@ -53,35 +77,35 @@ void GameSettingLevel::OnUseBoostLevelscreen() {
             manager->m_DataCurrency().AddBooster(c.type, -1, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
 }
 
-void GameSettingLevel::UsingBoostFastService() {
+void GameSettingLevelBodies::UsingBoostFastService() {
     for (int pass = 0; pass < 9; ++pass)
         for (int id = 0; id <= 25; ++id)
             if (GameManage* level = GameManage::Instance())
                 level->ServeCustomer(id, nullptr, nullptr, nullptr, false, false, true, nullptr);
 }
 
-void GameSettingLevel::CheckNumUseBoost() {
+void GameSettingLevelBodies::CheckNumUseBoost() {
     auto group = ConnectDB::_tableDailyTask.find(1);
     if (group == ConnectDB::_tableDailyTask.end() || group->second.empty()) return;
     const int goal = group->second.front().Goal;
     if (GameSetting::numUseBoost == goal) GameSettingTutorial::AddScoreDailyTask(1, goal);
 }
 
-void GameSettingLevel::OnPauseGame() {
+void GameSettingLevelBodies::OnPauseGame() {
     if (GameSetting::isOnPause) return;
     GameSetting::isOnPause = true;
     for (const auto& customer : GameSetting::LstCustomerCreate)
         if (customer) customer->OnPauseAnimation();
 }
 
-void GameSettingLevel::UnPauseGame() {
+void GameSettingLevelBodies::UnPauseGame() {
     if (!GameSetting::isOnPause) return;
     GameSetting::isOnPause = false;
     for (const auto& customer : GameSetting::LstCustomerCreate)
         if (customer) customer->UnPauseAnimation();
 }
 
-void GameSettingLevel::DestroyAllCus() {
+void GameSettingLevelBodies::DestroyAllCus() {
     // Deactivating a customer may make it remove itself from the list; walk a copy.
     const auto customers = GameSetting::LstCustomerCreate;
     for (const auto& customer : customers)
@@ -89,7 +113,7 @@ void GameSettingLevel::DestroyAllCus() {
     GameSetting::LstCustomerCreate.clear();
 }
 
-int GameSettingLevel::CheckLevelRest() {
+int GameSettingLevelBodies::CheckLevelRest() {
     const int level = GameSetting::Num_Levels;
     const int res = GameSetting::IDRestaurant;
     switch (GameSetting::IDWorldMap) {
@@ -113,18 +137,18 @@ int GameSettingLevel::CheckLevelRest() {
     }
 }
 
-bool GameSettingLevel::CheckTypeLevel() {
+bool GameSettingLevelBodies::CheckTypeLevel() {
     return GameSetting::Type_Level != 2 && GameSetting::Type_Level != 3;
 }
 
-std::string GameSettingLevel::OnGetGoalDescription(int type) {
+std::string GameSettingLevelBodies::OnGetGoalDescription(int type) {
     static constexpr std::array<const char*, 6> terms{"Levscreen5", "Levscreen3", "Levscreen6",
                                                       "Levscreen9", "Levscreen7", "Levscreen8"};
     if (type < 1 || type > 6) return {};
     return engine::Localization::GetTranslation(terms[static_cast<size_t>(type - 1)]);
 }
 
-int GameSettingLevel::SetCurrentLevelTracking(int level, int stage) {
+int GameSettingLevelBodies::SetCurrentLevelTracking(int level, int stage) {
     // First level of each stage of each world, in the order the numbers run on.
     static constexpr int offsets[3][3]{{0, 90, 180}, {270, 400, 530}, {660, 780, 900}};
     const int world = GameSetting::IDWorldMap;
@@ -132,4 +156,28 @@ int GameSettingLevel::SetCurrentLevelTracking(int level, int stage) {
     return level + offsets[world - 1][stage - 1];
 }
 
-std::string GameSettingLevel::GetLevelTrackingFormat(int level) { return std::to_string(level); }
+std::string GameSettingLevelBodies::GetLevelTrackingFormat(int level) { return std::to_string(level); }
+
+namespace {
+
+const bool installedGameSettingLevelBodies = [] {
+    auto& hooks = gameSettingLevelHooks;
+    hooks.ResetDataGameplay = &GameSettingLevelBodies::ResetDataGameplay;
+    hooks.ResetGP = &GameSettingLevelBodies::ResetGP;
+    hooks.ResetAddScoreBoost = &GameSettingLevelBodies::ResetAddScoreBoost;
+    hooks.ResetCountUsingBoost = &GameSettingLevelBodies::ResetCountUsingBoost;
+    hooks.OnUseBoostLevelscreen = &GameSettingLevelBodies::OnUseBoostLevelscreen;
+    hooks.UsingBoostFastService = &GameSettingLevelBodies::UsingBoostFastService;
+    hooks.CheckNumUseBoost = &GameSettingLevelBodies::CheckNumUseBoost;
+    hooks.OnPauseGame = &GameSettingLevelBodies::OnPauseGame;
+    hooks.UnPauseGame = &GameSettingLevelBodies::UnPauseGame;
+    hooks.DestroyAllCus = &GameSettingLevelBodies::DestroyAllCus;
+    hooks.CheckLevelRest = &GameSettingLevelBodies::CheckLevelRest;
+    hooks.CheckTypeLevel = &GameSettingLevelBodies::CheckTypeLevel;
+    hooks.OnGetGoalDescription = &GameSettingLevelBodies::OnGetGoalDescription;
+    hooks.SetCurrentLevelTracking = &GameSettingLevelBodies::SetCurrentLevelTracking;
+    hooks.GetLevelTrackingFormat = &GameSettingLevelBodies::GetLevelTrackingFormat;
+    return true;
+}();
+
+}  // namespace

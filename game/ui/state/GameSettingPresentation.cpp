@@ -4,6 +4,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -59,13 +60,33 @@ bool IsBooster(int type) {
 
 }  // namespace
 
-void GameSettingPresentation::CompleteTween() {
+namespace {
+
+// The bodies of GameSettingPresentation, which reach the map's bars, the season pass and the daily tasks;
+// installed into its hooks below.
+struct GameSettingPresentationBodies : GameSettingPresentation {
+    static void CompleteTween();
+    static void ScaleFood(engine::GameObject* obj);
+    static void HideBlack(engine::GameObject* obj, float);
+    static GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type);
+    static engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback);
+    static engine::Vec3 GetPosEnd(REWARD_TYPE type);
+    static void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins, int gems,
+                                    bool refresh);
+    static void AddReward(int type, int amount, std::string_view text);
+    static void ChangeUICoin(engine::Image* image);
+    static void changeUISSP(engine::Image* image);
+};
+
+}  // namespace
+
+void GameSettingPresentationBodies::CompleteTween() {
     for (engine::Tween* tween : {&GameSetting::tween1, &GameSetting::tween2, &GameSetting::tween3, &GameSetting::tween4,
                                  &GameSetting::tween5, &GameSetting::tween6})
         if (tween->IsActive()) tween->Complete();
 }
 
-void GameSettingPresentation::ScaleFood(engine::GameObject* obj) {
+void GameSettingPresentationBodies::ScaleFood(engine::GameObject* obj) {
     if (!obj) return;
     engine::Transform* t = obj->transform();
     // A pulse still running would be taken for the resting scale, and rapid taps would leave the
@@ -81,13 +102,13 @@ void GameSettingPresentation::ScaleFood(engine::GameObject* obj) {
         .SetTarget(t);
 }
 
-void GameSettingPresentation::HideBlack(engine::GameObject* obj, float) {
+void GameSettingPresentationBodies::HideBlack(engine::GameObject* obj, float) {
     engine::Image* image = obj ? obj->GetComponent<engine::Image>() : nullptr;
     if (!image) return;
     engine::Tweens::Fade(image, 0.f, 0.2f).SetUpdate(true);
 }
 
-GameSettingPresentation::FlyColors GameSettingPresentation::GetColor(REWARD_TYPE type) {
+GameSettingPresentation::FlyColors GameSettingPresentationBodies::GetColor(REWARD_TYPE type) {
     switch (type) {
         case REWARD_TYPE::HeartIntiny:
         case REWARD_TYPE::Heart: return {Html("#FF4EA0"), Html("#FFDCEC")};
@@ -100,7 +121,7 @@ GameSettingPresentation::FlyColors GameSettingPresentation::GetColor(REWARD_TYPE
     }
 }
 
-engine::Vec2 GameSettingPresentation::GetSize(REWARD_TYPE type, engine::GameObject* fallback) {
+engine::Vec2 GameSettingPresentationBodies::GetSize(REWARD_TYPE type, engine::GameObject* fallback) {
     engine::GameObject* target = BarIcon(type);
     if (!target) target = fallback;
     engine::RectTransform* rect = target ? target->transform()->AsRect() : nullptr;
@@ -110,7 +131,7 @@ engine::Vec2 GameSettingPresentation::GetSize(REWARD_TYPE type, engine::GameObje
     return {size.x * scale, size.y * scale};
 }
 
-engine::Vec3 GameSettingPresentation::GetPosEnd(REWARD_TYPE type) {
+engine::Vec3 GameSettingPresentationBodies::GetPosEnd(REWARD_TYPE type) {
     if (IsHeart(type) || type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) {
         engine::GameObject* icon = BarIcon(type);
         return icon ? icon->transform()->position() : engine::Vec3{};
@@ -123,7 +144,7 @@ engine::Vec3 GameSettingPresentation::GetPosEnd(REWARD_TYPE type) {
     return buttons && buttons->btnMenu ? buttons->btnMenu->transform()->position() : engine::Vec3{};
 }
 
-void GameSettingPresentation::UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins,
+void GameSettingPresentationBodies::UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins,
                                                   int gems, bool refresh) {
     if (coins < 0 || gems < 0) {
         // A grant never takes away; spending has its own operations and records.
@@ -138,7 +159,7 @@ void GameSettingPresentation::UpdateCoinGemEffect(std::string_view typeTracking,
         if (TopBarMap* bar = TopBarMap::Instance()) bar->UpdateCoinsGemEffect();
 }
 
-void GameSettingPresentation::AddReward(int type, int amount, std::string_view text) {
+void GameSettingPresentationBodies::AddReward(int type, int amount, std::string_view text) {
     if (amount < 0) {
         engine::Log::Warning("GameSetting.AddReward: negative amount " + std::to_string(amount) + " of reward " +
                              std::to_string(type) + " from '" + std::string(text) + "' refused");
@@ -164,7 +185,7 @@ void GameSettingPresentation::AddReward(int type, int amount, std::string_view t
     }
 }
 
-void GameSettingPresentation::ChangeUICoin(engine::Image* image) {
+void GameSettingPresentationBodies::ChangeUICoin(engine::Image* image) {
     LoadButtonMapAtlas();
     if (!image) return;
     const char* sprite = GameSetting::IDWorldMap == 1   ? "Ui_topbarmap_coin"
@@ -173,7 +194,7 @@ void GameSettingPresentation::ChangeUICoin(engine::Image* image) {
     image->SetSprite(GameSetting::ButtonMapAtlas, sprite);
 }
 
-void GameSettingPresentation::changeUISSP(engine::Image* image) {
+void GameSettingPresentationBodies::changeUISSP(engine::Image* image) {
     LoadButtonMapAtlas();
     if (!image) return;
     if (SeasonPassManager::IDSeasonPass != 1 && SeasonPassManager::DownDoneSSP()) {
@@ -183,3 +204,22 @@ void GameSettingPresentation::changeUISSP(engine::Image* image) {
     }
     image->SetSprite(GameSetting::ButtonMapAtlas, "icon");
 }
+
+namespace {
+
+const bool installedGameSettingPresentationBodies = [] {
+    auto& hooks = gameSettingPresentationHooks;
+    hooks.CompleteTween = &GameSettingPresentationBodies::CompleteTween;
+    hooks.ScaleFood = &GameSettingPresentationBodies::ScaleFood;
+    hooks.HideBlack = &GameSettingPresentationBodies::HideBlack;
+    hooks.GetColor = &GameSettingPresentationBodies::GetColor;
+    hooks.GetSize = &GameSettingPresentationBodies::GetSize;
+    hooks.GetPosEnd = &GameSettingPresentationBodies::GetPosEnd;
+    hooks.UpdateCoinGemEffect = &GameSettingPresentationBodies::UpdateCoinGemEffect;
+    hooks.AddReward = &GameSettingPresentationBodies::AddReward;
+    hooks.ChangeUICoin = &GameSettingPresentationBodies::ChangeUICoin;
+    hooks.changeUISSP = &GameSettingPresentationBodies::changeUISSP;
+    return true;
+}();
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -16,7 +17,28 @@
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
 
-void GameSettingProfile::SendNewProfile() {
+namespace {
+
+// The bodies of GameSettingProfile, which reach the stores and the game server; installed into its hooks below.
+struct GameSettingProfileBodies : GameSettingProfile {
+    static void SendNewProfile();
+    static void SendProfile(const ChangeProfileParam& profile);
+    static std::string ConvertNewProfileTojson(const ChangeProfileParam& profile);
+    static void SaveOneSignalUserID(std::string_view id);
+    static void SaveOneSignalUserToken(std::string_view token);
+    static std::string GetOneSignalUserID();
+    static void showLocalNotification(const std::string& message, float delay, int day);
+    static void OnLogEvent(const std::string& name, int value);
+    static std::string getIAPPriceText(const std::string& key);
+    static float getIAPPriceInt(const std::string& key);
+    static void setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText);
+    static void showNoInternetPopup();
+    static void UsingTestButton(int level);
+};
+
+}  // namespace
+
+void GameSettingProfileBodies::SendNewProfile() {
     ChangeProfileParam profile;
     profile.avatar_id = 1;
     profile.fullname = DataLoginUtils::SyncFullName();
@@ -33,7 +55,7 @@ void GameSettingProfile::SendNewProfile() {
     SendProfile(profile);
 }
 
-void GameSettingProfile::SendProfile(const ChangeProfileParam& profile) {
+void GameSettingProfileBodies::SendProfile(const ChangeProfileParam& profile) {
     const std::string json = ConvertNewProfileTojson(profile);
     // An empty form would ask the server to store no profile at all.
     if (json.empty()) {
@@ -54,7 +76,7 @@ void GameSettingProfile::SendProfile(const ChangeProfileParam& profile) {
         [](const std::string&) { engine::Log::Info("fail"); });
 }
 
-std::string GameSettingProfile::ConvertNewProfileTojson(const ChangeProfileParam& profile) {
+std::string GameSettingProfileBodies::ConvertNewProfileTojson(const ChangeProfileParam& profile) {
     try {
         nlohmann::ordered_json json = nlohmann::ordered_json::object();
         json["avatar_id"] = profile.avatar_id;
@@ -68,15 +90,15 @@ std::string GameSettingProfile::ConvertNewProfileTojson(const ChangeProfileParam
     }
 }
 
-void GameSettingProfile::SaveOneSignalUserID(std::string_view id) { DataUtils::SetString("onesignal_user_id", id); }
+void GameSettingProfileBodies::SaveOneSignalUserID(std::string_view id) { DataUtils::SetString("onesignal_user_id", id); }
 
-void GameSettingProfile::SaveOneSignalUserToken(std::string_view token) {
+void GameSettingProfileBodies::SaveOneSignalUserToken(std::string_view token) {
     DataUtils::SetString("onesignal_token", token);
 }
 
-std::string GameSettingProfile::GetOneSignalUserID() { return DataUtils::GetString("onesignal_user_id", ""); }
+std::string GameSettingProfileBodies::GetOneSignalUserID() { return DataUtils::GetString("onesignal_user_id", ""); }
 
-void GameSettingProfile::showLocalNotification(const std::string& message, float delay, int day) {
+void GameSettingProfileBodies::showLocalNotification(const std::string& message, float delay, int day) {
     (void)day;
     engine::LocalNotification notification;
     notification.id = engine::Random::Range(0, 2147483647);
@@ -92,31 +114,32 @@ void GameSettingProfile::showLocalNotification(const std::string& message, float
     engine::LocalNotifications::Schedule(notification);
 }
 
-void GameSettingProfile::OnLogEvent(const std::string& name, int value) {
+void GameSettingProfileBodies::OnLogEvent(const std::string& name, int value) {
     GameSupport::GameSupportUI::OnLogEvent(name, value);
 }
 
-std::string GameSettingProfile::getIAPPriceText(const std::string& key) {
+std::string GameSettingProfileBodies::getIAPPriceText(const std::string& key) {
     const auto it = GameSetting::localPriceDictionary.find(key);
     return it == GameSetting::localPriceDictionary.end() ? std::string() : it->second;
 }
 
-float GameSettingProfile::getIAPPriceInt(const std::string& key) {
+float GameSettingProfileBodies::getIAPPriceInt(const std::string& key) {
     const auto it = GameSetting::_priceDictionary.find(key);
     return it == GameSetting::_priceDictionary.end() ? 0.f : it->second;
 }
 
-void GameSettingProfile::setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText) {
+void GameSettingProfileBodies::setIAPPriceText(engine::Text* label, const std::string& key,
+                                               const std::string& defaultText) {
     if (!label) return;
     const auto it = GameSetting::localPriceDictionary.find(key);
     label->SetText(it == GameSetting::localPriceDictionary.end() ? defaultText : it->second);
 }
 
-void GameSettingProfile::showNoInternetPopup() {
+void GameSettingProfileBodies::showNoInternetPopup() {
     if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
 }
 
-void GameSettingProfile::UsingTestButton(int level) {
+void GameSettingProfileBodies::UsingTestButton(int level) {
 #if GRILLMOOR_QA_TOOLS
     if (!GameSetting::isUnlockAll) return;
     if (level > 39)
@@ -131,3 +154,25 @@ void GameSettingProfile::UsingTestButton(int level) {
     (void)level;
 #endif
 }
+
+namespace {
+
+const bool installedGameSettingProfileBodies = [] {
+    auto& hooks = gameSettingProfileHooks;
+    hooks.SendNewProfile = &GameSettingProfileBodies::SendNewProfile;
+    hooks.SendProfile = &GameSettingProfileBodies::SendProfile;
+    hooks.ConvertNewProfileTojson = &GameSettingProfileBodies::ConvertNewProfileTojson;
+    hooks.SaveOneSignalUserID = &GameSettingProfileBodies::SaveOneSignalUserID;
+    hooks.SaveOneSignalUserToken = &GameSettingProfileBodies::SaveOneSignalUserToken;
+    hooks.GetOneSignalUserID = &GameSettingProfileBodies::GetOneSignalUserID;
+    hooks.showLocalNotification = &GameSettingProfileBodies::showLocalNotification;
+    hooks.OnLogEvent = &GameSettingProfileBodies::OnLogEvent;
+    hooks.getIAPPriceText = &GameSettingProfileBodies::getIAPPriceText;
+    hooks.getIAPPriceInt = &GameSettingProfileBodies::getIAPPriceInt;
+    hooks.setIAPPriceText = &GameSettingProfileBodies::setIAPPriceText;
+    hooks.showNoInternetPopup = &GameSettingProfileBodies::showNoInternetPopup;
+    hooks.UsingTestButton = &GameSettingProfileBodies::UsingTestButton;
+    return true;
+}();
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -56,27 +57,49 @@ bool AllFull(int world, int first, int last) {
 
 }  // namespace
 
-int GameSettingStars::GetKeyUnlock() {
+namespace {
+
+// The bodies of GameSettingStars, which reach the map and the stores; installed into its hooks below.
+struct GameSettingStarsBodies : GameSettingStars {
+    static int GetKeyUnlock();
+    static void SetKeyUnlock(int key);
+    static bool CheckKeyDone(int world, int level);
+    static bool CheckCardDone(int world, int level);
+    static bool CheckFullStarRes(int restaurant);
+    static bool CheckFullStarGroup(int world, int level);
+    static bool CheckFullKeyGroup(int level);
+    static void SetLevelStartEndGroup(int level);
+    static bool CheckFullStarGame();
+    static bool CheckFullLevel();
+    static int GetCurrentKeyRes(int restaurant);
+    static void SetlevelKey();
+    static int Get_CurrentRes(int level, int world);
+    static bool CanShowText(int levelScreenLevel);
+};
+
+}  // namespace
+
+int GameSettingStarsBodies::GetKeyUnlock() {
     DataManager* data = Data();
     return data ? data->GetDataWorld(GameSetting::IDWorldMap).KeyUnlock() : 0;
 }
 
-void GameSettingStars::SetKeyUnlock(int key) {
+void GameSettingStarsBodies::SetKeyUnlock(int key) {
     DataManager* data = Data();
     if (!data) return;
     const int cap = LevelsOfWorld(GameSetting::IDWorldMap);
     data->GetDataWorld(GameSetting::IDWorldMap).SetKeyUnlock(cap > 0 ? std::min(key, cap) : key);
 }
 
-bool GameSettingStars::CheckKeyDone(int world, int level) {
+bool GameSettingStarsBodies::CheckKeyDone(int world, int level) {
     return Stage(world, level) >= ConnectDB::GetKeyLevel(level, world);
 }
 
-bool GameSettingStars::CheckCardDone(int world, int level) {
+bool GameSettingStarsBodies::CheckCardDone(int world, int level) {
     return Stage(world, level) >= ConnectDB::GetCardLevel(level, world);
 }
 
-bool GameSettingStars::CheckFullStarRes(int restaurant) {
+bool GameSettingStarsBodies::CheckFullStarRes(int restaurant) {
     const int world = GameSetting::IDWorldMap;
     struct Range { int restaurant, first, last; };
     static constexpr std::array<Range, 8> known{{{1, 1, 10}, {2, 11, 30}, {3, 31, 60}, {4, 61, 90},
@@ -93,12 +116,12 @@ bool GameSettingStars::CheckFullStarRes(int restaurant) {
     return AllFull(world, row->second.LevelStart, row->second.LevelStart + row->second.maxLevelRes - 1);
 }
 
-bool GameSettingStars::CheckFullStarGroup(int /*world*/, int level) {
+bool GameSettingStarsBodies::CheckFullStarGroup(int /*world*/, int level) {
     const int start = GroupStart(level);
     return AllFull(GameSetting::IDWorldMap, start, start + 9);
 }
 
-bool GameSettingStars::CheckFullKeyGroup(int level) {
+bool GameSettingStarsBodies::CheckFullKeyGroup(int level) {
     // A group's key gate sits on its last level, so a multiple of ten closes the group below it.
     const int start = level % 10 == 0 ? level - 9 : GroupStart(level);
     GameSetting::LevelStartGroupKey = start;
@@ -106,7 +129,7 @@ bool GameSettingStars::CheckFullKeyGroup(int level) {
     return WorldKeys(GameSetting::IDWorldMap) >= GameSetting::LevelEndGroupKey;
 }
 
-void GameSettingStars::SetLevelStartEndGroup(int level) {
+void GameSettingStarsBodies::SetLevelStartEndGroup(int level) {
     if (level == 0) level = GameSetting::LevelFindKey;
     if (GameSetting::IDWorldMap == 2)
         GameSetting::IDResTracking = level > 90 ? 8 : level > 60 ? 7 : level > 30 ? 6 : 5;
@@ -116,11 +139,11 @@ void GameSettingStars::SetLevelStartEndGroup(int level) {
     GameSetting::LevelEndGroup = GameSetting::LevelStartGroup + 10;
 }
 
-bool GameSettingStars::CheckFullStarGame() { return AllFull(1, 1, 90) && AllFull(2, 1, 130); }
+bool GameSettingStarsBodies::CheckFullStarGame() { return AllFull(1, 1, 90) && AllFull(2, 1, 130); }
 
-bool GameSettingStars::CheckFullLevel() { return AllFull(1, 1, 70) && AllFull(2, 1, 90); }
+bool GameSettingStarsBodies::CheckFullLevel() { return AllFull(1, 1, 70) && AllFull(2, 1, 90); }
 
-int GameSettingStars::GetCurrentKeyRes(int restaurant) {
+int GameSettingStarsBodies::GetCurrentKeyRes(int restaurant) {
     if (restaurant < 1 || restaurant > 11) return 0;
     // Keys fill the restaurants in order; the last one takes whatever is left.
     static constexpr std::array<int, 11> capacity{10, 20, 30, 30, 30, 30, 30, 40, 40, 40, 40};
@@ -141,7 +164,7 @@ int GameSettingStars::GetCurrentKeyRes(int restaurant) {
     return count;
 }
 
-void GameSettingStars::SetlevelKey() {
+void GameSettingStarsBodies::SetlevelKey() {
     const int world = GameSetting::IDWorldMap;
     const int gate = GetKeyUnlock();
     const int unlocked = GameData::OnGetLevel(world);
@@ -159,7 +182,7 @@ void GameSettingStars::SetlevelKey() {
     }
 }
 
-int GameSettingStars::Get_CurrentRes(int level, int world) {
+int GameSettingStarsBodies::Get_CurrentRes(int level, int world) {
     switch (world) {
         case 1: return level > 60 ? 4 : level > 30 ? 3 : level < 11 ? 1 : 2;
         case 2: return level > 90 ? 8 : level > 60 ? 7 : level < 31 ? 5 : 6;
@@ -168,7 +191,7 @@ int GameSettingStars::Get_CurrentRes(int level, int world) {
     }
 }
 
-bool GameSettingStars::CanShowText(int /*levelScreenLevel*/) {
+bool GameSettingStarsBodies::CanShowText(int /*levelScreenLevel*/) {
     const int world = GameSetting::IDWorldMap;
     const std::string text = std::to_string(world) + std::to_string(GameSetting::Num_Levels) +
                              std::to_string(Stage(world, GameSetting::Num_Levels));
@@ -189,3 +212,26 @@ bool GameSettingStars::CanShowText(int /*levelScreenLevel*/) {
     GameSetting::isFirsttimePlayLevel = true;
     return true;
 }
+
+namespace {
+
+const bool installedGameSettingStarsBodies = [] {
+    auto& hooks = gameSettingStarsHooks;
+    hooks.GetKeyUnlock = &GameSettingStarsBodies::GetKeyUnlock;
+    hooks.SetKeyUnlock = &GameSettingStarsBodies::SetKeyUnlock;
+    hooks.CheckKeyDone = &GameSettingStarsBodies::CheckKeyDone;
+    hooks.CheckCardDone = &GameSettingStarsBodies::CheckCardDone;
+    hooks.CheckFullStarRes = &GameSettingStarsBodies::CheckFullStarRes;
+    hooks.CheckFullStarGroup = &GameSettingStarsBodies::CheckFullStarGroup;
+    hooks.CheckFullKeyGroup = &GameSettingStarsBodies::CheckFullKeyGroup;
+    hooks.SetLevelStartEndGroup = &GameSettingStarsBodies::SetLevelStartEndGroup;
+    hooks.CheckFullStarGame = &GameSettingStarsBodies::CheckFullStarGame;
+    hooks.CheckFullLevel = &GameSettingStarsBodies::CheckFullLevel;
+    hooks.GetCurrentKeyRes = &GameSettingStarsBodies::GetCurrentKeyRes;
+    hooks.SetlevelKey = &GameSettingStarsBodies::SetlevelKey;
+    hooks.Get_CurrentRes = &GameSettingStarsBodies::Get_CurrentRes;
+    hooks.CanShowText = &GameSettingStarsBodies::CanShowText;
+    return true;
+}();
+
+}  // namespace

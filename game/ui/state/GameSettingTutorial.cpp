@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingHooks.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -95,13 +96,23 @@ int StoredStage(int world, int level) {
 
 }  // namespace
 
-std::string GameSettingTutorial::TutorialKey(int world, int level) {
-    return "Tutorial" + std::to_string(world) + std::to_string(level);
-}
+namespace {
 
-void GameSettingTutorial::LoadJsonTutorials() { LoadJsonTutorials(ConnectDB::LoadFileJson("Tutorials")); }
+// The bodies of GameSettingTutorial, which reach the tutorials, the level screen and the stores; installed
+// into its hooks below.
+struct GameSettingTutorialBodies : GameSettingTutorial {
+    static void LoadJsonTutorials();
+    static void LoadJsonTutorials(std::string_view tableText);
+    static void LoadTutorials();
+    static bool HasTutorial(std::string_view key);
+    static void SetTutorial(std::string_view key, int state);
+};
 
-void GameSettingTutorial::LoadJsonTutorials(std::string_view tableText) {
+}  // namespace
+
+void GameSettingTutorialBodies::LoadJsonTutorials() { LoadJsonTutorials(ConnectDB::LoadFileJson("Tutorials")); }
+
+void GameSettingTutorialBodies::LoadJsonTutorials(std::string_view tableText) {
     GameSetting::Tutorial.clear();
     nlohmann::json table = nlohmann::json::parse(tableText, nullptr, /*allow_exceptions*/ false);
     if (!table.is_array()) {
@@ -124,7 +135,7 @@ void GameSettingTutorial::LoadJsonTutorials(std::string_view tableText) {
     if (skipped > 0) engine::Log::Error("Tutorials: " + std::to_string(skipped) + " rows without a level skipped");
 }
 
-void GameSettingTutorial::LoadTutorials() {
+void GameSettingTutorialBodies::LoadTutorials() {
     const int world = GameSetting::IDWorldMap;
     const int level = GameSetting::Num_Levels;
     const std::string levelKey = TutorialKey(world, level);
@@ -150,12 +161,25 @@ void GameSettingTutorial::LoadTutorials() {
         StartFeatureTutorial(TypeMoreTutorial::TutorialCondition);
 }
 
-bool GameSettingTutorial::HasTutorial(std::string_view key) {
+bool GameSettingTutorialBodies::HasTutorial(std::string_view key) {
     DataManager* manager = DataManager::GetInstance();
     return manager && manager->GetTutorial(key) != 0;
 }
 
-void GameSettingTutorial::SetTutorial(std::string_view key, int state) {
+void GameSettingTutorialBodies::SetTutorial(std::string_view key, int state) {
     if (DataManager* manager = DataManager::GetInstance()) manager->SetTutorial(key, state);
 }
 
+namespace {
+
+const bool installedGameSettingTutorialBodies = [] {
+    auto& hooks = gameSettingTutorialHooks;
+    hooks.LoadJsonTutorials = &GameSettingTutorialBodies::LoadJsonTutorials;
+    hooks.LoadJsonTutorials2 = &GameSettingTutorialBodies::LoadJsonTutorials;
+    hooks.LoadTutorials = &GameSettingTutorialBodies::LoadTutorials;
+    hooks.HasTutorial = &GameSettingTutorialBodies::HasTutorial;
+    hooks.SetTutorial = &GameSettingTutorialBodies::SetTutorial;
+    return true;
+}();
+
+}  // namespace

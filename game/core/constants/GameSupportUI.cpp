@@ -4,11 +4,11 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/constants/GameConstanHooks.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "online/SocialNetwork.h"
 
 namespace GameSupport {
 
@@ -49,8 +49,7 @@ void GameSupportUI::OnInitButton(engine::EventTrigger* trigger, std::function<vo
 }
 
 void GameSupportUI::OnLogEvent(const std::string& eventName, int data) {
-    if (!SocialNetwork::isInitialized) return;
-    SocialNetwork::LogAppEvent(eventName, 1.f, {{eventName, std::to_string(data)}});
+    if (gameSupportUIHooks.LogEvent) gameSupportUIHooks.LogEvent(eventName, data);
 }
 
 }  // namespace GameSupport

@@ -1,15 +1,12 @@
 #include "core/ui/AudioManage.h"
 
 #include "core/state/GameSetting.h"
+#include "core/ui/UIControllerHooks.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
-#include "features/ManagerHeart.h"
-#include "level/flow/UIGameplayManager.h"
-#include "map/UIMapHandle.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(AudioManage);
 
@@ -121,14 +118,7 @@ void AudioManage::OnApplicationPause(bool paused) {
     }
     stoppedTimeOnLeave_ = false;
 
-    if (GameSetting::STATUSGAME == STATUSGAME::SceneMap && UIMapHandle::Instance()) {
-        if (ManagerHeart* heart = ManagerHeart::Instance()) heart->updateHeart();
-    }
-    if (UIGameplayManager* gameplay = UIGameplayManager::Instance()) {
-        const TutorialManage* tutorial = TutorialManage::Instance();
-        const bool inTutorial = tutorial && tutorial->isTutorial;
-        if (GameSetting::isStartGame && !inTutorial && !GameSetting::isOnPause) gameplay->onShowGamePause();
-    }
+    if (audioManageHooks.OnResume) audioManageHooks.OnResume();
     checkOpenSound = false;
     checkOpenMusic = false;
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Feeds scripts/check-layers.sh --objects a small tree whose objects define members in one layer or
+# another, and checks which it refuses. Arguments: the C++ compiler and the check script.
+set -euo pipefail
+cxx="$1"
+check="$2"
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/scripts" "$tree/game/core" "$tree/engine/ui" "$tree/engine/render"
+cp "$check" "$tree/scripts/check-layers.sh"
+
+cat > "$tree/game/core/Tally.h" <<'H'
+#pragma once
+// A core class whose bodies must stay in core.
+struct Tally {
+    static int Count();
+    static int seen;
+    int One() const { return 1; }
+};
+H
+cat > "$tree/engine/ui/Panel.h" <<'H'
+#pragma once
+namespace engine {
+class Panel {
+public:
+    void Draw();
+};
+}  // namespace engine
+H
+cat > "$tree/engine/render/Painter.h" <<'H'
+#pragma once
+namespace engine {
+struct Painter {
+    static void Paint();
+};
+}  // namespace engine
+H
+
+# source | code | expected outcome | a text the report must hold
+cases=(
+  'game/core/Tally.cpp|#include "core/Tally.h"
+int Tally::Count() { return 2; }|pass|'
+  'game/ui/TallyBody.cpp|#include "core/Tally.h"
+int Tally::Count() { return 2; }|fail|game/ui/TallyBody.cpp: defines 1 member of Tally, which game/core/Tally.h declares'
+  'game/data/TallySeen.cpp|#include "core/Tally.h"
+int Tally::seen = 0;|fail|game/data/TallySeen.cpp: defines 1 member of Tally'
+  'game/map/UsesTally.cpp|#include "core/Tally.h"
+int Twice(const Tally& t) { return 2 * t.One(); }|pass|'
+  'game/map/TallyHook.cpp|#include "core/Tally.h"
+namespace { struct TallyBodies : Tally { static int Count(); }; }
+int TallyBodies::Count() { return 3; }
+int (*installed)() = &TallyBodies::Count;|pass|'
+  'engine/render/PanelBody.cpp|#include "engine/ui/Panel.h"
+void engine::Panel::Draw() {}|fail|engine/render/PanelBody.cpp: defines 1 member of engine::Panel'
+  'engine/ui/PainterBody.cpp|#include "engine/render/Painter.h"
+void engine::Painter::Paint() {}|fail|engine/ui/PainterBody.cpp: defines 1 member of engine::Painter'
+  'engine/core/PanelBeside.cpp|#include "engine/ui/Panel.h"
+void engine::Panel::Draw() {}|pass|'
+  'game/ui/PainterInGame.cpp|#include "engine/render/Painter.h"
+void engine::Painter::Paint() {}|fail|game/ui/PainterInGame.cpp: defines 1 member of engine::Painter'
+)
+
+failures=0
+for entry in "${cases[@]}"; do
+    source="${entry%%|*}"
+    rest="${entry#*|}"
+    code="${rest%%|*}"
+    rest="${rest#*|}"
+    expected="${rest%%|*}"
+    text="${rest#*|}"
+    build="$tree/build"
+    rm -rf "$build"
+    target="game"
+    [[ "$source" == engine/* ]] && target="engine"
+    object="$build/CMakeFiles/$target.dir/$source.o"
+    mkdir -p "$(dirname "$tree/$source")" "$(dirname "$object")"
+    printf '%s\n' "$code" > "$tree/$source"
+    "$cxx" -std=c++20 -c -I"$tree" -I"$tree/game" "$tree/$source" -o "$object"
+    status=0
+    report="$(bash "$tree/scripts/check-layers.sh" --objects "$build" 2>&1)" || status=$?
+    rm -f "$tree/$source"
+    outcome=pass
+    [[ $status -ne 0 ]] && outcome=fail
+    if [[ "$outcome" != "$expected" ]]; then
+        echo "FAIL $source: expected $expected, got $outcome (status $status): $report"
+        failures=$((failures + 1))
+    elif [[ -n "$text" && "$report" != *"$text"* ]]; then
+        echo "FAIL $source: the report does not say '$text': $report"
+        failures=$((failures + 1))
+    else
+        echo "ok   $source: $outcome"
+    fi
+done
+
+# A build folder without the libraries' objects is a mistake of the caller, not a clean tree.
+status=0
+bash "$tree/scripts/check-layers.sh" --objects "$tree" >/dev/null 2>&1 || status=$?
+if [[ $status -ne 2 ]]; then
+    echo "FAIL a folder without objects gave status $status, not 2"
+    failures=$((failures + 1))
+fi
+exit $((failures > 0))
