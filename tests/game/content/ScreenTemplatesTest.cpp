@@ -107,13 +107,20 @@ std::string Lines(const std::vector<std::string>& found) {
 }
 
 // The first folders of assets/prefabs that only templates use; art, sounds and terms are named otherwise.
+bool MayNameTemplate(const std::string& line) {
+    for (const char* start : {"\"Prefab", "\"UI/", "\"Boot/", "\"Kitchen/"})
+        if (line.find(start) != std::string::npos) return true;
+    return false;
+}
+
 const std::regex TemplateLiteral(R"re("((?:Prefab|Prefabs|UI|Boot|Kitchen)/[^"\\]+)"(\s*\+)?)re");
 
 TEST(ScreenTemplates, EveryTemplatePathTheCodeWritesExists) {
     std::vector<std::string> missing;
     size_t seen = 0;
     for (const SourceFile& file : GameSources())
-        for (size_t i = 0; i < file.lines.size(); ++i)
+        for (size_t i = 0; i < file.lines.size(); ++i) {
+            if (!MayNameTemplate(file.lines[i])) continue;
             for (std::sregex_iterator it(file.lines[i].begin(), file.lines[i].end(), TemplateLiteral), end; it != end; ++it) {
                 ++seen;
                 const std::string path = (*it)[1];
@@ -123,6 +130,7 @@ TEST(ScreenTemplates, EveryTemplatePathTheCodeWritesExists) {
                     missing.push_back(file.name + ":" + std::to_string(i + 1) + ": '" + path + "'" +
                                       (prefix ? " (no template starts so)" : ""));
             }
+        }
     EXPECT_GT(seen, 20u) << "the scan finds the code's template paths";
     EXPECT_TRUE(missing.empty()) << "templates the code names but assets/prefabs lacks:" << Lines(missing);
 }
@@ -142,12 +150,15 @@ TEST(ScreenTemplates, EveryRegisteredPopupHasItsTemplateAndEveryNameTheCodeOpens
     size_t seen = 0;
     for (const SourceFile& file : GameSources())
         for (size_t i = 0; i < file.lines.size(); ++i)
-            for (const std::regex* pattern : {&opened, &kept})
+            for (const std::regex* pattern : {&opened, &kept}) {
+                const char* cue = pattern == &opened ? "PopupRegistry::" : "Kept(";
+                if (file.lines[i].find(cue) == std::string::npos) continue;
                 for (std::sregex_iterator it(file.lines[i].begin(), file.lines[i].end(), *pattern), end; it != end; ++it) {
                     ++seen;
                     if (!PopupRegistry::Has((*it)[1].str()))
                         unknown.push_back(file.name + ":" + std::to_string(i + 1) + ": '" + (*it)[1].str() + "'");
                 }
+            }
     EXPECT_GT(seen, 100u) << "the scan finds the loaders' names";
     EXPECT_TRUE(unknown.empty()) << "popups the code opens that nothing registers:" << Lines(unknown);
 }
@@ -160,13 +171,12 @@ TEST(ScreenTemplates, ScreensAreBuiltFromTheirTemplatesOnlyWhereTheyAreRegistere
     ASSERT_FALSE(registered.empty());
 
     std::vector<std::string> direct;
-    const std::regex literal(R"re("([^"\\]+)")re");
     for (const SourceFile& file : GameSources()) {
         if (file.registers) continue;
         for (size_t i = 0; i < file.lines.size(); ++i)
-            for (std::sregex_iterator it(file.lines[i].begin(), file.lines[i].end(), literal), end; it != end; ++it)
-                if (registered.count((*it)[1]))
-                    direct.push_back(file.name + ":" + std::to_string(i + 1) + ": '" + (*it)[1].str() + "'");
+            for (const std::string& path : registered)
+                if (file.lines[i].find('"' + path + '"') != std::string::npos)
+                    direct.push_back(file.name + ":" + std::to_string(i + 1) + ": '" + path + "'");
     }
 
     // Nesting a template with "prefab" builds it as a part of another; any other value is a handle.
