@@ -19,4 +19,9 @@ const bool registered = [] {
     return true;
 }();
 
+// The notices of a missing connection go over the whole scene, download screens included.
+const bool registeredOverScene =
+    PopupRegistry::Register("UINoInternetDownload", "Prefab/UINoInternetDownload", PopupLayer::SceneCanvas) &&
+    PopupRegistry::Register("UINoInternetWarning", "Prefabs/UI/UINoInternetWarning", PopupLayer::SceneCanvas);
+
 }  // namespace

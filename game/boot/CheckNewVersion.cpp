@@ -7,6 +7,8 @@
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -64,12 +66,11 @@ void CheckNewVersion::OnClick() {
         engine::UrlOpener::OpenURL(GameConstan::URL_UPDATE);
         return;
     }
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    engine::GameObject* warning = canvas ? engine::Prefabs::Instantiate("Prefabs/UI/UINoInternetWarning", canvas->transform()) : nullptr;
+    UIController* ui = UIController::Instance();
+    engine::GameObject* warning = ui ? PopupRegistry::OpenTemplate("UINoInternetWarning", *ui) : nullptr;
     if (!warning) return;
     warning->transform()->SetLocalScale({1.f, 1.f, 1.f});
     warning->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    warning->SetActive(true);
 }
 
 void CheckNewVersion::ClickLater() {

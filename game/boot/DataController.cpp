@@ -13,6 +13,8 @@
 #include "boot/ProcessLoading.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -93,12 +95,9 @@ engine::Routine DataController::DisconnectRoutine() {
     }
     if (!GameConstan::HasInternet()) {
         engine::Log::Info("show no internet");
-        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        engine::GameObject* panel = canvas ? engine::Prefabs::Instantiate(NoInternetTemplate, canvas->transform()) : nullptr;
-        if (panel) {
+        UIController* ui = UIController::Instance();
+        if (engine::GameObject* panel = ui ? PopupRegistry::OpenTemplate("UINoInternetDownload", *ui) : nullptr)
             panel->SetName("UINoInternetDownload");
-            panel->SetActive(true);
-        }
         co_return;
     }
     if (ReloadDownload) {

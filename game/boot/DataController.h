@@ -35,7 +35,6 @@ public:
     // Calls of StartGame and CheckDisconnect this run, with or without a controller in the scene.
     static int startGameCalls();
     static int disconnectCalls();
-    static constexpr const char* NoInternetTemplate = "Prefab/UINoInternetDownload";
     // Set by the start-up download screen: starts its download again.
     static inline std::function<void()> ReloadDownload;
 

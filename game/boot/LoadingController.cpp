@@ -8,6 +8,7 @@
 #include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSettingBundles.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
@@ -123,8 +124,7 @@ void LoadingController::ShowNoInternet(float delay) {
             return;
         }
         engine::Log::Info("show no internet");
-        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        engine::Prefabs::Instantiate("Prefab/UINoInternetDownload", canvas ? canvas->transform() : nullptr);
+        if (UIController* ui = UIController::Instance()) PopupRegistry::Open("UINoInternetDownload", *ui);
     }, delay);
 }
 

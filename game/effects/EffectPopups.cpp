@@ -31,7 +31,7 @@ void OpenWarning(UIController& ui, int idType, engine::GameObject* objPopup, con
 }
 
 const bool registeredWithArguments =
-    PopupRegistry::Register<int, engine::GameObject*, const std::string&, engine::Vec3, float>("PopupWarning", OpenWarning);
+    PopupRegistry::Register<int, engine::GameObject*, const std::string&, engine::Vec3, float>("PopupWarning", "Prefabs/UIWarning", OpenWarning);
 
 void OpenUpgradeReward(UIController& ui, int type) {
     constexpr const char* path = "Prefabs/UpgradeReward";
@@ -40,6 +40,6 @@ void OpenUpgradeReward(UIController& ui, int type) {
     if (auto* reward = PopupRegistry::Component<UIRewardHandle>(popup, path, "UIRewardHandle")) reward->OnRewardUpgrade(type);
 }
 
-const bool registeredUpgradeReward = PopupRegistry::Register<int>("UpgradeReward", OpenUpgradeReward);
+const bool registeredUpgradeReward = PopupRegistry::Register<int>("UpgradeReward", "Prefabs/UpgradeReward", OpenUpgradeReward);
 
 }  // namespace

@@ -66,11 +66,11 @@ void OpenSeasonPass(UIController& ui) {
 }
 
 const bool registeredWithConditions =
-    PopupRegistry::Register<>("PopupLeaderBroad",
+    PopupRegistry::Register<>("PopupLeaderBroad", "Prefab/EventLeaderBoard",
                               [](UIController& ui) {
                                   if (!EventLeaderboard::Instance()) ui.InitStandard("Prefab/EventLeaderBoard");
                               }) &&
-    PopupRegistry::Register<>("FoodFest", OpenFoodFest) && PopupRegistry::Register<>("PLayEventRacing", OpenEventRacing) &&
-    PopupRegistry::Register<>("SSP", OpenSeasonPass);
+    PopupRegistry::Register<>("FoodFest", "Prefabs/FoodFest", OpenFoodFest) && PopupRegistry::Register<>("PLayEventRacing", "Prefabs/PopupPlayEventRacing", OpenEventRacing) &&
+    PopupRegistry::Register<>("SSP", "Prefabs/SeasonPass", OpenSeasonPass);
 
 }  // namespace

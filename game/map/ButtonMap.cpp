@@ -7,6 +7,7 @@
 #include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
+#include "core/ui/PopupRegistry.h"
 #include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -480,10 +481,7 @@ void ButtonMap::clickBtnSocial() {
         return;
     }
     if (!GameConstan::HasInternet()) {
-        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        if (engine::GameObject* popup =
-                engine::Prefabs::Instantiate("Prefab/UINoInternetCreateTeam", canvas ? canvas->transform() : nullptr))
-            popup->SetActive(true);
+        if (UIController* ui = UIController::Instance()) PopupRegistry::Open("UINoInternetCreateTeam", *ui);
         return;
     }
     Send(EventName::clickBtnSocial);

@@ -7,6 +7,7 @@
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
@@ -76,7 +77,7 @@ void Khaitruong::BundleStep() {
 
 void Khaitruong::OnInitNewRes(int idRes, int level) {
     UIController* ui = UIController::Instance();
-    engine::GameObject* go = ui ? engine::Prefabs::Instantiate("Prefabs/NewRestaurant", ui->PopupParent()) : nullptr;
+    engine::GameObject* go = ui ? PopupRegistry::OpenTemplate("NewRestaurant", *ui) : nullptr;
     NewRestaurant* card = go ? go->GetComponent<NewRestaurant>() : nullptr;
     if (!card) return;
     card->SetIDResIdLevel(idRes, level);

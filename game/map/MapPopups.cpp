@@ -22,6 +22,8 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"ComingSoon", "Prefabs/ComingSoon"},
     {"MysteryGift", "Prefabs/MysteryGift"},
     {"NewLandMark", "Prefabs/NewLandmark"},
+    // The download notice, on the map's popup canvas.
+    {"MapNoInternet", "Prefab/UINoInternetDownload"},
 };
 
 const bool registered = [] {
@@ -65,8 +67,8 @@ void OpenLevelScreen(UIController& ui, int) {
 }
 
 const bool registeredWithArguments =
-    PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbar", OpenMiniTopbar) &&
-    PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbarMiniGame", OpenMiniTopbarMiniGame) &&
-    PopupRegistry::Register<int>("PopupInfoRes", OpenInfoRes) && PopupRegistry::Register<int>("LevelScreen", OpenLevelScreen);
+    PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbar", "Prefabs/MiniTopbar", OpenMiniTopbar) &&
+    PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbarMiniGame", "Prefabs/MiniTopbarGameMini", OpenMiniTopbarMiniGame) &&
+    PopupRegistry::Register<int>("PopupInfoRes", "Prefab/UIRestaurantInfo", OpenInfoRes) && PopupRegistry::Register<int>("LevelScreen", OpenLevelScreen);
 
 }  // namespace

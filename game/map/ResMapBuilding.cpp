@@ -7,6 +7,7 @@
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -273,7 +274,7 @@ void ResMapBuilding::Reveal() {
 
 void ResMapBuilding::OpenNewResGiftFromBox(int resId, int levelId, std::function<void()> onClaimGiftDone) {
     UIController* ui = UIController::Instance();
-    engine::GameObject* go = ui ? engine::Prefabs::Instantiate("Prefabs/NewRestaurant", ui->PopupParent()) : nullptr;
+    engine::GameObject* go = ui ? PopupRegistry::OpenTemplate("NewRestaurant", *ui) : nullptr;
     NewRestaurant* card = go ? go->GetComponent<NewRestaurant>() : nullptr;
     if (!card) {
         GameSetting::isUnBoxGiftByNewKey = false;

@@ -11,6 +11,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/PopupBase.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
@@ -327,7 +328,7 @@ void UIMapHandle::CheckEvent() {
 void UIMapHandle::OnInitUINoInternet(bool isFPE) {
     UIController* ui = Ui();
     if (!ui) return;
-    engine::GameObject* go = engine::Prefabs::Instantiate("Prefab/UINoInternetDownload", ui->PopupParent());
+    engine::GameObject* go = PopupRegistry::OpenTemplate("MapNoInternet", *ui);
     UINoInternetHandle* panel = go ? go->GetComponent<UINoInternetHandle>() : nullptr;
     if (!panel) return;
     panel->isFPE = isFPE;

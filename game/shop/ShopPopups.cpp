@@ -50,7 +50,7 @@ void OpenShop(UIController& ui, GameSupport::TAB_IAP tabIAP, bool, bool offEF) {
         if (auto* effect = shop->tabGem->GetComponent<EFPopupBtn>()) effect->SetEnabled(false);
 }
 
-const bool registeredWithArguments = PopupRegistry::Register<int>("ShopAI", OpenShopAI) &&
-                                     PopupRegistry::Register<GameSupport::TAB_IAP, bool, bool>("PopupShop", OpenShop);
+const bool registeredWithArguments = PopupRegistry::Register<int>("ShopAI", "Prefabs/ShopAI", OpenShopAI) &&
+                                     PopupRegistry::Register<GameSupport::TAB_IAP, bool, bool>("PopupShop", "Prefabs/Shop", OpenShop);
 
 }  // namespace

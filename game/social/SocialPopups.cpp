@@ -16,4 +16,8 @@ const bool registered = [] {
     return true;
 }();
 
+// Teams need the server: offline, the team buttons show this notice over the scene.
+const bool registeredOverScene =
+    PopupRegistry::Register("UINoInternetCreateTeam", "Prefab/UINoInternetCreateTeam", PopupLayer::SceneCanvas);
+
 }  // namespace

@@ -57,15 +57,15 @@ void OpenUpgrade(UIController& ui) {
 }
 
 const bool registeredWithArguments =
-    PopupRegistry::Register<int, int, int>("PopupConvertCoinToGem", OpenConvertCoinToGem) &&
-    PopupRegistry::Register<>("PopupUpgrade", OpenPopupUpgrade) &&
+    PopupRegistry::Register<int, int, int>("PopupConvertCoinToGem", "Prefabs/BGConvertGem", OpenConvertCoinToGem) &&
+    PopupRegistry::Register<>("PopupUpgrade", "Prefabs/UIUpgrade", OpenPopupUpgrade) &&
     PopupRegistry::Register<engine::Vec3>(
-        "ReviewReward", [](UIController& ui, engine::Vec3 pos) { OpenReviewRewardAt(ui, "Prefabs/ReviewReward", pos); }) &&
-    PopupRegistry::Register<engine::Vec3>("ReviewRewardFoodFest",
+        "ReviewReward", "Prefabs/ReviewReward", [](UIController& ui, engine::Vec3 pos) { OpenReviewRewardAt(ui, "Prefabs/ReviewReward", pos); }) &&
+    PopupRegistry::Register<engine::Vec3>("ReviewRewardFoodFest", "Prefabs/ReviewRewardFoodFest",
                                           [](UIController& ui, engine::Vec3 pos) {
                                               OpenReviewRewardAt(ui, "Prefabs/ReviewRewardFoodFest", pos);
                                           }) &&
-    PopupRegistry::Register<engine::Vec3, int>("ReviewRewardEvent", OpenReviewRewardEvent) &&
+    PopupRegistry::Register<engine::Vec3, int>("ReviewRewardEvent", "Prefabs/ReviewRewardEvent", OpenReviewRewardEvent) &&
     PopupRegistry::Register<int>("UpgradeOf", OpenUpgradeOf) && PopupRegistry::Register<>("Upgrade", OpenUpgrade);
 
 }  // namespace

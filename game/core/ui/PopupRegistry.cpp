@@ -4,6 +4,7 @@
 
 #include "core/ui/UIController.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
 
 namespace {
 
@@ -13,10 +14,60 @@ std::map<std::string, std::any, std::less<>>& Entries() {
     return entries;
 }
 
+struct Kept {
+    std::string path;
+    // Opened by the registry itself, so OpenTemplate and Build may build it.
+    bool standard = false;
+    PopupLayer layer = PopupLayer::PopupCanvas;
+};
+
+std::map<std::string, Kept, std::less<>>& Paths() {
+    static std::map<std::string, Kept, std::less<>> paths;
+    return paths;
+}
+
+engine::GameObject* OpenAt(UIController& ui, const std::string& path, PopupLayer layer) {
+    if (layer == PopupLayer::PopupCanvas) return ui.InitStandard(path);
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* popup = engine::Prefabs::Instantiate(path, canvas ? canvas->transform() : nullptr);
+    if (popup) popup->SetActive(true);
+    return popup;
+}
+
+const Kept* Standard(std::string_view name) {
+    const auto it = Paths().find(name);
+    if (it != Paths().end() && it->second.standard) return &it->second;
+    engine::Log::Error("PopupRegistry: popup '" + std::string(name) + "' " +
+                       (it == Paths().end() ? "has no template registered" : "opens in its own way") + "; nothing opens");
+    return nullptr;
+}
+
 }  // namespace
 
-bool PopupRegistry::Register(std::string name, std::string path) {
-    return Register<>(std::move(name), [path = std::move(path)](UIController& ui) { ui.InitStandard(path); });
+bool PopupRegistry::Register(std::string name, std::string path, PopupLayer layer) {
+    if (!Register<>(name, [path, layer](UIController& ui) { OpenAt(ui, path, layer); })) return false;
+    Keep(std::move(name), std::move(path), true, layer);
+    return true;
+}
+
+void PopupRegistry::Keep(std::string name, std::string path, bool standard, PopupLayer layer) {
+    Paths().insert_or_assign(std::move(name), Kept{std::move(path), standard, layer});
+}
+
+engine::GameObject* PopupRegistry::OpenTemplate(std::string_view name, UIController& ui) {
+    const Kept* kept = Standard(name);
+    return kept ? OpenAt(ui, kept->path, kept->layer) : nullptr;
+}
+
+engine::GameObject* PopupRegistry::Build(std::string_view name, engine::Transform* parent) {
+    const Kept* kept = Standard(name);
+    return kept ? engine::Prefabs::Instantiate(kept->path, parent) : nullptr;
+}
+
+std::vector<PopupRegistry::Template> PopupRegistry::Templates() {
+    std::vector<Template> all;
+    for (const auto& [name, kept] : Paths()) all.push_back({name, kept.path});
+    return all;
 }
 
 bool PopupRegistry::Put(std::string name, std::any open) {

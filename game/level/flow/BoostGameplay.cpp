@@ -6,6 +6,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -244,11 +245,11 @@ void BoostGameplay::InitPopupInfoBoost(int i) {
     if (!uiBoostInfo) {
         engine::GameObject* root = Canvas();
         engine::Transform* popups = root->transform()->Find("Popups");
-        engine::GameObject* popup = engine::Prefabs::Instantiate(popupInfoBoost, popups ? popups : root->transform());
+        engine::GameObject* popup = PopupRegistry::Build(popupInfoBoost, popups ? popups : root->transform());
         if (!popup) return;
         uiBoostInfo = engine::Handle<UIBoostInfo>(popup->GetComponent<UIBoostInfo>());
         if (!uiBoostInfo) {
-            engine::Log::Error("BoostGameplay: template '" + popupInfoBoost + "' has no UIBoostInfo");
+            engine::Log::Error("BoostGameplay: popup '" + popupInfoBoost + "' has no UIBoostInfo");
             return;
         }
     }

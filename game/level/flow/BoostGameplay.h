@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::GameObject> objUnlockBoost4, objUnlockBoost5, objUnlockBoost10;
     ModelBooster modelBooster4, modelBooster5, modelBooster10;
     BoosterSprite boosterSprite;
-    std::string popupInfoBoost = "UI/Gameplay/UIBoostInfo";
+    std::string popupInfoBoost = "UIBoostInfo";
     std::string imgCream = "UI/Gameplay/CreamBoost";
     std::string imgBoost10 = "UI/Gameplay/CupcakeBoost";
     std::string EffectLineBoost = "UI/Gameplay/EffectLineBoost";

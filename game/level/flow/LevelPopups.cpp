@@ -17,4 +17,26 @@ const bool registered = [] {
     return true;
 }();
 
+// The level's own popups: built on the level's popup layer on first use and kept there
+// (UIGameplayManager, LossPopups, BoostGameplay), each under its template's last segment.
+constexpr std::pair<const char*, const char*> KeptPopups[] = {
+    {"NeedBuyCus", "UI/Gameplay/NeedBuyCus"},
+    {"NeedBuyTime", "UI/Gameplay/NeedBuyTime"},
+    {"UIChance", "UI/Gameplay/UIChance"},
+    {"GameWin", "UI/Gameplay/GameWin"},
+    {"Rate", "UI/Gameplay/Rate"},
+    {"LevelFailed", "Prefab/LevelFailed"},
+    {"GamePause", "UI/Gameplay/GamePause"},
+    {"WarningPause", "UI/Gameplay/WarningPause"},
+    {"GameLose", "UI/Gameplay/GameLose"},
+    {"WarningReply", "UI/Gameplay/WarningReply"},
+    {"UIDynamicOfferBoost", "UI/Gameplay/UIDynamicOfferBoost"},
+    {"UIBoostInfo", "UI/Gameplay/UIBoostInfo"},
+};
+
+const bool registeredKept = [] {
+    for (auto [name, path] : KeptPopups) PopupRegistry::Register(name, path);
+    return true;
+}();
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "level/flow/LossPopups.h"
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -12,14 +13,13 @@
 #include "level/flow/GameLost.h"
 #include "level/flow/UIGameplayManager.h"
 
-engine::GameObject* LossPopups::Kept(UIGameplayManager& ui, const std::string& path) {
+engine::GameObject* LossPopups::Kept(UIGameplayManager& ui, const std::string& name) {
     engine::Transform* layer = ui.PopupRoot();
-    const std::string name = path.substr(path.rfind('/') + 1);
     for (const auto& child : layer->gameObject()->children())
         if (child->name() == name && !child->IsDestroyed()) return child.get();
-    engine::GameObject* built = engine::Prefabs::Instantiate(path, layer);
+    engine::GameObject* built = PopupRegistry::Build(name, layer);
     if (!built) {
-        engine::Log::Error("LossPopups: cannot build '" + path + "'; the level goes on without it");
+        engine::Log::Error("LossPopups: cannot build '" + name + "'; the level goes on without it");
         return nullptr;
     }
     built->SetName(name);
@@ -29,7 +29,7 @@ engine::GameObject* LossPopups::Kept(UIGameplayManager& ui, const std::string& p
 GameLost* LossPopups::ShowGameLose() {
     UIGameplayManager* ui = UIGameplayManager::Instance();
     if (!ui) return nullptr;
-    engine::GameObject* go = Kept(*ui, "UI/Gameplay/GameLose");
+    engine::GameObject* go = Kept(*ui, "GameLose");
     if (!go) return nullptr;
     go->SetActive(true);
     return go->GetComponent<GameLost>();

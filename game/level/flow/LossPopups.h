@@ -12,9 +12,9 @@ class GameLost;
 class UIGameplayManager;
 
 struct LossPopups {
-    // The live popup built from `path` (named as the template's last segment), or a new one;
-    // null, with a log line, when the template cannot be built.
-    static engine::GameObject* Kept(UIGameplayManager& ui, const std::string& path);
+    // The live popup `name` (the level's popups are registered under their template's last
+    // segment), or a new one; null, with a log line, when its template cannot be built.
+    static engine::GameObject* Kept(UIGameplayManager& ui, const std::string& name);
     // The replay popup, shown.
     static GameLost* ShowGameLose();
     // A level left or replayed after a loss gives up the food-festival points above the last

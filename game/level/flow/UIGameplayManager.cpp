@@ -5,6 +5,7 @@
 #include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -82,19 +83,19 @@ void UIGameplayManager::ShowLockClick(bool isActive) {
 void UIGameplayManager::onShowNMC() {
     lastPopup_ = "NeedBuyCus";
     ++popupsShown_;
-    if (engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/NeedBuyCus")) popup->SetActive(true);
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "NeedBuyCus")) popup->SetActive(true);
 }
 
 void UIGameplayManager::onShowNMT() {
     lastPopup_ = "NeedBuyTime";
     ++popupsShown_;
-    if (engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/NeedBuyTime")) popup->SetActive(true);
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "NeedBuyTime")) popup->SetActive(true);
 }
 
 void UIGameplayManager::onShowChance(int type) {
     lastPopup_ = "UIChance";
     ++popupsShown_;
-    engine::GameObject* popup = LossPopups::Kept(*this, "UI/Gameplay/UIChance");
+    engine::GameObject* popup = LossPopups::Kept(*this, "UIChance");
     UIChanceHandle* chance = popup ? popup->GetComponent<UIChanceHandle>() : nullptr;
     if (!chance) return;
     chance->OnSetContent(type);
@@ -104,30 +105,30 @@ void UIGameplayManager::onShowGamewin() {
     if (_uiGamewin && _uiGamewin->activeSelf()) return;
     lastPopup_ = "GameWin";
     ++popupsShown_;
-    ShowKept(_uiGamewin, "UI/Gameplay/GameWin");
+    ShowKept(_uiGamewin, "GameWin");
 }
 
 GameWin* UIGameplayManager::winScreen() const { return _uiGamewin ? _uiGamewin->GetComponent<GameWin>() : nullptr; }
 
 void UIGameplayManager::onShowRate() {
     // Without its template the prompt cannot open; the way back to the map must not end here.
-    if (!ShowKept(_uiRate, "UI/Gameplay/Rate")) CheckBackMap();
+    if (!ShowKept(_uiRate, "Rate")) CheckBackMap();
 }
 void UIGameplayManager::onShowLevelFail() {
     lastPopup_ = "LevelFailed";
     ++popupsShown_;
-    if (engine::GameObject* popup = LossPopups::Kept(*this, "Prefab/LevelFailed")) popup->SetActive(true);
+    if (engine::GameObject* popup = LossPopups::Kept(*this, "LevelFailed")) popup->SetActive(true);
     // The level-failed popup has cleared the flag as it opened; the offer goes over it.
     CheckCanInitDynamicOfferBoost();
 }
 void UIGameplayManager::onShowGamePause() {
     lastPopup_ = "GamePause";
     ++popupsShown_;
-    ShowKept(uiGamePause, "UI/Gameplay/GamePause");
+    ShowKept(uiGamePause, "GamePause");
 }
 
 void UIGameplayManager::onShowWarningPause() {
-    engine::GameObject* shown = ShowKept(warningPause, "UI/Gameplay/WarningPause");
+    engine::GameObject* shown = ShowKept(warningPause, "WarningPause");
     if (auto* warning = shown ? shown->GetComponent<PopupPause>() : nullptr) warning->ShowWarning();
 }
 void UIGameplayManager::onShowGameLose() {
@@ -137,7 +138,7 @@ void UIGameplayManager::onShowGameLose() {
 }
 
 void UIGameplayManager::onShowWarningLose() {
-    engine::GameObject* shown = ShowKept(warningLost, "UI/Gameplay/WarningReply");
+    engine::GameObject* shown = ShowKept(warningLost, "WarningReply");
     if (auto* warning = shown ? shown->GetComponent<PopupPause>() : nullptr) warning->ShowWarning();
 }
 
@@ -186,7 +187,7 @@ void UIGameplayManager::ShowDynamicOffer(int boostId) {
     if (!UIDynamicOfferBoostHandle::CheckPackToShow()) return;
     is_show_dynamic_offer = true;
     if (!_uiLoseOffer) {
-        _uiLoseOffer = engine::Handle<engine::GameObject>(LossPopups::Kept(*this, "UI/Gameplay/UIDynamicOfferBoost"));
+        _uiLoseOffer = engine::Handle<engine::GameObject>(LossPopups::Kept(*this, "UIDynamicOfferBoost"));
         if (!_uiLoseOffer) return;
         _uiLoseOffer->SetActive(false);
     }
@@ -275,13 +276,9 @@ engine::Transform* UIGameplayManager::PopupRoot() {
     return root ? root : transform();
 }
 
-engine::GameObject* UIGameplayManager::ShowKept(engine::Handle<engine::GameObject>& field, const std::string& path) {
+engine::GameObject* UIGameplayManager::ShowKept(engine::Handle<engine::GameObject>& field, const std::string& name) {
     if (!field) {
-        if (!engine::Prefabs::Exists(path)) {
-            engine::Log::Error("UIGameplayManager: no popup template '" + path + "'");
-            return nullptr;
-        }
-        field = engine::Handle<engine::GameObject>(engine::Prefabs::Instantiate(path, PopupRoot()));
+        field = engine::Handle<engine::GameObject>(PopupRegistry::Build(name, PopupRoot()));
         if (!field) return nullptr;
     }
     field->SetActive(true);

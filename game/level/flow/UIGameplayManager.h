@@ -88,8 +88,9 @@ public:
     engine::Transform* PopupRoot();
 
 private:
-    // The popup kept in `field`, built from `path` under the popup root on first use, and shown.
-    engine::GameObject* ShowKept(engine::Handle<engine::GameObject>& field, const std::string& path);
+    // The popup kept in `field`, built as the registered popup `name` under the popup root on first
+    // use, and shown.
+    engine::GameObject* ShowKept(engine::Handle<engine::GameObject>& field, const std::string& name);
     void PlaceKitchen();
 
     engine::Handle<engine::GameObject> _uiGamewin;

@@ -8,6 +8,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
@@ -209,7 +210,7 @@ void CheatForQA::PageCard() {
     }
     if (PageButton(260, "Show rate")) {
         engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-        engine::Prefabs::Instantiate("UI/Gameplay/Rate", canvas ? canvas->transform() : nullptr);
+        PopupRegistry::Build("Rate", canvas ? canvas->transform() : nullptr);
     }
 }
 

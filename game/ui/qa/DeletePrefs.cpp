@@ -8,6 +8,7 @@
 
 #include "core/constants/GameSupportUI.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -26,7 +27,7 @@ using GameSupport::GameSupportUI;
 
 DeletePrefs* DeletePrefs::Open() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    engine::GameObject* panel = engine::Prefabs::Instantiate(TemplatePath, canvas ? canvas->transform() : nullptr);
+    engine::GameObject* panel = PopupRegistry::Build("PopupUnlockTest", canvas ? canvas->transform() : nullptr);
     return panel ? panel->GetComponent<DeletePrefs>() : nullptr;
 }
 

@@ -13,7 +13,6 @@
 
 class DeletePrefs : public PopupBase {
 public:
-    static constexpr const char* TemplatePath = "Prefabs/UnlockTest";
     static constexpr NamePopups namePopup = NamePopups::DeletePrefs;
 
     engine::Handle<engine::GameObject> BG;

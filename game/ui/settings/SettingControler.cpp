@@ -12,6 +12,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/ButtonHandlers.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -401,10 +402,7 @@ void SettingControler::ClickbtnChangeprofile() {
         ClosedPopup();
         return;
     }
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-    if (engine::GameObject* popup =
-            engine::Prefabs::Instantiate("Prefab/UINoInternetCreateTeam", canvas ? canvas->transform() : nullptr))
-        popup->SetActive(true);
+    if (UIController* ui = UIController::Instance()) PopupRegistry::Open("UINoInternetCreateTeam", *ui);
 }
 
 void SettingControler::ShowAvatarSprite(int index) {

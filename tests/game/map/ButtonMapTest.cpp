@@ -168,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(Map, ButtonTaps,
                                            TapCase{"LstBtnEvent/IconFoodFest/BtnFoodFest", "FoodFest"},
                                            TapCase{"LstBtnBottom/BtnPullPin", "MiniGameLevel"}));
 
+// Offline, the teams cannot be reached: the social button shows their no-internet notice over the
+// whole map, and a tap on it puts it away.
+TEST_F(MapButtons, OfflineTheSocialButtonShowsTheTeamsNoInternetNoticeThatATapCloses) {
+    GameData::OnSetLevelUnlock(1, GameSetting::LEVEL_UNLOCK_SOCIAL);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    internet.Set(false);
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/Group/BtnSocial"));
+    engine::GameObject* notice = engine::GameObject::Find("Canvas/UINoInternetCreateTeam");
+    ASSERT_NE(notice, nullptr) << "the notice goes under the scene's Canvas";
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_FALSE(Logged("UINoInternetCreateTeam")) << "its template builds";
+    ASSERT_TRUE(driver->Tap("Canvas/UINoInternetCreateTeam/Main/BtnOK"));
+    RunFor(0.5);
+    EXPECT_FALSE(notice->activeInHierarchy());
+}
+
 // ---- badges ----
 
 struct DailyTaskCase {

@@ -1,10 +1,12 @@
 // The popup registry: what a subsystem registers is what the factory's loaders open.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +75,70 @@ TEST_F(PopupRegistryTest, ASecondRegistrationOfANameKeepsTheFirstAndIsLogged) {
     EXPECT_TRUE(Logged("popup 'TestTwice' is registered twice"));
     PopupRegistry::Open("TestTwice", *ui);
     EXPECT_EQ(opened, "first");
+}
+
+// A popup registered by its path is handed back to the code that opens it, built on its layer: the
+// controller's popup canvas, or the scene's "Canvas" over everything the scene shows.
+struct LayerCase {
+    PopupLayer layer;
+    const char* parent;  // name of the object the popup is built under
+};
+class PopupRegistryLayers : public PopupRegistryTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(PopupRegistryLayers, ATemplatePopupOpensActiveOnItsLayerAndIsHandedBack) {
+    engine::GameObject* popups = Object("Popups", ui->gameObject());
+    ui->_parent = engine::Handle<engine::Transform>(popups->transform());
+    WriteAsset("prefabs/Test/Notice.json", R"({ "name": "Notice", "active": false, "rect": { "size": [10, 10] } })");
+    const std::string name = std::string("TestNotice") + GetParam().parent;
+    ASSERT_TRUE(PopupRegistry::Register(name, "Test/Notice", GetParam().layer));
+
+    engine::GameObject* notice = PopupRegistry::OpenTemplate(name, *ui);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    ASSERT_NE(notice->parent(), nullptr);
+    EXPECT_EQ(notice->parent()->name(), GetParam().parent);
+    // Opened by name alone it goes to the same place.
+    ASSERT_TRUE(PopupRegistry::Open(name, *ui));
+    EXPECT_EQ(notice->parent()->transform()->childCount(), GetParam().layer == PopupLayer::SceneCanvas ? 3 : 2)
+        << "two notices, beside the popup canvas when over the scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, PopupRegistryLayers,
+                         ::testing::Values(LayerCase{PopupLayer::PopupCanvas, "Popups"},
+                                           LayerCase{PopupLayer::SceneCanvas, "Canvas"}));
+
+TEST_F(PopupRegistryTest, BuildLeavesAPopupAsItsTemplateSaysUnderTheOwnersLayer) {
+    WriteAsset("prefabs/Test/Kept.json", R"({ "name": "Kept", "active": false, "rect": { "size": [10, 10] } })");
+    ASSERT_TRUE(PopupRegistry::Register("TestKept", "Test/Kept"));
+    engine::GameObject* layer = Object("Layer");
+    engine::GameObject* kept = PopupRegistry::Build("TestKept", layer->transform());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->parent(), layer);
+    EXPECT_FALSE(kept->activeSelf()) << "the owner shows it when it is ready";
+}
+
+// An opener of its own may fill or reuse its popup, so only a popup registered by its path is built
+// or handed out; both kinds still list their template for the template check.
+TEST_F(PopupRegistryTest, OnlyAPopupRegisteredByItsPathIsBuiltOrHandedOut) {
+    WriteAsset("prefabs/Test/Own.json", R"({ "name": "Own", "rect": { "size": [10, 10] } })");
+    int opened = 0;
+    ASSERT_TRUE(PopupRegistry::Register<>("TestOwn", "Test/Own", [&](UIController&) { ++opened; }));
+    ASSERT_TRUE(PopupRegistry::Register("TestPlain", "Test/Own"));
+
+    EXPECT_EQ(PopupRegistry::OpenTemplate("TestOwn", *ui), nullptr);
+    EXPECT_EQ(PopupRegistry::Build("TestOwn", ui->transform()), nullptr);
+    EXPECT_TRUE(Logged("popup 'TestOwn' opens in its own way"));
+    EXPECT_EQ(PopupRegistry::OpenTemplate("TestNothing", *ui), nullptr);
+    EXPECT_TRUE(Logged("popup 'TestNothing' has no template registered"));
+    EXPECT_EQ(Children("Own"), 0);
+    EXPECT_TRUE(PopupRegistry::Open("TestOwn", *ui));
+    EXPECT_EQ(opened, 1);
+
+    const auto templates = PopupRegistry::Templates();
+    for (const char* name : {"TestOwn", "TestPlain"})
+        EXPECT_TRUE(std::any_of(templates.begin(), templates.end(),
+                                [&](const PopupRegistry::Template& t) { return t.name == name && t.path == "Test/Own"; }))
+            << name;
 }
 
 }  // namespace
