@@ -65,6 +65,6 @@ void DownloadBundleRestaurant::OnSavedToDisk() {
     }
     engine::Prefs::SetString(RestaurantKey(IndexDownload),
                              engine::Prefs::GetString("versionDownRes" + std::to_string(IndexDownload)));
-    EventDispatcher::Instance().Dispatch(EventName::DisableButonDownload, IndexDownload);
+    EventDispatcher::Instance().Dispatch<EventName::DisableButonDownload>(IndexDownload);
     if (ObjectMap* objects = ObjectMap::Instance()) objects->CheckShowUpgrade();
 }

@@ -98,24 +98,24 @@ void GameController::AddListeners() {
     if (listening_) return;
     listening_ = true;
     EventDispatcher& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::SwitchScene, EVENT_HANDLER(LoadCanvas), 0);
-    bus.AddListener(EventName::InitCoinTips, EVENT_HANDLER(InitCoinTips), 0);
-    bus.AddListener(EventName::InitCoinPrice, EVENT_HANDLER(InitCoinPriceFood), 0);
-    bus.AddListener(EventName::InitDishDW, EVENT_HANDLER(InitDishDW), 0);
-    bus.AddListener(EventName::FlyLikeGameplay, EVENT_HANDLER(InitLikeFly), 0);
-    bus.AddListener(EventName::ChangeSizeMainCamera, EVENT_HANDLER(ChangeSizeMainCamera), 0);
+    bus.AddListener<EventName::SwitchScene>(EVENT_HANDLER(LoadCanvas));
+    bus.AddListener<EventName::InitCoinTips>(EVENT_HANDLER(InitCoinTips));
+    bus.AddListener<EventName::InitCoinPrice>(EVENT_HANDLER(InitCoinPriceFood));
+    bus.AddListener<EventName::InitDishDW>(EVENT_HANDLER(InitDishDW));
+    bus.AddListener<EventName::FlyLikeGameplay>(EVENT_HANDLER(InitLikeFly));
+    bus.AddListener<EventName::ChangeSizeMainCamera>(EVENT_HANDLER(ChangeSizeMainCamera));
 }
 
 void GameController::RemoveListeners() {
     if (!listening_) return;
     listening_ = false;
     EventDispatcher& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::SwitchScene, EVENT_HANDLER(LoadCanvas));
-    bus.RemoveListener(EventName::InitCoinTips, EVENT_HANDLER(InitCoinTips));
-    bus.RemoveListener(EventName::InitCoinPrice, EVENT_HANDLER(InitCoinPriceFood));
-    bus.RemoveListener(EventName::InitDishDW, EVENT_HANDLER(InitDishDW));
-    bus.RemoveListener(EventName::FlyLikeGameplay, EVENT_HANDLER(InitLikeFly));
-    bus.RemoveListener(EventName::ChangeSizeMainCamera, EVENT_HANDLER(ChangeSizeMainCamera));
+    bus.RemoveListener<EventName::SwitchScene>(EVENT_HANDLER(LoadCanvas));
+    bus.RemoveListener<EventName::InitCoinTips>(EVENT_HANDLER(InitCoinTips));
+    bus.RemoveListener<EventName::InitCoinPrice>(EVENT_HANDLER(InitCoinPriceFood));
+    bus.RemoveListener<EventName::InitDishDW>(EVENT_HANDLER(InitDishDW));
+    bus.RemoveListener<EventName::FlyLikeGameplay>(EVENT_HANDLER(InitLikeFly));
+    bus.RemoveListener<EventName::ChangeSizeMainCamera>(EVENT_HANDLER(ChangeSizeMainCamera));
 }
 
 void GameController::CheckLastTimeLogin() {
@@ -169,7 +169,7 @@ engine::Routine GameController::RebindWhenOldCanvasGone() {
     LoadCameraCanvasDecorate();
 }
 
-void GameController::LoadCanvas(EventName, const std::any&) {
+void GameController::LoadCanvas() {
     StopAllRoutines();
     if (IsDecorationScene(ActiveBuildIndex())) LoadCameraCanvasDecorate();
     else BindSceneObjects();
@@ -197,19 +197,14 @@ engine::Routine GameController::FullStarHandOff(int IDRes) {
     }
     ui->InitPopupFullStar();
     co_await engine::WaitUntil([] { return engine::GameObject::Find("FullStar") != nullptr; });
-    EventDispatcher::Instance().Dispatch(EventName::InitFullStar, std::any(IDRes));
+    EventDispatcher::Instance().Dispatch<EventName::InitFullStar>(IDRes);
 }
 
-void GameController::ChangeSizeMainCamera(EventName, const std::any& size) {
-    const int* value = std::any_cast<int>(&size);
-    if (!value) {
-        engine::Log::Warning("GameController: ChangeSizeMainCamera needs a whole number size");
-        return;
-    }
+void GameController::ChangeSizeMainCamera(int size) {
     engine::GameObject* cameraObject = MainCamera.get();
     if (engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr)
-        camera->orthographicSize = static_cast<float>(*value);
-    GameSetting::isMinSizeCamera = *value == 5;
+        camera->orthographicSize = static_cast<float>(size);
+    GameSetting::isMinSizeCamera = size == 5;
 }
 
 std::string GameController::GetHtmlFroumUri(const std::string& url) {

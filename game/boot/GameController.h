@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/events/EventName.h"
+#include "core/events/EventPayloads.h"
 #include "core/events/SingletonPersistent.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -45,9 +46,9 @@ public:
     // calendar day, or a whole day back.
     void CheckLastTimeLogin();
     void ReLoadCameraCanvas();
-    void LoadCanvas(EventName, const std::any&);
+    void LoadCanvas();
     void ShowFullStar(int IDRes);
-    void ChangeSizeMainCamera(EventName, const std::any& size);
+    void ChangeSizeMainCamera(int size);
     // Synchronous: holds its caller for at most the probe's time-out.
     static bool CheckInterNet();
     // The first 80 characters of the page (zero characters where it is shorter), or empty when the
@@ -66,10 +67,10 @@ public:
     static inline std::map<std::string, std::string> dictUserProfileAvatars;
 
     // Level feedback labels.
-    void InitCoinTips(EventName, const std::any& payload);
-    void InitCoinPriceFood(EventName, const std::any& payload);
-    void InitDishDW(EventName, const std::any& payload);
-    void InitLikeFly(EventName, const std::any& payload);
+    void InitCoinTips(const CoinTipShown& tip);
+    void InitCoinPriceFood(const CoinPriceShown& price);
+    void InitDishDW(const engine::Vec2& at);
+    void InitLikeFly(const engine::Handle<engine::GameObject>& icon);
     void AnimNotice(engine::GameObject* go);
 
     void Awake() override;

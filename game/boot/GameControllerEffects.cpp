@@ -41,7 +41,7 @@ bool ReadAmount(engine::Text* text, int& amount) {
     }
 }
 
-void CountAmount(int amount) { EventDispatcher::Instance().Dispatch(EventName::CompCoinFoodGamePlay, std::any(amount)); }
+void CountAmount(int amount) { EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(amount); }
 
 void SetActive(engine::Component* c, bool active) {
     if (c) c->gameObject()->SetActive(active);
@@ -59,10 +59,9 @@ engine::GameObject* GameController::MakeLabel(const std::string& prefab, engine:
     return label;
 }
 
-void GameController::InitCoinTips(EventName, const std::any& payload) {
-    const auto* tip = std::any_cast<std::tuple<int, engine::Vec2, bool>>(&payload);
-    if (!tip || !canvas) return;
-    const auto [amount, at, atMachine] = *tip;
+void GameController::InitCoinTips(const CoinTipShown& tip) {
+    if (!canvas) return;
+    const auto [amount, at, atMachine] = tip;
     engine::GameObject* label = MakeLabel(prefabCoinTipsDW, at);
     if (!label) return;
     auto* coin = label->GetComponent<ItemCoinTipDW>();
@@ -100,23 +99,21 @@ engine::Routine GameController::TipTutorial(engine::Handle<engine::GameObject> l
     co_await CountLabel(label, true);
 }
 
-void GameController::InitCoinPriceFood(EventName, const std::any& payload) {
-    const auto* price = std::any_cast<std::pair<int, engine::Vec2>>(&payload);
-    if (!price || !canvas) return;
-    engine::GameObject* label = MakeLabel(prefabCoinTipsDW, price->second);
+void GameController::InitCoinPriceFood(const CoinPriceShown& price) {
+    if (!canvas) return;
+    engine::GameObject* label = MakeLabel(prefabCoinTipsDW, price.at);
     if (!label) return;
     if (auto* coin = label->GetComponent<ItemCoinTipDW>()) {
-        if (coin->txtNumCoinTips) coin->txtNumCoinTips->SetText("+" + std::to_string(price->first));
+        if (coin->txtNumCoinTips) coin->txtNumCoinTips->SetText("+" + std::to_string(price.coins));
         SetActive(coin->txtTips.get(), false);
         SetActive(coin->txtNumCoinTips.get(), false);
     }
     StartRoutine(ShowLabel(engine::Handle<engine::GameObject>(label), PriceLabelDelay, false, false, false));
 }
 
-void GameController::InitDishDW(EventName, const std::any& payload) {
-    const auto* at = std::any_cast<engine::Vec2>(&payload);
-    if (!at || !canvas) return;
-    engine::GameObject* label = MakeLabel(prefabDishDW, *at);
+void GameController::InitDishDW(const engine::Vec2& at) {
+    if (!canvas) return;
+    engine::GameObject* label = MakeLabel(prefabDishDW, at);
     if (!label) return;
     StartRoutine(ShowLabel(engine::Handle<engine::GameObject>(label), PriceLabelDelay, false, false, false));
 }
@@ -171,17 +168,16 @@ engine::Routine GameController::CountLabel(engine::Handle<engine::GameObject> la
     if (object->GetComponent<ItemCoinTipDW>() || object->GetComponent<ItemPlusDishDW>()) EffectCV(object);
 }
 
-void GameController::InitLikeFly(EventName, const std::any& payload) {
-    const auto* icon = std::any_cast<engine::Handle<engine::GameObject>>(&payload);
+void GameController::InitLikeFly(const engine::Handle<engine::GameObject>& icon) {
     engine::Canvas* target = canvas.get();
-    if (!icon || !*icon || !target) return;
-    engine::GameObject* like = engine::Instantiate(icon->get(), target->transform(), false);
+    if (!icon || !target) return;
+    engine::GameObject* like = engine::Instantiate(icon.get(), target->transform(), false);
     engine::Canvas* own = like->GetComponent<engine::Canvas>();
     if (!own) own = like->AddComponent<engine::Canvas>();
     own->overrideSorting = true;
     own->sortingLayerName = "Popup";
     own->sortingOrder = 2;
-    like->transform()->SetPosition((*icon)->transform()->position());
+    like->transform()->SetPosition(icon->transform()->position());
     like->SetActive(true);
     StartRoutine(LikeRoutine(engine::Handle<engine::GameObject>(like)));
 }

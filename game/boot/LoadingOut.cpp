@@ -39,7 +39,7 @@ void LoadingOut::Start() {
     LoadingNew::arrivingThroughChange = false;
     if (IsDecorationScene(buildIndex)) {
         GameSetting::STATUSGAME = STATUSGAME::SceneDecorate;
-        EventDispatcher::Instance().Dispatch(EventName::ActiveDecorate, std::any(true));
+        EventDispatcher::Instance().Dispatch<EventName::ActiveDecorate>(true);
         StartRoutine(DecorateArrival());
         return;
     }
@@ -68,7 +68,7 @@ void LoadingOut::FadeOut() {
 
 void LoadingOut::Arrived() {
     if (PichZoom* zoom = PichZoom::instance()) zoom->blockMove = false;
-    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
+    EventDispatcher::Instance().Dispatch<EventName::SwitchScene>();
     gameObject()->SetActive(false);
 }
 

@@ -44,13 +44,13 @@ void AnimComingSoon::Awake() {
             if (self) self->ClickbtnCom();
         });
     }
-    EventDispatcher::Instance().AddListener(EventName::ChangeActiveCoomingSoon, EVENT_HANDLER(ChangeActive), 0);
+    EventDispatcher::Instance().AddListener<EventName::ChangeActiveCoomingSoon>(EVENT_HANDLER(ChangeActive));
     ApplyVisibility();
 }
 
 void AnimComingSoon::OnDestroy() {
     if (btnCom && clickListener_) btnCom->onClick.RemoveListener(clickListener_);
-    EventDispatcher::Instance().RemoveListener(EventName::ChangeActiveCoomingSoon, EVENT_HANDLER(ChangeActive));
+    EventDispatcher::Instance().RemoveListener<EventName::ChangeActiveCoomingSoon>(EVENT_HANDLER(ChangeActive));
 }
 
 void AnimComingSoon::ApplyVisibility() {
@@ -59,7 +59,7 @@ void AnimComingSoon::ApplyVisibility() {
     gameObject()->SetActive(data->GetWorldMapKeys(GameSetting::IDWorldMap) >= KeysToShow);
 }
 
-void AnimComingSoon::ChangeActive(EventName, const std::any&) { ApplyVisibility(); }
+void AnimComingSoon::ChangeActive() { ApplyVisibility(); }
 
 void AnimComingSoon::OnEnable() {
     ApplyVisibility();

@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::Button> btnCom;
 
     void ClickbtnCom();
-    void ChangeActive(EventName event, const std::any& payload);
+    void ChangeActive();
 
     void Awake() override;
     void OnEnable() override;

@@ -91,8 +91,7 @@ void BoxReward2020::Awake() {
         if (self) self->ClickBox();
     });
     box->interactable = false;
-    EventDispatcher::Instance().AddListener(
-        EventName::EventSpineBoxReward, EventHandler::Of(this, &BoxReward2020::AllStepSpawItem, "AllStepSpawItem"), 0);
+    EventDispatcher::Instance().AddListener<EventName::EventSpineBoxReward>(EVENT_HANDLER(AllStepSpawItem));
     listening_ = true;
     CheckShowImgReward();
     I18nExtension::SetTextI18n(txtTapToContinue.get(), "TaptoContinue");
@@ -230,7 +229,7 @@ void BoxReward2020::ClickBox() {
         co_await engine::Wait(0.25f);
         if (!self) co_return;
         self->confetti->SetActive(true);
-        EventDispatcher::Instance().Dispatch(EventName::EventSpineBoxReward);
+        EventDispatcher::Instance().Dispatch<EventName::EventSpineBoxReward>();
     }(engine::Handle<BoxReward2020>(this)));
 }
 
@@ -253,7 +252,7 @@ void BoxReward2020::SetAutoOpenGiftBox(float waitTime) {
     }(engine::Handle<BoxReward2020>(this), waitTime));
 }
 
-void BoxReward2020::AllStepSpawItem(EventName, const std::any&) { StartRoutine(ShowItemReward()); }
+void BoxReward2020::AllStepSpawItem() { StartRoutine(ShowItemReward()); }
 
 engine::Routine BoxReward2020::ShowItemReward() {
     Parent->transform()->SetLocalScale({0, 0, 0});
@@ -338,7 +337,7 @@ void BoxReward2020::FlyOne(ItemRewardIAP2020* item) {
     if (target.x == 0.f && target.y == 0.f && target.z == 0.f) {
         if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
         if (TopBarMap* bar = TopBarMap::Instance()) bar->updateCoinGem();
-        EventDispatcher::Instance().Dispatch(EventName::UpdateQuatinyBoost);
+        EventDispatcher::Instance().Dispatch<EventName::UpdateQuatinyBoost>();
         ++landed_;
         StartRoutine(IEHide(0.6f));
         return;
@@ -382,10 +381,10 @@ void BoxReward2020::LandedAfterClose(REWARD_TYPE type) {
                                                           nullptr);
         bar->UpdateCoinsGemEffect();
     }
-    if (IsHeart(type)) EventDispatcher::Instance().Dispatch(EventName::PlusHeart);
-    if (type == REWARD_TYPE::Coins) EventDispatcher::Instance().Dispatch(EventName::AnimCoinTopbar);
-    if (type == REWARD_TYPE::Gems) EventDispatcher::Instance().Dispatch(EventName::AnimGemTopbar);
-    EventDispatcher::Instance().Dispatch(EventName::UpdateQuatinyBoost);
+    if (IsHeart(type)) EventDispatcher::Instance().Dispatch<EventName::PlusHeart>();
+    if (type == REWARD_TYPE::Coins) EventDispatcher::Instance().Dispatch<EventName::AnimCoinTopbar>();
+    if (type == REWARD_TYPE::Gems) EventDispatcher::Instance().Dispatch<EventName::AnimGemTopbar>();
+    EventDispatcher::Instance().Dispatch<EventName::UpdateQuatinyBoost>();
 }
 
 engine::Routine BoxReward2020::IEHide(float time) {
@@ -405,8 +404,7 @@ void BoxReward2020::ClearLstClone() {
 void BoxReward2020::OnDestroy() {
     GameSetting::isTapUnlock = false;
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(
-            EventName::EventSpineBoxReward, EventHandler::Of(this, &BoxReward2020::AllStepSpawItem, "AllStepSpawItem"));
+        EventDispatcher::Instance().RemoveListener<EventName::EventSpineBoxReward>(EVENT_HANDLER(AllStepSpawItem));
     listening_ = false;
     ClearLstClone();
     if (instance_.get() == this) instance_.Reset();

@@ -66,7 +66,7 @@ protected:
     virtual engine::Routine IEHide(float time);
 
 private:
-    void AllStepSpawItem(EventName event, const std::any& payload);
+    void AllStepSpawItem();
     engine::Routine ShowItemReward();
     engine::Routine FlyItemReward();
     void FlyOne(ItemRewardIAP2020* item);

@@ -155,7 +155,7 @@ void EFPopupBtn::Eable(bool autohide) {
     if (autohide)
         if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
     if (!listening_) {
-        EventDispatcher::Instance().AddListener(EventName::HideCombo, EVENT_HANDLER(RunEffectClose), 0);
+        EventDispatcher::Instance().AddListener<EventName::HideCombo>(EVENT_HANDLER(RunEffectClose));
         listening_ = true;
     }
     ShowPageFull = false;
@@ -459,7 +459,7 @@ void EFPopupBtn::ReCallShowPopup() {
             StartRoutine(RunLightBtns(light.LightEfBtn, light.durationShowFull));
 }
 
-void EFPopupBtn::RunEffectClose(EventName, const std::any&) {
+void EFPopupBtn::RunEffectClose() {
     for (const PageEF& e : Page) StartRoutine(EffectClose(e.moveType, e.page, e.duration));
 }
 
@@ -483,7 +483,7 @@ void EFPopupBtn::HidePopup() {
 
 void EFPopupBtn::StopListening() {
     if (!listening_) return;
-    EventDispatcher::Instance().RemoveListener(EventName::HideCombo, EVENT_HANDLER(RunEffectClose));
+    EventDispatcher::Instance().RemoveListener<EventName::HideCombo>(EVENT_HANDLER(RunEffectClose));
     listening_ = false;
 }
 

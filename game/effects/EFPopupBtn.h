@@ -96,7 +96,7 @@ public:
 
     // Plays the entrances again, the Show items with their replay times, and one light pass.
     void ReCallShowPopup();
-    void RunEffectClose(EventName event, const std::any& payload);
+    void RunEffectClose();
 
     void Awake() override;
     void OnEnable() override;

@@ -62,28 +62,22 @@ void EffectController::Awake() {
 
 void EffectController::Start() {
     if (!shared_) return;
-    EventDispatcher::Instance().AddListener(EventName::SwitchScene,
-                                            EventHandler::Of(this, &EffectController::SwitchScene, "LoadCanvas"), 0);
-    EventDispatcher::Instance().AddListener(
-        EventName::RunEffectGemPiggyBank,
-        EventHandler::Of(this, &EffectController::RunEffectGemPiggyBank, "RunEffectGemPiggyBank"), 0);
+    EventDispatcher::Instance().AddListener<EventName::SwitchScene>(EVENT_HANDLER_AS(SwitchScene, "LoadCanvas"));
+    EventDispatcher::Instance().AddListener<EventName::RunEffectGemPiggyBank>(EVENT_HANDLER(RunEffectGemPiggyBank));
     listening_ = true;
     LoadCanvas();
 }
 
 void EffectController::OnDestroy() {
     if (listening_) {
-        EventDispatcher::Instance().RemoveListener(EventName::SwitchScene,
-                                                   EventHandler::Of(this, &EffectController::SwitchScene, "LoadCanvas"));
-        EventDispatcher::Instance().RemoveListener(
-            EventName::RunEffectGemPiggyBank,
-            EventHandler::Of(this, &EffectController::RunEffectGemPiggyBank, "RunEffectGemPiggyBank"));
+        EventDispatcher::Instance().RemoveListener<EventName::SwitchScene>(EVENT_HANDLER_AS(SwitchScene, "LoadCanvas"));
+        EventDispatcher::Instance().RemoveListener<EventName::RunEffectGemPiggyBank>(EVENT_HANDLER(RunEffectGemPiggyBank));
     }
     listening_ = false;
     if (instance_.get() == this) instance_.Reset();
 }
 
-void EffectController::SwitchScene(EventName, const std::any&) { LoadCanvas(); }
+void EffectController::SwitchScene() { LoadCanvas(); }
 
 engine::Transform* EffectController::Layer() const {
     if (ParentEffect) return ParentEffect.get();

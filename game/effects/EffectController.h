@@ -148,9 +148,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void SwitchScene(EventName event, const std::any& payload);
+    void SwitchScene();
     // The piggy-bank gem flight from the button of the level in the payload.
-    void RunEffectGemPiggyBank(EventName event, const std::any& payload);
+    void RunEffectGemPiggyBank(int level);
     void FlyPiggyGem(int level);
     void PiggyGemLanded();
     engine::Transform* Layer() const;

@@ -13,14 +13,9 @@
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 
-void EffectController::RunEffectGemPiggyBank(EventName, const std::any& payload) {
-    const int* level = std::any_cast<int>(&payload);
-    if (!level) {
-        engine::Log::Warning("EffectController: piggy-bank gem flight without a level number");
-        return;
-    }
+void EffectController::RunEffectGemPiggyBank(int level) {
     RunEffectPiggy = true;
-    const int from = *level;
+    const int from = level;
     Invoke("PiggyGemFly", [this, from] { FlyPiggyGem(from); }, 1.f);
 }
 
@@ -51,7 +46,7 @@ void EffectController::PiggyGemLanded() {
     RunEffectPiggy = false;
     DataModel* model = DataManager::GetDataModel();
     const int gems = model ? model->common.PigyBankGem() : 0;
-    EventDispatcher::Instance().Dispatch(EventName::UpdateTextGembtnPiggy, std::any(gems));
+    EventDispatcher::Instance().Dispatch<EventName::UpdateTextGembtnPiggy>(gems);
     GameSetting::CollectPiggy = false;
     UIMapHandle* mapHandle = UIMapHandle::Instance();
     if (mapHandle && mapHandle->isNewResUnlockGift)

@@ -17,13 +17,13 @@ bool HandController::Configure(const engine::Json& props, std::string& error) {
 
 void HandController::Awake() {
     if (!panelPath_.empty()) panel = engine::Handle<engine::GameObject>(RequireChild(panelPath_));
-    EventDispatcher::Instance().AddListener(EventName::ShowHand, EVENT_HANDLER(ShowHand), 0);
-    EventDispatcher::Instance().AddListener(EventName::DestroyHand, EVENT_HANDLER(DisableHand), 0);
+    EventDispatcher::Instance().AddListener<EventName::ShowHand>(EVENT_HANDLER(ShowHand));
+    EventDispatcher::Instance().AddListener<EventName::DestroyHand>(EVENT_HANDLER(DisableHand));
 }
 
 void HandController::OnDestroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::ShowHand, EVENT_HANDLER(ShowHand));
-    EventDispatcher::Instance().RemoveListener(EventName::DestroyHand, EVENT_HANDLER(DisableHand));
+    EventDispatcher::Instance().RemoveListener<EventName::ShowHand>(EVENT_HANDLER(ShowHand));
+    EventDispatcher::Instance().RemoveListener<EventName::DestroyHand>(EVENT_HANDLER(DisableHand));
 }
 
 bool HandController::NewPlayer() { return GameData::OnGetLevel(1) <= LastLevelWithHand; }
@@ -37,7 +37,7 @@ void HandController::Show(bool shown) {
     if (panel) panel->SetActive(shown);
 }
 
-void HandController::ShowHand(EventName, const std::any& payload) {
+void HandController::ShowHand(float delay) {
     if (TutorialRunning()) {
         Show(false);
         return;
@@ -46,11 +46,10 @@ void HandController::ShowHand(EventName, const std::any& payload) {
         Show(false);
         return;
     }
-    const float* delay = std::any_cast<float>(&payload);
-    StartDelayedShow(delay ? *delay : 0.f);
+    StartDelayedShow(delay);
 }
 
-void HandController::DisableHand(EventName, const std::any&) { Show(false); }
+void HandController::DisableHand() { Show(false); }
 
 void HandController::OnEnable() {
     if (DailyBonusController::Instance() && NewPlayer()) StartDelayedShow(1.5f);

@@ -18,8 +18,8 @@ public:
 
     engine::Handle<engine::GameObject> panel;
 
-    void ShowHand(EventName event, const std::any& payload);
-    void DisableHand(EventName event, const std::any& payload);
+    void ShowHand(float delay);
+    void DisableHand();
 
     void Awake() override;
     void OnEnable() override;

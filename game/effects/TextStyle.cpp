@@ -155,8 +155,7 @@ void TextStyle::Awake() {
     if (templateLook_ && text) textColor = text->color;
     if (text) baseLineSpacing_ = text->lineSpacing;
     if (!GameSetting::USETEXTMESH || NoReplaceText) return;
-    EventDispatcher::Instance().AddListener(EventName::ChangeLanguage,
-                                            EventHandler::Of(this, &TextStyle::ConvertText, "ConvertText"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ChangeLanguage>(EVENT_HANDLER(ConvertText));
     listening_ = true;
     Convert(English() ? Kind::Mesh : Kind::Plain);
 }
@@ -165,8 +164,7 @@ void TextStyle::Start() { SetStyleText(); }
 
 void TextStyle::OnDestroy() {
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(EventName::ChangeLanguage,
-                                                   EventHandler::Of(this, &TextStyle::ConvertText, "ConvertText"));
+        EventDispatcher::Instance().RemoveListener<EventName::ChangeLanguage>(EVENT_HANDLER(ConvertText));
     listening_ = false;
 }
 
@@ -324,11 +322,9 @@ void TextStyle::ReplaceStartcontent() {
     if (text) text->SetText(GetStartContent());
 }
 
-void TextStyle::ConvertText(EventName, const std::any& ob) {
+void TextStyle::ConvertText(bool english) {
     if (!GameSetting::USETEXTMESH || !gameObject()->activeInHierarchy()) return;
-    const bool* english = std::any_cast<bool>(&ob);
-    if (!english) return;
-    Convert(*english ? Kind::Mesh : Kind::Plain);
+    Convert(english ? Kind::Mesh : Kind::Plain);
 }
 
 // Both kinds are the same text component here, so a conversion keeps the component, its content and

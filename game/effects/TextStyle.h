@@ -58,7 +58,7 @@ public:
     std::string GetStartContent();
     void ReplaceStartcontent();
     // The language listener: true switches to the English kind.
-    void ConvertText(EventName evn, const std::any& ob);
+    void ConvertText(bool english);
 
     // Gives a label its style when its template names none: white labels take the preset of where
     // they sit (a coloured button's, a title's, else the plain one); a label its template colours

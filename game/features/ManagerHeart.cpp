@@ -35,7 +35,7 @@ void ManagerHeart::updateHeart() {
     currency.SetTimeHeart(next.ToString());
 }
 
-void ManagerHeart::PlusHeart(EventName, const std::any&) {
+void ManagerHeart::PlusHeart() {
     DataManager* data = DataManager::GetInstance();
     if (data && GameConstan::GetHeart() >= data->m_DataCurrency().PlayerMaxHeart()) {
         data->m_DataCurrency().SetTimeHeart("");

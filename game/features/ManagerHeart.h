@@ -25,7 +25,7 @@ public:
     void updateHeart();
     // Event handler (its arguments are not read): after the hearts changed elsewhere, stops the refill
     // clock at the maximum with the countdown reading "Full", and redraws both top bars' hearts.
-    void PlusHeart(EventName evn, const std::any& ob);
+    void PlusHeart();
 
     // The refill countdown's label; may be absent.
     engine::Handle<engine::Text> txtTime;

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(achievementNotice);
 
 void achievementNotice::OnEnable() {
     Showing = true;
-    EventDispatcher::Instance().Dispatch(EventName::ShowAchievementNotice);
+    EventDispatcher::Instance().Dispatch<EventName::ShowAchievementNotice>();
 }
 
 void achievementNotice::OnDisable() {

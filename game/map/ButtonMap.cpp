@@ -44,7 +44,10 @@ const bool registered = (DailyTaskNotice::OnScoreChanged =
                              },
                          true);
 
-void Send(EventName name, std::any payload = {}) { EventDispatcher::Instance().Dispatch(name, std::move(payload)); }
+template <EventName E, class... A>
+void Send(A&&... payload) {
+    EventDispatcher::Instance().Dispatch<E>(std::forward<A>(payload)...);
+}
 
 UIController* UI() { return UIController::Instance(); }
 
@@ -190,25 +193,25 @@ void ButtonMap::BindButtons() {
             if (ButtonMap* buttons = self.get()) (buttons->*entry)();
         });
     };
-    auto sendOnClick = [&](const engine::Handle<engine::GameObject>& go, EventName event, bool guarded) {
+    auto sendOnClick = [&](const engine::Handle<engine::GameObject>& go, void (*send)(), bool guarded) {
         auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
         if (!button) return;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([event, guarded] {
+        button->onClick.AddListener([send, guarded] {
             if (guarded && (Downloading() || isClick)) return;
-            Send(event);
+            send();
         });
     };
-    sendOnClick(btnMap, EventName::ClickBtnMap, false);
-    sendOnClick(btnShop, EventName::ClickBtnShop, true);
-    sendOnClick(btnSetting, EventName::ClickBtnSetting, false);
-    sendOnClick(btnAchievement, EventName::ClickBtnAchievement, false);
-    sendOnClick(btnBackpack, EventName::ClickBtnBackpack, false);
+    sendOnClick(btnMap, &Send<EventName::ClickBtnMap>, false);
+    sendOnClick(btnShop, &Send<EventName::ClickBtnShop>, true);
+    sendOnClick(btnSetting, &Send<EventName::ClickBtnSetting>, false);
+    sendOnClick(btnAchievement, &Send<EventName::ClickBtnAchievement>, false);
+    sendOnClick(btnBackpack, &Send<EventName::ClickBtnBackpack>, false);
     if (auto* button = btnMail ? btnMail->GetComponent<engine::Button>() : nullptr) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {
             if (GameConstan::HasInternet()) {
-                Send(EventName::ClickBtnMail);
+                Send<EventName::ClickBtnMail>();
             } else if (UIMapHandle* map = UIMapHandle::Instance()) {
                 map->OnInitUINoInternet(false);
             }
@@ -226,7 +229,7 @@ void ButtonMap::BindButtons() {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([] {
             ConnectDB::LoadSpinWheelReward();
-            Send(EventName::ClickBtnSpin);
+            Send<EventName::ClickBtnSpin>();
         });
     }
     if (auto* button = btnStarterKit ? btnStarterKit->GetComponent<engine::Button>() : nullptr) {
@@ -234,7 +237,7 @@ void ButtonMap::BindButtons() {
         button->onClick.AddListener([] {
             if (Downloading()) return;
             GameSetting::is_player_open_iap = true;
-            Send(EventName::ClickBtnStarterKit);
+            Send<EventName::ClickBtnStarterKit>();
         });
     }
     bind(btnExChange, &ButtonMap::ClickExChange);
@@ -260,63 +263,31 @@ void ButtonMap::BindButtons() {
 void ButtonMap::Listen(bool on) {
     if (listening_ == on) return;
     listening_ = on;
-    using Method = void (ButtonMap::*)(EventName, const std::any&);
-    const std::tuple<EventName, Method, const char*> table[] = {
-        {EventName::ClickBtnAchievement, &ButtonMap::ClickButton, "ClickButton"},
-        {EventName::clickbtnMenu, &ButtonMap::HideLstBtn, "HideLstBtn"},
-        {EventName::ShowNavi, &ButtonMap::ShowNavi, "ShowNavi"},
-        {EventName::HideNavi, &ButtonMap::HideNavi, "HideNavi"},
-        {EventName::ActiveDecorate, &ButtonMap::ChangeShowbtn, "ChangeShowbtn"},
-        {EventName::UpdateTextGembtnPiggy, &ButtonMap::UpdateTextGemPiggy, "UpdateTextGemPiggy"},
-    };
     auto& bus = EventDispatcher::Instance();
-    for (const auto& [event, method, name] : table) {
-        if (on) bus.AddListener(event, EventHandler::Of(this, method, name), 0);
-        else bus.RemoveListener(event, EventHandler::Of(this, method, name));
-    }
-    using Flag = void (*)(ButtonMap&, const std::any&);
-    const std::tuple<EventName, Flag, const char*> badges[] = {
-        {EventName::ChangeActiveObjectnumMail,
-         [](ButtonMap& b, const std::any& p) {
-             const bool* on = std::any_cast<bool>(&p);
-             Show(b.objectNummail, on && *on);
-             Show(b.imgNoticebtnMenu, on && *on);
-         },
-         "ChangeActiveObjectnumMail"},
-        {EventName::ChangeTextNumMail,
-         [](ButtonMap& b, const std::any& p) {
-             if (const std::string* text = std::any_cast<std::string>(&p)) SetLabel(b.txtNumMail, *text);
-         },
-         "ChangeTextNumMail"},
-        {EventName::ChangeActiveNoticeMenu,
-         [](ButtonMap& b, const std::any& p) {
-             const bool* on = std::any_cast<bool>(&p);
-             Show(b.imgNoticebtnMenu, on && *on);
-         },
-         "ChangeActiveNoticeMenu"},
-        {EventName::ChangeActiveNoticeSpin,
-         [](ButtonMap& b, const std::any& p) {
-             const bool* on = std::any_cast<bool>(&p);
-             Show(b.obNoticeSpin, on && *on);
-         },
-         "ChangeActiveNoticeSpin"},
-        {EventName::ChangeActiveImgNoticeLoggined,
-         [](ButtonMap& b, const std::any& p) {
-             const bool* on = std::any_cast<bool>(&p);
-             Show(b.imgLoggined, on && *on);
-         },
-         "ChangeActiveImgNoticeLoggined"},
+    bus.SetListening<EventName::ClickBtnAchievement>(on, EVENT_HANDLER(ClickButton));
+    bus.SetListening<EventName::clickbtnMenu>(on, EVENT_HANDLER(HideLstBtn));
+    bus.SetListening<EventName::ShowNavi>(on, EVENT_HANDLER(ShowNavi));
+    bus.SetListening<EventName::HideNavi>(on, EVENT_HANDLER(HideNavi));
+    bus.SetListening<EventName::ActiveDecorate>(on, EVENT_HANDLER(ChangeShowbtn));
+    bus.SetListening<EventName::UpdateTextGembtnPiggy>(on, EVENT_HANDLER(UpdateTextGemPiggy));
+    engine::Handle<ButtonMap> self(this);
+    auto badge = [&]<EventName E, class P>(const char* name, void (*apply)(ButtonMap&, P)) {
+        bus.SetListening<E>(on, EventHandlerFor<E>::Of(this, name, [self, apply](P value) {
+            if (ButtonMap* b = self.get()) apply(*b, value);
+        }));
     };
-    for (const auto& [event, flag, name] : badges) {
-        if (on) {
-            engine::Handle<ButtonMap> self(this);
-            bus.AddListener(event, EventHandler::Of(this, name, [self, flag = flag](EventName, const std::any& p) {
-                                if (ButtonMap* b = self.get()) flag(*b, p);
-                            }), 0);
-        } else {
-            bus.RemoveListener(event, EventHandler::Of(this, name, [](EventName, const std::any&) {}));
-        }
-    }
+    badge.operator()<EventName::ChangeActiveObjectnumMail, bool>("ChangeActiveObjectnumMail", [](ButtonMap& b, bool on) {
+        Show(b.objectNummail, on);
+        Show(b.imgNoticebtnMenu, on);
+    });
+    badge.operator()<EventName::ChangeTextNumMail, const std::string&>(
+        "ChangeTextNumMail", [](ButtonMap& b, const std::string& text) { SetLabel(b.txtNumMail, text); });
+    badge.operator()<EventName::ChangeActiveNoticeMenu, bool>(
+        "ChangeActiveNoticeMenu", [](ButtonMap& b, bool on) { Show(b.imgNoticebtnMenu, on); });
+    badge.operator()<EventName::ChangeActiveNoticeSpin, bool>(
+        "ChangeActiveNoticeSpin", [](ButtonMap& b, bool on) { Show(b.obNoticeSpin, on); });
+    badge.operator()<EventName::ChangeActiveImgNoticeLoggined, bool>(
+        "ChangeActiveImgNoticeLoggined", [](ButtonMap& b, bool on) { Show(b.imgLoggined, on); });
 }
 
 // ---- enable, start, disable, destruction ----
@@ -418,10 +389,10 @@ void ButtonMap::SetActiveButtons(int, const std::any&) {
 
 // ---- clicks ----
 
-void ButtonMap::ClickButton(EventName, const std::any&) {
+void ButtonMap::ClickButton() {
     Click();
     if (UIController* ui = UI()) ui->InitPopupUIAchievements();
-    if (UIMapHandle::Instance()) Send(EventName::HideNavi);
+    if (UIMapHandle::Instance()) Send<EventName::HideNavi>();
 }
 
 void ButtonMap::ClickExChange() {
@@ -440,7 +411,7 @@ void ButtonMap::ClickbtnMission() {
 void ButtonMap::ClickBtnDailyTask() {
     Click();
     if (isClick || Downloading()) return;
-    if (UIMapHandle::Instance()) Send(EventName::HideNavi);
+    if (UIMapHandle::Instance()) Send<EventName::HideNavi>();
     if (UIController* ui = UI()) ui->InitDailyTask();
 }
 
@@ -460,7 +431,7 @@ void ButtonMap::ClickBtnResort() {
     if (!GameSetting::myBundleResort1) GameSetting::LoadBundleDecorate(1);
     isclickDecorate = true;
     LoadDecorate_id = {true, 1};
-    Send(EventName::ClickBtnResort, LoadDecorate_id);
+    Send<EventName::ClickBtnResort>(ResortRequest{LoadDecorate_id.first, LoadDecorate_id.second});
 }
 
 void ButtonMap::ShowChooseDecorate() {
@@ -484,7 +455,7 @@ void ButtonMap::clickBtnSocial() {
         if (UIController* ui = UIController::Instance()) PopupRegistry::Open("UINoInternetCreateTeam", *ui);
         return;
     }
-    Send(EventName::clickBtnSocial);
+    Send<EventName::clickBtnSocial>();
 }
 
 void ButtonMap::BackMap() {
@@ -508,10 +479,10 @@ void ButtonMap::AutoShowMission(float timeDelay) {
     }, timeDelay);
 }
 
-void ButtonMap::ClickBtnLogin() { Send(EventName::ClickBtnLogin); }
-void ButtonMap::ClickBtnShowProfiles() { Send(EventName::ClickBtnShowProfiles); }
-void ButtonMap::ClickBtnCupcake() { Send(EventName::ClickBtnCupcake); }
-void ButtonMap::ClickClaimDaylyBonus() { Send(EventName::ClickClaimDailyBonus); }
+void ButtonMap::ClickBtnLogin() { Send<EventName::ClickBtnLogin>(); }
+void ButtonMap::ClickBtnShowProfiles() { Send<EventName::ClickBtnShowProfiles>(); }
+void ButtonMap::ClickBtnCupcake() { Send<EventName::ClickBtnCupcake>(); }
+void ButtonMap::ClickClaimDaylyBonus() { Send<EventName::ClickClaimDailyBonus>(); }
 
 // ---- the menu list ----
 
@@ -536,7 +507,7 @@ void ButtonMap::ShowLstBtn() {
     Show(Blur, clickMenu);
 }
 
-void ButtonMap::HideLstBtn(EventName, const std::any&) {
+void ButtonMap::HideLstBtn() {
     StopMenuTween();
     clickMenu = false;
     Show(Group, false);
@@ -575,12 +546,12 @@ void ButtonMap::SlideGroups(bool away) {
     }));
 }
 
-void ButtonMap::HideNavi(EventName, const std::any&) {
+void ButtonMap::HideNavi() {
     Showing = false;
     SlideGroups(true);
 }
 
-void ButtonMap::ShowNavi(EventName, const std::any&) {
+void ButtonMap::ShowNavi() {
     Showing = true;
     SlideGroups(false);
 }
@@ -597,14 +568,12 @@ void ButtonMap::showLstBtnLeft() {
 
 // ---- decoration mode ----
 
-void ButtonMap::ChangeShowbtn(EventName, const std::any& ob) {
-    const bool* on = std::any_cast<bool>(&ob);
-    if (!on) return;
+void ButtonMap::ChangeShowbtn(bool on) {
     const engine::Handle<engine::GameObject>* normalOnly[] = {
         &btnMap, &btnShop, &btnMenu, &btnBackpack, &btnSocial, &btnResort, &btnDailyTask, &GroupSTK, &btnStarterKit,
         &btnFPE, &GroupFPE, &groupMenu, &GroupSSP, &btnEventRacing, &iconFoodFest, &btnEvent, &viewPos, &btnPiggyBank,
         &objGreatDeal, &btnPullPill};
-    if (*on) {
+    if (on) {
         decorationMode_ = true;
         Show(btnBackMap, true);
         Show(btnSpin, true);

@@ -47,14 +47,14 @@ public:
     void AutoShowMission(float timeDelay);
     void hideLstBtnLeft();
     void showLstBtnLeft();
-    void ClickButton(EventName evn, const std::any& ob);
+    void ClickButton();
     void ShowLstBtn();
-    void HideLstBtn(EventName evn, const std::any& ob);
+    void HideLstBtn();
     void ReshowButton();
     void AutoHideLstBtn() { ShowLstBtn(); }
-    void ChangeShowbtn(EventName evn, const std::any& ob);
-    void ShowNavi(EventName evn, const std::any& ob);
-    void HideNavi(EventName evn, const std::any& ob);
+    void ChangeShowbtn(bool on);
+    void ShowNavi();
+    void HideNavi();
     void ClickBtnLogin();
     void ClickBtnShowProfiles();
     void ClickBtnCupcake();
@@ -131,7 +131,7 @@ public:
 
     // ---- piggy bank ----
     void SetDataPiggyBank();
-    void UpdateTextGemPiggy(EventName evn, const std::any& ob);
+    void UpdateTextGemPiggy(int total);
     void ClickBtnPiggyBank();
     engine::Vec3 GetPiggyCollectGemPoint() const;
     engine::Routine UpdateTimePiggy(engine::DateTime dateTime);

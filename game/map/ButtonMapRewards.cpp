@@ -163,10 +163,9 @@ engine::Routine ButtonMap::UpdateTimePiggy(engine::DateTime dateTime) {
     piggyRoutine_ = {};
 }
 
-void ButtonMap::UpdateTextGemPiggy(EventName, const std::any& ob) {
-    const int* total = std::any_cast<int>(&ob);
-    if (!total || !txtGemPiggy) return;
-    const int to = *total;
+void ButtonMap::UpdateTextGemPiggy(int total) {
+    if (!txtGemPiggy) return;
+    const int to = total;
     engine::Handle<engine::Text> label = txtGemPiggy;
     const int from = to - GameSetting::GemCollectPiggy;
     auto shown = std::make_shared<int>(from);

@@ -130,8 +130,8 @@ void ControllGiftUnlockMap::OnEnable() {
     if (!listening_) {
         listening_ = true;
         auto& bus = EventDispatcher::Instance();
-        bus.AddListener(EventName::UnlockGift, EventHandler::Of(this, &ControllGiftUnlockMap::UnlockLevel, "UnlockLevel"), 0);
-        bus.AddListener(EventName::DestroyGift, EventHandler::Of(this, &ControllGiftUnlockMap::DestroyObjectGift, "DestroyObjectGift"), 0);
+        bus.AddListener<EventName::UnlockGift>(EVENT_HANDLER(UnlockLevel));
+        bus.AddListener<EventName::DestroyGift>(EVENT_HANDLER(DestroyObjectGift));
     }
 }
 
@@ -141,8 +141,8 @@ void ControllGiftUnlockMap::OnDestroy() {
     if (!listening_) return;
     listening_ = false;
     auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::UnlockGift, EventHandler::Of(this, &ControllGiftUnlockMap::UnlockLevel, "UnlockLevel"));
-    bus.RemoveListener(EventName::DestroyGift, EventHandler::Of(this, &ControllGiftUnlockMap::DestroyObjectGift, "DestroyObjectGift"));
+    bus.RemoveListener<EventName::UnlockGift>(EVENT_HANDLER(UnlockLevel));
+    bus.RemoveListener<EventName::DestroyGift>(EVENT_HANDLER(DestroyObjectGift));
 }
 
 void ControllGiftUnlockMap::LoadReward() {
@@ -225,9 +225,8 @@ void ControllGiftUnlockMap::UnlockGift() {
     MoveGate();
 }
 
-void ControllGiftUnlockMap::UnlockLevel(EventName, const std::any& payload) {
-    const int* gate = std::any_cast<int>(&payload);
-    if (!gate || *gate != LevelUnlockGift) return;
+void ControllGiftUnlockMap::UnlockLevel(int gate) {
+    if (gate != LevelUnlockGift) return;
     if (UIMapHandle::PopupOpen("BoxReward")) return;
     if (!TakeGrant()) return;
     CreditAll(false);
@@ -241,7 +240,7 @@ engine::Routine ControllGiftUnlockMap::CreateDataBoxReward() {
     if (BoxReward2020::AddItems(Rewards, true)) BoxReward2020::Instance()->SetAutoOpenGiftBox(1.2f);
     co_await engine::WaitUntil([] { return !UIMapHandle::PopupOpen("BoxReward"); });
     Rewards.clear();
-    EventDispatcher::Instance().Dispatch(EventName::DestroyGift, std::any(LevelUnlockGift));
+    EventDispatcher::Instance().Dispatch<EventName::DestroyGift>(LevelUnlockGift);
     SetGate(LevelUnlockNew);
     map = UIMapHandle::Instance();
     if (map) {
@@ -249,7 +248,7 @@ engine::Routine ControllGiftUnlockMap::CreateDataBoxReward() {
         map->EffectNewLanding(LevelUnlockNew, LevelUnlockNew - LevelUnlockGift);
     }
     GameSetting::isTapUnlock = false;
-    EventDispatcher::Instance().Dispatch(EventName::InitGift);
+    EventDispatcher::Instance().Dispatch<EventName::InitGift>();
     engine::Destroy(gameObject());
 }
 
@@ -273,10 +272,9 @@ void ControllGiftUnlockMap::ReceiveKey(std::function<void()> done) {
         .SetTarget(gameObject());
 }
 
-void ControllGiftUnlockMap::DestroyObjectGift(EventName, const std::any& payload) {
-    const int* gate = std::any_cast<int>(&payload);
+void ControllGiftUnlockMap::DestroyObjectGift(int gate) {
     // The box that dispatched it goes at the end of its own reveal.
-    if (gate && *gate == LevelUnlockGift && !opening_) engine::Destroy(gameObject());
+    if (gate == LevelUnlockGift && !opening_) engine::Destroy(gameObject());
 }
 
 // ---- the placer ----
@@ -289,22 +287,22 @@ bool GiftController::Configure(const engine::Json& props, std::string& error) {
 void GiftController::OnEnable() {
     if (!listening_) {
         listening_ = true;
-        EventDispatcher::Instance().AddListener(EventName::InitGift, EventHandler::Of(this, &GiftController::InitGift, "InitGift"), 0);
+        EventDispatcher::Instance().AddListener<EventName::InitGift>(EVENT_HANDLER(InitGift));
     }
     StartRoutine(PlaceNextFrame());
 }
 
 void GiftController::OnDestroy() {
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(EventName::InitGift, EventHandler::Of(this, &GiftController::InitGift, "InitGift"));
+        EventDispatcher::Instance().RemoveListener<EventName::InitGift>(EVENT_HANDLER(InitGift));
 }
 
 engine::Routine GiftController::PlaceNextFrame() {
     co_await engine::NextFrame();
-    InitGift(EventName::InitGift, {});
+    InitGift();
 }
 
-void GiftController::InitGift(EventName, const std::any&) {
+void GiftController::InitGift() {
     const int world = GameSetting::IDWorldMap;
     const int gate = Gate();
     auto rows = ConnectDB::dicRewardBox.find(world);

@@ -38,8 +38,8 @@ public:
     void SetRow(const ItemRewardBox& row, int restaurant);
     virtual void ClickButton();
     void UnlockGift();
-    void UnlockLevel(EventName event, const std::any& payload);
-    void DestroyObjectGift(EventName event, const std::any& payload);
+    void UnlockLevel(int gate);
+    void DestroyObjectGift(int gate);
     void ReceiveKeyAndOpen();
     void CheckAndHide();
     // The box's answer to a key flying into it: a short bounce, then `done`.
@@ -73,7 +73,7 @@ private:
 class GiftController : public engine::Behaviour {
 public:
     std::string giftUnlockMap = "Map/GiftBox";
-    void InitGift(EventName event, const std::any& payload);
+    void InitGift();
     bool Configure(const engine::Json& props, std::string& error) override;
 
 protected:

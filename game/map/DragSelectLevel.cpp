@@ -292,7 +292,7 @@ void DragSelectLevel::SpendKeys(bool guardGiftBox) {
             manager->SetActiveOverlay(true);
             manager->ScrollMap(r.LevelStart - 1, 0.5f);
         }
-        EventDispatcher::Instance().Dispatch(EventName::AnimRes, std::any(r.id));
+        EventDispatcher::Instance().Dispatch<EventName::AnimRes>(r.id);
         return;
     }
     if (gate != keys + 1) return;
@@ -303,7 +303,7 @@ void DragSelectLevel::SpendKeys(bool guardGiftBox) {
     }
     if (manager) manager->ScrollMap(gate, 0.5f);
     GameSetting::AddScoreDailyTask(32, 1);
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(gate));
+    EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(gate);
 }
 
 void DragSelectLevel::UnlockLevel() {

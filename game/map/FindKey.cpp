@@ -31,7 +31,7 @@ void FindKey::Awake() {
     btnFindKey = engine::Handle<engine::GameObject>(RequireChild("Main/BtnFindKey"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnClose"));
     // An achievement notice takes the screen from this popup.
-    EventDispatcher::Instance().AddListener(EventName::ShowAchievementNotice, EventHandler::Of(this, &FindKey::OnHide, "OnHide"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ShowAchievementNotice>(EVENT_HANDLER(OnHide));
 }
 
 void FindKey::OnEnable() {
@@ -42,7 +42,7 @@ void FindKey::OnEnable() {
         Hide();
         return;
     }
-    EventDispatcher::Instance().AddListener(EventName::ShowFindKey, EventHandler::Of(this, &FindKey::ReShow, "ReShow"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ShowFindKey>(EVENT_HANDLER(ReShow));
     instance_ = engine::Handle<FindKey>(this);
     _indexLevelKey = GameSetting::GetKeyUnlock();
     if (txtKey) txtKey->SetText(std::to_string(KeysHeld()) + "/" + std::to_string(_indexLevelKey - 1));
@@ -57,7 +57,7 @@ void FindKey::Start() {
         if (self) self->ClickFindKey();
     });
     btnClose->GetComponent<engine::Button>()->onClick.AddListener([self] {
-        if (self) self->OnHide(EventName::ShowFindKey, {});
+        if (self) self->OnHide();
     });
 }
 
@@ -67,16 +67,16 @@ void FindKey::OnDisable() {
 }
 
 void FindKey::OnDestroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::ShowFindKey, EventHandler::Of(this, &FindKey::ReShow, "ReShow"));
-    EventDispatcher::Instance().RemoveListener(EventName::ShowAchievementNotice, EventHandler::Of(this, &FindKey::OnHide, "OnHide"));
+    EventDispatcher::Instance().RemoveListener<EventName::ShowFindKey>(EVENT_HANDLER(ReShow));
+    EventDispatcher::Instance().RemoveListener<EventName::ShowAchievementNotice>(EVENT_HANDLER(OnHide));
     if (instance_.get() == this) instance_ = {};
 }
 
-void FindKey::ReShow(EventName, const std::any&) {
+void FindKey::ReShow() {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }
 
-void FindKey::OnHide(EventName, const std::any&) {
+void FindKey::OnHide() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     Hide();
 }

@@ -24,8 +24,8 @@ public:
 
     // The find button: true when it led somewhere and the popup closed.
     bool ClickFindKey();
-    void OnHide(EventName, const std::any&);
-    void ReShow(EventName, const std::any&);
+    void OnHide();
+    void ReShow();
     void OnShow() {}
 
     void Awake() override;

@@ -47,8 +47,7 @@ void FullStar::Awake() {
     tap->onClick.AddListener([self] {
         if (self) self->AddReward();
     });
-    EventDispatcher::Instance().AddListener(EventName::InitFullStar,
-                                            EventHandler::Of(this, &FullStar::UpdateUI, "UpdateUI"), 0);
+    EventDispatcher::Instance().AddListener<EventName::InitFullStar>(EVENT_HANDLER(UpdateUI));
     listening_ = true;
     PhaoHoa();
 }
@@ -65,24 +64,19 @@ void FullStar::OnEnable() {
 }
 
 void FullStar::PhaoHoa() {
-    EventDispatcher::Instance().Dispatch(EventName::ChangeSizeMainCamera, std::any(GameSetting::MaxSizeCamera));
+    EventDispatcher::Instance().Dispatch<EventName::ChangeSizeMainCamera>(GameSetting::MaxSizeCamera);
     for (auto& firework : lstPhaohoa)
         if (firework) firework->SetActive(true);
 }
 
 void FullStar::OffPhaoHoa() {
-    EventDispatcher::Instance().Dispatch(EventName::ChangeSizeMainCamera, std::any(GameSetting::MinSizeCamera));
+    EventDispatcher::Instance().Dispatch<EventName::ChangeSizeMainCamera>(GameSetting::MinSizeCamera);
     for (auto& firework : lstPhaohoa)
         if (firework) firework->SetActive(false);
 }
 
-void FullStar::UpdateUI(EventName, const std::any& payload) {
-    const int* id = std::any_cast<int>(&payload);
-    if (!id) {
-        engine::Log::Warning("FullStar: InitFullStar needs a restaurant id");
-        return;
-    }
-    IDRes = *id;
+void FullStar::UpdateUI(int id) {
+    IDRes = id;
     if (!IconRes) return;
     if (GameSetting::IDWorldMap == 1) {
         if (IDRes >= 1 && IDRes <= static_cast<int>(LstIconRes.size())) IconRes->SetSprite(LstIconRes[IDRes - 1]);
@@ -151,8 +145,7 @@ void FullStar::OnDestroy() {
     SceneSingleton::OnDestroy();
     OffPhaoHoa();
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(EventName::InitFullStar,
-                                                   EventHandler::Of(this, &FullStar::UpdateUI, "UpdateUI"));
+        EventDispatcher::Instance().RemoveListener<EventName::InitFullStar>(EVENT_HANDLER(UpdateUI));
     listening_ = false;
     RewardBackup();
 }

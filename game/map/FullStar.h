@@ -38,7 +38,7 @@ public:
 
     NamePopups GetNamePopup() override { return NamePopups::FullStar; }
     int GetPriority() override { return Priority; }
-    void UpdateUI(EventName event, const std::any& payload);
+    void UpdateUI(int id);
     void AddReward();
     void PhaoHoa();
     void OffPhaoHoa();

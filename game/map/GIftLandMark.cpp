@@ -82,7 +82,7 @@ void GIftLandMark::ClickButton() {
     const bool mystery = ShowMisteryGift != 0;
     StartRoutine(DelayAnimationDone([this, mystery] {
         if (!mystery) {
-            UnlockLevel(EventName::NONE, std::any(LevelUnlockGift));
+            UnlockLevel(LevelUnlockGift);
             return;
         }
         // The mystery popup gives the gift; the gate moves on when it closes.

@@ -279,9 +279,9 @@ engine::Routine ItemMysteryGift::FlyReward() {
             if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, false, true);
             if (TopBarMap* bar = TopBarMap::Instance()) bar->UpdateCoinsGemEffect();
             auto& bus = EventDispatcher::Instance();
-            if (IsHeart(type)) bus.Dispatch(EventName::PlusHeart);
-            else if (type == static_cast<int>(REWARD_TYPE::Coins)) bus.Dispatch(EventName::AnimCoinTopbar);
-            else if (type == static_cast<int>(REWARD_TYPE::Gems)) bus.Dispatch(EventName::AnimGemTopbar);
+            if (IsHeart(type)) bus.Dispatch<EventName::PlusHeart>();
+            else if (type == static_cast<int>(REWARD_TYPE::Coins)) bus.Dispatch<EventName::AnimCoinTopbar>();
+            else if (type == static_cast<int>(REWARD_TYPE::Gems)) bus.Dispatch<EventName::AnimGemTopbar>();
             // The next box may be claimed once the icon has landed; the close waits a little longer.
             GameSetting::checkClaimMysteryGift = false;
         });

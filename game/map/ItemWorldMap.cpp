@@ -205,8 +205,8 @@ int ItemWorldMap::ScrollLevel(int restaurant) {
 void ItemWorldMap::ClickItem() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     switch (status) {
-        case 0: EventDispatcher::Instance().Dispatch(EventName::ClickItemLockRes, std::any(true)); return;
-        case 3: EventDispatcher::Instance().Dispatch(EventName::ClickItemLockRes, std::any(false)); return;
+        case 0: EventDispatcher::Instance().Dispatch<EventName::ClickItemLockRes>(true); return;
+        case 3: EventDispatcher::Instance().Dispatch<EventName::ClickItemLockRes>(false); return;
         case 1: ClickReached(); return;
         case 2: ClickComplete(); return;
         default: return;

@@ -68,11 +68,11 @@ engine::Routine Khaitruong::AnimHide() {
 void Khaitruong::BundleStep() {
     if (GameSetting::IDWorldMap < 2) return;
     if (GameConstan::HasInternet()) {
-        EventDispatcher::Instance().Dispatch(EventName::DownloadRes, IDRes);
+        EventDispatcher::Instance().Dispatch<EventName::DownloadRes>(IDRes);
         return;
     }
     if (!ResMap::IsContentPresent(IDRes))
-        EventDispatcher::Instance().Dispatch(EventName::ActiveButtonDownLoad, std::pair<int, bool>(IDRes, true));
+        EventDispatcher::Instance().Dispatch<EventName::ActiveButtonDownLoad>(DownloadButtonState{IDRes, true});
 }
 
 void Khaitruong::OnInitNewRes(int idRes, int level) {

@@ -74,7 +74,7 @@ void Landmark::Awake() {
         if (self) self->ShowNewLandmark();
     });
     btnLandMark->SetEnabled(false);
-    EventDispatcher::Instance().AddListener(EventName::AnimLandMask, EVENT_HANDLER(UnlockLevel), 0);
+    EventDispatcher::Instance().AddListener<EventName::AnimLandMask>(EVENT_HANDLER(UnlockLevel));
     listening_ = true;
     animHand->SetActive(false);
     SefDestroy();
@@ -83,7 +83,7 @@ void Landmark::Awake() {
 void Landmark::OnEnable() { SelfActive(); }
 
 void Landmark::OnDestroy() {
-    if (listening_) EventDispatcher::Instance().RemoveListener(EventName::AnimLandMask, EVENT_HANDLER(UnlockLevel));
+    if (listening_) EventDispatcher::Instance().RemoveListener<EventName::AnimLandMask>(EVENT_HANDLER(UnlockLevel));
     listening_ = false;
     // A claim cut short (the scene left during the animation) must not keep the level taps shut.
     if (click && !claimDone_) GameSetting::isTapingLandmark = false;
@@ -130,9 +130,8 @@ void Landmark::OnAnimHand() {
     if (animHand) animHand->SetActive(true);
 }
 
-void Landmark::UnlockLevel(EventName, const std::any& payload) {
-    const int* level = std::any_cast<int>(&payload);
-    if (level && *level == idlevelUnlockEffect && !click) Activate();
+void Landmark::UnlockLevel(int level) {
+    if (level == idlevelUnlockEffect && !click) Activate();
 }
 
 void Landmark::ShowNewLandmark() {

@@ -40,7 +40,7 @@ public:
     void PlayAnimIdle();
     void ActiveButton();
     void OnAnimHand();
-    void UnlockLevel(EventName event, const std::any& payload);
+    void UnlockLevel(int level);
     bool active() const { return active_; }
 
     void Awake() override;

@@ -147,7 +147,7 @@ void LevelScreen::OnEnable() {
         GameSetting::isFirstTimeLoginGame = false;
         ManageLevel::isBreakLevelDifferentGroup = false;
     }
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     DataManager* data = DataManager::GetInstance();
     const int stars = data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
     _levelStage = stars <= 2 ? stars + 1 : 3;
@@ -173,7 +173,7 @@ void LevelScreen::OnEnable() {
 void LevelScreen::OnDisable() {
     if (instance.get() == this) instance.Reset();
     GameSetting::isTapUnlock = false;
-    EventDispatcher::Instance().Dispatch(EventName::DestroyHand);
+    EventDispatcher::Instance().Dispatch<EventName::DestroyHand>();
     StopAllRoutines();
 }
 
@@ -190,7 +190,7 @@ void LevelScreen::SetText(const char* path, const std::string& text) {
 void LevelScreen::OnclickBtnTutBonusLevel() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     Show(main_, false);
-    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     if (UIController* ui = UIController::Instance()) ui->InitPopupTutBonusLevel();
 }
 
@@ -221,7 +221,7 @@ void LevelScreen::ShowStars() {
 void LevelScreen::ShowObject() {
     GameSetting::ResetAddScoreBoost();
     Show(Child(transform(), "ImgBlack"), true);
-    EventDispatcher::Instance().Dispatch(EventName::ShowHand, std::any(1.0f));
+    EventDispatcher::Instance().Dispatch<EventName::ShowHand>(1.0f);
 }
 
 void LevelScreen::ShowInfo(bool on) { Show(Child(transform(), "Main/Info"), on); }
@@ -335,7 +335,7 @@ void LevelScreen::ClickButton() {
 void LevelScreen::playgamelv() {
     GameSetting::isStartGame = false;
     const int tier = isLevelExtra ? 4 : std::clamp(GameSetting::Tier_Level + 1, 1, 3);
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     if (!LevelEntry::Start(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {
         onClickPlay = false;
         Closed();
@@ -343,7 +343,7 @@ void LevelScreen::playgamelv() {
 }
 
 void LevelScreen::clickButtonClose() {
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvClose();
     GameSetting::IsBonusLevel = false;
     StartRoutine(CloseLater());
@@ -357,7 +357,7 @@ engine::Routine LevelScreen::CloseLater() {
 void LevelScreen::Hide() { HideObject(); }
 
 void LevelScreen::HideObject() {
-    if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     gameObject()->SetActive(false);
 }
 

@@ -36,9 +36,8 @@ void ManageLevel::Awake() {
     if (auto* scroll = gameObject()->GetComponentInParent<engine::ScrollRect>()) grid = engine::Handle<engine::ScrollRect>(scroll);
     if (!overlayPath_.empty())
         if (engine::GameObject* overlay = engine::GameObject::Find(overlayPath_)) imgOvelay = engine::Handle<engine::GameObject>(overlay);
-    EventDispatcher::Instance().AddListener(EventName::ScrollMap, EventHandler::Of(this, &ManageLevel::OnScrollEvent, "OnScrollEvent"),
-                                            0);
-    EventDispatcher::Instance().AddListener(EventName::InitGift, EventHandler::Of(this, &ManageLevel::OnInitGift, "OnInitGift"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ScrollMap>(EVENT_HANDLER(OnScrollEvent));
+    EventDispatcher::Instance().AddListener<EventName::InitGift>(EVENT_HANDLER(OnInitGift));
     // A new world whose first restaurant is not open yet starts at its first level.
     const int world = GameSetting::IDWorldMap;
     if (world != 1)
@@ -66,8 +65,8 @@ void ManageLevel::OnDisable() {
 
 void ManageLevel::OnDestroy() {
     SceneSingleton::OnDestroy();
-    EventDispatcher::Instance().RemoveListener(EventName::ScrollMap, EventHandler::Of(this, &ManageLevel::OnScrollEvent, "OnScrollEvent"));
-    EventDispatcher::Instance().RemoveListener(EventName::InitGift, EventHandler::Of(this, &ManageLevel::OnInitGift, "OnInitGift"));
+    EventDispatcher::Instance().RemoveListener<EventName::ScrollMap>(EVENT_HANDLER(OnScrollEvent));
+    EventDispatcher::Instance().RemoveListener<EventName::InitGift>(EVENT_HANDLER(OnInitGift));
 }
 
 DragSelectLevel* ManageLevel::Button(int level) const {
@@ -81,7 +80,7 @@ void ManageLevel::RefreshButtons() {
         if (button) button->UpdateLevelStatus();
 }
 
-void ManageLevel::OnInitGift(EventName, const std::any&) { RefreshButtons(); }
+void ManageLevel::OnInitGift() { RefreshButtons(); }
 
 void ManageLevel::SetButtonStates() {
     DataManager* data = DataManager::GetInstance();
@@ -97,8 +96,8 @@ void ManageLevel::SetButtonStates() {
     }
 }
 
-void ManageLevel::OnScrollEvent(EventName, const std::any& payload) {
-    if (const auto* p = std::any_cast<std::pair<int, float>>(&payload)) ScrollMap(p->first, p->second);
+void ManageLevel::OnScrollEvent(const MapScrollRequest& request) {
+    ScrollMap(request.level, request.duration);
 }
 
 float ManageLevel::TargetOf(int index) const {
@@ -174,7 +173,7 @@ void ManageLevel::ReUpdateUI() {
     if (EffectController* effects = EffectController::Instance(); GameSetting::CollectPiggy && !effects)
         GameSetting::CollectPiggy = false;
     else if (GameSetting::CollectPiggy && !effects->RunEffectPiggy)
-        EventDispatcher::Instance().Dispatch(EventName::RunEffectGemPiggyBank, std::any(GameSetting::Num_Levels));
+        EventDispatcher::Instance().Dispatch<EventName::RunEffectGemPiggyBank>(GameSetting::Num_Levels);
 }
 
 void ManageLevel::SetActiveOverlay(bool on) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventPayloads.h"
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Object.h"
@@ -67,8 +68,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnScrollEvent(EventName event, const std::any& payload);
-    void OnInitGift(EventName event, const std::any& payload);
+    void OnScrollEvent(const MapScrollRequest& request);
+    void OnInitGift();
     void SetButtonStates();
     engine::Routine GiftUnlockCheck();
     engine::Routine ShowTutorialReplay(int level);

@@ -66,17 +66,11 @@ void MiniTopbar::OnDestroy() {
 void MiniTopbar::Listen(bool on) {
     if (listening_ == on) return;
     listening_ = on;
-    using Method = void (MiniTopbar::*)(EventName, const std::any&);
-    const std::tuple<EventName, Method, const char*> table[] = {
-        {EventName::PlusCoin, &MiniTopbar::PlusCoin, "PlusCoin"},
-        {EventName::PlusGem, &MiniTopbar::PlusGem, "PlusGem"},
-        {EventName::AnimCoinTopbar, &MiniTopbar::RunAnimCoin, "RunAnimCoin"},
-        {EventName::AnimGemTopbar, &MiniTopbar::RunAnimGem, "RunAnimGem"}};
     auto& bus = EventDispatcher::Instance();
-    for (const auto& [event, method, name] : table) {
-        if (on) bus.AddListener(event, EventHandler::Of(this, method, name), 0);
-        else bus.RemoveListener(event, EventHandler::Of(this, method, name));
-    }
+    bus.SetListening<EventName::PlusCoin>(on, EVENT_HANDLER(PlusCoin));
+    bus.SetListening<EventName::PlusGem>(on, EVENT_HANDLER(PlusGem));
+    bus.SetListening<EventName::AnimCoinTopbar>(on, EVENT_HANDLER(RunAnimCoin));
+    bus.SetListening<EventName::AnimGemTopbar>(on, EVENT_HANDLER(RunAnimGem));
 }
 
 void MiniTopbar::onShow(bool showCoin, bool showGem, bool showBoost, bool showHeart) {
@@ -137,7 +131,7 @@ engine::Routine MiniTopbar::PopIn() {
         timeWaitShowcbtnCloseShop += timedelay + back;
     }
     if (UIMapHandle::PopupOpen("Shop"))
-        EventDispatcher::Instance().Dispatch(EventName::animShowbtncloseShop, std::any(timeWaitShowcbtnCloseShop / 25.f));
+        EventDispatcher::Instance().Dispatch<EventName::animShowbtncloseShop>(timeWaitShowcbtnCloseShop / 25.f);
     is_show_done = true;
     popIn_ = {};
 }
@@ -173,7 +167,7 @@ void MiniTopbar::onHide(bool ShowTopbarMap) {
     }, 0.f);
     if (UIMapHandle::Instance() && ShowTopbarMap && !UIMapHandle::PopupOpen("UIAchievements") &&
         !UIMapHandle::PopupOpen("DailyTask"))
-        EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+        EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
 }
 
 void MiniTopbar::ResetValues() {
@@ -220,11 +214,11 @@ void MiniTopbar::Pulse(engine::GameObject* icon, float grow, float shrink) {
         .SetTarget(t);
 }
 
-void MiniTopbar::RunAnimHeart(EventName, const std::any&) { Pulse(imgHeart.get(), 1.25f, 0.8f); }
-void MiniTopbar::RunAnimCoin(EventName, const std::any&) { Pulse(imgCoin.get(), 1.25f, 0.8f); }
-void MiniTopbar::RunAnimGem(EventName, const std::any&) { Pulse(imgGem.get(), 1.25f, 0.8f); }
-void MiniTopbar::PlusCoin(EventName, const std::any&) { Pulse(imgCoin.get(), 1.1f, 0.9f); }
-void MiniTopbar::PlusGem(EventName, const std::any&) { Pulse(imgGem.get(), 1.1f, 0.9f); }
+void MiniTopbar::RunAnimHeart() { Pulse(imgHeart.get(), 1.25f, 0.8f); }
+void MiniTopbar::RunAnimCoin() { Pulse(imgCoin.get(), 1.25f, 0.8f); }
+void MiniTopbar::RunAnimGem() { Pulse(imgGem.get(), 1.25f, 0.8f); }
+void MiniTopbar::PlusCoin() { Pulse(imgCoin.get(), 1.1f, 0.9f); }
+void MiniTopbar::PlusGem() { Pulse(imgGem.get(), 1.1f, 0.9f); }
 
 engine::Routine MiniTopbar::SleepMiniTopBar(float delay) {
     co_await engine::Wait(delay);

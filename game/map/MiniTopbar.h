@@ -33,11 +33,11 @@ public:
     void UpdateTopbar(bool playAnimCoin, bool playAnimGem, bool playAnimBoost, bool playAnimHeart);
     void SetCurrentCoinGemBoost(int numCoin, int numGem, int numBoots, int numHeart);
     void SetInfoHeart();
-    void RunAnimHeart(EventName event, const std::any& payload);
-    void RunAnimCoin(EventName event, const std::any& payload);
-    void RunAnimGem(EventName event, const std::any& payload);
-    void PlusCoin(EventName event, const std::any& payload);
-    void PlusGem(EventName event, const std::any& payload);
+    void RunAnimHeart();
+    void RunAnimCoin();
+    void RunAnimGem();
+    void PlusCoin();
+    void PlusGem();
     engine::Routine SleepMiniTopBar(float delay);
 
     engine::Handle<engine::GameObject> objCoin, objGem, objBoost, objHeart;

@@ -46,7 +46,7 @@ void MysteryGift::Start() {
     if (bindingFailed()) return;
     GameSetting::setAlphaBlack(imgBlack->gameObject(), 0.75f);
     InitItemMystery();
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, true);
 }
 
@@ -131,14 +131,14 @@ void MysteryGift::OnDestroy() {
     ClearlstItem();
     if (Rewarding) GameSetting::checkClaimMysteryGift = false;
     auto& bus = EventDispatcher::Instance();
-    bus.Dispatch(EventName::ShowNavi);
+    bus.Dispatch<EventName::ShowNavi>();
     if (GameSetting::idLevelEffectGroup != 0) {
         const int keyUnlock = GameSetting::GetKeyUnlock();
         if (UIMapHandle* map = UIMapHandle::Instance())
             map->EffectNewLanding(keyUnlock, keyUnlock - GameSetting::idLevelEffectGroup);
         // The effect belongs to this opening; a later gift must not play it again.
         GameSetting::idLevelEffectGroup = 0;
-        bus.Dispatch(EventName::InitGift);
+        bus.Dispatch<EventName::InitGift>();
     }
     if (FreeClaim) GameConstan::AddGem("Mystery_Gift", TYPE_ECONOMY::EARN, "Mystery_Gift", GemsWithoutClaim);
     if (AudioManage* audio = AudioManage::instance.get())

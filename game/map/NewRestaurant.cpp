@@ -219,11 +219,11 @@ engine::Routine NewRestaurant::FlyReward() {
     if (canvas_group_reward) engine::Tweens::Fade(canvas_group_reward.get(), 0.f, 0.5f).SetUpdate(true);
     auto& bus = EventDispatcher::Instance();
     for (int kind : Lst_ID_Reward) {
-        if (kind == 0 || kind == 13) bus.Dispatch(EventName::PlusHeart);
-        else if (kind == 14) bus.Dispatch(EventName::AnimCoinTopbar);
-        else if (kind == 15) bus.Dispatch(EventName::AnimGemTopbar);
+        if (kind == 0 || kind == 13) bus.Dispatch<EventName::PlusHeart>();
+        else if (kind == 14) bus.Dispatch<EventName::AnimCoinTopbar>();
+        else if (kind == 15) bus.Dispatch<EventName::AnimGemTopbar>();
     }
-    bus.Dispatch(EventName::UpdateQuatinyBoost);
+    bus.Dispatch<EventName::UpdateQuatinyBoost>();
     // A card with nothing to fly still closes.
     co_await engine::WaitRealtime(Clone.empty() ? 0.1f : 0.8f);
     if (auto done = std::move(action_reward_done)) done();

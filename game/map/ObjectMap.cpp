@@ -125,8 +125,7 @@ void ObjectMap::Awake() {
         });
     }
     if (!listening_) {
-        EventDispatcher::Instance().AddListener(EventName::ClickTutCupcakeStep1,
-                                                EventHandler::Of(this, &ObjectMap::OnTutCupcakeStep1, "OnTutCupcakeStep1"), 0);
+        EventDispatcher::Instance().AddListener<EventName::ClickTutCupcakeStep1>(EVENT_HANDLER(OnTutCupcakeStep1));
         listening_ = true;
     }
 }
@@ -163,8 +162,7 @@ void ObjectMap::OnDisable() {
 
 void ObjectMap::OnDestroy() {
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(EventName::ClickTutCupcakeStep1,
-                                                   EventHandler::Of(this, &ObjectMap::OnTutCupcakeStep1, "OnTutCupcakeStep1"));
+        EventDispatcher::Instance().RemoveListener<EventName::ClickTutCupcakeStep1>(EVENT_HANDLER(OnTutCupcakeStep1));
     listening_ = false;
     SceneSingleton::OnDestroy();
 }
@@ -203,7 +201,7 @@ void ObjectMap::PlaceMarker(const std::string& prefab, int unlockLevel, const ch
     into = engine::Handle<engine::GameObject>(marker);
 }
 
-void ObjectMap::OnTutCupcakeStep1(EventName, const std::any&) {
+void ObjectMap::OnTutCupcakeStep1() {
     PlaceMarker(TutCupcake, GameSetting::lvUnlockBoost_10, "TUTORIAL_BOOST_10", objCupcake);
 }
 
@@ -289,7 +287,7 @@ void ObjectMap::CheckShowUpgrade() {
     if (row == MapData::map.end()) return;
     for (int id = row->second.ResStart; id <= row->second.ResEnd; ++id) {
         if (!ResMap::dicRestaurant.contains(id) || !ResMap::IsUnlocked(id)) continue;
-        EventDispatcher::Instance().Dispatch(EventName::ActiveButtonDownLoad, std::pair<int, bool>(id, !ResMap::IsContentPresent(id)));
+        EventDispatcher::Instance().Dispatch<EventName::ActiveButtonDownLoad>(DownloadButtonState{id, !ResMap::IsContentPresent(id)});
     }
 }
 
@@ -324,7 +322,7 @@ void ObjectMap::OpenCar() {
 void ObjectMap::ClickNextWorld() {
     if (isclickNextWorld) return;
     isclickNextWorld = true;
-    EventDispatcher::Instance().Dispatch(EventName::clickBtnNextWorld);
+    EventDispatcher::Instance().Dispatch<EventName::clickBtnNextWorld>();
 }
 
-void ObjectMap::ClickPreviousWorld() { EventDispatcher::Instance().Dispatch(EventName::clickBtnPreviousWorld); }
+void ObjectMap::ClickPreviousWorld() { EventDispatcher::Instance().Dispatch<EventName::clickBtnPreviousWorld>(); }

@@ -76,7 +76,7 @@ private:
     void OnClickUpgradeRes(int restaurant);
     void PlaceMarkers();
     void PlaceMarker(const std::string& prefab, int booster, const char* tutorialKey, engine::Handle<engine::GameObject>& into);
-    void OnTutCupcakeStep1(EventName event, const std::any& payload);
+    void OnTutCupcakeStep1();
     void SetWorldSigns();
     bool ShowCar() const;
     engine::Routine RefreshHandWhenMapReady();

@@ -60,20 +60,18 @@ void ResMapBuilding::Awake() {
     hook(btnProgress.get(), [](ResMapBuilding& b) { b.OnClickUpgradeResInMap(b.id); });
     hook(btnDownload.get(), [](ResMapBuilding& b) { b.DownloadRes(b.keyDown, b.versionDownLoad()); });
     auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::AnimRes, EventHandler::Of(this, &ResMapBuilding::OnAnimRes, "AnimNewRes"), 0);
-    bus.AddListener(EventName::AnimUnlockRes, EventHandler::Of(this, &ResMapBuilding::OnAnimUnlockRes, "AnimUnlockRes"), 0);
-    bus.AddListener(EventName::ActiveButtonDownLoad,
-                    EventHandler::Of(this, &ResMapBuilding::OnActiveButtonDownload, "ActiveButtonDownload"), 0);
-    bus.AddListener(EventName::DownloadRes, EventHandler::Of(this, &ResMapBuilding::OnDownloadRes, "DownloadRes"), 0);
+    bus.AddListener<EventName::AnimRes>(EVENT_HANDLER_AS(OnAnimRes, "AnimNewRes"));
+    bus.AddListener<EventName::AnimUnlockRes>(EVENT_HANDLER_AS(OnAnimUnlockRes, "AnimUnlockRes"));
+    bus.AddListener<EventName::ActiveButtonDownLoad>(EVENT_HANDLER_AS(OnActiveButtonDownload, "ActiveButtonDownload"));
+    bus.AddListener<EventName::DownloadRes>(EVENT_HANDLER_AS(OnDownloadRes, "DownloadRes"));
 }
 
 void ResMapBuilding::OnDestroy() {
     auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::AnimRes, EventHandler::Of(this, &ResMapBuilding::OnAnimRes, "AnimNewRes"));
-    bus.RemoveListener(EventName::AnimUnlockRes, EventHandler::Of(this, &ResMapBuilding::OnAnimUnlockRes, "AnimUnlockRes"));
-    bus.RemoveListener(EventName::ActiveButtonDownLoad,
-                       EventHandler::Of(this, &ResMapBuilding::OnActiveButtonDownload, "ActiveButtonDownload"));
-    bus.RemoveListener(EventName::DownloadRes, EventHandler::Of(this, &ResMapBuilding::OnDownloadRes, "DownloadRes"));
+    bus.RemoveListener<EventName::AnimRes>(EVENT_HANDLER_AS(OnAnimRes, "AnimNewRes"));
+    bus.RemoveListener<EventName::AnimUnlockRes>(EVENT_HANDLER_AS(OnAnimUnlockRes, "AnimUnlockRes"));
+    bus.RemoveListener<EventName::ActiveButtonDownLoad>(EVENT_HANDLER_AS(OnActiveButtonDownload, "ActiveButtonDownload"));
+    bus.RemoveListener<EventName::DownloadRes>(EVENT_HANDLER_AS(OnDownloadRes, "DownloadRes"));
 }
 
 std::string ResMapBuilding::versionDownLoad() const { return engine::Prefs::GetString("versionDownRes" + std::to_string(id), ""); }
@@ -162,7 +160,7 @@ void ResMapBuilding::OnClickUpgradeResInMap(int idRes) {
         return;
     }
     if (GameSetting::IDWorldMap >= 2 && !ResMap::IsContentPresent(idRes)) {
-        EventDispatcher::Instance().Dispatch(EventName::ScrollMap, std::pair<int, float>(lvScroll, 0.5f));
+        EventDispatcher::Instance().Dispatch<EventName::ScrollMap>(MapScrollRequest{lvScroll, 0.5f});
         return;
     }
     OnShowUpgradeRes();
@@ -186,12 +184,9 @@ void ResMapBuilding::DownloadRes(const std::string& key, const std::string& vers
     });
 }
 
-bool ResMapBuilding::IsMine(const std::any& payload) const {
-    const int* idRes = std::any_cast<int>(&payload);
-    return idRes && *idRes == id;
-}
+bool ResMapBuilding::IsMine(int idRes) const { return idRes == id; }
 
-void ResMapBuilding::OnAnimRes(EventName, const std::any& payload) {
+void ResMapBuilding::OnAnimRes(int payload) {
     if (!IsMine(payload)) return;
     DataManager* data = DataManager::GetInstance();
     if (!data || data->GetWorldMapKeys(GameSetting::IDWorldMap) < lvstart - 1) {
@@ -207,9 +202,9 @@ void ResMapBuilding::OnAnimRes(EventName, const std::any& payload) {
     Reveal();
 }
 
-void ResMapBuilding::OnAnimUnlockRes(EventName, const std::any& payload) {
+void ResMapBuilding::OnAnimUnlockRes(int payload) {
     if (!IsMine(payload)) return;
-    EventDispatcher::Instance().Dispatch(EventName::ScrollMap, std::pair<int, float>(lvstart + 1, 1.f));
+    EventDispatcher::Instance().Dispatch<EventName::ScrollMap>(MapScrollRequest{lvstart + 1, 1.f});
     StartRoutine(NewButtonAfterScroll());
 }
 
@@ -222,14 +217,13 @@ engine::Routine ResMapBuilding::NewButtonAfterScroll() {
     Reveal();
 }
 
-void ResMapBuilding::OnActiveButtonDownload(EventName, const std::any& payload) {
-    const auto* pair = std::any_cast<std::pair<int, bool>>(&payload);
-    if (!pair || pair->first != id) return;
-    SetActive(btnDownload, pair->second);
-    SetActive(objUpgrade, !pair->second);
+void ResMapBuilding::OnActiveButtonDownload(const DownloadButtonState& state) {
+    if (state.restaurant != id) return;
+    SetActive(btnDownload, state.active);
+    SetActive(objUpgrade, !state.active);
 }
 
-void ResMapBuilding::OnDownloadRes(EventName, const std::any& payload) {
+void ResMapBuilding::OnDownloadRes(int payload) {
     if (IsMine(payload)) DownloadRes(keyDown, versionDownLoad());
 }
 

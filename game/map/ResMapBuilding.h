@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/events/EventName.h"
+#include "core/events/EventPayloads.h"
 
 #include "engine/core/Component.h"
 #include "engine/loop/Routine.h"
@@ -43,14 +44,14 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnAnimRes(EventName, const std::any& payload);
-    void OnAnimUnlockRes(EventName, const std::any& payload);
-    void OnActiveButtonDownload(EventName, const std::any& payload);
-    void OnDownloadRes(EventName, const std::any& payload);
+    void OnAnimRes(int payload);
+    void OnAnimUnlockRes(int payload);
+    void OnActiveButtonDownload(const DownloadButtonState& state);
+    void OnDownloadRes(int payload);
     void Reveal();
     engine::Routine CheckNextFrame();
     engine::Routine NewButtonAfterScroll();
-    bool IsMine(const std::any& payload) const;
+    bool IsMine(int idRes) const;
     void MakeGrandOpening();
 
     engine::Handle<engine::GameObject> iconRes, construction, btnProgress, objUpgrade, btnDownload, btnUpgrade;

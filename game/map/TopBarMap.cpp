@@ -119,23 +119,17 @@ void TopBarMap::Bind(const char* path, void (TopBarMap::*entry)()) {
 void TopBarMap::Listen(bool on) {
     if (listening_ == on) return;
     listening_ = on;
-    using Method = void (TopBarMap::*)(EventName, const std::any&);
-    const std::tuple<EventName, Method, const char*> table[] = {
-        {EventName::ClickBtnSetting, &TopBarMap::ShowSetting, "ShowSetting"},
-        {EventName::ClickBtnShop, &TopBarMap::ShowShop, "ShowShop"},
-        {EventName::ClickBtnVideo, &TopBarMap::ShowVideoAds, "ShowVideoAds"},
-        {EventName::FinishFlyHeart, &TopBarMap::RunAnimHeart, "RunAnimHeart"},
-        {EventName::ShowNavi, &TopBarMap::ShowTopBar, "ShowTopBar"},
-        {EventName::HideNavi, &TopBarMap::HideTopBar, "HideTopBar"},
-        {EventName::ActiveDecorate, &TopBarMap::ChangeShowTab, "ChangeShowTab"},
-        {EventName::ActiveWatchAdsTopbarmapCoin, &TopBarMap::ActiveObjWatchAds, "ActiveObjWatchAds"},
-        {EventName::AnimCoinTopbar, &TopBarMap::RunAnimCoin, "RunAnimCoin"},
-        {EventName::AnimGemTopbar, &TopBarMap::RunAnimGem, "RunAnimGem"}};
     auto& bus = EventDispatcher::Instance();
-    for (const auto& [event, method, name] : table) {
-        if (on) bus.AddListener(event, EventHandler::Of(this, method, name), 0);
-        else bus.RemoveListener(event, EventHandler::Of(this, method, name));
-    }
+    bus.SetListening<EventName::ClickBtnSetting>(on, EVENT_HANDLER(ShowSetting));
+    bus.SetListening<EventName::ClickBtnShop>(on, EVENT_HANDLER(ShowShop));
+    bus.SetListening<EventName::ClickBtnVideo>(on, EVENT_HANDLER(ShowVideoAds));
+    bus.SetListening<EventName::FinishFlyHeart>(on, EVENT_HANDLER(RunAnimHeart));
+    bus.SetListening<EventName::ShowNavi>(on, EVENT_HANDLER(ShowTopBar));
+    bus.SetListening<EventName::HideNavi>(on, EVENT_HANDLER(HideTopBar));
+    bus.SetListening<EventName::ActiveDecorate>(on, EVENT_HANDLER(ChangeShowTab));
+    bus.SetListening<EventName::ActiveWatchAdsTopbarmapCoin>(on, EVENT_HANDLER(ActiveObjWatchAds));
+    bus.SetListening<EventName::AnimCoinTopbar>(on, EVENT_HANDLER(RunAnimCoin));
+    bus.SetListening<EventName::AnimGemTopbar>(on, EVENT_HANDLER(RunAnimGem));
 }
 
 void TopBarMap::OnEnable() {
@@ -298,18 +292,18 @@ void TopBarMap::Bounce(engine::GameObject* icon, float firstScale, float secondS
         .SetTarget(t);
 }
 
-void TopBarMap::RunAnimHeart(EventName, const std::any&) {
+void TopBarMap::RunAnimHeart() {
     if (imgHeart) Bounce(imgHeart.get(), 1.1f, 1.05f);
     SetInfoHeart();
 }
-void TopBarMap::RunAnimCoin(EventName, const std::any&) {
+void TopBarMap::RunAnimCoin() {
     if (imgCoins) Bounce(imgCoins.get(), 1.08f, 1.04f);
 }
-void TopBarMap::RunAnimGem(EventName, const std::any&) {
+void TopBarMap::RunAnimGem() {
     if (imgGems) Bounce(imgGems.get(), 1.08f, 1.04f);
 }
 
-void TopBarMap::HideTopBar(EventName, const std::any&) {
+void TopBarMap::HideTopBar() {
     engine::RectTransform* rect = gameObject()->rectTransform();
     if (!rect) return;
     Showing = false;
@@ -317,7 +311,7 @@ void TopBarMap::HideTopBar(EventName, const std::any&) {
     tween1 = engine::Tweens::AnchorPosY(rect, restY_ + hiddenOffset, 0.5f).SetTarget(rect);
 }
 
-void TopBarMap::ShowTopBar(EventName, const std::any&) {
+void TopBarMap::ShowTopBar() {
     if (GameSetting::STATUSGAME != STATUSGAME::SceneMap && GameSetting::STATUSGAME != STATUSGAME::SceneDecorate) return;
     engine::RectTransform* rect = gameObject()->rectTransform();
     if (!rect) return;
@@ -354,9 +348,8 @@ void TopBarMap::AnimShow() {
     }
 }
 
-void TopBarMap::ChangeShowTab(EventName, const std::any& payload) {
-    const bool* decorate = std::any_cast<bool>(&payload);
-    if (!decorate || !*decorate || lstImg.size() < 5) return;
+void TopBarMap::ChangeShowTab(bool decorate) {
+    if (!decorate || lstImg.size() < 5) return;
     for (size_t i : {3u, 2u, 1u})
         if (lstImg[i]) lstImg[i]->gameObject()->SetActive(false);
 }
@@ -366,16 +359,14 @@ void TopBarMap::CheckActiveObjWatchAds() {
     if (objWatchAds) objWatchAds->SetActive(false);
 }
 
-void TopBarMap::ActiveObjWatchAds(EventName, const std::any& payload) {
-    const bool* show = std::any_cast<bool>(&payload);
-    if (!show) return;
-    if (objWatchAds) objWatchAds->SetActive(*show);
-    if (*show) CancelInvoke("CheckActiveObjWatchAds");
+void TopBarMap::ActiveObjWatchAds(bool show) {
+    if (objWatchAds) objWatchAds->SetActive(show);
+    if (show) CancelInvoke("CheckActiveObjWatchAds");
     else if (!IsInvoking("CheckActiveObjWatchAds"))
         InvokeRepeating("CheckActiveObjWatchAds", [this] { CheckActiveObjWatchAds(); }, 0.f, 900.f);
 }
 
-void TopBarMap::ShowVideoAds(EventName, const std::any&) {
+void TopBarMap::ShowVideoAds() {
     DataUtils::DeleteKey("RewardVideoRandom");
     if (DataUtils::GetInt("CountWatchAdsMap", 0) >= GameSetting::MaxWatchAds) return;
     ButtonSound();
@@ -383,12 +374,12 @@ void TopBarMap::ShowVideoAds(EventName, const std::any&) {
     if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
 }
 
-void TopBarMap::ShowSetting(EventName, const std::any&) {
+void TopBarMap::ShowSetting() {
     ButtonSound();
     if (UIController* ui = UIController::Instance()) ui->InitSetting();
 }
 
-void TopBarMap::ShowShop(EventName, const std::any&) {
+void TopBarMap::ShowShop() {
     if (UIMapHandle* map = UIMapHandle::Instance()) map->OnShowShop(GameSupport::TAB_IAP::BUNDLES, false, true);
     else if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::BUNDLES, false, true);
 }
@@ -396,7 +387,7 @@ void TopBarMap::ShowShop(EventName, const std::any&) {
 void TopBarMap::BuyGems() {
     if (Downloading()) return;
     GameSetting::OnLogEvent("Click_ShowShop", 1);
-    ShowShop(EventName::ClickBtnShop, {});
+    ShowShop();
 }
 
 void TopBarMap::BuyGemsOnSelect() {

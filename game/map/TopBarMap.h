@@ -44,9 +44,9 @@ public:
     // After the hearts or the language changed elsewhere: redraws the heart area even when its
     // numbers stayed the same.
     void UpdateHeart();
-    void RunAnimHeart(EventName event, const std::any& payload);
-    void RunAnimCoin(EventName event, const std::any& payload);
-    void RunAnimGem(EventName event, const std::any& payload);
+    void RunAnimHeart();
+    void RunAnimCoin();
+    void RunAnimGem();
     static void SetMaxKeyWorldMap();
 
     void BuyHeart();
@@ -60,13 +60,13 @@ public:
     void ShowFreeCoins();
     void ShowPopupVideo();
 
-    void ShowSetting(EventName event, const std::any& payload);
-    void ShowShop(EventName event, const std::any& payload);
-    void ShowTopBar(EventName event, const std::any& payload);
-    void HideTopBar(EventName event, const std::any& payload);
-    void ChangeShowTab(EventName event, const std::any& payload);
-    void ActiveObjWatchAds(EventName event, const std::any& payload);
-    void ShowVideoAds(EventName event, const std::any& payload);
+    void ShowSetting();
+    void ShowShop();
+    void ShowTopBar();
+    void HideTopBar();
+    void ChangeShowTab(bool decorate);
+    void ActiveObjWatchAds(bool show);
+    void ShowVideoAds();
 
     // Preference doubles kept as round-trip text.
     static double StringToDouble(const std::string& text);

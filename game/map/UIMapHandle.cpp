@@ -61,8 +61,7 @@ bool UIMapHandle::Configure(const engine::Json& props, std::string& error) {
 }
 
 void UIMapHandle::Awake() {
-    EventDispatcher::Instance().AddListener(EventName::SwitchScene,
-                                            EventHandler::Of(this, &UIMapHandle::ReLoadCanvas, "ReLoadCanvas"), 0);
+    EventDispatcher::Instance().AddListener<EventName::SwitchScene>(EVENT_HANDLER(ReLoadCanvas));
 }
 
 void UIMapHandle::OnEnable() {
@@ -81,55 +80,43 @@ void UIMapHandle::OnDisable() {
 void UIMapHandle::OnDestroy() {
     SceneSingleton::OnDestroy();
     RemoveListeners();
-    EventDispatcher::Instance().RemoveListener(EventName::SwitchScene,
-                                               EventHandler::Of(this, &UIMapHandle::ReLoadCanvas, "ReLoadCanvas"));
+    EventDispatcher::Instance().RemoveListener<EventName::SwitchScene>(EVENT_HANDLER(ReLoadCanvas));
 }
 
 void UIMapHandle::AddListeners() {
     if (listening_) return;
     listening_ = true;
     auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::DestroyPopup,
-                    EventHandler::Of(this, &UIMapHandle::RefrestListPopupInited, "RefrestListPopupInited"), 0);
-    bus.AddListener(EventName::ClickBtnMap, EventHandler::Of(this, &UIMapHandle::ShowPopupWorldMap, "ShowPopupWorldMap"), 0);
-    bus.AddListener(EventName::ClickBtnBackpack, EventHandler::Of(this, &UIMapHandle::ShowBackpack, "ShowBackpack"), 0);
-    bus.AddListener(EventName::ClickBtnSpin, EventHandler::Of(this, &UIMapHandle::ShowSpinWheel, "ShowSpinWheel"), 0);
-    bus.AddListener(EventName::clickBtnSocial, EventHandler::Of(this, &UIMapHandle::OnShowUISocial, "OnShowUISocial"), 0);
-    bus.AddListener(EventName::ClickBtnMail, EventHandler::Of(this, &UIMapHandle::OnShowUIMailbox, "OnShowUIMailbox"), 0);
-    bus.AddListener(EventName::ClickBtnStarterKit,
-                    EventHandler::Of(this, &UIMapHandle::OnShowStarterKit, "OnShowStarterKit"), 0);
-    bus.AddListener(EventName::ClickBtnLogin, EventHandler::Of(this, &UIMapHandle::ClickConnectFB, "ClickConnectFB"), 0);
-    bus.AddListener(EventName::ClickBtnShowProfiles,
-                    EventHandler::Of(this, &UIMapHandle::ShowPopupFriends, "ShowPopupFriends"), 0);
-    bus.AddListener(EventName::ClickBtnResort, EventHandler::Of(this, &UIMapHandle::LoadingResortMap, "LoadingResortMap"), 0);
-    bus.AddListener(EventName::clickBtnNextWorld,
-                    EventHandler::Of(this, &UIMapHandle::OnShowUnlockWorld, "OnShowUnlockWorld"), 0);
-    bus.AddListener(EventName::clickBtnPreviousWorld,
-                    EventHandler::Of(this, &UIMapHandle::OnShowPreviousWorld, "OnShowPreviousWorld"), 0);
+    bus.AddListener<EventName::DestroyPopup>(EVENT_HANDLER(RefrestListPopupInited));
+    bus.AddListener<EventName::ClickBtnMap>(EVENT_HANDLER(ShowPopupWorldMap));
+    bus.AddListener<EventName::ClickBtnBackpack>(EVENT_HANDLER(ShowBackpack));
+    bus.AddListener<EventName::ClickBtnSpin>(EVENT_HANDLER(ShowSpinWheel));
+    bus.AddListener<EventName::clickBtnSocial>(EVENT_HANDLER(OnShowUISocial));
+    bus.AddListener<EventName::ClickBtnMail>(EVENT_HANDLER(OnShowUIMailbox));
+    bus.AddListener<EventName::ClickBtnStarterKit>(EVENT_HANDLER(OnShowStarterKit));
+    bus.AddListener<EventName::ClickBtnLogin>(EVENT_HANDLER(ClickConnectFB));
+    bus.AddListener<EventName::ClickBtnShowProfiles>(EVENT_HANDLER(ShowPopupFriends));
+    bus.AddListener<EventName::ClickBtnResort>(EVENT_HANDLER(LoadingResortMap));
+    bus.AddListener<EventName::clickBtnNextWorld>(EVENT_HANDLER(OnShowUnlockWorld));
+    bus.AddListener<EventName::clickBtnPreviousWorld>(EVENT_HANDLER(OnShowPreviousWorld));
 }
 
 void UIMapHandle::RemoveListeners() {
     if (!listening_) return;
     listening_ = false;
     auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::DestroyPopup,
-                       EventHandler::Of(this, &UIMapHandle::RefrestListPopupInited, "RefrestListPopupInited"));
-    bus.RemoveListener(EventName::ClickBtnMap, EventHandler::Of(this, &UIMapHandle::ShowPopupWorldMap, "ShowPopupWorldMap"));
-    bus.RemoveListener(EventName::ClickBtnBackpack, EventHandler::Of(this, &UIMapHandle::ShowBackpack, "ShowBackpack"));
-    bus.RemoveListener(EventName::ClickBtnSpin, EventHandler::Of(this, &UIMapHandle::ShowSpinWheel, "ShowSpinWheel"));
-    bus.RemoveListener(EventName::clickBtnSocial, EventHandler::Of(this, &UIMapHandle::OnShowUISocial, "OnShowUISocial"));
-    bus.RemoveListener(EventName::ClickBtnMail, EventHandler::Of(this, &UIMapHandle::OnShowUIMailbox, "OnShowUIMailbox"));
-    bus.RemoveListener(EventName::ClickBtnStarterKit,
-                       EventHandler::Of(this, &UIMapHandle::OnShowStarterKit, "OnShowStarterKit"));
-    bus.RemoveListener(EventName::ClickBtnLogin, EventHandler::Of(this, &UIMapHandle::ClickConnectFB, "ClickConnectFB"));
-    bus.RemoveListener(EventName::ClickBtnShowProfiles,
-                       EventHandler::Of(this, &UIMapHandle::ShowPopupFriends, "ShowPopupFriends"));
-    bus.RemoveListener(EventName::ClickBtnResort,
-                       EventHandler::Of(this, &UIMapHandle::LoadingResortMap, "LoadingResortMap"));
-    bus.RemoveListener(EventName::clickBtnNextWorld,
-                       EventHandler::Of(this, &UIMapHandle::OnShowUnlockWorld, "OnShowUnlockWorld"));
-    bus.RemoveListener(EventName::clickBtnPreviousWorld,
-                       EventHandler::Of(this, &UIMapHandle::OnShowPreviousWorld, "OnShowPreviousWorld"));
+    bus.RemoveListener<EventName::DestroyPopup>(EVENT_HANDLER(RefrestListPopupInited));
+    bus.RemoveListener<EventName::ClickBtnMap>(EVENT_HANDLER(ShowPopupWorldMap));
+    bus.RemoveListener<EventName::ClickBtnBackpack>(EVENT_HANDLER(ShowBackpack));
+    bus.RemoveListener<EventName::ClickBtnSpin>(EVENT_HANDLER(ShowSpinWheel));
+    bus.RemoveListener<EventName::clickBtnSocial>(EVENT_HANDLER(OnShowUISocial));
+    bus.RemoveListener<EventName::ClickBtnMail>(EVENT_HANDLER(OnShowUIMailbox));
+    bus.RemoveListener<EventName::ClickBtnStarterKit>(EVENT_HANDLER(OnShowStarterKit));
+    bus.RemoveListener<EventName::ClickBtnLogin>(EVENT_HANDLER(ClickConnectFB));
+    bus.RemoveListener<EventName::ClickBtnShowProfiles>(EVENT_HANDLER(ShowPopupFriends));
+    bus.RemoveListener<EventName::ClickBtnResort>(EVENT_HANDLER(LoadingResortMap));
+    bus.RemoveListener<EventName::clickBtnNextWorld>(EVENT_HANDLER(OnShowUnlockWorld));
+    bus.RemoveListener<EventName::clickBtnPreviousWorld>(EVENT_HANDLER(OnShowPreviousWorld));
 }
 
 void UIMapHandle::Start() {
@@ -162,7 +149,7 @@ void UIMapHandle::SetData() {
     CheckTimeWatchAds();
 }
 
-void UIMapHandle::ReLoadCanvas(EventName, const std::any&) {
+void UIMapHandle::ReLoadCanvas() {
     if (engine::GameObject* c = FindPath("Canvas")) canvas = engine::Handle<engine::Transform>(c->transform());
     CheckTimeDailyTask();
     OnCheckTimePlay();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/EventPayloads.h"
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
@@ -81,7 +82,7 @@ public:
     void SetData();
     engine::Routine CheckShowSomething();
     void RefreshShowPopup();
-    void ReLoadCanvas(EventName event, const std::any& payload);
+    void ReLoadCanvas();
     void ResumeTutorialDecorate();
     engine::Routine IESetVariableEffectKeyCard();
     void HasAnotherDeviceLogined(const std::any& notification);
@@ -136,37 +137,37 @@ public:
 
     // ---- worlds ----
     void LoadingMap(int IDMap);
-    void OnShowUnlockWorld(EventName event, const std::any& payload);
-    void OnShowPreviousWorld(EventName event, const std::any& payload);
-    void ShowPopupWorldMap(EventName event, const std::any& payload);
+    void OnShowUnlockWorld();
+    void OnShowPreviousWorld();
+    void ShowPopupWorldMap();
     void OnShowPopupWorldMap();
     void OnShowWorldMap();
-    void OnShowBackMapMiniGmae(EventName event, const std::any& payload);
-    void LoadingResortMap(EventName event, const std::any& payload);
-    void ReplaceCameraAndCanvas(const std::any& payload);
+    void OnShowBackMapMiniGmae();
+    void LoadingResortMap(const std::optional<ResortRequest>& payload);
+    void ReplaceCameraAndCanvas(const std::optional<ResortRequest>& request);
     void SetProcessRes(int worldMap);
 
     // ---- mail and server requests ----
     void CheckEmail();
     void GetListMail();
-    void OnShowUIMailbox(EventName event, const std::any& payload);
+    void OnShowUIMailbox();
     void ShowNumMail(int num);
     void CheckEvent();
 
     // ---- popup openers and register ----
     void OnInitUINoInternet(bool isFPE);
-    void ShowSpinWheel(EventName event, const std::any& payload);
-    void ShowBackpack(EventName event, const std::any& payload);
-    void ClickConnectFB(EventName event, const std::any& payload);
+    void ShowSpinWheel();
+    void ShowBackpack();
+    void ClickConnectFB();
     void ShowPopupFB();
-    void ShowPopupFriends(EventName event, const std::any& payload);
-    void OnShowUISocial(EventName event, const std::any& payload);
-    void OnShowStarterKit(EventName event, const std::any& payload);
+    void ShowPopupFriends();
+    void OnShowUISocial();
+    void OnShowStarterKit();
     void OnShowShop(GameSupport::TAB_IAP tabIAP, bool isUpgrade, bool offEF);
     void OnShowFindKey();
     void OnShowUpgrade();
     void OnShowUpgradeRes(int idRestaurant);
-    void RefrestListPopupInited(EventName event, const std::any& payload);
+    void RefrestListPopupInited();
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;

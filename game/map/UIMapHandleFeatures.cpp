@@ -28,10 +28,13 @@ namespace {
 bool Done(std::string_view key) { return GameSetting::HasTutorial(key); }
 
 void ScrollMapTo(int level) {
-    EventDispatcher::Instance().Dispatch(EventName::ScrollMap, std::any(std::pair<int, float>(level, 0.f)));
+    EventDispatcher::Instance().Dispatch<EventName::ScrollMap>(MapScrollRequest{level, 0.f});
 }
 
-void Send(EventName name, std::any payload) { EventDispatcher::Instance().Dispatch(name, payload); }
+template <EventName E, class... A>
+void Send(A&&... payload) {
+    EventDispatcher::Instance().Dispatch<E>(std::forward<A>(payload)...);
+}
 
 std::string TwoDigits(int v) {
     char text[12];  // room for any int
@@ -116,7 +119,7 @@ engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) 
     co_await engine::Wait(1.8f);
     is_delay_effect_unlock = false;
     Infokey::Refresh();
-    Send(EventName::InitGift, {});
+    Send<EventName::InitGift>();
     isThreadNewResGift = isThreadNormalGift = false;
     RefreshShowPopup();
 }
@@ -125,7 +128,7 @@ void UIMapHandle::ShowNewResUnlockGift(int res_id) {
     for (ResMapBuilding* building : engine::FindObjectsOfType<ResMapBuilding>()) {
         if (building->id != res_id) continue;
         building->OpenNewResGiftFromBox(res_id, building->lvstart, [res_id] {
-            EventDispatcher::Instance().Dispatch(EventName::AnimUnlockRes, std::any(res_id));
+            EventDispatcher::Instance().Dispatch<EventName::AnimUnlockRes>(res_id);
         });
         return;
     }
@@ -196,12 +199,12 @@ void UIMapHandle::CheckTimeWatchAds() {
     GameSetting::isCheckTimeAdsPause = false;
     const std::string watched = DataUtils::GetString("WatchAds1", "");
     if (watched.empty()) {
-        Send(EventName::ChangeActiveBtnVideo, true);
-        Send(EventName::ChangeTextTimeVideo, std::string());
+        Send<EventName::ChangeActiveBtnVideo>(true);
+        Send<EventName::ChangeTextTimeVideo>(std::string());
         ShowNumAds();
         return;
     }
-    Send(EventName::ChangeActiveBtnVideo, false);
+    Send<EventName::ChangeActiveBtnVideo>(false);
     if (!GameSetting::TryParseExactFormat(watched, oldDate)) {
         ShowNumAds();
         return;
@@ -219,8 +222,8 @@ void UIMapHandle::CheckTimeWatchAds() {
     if (running) {
         if (!static_cast<bool>(countdown_)) countdown_ = StartRoutine(CountDownTimeWatch());
     } else {
-        Send(EventName::ChangeActiveBtnVideo, true);
-        Send(EventName::ChangeTextTimeVideo, std::string());
+        Send<EventName::ChangeActiveBtnVideo>(true);
+        Send<EventName::ChangeTextTimeVideo>(std::string());
         DataUtils::DeleteKey("WatchAds1");
         engine::Prefs::Save();
         DataUtils::SetInt("CountWatchAdsMap", 0);
@@ -239,12 +242,12 @@ engine::Routine UIMapHandle::CountDownTimeWatch() {
         second = _timespan.Seconds();
         const std::string text = hour < 1 ? TwoDigits(minute) + ":" + TwoDigits(second)
                                           : TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
-        Send(EventName::ChangeTextTimeVideo, text);
+        Send<EventName::ChangeTextTimeVideo>(text);
         if (hour == 0 && minute == 0 && second == 0) {
             DataUtils::DeleteKey("WatchAds1");
             engine::Prefs::Save();
             DataUtils::SetInt("CountWatchAdsMap", 0);
-            Send(EventName::ChangeTextTimeVideo, std::string());
+            Send<EventName::ChangeTextTimeVideo>(std::string());
             countdown_ = {};
             co_return;
         }
@@ -255,15 +258,15 @@ engine::Routine UIMapHandle::CountDownTimeWatch() {
 void UIMapHandle::ShowNumAds() {
     const int left = GameSetting::MaxWatchAds - DataUtils::GetInt("CountWatchAdsMap", 0);
     if (left < 1) {
-        Send(EventName::ChangeActiveBtnVideo, false);
+        Send<EventName::ChangeActiveBtnVideo>(false);
         return;
     }
-    Send(EventName::ChangeTextNumVideo, std::to_string(left));
-    Send(EventName::ChangeActiveobjectvideo, true);
+    Send<EventName::ChangeTextNumVideo>(std::to_string(left));
+    Send<EventName::ChangeActiveobjectvideo>(true);
 }
 
 void UIMapHandle::deactive_btn_video() {
-    Send(EventName::ChangeActiveBtnVideo, false);
+    Send<EventName::ChangeActiveBtnVideo>(false);
     GameSetting::isCheckTimeAdsPause = true;
     StartRoutine(acive_btn_video(7.f));
 }

@@ -142,10 +142,10 @@ void UIMapHandle::GoToWorld(int world) {
         return;
     }
     if (ui) ui->InitNoInternetMap();
-    EventDispatcher::Instance().Dispatch(EventName::ChangeActiveHandNewWorld);
+    EventDispatcher::Instance().Dispatch<EventName::ChangeActiveHandNewWorld>();
 }
 
-void UIMapHandle::OnShowUnlockWorld(EventName, const std::any&) {
+void UIMapHandle::OnShowUnlockWorld() {
     Click();
     DataManager* data = DataManager::GetInstance();
     UIController* ui = Ui();
@@ -164,7 +164,7 @@ void UIMapHandle::OnShowUnlockWorld(EventName, const std::any&) {
     ui->InitComingSoon();
 }
 
-void UIMapHandle::OnShowPreviousWorld(EventName, const std::any&) {
+void UIMapHandle::OnShowPreviousWorld() {
     Click();
     const int world = GameSetting::IDWorldMap;
     if (world <= 1) return;
@@ -178,10 +178,10 @@ void UIMapHandle::OnShowPreviousWorld(EventName, const std::any&) {
         return;
     }
     if (UIController* ui = Ui()) ui->InitNoInternetMap();
-    EventDispatcher::Instance().Dispatch(EventName::ChangeActiveHandNewWorld);
+    EventDispatcher::Instance().Dispatch<EventName::ChangeActiveHandNewWorld>();
 }
 
-void UIMapHandle::OnShowBackMapMiniGmae(EventName, const std::any&) {
+void UIMapHandle::OnShowBackMapMiniGmae() {
     Click();
     const int world = GameSetting::IDWorldMap;
     if (world == 2) {
@@ -193,11 +193,11 @@ void UIMapHandle::OnShowBackMapMiniGmae(EventName, const std::any&) {
         LoadingMap(1);
     } else {
         if (UIController* ui = Ui()) ui->InitNoInternetMap();
-        EventDispatcher::Instance().Dispatch(EventName::ChangeActiveHandNewWorld);
+        EventDispatcher::Instance().Dispatch<EventName::ChangeActiveHandNewWorld>();
     }
 }
 
-void UIMapHandle::ShowPopupWorldMap(EventName, const std::any&) { OnShowPopupWorldMap(); }
+void UIMapHandle::ShowPopupWorldMap() { OnShowPopupWorldMap(); }
 
 void UIMapHandle::OnShowPopupWorldMap() {
     NormalClick();
@@ -210,7 +210,7 @@ void UIMapHandle::OnShowPopupWorldMap() {
         ui->InitPopupUnlockNewWorld();
         return;
     }
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     ui->InitPopupWorldMap();
 }
 
@@ -226,7 +226,7 @@ void UIMapHandle::OnShowWorldMap() {
     OnShowPopupWorldMap();
 }
 
-void UIMapHandle::LoadingResortMap(EventName, const std::any& payload) {
+void UIMapHandle::LoadingResortMap(const std::optional<ResortRequest>& payload) {
     if (GameData::OnGetLevel(1) < GameSetting::LEVEL_UNLOCK_DECORATE) {
         if (UIController* ui = Ui()) ui->InitPopupDecoInfo();
         return;
@@ -236,11 +236,10 @@ void UIMapHandle::LoadingResortMap(EventName, const std::any& payload) {
 
 // Decoration set 1 lives in build index 3, set 2 in 5; the loading overlay reports a build that
 // lacks the scene and stays on the map.
-void UIMapHandle::ReplaceCameraAndCanvas(const std::any& payload) {
-    const auto* request = std::any_cast<std::pair<bool, int>>(&payload);
-    if (!request || !request->first) return;
+void UIMapHandle::ReplaceCameraAndCanvas(const std::optional<ResortRequest>& request) {
+    if (!request || !request->load) return;
     if (GameController::Instance()) GameSetting::IDMapBeforeSpinWhell = GameSetting::IDWorldMap;
-    const int index = request->second == 1 ? 3 : request->second == 2 ? 5 : -1;
+    const int index = request->set == 1 ? 3 : request->set == 2 ? 5 : -1;
     if (index < 0) return;
     if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(index);
     else engine::SceneManager::LoadScene(index);
@@ -256,16 +255,16 @@ void UIMapHandle::SetProcessRes(int worldMap) {
     };
     auto& bus = EventDispatcher::Instance();
     if (worldMap == 1) {
-        bus.Dispatch(EventName::ChangeProgressRes1, std::any(text(10)));
-        bus.Dispatch(EventName::ChangeProgressRes2, std::any(text(10)));
-        bus.Dispatch(EventName::ChangeProgressRes3, std::any(text(30)));
-        bus.Dispatch(EventName::ChangeProgressRes4, std::any(text(60)));
+        bus.Dispatch<EventName::ChangeProgressRes1>(text(10));
+        bus.Dispatch<EventName::ChangeProgressRes2>(text(10));
+        bus.Dispatch<EventName::ChangeProgressRes3>(text(30));
+        bus.Dispatch<EventName::ChangeProgressRes4>(text(60));
         return;
     }
-    bus.Dispatch(EventName::ChangeProgressRes5, std::any(std::string("0/0")));
-    bus.Dispatch(EventName::ChangeProgressRes6, std::any(text(30)));
-    bus.Dispatch(EventName::ChangeProgressRes7, std::any(text(60)));
-    bus.Dispatch(EventName::ChangeProgressRes8, std::any(text(90)));
+    bus.Dispatch<EventName::ChangeProgressRes5>(std::string("0/0"));
+    bus.Dispatch<EventName::ChangeProgressRes6>(text(30));
+    bus.Dispatch<EventName::ChangeProgressRes7>(text(60));
+    bus.Dispatch<EventName::ChangeProgressRes8>(text(90));
 }
 
 // ---- mail and server requests ----
@@ -306,7 +305,7 @@ void UIMapHandle::GetListMail() {
         [](const std::string&) { engine::Log::Info("fail"); });
 }
 
-void UIMapHandle::OnShowUIMailbox(EventName, const std::any&) {
+void UIMapHandle::OnShowUIMailbox() {
     NormalClick();
     GetListMail();
     if (UIController* ui = Ui()) ui->InitUIMailbox();
@@ -314,8 +313,8 @@ void UIMapHandle::OnShowUIMailbox(EventName, const std::any&) {
 
 void UIMapHandle::ShowNumMail(int num) {
     auto& bus = EventDispatcher::Instance();
-    bus.Dispatch(EventName::ChangeActiveObjectnumMail, std::any(num > 0));
-    if (num > 0) bus.Dispatch(EventName::ChangeTextNumMail, std::any(std::to_string(num)));
+    bus.Dispatch<EventName::ChangeActiveObjectnumMail>(num > 0);
+    if (num > 0) bus.Dispatch<EventName::ChangeTextNumMail>(std::to_string(num));
 }
 
 void UIMapHandle::CheckEvent() {
@@ -336,22 +335,22 @@ void UIMapHandle::OnInitUINoInternet(bool isFPE) {
     if (UINaviagteButtonHandle* navigation = UINaviagteButtonHandle::Instance()) navigation->DisableHand();
 }
 
-void UIMapHandle::ShowSpinWheel(EventName, const std::any&) {
+void UIMapHandle::ShowSpinWheel() {
     Click();
     if (UIController* ui = Ui()) ui->InitPopupSpinWheel();
 }
 
-void UIMapHandle::ShowBackpack(EventName, const std::any&) {
+void UIMapHandle::ShowBackpack() {
     Click();
     if (UIController* ui = Ui()) ui->InitBackpack();
-    EventDispatcher::Instance().Dispatch(EventName::clickbtnMenu);
+    EventDispatcher::Instance().Dispatch<EventName::clickbtnMenu>();
 }
 
-void UIMapHandle::ClickConnectFB(EventName, const std::any&) {
+void UIMapHandle::ClickConnectFB() {
     Click();
     if (GameSetting::isClickShowPopupFB) return;
     GameSetting::isClickShowPopupFB = true;
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     ShowPopupFB();
 }
 
@@ -360,9 +359,9 @@ void UIMapHandle::ShowPopupFB() {
     if (UIController* ui = Ui()) ui->InitPopupFaceBook();
 }
 
-void UIMapHandle::ShowPopupFriends(EventName, const std::any&) { NormalClick(); }
+void UIMapHandle::ShowPopupFriends() { NormalClick(); }
 
-void UIMapHandle::OnShowUISocial(EventName, const std::any&) {
+void UIMapHandle::OnShowUISocial() {
     NormalClick();
     Click();
     // Without a server account the panel has nothing to show; the social tip comes with the teams.
@@ -370,7 +369,7 @@ void UIMapHandle::OnShowUISocial(EventName, const std::any&) {
     if (UIController* ui = Ui()) ui->InitPopupUISocial();
 }
 
-void UIMapHandle::OnShowStarterKit(EventName, const std::any&) {
+void UIMapHandle::OnShowStarterKit() {
     NormalClick();
     Click();
     if (UIController* ui = Ui()) ui->InitPopupStarter_Kits();
@@ -395,7 +394,7 @@ void UIMapHandle::OnShowUpgradeRes(int idRestaurant) {
 
 // ---- popup register ----
 
-void UIMapHandle::RefrestListPopupInited(EventName, const std::any&) {
+void UIMapHandle::RefrestListPopupInited() {
     refestLstPopup = false;
     // A stable sort keeps popups of equal priority in their order, as adjacent exchanges would.
     std::stable_sort(LstpopupInited.begin(), LstpopupInited.end(),

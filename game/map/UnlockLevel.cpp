@@ -40,7 +40,7 @@ void UnlockLevel::Awake() {
 }
 
 void UnlockLevel::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::ShowUnlockLevel, EventHandler::Of(this, &UnlockLevel::ReShow, "ReShow"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ShowUnlockLevel>(EVENT_HANDLER(ReShow));
     instance_ = engine::Handle<UnlockLevel>(this);
     _indexLevelKey = GameSetting::GetKeyUnlock();
     if (txtKey) txtKey->SetText(std::to_string(Keys()) + "/" + std::to_string(_indexLevelKey - 1));
@@ -53,11 +53,11 @@ void UnlockLevel::OnDisable() {
 }
 
 void UnlockLevel::OnDestroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::ShowUnlockLevel, EventHandler::Of(this, &UnlockLevel::ReShow, "ReShow"));
+    EventDispatcher::Instance().RemoveListener<EventName::ShowUnlockLevel>(EVENT_HANDLER(ReShow));
     if (instance_.get() == this) instance_ = {};
 }
 
-void UnlockLevel::ReShow(EventName, const std::any&) {
+void UnlockLevel::ReShow() {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     OnShow();
 }

@@ -30,7 +30,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void ReShow(EventName, const std::any&);
+    void ReShow();
     bool MayAdvance() const;
     engine::Routine EffectUnlock();
 

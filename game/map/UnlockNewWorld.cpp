@@ -105,7 +105,7 @@ void UnlockNewWorld::ClickFindKey() {
             break;
         }
     GameSetting::LevelFindKey = target;
-    EventDispatcher::Instance().Dispatch(EventName::ScrollMap, std::pair<int, float>(target - 1, 0.5f));
+    EventDispatcher::Instance().Dispatch<EventName::ScrollMap>(MapScrollRequest{target - 1, 0.5f});
     PopupBase::Hide();
 }
 
@@ -154,8 +154,8 @@ void UnlockNewWorld::GrantReward() {
             if (boost >= 1 && boost <= 12)
                 data->m_DataCurrency().AddBooster(static_cast<BOOST_TYPE>(boost - 1), 1, "CompleteWorld", "Reward_CompleteWorld");
     if (GameSetting::World_RewardHeart > 0) GameConstan::AddInfinityHeart(GameSetting::World_RewardHeart);
-    EventDispatcher::Instance().Dispatch(EventName::AnimCoinTopbar);
-    EventDispatcher::Instance().Dispatch(EventName::PlusHeart);
+    EventDispatcher::Instance().Dispatch<EventName::AnimCoinTopbar>();
+    EventDispatcher::Instance().Dispatch<EventName::PlusHeart>();
 }
 
 engine::Routine UnlockNewWorld::DelayHide() {
@@ -172,7 +172,7 @@ void UnlockNewWorld::Hide() {
         if (claimed_) objects->SetActiveAnimhandNewWord();
     }
     PopupBase::Hide();
-    if (move) EventDispatcher::Instance().Dispatch(EventName::clickBtnNextWorld);
+    if (move) EventDispatcher::Instance().Dispatch<EventName::clickBtnNextWorld>();
 }
 
 void UnlockNewWorld::OnHide() {

@@ -70,7 +70,7 @@ void WorldMap::Awake() {
     txtbtnNotice = text("NoticeLock/Panel/BtnPlay/Label");
     btnCloseNotice = child("NoticeLock/Panel/BtnClose");
     if (bindingFailed()) return;
-    EventDispatcher::Instance().AddListener(EventName::ClickItemLockRes, EventHandler::Of(this, &WorldMap::ShowNoticeLock, "ShowNoticeLock"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ClickItemLockRes>(EVENT_HANDLER(ShowNoticeLock));
     listening_ = true;
     engine::Handle<WorldMap> self(this);
     OnClick(btnNext, [self] { if (self) self->NextWorld(); });
@@ -92,7 +92,7 @@ void WorldMap::OnEnable() {
 
 void WorldMap::OnDestroy() {
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(EventName::ClickItemLockRes, EventHandler::Of(this, &WorldMap::ShowNoticeLock, "ShowNoticeLock"));
+        EventDispatcher::Instance().RemoveListener<EventName::ClickItemLockRes>(EVENT_HANDLER(ShowNoticeLock));
     listening_ = false;
     CancelInvoke();
     if (instance_.get() == this) instance_ = {};
@@ -232,11 +232,9 @@ void WorldMap::SetTextDownload() {
     if (ItemSeparateWorld* header = Separator(GameSetting::IDWorldMap == 1 ? 2 : 3)) header->UpdateUI();
 }
 
-void WorldMap::ShowNoticeLock(EventName, const std::any& payload) {
-    const bool* locked = std::any_cast<bool>(&payload);
-    if (!locked) return;
+void WorldMap::ShowNoticeLock(bool locked) {
     engine::Handle<WorldMap> self(this);
-    if (*locked) {
+    if (locked) {
         OnClick(btnPlay, [self] { if (self) self->ClickPlayNotice(); });
         I18nExtension::SetTextI18n(txtHeaderNotice.get(), "RestaurantLocked1");
         I18nExtension::SetTextI18n(txtcontentNotice.get(), "RestaurantLocked2");
@@ -274,6 +272,6 @@ void WorldMap::OnclickBtnClose() {
 }
 
 void WorldMap::Hide() {
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     PopupBase::Hide();
 }

@@ -40,7 +40,7 @@ public:
     void SetTextDownload();
     void NextWorld();
     void BackWorld();
-    void ShowNoticeLock(EventName event, const std::any& payload);
+    void ShowNoticeLock(bool locked);
     void ClickPlayNotice();
     void ClickOKNotice();
     void CloseNoticeLock();

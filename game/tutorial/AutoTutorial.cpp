@@ -68,8 +68,8 @@ void AutoTutorial::OnEnable() {
     SceneSingleton::OnEnable();
     if (listening_) return;
     listening_ = true;
-    EventDispatcher::Instance().AddListener(EventName::SetHandError, EVENT_HANDLER(SetHandError), 0);
-    EventDispatcher::Instance().AddListener(EventName::DestroyHandError, EVENT_HANDLER(Destroy), 0);
+    EventDispatcher::Instance().AddListener<EventName::SetHandError>(EVENT_HANDLER(SetHandError));
+    EventDispatcher::Instance().AddListener<EventName::DestroyHandError>(EVENT_HANDLER(Destroy));
 }
 
 void AutoTutorial::OnDisable() { SceneSingleton::OnDisable(); }
@@ -78,8 +78,8 @@ void AutoTutorial::OnDestroy() {
     SceneSingleton::OnDestroy();
     if (!listening_) return;
     listening_ = false;
-    EventDispatcher::Instance().RemoveListener(EventName::SetHandError, EVENT_HANDLER(SetHandError));
-    EventDispatcher::Instance().RemoveListener(EventName::DestroyHandError, EVENT_HANDLER(Destroy));
+    EventDispatcher::Instance().RemoveListener<EventName::SetHandError>(EVENT_HANDLER(SetHandError));
+    EventDispatcher::Instance().RemoveListener<EventName::DestroyHandError>(EVENT_HANDLER(Destroy));
 }
 
 void AutoTutorial::Start() { timeShowAT = IdleSeconds; }
@@ -95,7 +95,7 @@ bool AutoTutorial::ScreenBlocks() const {
 void AutoTutorial::Update() {
     auto standDown = [this] {
         destroyHand();
-        EventDispatcher::Instance().Dispatch(EventName::DestroyHandError, std::any(id));
+        EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(id);
     };
     if (ScreenBlocks()) return standDown();
     const int restaurant = GameSetting::IDRestaurant;
@@ -368,12 +368,10 @@ void AutoTutorial::resetTime() {
     idFood = 0;
 }
 
-void AutoTutorial::SetHandError(EventName, const std::any& payload) {
-    const auto* request = std::any_cast<std::tuple<int, bool, int>>(&payload);
-    if (!request) return;
-    EventDispatcher::Instance().Dispatch(EventName::DestroyHandError, std::any(id));
-    SetHandEvent(std::get<0>(*request), std::get<1>(*request), std::get<2>(*request));
-    id = std::get<0>(*request);
+void AutoTutorial::SetHandError(const HandErrorRequest& request) {
+    EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(id);
+    SetHandEvent(request.target, request.isStorage, request.juice);
+    id = request.target;
 }
 
 void AutoTutorial::SetHandEvent(int index, bool isStorage, int idJuice) {
@@ -391,7 +389,7 @@ void AutoTutorial::SetHandEvent(int index, bool isStorage, int idJuice) {
     handError = engine::Handle<engine::GameObject>(MakeHand(parent, {0, 0, 0}));
 }
 
-void AutoTutorial::Destroy(EventName, const std::any&) {
+void AutoTutorial::Destroy(int) {
     if (handError) engine::Destroy(handError.get());
     handError.Reset();
     showError = false;

@@ -5,6 +5,7 @@
 #include <any>
 
 #include "core/events/EventName.h"
+#include "core/events/EventPayloads.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -44,9 +45,9 @@ public:
     void destroyHand();
     void destroyHandWhenCusMove();
     void resetTime();
-    void SetHandError(EventName event, const std::any& payload);
+    void SetHandError(const HandErrorRequest& request);
     void SetHandEvent(int id, bool isStorage, int idJuice);
-    void Destroy(EventName event, const std::any& payload);
+    void Destroy(int payload);
 
 private:
     bool ScreenBlocks() const;

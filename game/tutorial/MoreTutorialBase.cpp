@@ -307,7 +307,7 @@ void MoreTutorialBase::End() {
 }
 
 void MoreTutorialBase::OnDestroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::EventTutDecorate, EVENT_HANDLER(SellectOption));
+    EventDispatcher::Instance().RemoveListener<EventName::EventTutDecorate>(EVENT_HANDLER(SellectOption));
     // Left early (scene change, quit): nothing may stay frozen behind the tutorial's flags.
     if (running_) End();
 }

@@ -138,7 +138,7 @@ public:
     // The decoration tutorial's run in the decoration area (MoreTutorialDecorate.cpp).
     void TutorialDecorate();
     void continueTut();
-    void SellectOption(EventName event, const std::any& payload);
+    void SellectOption();
     void SellectItem();
 
 private:

@@ -152,11 +152,11 @@ void MoreTutorialBase::continueTut() {
     // Given up in the area, the lesson is over for good: the map's key alone would bring it back.
     script_.doneKeys = {KeyMap, KeyBuild, KeyDone};
     running_ = true;
-    EventDispatcher::Instance().AddListener(EventName::EventTutDecorate, EVENT_HANDLER(SellectOption), 0);
+    EventDispatcher::Instance().AddListener<EventName::EventTutDecorate>(EVENT_HANDLER(SellectOption));
     TutorialDecorate();
 }
 
-void MoreTutorialBase::SellectOption(EventName, const std::any&) {
+void MoreTutorialBase::SellectOption() {
     if (!running_ || type != TypeMoreTutorial::TutorialDecorate) return;
     showing_ = false;
     ++step;
@@ -180,7 +180,7 @@ void MoreTutorialBase::SellectItem() {
     }
     if (UIController* ui = UIController::Instance()) ui->InitSelectOptionController();
     if (SelectOptionController* picker = SelectOptionController::Instance()) picker->LoadAtlast(1, SelectOptionController::IDMission);
-    EventDispatcher::Instance().Dispatch(EventName::ClickbtnDoit);
+    EventDispatcher::Instance().Dispatch<EventName::ClickbtnDoit>();
     TutorialManage* overlay = TutorialManage::Instance();
-    if (overlay && overlay->isTutorial) EventDispatcher::Instance().Dispatch(EventName::EventTutDecorate);
+    if (overlay && overlay->isTutorial) EventDispatcher::Instance().Dispatch<EventName::EventTutDecorate>();
 }

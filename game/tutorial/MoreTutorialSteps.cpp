@@ -221,7 +221,7 @@ FeatureScript UpgradeLesson(bool first) {
 // The box past the current gate opens; a restaurant of this world that starts at the next key and
 // is released but not unlocked shows its gift in place of the box the key flew into.
 void OpenNewResGift(MoreTutorialBase&) {
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(GameSetting::GetKeyUnlock() + 1));
+    EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(GameSetting::GetKeyUnlock() + 1);
     if (TutorialManage* overlay = TutorialManage::Instance()) overlay->OnClear();
     const int world = GameSetting::IDWorldMap;
     auto row = MapData::map.find(world);
@@ -363,7 +363,7 @@ void ClickTutIFStep1() {
     TopBarMap* top = TopBarMap::Instance();
     Anim(Marker(&ObjectMap::objHeart), top ? top->imgHeart.get() : nullptr, [] {
         GameConstan::AddInfinityHeart(30);
-        EventDispatcher::Instance().Dispatch(EventName::FinishFlyHeart, std::any());
+        EventDispatcher::Instance().Dispatch<EventName::FinishFlyHeart>();
     });
 }
 
@@ -687,7 +687,7 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             s.pointer = Pointer::Circle;
             s.target = PosTarget::Level3;
             s.mask = UIFocusTypeGM::Circle;
-            s.action = [](MoreTutorialBase&) { EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3)); };
+            s.action = [](MoreTutorialBase&) { EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(3); };
             return One(std::move(s), {"UNLOCKGIFT"}, 3);
         }
         case K::TutorialPopupAds: return FeatureTutorials::TutorialWatchAds();

@@ -24,7 +24,7 @@ void TutBonusLevel::OnEnable() { Instance = engine::Handle<TutBonusLevel>(this);
 void TutBonusLevel::ClickBtnClose() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     Hide();
-    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) {
         // The screen set its content aside while the explainer was up.
         if (engine::Transform* content = screen->transform()->Find("Main")) content->gameObject()->SetActive(true);

@@ -42,7 +42,7 @@ void TutMapExplainer::OnEnable() {
     ImgBlack->color.a = 0.f;
     engine::Tweens::Fade(ImgBlack.get(), 0.8f, GameSupport::GameSupportUI::timeChangeAlphaBlack);
     Settext();
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     StartRoutine(AnimLevel());
     StartRoutine(animationText(txtlevel, {15, -85, 0}, 0.f));
     StartRoutine(animationText(txtkey, {50, -160, 0}, 0.233f));
@@ -93,7 +93,7 @@ void TutMapExplainer::ScaleAndFadeTatTy() {
 
 void TutMapExplainer::Hiden() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvClose();
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     Hide();
 }
 

@@ -41,8 +41,7 @@ void BtnUpgradeManage::Refresh() {
 
 void BtnUpgradeManage::OnEnable() {
     Refresh();
-    EventDispatcher::Instance().AddListener(
-        EventName::ObjectUpgradeMap, EventHandler::Of(this, &BtnUpgradeManage::OnObjectUpgradeMap, "OnObjectUpgradeMap"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ObjectUpgradeMap>(EVENT_HANDLER(OnObjectUpgradeMap));
     listening_ = true;
 }
 
@@ -50,9 +49,8 @@ void BtnUpgradeManage::OnDisable() {
     CancelInvoke();
     StopAllRoutines();
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(
-            EventName::ObjectUpgradeMap, EventHandler::Of(this, &BtnUpgradeManage::OnObjectUpgradeMap, "OnObjectUpgradeMap"));
+        EventDispatcher::Instance().RemoveListener<EventName::ObjectUpgradeMap>(EVENT_HANDLER(OnObjectUpgradeMap));
     listening_ = false;
 }
 
-void BtnUpgradeManage::OnObjectUpgradeMap(EventName, const std::any&) { Refresh(); }
+void BtnUpgradeManage::OnObjectUpgradeMap() { Refresh(); }

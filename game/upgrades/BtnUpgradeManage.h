@@ -29,6 +29,6 @@ public:
     void OnDisable() override;
 
 private:
-    void OnObjectUpgradeMap(EventName event, const std::any& payload);
+    void OnObjectUpgradeMap();
     bool listening_ = false;
 };

@@ -53,14 +53,12 @@ void ChooseDecorate::Awake() {
     GameSetting::setAlphaBlack(imgBlack.get(), 0.75f);
     InitItem();
     blockClick->SetActive(false);
-    EventDispatcher::Instance().AddListener(EventName::BlockClickChooseDeco,
-                                            EventHandler::Of(this, &ChooseDecorate::BlockClick, "BlockClick"), 0);
+    EventDispatcher::Instance().AddListener<EventName::BlockClickChooseDeco>(EVENT_HANDLER(BlockClick));
 }
 
 void ChooseDecorate::OnDestroy() {
     SceneSingleton::OnDestroy();
-    EventDispatcher::Instance().RemoveListener(EventName::BlockClickChooseDeco,
-                                               EventHandler::Of(this, &ChooseDecorate::BlockClick, "BlockClick"));
+    EventDispatcher::Instance().RemoveListener<EventName::BlockClickChooseDeco>(EVENT_HANDLER(BlockClick));
 }
 
 void ChooseDecorate::InitItem() {
@@ -79,9 +77,8 @@ void ChooseDecorate::InitItem() {
     }
 }
 
-void ChooseDecorate::BlockClick(EventName, const std::any& payload) {
-    if (const bool* on = std::any_cast<bool>(&payload))
-        if (engine::GameObject* block = blockClick.get()) block->SetActive(*on);
+void ChooseDecorate::BlockClick(bool on) {
+    if (engine::GameObject* block = blockClick.get()) block->SetActive(on);
 }
 
 void ChooseDecorate::Hide() {
@@ -155,7 +152,7 @@ void ChooseDecorateItem::UpdateUI() {
     });
 }
 
-void ChooseDecorateItem::Block(bool on) { EventDispatcher::Instance().Dispatch(EventName::BlockClickChooseDeco, std::any(on)); }
+void ChooseDecorateItem::Block(bool on) { EventDispatcher::Instance().Dispatch<EventName::BlockClickChooseDeco>(on); }
 
 void ChooseDecorateItem::LoadDeco(int id) {
     Click();
@@ -166,7 +163,7 @@ void ChooseDecorateItem::LoadDeco(int id) {
     if (id == 2) GameSetting::LoadBundleDecorate(2);
     else if (!GameSetting::myBundleResort1) GameSetting::LoadBundleDecorate(1);
     LoadDecorate_id = {true, id};
-    EventDispatcher::Instance().Dispatch(EventName::ClickBtnResort, std::any(LoadDecorate_id));
+    EventDispatcher::Instance().Dispatch<EventName::ClickBtnResort>(ResortRequest{LoadDecorate_id.first, LoadDecorate_id.second});
 }
 
 void ChooseDecorateItem::StartDownloadDeco() {

@@ -40,7 +40,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void BlockClick(EventName event, const std::any& payload);
+    void BlockClick(bool on);
 };
 
 class ChooseDecorateItem : public DownloadHandle {

@@ -47,8 +47,7 @@ void DecorateController::OnEnable() {
     if (!started_) {
         started_ = true;
         StartUp();
-        EventDispatcher::Instance().AddListener(
-            EventName::SwitchScene, EventHandler::Of(this, &DecorateController::OnSwitchScene, "OnSwitchScene"), 0);
+        EventDispatcher::Instance().AddListener<EventName::SwitchScene>(EVENT_HANDLER(OnSwitchScene));
     }
     GetDataDEcorate();
     if (lstClone.empty()) CreateItems(true);
@@ -57,13 +56,12 @@ void DecorateController::OnEnable() {
 
 void DecorateController::OnDisable() {
     SceneSingleton::OnDisable();
-    EventDispatcher::Instance().Dispatch(EventName::BackMap);
+    EventDispatcher::Instance().Dispatch<EventName::BackMap>();
 }
 
 void DecorateController::OnDestroy() {
     SceneSingleton::OnDestroy();
-    EventDispatcher::Instance().RemoveListener(EventName::SwitchScene,
-                                               EventHandler::Of(this, &DecorateController::OnSwitchScene, "OnSwitchScene"));
+    EventDispatcher::Instance().RemoveListener<EventName::SwitchScene>(EVENT_HANDLER(OnSwitchScene));
     MissionController::UserinteractMission.clear();
 }
 

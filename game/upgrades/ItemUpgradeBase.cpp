@@ -250,7 +250,7 @@ void ItemUpgradeBase::ShowFull(const std::string& path) {
 engine::Routine ItemUpgradeBase::playUnbox() {
     co_await engine::NextFrame();
     co_await engine::Wait(1.f);
-    EventDispatcher::Instance().Dispatch(EventName::PlaySoundOpenFood);
+    EventDispatcher::Instance().Dispatch<EventName::PlaySoundOpenFood>();
     if (!objUnlockItem) co_return;
     engine::Transform* t = objUnlockItem->transform();
     engine::Handle<engine::GameObject> cover = ObjLockItem;

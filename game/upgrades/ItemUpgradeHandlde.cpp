@@ -210,7 +210,7 @@ engine::Routine ItemUpgradeHandlde::Unboxing() {
     co_await engine::NextFrame();
     if (ObjLockItem) engine::Tweens::Scale(ObjLockItem->transform(), 1.2f, 0.8f).SetTarget(ObjLockItem.get());
     co_await engine::Wait(1.f);
-    EventDispatcher::Instance().Dispatch(EventName::PlaySoundOpenFood);
+    EventDispatcher::Instance().Dispatch<EventName::PlaySoundOpenFood>();
     engine::Transform* t = objUnlockItem->transform();
     engine::Handle<engine::GameObject> cover = ObjLockItem;
     engine::Tweens::LocalMove(t, posDefauft, 0.3f).SetEase(engine::Ease::Linear).SetTarget(objUnlockItem.get());

@@ -77,8 +77,7 @@ void ManageItemUpgrade::Awake() {
         auto* item = static_cast<ItemUpgradeBase*>(go->AddComponentRaw(std::move(made)));
         (cook ? LstItemTabCook : LstItemTabCarrot).emplace_back(item);
     }
-    EventDispatcher::Instance().AddListener(
-        EventName::PlaySoundOpenFood, EventHandler::Of(this, &ManageItemUpgrade::OnPlaySoundOpenFood, "OnPlaySoundOpenFood"), 0);
+    EventDispatcher::Instance().AddListener<EventName::PlaySoundOpenFood>(EVENT_HANDLER(OnPlaySoundOpenFood));
     listening_ = true;
 }
 
@@ -99,12 +98,11 @@ std::vector<engine::Handle<ItemUpgradeBase>> ManageItemUpgrade::Cards() const {
 void ManageItemUpgrade::OnDestroy() {
     SceneSingleton::OnDestroy();
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(
-            EventName::PlaySoundOpenFood, EventHandler::Of(this, &ManageItemUpgrade::OnPlaySoundOpenFood, "OnPlaySoundOpenFood"));
+        EventDispatcher::Instance().RemoveListener<EventName::PlaySoundOpenFood>(EVENT_HANDLER(OnPlaySoundOpenFood));
     listening_ = false;
 }
 
-void ManageItemUpgrade::OnPlaySoundOpenFood(EventName, const std::any&) {
+void ManageItemUpgrade::OnPlaySoundOpenFood() {
     if (playSound) return;
     playSound = true;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayOpenFood();

@@ -41,7 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnPlaySoundOpenFood(EventName event, const std::any& payload);
+    void OnPlaySoundOpenFood();
     bool listening_ = false;
     bool built_ = false;
 };

@@ -158,8 +158,7 @@ void MissionController::Awake() {
                 if (self) (self.get()->*action)();
             });
     GameSetting::setAlphaBlack(imgBlack.get(), 0.75f);
-    EventDispatcher::Instance().AddListener(EventName::ClickbtnDoit,
-                                            EventHandler::Of(this, &MissionController::EventHide, "EventHide"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ClickbtnDoit>(EVENT_HANDLER(EventHide));
     SetShown(cardTemplate, false);
     SetShown(flyingCard, false);
     SetShown(itemWatchAds, false);
@@ -294,8 +293,7 @@ void MissionController::OnEnable() {
 
 void MissionController::OnDestroy() {
     SceneSingleton::OnDestroy();
-    EventDispatcher::Instance().RemoveListener(EventName::ClickbtnDoit,
-                                               EventHandler::Of(this, &MissionController::EventHide, "EventHide"));
+    EventDispatcher::Instance().RemoveListener<EventName::ClickbtnDoit>(EVENT_HANDLER(EventHide));
     tweenBar.Kill();
     rotionlight.Kill();
 }
@@ -306,7 +304,7 @@ void MissionController::Hide() {
 }
 
 // A do-it leaves for the option popup: an open reward preview goes with the list, silently.
-void MissionController::EventHide(EventName, const std::any&) {
+void MissionController::EventHide() {
     if (ReviewRewardMSB* preview = ReviewRewardMSB::Instance()) {
         preview->ClearClone();
         preview->PopupBase::Hide();
@@ -468,7 +466,7 @@ void MissionController::RewardAds() {
     GameSetting::AddScoreDailyTask(9, 1);
     GameSetting::AddScoreDailyTask(10, 1);
     UpdateUIbtn();
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     UIController* ui = UIController::Instance();
     if (ui) ui->InitMiniTopbar(true, true, false, true);
     const auto& rows = GameSetting::_AdsDecoMission;
@@ -566,7 +564,7 @@ void MissionController::ClaimMSB() {
         {big.TypeReward1, big.NumberReward1}, {big.TypeReward2, big.NumberReward2}, {big.TypeReward3, big.NumberReward3}};
     UIController* ui = UIController::Instance();
     if (!record.Rewarded && record.process >= big.CountNeed) {
-        EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+        EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
         if (ui) ui->InitMiniTopbar(true, true, true, true);
         for (const auto& part : parts)
             if (GrantPart(part.first, part.second)) Rewards.push_back(part);
@@ -724,5 +722,5 @@ void itemmission::OpenPicker() {
     if (SelectOptionController* picker = SelectOptionController::Instance()) picker->LoadAtlast(bundlepack, ID);
     MissionController* popup = MissionController::Instance();
     if (popup) popup->FlyingCard = false;
-    EventDispatcher::Instance().Dispatch(EventName::ClickbtnDoit);
+    EventDispatcher::Instance().Dispatch<EventName::ClickbtnDoit>();
 }

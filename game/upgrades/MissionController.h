@@ -69,7 +69,7 @@ public:
     void CheckProgress();
     void CaculatorMission();
     void InitnextItemMission(const MisionData& row);
-    void EventHide(EventName event, const std::any& payload);
+    void EventHide();
     void UpdateUIMSB();
     void ClaimMSB();
     void ClickBtnWatch();

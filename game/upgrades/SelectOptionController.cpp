@@ -104,13 +104,10 @@ void SelectOptionController::OnEnable() {
 
 void SelectOptionController::Create() {
     engine::Handle<SelectOptionController> self(this);
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
-    EventDispatcher::Instance().AddListener(
-        EventName::ShowBupbleGemoption,
-        EventHandler::Of(this, "SetactiveBupblGem", [self](EventName, const std::any&) {
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
+    EventDispatcher::Instance().AddListener<EventName::ShowBupbleGemoption>(EventHandlerFor<EventName::ShowBupbleGemoption>::Of(this, "SetactiveBupblGem", [self] {
             if (self) self->SetactiveBupblGem();
-        }),
-        0);
+        }));
     ID_Option_Choose = {IDMission, 2, false};
     SetDefaulOption();
     UserinteractRewardAds.clear();
@@ -128,9 +125,8 @@ void SelectOptionController::PlacePanel() {
 
 void SelectOptionController::OnDestroy() {
     SceneSingleton::OnDestroy();
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
-    EventDispatcher::Instance().RemoveListener(EventName::ShowBupbleGemoption,
-                                               EventHandler::Of(this, "SetactiveBupblGem", nullptr));
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    EventDispatcher::Instance().RemoveListener<EventName::ShowBupbleGemoption>(EventHandlerFor<EventName::ShowBupbleGemoption>::Of(this, "SetactiveBupblGem", [] {}));
 }
 
 void SelectOptionController::Show() {
@@ -282,9 +278,9 @@ void SelectOptionController::SetOption(int look) {
     } else if (TutorialRunning()) {
         SetShown(btnClose, true);
         SetShown(btnChoose, true);
-        EventDispatcher::Instance().Dispatch(EventName::EventTutDecorate);
+        EventDispatcher::Instance().Dispatch<EventName::EventTutDecorate>();
     }
-    EventDispatcher::Instance().Dispatch(EventName::ChangeOptionItemDecorate, std::any(ID_Option_Choose));
+    EventDispatcher::Instance().Dispatch<EventName::ChangeOptionItemDecorate>(ID_Option_Choose);
 }
 
 void SelectOptionController::SetNumGemOption(int gems) {
@@ -319,7 +315,7 @@ void SelectOptionController::ChooseOption() {
         return;
     }
     ID_Option_Choose = {IDMission, Option, true};
-    EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(ID_Option_Choose));
+    EventDispatcher::Instance().Dispatch<EventName::ChooseOptionItemDecorate>(ID_Option_Choose);
     checkTut = false;
     Hide();
 }
@@ -347,7 +343,7 @@ void SelectOptionController::WatchAds() {
 engine::Routine SelectOptionController::RewardLook() {
     co_await engine::EndOfFrame();
     ID_Option_Choose = {IDMission, Option, true};
-    EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(ID_Option_Choose));
+    EventDispatcher::Instance().Dispatch<EventName::ChooseOptionItemDecorate>(ID_Option_Choose);
     engine::Prefs::SetInt(AdsLookKey, engine::Prefs::GetInt(AdsLookKey, 0) + 1);
     checkTut = false;
     Hide();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventPayloads.h"
 #include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"

@@ -74,7 +74,7 @@ void UpgradeController::OnEnable() {
     // A tablet's wider screen shows the board smaller inside the same frame.
     if (GameSetting::isSceneIPAD)
         if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalScale({0.8f, 0.8f, 0.f});
-    if (OnMap()) EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    if (OnMap()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, true, false, false);
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, false);
     topbarShown_ = true;
@@ -291,8 +291,8 @@ void UpgradeController::OnClickCloseButton() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     if (isClosePopup) return;
     isClosePopup = true;
-    EventDispatcher::Instance().Dispatch(EventName::TriggerUpgrade, std::any(true));
-    EventDispatcher::Instance().Dispatch(EventName::ObjectUpgradeMap);
+    EventDispatcher::Instance().Dispatch<EventName::TriggerUpgrade>(true);
+    EventDispatcher::Instance().Dispatch<EventName::ObjectUpgradeMap>();
     if (LevelScreen* screen = LevelScreen::instance.get()) screen->ShowContent();
     HidePopup(false);
 }
@@ -302,7 +302,7 @@ void UpgradeController::HidePopup(bool isShowTopbar) {
     topbarShown_ = false;
     if (UIMapHandle::Instance()) {
         const bool levelScreen = LevelScreen::instance.get() != nullptr;
-        if (!isShowTopbar && !levelScreen) EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+        if (!isShowTopbar && !levelScreen) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
         DataManager* data = DataManager::GetInstance();
         const bool noticePending = data && data->GetDataAchievement().ShowAchieNotice;
         if (noticePending && !engine::GameObject::Find("achievement")) {

@@ -72,21 +72,18 @@ void UpgradeItemManager::Awake() {
         LstItemUpgrade.emplace_back(card);
         card->Jump(wait_show_done + delay_per_item * static_cast<float>(id - 1), item_jump_duration);
     }
-    EventDispatcher::Instance().AddListener(
-        EventName::PlaySoundOpenFood,
-        EventHandler::Of(this, &UpgradeItemManager::OnPlaySoundOpenFood, "OnPlaySoundOpenFood"), 0);
+    EventDispatcher::Instance().AddListener<EventName::PlaySoundOpenFood>(EVENT_HANDLER(OnPlaySoundOpenFood));
     listening_ = true;
 }
 
 void UpgradeItemManager::OnDestroy() {
     SceneSingleton::OnDestroy();
     if (listening_)
-        EventDispatcher::Instance().RemoveListener(
-            EventName::PlaySoundOpenFood, EventHandler::Of(this, &UpgradeItemManager::OnPlaySoundOpenFood, "OnPlaySoundOpenFood"));
+        EventDispatcher::Instance().RemoveListener<EventName::PlaySoundOpenFood>(EVENT_HANDLER(OnPlaySoundOpenFood));
     listening_ = false;
 }
 
-void UpgradeItemManager::OnPlaySoundOpenFood(EventName, const std::any&) {
+void UpgradeItemManager::OnPlaySoundOpenFood() {
     if (playSound) return;
     playSound = true;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayOpenFood();

@@ -34,6 +34,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnPlaySoundOpenFood(EventName event, const std::any& payload);
+    void OnPlaySoundOpenFood();
     bool listening_ = false;
 };

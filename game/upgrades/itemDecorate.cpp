@@ -39,7 +39,10 @@ bool* Bought(ProcessMission& record, int look) {
     }
 }
 
-void Send(EventName event) { EventDispatcher::Instance().Dispatch(event); }
+template <EventName E, class... A>
+void Send(A&&... payload) {
+    EventDispatcher::Instance().Dispatch<E>(std::forward<A>(payload)...);
+}
 
 void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& systems) {
     for (const auto& handle : systems)
@@ -107,9 +110,9 @@ void itemDecorate::Awake() {
         });
     }
     auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::ChangeOptionItemDecorate, EventHandler::Of(this, &itemDecorate::SetOption, "SetOption"), 0);
-    bus.AddListener(EventName::ChooseOptionItemDecorate, EventHandler::Of(this, &itemDecorate::SetOption, "SetOption"), 0);
-    bus.AddListener(EventName::BackMap, EventHandler::Of(this, &itemDecorate::Backmap, "Backmap"), 0);
+    bus.AddListener<EventName::ChangeOptionItemDecorate>(EVENT_HANDLER(SetOption));
+    bus.AddListener<EventName::ChooseOptionItemDecorate>(EVENT_HANDLER(SetOption));
+    bus.AddListener<EventName::BackMap>(EVENT_HANDLER(Backmap));
     listening_ = true;
 }
 
@@ -124,9 +127,9 @@ void itemDecorate::OnEffectSpecial() {
 void itemDecorate::OnDestroy() {
     if (!listening_) return;
     auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::ChangeOptionItemDecorate, EventHandler::Of(this, &itemDecorate::SetOption, "SetOption"));
-    bus.RemoveListener(EventName::ChooseOptionItemDecorate, EventHandler::Of(this, &itemDecorate::SetOption, "SetOption"));
-    bus.RemoveListener(EventName::BackMap, EventHandler::Of(this, &itemDecorate::Backmap, "Backmap"));
+    bus.RemoveListener<EventName::ChangeOptionItemDecorate>(EVENT_HANDLER(SetOption));
+    bus.RemoveListener<EventName::ChooseOptionItemDecorate>(EVENT_HANDLER(SetOption));
+    bus.RemoveListener<EventName::BackMap>(EVENT_HANDLER(Backmap));
 }
 
 void itemDecorate::Backmap() { gameObject()->SetActive(false); }
@@ -288,8 +291,8 @@ void itemDecorate::OnClick() {
     if (!ui) return;
     ui->InitSelectOptionController();
     if (SelectOptionController* picker = SelectOptionController::Instance()) picker->LoadAtlast(bundlepack, ID);
-    Send(EventName::ClickbtnDoit);
-    Send(EventName::EventTutDecorate);
+    Send<EventName::ClickbtnDoit>();
+    Send<EventName::EventTutDecorate>();
 }
 
 // ---- looks
@@ -316,24 +319,23 @@ void itemDecorate::Save(int look) {
     SetactiveCollider();
 }
 
-void itemDecorate::SetOption(EventName event, const std::any& payload) {
-    const auto* request = std::any_cast<DecorateRequest>(&payload);
-    if (!request || request->id != ID) return;
-    option = request->option;
+void itemDecorate::SetOption(EventName event, const DecorateRequest& request) {
+    if (request.id != ID) return;
+    option = request.option;
     SetSprite();
     ProcessMission* record = Record();
     const MisionData* row = Row();
     if (!record || !row) return;
-    const bool confirm = event == EventName::ChooseOptionItemDecorate && request->confirm;
-    if (confirm) Confirm(*record, *row, request->option);
-    else Preview(*record, *row, request->option);
+    const bool confirm = event == EventName::ChooseOptionItemDecorate && request.confirm;
+    if (confirm) Confirm(*record, *row, request.option);
+    else Preview(*record, *row, request.option);
 }
 
 void itemDecorate::Preview(ProcessMission& record, const MisionData& row, int look) {
     SelectOptionController* picker = SelectOptionController::Instance();
     if (!record.Builted) {
         if (picker) picker->isShowBupbleGem = false;
-        Send(EventName::ShowBupbleGemoption);
+        Send<EventName::ShowBupbleGemoption>();
         return;
     }
     bool* bought = Bought(record, look);
@@ -348,7 +350,7 @@ void itemDecorate::Preview(ProcessMission& record, const MisionData& row, int lo
         picker->isShowBupbleAds =
             GameConstan::HasInternet() && engine::Prefs::GetInt(AdsLookKey, 0) < quantity && picker->isShowBupbleGem;
     }
-    Send(EventName::ShowBupbleGemoption);
+    Send<EventName::ShowBupbleGemoption>();
 }
 
 void itemDecorate::Confirm(ProcessMission& record, const MisionData& row, int look) {
@@ -409,7 +411,7 @@ void itemDecorate::BuyLook(ProcessMission& record, const MisionData& row, int lo
         picker->isShowBupbleGem = row.Gem > 0;
         picker->SetNumGemOption(row.Gem);
     }
-    Send(EventName::ShowBupbleGemoption);
+    Send<EventName::ShowBupbleGemoption>();
     TutorialManage* tutorial = TutorialManage::Instance();
     const bool free = tutorial && tutorial->isTutorial;
     if (free || GameConstan::GetGem() >= row.Gem) {

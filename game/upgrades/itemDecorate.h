@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/events/EventName.h"
+#include "core/events/EventPayloads.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/PointerEvents.h"
@@ -23,13 +24,6 @@ struct ProcessMission;
 struct MisionData;
 
 enum class TypeAnimDeco { UpToDownScaleY = 0, None = 1 };
-
-// The payload of a preview or confirm request: (item number, look 1 to 3, confirm).
-struct DecorateRequest {
-    int id = 0;
-    int option = 0;
-    bool confirm = false;
-};
 
 class itemDecorate : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
@@ -65,7 +59,7 @@ public:
     void EffectColor();
     void EffectAnimScale();
     void OnEffectSpecial();
-    void SetOption(EventName event, const std::any& payload);
+    void SetOption(EventName event, const DecorateRequest& request);
     void Backmap();
     // The release of a tap on the item.
     void OnClick();

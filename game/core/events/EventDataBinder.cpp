@@ -42,13 +42,13 @@ void EventDataBinder::OnEnable() {
             return;
         }
         member = resolved;
-        EventDispatcher::Instance().AddListener(EventName_, EVENT_HANDLER(OnEvent), 0);
+        EventDispatcher::Instance().AddUntypedListener(EventName_, EVENT_HANDLER(OnEvent), 0);
         return;
     }
     engine::Log::Info("Either event type, component or target field is not valid");
 }
 
-void EventDataBinder::OnDisable() { EventDispatcher::Instance().RemoveListener(EventName_, EVENT_HANDLER(OnEvent)); }
+void EventDataBinder::OnDisable() { EventDispatcher::Instance().RemoveUntypedListener(EventName_, EVENT_HANDLER(OnEvent)); }
 
 void EventDataBinder::OnEvent(EventName, const std::any& data) {
     if (!member || !component) return;

@@ -11,11 +11,11 @@ void EventListener::OnEnable() {
         eventType = EventName::NONE;
         return;
     }
-    if (eventType != EventName::NONE) EventDispatcher::Instance().AddListener(eventType, EVENT_HANDLER(OnEvent), 0);
+    if (eventType != EventName::NONE) EventDispatcher::Instance().AddUntypedListener(eventType, EVENT_HANDLER(OnEvent), 0);
 }
 
 void EventListener::OnDisable() {
-    if (eventType != EventName::NONE) EventDispatcher::Instance().RemoveListener(eventType, EVENT_HANDLER(OnEvent));
+    if (eventType != EventName::NONE) EventDispatcher::Instance().RemoveUntypedListener(eventType, EVENT_HANDLER(OnEvent));
 }
 
 void EventListener::OnEvent() {

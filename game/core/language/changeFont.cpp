@@ -12,10 +12,10 @@
 
 REGISTER_COMPONENT(changeFont);
 
-void changeFont::Awake() { EventDispatcher::Instance().AddListener(EventName::ChangeLanguage, EVENT_HANDLER(OnChangeLanguage), 0); }
+void changeFont::Awake() { EventDispatcher::Instance().AddListener<EventName::ChangeLanguage>(EVENT_HANDLER(OnChangeLanguage)); }
 
 void changeFont::OnDestroy() {
-    EventDispatcher::Instance().RemoveListener(EventName::ChangeLanguage, EVENT_HANDLER(OnChangeLanguage));
+    EventDispatcher::Instance().RemoveListener<EventName::ChangeLanguage>(EVENT_HANDLER(OnChangeLanguage));
 }
 
 void changeFont::OnEnable() {
@@ -24,13 +24,8 @@ void changeFont::OnEnable() {
     ApplyFont(english);
 }
 
-void changeFont::OnChangeLanguage(EventName, const std::any& data) {
-    const bool* english = std::any_cast<bool>(&data);
-    if (!english) {
-        engine::Log::Warning("changeFont on '" + name() + "': ChangeLanguage without a true/false payload; font kept");
-        return;
-    }
-    ApplyFont(*english);
+void changeFont::OnChangeLanguage(bool english) {
+    ApplyFont(english);
 }
 
 void changeFont::ApplyFont(bool english) {

@@ -23,5 +23,5 @@ public:
     void ApplyFont(bool english);
 
 private:
-    void OnChangeLanguage(EventName key, const std::any& data);
+    void OnChangeLanguage(bool english);
 };

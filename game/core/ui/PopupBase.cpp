@@ -37,5 +37,5 @@ void PopupBase::DestroyPopup() {
     if (!go || go->IsDestroyed() || go->activeInHierarchy() || destroyRequested_) return;
     destroyRequested_ = true;
     engine::Destroy(go);
-    EventDispatcher::Instance().Dispatch(EventName::DestroyPopup);
+    EventDispatcher::Instance().Dispatch<EventName::DestroyPopup>();
 }

@@ -162,8 +162,8 @@ void GameLost::Awake() {
 void GameLost::OnDestroy() {
     if (instance_.get() == this) instance_ = {};
     if (!listening_) return;
-    EventDispatcher::Instance().RemoveListener(EventName::UpdateBoostGameLost, EVENT_HANDLER(UpdateUIBoost));
-    EventDispatcher::Instance().RemoveListener(EventName::TriggerUpgrade, EVENT_HANDLER(SetTrigerUpgrade));
+    EventDispatcher::Instance().RemoveListener<EventName::UpdateBoostGameLost>(EVENT_HANDLER(UpdateUIBoost));
+    EventDispatcher::Instance().RemoveListener<EventName::TriggerUpgrade>(EVENT_HANDLER(SetTrigerUpgrade));
 }
 
 void GameLost::OnEnable() {
@@ -172,8 +172,8 @@ void GameLost::OnEnable() {
     GameSetting::ScorePlus = 0;
     if (!listening_) {
         listening_ = true;
-        EventDispatcher::Instance().AddListener(EventName::UpdateBoostGameLost, EVENT_HANDLER(UpdateUIBoost), 0);
-        EventDispatcher::Instance().AddListener(EventName::TriggerUpgrade, EVENT_HANDLER(SetTrigerUpgrade), 0);
+        EventDispatcher::Instance().AddListener<EventName::UpdateBoostGameLost>(EVENT_HANDLER(UpdateUIBoost));
+        EventDispatcher::Instance().AddListener<EventName::TriggerUpgrade>(EVENT_HANDLER(SetTrigerUpgrade));
     }
     GameSetting::isCanShowAdsInter = true;
     GameSetting::Num_LevelsTmp = GameSetting::Num_Levels;
@@ -376,7 +376,7 @@ void GameLost::OfferClaim(Slot slot, int addAmount) {
     SetIcon(slot);
 }
 
-void GameLost::UpdateUIBoost(EventName, const std::any&) {
+void GameLost::UpdateUIBoost() {
     for (const Slot& slot : Slots()) {
         const bool refresh = slot.readyByTutorial ? GameSetting::HasTutorial(slot.tutorial)
                                                   : GameSetting::HasTutorial(slot.tutorial) ||
@@ -386,8 +386,8 @@ void GameLost::UpdateUIBoost(EventName, const std::any&) {
     }
 }
 
-void GameLost::SetTrigerUpgrade(EventName, const std::any& payload) {
-    if (const bool* enable = std::any_cast<bool>(&payload)) setTriggerUpgrade(*enable);
+void GameLost::SetTrigerUpgrade(bool enable) {
+    setTriggerUpgrade(enable);
 }
 
 void GameLost::setTriggerUpgrade(bool enable) {

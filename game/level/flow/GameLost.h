@@ -64,8 +64,8 @@ public:
     void OfferClaimBoost_FastCooking(int addAmount);
     void OfferClaimBoost_SuperCooker(int addAmount);
     void OfferClaimBoost_HelpingHand(int addAmount);
-    void UpdateUIBoost(EventName event, const std::any& payload);
-    void SetTrigerUpgrade(EventName event, const std::any& payload);
+    void UpdateUIBoost();
+    void SetTrigerUpgrade(bool enable);
     void setTriggerUpgrade(bool enable);
     // Only deactivates: the popup is kept for the level.
     void Hide() override;

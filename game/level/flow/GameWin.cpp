@@ -206,7 +206,7 @@ void GameWin::RecordWin() {
         data && data->GetDataRes(GameSetting::IDRestaurant).RewardFullStar().empty())
         RewardFullStarRes();
     AutoShowFirstLevelNextGroup();
-    EventDispatcher::Instance().Dispatch(EventName::ShowGameWin);
+    EventDispatcher::Instance().Dispatch<EventName::ShowGameWin>();
     GameSetting::SetlevelKey();
     ++GameSetting::CountWin;
     CaculaterAdsInter();
@@ -488,8 +488,8 @@ void GameWin::EndShow() {
         ActivebtnAdsX2Coin();
     }
     // The hint hand points at the doubling to players who can take it.
-    if (X2CoinAllowed(false)) EventDispatcher::Instance().Dispatch(EventName::DestroyHand);
-    else EventDispatcher::Instance().Dispatch(EventName::ShowHand, 0.5f);
+    if (X2CoinAllowed(false)) EventDispatcher::Instance().Dispatch<EventName::DestroyHand>();
+    else EventDispatcher::Instance().Dispatch<EventName::ShowHand>(0.5f);
     isShowEnded = true;
 }
 
@@ -557,13 +557,14 @@ void GameWin::FlyRewards() {
         engine::GameObject* from;
         REWARD_TYPE kind;
         int value;
-        EventName landed;
+        void (*landed)();
         void (AudioManage::*sound)();
     };
-    const Flight flights[] = {{imgCoinfly.get(), REWARD_TYPE::Coins, GameSetting::Current_Coins, EventName::AnimCoinTopbar,
+    const Flight flights[] = {{imgCoinfly.get(), REWARD_TYPE::Coins, GameSetting::Current_Coins,
+                               [] { EventDispatcher::Instance().Dispatch<EventName::AnimCoinTopbar>(); },
                                &AudioManage::PlayRunCoin},
                               {isShowItem[Gems] ? imgGemfly.get() : nullptr, REWARD_TYPE::Gems, rewardGem,
-                               EventName::AnimGemTopbar, &AudioManage::PlayRunGem}};
+                               [] { EventDispatcher::Instance().Dispatch<EventName::AnimGemTopbar>(); }, &AudioManage::PlayRunGem}};
     for (const Flight& f : flights) {
         if (!f.from) continue;
         auto* image = f.from->GetComponent<engine::Image>();
@@ -576,7 +577,7 @@ void GameWin::FlyRewards() {
                                   [landed, sound] {
                                       if (AudioManage* audio = AudioManage::instance.get()) (audio->*sound)();
                                       if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, true, true);
-                                      EventDispatcher::Instance().Dispatch(landed);
+                                      landed();
                                   },
                                   f.value);
     }
@@ -600,7 +601,7 @@ void GameWin::checkShowPopUp() {
 
 void GameWin::OnDisable() {
     SceneSingleton::OnDisable();
-    EventDispatcher::Instance().Dispatch(EventName::ChangeActiveCoomingSoon);
+    EventDispatcher::Instance().Dispatch<EventName::ChangeActiveCoomingSoon>();
     GameSetting::isOnPause = false;
     SEtBackDefaul();
     GameSetting::is_skip_level = false;

@@ -119,9 +119,9 @@ void GoalController::IconsFly() {
     if (finished_) return;
     finished_ = true;
     auto& bus = EventDispatcher::Instance();
-    bus.Dispatch(EventName::ScaleIconModeTopbar);
-    bus.Dispatch(EventName::ScaleIconConditionTopbar);
-    bus.Dispatch(EventName::ScaleIcontyleTopbar);
+    bus.Dispatch<EventName::ScaleIconModeTopbar>();
+    bus.Dispatch<EventName::ScaleIconConditionTopbar>();
+    bus.Dispatch<EventName::ScaleIcontyleTopbar>();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayGoalSoundFinish();
     if (GameManage* level = GameManage::Instance()) level->LoadGame();
     gameObject()->SetActive(false);

@@ -426,7 +426,7 @@ void PauseGameControll::ContinusGame() {
     if (chose11 && GameSetting::useBoost11 && !GameSetting::isUseBoost11) {
         CountOnce(GameSetting::isUseBoost11);
         // The top bar widens its combo window when it hears of the easy combo.
-        if (bar) EventDispatcher::Instance().Dispatch(EventName::UsingBoost11, std::any(true));
+        if (bar) EventDispatcher::Instance().Dispatch<EventName::UsingBoost11>(true);
     }
     if (chose26 && GameSetting::useBoost26) {
         if (level) level->InitEffectBoost26(0.5f);

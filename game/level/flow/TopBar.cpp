@@ -91,10 +91,10 @@ void TopBar::OnEnable() {
     _totalValue = 0;
     if (!listening_) {
         auto& bus = EventDispatcher::Instance();
-        bus.AddListener(EventName::CompCoinFoodGamePlay, EVENT_HANDLER(AnimationTarget), 0);
-        bus.AddListener(EventName::ScaleIcontyleTopbar, EVENT_HANDLER(ScaleIconTyleAfterGoal), 0);
-        bus.AddListener(EventName::ScaleIconModeTopbar, EVENT_HANDLER(ScaleIconModeAfterGoal), 0);
-        bus.AddListener(EventName::ScaleIconConditionTopbar, EVENT_HANDLER(scaleIconConditionAfterGoal), 0);
+        bus.AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
+        bus.AddListener<EventName::ScaleIcontyleTopbar>(EVENT_HANDLER(ScaleIconTyleAfterGoal));
+        bus.AddListener<EventName::ScaleIconModeTopbar>(EVENT_HANDLER(ScaleIconModeAfterGoal));
+        bus.AddListener<EventName::ScaleIconConditionTopbar>(EVENT_HANDLER(scaleIconConditionAfterGoal));
         listening_ = true;
     }
     UseBoost11();
@@ -104,10 +104,10 @@ void TopBar::OnEnable() {
 void TopBar::OnDestroy() {
     if (listening_) {
         auto& bus = EventDispatcher::Instance();
-        bus.RemoveListener(EventName::CompCoinFoodGamePlay, EVENT_HANDLER(AnimationTarget));
-        bus.RemoveListener(EventName::ScaleIcontyleTopbar, EVENT_HANDLER(ScaleIconTyleAfterGoal));
-        bus.RemoveListener(EventName::ScaleIconModeTopbar, EVENT_HANDLER(ScaleIconModeAfterGoal));
-        bus.RemoveListener(EventName::ScaleIconConditionTopbar, EVENT_HANDLER(scaleIconConditionAfterGoal));
+        bus.RemoveListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
+        bus.RemoveListener<EventName::ScaleIcontyleTopbar>(EVENT_HANDLER(ScaleIconTyleAfterGoal));
+        bus.RemoveListener<EventName::ScaleIconModeTopbar>(EVENT_HANDLER(ScaleIconModeAfterGoal));
+        bus.RemoveListener<EventName::ScaleIconConditionTopbar>(EVENT_HANDLER(scaleIconConditionAfterGoal));
         listening_ = false;
     }
     SceneSingleton::OnDestroy();
@@ -162,7 +162,7 @@ void TopBar::AppearBoost_DoubleCoin() { AppearBoost(x2Coin.get()); }
 void TopBar::Update() {
     ShowLiveScore();
     if (TutorialRuns() || GameSetting::isOnPause) return;
-    if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
     if (!isCombo) return;
     if (CountCombo == 1) SetMarks(1);
     comboFill -= engine::Time::deltaTime / std::max(0.01f, timeCombo);
@@ -319,7 +319,7 @@ void TopBar::SetMarks(int shownUpTo) {
         if (LstItemCombo[i]) LstItemCombo[i]->SetActive(static_cast<int>(i) < shownUpTo);
 }
 
-void TopBar::AnimationTarget(const std::any& ob) {
+void TopBar::AnimationTarget(int units) {
     // The goal icon nods as each landing counts.
     if (engine::GameObject* icon = iconCoins.get()) {
         engine::Transform* t = icon->transform();
@@ -329,7 +329,7 @@ void TopBar::AnimationTarget(const std::any& ob) {
             .Append(engine::Tweens::Scale(t, 1.f, 0.1f))
             .SetTarget(t);
     }
-    if (const int* units = std::any_cast<int>(&ob)) updateProgress(*units);
+    updateProgress(units);
 }
 
 void TopBar::updateProgress(int valueProcess) { _totalValue += valueProcess; }

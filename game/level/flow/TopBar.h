@@ -108,7 +108,7 @@ private:
     void SetMarks(int shownUpTo);
     void updateProgress(int valueProcess);
     void ShowLiveScore();
-    void AnimationTarget(const std::any& ob);
+    void AnimationTarget(int units);
     void ScaleIconTyleAfterGoal();
     void ScaleIconModeAfterGoal();
     void scaleIconConditionAfterGoal();

@@ -20,7 +20,7 @@ void PlayPlate() {
 }
 
 void HintAt(int station) {
-    EventDispatcher::Instance().Dispatch(EventName::SetHandError, std::any(std::make_tuple(station, false, 0)));
+    EventDispatcher::Instance().Dispatch<EventName::SetHandError>(HandErrorRequest{station, false, 0});
 }
 }  // namespace
 
@@ -69,7 +69,7 @@ void ItemClickRes4::RestaurantAction() {
         case TypeMovePos::POINT2:
         case TypeMovePos::POINT6:
             PlayPlate();
-            if (LayPlate(rule)) EventDispatcher::Instance().Dispatch(EventName::DestroyHandError, std::any(0));
+            if (LayPlate(rule)) EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(0);
             return;
         case TypeMovePos::POINT3:
         case TypeMovePos::POINT4:

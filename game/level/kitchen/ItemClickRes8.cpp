@@ -28,8 +28,11 @@ constexpr float WindowSlack = 1e-4f;
 constexpr int EmptyDish = 0;  // the composer's first value: nothing drawn
 AudioManage* Audio() { return AudioManage::instance.get(); }
 
-void Dispatch(EventName name, std::any payload) { EventDispatcher::Instance().Dispatch(name, std::move(payload)); }
-void HandAt(int station) { Dispatch(EventName::SetHandError, std::any(std::make_tuple(station, false, 0))); }
+template <EventName E, class A>
+void Dispatch(A&& payload) {
+    EventDispatcher::Instance().Dispatch<E>(std::forward<A>(payload));
+}
+void HandAt(int station) { Dispatch<EventName::SetHandError>(HandErrorRequest{station, false, 0}); }
 
 // Toppings are bits 1, 2, 4 and 8 over the sauced pizza 2, except the two ids that swapped places.
 int PizzaBits(int id) {
@@ -99,7 +102,7 @@ void ItemClickRes8::TrashOven() {
 void ItemClickRes8::Oven() {
     Bind();
     if (Audio()) Audio()->PlayFoodClick();
-    Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+    Dispatch<EventName::ResetIsClick>(gameObject());
     if (!_clock) return;
     if (_clock->Burn) {
         engine::Handle<ItemClickRes8> self(this);
@@ -144,14 +147,14 @@ void ItemClickRes8::SetAutoHand() {
 
 void ItemClickRes8::GetBot() {
     if (Audio()) Audio()->PlayFoodClick();
-    Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+    Dispatch<EventName::ResetIsClick>(gameObject());
     const int n = PizzaSlots();
     for (int i = 0; i < n; ++i) {
         StorageBase* slot = KitchenLevel::Storage(i);
         if (!slot || slot->isFull) continue;
         slot->InitFoodStorage(0);
         slot->isFull = true;
-        Dispatch(EventName::DestroyHandError, std::any(6));
+        Dispatch<EventName::DestroyHandError>(6);
         return;
     }
     SetAutoHand();
@@ -159,14 +162,14 @@ void ItemClickRes8::GetBot() {
 
 void ItemClickRes8::Sauce() {
     if (Audio()) Audio()->PlayGetPlate();
-    Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+    Dispatch<EventName::ResetIsClick>(gameObject());
     const int n = PizzaSlots();
     for (int i = 0; i < n; ++i) {
         StorageBase* slot = KitchenLevel::Storage(i);
         if (!slot || !slot->isFull || slot->IDFood != 0) continue;
         slot->InitFoodStorage(2);
         slot->isFull = true;
-        Dispatch(EventName::DestroyHandError, std::any(6));
+        Dispatch<EventName::DestroyHandError>(6);
         return;
     }
     for (int i = 0; i < n; ++i)
@@ -174,7 +177,7 @@ void ItemClickRes8::Sauce() {
 }
 
 void ItemClickRes8::PizzaTopping(int topping) {
-    Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+    Dispatch<EventName::ResetIsClick>(gameObject());
     if (Audio()) Audio()->PlayGetPlate();
     const int n = PizzaSlots();
     for (int i = 0; i < n; ++i) {
@@ -209,7 +212,7 @@ void ItemClickRes8::DrinkCounter() {
                     KitchenArt::Play(skeleton,
                                      "Lv" + std::to_string(G::Res_Item7_Up.get()) + "_empty", false);
             clock->PlayAnimRot();
-            Dispatch(EventName::ResetIsClick, std::any(self->gameObject()));
+            Dispatch<EventName::ResetIsClick>(self->gameObject());
         }, nullptr);
         return;
     }
@@ -230,7 +233,7 @@ void ItemClickRes8::CannoliCounter() {
             if (itemHandle) itemHandle->SetActive(false);
             self->_clock->LstCoffee[static_cast<size_t>(k)] = 0;
             self->_clock->isComplete = false;
-            Dispatch(EventName::ResetIsClick, std::any(self->gameObject()));
+            Dispatch<EventName::ResetIsClick>(self->gameObject());
         }, nullptr);
         return;
     }
@@ -238,7 +241,7 @@ void ItemClickRes8::CannoliCounter() {
 
 void ItemClickRes8::MeatTopping(const std::map<int, int>& table) {
     if (Audio()) Audio()->PlayGetPlate();
-    Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+    Dispatch<EventName::ResetIsClick>(gameObject());
     const int n = std::clamp(G::Res_Item6_Up.get(), 0, 3);
     for (int i = FirstMeatPlate; i < FirstMeatPlate + n; ++i) {
         StorageBase* plate = KitchenLevel::Storage(i);
@@ -267,7 +270,7 @@ void ItemClickRes8::RestaurantAction() {
     case TypeMovePos::POINT8:
     case TypeMovePos::POINT10:
         if (Audio()) Audio()->PlayGetPlate();
-        Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+        Dispatch<EventName::ResetIsClick>(gameObject());
         Bind();
         if (_clock && !_clock->gameObject()->activeSelf()) _clock->gameObject()->SetActive(true);
         return;

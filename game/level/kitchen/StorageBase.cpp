@@ -27,16 +27,14 @@ constexpr int Res1RecycleBin = 10;
 void StorageBase::Awake() {
     Bind();
     if (!listening_) {
-        EventDispatcher::Instance().AddListener(
-            EventName::AutoServeStorage, EventHandler::Of(this, &StorageBase::AutoServe, "AutoServe"), 0);
+        EventDispatcher::Instance().AddListener<EventName::AutoServeStorage>(EVENT_HANDLER(AutoServe));
         listening_ = true;
     }
 }
 
 void StorageBase::OnDestroy() {
     if (!listening_) return;
-    EventDispatcher::Instance().RemoveListener(EventName::AutoServeStorage,
-                                               EventHandler::Of(this, &StorageBase::AutoServe, "AutoServe"));
+    EventDispatcher::Instance().RemoveListener<EventName::AutoServeStorage>(EVENT_HANDLER(AutoServe));
     listening_ = false;
 }
 
@@ -108,7 +106,7 @@ void StorageBase::ServerDone() {
     onClick = false;
 }
 
-void StorageBase::AutoServe(EventName, const std::any&) {
+void StorageBase::AutoServe() {
     if (!isFull || isDontServe) return;
     if (!gameObject()->activeInHierarchy()) return;  // routines cannot run on a switched-off slot
     StartRoutine(DelayedServe());

@@ -55,7 +55,7 @@ public:
     // Empties the slot.
     virtual void ServerDone();
 
-    void AutoServe(EventName event, const std::any& payload);
+    void AutoServe();
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Bind();

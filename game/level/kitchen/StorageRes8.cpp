@@ -25,15 +25,13 @@ constexpr float WindowSlack = 1e-4f;  // float frame sums, as for every double t
 
 void StorageRes8::OnEnable() {
     if (listeningReset_) return;
-    EventDispatcher::Instance().AddListener(EventName::ResetIsClick,
-                                            EventHandler::Of(this, &StorageRes8::ResetClick, "ResetClick"), 0);
+    EventDispatcher::Instance().AddListener<EventName::ResetIsClick>(EVENT_HANDLER(ResetClick));
     listeningReset_ = true;
 }
 
 void StorageRes8::OnDestroy() {
     if (listeningReset_)
-        EventDispatcher::Instance().RemoveListener(EventName::ResetIsClick,
-                                                   EventHandler::Of(this, &StorageRes8::ResetClick, "ResetClick"));
+        EventDispatcher::Instance().RemoveListener<EventName::ResetIsClick>(EVENT_HANDLER(ResetClick));
     listeningReset_ = false;
     StorageBase::OnDestroy();
 }
@@ -50,12 +48,11 @@ void StorageRes8::InitFoodStorage(int ID) {
 
 void StorageRes8::OnClickServe() {
     StorageBase::OnClickServe();
-    EventDispatcher::Instance().Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+    EventDispatcher::Instance().Dispatch<EventName::ResetIsClick>(gameObject());
 }
 
-void StorageRes8::ResetClick(EventName, const std::any& payload) {
-    const auto* sender = std::any_cast<engine::GameObject*>(&payload);
-    if (!sender || *sender != gameObject()) onClick = false;
+void StorageRes8::ResetClick(engine::GameObject* sender) {
+    if (sender != gameObject()) onClick = false;
 }
 
 void StorageRes8::CookPizza() {
@@ -64,14 +61,14 @@ void StorageRes8::CookPizza() {
     // A plain dough needs its sauce first; it is never moved or thrown away from here.
     if (_configFood.WasSet() && _configFood && _configFood->_idFood == PlainDough) {
         if (isFull)
-            EventDispatcher::Instance().Dispatch(EventName::SetHandError, std::any(std::make_tuple(SauceStation, false, 0)));
+            EventDispatcher::Instance().Dispatch<EventName::SetHandError>(HandErrorRequest{SauceStation, false, 0});
         return;
     }
     const float now = engine::Time::time;
     if (!onClick) {
         onClick = true;
         timeClick = now;
-        EventDispatcher::Instance().Dispatch(EventName::ResetIsClick, std::any(gameObject()));
+        EventDispatcher::Instance().Dispatch<EventName::ResetIsClick>(gameObject());
     } else if (now - timeClick > delay + WindowSlack) {
         timeClick = now;
     } else {
@@ -89,7 +86,7 @@ void StorageRes8::CookPizza() {
         return;
     }
     InitFoodStorage(0);
-    EventDispatcher::Instance().Dispatch(EventName::DestroyHandError, std::any(6));
+    EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(6);
     isFull = true;
 }
 

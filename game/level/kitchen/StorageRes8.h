@@ -17,7 +17,7 @@ public:
     void CookPizza();
     // Moves the slot's pizza into the first free oven in use.
     void CheckPanPizza();
-    void ResetClick(EventName event, const std::any& payload);
+    void ResetClick(engine::GameObject* sender);
 
 private:
     bool listeningReset_ = false;

@@ -383,8 +383,7 @@ void CustomerObject::CaculatorCoin() {
         const engine::Vec3 p = StatusObj->TimeLest->CoinEffect->transform()->position();
         at = {p.x - 1.1f, p.y - 1.3f};
     }
-    EventDispatcher::Instance().Dispatch(EventName::InitCoinTips, std::any(std::tuple<int, engine::Vec2, bool>(
-                                                                      coinTipDW, at, IndexLine == 3)));
+    EventDispatcher::Instance().Dispatch<EventName::InitCoinTips>(CoinTipShown{coinTipDW, at, IndexLine == 3});
 }
 
 void CustomerObject::ShowNumLikeTopbar(int numLike) {
@@ -394,7 +393,7 @@ void CustomerObject::ShowNumLikeTopbar(int numLike) {
     engine::Handle<engine::GameObject> icon;
     if (StatusObj && StatusObj->TimeLest && StatusObj->TimeLest->imgLike)
         icon = StatusObj->TimeLest->imgLike->gameObject();
-    EventDispatcher::Instance().Dispatch(EventName::FlyLikeGameplay, std::any(icon));
+    EventDispatcher::Instance().Dispatch<EventName::FlyLikeGameplay>(icon);
     StartRoutine(LikeCounters());
 }
 

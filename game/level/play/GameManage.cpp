@@ -78,8 +78,7 @@ bool GameManage::Configure(const engine::Json& props, std::string& error) {
 
 void GameManage::Awake() {
     BindSceneLists();
-    EventDispatcher::Instance().AddListener(
-        EventName::AutoServe, EventHandler::Of(this, &GameManage::CheckServeFoodUsingBoost, "CheckServeFoodUsingBoost"), 0);
+    EventDispatcher::Instance().AddListener<EventName::AutoServe>(EVENT_HANDLER(CheckServeFoodUsingBoost));
     listeningAutoServe_ = true;
 }
 
@@ -108,8 +107,7 @@ void GameManage::BindKitchenLists() {
 
 void GameManage::OnEnable() {
     SceneSingleton::OnEnable();
-    EventDispatcher::Instance().AddListener(EventName::UseBoost12Gamepause,
-                                            EventHandler::Of(this, &GameManage::EffectBoost12, "EffectBoost12"), 0);
+    EventDispatcher::Instance().AddListener<EventName::UseBoost12Gamepause>(EVENT_HANDLER(EffectBoost12));
     CountCusInit = 0;
     quantityCusleave = countCusLevave = userBoostNMC = countUserNMC = 0;
     lstCusleave.clear();
@@ -148,11 +146,9 @@ void GameManage::OnDisable() {
 
 void GameManage::OnDestroy() {
     SceneSingleton::OnDestroy();
-    EventDispatcher::Instance().RemoveListener(EventName::UseBoost12Gamepause,
-                                               EventHandler::Of(this, &GameManage::EffectBoost12, "EffectBoost12"));
+    EventDispatcher::Instance().RemoveListener<EventName::UseBoost12Gamepause>(EVENT_HANDLER(EffectBoost12));
     if (listeningAutoServe_)
-        EventDispatcher::Instance().RemoveListener(
-            EventName::AutoServe, EventHandler::Of(this, &GameManage::CheckServeFoodUsingBoost, "CheckServeFoodUsingBoost"));
+        EventDispatcher::Instance().RemoveListener<EventName::AutoServe>(EVENT_HANDLER(CheckServeFoodUsingBoost));
 }
 
 // ---- start of a level ----

@@ -235,7 +235,7 @@ engine::Routine GameManage::WaitServeFood() {
     };
     const int restaurant = GameSetting::IDRestaurant;
     if (restaurant >= 9) {
-        EventDispatcher::Instance().Dispatch(EventName::AutoServeStorage);
+        EventDispatcher::Instance().Dispatch<EventName::AutoServeStorage>();
         for (const auto& station : LstItemClickHelpingHand)
             if (station) station->RestaurantAction();
         co_return;
@@ -248,7 +248,7 @@ engine::Routine GameManage::WaitServeFood() {
         for (size_t oven = 1; oven <= 3; ++oven)
             if (oven < LstItemClick.size())
                 if (auto* station = dynamic_cast<ItemClickRes8*>(LstItemClick[oven].get())) station->ServerFood();
-    EventDispatcher::Instance().Dispatch(EventName::AutoServeStorage);
+    EventDispatcher::Instance().Dispatch<EventName::AutoServeStorage>();
 }
 
 // ---- boosters ----

@@ -256,10 +256,10 @@ void StatusObject::ActiveDoneOrder(int id, int NumPriceFood, bool isPriceFood) {
     if (isPriceFood && levelType == 1) {
         PosImgFood = {at.x - 0.6f, at.y + 0.4f};
         Price_Pos = {NumPriceFood, PosImgFood};
-        EventDispatcher::Instance().Dispatch(EventName::InitCoinPrice, std::any(Price_Pos));
+        EventDispatcher::Instance().Dispatch<EventName::InitCoinPrice>(CoinPriceShown{Price_Pos.first, Price_Pos.second});
     } else if (isPriceFood && levelType == 3) {
         PosImgFood = {at.x - 0.2f, at.y + 0.4f};
-        EventDispatcher::Instance().Dispatch(EventName::InitDishDW, std::any(PosImgFood));
+        EventDispatcher::Instance().Dispatch<EventName::InitDishDW>(PosImgFood);
     } else if (!isPriceFood) {
         PosImgFood = {at.x, at.y + 0.5f};
     }

@@ -41,7 +41,7 @@ void SetLanguage::ApplyLanguage(int buttonId) {
     if (std::find(languages.begin(), languages.end(), _Language) != languages.end()) {
         engine::Localization::SetCurrentLanguage(_Language);  // bound labels re-translate at once
         DataUtils::SetString("SetCurrentLanguage", _Language);
-        EventDispatcher::Instance().Dispatch(EventName::ChangeLanguage, std::any(_Language == "English"));
+        EventDispatcher::Instance().Dispatch<EventName::ChangeLanguage>(_Language == "English");
     }
     if (SettingLanguage* popup = SettingLanguage::Instance()) popup->ResetButton(buttonId);
     ReloadMap();

@@ -93,7 +93,7 @@ void SettingLanguage::MarkButton(size_t index, bool chosen) {
 
 void SettingLanguage::ResetButton(int ID) {
     // The heart counters carry the translated "Full" text.
-    if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart(EventName::NONE, {});
+    if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart();
     for (size_t k = 0; k < lstButtonLanguage.size(); ++k) MarkButton(k, static_cast<int>(k) == ID);
 }
 

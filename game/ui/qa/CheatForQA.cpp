@@ -165,7 +165,7 @@ void CheatForQA::PageGameVar() {
     if (PageButton(200, "Add Gems")) GameConstan::AddGem("CheatQA", TYPE_ECONOMY::EARN, "CheatQA", 100, true);
     if (PageButton(260, "Add Heart") && TopBarMap::Instance()) {
         GameConstan::AddHeart(5, false);
-        if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart(EventName::NONE, {});
+        if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart();
     }
 }
 

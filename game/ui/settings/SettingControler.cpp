@@ -256,7 +256,7 @@ void SettingControler::OnEnable() {
 
     SetActive(btnRateUs, !DataUtils::HasKey("Rate"));
     SetActive(btnLike, false);
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     SetActive(imgNotiAIHelp, AIHelpServiceManager::hasNewMessage);
 }
 
@@ -323,7 +323,7 @@ void SettingControler::ClosedPopup() {
     if (AudioManage* audio = Audio()) audio->PlayButtonClose();
     Hide();
     loadAvatar = false;
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
 }
 
 void SettingControler::OnSelectLanguage() {

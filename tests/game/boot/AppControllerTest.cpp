@@ -301,9 +301,9 @@ protected:
     class FullStarCounter : public engine::Behaviour {
     public:
         std::vector<int> restaurants;
-        void Awake() override { EventDispatcher::Instance().AddListener(EventName::InitFullStar, EVENT_HANDLER(On), 0); }
-        void OnDestroy() override { EventDispatcher::Instance().RemoveListener(EventName::InitFullStar, EVENT_HANDLER(On)); }
-        void On(EventName, const std::any& id) { restaurants.push_back(std::any_cast<int>(id)); }
+        void Awake() override { EventDispatcher::Instance().AddListener<EventName::InitFullStar>(EVENT_HANDLER(On)); }
+        void OnDestroy() override { EventDispatcher::Instance().RemoveListener<EventName::InitFullStar>(EVENT_HANDLER(On)); }
+        void On(int id) { restaurants.push_back(id); }
     };
 
     GameController* controller = nullptr;
@@ -316,7 +316,7 @@ TEST_F(FullStar, ARewardEarnedAwayFromTheMapIsShownOnceTheMapIsThere) {
     EXPECT_TRUE(counter->restaurants.empty());
     EXPECT_EQ(controller->ShowingFullStar, std::make_pair(true, 3));
 
-    controller->LoadCanvas(EventName::SwitchScene, {});  // a scene change restarts the wait
+    controller->LoadCanvas();  // a scene change restarts the wait
     OpenMap();
     RunFor(0.5);
     EXPECT_EQ(counter->restaurants, std::vector<int>{3});
@@ -327,7 +327,7 @@ TEST_F(FullStar, ARewardEarnedAwayFromTheMapIsShownOnceTheMapIsThere) {
 
 TEST_F(FullStar, NothingIsHandedOverWhenNoRewardIsPending) {
     OpenMap();
-    controller->LoadCanvas(EventName::SwitchScene, {});
+    controller->LoadCanvas();
     RunFor(1.0);
     EXPECT_TRUE(counter->restaurants.empty());
 }

@@ -79,11 +79,9 @@ TEST_F(BundlePopupMapHooks, AnInstalledRestaurantRefreshesTheWorldsDownloadButto
     engine::Prefs::SetString("versionDownRes6", "v6");
     engine::Prefs::SetString("versionDownRes7", "v7");
     std::map<int, bool> announced;
-    EventDispatcher::Instance().AddListener(EventName::ActiveButtonDownLoad,
-                                            EventHandler::Of(this, "Announced", [&](EventName, const std::any& p) {
-                                                if (const auto* pair = std::any_cast<std::pair<int, bool>>(&p))
-                                                    announced[pair->first] = pair->second;
-                                            }), 0);
+    EventDispatcher::Instance().AddListener<EventName::ActiveButtonDownLoad>(EventHandlerFor<EventName::ActiveButtonDownLoad>::Of(this, "Announced", [&](const DownloadButtonState& p) {
+                                                announced[p.restaurant] = p.active;
+                                            }));
     testsupport::WriteBytes(hostDir + "/res6.zip",
                             testsupport::MakeZip({{"res6", testsupport::MakeBundle("{}")}}));
     auto* popup = OpenPopup<DownloadBundleRestaurant>("Prefabs/DownloadBundleRest");

@@ -24,12 +24,12 @@ class GoalCounter : public engine::Behaviour {
 public:
     std::vector<std::pair<int, double>> counted;
     void Awake() override {
-        EventDispatcher::Instance().AddListener(EventName::CompCoinFoodGamePlay, EVENT_HANDLER(On), 0);
+        EventDispatcher::Instance().AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(On));
     }
     void OnDestroy() override {
-        EventDispatcher::Instance().RemoveListener(EventName::CompCoinFoodGamePlay, EVENT_HANDLER(On));
+        EventDispatcher::Instance().RemoveListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(On));
     }
-    void On(EventName, const std::any& amount) { counted.emplace_back(std::any_cast<int>(amount), engine::Time::timeAsDouble); }
+    void On(int amount) { counted.emplace_back(amount, engine::Time::timeAsDouble); }
 };
 
 enum class Earned { Price, Dish, Tip };
@@ -61,10 +61,10 @@ protected:
     }
     void Earn(Earned earned, int amount) {
         auto& bus = EventDispatcher::Instance();
-        if (earned == Earned::Price) bus.Dispatch(EventName::InitCoinPrice, std::any(std::pair<int, engine::Vec2>{amount, {1, 2}}));
-        if (earned == Earned::Dish) bus.Dispatch(EventName::InitDishDW, std::any(engine::Vec2{1, 2}));
+        if (earned == Earned::Price) bus.Dispatch<EventName::InitCoinPrice>(CoinPriceShown{amount, {1, 2}});
+        if (earned == Earned::Dish) bus.Dispatch<EventName::InitDishDW>(engine::Vec2{1, 2});
         if (earned == Earned::Tip)
-            bus.Dispatch(EventName::InitCoinTips, std::any(std::tuple<int, engine::Vec2, bool>{amount, {1, 2}, false}));
+            bus.Dispatch<EventName::InitCoinTips>(CoinTipShown{amount, {1, 2}, false});
     }
     int Labels() const { return static_cast<int>(canvasObject->transform()->childCount()) - 1; }  // less the top bar
 

@@ -34,10 +34,10 @@ public:
     }
     void Awake() override {
         engine::MarkPersistent(gameObject());
-        EventDispatcher::Instance().AddListener(EventName::SwitchScene, EVENT_HANDLER(OnSwitch), 0);
+        EventDispatcher::Instance().AddListener<EventName::SwitchScene>(EVENT_HANDLER(OnSwitch));
     }
-    void OnDestroy() override { EventDispatcher::Instance().RemoveListener(EventName::SwitchScene, EVENT_HANDLER(OnSwitch)); }
-    void OnSwitch(EventName, const std::any&) {
+    void OnDestroy() override { EventDispatcher::Instance().RemoveListener<EventName::SwitchScene>(EVENT_HANDLER(OnSwitch)); }
+    void OnSwitch() {
         ++count;
         lastAt = engine::Time::realtimeAsDouble;
     }

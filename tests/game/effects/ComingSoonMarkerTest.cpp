@@ -41,7 +41,7 @@ TEST_F(ComingSoonMarker, ShowsOnlyFromNinetyKeysAndRechecksWhenTold) {
     ASSERT_TRUE(Build(89, json::array({{100, 0}})));
     EXPECT_FALSE(marker->activeSelf());
     manager->SetWorldMapKeys(1, 90);
-    EventDispatcher::Instance().Dispatch(EventName::ChangeActiveCoomingSoon);
+    EventDispatcher::Instance().Dispatch<EventName::ChangeActiveCoomingSoon>();
     EXPECT_TRUE(marker->activeSelf());
 }
 

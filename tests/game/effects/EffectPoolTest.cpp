@@ -104,7 +104,7 @@ TEST_F(EffectPool, ASceneSwitchRebuildsThePoolWithoutLeaking) {
     std::vector<engine::Handle<engine::GameObject>> old(controller->EffectPool.begin(), controller->EffectPool.end());
     engine::DestroyImmediate(canvas);
     MakeScene();
-    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
+    EventDispatcher::Instance().Dispatch<EventName::SwitchScene>();
     Frame();
     EXPECT_EQ(EffectController::Instance(), controller);
     ASSERT_EQ(controller->EffectPool.size(), 3u);

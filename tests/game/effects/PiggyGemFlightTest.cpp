@@ -89,13 +89,4 @@ TEST_F(PiggyGemFlight, HiddenBankButtonLeavesNothingWaiting) {
     EXPECT_FALSE(GameSetting::CollectPiggy);
 }
 
-// A flight asked for without a level number is refused with a log line and starts nothing.
-TEST_F(PiggyGemFlight, RequestWithoutALevelIsRefused) {
-    GameSetting::CollectPiggy = false;
-    Open();
-    EventDispatcher::Instance().Dispatch(EventName::RunEffectGemPiggyBank, std::any(std::string("13")));
-    EXPECT_FALSE(effects->RunEffectPiggy);
-    EXPECT_TRUE(Logged("piggy-bank gem flight without a level number", engine::LogLevel::Warning));
-}
-
 }  // namespace

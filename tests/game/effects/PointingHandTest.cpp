@@ -27,7 +27,7 @@ protected:
         GameData::OnSetLevelUnlock(1, level);
         ASSERT_EQ(GameData::OnGetLevel(1), level);
     }
-    void Send(float delay) { EventDispatcher::Instance().Dispatch(EventName::ShowHand, std::any(delay)); }
+    void Send(float delay) { EventDispatcher::Instance().Dispatch<EventName::ShowHand>(delay); }
 
     engine::GameObject* popup = nullptr;
     engine::GameObject* hand = nullptr;
@@ -92,7 +92,7 @@ TEST_F(PointingHand, DestroyHandHidesButAPendingShowStillComes) {
     Send(1.f);
     RunFor(0.5);
     hand->SetActive(true);
-    EventDispatcher::Instance().Dispatch(EventName::DestroyHand);
+    EventDispatcher::Instance().Dispatch<EventName::DestroyHand>();
     EXPECT_FALSE(hand->activeSelf());
     RunFor(0.6);
     EXPECT_TRUE(hand->activeSelf());

@@ -194,7 +194,7 @@ TEST_F(PopupButtonEffect, HideComboFadesTheFadingPagesAndHidesThePopupAfterTheSh
     ASSERT_TRUE(Build({{"ScaleWhenShowPopup", false},
                        {"Page", json::array({Entry("page", "PageA", 12, 0.3f), Entry("page", "PageB", 12, 0.8f)})}}));
     RunFor(2.0);
-    EventDispatcher::Instance().Dispatch(EventName::HideCombo);
+    EventDispatcher::Instance().Dispatch<EventName::HideCombo>();
     RunFor(0.2);
     EXPECT_TRUE(popupObject->activeSelf());
     EXPECT_LT(Alpha("PageA"), 1.f);
@@ -205,7 +205,7 @@ TEST_F(PopupButtonEffect, HideComboFadesTheFadingPagesAndHidesThePopupAfterTheSh
 TEST_F(PopupButtonEffect, HideComboWithoutFadingPagesLeavesThePopupOpen) {
     ASSERT_TRUE(Build({{"Page", json::array({Entry("page", "PageA", 5, 0.1f)})}}));
     RunFor(2.0);
-    EventDispatcher::Instance().Dispatch(EventName::HideCombo);
+    EventDispatcher::Instance().Dispatch<EventName::HideCombo>();
     RunFor(1.0);
     EXPECT_TRUE(popupObject->activeSelf());
 }
@@ -216,7 +216,7 @@ TEST_F(PopupButtonEffect, ADisabledEffectNoLongerHearsHideCombo) {
     effectOf->SetEnabled(false);
     effectOf->SetEnabled(true);
     effectOf->SetEnabled(false);
-    EventDispatcher::Instance().Dispatch(EventName::HideCombo);
+    EventDispatcher::Instance().Dispatch<EventName::HideCombo>();
     RunFor(1.0);
     EXPECT_TRUE(popupObject->activeSelf());
     EXPECT_FLOAT_EQ(Alpha("PageA"), 1.f);

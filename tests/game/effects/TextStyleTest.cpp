@@ -37,7 +37,7 @@ protected:
         Frame();
         return go->GetComponent<TextStyle>();
     }
-    void SwitchTo(bool english) { EventDispatcher::Instance().Dispatch(EventName::ChangeLanguage, std::any(english)); }
+    void SwitchTo(bool english) { EventDispatcher::Instance().Dispatch<EventName::ChangeLanguage>(english); }
     static bool Same(engine::Color a, engine::Color b) {
         return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
     }

@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(popups, nullptr);
         while (popups->transform()->childCount() > 0) engine::DestroyImmediate(popups->transform()->GetChild(0)->gameObject());
         // What slid away under them comes back, as when a popup closes.
-        EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+        EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
         RunFor(0.4);
     }
 
@@ -110,7 +110,7 @@ TEST_F(MapButtons, PopupsSlideTheGroupsAwayAndBackToWhereTheyWere) {
     engine::RectTransform* right = buttons->GroupbtnShowRightToLeft[0]->rectTransform();
     const engine::Vec2 leftRest = left->anchoredPosition, rightRest = right->anchoredPosition;
 
-    EventDispatcher::Instance().Dispatch(EventName::HideNavi);
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     EXPECT_FALSE(buttons->Showing);
     EXPECT_TRUE(buttons->procesHiding);
     RunFor(0.6);
@@ -118,7 +118,7 @@ TEST_F(MapButtons, PopupsSlideTheGroupsAwayAndBackToWhereTheyWere) {
     EXPECT_FLOAT_EQ(left->anchoredPosition.x, leftRest.x - 307.f);
     EXPECT_FLOAT_EQ(right->anchoredPosition.x, rightRest.x + 307.f);
 
-    EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     RunFor(0.4);
     EXPECT_TRUE(buttons->Showing);
     EXPECT_EQ(left->anchoredPosition, leftRest);
@@ -139,7 +139,7 @@ TEST_F(MapButtons, TheMenuListTogglesAndTheBackpackClosesItAtOnce) {
     EXPECT_TRUE(buttons->clickMenu);
     RunFor(0.3);
     EXPECT_TRUE(Shown(buttons->Group));
-    EventDispatcher::Instance().Dispatch(EventName::clickbtnMenu);
+    EventDispatcher::Instance().Dispatch<EventName::clickbtnMenu>();
     EXPECT_FALSE(buttons->clickMenu);
     EXPECT_FALSE(Shown(buttons->Group)) << "no outro";
 }
@@ -252,12 +252,12 @@ INSTANTIATE_TEST_SUITE_P(Map, SpinBadge,
 TEST_F(MapButtons, MailCountAndAchievementsDriveTheMenuBadge) {
     OpenMap(1);
     auto& bus = EventDispatcher::Instance();
-    bus.Dispatch(EventName::ChangeActiveObjectnumMail, std::any(true));
-    bus.Dispatch(EventName::ChangeTextNumMail, std::any(std::string("3")));
+    bus.Dispatch<EventName::ChangeActiveObjectnumMail>(true);
+    bus.Dispatch<EventName::ChangeTextNumMail>(std::string("3"));
     EXPECT_TRUE(buttons->objectNummail->activeSelf());
     EXPECT_TRUE(buttons->imgNoticebtnMenu->activeSelf());
     EXPECT_EQ(Text(buttons->txtNumMail), "3");
-    bus.Dispatch(EventName::ChangeActiveObjectnumMail, std::any(false));
+    bus.Dispatch<EventName::ChangeActiveObjectnumMail>(false);
     EXPECT_FALSE(buttons->objectNummail->activeSelf());
     EXPECT_FALSE(buttons->imgNoticebtnMenu->activeSelf());
     EXPECT_EQ(Text(buttons->txtNumMail), "3") << "the old count stays";
@@ -363,7 +363,7 @@ TEST_F(MapButtons, PiggyGemsCountUpWhenTheFlyLands) {
     GameSetting::GemPiggyMax = 300;
     OpenMap(1);
     EXPECT_EQ(Text(buttons->txtGemPiggy), "25");
-    EventDispatcher::Instance().Dispatch(EventName::UpdateTextGembtnPiggy, std::any(40));
+    EventDispatcher::Instance().Dispatch<EventName::UpdateTextGembtnPiggy>(40);
     RunFor(0.25);
     const int midway = std::stoi(Text(buttons->txtGemPiggy));
     EXPECT_GT(midway, 25);
@@ -377,7 +377,7 @@ TEST_F(MapButtons, PiggyGemsCountUpWhenTheFlyLands) {
 
     GameSetting::GemPiggyMax = 40;
     GameSetting::GemCollectPiggy = 0;
-    EventDispatcher::Instance().Dispatch(EventName::UpdateTextGembtnPiggy, std::any(40));
+    EventDispatcher::Instance().Dispatch<EventName::UpdateTextGembtnPiggy>(40);
     RunFor(0.6);
     EXPECT_NE(Text(buttons->txtGemPiggy), "40") << "a full piggy reads the full term";
 }
@@ -608,11 +608,10 @@ TEST_F(MapButtons, TheDecorationButtonAsksForItsSceneOnce) {
     GameData::OnSetLevelUnlock(1, 14);
     int requests = 0;
     std::pair<bool, int> asked{false, 0};
-    EventDispatcher::Instance().AddListener(EventName::ClickBtnResort,
-                                            EventHandler::Of(this, "Resort", [&](EventName, const std::any& p) {
+    EventDispatcher::Instance().AddListener<EventName::ClickBtnResort>(EventHandlerFor<EventName::ClickBtnResort>::Of(this, "Resort", [&](const std::optional<ResortRequest>& p) {
                                                 ++requests;
-                                                if (const auto* pair = std::any_cast<std::pair<bool, int>>(&p)) asked = *pair;
-                                            }), 0);
+                                                if (p) asked = {p->load, p->set};
+                                            }));
     OpenMap(1);
     CloseAutomaticPopups();
     ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnResort"));

@@ -32,7 +32,7 @@ protected:
         engine::GameObject* popups = engine::GameObject::Find("Canvas/Popups");
         ASSERT_NE(popups, nullptr);
         while (popups->transform()->childCount() > 0) engine::DestroyImmediate(popups->transform()->GetChild(0)->gameObject());
-        EventDispatcher::Instance().Dispatch(EventName::ShowNavi);
+        EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
         RunFor(0.4);
     }
     static int ActiveIndex() { return engine::SceneManager::GetActiveScene()->buildIndex(); }
@@ -40,22 +40,24 @@ protected:
 
 struct RequestCase {
     const char* name;
-    std::pair<bool, int> payload;
+    std::optional<ResortRequest> payload;
     int index;  // the scene reached; 1: the map stays
 };
 class DecorationRequest : public DecorationEntry, public ::testing::WithParamInterface<RequestCase> {};
 
 TEST_P(DecorationRequest, LoadsTheSetsSceneByBuildIndex) {
     OpenMap(1);
-    EventDispatcher::Instance().Dispatch(EventName::ClickBtnResort, std::any(GetParam().payload));
+    EventDispatcher::Instance().Dispatch<EventName::ClickBtnResort>(GetParam().payload);
     RunUntil([] { return ActiveIndex() != 1; }, 6);
     EXPECT_EQ(ActiveIndex(), GetParam().index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, DecorationRequest,
-                         ::testing::Values(RequestCase{"SetOne", {true, 1}, 3}, RequestCase{"SetTwo", {true, 2}, 5},
-                                           RequestCase{"NotAskedFor", {false, 1}, 1},
-                                           RequestCase{"UnknownSet", {true, 4}, 1}),
+                         ::testing::Values(RequestCase{"SetOne", ResortRequest{true, 1}, 3},
+                                           RequestCase{"SetTwo", ResortRequest{true, 2}, 5},
+                                           RequestCase{"NotAskedFor", ResortRequest{false, 1}, 1},
+                                           RequestCase{"UnknownSet", ResortRequest{true, 4}, 1},
+                                           RequestCase{"Nothing", std::nullopt, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Before the second world's first restaurant is open the decoration button leads straight to set 1.
@@ -70,7 +72,7 @@ TEST_F(DecorationEntry, TheDecorationButtonOpensSetOne) {
 TEST_F(DecorationEntry, BelowItsLevelNoSceneIsLoaded) {
     GameData::OnSetLevelUnlock(1, 5);
     OpenMap(1);
-    EventDispatcher::Instance().Dispatch(EventName::ClickBtnResort, std::any(std::pair<bool, int>{true, 1}));
+    EventDispatcher::Instance().Dispatch<EventName::ClickBtnResort>(ResortRequest{true, 1});
     RunFor(4);
     EXPECT_EQ(ActiveIndex(), 1);
     EXPECT_TRUE(UIMapHandle::PopupOpen("Deco"));

@@ -97,7 +97,7 @@ TEST_F(FindKeyPopup, AnAchievementNoticeClosesItAndFreesTheLevelTaps) {
     FindKey* popup = Open();
     ASSERT_NE(popup, nullptr);
     engine::Handle<engine::GameObject> object(popup->gameObject());
-    EventDispatcher::Instance().Dispatch(EventName::ShowAchievementNotice);
+    EventDispatcher::Instance().Dispatch<EventName::ShowAchievementNotice>();
     ASSERT_TRUE(Gone(object));
     EXPECT_FALSE(GameSetting::isTapUnlock);
 }

@@ -70,7 +70,7 @@ TEST_F(FullStarReward, ARewardLostToASceneChangeIsNotGrantedAgainOnALaterVisit) 
     ASSERT_TRUE(PopupShown());
     const int gems = GameConstan::GetGem();
     OpenMap(1);
-    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
+    EventDispatcher::Instance().Dispatch<EventName::SwitchScene>();
     RunFor(3);
     EXPECT_EQ(GameConstan::GetGem(), gems + 50);
     EXPECT_EQ(data->GetDataRes(2).RewardFullStar(), "ok");

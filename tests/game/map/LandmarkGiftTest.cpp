@@ -75,7 +75,7 @@ TEST_P(LandmarkGiftTap, OpensOnlyAtItsGateWithEveryKey) {
         EXPECT_TRUE(Gone(go));
         return;
     }
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(c.gift));
+    EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(c.gift);
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + 400);
     EXPECT_EQ(GameConstan::GetGem(), gems + 4);
     EXPECT_EQ(Gate(), 51);

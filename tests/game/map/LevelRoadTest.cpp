@@ -84,7 +84,7 @@ TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
     Frame();
     ASSERT_TRUE(driver->Tap(go));
     driver->Tap(go);
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3));
+    EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(3);
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + shownCoins);
     EXPECT_EQ(GameConstan::GetGem(), gems + shownGems);
     EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 11);
@@ -95,7 +95,7 @@ TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
     data->GetDataWorld(1).SetKeyUnlock(3);
     OpenMap();
     if (ControllGiftUnlockMap* again = BoxAt(3)) again->UnlockGift();
-    EventDispatcher::Instance().Dispatch(EventName::UnlockGift, std::any(3));
+    EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(3);
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + shownCoins);
     EXPECT_EQ(GameConstan::GetGem(), gems + shownGems);
 }

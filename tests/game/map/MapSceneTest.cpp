@@ -272,9 +272,7 @@ TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing
                             {"email_type":2,"sent_by":"Social"}]})";
     APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(true, reply); });
     std::vector<std::string> badge;
-    EventDispatcher::Instance().AddListener(
-        EventName::ChangeTextNumMail,
-        EventHandler::Of(this, "Badge", [&](EventName, const std::any& p) { badge.push_back(std::any_cast<std::string>(p)); }), 0);
+    EventDispatcher::Instance().AddListener<EventName::ChangeTextNumMail>(EventHandlerFor<EventName::ChangeTextNumMail>::Of(this, "Badge", [&](const std::string& p) { badge.push_back(p); }));
     OpenMap(1);
     map->CheckEmail();
     RunFor(0.2);
@@ -295,8 +293,7 @@ TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing
 TEST_F(MapScene, SmallTopBarGoesBackToTheEarlierChoiceAndSlidesAwayWithTheLast) {
     OpenMap(1);
     int naviShown = 0;
-    EventDispatcher::Instance().AddListener(EventName::ShowNavi,
-                                            EventHandler::Of(this, "Navi", [&](EventName, const std::any&) { ++naviShown; }), 0);
+    EventDispatcher::Instance().AddListener<EventName::ShowNavi>(EventHandlerFor<EventName::ShowNavi>::Of(this, "Navi", [&]() { ++naviShown; }));
     UIController::Instance()->InitMiniTopbar(true, true, false, false);
     UIController::Instance()->InitMiniTopbar(false, true, false, true);
     MiniTopbar* bar = MiniTopbar::Instance();
@@ -376,12 +373,12 @@ class VideoAllowance : public MapScene {
 protected:
     void Listen() {
         auto& bus = EventDispatcher::Instance();
-        bus.AddListener(EventName::ChangeTextTimeVideo, EventHandler::Of(this, "Time", [this](EventName, const std::any& p) {
-                            times.push_back(std::any_cast<std::string>(p));
-                        }), 0);
-        bus.AddListener(EventName::ChangeActiveBtnVideo, EventHandler::Of(this, "Active", [this](EventName, const std::any& p) {
-                            active.push_back(std::any_cast<bool>(p));
-                        }), 0);
+        bus.AddListener<EventName::ChangeTextTimeVideo>(EventHandlerFor<EventName::ChangeTextTimeVideo>::Of(this, "Time", [this](const std::string& p) {
+                            times.push_back(p);
+                        }));
+        bus.AddListener<EventName::ChangeActiveBtnVideo>(EventHandlerFor<EventName::ChangeActiveBtnVideo>::Of(this, "Active", [this](bool p) {
+                            active.push_back(p);
+                        }));
     }
     // "hh:mm:ss" or "mm:ss" as seconds; -1 for anything else.
     static int Seconds(const std::string& text) {
@@ -484,7 +481,7 @@ TEST_F(MapScene, AchievementBadgeFollowsLevelsReadyToClaimAndTheNoticeCatchesUp)
     GameData::OnSetLevelUnlock(1, 45);
     OpenMap(1);
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
-    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);  // the loading overlay's fade has ended
+    EventDispatcher::Instance().Dispatch<EventName::SwitchScene>();  // the loading overlay's fade has ended
     DataAchievement& store = data->GetDataAchievement();
     EXPECT_EQ(store.GetScoreAchiment(23), 44) << "levels passed in world 1";
 
@@ -573,7 +570,7 @@ TEST_P(DaysPlayed, CountAWholeDaySinceTheLastOne) {
     DataAchievement& store = data->GetDataAchievement();
     DataUtils::SetString("TIME_PLAY_1", GetParam().lastCounted);
     const int before = store.GetScoreAchiment(1);
-    EventDispatcher::Instance().Dispatch(EventName::SwitchScene);
+    EventDispatcher::Instance().Dispatch<EventName::SwitchScene>();
     EXPECT_EQ(store.GetScoreAchiment(1), before + GetParam().points) << GetParam().lastCounted;
     if (GetParam().points > 0) {
         EXPECT_EQ(DataUtils::GetString("TIME_PLAY_1").substr(0, 10), "2026/12/27");

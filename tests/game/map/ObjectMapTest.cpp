@@ -89,8 +89,8 @@ TEST_F(ObjectMapScene, NextWorldButtonSendsOnceUntilReleased) {
     ObjectMap* objects = ObjectMap::Instance();
     ASSERT_NE(objects, nullptr);
     int sent = 0;
-    auto count = EventHandler::Of(this, "CountNextWorld", [&sent](EventName, const std::any&) { ++sent; });
-    EventDispatcher::Instance().AddListener(EventName::clickBtnNextWorld, count, 10);
+    auto count = EventHandlerFor<EventName::clickBtnNextWorld>::Of(this, "CountNextWorld", [&sent] { ++sent; });
+    EventDispatcher::Instance().AddListener<EventName::clickBtnNextWorld>(count, 10);
     ASSERT_TRUE(objects->btnNextWorld);
     objects->btnNextWorld->onClick.Invoke();
     objects->btnNextWorld->onClick.Invoke();
@@ -98,7 +98,7 @@ TEST_F(ObjectMapScene, NextWorldButtonSendsOnceUntilReleased) {
     objects->ResetClickNextWorld();
     objects->ClickNextWorld();
     EXPECT_EQ(sent, 2);
-    EventDispatcher::Instance().RemoveListener(EventName::clickBtnNextWorld, count);
+    EventDispatcher::Instance().RemoveListener<EventName::clickBtnNextWorld>(count);
 }
 
 // Closing the world-unlock popup that the button opened lets the button answer again.

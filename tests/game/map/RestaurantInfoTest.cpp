@@ -30,11 +30,9 @@ class RestaurantInfo : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
-        EventDispatcher::Instance().AddListener(EventName::AnimRes,
-                                                EventHandler::Of(this, "AnimRes", [this](EventName, const std::any& id) {
-                                                    if (const int* restaurant = std::any_cast<int>(&id)) revealed.push_back(*restaurant);
-                                                }),
-                                                0);
+        EventDispatcher::Instance().AddListener<EventName::AnimRes>(EventHandlerFor<EventName::AnimRes>::Of(this, "AnimRes", [this](int restaurant) {
+                                                    revealed.push_back(restaurant);
+                                                }));
     }
 
     void Progress(int keys, int gate) {

@@ -74,8 +74,8 @@ TEST_F(RestaurantReveal, TheGrandOpeningUnlocksMovesTheGateAndPaysTheGateOnce) {
     RunFor(0.2);
     ASSERT_NE(UIMapHandle::Instance(), nullptr);
     UIMapHandle::Instance()->isNewResUnlockGift = UIMapHandle::Instance()->isThreadNewResGift = false;
-    EventDispatcher::Instance().Dispatch(EventName::AnimRes, 3);  // another building's
-    EventDispatcher::Instance().Dispatch(EventName::AnimRes, 2);
+    EventDispatcher::Instance().Dispatch<EventName::AnimRes>(3);  // another building's
+    EventDispatcher::Instance().Dispatch<EventName::AnimRes>(2);
     ASSERT_TRUE(RunUntil([] { return NewRestaurant::Instance() != nullptr; }, 6));
     NewRestaurant* card = NewRestaurant::Instance();
     EXPECT_EQ(data->GetDataRes(2).UnlockRes(), "ok");
@@ -88,7 +88,7 @@ TEST_F(RestaurantReveal, TheGrandOpeningUnlocksMovesTheGateAndPaysTheGateOnce) {
     card->ClaimReward();
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + paid) << "a gate pays once";
     // The ribbon is cut once, however often it is pressed.
-    EventDispatcher::Instance().Dispatch(EventName::AnimRes, 2);
+    EventDispatcher::Instance().Dispatch<EventName::AnimRes>(2);
     ASSERT_TRUE(driver->Tap("Canvas/Popups/NewRestaurant/BtnTaptoContinue"));
     ASSERT_TRUE(RunUntil([] { return NewRestaurant::Instance() == nullptr; }, 3));
     RunFor(1);

@@ -26,13 +26,11 @@ protected:
         LoadMap(1);
         watcher = engine::GameObject::Create("Watcher");
         engine::MarkPersistent(watcher);
-        EventDispatcher::Instance().AddListener(EventName::clickBtnNextWorld,
-                                                EventHandler::Of(watcher, "move", [this](EventName, const std::any&) {
+        EventDispatcher::Instance().AddListener<EventName::clickBtnNextWorld>(EventHandlerFor<EventName::clickBtnNextWorld>::Of(watcher, "move", [this]() {
                                                     ++moves;
                                                     rewardAtMove = data->GetDataWorld(1).RewardWorld();
                                                     gemsAtMove = GameConstan::GetGem();
-                                                }),
-                                                -100);
+                                                }), -100);
     }
 
     UnlockNewWorld* Open(int keys) {

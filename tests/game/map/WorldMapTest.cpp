@@ -151,7 +151,7 @@ TEST_F(WorldSelection, ComingSoonNoticeOnlyHides) {
     OpenMap(1);
     WorldMap* popup = Open();
     ASSERT_NE(popup, nullptr);
-    EventDispatcher::Instance().Dispatch(EventName::ClickItemLockRes, std::any(false));
+    EventDispatcher::Instance().Dispatch<EventName::ClickItemLockRes>(false);
     ASSERT_TRUE(popup->obPopupNoticeLock->activeSelf());
     EXPECT_EQ(popup->txtbtnNotice->text, "OK");
     ASSERT_TRUE(driver->Tap(popup->btnPlay.get()));

@@ -31,8 +31,9 @@ protected:
         LevelTest::SetUp();
         ASSERT_TRUE(StartLevel(1, 1, 2));
         owner = Object("NaviListener");
-        const EventHandler listener = EventHandler::Of(owner, "navi", [this](EventName key, const std::any&) { events.push_back(key); });
-        for (EventName e : {EventName::HideNavi, EventName::ShowNavi}) EventDispatcher::Instance().AddListener(e, listener, 0);
+        auto record = [this](EventName key) { events.push_back(key); };
+        EventDispatcher::Instance().AddListener<EventName::HideNavi>(EventHandlerFor<EventName::HideNavi>::Of(owner, "navi", record));
+        EventDispatcher::Instance().AddListener<EventName::ShowNavi>(EventHandlerFor<EventName::ShowNavi>::Of(owner, "navi", record));
     }
     engine::GameObject* Open(const char* path) {
         return engine::Prefabs::Instantiate(path, engine::GameObject::Find("Canvas")->transform());

@@ -47,9 +47,9 @@ protected:
 
 // Owned by a test object, so the listener ends with the test although the bus lives on.
 void ListenUnlockGift(engine::GameObject* owner, std::vector<int>& payloads) {
-    EventDispatcher::Instance().AddListener(EventName::UnlockGift, EventHandler::Of(owner, "gifts", [&payloads](EventName, const std::any& p) {
-        if (const int* gate = std::any_cast<int>(&p)) payloads.push_back(*gate);
-    }), 0);
+    EventDispatcher::Instance().AddListener<EventName::UnlockGift>(EventHandlerFor<EventName::UnlockGift>::Of(owner, "gifts", [&payloads](int gate) {
+        payloads.push_back(gate);
+    }));
 }
 
 // The tenth key won flies into the gift box at restaurant 2's gate; the box takes it and the

@@ -80,7 +80,7 @@ protected:
     void Confirm(int item, int look) {
         if (DecorateController* scene = DecorateController::Instance())
             if (itemDecorate* shown = scene->lstClone.at(item - 1).get()) shown->gameObject()->SetActive(true);
-        EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(DecorateRequest{item, look, true}));
+        EventDispatcher::Instance().Dispatch<EventName::ChooseOptionItemDecorate>(DecorateRequest{item, look, true});
     }
     ProcessMission Record(int id) {
         for (const ProcessMission& p : MissionController::processMissions)
@@ -348,10 +348,10 @@ TEST_F(Decoration, AMissionPricedAtNoGemsIsFree) {
     UIController::Instance()->InitSelectOptionController();
     SelectOptionController* picker = SelectOptionController::Instance();
     ASSERT_NE(picker, nullptr);
-    EventDispatcher::Instance().Dispatch(EventName::ChangeOptionItemDecorate, std::any(DecorateRequest{1, 3, false}));
+    EventDispatcher::Instance().Dispatch<EventName::ChangeOptionItemDecorate>(DecorateRequest{1, 3, false});
     EXPECT_FALSE(picker->isShowBupbleGem);
     EXPECT_FALSE(picker->isShowBupbleAds);
-    EventDispatcher::Instance().Dispatch(EventName::ChooseOptionItemDecorate, std::any(DecorateRequest{1, 3, true}));
+    EventDispatcher::Instance().Dispatch<EventName::ChooseOptionItemDecorate>(DecorateRequest{1, 3, true});
     Frame();
     EXPECT_TRUE(Record(1).BuyOtion3);
     EXPECT_EQ(GameConstan::GetGem(), 0);

@@ -329,10 +329,10 @@ TEST_F(UpgradeScreen, TheCelebrationsBlockIsAlwaysLowered) {
 TEST_F(UpgradeScreen, ClosingTellsTheMapAndTheLevelOnce) {
     Open(1);
     int triggers = 0, refreshes = 0;
-    auto onTrigger = EventHandler::Of(this, "trigger", [&](EventName, const std::any& p) { triggers += std::any_cast<bool>(p) ? 1 : 0; });
-    auto onRefresh = EventHandler::Of(this, "refresh", [&](EventName, const std::any&) { ++refreshes; });
-    EventDispatcher::Instance().AddListener(EventName::TriggerUpgrade, onTrigger, 0);
-    EventDispatcher::Instance().AddListener(EventName::ObjectUpgradeMap, onRefresh, 0);
+    auto onTrigger = EventHandlerFor<EventName::TriggerUpgrade>::Of(this, "trigger", [&](bool p) { triggers += p ? 1 : 0; });
+    auto onRefresh = EventHandlerFor<EventName::ObjectUpgradeMap>::Of(this, "refresh", [&] { ++refreshes; });
+    EventDispatcher::Instance().AddListener<EventName::TriggerUpgrade>(onTrigger);
+    EventDispatcher::Instance().AddListener<EventName::ObjectUpgradeMap>(onRefresh);
     engine::GameObject* close = Child(UpgradeController::Instance(), "MainPopup/BtnClose");
     ASSERT_TRUE(driver->Tap(close));
     UpgradeController::Instance()->OnClickCloseButton();
@@ -340,8 +340,8 @@ TEST_F(UpgradeScreen, ClosingTellsTheMapAndTheLevelOnce) {
     EXPECT_EQ(triggers, 1);
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(UpgradeController::Instance(), nullptr);
-    EventDispatcher::Instance().RemoveListener(EventName::TriggerUpgrade, onTrigger);
-    EventDispatcher::Instance().RemoveListener(EventName::ObjectUpgradeMap, onRefresh);
+    EventDispatcher::Instance().RemoveListener<EventName::TriggerUpgrade>(onTrigger);
+    EventDispatcher::Instance().RemoveListener<EventName::ObjectUpgradeMap>(onRefresh);
 }
 
 // The screen plays its own music over the paused map music, and the map's comes back on closing.

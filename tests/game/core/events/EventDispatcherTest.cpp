@@ -14,18 +14,19 @@ struct Subscriber {
     std::string name;
     void OnEvent() { calls.push_back(name); }
     void Other() { calls.push_back(name + "-other"); }
-    EventHandler Handler() { return EVENT_HANDLER(OnEvent); }
-    EventHandler OtherHandler() { return EVENT_HANDLER(Other); }
+    template <EventName E = EventName::ShowNavi>
+    EventHandlerFor<E> Handler() {
+        return EVENT_HANDLER(OnEvent);
+    }
+    EventHandlerFor<EventName::ShowNavi> OtherHandler() { return EVENT_HANDLER(Other); }
 };
 
 // A scene subscriber that reads its payload.
 class SceneSubscriber : public engine::Behaviour {
 public:
     std::vector<int> received;
-    void OnNumber(EventName, const std::any& data) {
-        received.push_back(data.has_value() ? std::any_cast<int>(data) : -1);
-    }
-    EventHandler Handler() { return EVENT_HANDLER(OnNumber); }
+    void OnNumber(int gate) { received.push_back(gate); }
+    EventHandlerFor<EventName::UnlockGift> Handler() { return EVENT_HANDLER(OnNumber); }
 };
 
 class Bus : public testsupport::EngineTest {
@@ -59,9 +60,9 @@ TEST_F(Bus, CallOrderFollowsPriorityAndTheTieRule) {
         std::vector<Subscriber> subs(c.priorities.size());
         for (size_t i = 0; i < subs.size(); ++i) {
             subs[i].name = std::to_string(i);
-            local.AddListener(Key, subs[i].Handler(), c.priorities[i]);
+            local.AddListener<Key>(subs[i].Handler(), c.priorities[i]);
         }
-        local.Dispatch(Key);
+        local.Dispatch<Key>();
         std::vector<std::string> expected;
         for (int index : c.expectedOrder) expected.push_back(std::to_string(index));
         EXPECT_EQ(calls, expected);
@@ -70,40 +71,40 @@ TEST_F(Bus, CallOrderFollowsPriorityAndTheTieRule) {
 
 TEST_F(Bus, DuplicateHandlerIsRefusedWithOneWarningAndKeepsItsPriority) {
     Subscriber a{"a"}, b{"b"};
-    bus.AddListener(Key, a.Handler(), 3);
-    bus.AddListener(Key, b.Handler(), 4);
-    bus.AddListener(Key, a.Handler(), 9);
+    bus.AddListener<Key>(a.Handler(), 3);
+    bus.AddListener<Key>(b.Handler(), 4);
+    bus.AddListener<Key>(a.Handler(), 9);
     EXPECT_TRUE(Logged("PriorityEventDispatcher::AddListener : (ShowNavi, Subscriber.OnEvent) already added",
                        engine::LogLevel::Warning));
     auto listeners = bus.ListenersOf(Key);
     ASSERT_EQ(listeners.size(), 2u);
     EXPECT_EQ(listeners[0].Priority, 3);
-    bus.Dispatch(Key);
+    bus.Dispatch<Key>();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(Bus, SameHandlerOnTwoKeysIsTwoListenersAndOtherMethodsAreDistinct) {
     Subscriber a{"a"};
-    bus.AddListener(EventName::ShowNavi, a.Handler(), 0);
-    bus.AddListener(EventName::HideNavi, a.Handler(), 0);
-    bus.AddListener(EventName::ShowNavi, a.OtherHandler(), 0);
-    bus.RemoveListener(EventName::HideNavi, a.Handler());
-    bus.Dispatch(EventName::ShowNavi);
-    bus.Dispatch(EventName::HideNavi);
+    bus.AddListener<EventName::ShowNavi>(a.Handler());
+    bus.AddListener<EventName::HideNavi>(a.Handler<EventName::HideNavi>());
+    bus.AddListener<EventName::ShowNavi>(a.OtherHandler());
+    bus.RemoveListener<EventName::HideNavi>(a.Handler<EventName::HideNavi>());
+    bus.Dispatch<EventName::ShowNavi>();
+    bus.Dispatch<EventName::HideNavi>();
     EXPECT_EQ(calls, (std::vector<std::string>{"a-other", "a"}));
 }
 
 TEST_F(Bus, RemovalUsesAnEqualHandlerBuiltAgain) {
     Subscriber a{"a"}, b{"b"};
-    bus.AddListener(Key, a.Handler(), 0);
-    bus.AddListener(Key, b.Handler(), 0);
-    bus.RemoveListener(Key, a.Handler());
-    bus.RemoveListener(Key, Subscriber{"never"}.Handler());  // not registered: ignored
-    bus.RemoveListener(EventName::WinLevel, a.Handler());    // key without a list: ignored
-    bus.Dispatch(Key);
+    bus.AddListener<Key>(a.Handler());
+    bus.AddListener<Key>(b.Handler());
+    bus.RemoveListener<Key>(a.Handler());
+    bus.RemoveListener<Key>(Subscriber{"never"}.Handler());  // not registered: ignored
+    bus.RemoveListener<EventName::WinLevel>(a.Handler<EventName::WinLevel>());  // key without a list: ignored
+    bus.Dispatch<Key>();
     EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
-    bus.RemoveListener(Key, b.Handler());
-    bus.Dispatch(Key);
+    bus.RemoveListener<Key>(b.Handler());
+    bus.Dispatch<Key>();
     EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -115,31 +116,32 @@ TEST_F(Bus, ChangesMadeDuringADispatchCountFromTheNext) {
         Subscriber* victim;
         void OnEvent() {
             calls.push_back("meddler");
-            bus->RemoveListener(Key, victim->Handler());
-            bus->RemoveListener(Key, EVENT_HANDLER(OnEvent));
-            bus->AddListener(Key, late->Handler(), 0);
+            bus->RemoveListener<Key>(victim->Handler());
+            bus->RemoveListener<Key>(Handler());
+            bus->AddListener<Key>(late->Handler());
         }
+        EventHandlerFor<Key> Handler() { return EVENT_HANDLER(OnEvent); }
     } meddler{&bus, &late, &victim};
-    bus.AddListener(Key, victim.Handler(), 0);
-    bus.AddListener(Key, EventHandler::Of(&meddler, &Meddler::OnEvent, "OnEvent"), 0);  // newest: runs first
-    bus.Dispatch(Key);
+    bus.AddListener<Key>(victim.Handler());
+    bus.AddListener<Key>(meddler.Handler());  // newest: runs first
+    bus.Dispatch<Key>();
     EXPECT_EQ(calls, (std::vector<std::string>{"meddler", "victim"}));
     calls.clear();
-    bus.Dispatch(Key);
+    bus.Dispatch<Key>();
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
 }
 
 TEST_F(Bus, PausedBusCallsNobodyAndKeepsNothing) {
     Subscriber a{"a"};
-    bus.AddListener(Key, a.Handler(), 0);
+    bus.AddListener<Key>(a.Handler());
     bus.Paused = true;
-    bus.Dispatch(Key);
+    bus.Dispatch<Key>();
     EXPECT_TRUE(calls.empty());
     bus.Paused = false;
     EXPECT_TRUE(calls.empty());
-    bus.Dispatch(Key);
+    bus.Dispatch<Key>();
     EXPECT_EQ(calls.size(), 1u);
-    bus.Dispatch(EventName::MoreGemIAP);  // never had listeners
+    bus.Dispatch<EventName::MoreGemIAP>();  // never had listeners
     EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -147,10 +149,11 @@ TEST_F(Bus, ThrowingHandlerIsLoggedAndTheNextListenerStillRuns) {
     Subscriber after{"after"};
     struct Thrower {
         void OnEvent() { throw std::runtime_error("boom"); }
+        EventHandlerFor<Key> Handler() { return EVENT_HANDLER(OnEvent); }
     } thrower;
-    bus.AddListener(Key, after.Handler(), 0);
-    bus.AddListener(Key, EventHandler::Of(&thrower, &Thrower::OnEvent, "OnEvent"), 0);
-    bus.Dispatch(Key);
+    bus.AddListener<Key>(after.Handler());
+    bus.AddListener<Key>(thrower.Handler());
+    bus.Dispatch<Key>();
     EXPECT_TRUE(Logged("boom"));
     EXPECT_EQ(calls, (std::vector<std::string>{"after"}));
     EXPECT_EQ(bus.ListenersOf(Key).size(), 2u);
@@ -159,16 +162,15 @@ TEST_F(Bus, ThrowingHandlerIsLoggedAndTheNextListenerStillRuns) {
 TEST_F(Bus, DestroyedSceneOwnerIsNeverCalledAndIsDropped) {
     auto* alive = Make<SceneSubscriber>("Alive");
     auto* doomed = Make<SceneSubscriber>("Doomed");
-    EventHandler doomedHandler = doomed->Handler();
-    bus.AddListener(Key, alive->Handler(), 0);
-    bus.AddListener(Key, doomedHandler, 0);
-    bus.Dispatch(Key, 7);
+    constexpr EventName Gift = EventName::UnlockGift;
+    bus.AddListener<Gift>(alive->Handler());
+    bus.AddListener<Gift>(doomed->Handler());
+    bus.Dispatch<Gift>(7);
     EXPECT_EQ(doomed->received, std::vector<int>{7});
     engine::DestroyImmediate(doomed->gameObject());
-    bus.Dispatch(Key, 8);
-    bus.Dispatch(Key);  // nothing arrives as an empty payload
-    EXPECT_EQ(alive->received, (std::vector<int>{7, 8, -1}));
-    EXPECT_EQ(bus.ListenersOf(Key).size(), 1u);
+    bus.Dispatch<Gift>(8);
+    EXPECT_EQ(alive->received, (std::vector<int>{7, 8}));
+    EXPECT_EQ(bus.ListenersOf(Gift).size(), 1u);
 }
 
 TEST_F(Bus, ListTextAndSelfCheck) {

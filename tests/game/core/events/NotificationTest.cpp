@@ -97,10 +97,10 @@ TEST_F(Notifications, EventListenerNamesItsEventExactly) {
     wrongCase->SetActive(true);
     EXPECT_EQ(other->eventType, EventName::NONE);
 
-    EventDispatcher::Instance().Dispatch(EventName::clickbtnMenu, 5);
+    EventDispatcher::Instance().Dispatch<EventName::clickbtnMenu>();
     EXPECT_EQ(calls, 1);
     exact->SetActive(false);
-    EventDispatcher::Instance().Dispatch(EventName::clickbtnMenu);
+    EventDispatcher::Instance().Dispatch<EventName::clickbtnMenu>();
     EXPECT_EQ(calls, 1);
 }
 
@@ -118,12 +118,16 @@ TEST_F(Notifications, DataBinderWritesTheFormattedOrPlainPayloadIntoALabel) {
     binderObject->SetActive(true);
     ASSERT_EQ(static_cast<int>(binder->EventName_), 44);
 
-    EventDispatcher::Instance().Dispatch(EventName::ChangeTextNumMail, std::string("7"));
+    EventDispatcher::Instance().Dispatch<EventName::ChangeTextNumMail>(std::string("7"));
     EXPECT_EQ(label->text, "Mail: 7!");
     binder->format = false;
-    EventDispatcher::Instance().Dispatch(EventName::ChangeTextNumMail, std::string("12"));
+    EventDispatcher::Instance().Dispatch<EventName::ChangeTextNumMail>(std::string("12"));
     EXPECT_EQ(label->text, "12");
-    EventDispatcher::Instance().Dispatch(EventName::ChangeTextNumMail, 3);  // not a text: refused, logged
+    // Bound by name to an event that carries a bool, the text cannot take it: refused, logged.
+    binderObject->SetActive(false);
+    binder->eventName = "ChangeActiveObjectnumMail";
+    binderObject->SetActive(true);
+    EventDispatcher::Instance().Dispatch<EventName::ChangeActiveObjectnumMail>(true);
     EXPECT_EQ(label->text, "12");
     EXPECT_TRUE(Logged("cannot be stored in text"));
 }

@@ -24,8 +24,8 @@ class DestroyCounter : public engine::Behaviour {
 public:
     int count = 0;
     void OnDestroyPopup() { ++count; }
-    void OnEnable() override { EventDispatcher::Instance().AddListener(EventName::DestroyPopup, EVENT_HANDLER(OnDestroyPopup), 0); }
-    void OnDisable() override { EventDispatcher::Instance().RemoveListener(EventName::DestroyPopup, EVENT_HANDLER(OnDestroyPopup)); }
+    void OnEnable() override { EventDispatcher::Instance().AddListener<EventName::DestroyPopup>(EVENT_HANDLER(OnDestroyPopup)); }
+    void OnDisable() override { EventDispatcher::Instance().RemoveListener<EventName::DestroyPopup>(EVENT_HANDLER(OnDestroyPopup)); }
 };
 
 class Popups : public testsupport::EngineTest {

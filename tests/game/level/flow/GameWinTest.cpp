@@ -433,8 +433,7 @@ TEST_F(WinDoubling, EarlyContinueBringsNoButtonBack) {
 TEST_F(WinDoubling, ContinueFliesTheCoinsToTheTopBar) {
     int landed = 0;
     engine::GameObject* owner = Object("CoinListener");
-    EventDispatcher::Instance().AddListener(
-        EventName::AnimCoinTopbar, EventHandler::Of(owner, "landed", [&](EventName, const std::any&) { ++landed; }), 0);
+    EventDispatcher::Instance().AddListener<EventName::AnimCoinTopbar>(EventHandlerFor<EventName::AnimCoinTopbar>::Of(owner, "landed", [&]() { ++landed; }));
     GameWin* screen = OpenWin();
     ASSERT_NE(screen, nullptr);
     TapContinue(screen);

@@ -49,7 +49,10 @@ TEST_P(GoalIconLands, BouncesIntoItsOwnSize) {
                                                                               : bar->iconCoins.get();
     ASSERT_NE(icon, nullptr);
     icon->SetActive(false);
-    EventDispatcher::Instance().Dispatch(c.event);
+    auto& bus = EventDispatcher::Instance();
+    if (c.event == EventName::ScaleIconConditionTopbar) bus.Dispatch<EventName::ScaleIconConditionTopbar>();
+    else if (c.event == EventName::ScaleIconModeTopbar) bus.Dispatch<EventName::ScaleIconModeTopbar>();
+    else bus.Dispatch<EventName::ScaleIcontyleTopbar>();
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_NEAR(PeakScale(icon, 0.4), 1.5f, 0.05f);
     EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.f);
@@ -65,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Icons, GoalIconLands,
 TEST_F(TopBarAnimations, RepeatedLandingsSettleOnTheOwnSize) {
     engine::GameObject* icon = bar->iconCoins.get();
     ASSERT_NE(icon, nullptr);
-    EventDispatcher::Instance().Dispatch(EventName::ScaleIcontyleTopbar);
+    EventDispatcher::Instance().Dispatch<EventName::ScaleIcontyleTopbar>();
     RunFor(0.1);
-    EventDispatcher::Instance().Dispatch(EventName::ScaleIcontyleTopbar);
+    EventDispatcher::Instance().Dispatch<EventName::ScaleIcontyleTopbar>();
     RunFor(0.5);
     EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.f);
 }
@@ -77,7 +80,7 @@ TEST_F(TopBarAnimations, LandingCoinsNodTheGoalIcon) {
     engine::GameObject* icon = bar->iconCoins.get();
     ASSERT_NE(icon, nullptr);
     icon->SetActive(true);
-    EventDispatcher::Instance().Dispatch(EventName::CompCoinFoodGamePlay, std::any(7));
+    EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(7);
     EXPECT_NEAR(PeakScale(icon, 0.3), 1.2f, 0.03f);
     EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.f);
     EXPECT_EQ(bar->_totalValue, 7);

@@ -16,13 +16,14 @@
 namespace {
 
 // A listener for the length of a test.
+template <EventName E>
 struct Listening {
-    Listening(EventName key, EventHandler handler) : key(key), handler(std::move(handler)) {
-        EventDispatcher::Instance().AddListener(key, this->handler, 0);
+    template <class O, class F>
+    Listening(O* owner, const char* name, F fn) : handler(EventHandlerFor<E>::Of(owner, name, std::move(fn))) {
+        EventDispatcher::Instance().AddListener<E>(handler);
     }
-    ~Listening() { EventDispatcher::Instance().RemoveListener(key, handler); }
-    EventName key;
-    EventHandler handler;
+    ~Listening() { EventDispatcher::Instance().RemoveListener<E>(handler); }
+    EventHandlerFor<E> handler;
 };
 
 class LaterKitchen : public testsupport::LevelTest {
@@ -46,10 +47,10 @@ TEST_F(LaterKitchen, Restaurant4BurgersGoOntoLaidPlatesOnly) {
     ASSERT_TRUE(StartLevel(1, 66, 1));  // burgers and their first topping are open
     std::vector<std::tuple<int, bool, int>> hints;
     int cleared = 0;
-    Listening hint(EventName::SetHandError, EventHandler::Of(this, "hint", [&](EventName, const std::any& p) {
-        hints.push_back(std::any_cast<std::tuple<int, bool, int>>(p));
-    }));
-    Listening hintOff(EventName::DestroyHandError, EventHandler::Of(this, "hintOff", [&](EventName, const std::any&) { ++cleared; }));
+    Listening<EventName::SetHandError> hint(this, "hint", [&](const HandErrorRequest& p) {
+        hints.push_back({p.target, p.isStorage, p.juice});
+    });
+    Listening<EventName::DestroyHandError> hintOff(this, "hintOff", [&] { ++cleared; });
     ItemClickBase* pan = Station(0);
     ASSERT_NE(pan, nullptr);
     ASSERT_TRUE(driver->RunUntil([&] { return Station(6) && Station(6)->gameObject()->activeInHierarchy(); }, 5));
@@ -81,7 +82,7 @@ TEST_F(LaterKitchen, Restaurant4BurgersGoOntoLaidPlatesOnly) {
 TEST_F(LaterKitchen, Restaurant4LaysNoPlateIntoFullSlots) {
     ASSERT_TRUE(StartLevel(1, 61, 1));
     int cleared = 0;
-    Listening hintOff(EventName::DestroyHandError, EventHandler::Of(this, "hintOff", [&](EventName, const std::any&) { ++cleared; }));
+    Listening<EventName::DestroyHandError> hintOff(this, "hintOff", [&] { ++cleared; });
     ASSERT_TRUE(driver->RunUntil([&] { return Station(13) && Station(13)->gameObject()->activeInHierarchy(); }, 5));
     Tap(Station(13));
     ASSERT_EQ(cleared, 1);

@@ -90,7 +90,7 @@ TEST_F(ServeFromPlate, HelpingHandServesFullPlatesAfterHalfASecond) {
     StorageRes1* serving = Plate(2, 150);
     StorageRes1* keptBack = Plate(1, 300);
     keptBack->isDontServe = true;
-    EventDispatcher::Instance().Dispatch(EventName::AutoServeStorage);
+    EventDispatcher::Instance().Dispatch<EventName::AutoServeStorage>();
     RunFor(0.45);
     EXPECT_TRUE(serving->isFull) << "the plate waits half a second";
     RunFor(0.1);

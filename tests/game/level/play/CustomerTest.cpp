@@ -149,8 +149,7 @@ TEST_F(CustomerFixture, ServedCalmTheLastDishPaysBothTipsOnceAndTheCustomerLeave
     Make<DataManager>("DataManager");
     GameData::OnSetLevelUnlock(1, 5);
     int tipEvents = 0;
-    EventDispatcher::Instance().AddListener(EventName::InitCoinTips,
-                                            EventHandler::Of(this, "tips1", [&](EventName, const std::any&) { ++tipEvents; }), 0);
+    EventDispatcher::Instance().AddListener<EventName::InitCoinTips>(EventHandlerFor<EventName::InitCoinTips>::Of(this, "tips1", [&]() { ++tipEvents; }));
     CustomerObject* c = Seated(2);  // dishes 2 and 4
     Serve(c, 2, 30, 5);
     EXPECT_EQ(GameSetting::Current_Coins, 30);

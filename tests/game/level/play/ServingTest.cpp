@@ -180,31 +180,29 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         Build();
-        EventDispatcher::Instance().AddListener(
-            EventName::AutoServeStorage, EventHandler::Of(this, "CountStorageServes", [this](EventName, const std::any&) { ++storageServes; }), 0);
+        EventDispatcher::Instance().AddListener<EventName::AutoServeStorage>(EventHandlerFor<EventName::AutoServeStorage>::Of(this, "CountStorageServes", [this]() { ++storageServes; }));
     }
     void TearDown() override {
-        EventDispatcher::Instance().RemoveListener(EventName::AutoServeStorage,
-                                                   EventHandler::Of(this, "CountStorageServes", nullptr));
+        EventDispatcher::Instance().RemoveListener<EventName::AutoServeStorage>(EventHandlerFor<EventName::AutoServeStorage>::Of(this, "CountStorageServes", [] {}));
         LevelFixture::TearDown();
     }
     int storageServes = 0;
 };
 
 TEST_F(HelpingHand, DoesNothingWhileTheSeatsAreEmpty) {
-    EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
     RunFor(0.7);
     EXPECT_EQ(storageServes, 0);
 }
 
 TEST_F(HelpingHand, ServesFromStorageAfterSixTenthsOfASecond) {
     Seated(2);
-    EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
     RunFor(0.5);
     EXPECT_EQ(storageServes, 0);
     RunFor(0.15);
     EXPECT_EQ(storageServes, 1);
-    EventDispatcher::Instance().Dispatch(EventName::AutoServe);
+    EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
     GameSetting::OnPauseGame();
     RunFor(0.7);
     EXPECT_EQ(storageServes, 1);

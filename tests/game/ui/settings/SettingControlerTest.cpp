@@ -276,9 +276,9 @@ TEST_F(SettingPopup, HidesTheNavigationWhileOpenAndKeepsAFreshAvatarUntilClosed)
     std::vector<EventName> events;
     // Owned by an object of this test, so the listener ends with the test although the bus lives on.
     engine::GameObject* owner = Object("NaviListener");
-    const EventHandler listener =
-        EventHandler::Of(owner, "navi", [&](EventName key, const std::any&) { events.push_back(key); });
-    for (EventName e : {EventName::HideNavi, EventName::ShowNavi}) EventDispatcher::Instance().AddListener(e, listener, 0);
+    auto record = [&](EventName key) { events.push_back(key); };
+    EventDispatcher::Instance().AddListener<EventName::HideNavi>(EventHandlerFor<EventName::HideNavi>::Of(owner, "navi", record));
+    EventDispatcher::Instance().AddListener<EventName::ShowNavi>(EventHandlerFor<EventName::ShowNavi>::Of(owner, "navi", record));
     DataLoginUtils::SetSyncLoginType(0);
     server.Reply("user_login_by_device_id", R"({"status":"0","data":"{\"avatar_id\":9,\"fullname\":\"Ana\"}"})");
     SettingControler::loadAvatar = true;
