@@ -85,7 +85,7 @@ TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackN
 }
 
 TEST_F(WorldSwitchFromMap, OfflineTheNextWorldOpensTheNoInternetPanelAndStays) {
-    ListUrl::SetHost("http://127.0.0.1:9");  // a web host: a local folder needs no connection
+    ListUrl::SetHost("https://content.invalid");  // a web host: a local folder needs no connection
     OpenMap(1);
     internet.Set(false);
     Send(EventName::clickBtnNextWorld);
