@@ -122,13 +122,15 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The bot playing a level of restaurant 1 headless, as game seconds per wall second; the argument
+// is the level.
 void BM_WholeLevelByBot(benchmark::State& state) {
     double speed = 0;
     double cpuSpeed = 0;
     for (auto _ : state) {
         Session session;
         engine::HeadlessDriver driver;
-        if (!session.Start(driver, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
+        if (!session.Start(driver, static_cast<int>(state.range(0)))) {
             state.SkipWithError("the level did not start");
             return;
         }
@@ -146,7 +148,7 @@ void BM_WholeLevelByBot(benchmark::State& state) {
     state.counters["xRealTime"] = speed;
     state.counters["xCpuTime"] = cpuSpeed;  // the same on a quiet machine; steadier on a busy one
 }
-BENCHMARK(BM_WholeLevelByBot)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeLevelByBot)->ArgName("level")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The bot playing the first level of each restaurant headless, as game seconds per wall second;
 // the arguments are the world and the restaurant's first level in it.

@@ -1,5 +1,7 @@
 #include "boot/LoadingController.h"
 
+#include "boot/ListUrl.h"
+
 #include <algorithm>
 
 #include "boot/DownloadBindings.h"
@@ -92,7 +94,7 @@ void LoadingController::FetchBundle(int idMap) {
     const std::string url = DownloadBundleMap::MapUrl(idMap);
     engine::Log::Info("Case 2: Start downloadmap2");
     MeasureThenFetch(
-        url, "map" + std::to_string(idMap) + ".zip", "LoadingControl", [] { return GameConstan::HasInternet(); },
+        url, "map" + std::to_string(idMap) + ".zip", "LoadingControl", [] { return ListUrl::IsLocalHost() || GameConstan::HasInternet(); },
         [this] { ShowNoInternet(0.3f); });
 }
 

@@ -1,46 +1,236 @@
 #include "features/ManagerHeart.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
 #include "core/constants/GameConstan.h"
+#include "core/constants/PlayerPrefKey.h"
+#include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 
-void ManagerHeart::updateHeart() {
+REGISTER_COMPONENT(ManagerHeart);
+
+namespace {
+
+constexpr int Period = GameConstan::timeCoutHeart;
+
+DataCurrency* Currency() {
     DataManager* data = DataManager::GetInstance();
-    if (!data) return;
-    DataCurrency& currency = data->m_DataCurrency();
-    if (GameConstan::GetHeart() >= currency.PlayerMaxHeart()) {
-        currency.SetTimeHeart("");
+    return data ? &data->m_DataCurrency() : nullptr;
+}
+
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+// Whole seconds, truncated toward zero and saturating at the int range.
+int WholeSeconds(engine::TimeSpan span) {
+    const double s = std::trunc(span.TotalSeconds());
+    if (s >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (s <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(s);
+}
+
+}  // namespace
+
+void ManagerHeart::Awake() {
+    SingletonPersistent::Awake();
+    if (Instance() != this) return;  // a second copy is on its way out
+    EventDispatcher::Instance().AddListener<EventName::PlusHeart>(EVENT_HANDLER(PlusHeart));
+}
+
+void ManagerHeart::Start() {
+    if (Instance() == this) updateHeart();
+}
+
+void ManagerHeart::OnDestroy() {
+    EventDispatcher::Instance().RemoveListener<EventName::PlusHeart>(EVENT_HANDLER(PlusHeart));
+    Behaviour::OnDestroy();
+}
+
+void ManagerHeart::updateHeart() {
+    DataCurrency* currency = Currency();
+    if (!currency) return;
+    if (GameSetting::CheckImmortalHeart()) {
+        TimeHeartInfinity();
         return;
     }
+    isActiveinfinityHeart = false;
+    isActivetxtHeart = true;
+    const int hearts = GameConstan::GetHeart();
+    strNumHeart = std::to_string(hearts);
+    const int max = currency->PlayerMaxHeart();
+    if (hearts >= max) {
+        StopSpell();
+        StopNextHeart();
+        SetFull();
+        RefreshTopBars();
+        return;
+    }
+    isActiveBtnAddHeart = true;
+    const engine::DateTime now = engine::Clock::UtcNow();
+    engine::DateTime anchor;
+    if (currency->TimeHeart().empty()) anchor = now;
+    else if (GameSetting::TryParseExactFormat(currency->TimeHeart(), anchor)) {
+    } else anchor = _timeLog;  // an unreadable anchor keeps the last one (at first: long ago)
+    _timeLog = anchor;
+    const engine::TimeSpan elapsed = now - anchor;
+    totalTime = WholeSeconds(elapsed);
+    const int missing = max - hearts;
+    if (elapsed.Ticks() < 0 || elapsed.TotalSeconds() >= static_cast<double>(missing) * Period) {
+        // Away long enough, or the clock was set back: the hearts are full again.
+        GameConstan::AddHeart(missing, true);
+        StopNextHeart();
+        SetFull();
+        strNumHeart = std::to_string(GameConstan::GetHeart());
+        RefreshTopBars();
+        return;
+    }
+    if (totalTime >= Period) {
+        heartTem = totalTime / Period;
+        GameConstan::AddHeart(heartTem, true);
+        // The rest of the running period carries over, so time away loses nothing.
+        currency->SetTimeHeart(GameSetting::ConvertTimeToString(anchor.AddSeconds(double(heartTem) * Period)));
+        totalTime -= heartTem * Period;
+        strNumHeart = std::to_string(GameConstan::GetHeart());
+    }
+    countTime = Period - totalTime;
+    if (!NextHeartCounting()) _countTimeHeart = StartRoutine(CountTimeHeart());
+}
+
+engine::Routine ManagerHeart::CountTimeHeart() {
+    while (true) {
+        if (countTime < 1) {
+            GameConstan::AddHeart(1, true);
+            strNumHeart = std::to_string(GameConstan::GetHeart());
+            DataCurrency* currency = Currency();
+            if (!currency || GameConstan::GetHeart() >= currency->PlayerMaxHeart()) {
+                SetFull();
+                RefreshTopBars();
+                _countTimeHeart = {};
+                co_return;
+            }
+            engine::DateTime anchor;
+            if (GameSetting::TryParseExactFormat(currency->TimeHeart(), anchor))
+                currency->SetTimeHeart(GameSetting::ConvertTimeToString(anchor.AddSeconds(Period)));
+            else
+                currency->SetTimeHeart(GameSetting::ConvertTimeToString(engine::Clock::UtcNow()));
+            countTime = Period - 1;
+            minutes = TwoDigits(countTime / 60);
+            seconds = TwoDigits(countTime % 60);
+            SetTimeLabel(minutes + ":" + seconds);
+        } else {
+            --countTime;
+            minutes = TwoDigits(countTime / 60);
+            seconds = TwoDigits(countTime % 60);
+            SetTimeLabel(minutes + ":" + seconds);
+        }
+        RefreshTopBars();
+        co_await engine::WaitRealtime(1.f);
+    }
+}
+
+void ManagerHeart::TimeHeartInfinity() {
+    DataCurrency* currency = Currency();
+    if (!currency) return;
+    _timeImmortalHeart = DataUtils::GetInt(GameSupport::PlayerPrefKey::TIME_INFINITY_HEART, 0);
+    isActiveinfinityHeart = true;
+    isActivetxtHeart = false;
+    isActiveBtnAddHeart = false;
     engine::DateTime start;
-    if (!engine::DateTime::TryParseExact(currency.TimeHeart(), engine::DateTime::DefaultFormat,
-                                         engine::DateTimeKind::Utc, start)) {
-        currency.SetTimeHeart(engine::Clock::UtcNow().ToString());
+    if (!GameSetting::TryParseExactFormat(currency->TimeHeartInfinity(), start)) return;
+    dtHeart = start;
+    _timespan = engine::Clock::UtcNow() - start;
+    if (_timespan.Ticks() > 0) {
+        StopNextHeart();
+        countTimeHeart = _timeImmortalHeart * 60 - WholeSeconds(_timespan);
+        StopSpell();
+        _countTimeHeartInfinity = StartRoutine(CountTimeHeartInfinity());
         return;
     }
-    const double elapsed = (engine::Clock::UtcNow() - start).TotalSeconds();
-    const int refills = elapsed > 0 ? static_cast<int>(elapsed / GameConstan::timeCoutHeart) : 0;
-    if (refills <= 0) return;
-    GameConstan::AddHeart(refills, true);
-    if (GameConstan::GetHeart() >= currency.PlayerMaxHeart()) {
-        currency.SetTimeHeart("");
-        return;
+    isActiveBtnAddHeart = true;
+    currency->SetTimeHeartInfinity("");
+    StopSpell();
+    updateHeart();
+}
+
+engine::Routine ManagerHeart::CountTimeHeartInfinity() {
+    while (true) {
+        if (countTimeHeart < 1) {
+            _countTimeHeartInfinity = {};
+            if (DataCurrency* currency = Currency()) currency->SetTimeHeartInfinity("");
+            DataUtils::DeleteKey(GameSupport::PlayerPrefKey::TIME_INFINITY_HEART);
+            isActiveinfinityHeart = false;
+            RefreshTopBars();
+            // The anchor stayed while the spell ran, so this credits what regenerated meanwhile.
+            updateHeart();
+            co_return;
+        }
+        --countTimeHeart;
+        minutesHeartInfinity = TwoDigits(countTimeHeart / 60);
+        secondsHeartInfinity = TwoDigits(countTimeHeart % 60);
+        SetTimeLabel(minutesHeartInfinity + ":" + secondsHeartInfinity);
+        RefreshTopBars();
+        co_await engine::WaitRealtime(1.f);
     }
-    const engine::DateTime next = start + engine::TimeSpan::FromSeconds(double(refills) * GameConstan::timeCoutHeart);
-    currency.SetTimeHeart(next.ToString());
 }
 
 void ManagerHeart::PlusHeart() {
-    DataManager* data = DataManager::GetInstance();
-    if (data && GameConstan::GetHeart() >= data->m_DataCurrency().PlayerMaxHeart()) {
-        data->m_DataCurrency().SetTimeHeart("");
-        if (txtTime) I18nExtension::SetTextI18n(txtTime.get(), "Full");
+    strNumHeart = std::to_string(GameConstan::GetHeart());
+    DataCurrency* currency = Currency();
+    if (currency && GameConstan::GetHeart() >= currency->PlayerMaxHeart()) {
+        StopNextHeart();
+        SetFull();
     }
-    if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(false, false, false, false);
+    if (MiniTopbar* mini = MiniTopbar::Instance()) {
+        mini->SetInfoHeart();
+        mini->RunAnimHeart();
+    }
+    if (TopBarMap* map = TopBarMap::Instance()) {
+        map->UpdateHeart();
+        map->RunAnimHeart();
+    }
+}
+
+bool ManagerHeart::NextHeartCounting() const { return engine::Routines::IsRunning(_countTimeHeart); }
+
+bool ManagerHeart::SpellCounting() const { return engine::Routines::IsRunning(_countTimeHeartInfinity); }
+
+void ManagerHeart::StopNextHeart() {
+    if (_countTimeHeart) StopRoutine(_countTimeHeart);
+    _countTimeHeart = {};
+}
+
+void ManagerHeart::StopSpell() {
+    if (_countTimeHeartInfinity) StopRoutine(_countTimeHeartInfinity);
+    _countTimeHeartInfinity = {};
+}
+
+void ManagerHeart::SetFull() {
+    if (DataCurrency* currency = Currency(); currency && !currency->TimeHeart().empty()) currency->SetTimeHeart("");
+    heartTem = 0;
+    isActiveBtnAddHeart = false;
+    SetTimeLabel(I18nExtension::GetTextI18n("Full"));
+}
+
+void ManagerHeart::SetTimeLabel(const std::string& text) {
+    strTimeHeart = text;
+    if (txtTime) txtTime->SetText(text);
+}
+
+void ManagerHeart::RefreshTopBars() {
     if (TopBarMap* map = TopBarMap::Instance()) map->UpdateHeart();
+    if (MiniTopbar* mini = MiniTopbar::Instance()) mini->SetInfoHeart();
 }

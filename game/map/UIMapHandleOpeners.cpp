@@ -6,6 +6,7 @@
 #include "boot/GameController.h"
 #include "boot/LoadingNew.h"
 #include "boot/UINoInternetHandle.h"
+#include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -111,7 +112,8 @@ void UIMapHandle::LoadingMap(int IDMap) {
     if (IDMap == 2) {
         GameSetting::maxLevelWorld = 130;
     } else {
-        GameSetting::maxLevelWorld = 120;  // the map rows carry no level count of their own
+        const int levels = MapData::LevelsOfWorld(IDMap);
+        GameSetting::maxLevelWorld = levels > 0 ? levels : 120;
     }
     common();
     GameSetting::ClearCacheMap2();
@@ -134,7 +136,8 @@ void UIMapHandle::GoToWorld(int world) {
         LoadingMap(world);
         return;
     }
-    if (GameConstan::HasInternet()) {
+    // A content host in a local folder needs no connection.
+    if (ListUrl::IsLocalHost() || GameConstan::HasInternet()) {
         if (ui) {
             ui->isLoadMapDone = true;
             ui->LoadingMap(world);

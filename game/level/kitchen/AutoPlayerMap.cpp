@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "boot/LoadingController.h"
 #include "core/constants/GameConstan.h"
+#include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupStandIn.h"
 #include "data/store/DataManager.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -26,6 +29,8 @@
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
+#include "map/ObjectMap.h"
+#include "map/UnlockNewWorld.h"
 #include "map/UIMapHandle.h"
 
 namespace {
@@ -58,12 +63,67 @@ bool MapIdle() {
     return map && !map->is_check_show_something && !map->is_creating_ui_boxReward && !map->is_delay_effect_unlock;
 }
 
+// A level on the map needs a heart or a running spell of unlimited hearts.
+bool OutOfHearts() { return GameConstan::GetHeart() < 1 && !GameSetting::CheckImmortalHeart(); }
+
+std::string NextHeartAt() {
+    DataManager* data = DataManager::GetInstance();
+    engine::DateTime anchor;
+    if (!data || !GameSetting::TryParseExactFormat(data->m_DataCurrency().TimeHeart(), anchor)) return "?";
+    return GameSetting::ConvertTimeToString(anchor.AddSeconds(GameConstan::timeCoutHeart));
+}
+
 int WorldStars(int world) {
     DataManager* data = DataManager::GetInstance();
     if (!data) return 0;
     int stars = 0;
     for (int level = 1; level <= GameData::OnGetLevel(world); ++level) stars += data->GetLevelStage(world, level);
     return stars;
+}
+
+int WorldSize(int world) {
+    if (world == 1) return 90;
+    if (world == 2) return 130;
+    return MapData::LevelsOfWorld(world);
+}
+
+bool WorldComplete(int world) {
+    DataManager* data = DataManager::GetInstance();
+    const int size = WorldSize(world);
+    return data && size > 0 && data->GetWorldMapKeys(world) >= size;
+}
+
+// A player scrolls to the top of the map, above the world's last level, where the button stands.
+bool TapNextWorld(engine::HeadlessDriver& driver, ManageLevel& levels) {
+    ObjectMap* objects = ObjectMap::Instance();
+    engine::Button* button = objects ? objects->btnNextWorld.get() : nullptr;
+    if (!button || !button->gameObject()->activeInHierarchy()) return false;
+    if (levels.grid) {
+        levels.grid->StopMovement();
+        levels.grid->SetVerticalNormalizedPosition(1.f);
+    }
+    driver.Frame();
+    return driver.Tap(button->gameObject());
+}
+
+// Plays the level that is loaded to its end, goes through its result screen and back to the map.
+AutoPlayer::Result PlayToTheMap(engine::HeadlessDriver& driver, bool acceptRescue) {
+    AutoPlayer bot(driver);
+    bot.acceptRescue = acceptRescue;
+    const double begin = engine::Time::timeAsDouble;
+    while (!GameSetting::isStartGame && engine::Time::timeAsDouble - begin < 60) bot.Step();
+    AutoPlayer::Result r = bot.Play(3600);
+    if (r.win && !bot.FinishWin(60)) std::fprintf(stderr, "grillmoor: the win screen did not close by tapping\n");
+    // Back on the map the level's record is complete.
+    const double end = engine::Time::timeAsDouble;
+    double lastTap = end;
+    while ((InLevel() || !UIMapHandle::Instance()) && engine::Time::timeAsDouble - end < 120) {
+        // Offers on the way back are closed as a player who wants to go on closes them.
+        bool tapped = false;
+        if (engine::Time::timeAsDouble - lastTap > 1.0 && (tapped = TapAPopupAway(driver))) lastTap = engine::Time::timeAsDouble;
+        if (!tapped) driver.Frame();
+    }
+    return r;
 }
 
 }  // namespace
@@ -97,11 +157,20 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             return driver.Tap(box->btnBox.get());
         return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
     }
+    // The world-complete popup: its unlock button claims the world's reward and leads on.
+    if (UnlockNewWorld* popup = UnlockNewWorld::Instance(); popup && popup->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, popup->gameObject(), "BG/ObjUnlock/BtnUnlock") ||
+               TapIfShown(driver, popup->gameObject(), "BG/ObjFind/BtnFind");
+    // While the next world's map is fetched or loaded, the taps wait for it.
+    if (LoadingController* loading = LoadingController::Instance(); loading && loading->gameObject()->activeInHierarchy())
+        return false;
     if (!MapIdle()) return false;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!levels || !data) return false;
     const int world = GameSetting::IDWorldMap;
+    // Every key of the world is won: the way on is the next-world button at the top of the map.
+    if (WorldComplete(world)) return TapNextWorld(driver, *levels);
     const int gate = GameSetting::GetKeyUnlock();
     // A gift box the keys open comes first: it opens the levels behind its gate.
     if (data->GetWorldMapKeys(world) == gate - 1)
@@ -126,6 +195,8 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
     double lastTap = -10;
     while (!InLevel()) {
         if (engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        // No level opens without hearts; they come back with time, not with taps.
+        if (MapIdle() && !LevelScreen::instance && OutOfHearts()) return false;
         // A tap gets time to open what it opens before the next one.
         if (engine::Time::timeAsDouble - lastTap > 1.0 && Step(driver)) lastTap = engine::Time::timeAsDouble;
         else driver.Frame();
@@ -134,10 +205,18 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
 }
 
 bool AutoPlayerMap::OpenStartScreen(engine::HeadlessDriver& driver, double timeoutSeconds) {
-    const double begin = engine::Time::timeAsDouble;
+    double begin = engine::Time::timeAsDouble;
     double lastTap = -10;
     while (!LevelScreen::instance) {
-        if (InLevel() || engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        if (engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        if (InLevel()) {
+            // A new player is taken from the start-up straight into the first level; the map, and
+            // the level it proposes next, come after it.
+            if (!PlayToTheMap(driver, false).finished || InLevel()) return false;
+            begin = engine::Time::timeAsDouble;
+            continue;
+        }
+        if (MapIdle() && OutOfHearts()) return false;
         if (engine::Time::timeAsDouble - lastTap > 1.0 && Step(driver)) lastTap = engine::Time::timeAsDouble;
         else driver.Frame();
     }
@@ -151,26 +230,17 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
     bool complete = true;
     for (int i = 0; i < levels; ++i) {
         if (!ReachLevel(driver, 600)) {
+            if (MapIdle() && OutOfHearts()) {
+                // Not a fault of the road: a later run, once hearts have come back, goes on from here.
+                std::fprintf(stderr, "grillmoor: out of hearts after %d levels; the next heart comes at %s UTC\n", played,
+                             NextHeartAt().c_str());
+                break;
+            }
             std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level\n");
             complete = false;
             break;
         }
-        AutoPlayer bot(driver);
-        bot.acceptRescue = acceptRescue;
-        const double begin = engine::Time::timeAsDouble;
-        while (!GameSetting::isStartGame && engine::Time::timeAsDouble - begin < 60) bot.Step();
-        AutoPlayer::Result r = bot.Play(3600);
-        if (r.win && !bot.FinishWin(60)) std::fprintf(stderr, "grillmoor: the win screen did not close by tapping\n");
-        // Back on the map the level's record is complete.
-        const double end = engine::Time::timeAsDouble;
-        double lastTap = end;
-        while ((InLevel() || !UIMapHandle::Instance()) && engine::Time::timeAsDouble - end < 120) {
-            // Offers on the way back are closed as a player who wants to go on closes them.
-            bool tapped = false;
-            if (engine::Time::timeAsDouble - lastTap > 1.0 && (tapped = TapAPopupAway(driver))) lastTap = engine::Time::timeAsDouble;
-            if (!tapped) driver.Frame();
-        }
-
+        AutoPlayer::Result r = PlayToTheMap(driver, acceptRescue);
         AutoPlayer::ReadStores(r);
         std::printf("%s\n", AutoPlayer::ResultLine(r).c_str());
         ++played;

@@ -11,6 +11,10 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "data/store/GameData.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "map/LevelScreen.h"
+#include "support/LevelBot.h"
 #include "support/LoopbackServer.h"
 #include "support/MapSceneFixture.h"
 
@@ -34,6 +38,26 @@ protected:
     template <EventName Button>
     static void Send() {
         EventDispatcher::Instance().Dispatch<Button>();
+    }
+
+    // Every level of `world` won with one star and its key, its gates all open, its reward unclaimed.
+    void CompleteWorld(int world, int levels, int firstRes, int lastRes) {
+        testsupport::PassTutorials();
+        MarkMapTutorialsDone();
+        for (int level = 1; level <= levels; ++level) data->SetLevelStage(world, level, 1);
+        data->SetWorldMapKeys(world, levels);
+        data->GetDataWorld(world).SetKeyUnlock(levels);
+        data->GetDataWorld(world).SetRewardWorld(0);
+        GameData::OnSetLevelUnlock(world, levels);
+        for (int restaurant = firstRes; restaurant <= lastRes; ++restaurant) data->GetDataRes(restaurant).SetUnlockRes("ok");
+    }
+
+    // The bot, by taps from the map, until a level start screen is up; the world it is in.
+    int BotToNextStartScreen() {
+        testsupport::HoldAutoLevelScreen();
+        EXPECT_TRUE(AutoPlayerMap::OpenStartScreen(*driver, 600)) << "no start screen reached from world "
+                                                                    << GameSetting::IDWorldMap;
+        return GameSetting::IDWorldMap;
     }
 };
 
@@ -64,6 +88,7 @@ TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackN
 }
 
 TEST_F(WorldSwitchFromMap, OfflineTheNextWorldOpensTheNoInternetPanelAndStays) {
+    ListUrl::SetHost("https://content.invalid");  // a web host: a local folder needs no connection
     OpenMap(1);
     internet.Set(false);
     Send<EventName::clickBtnNextWorld>();
@@ -72,6 +97,35 @@ TEST_F(WorldSwitchFromMap, OfflineTheNextWorldOpensTheNoInternetPanelAndStays) {
     EXPECT_EQ(engine::Http::Running(), 0);
     EXPECT_NE(UINoInternetMap::Instance(), nullptr);
     EXPECT_FALSE(engine::Prefs::HasKey("GM_BundleMap2"));
+}
+
+// A player who has won every key of world 1 taps the next-world button, claims the world in its
+// popup and lands on world 2's map, where the first level waits.
+TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldOneForWorldTwo) {
+    CompleteWorld(1, 90, 1, 4);
+    OpenMap(1);
+    EXPECT_EQ(BotToNextStartScreen(), 2);
+    EXPECT_EQ(Active(), "SceneMap2");
+    EXPECT_EQ(data->GetDataWorld(1).RewardWorld(), 1) << "the world-complete popup was claimed";
+    EXPECT_EQ(GameSetting::Num_Levels, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 2);
+}
+
+// The same road at the end of world 2 leads into world 3, whose map comes from the content host.
+TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldTwoForWorldThree) {
+    testsupport::PassTutorials();
+    MarkMapTutorialsDone();
+    OpenMap(1);
+    Send<EventName::clickBtnNextWorld>();  // world 1 was claimed before: straight to world 2
+    ASSERT_TRUE(Reaches("SceneMap2"));
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
+    CompleteWorld(2, 130, 5, 8);
+    data->SetWorldMapKeys(1, 90);
+    EXPECT_EQ(BotToNextStartScreen(), 3);
+    EXPECT_EQ(Active(), "SceneMap");
+    EXPECT_EQ(data->GetDataWorld(2).RewardWorld(), 1);
+    EXPECT_EQ(GameSetting::Num_Levels, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 3);
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+// The hearts' clock: what the time since the last refill is worth when the clock starts, the
+// countdown while the game runs, a spell of unlimited hearts, and the clock's place in the shipped
+// start-up scene, from which it outlives every scene change.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "features/ManagerHeart.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr const char* Now = "2026/12/26 10:00:00";
+
+class HeartClock : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        data = Make<DataManager>("DataManager");
+        SetUtcNow(Now);
+        start_ = engine::Clock::UtcNow();
+    }
+    DataCurrency& currency() { return data->m_DataCurrency(); }
+    // A stored time `seconds` from the test's start.
+    std::string At(double seconds) const { return GameSetting::ConvertTimeToString(start_.AddSeconds(seconds)); }
+    ManagerHeart* StartClock() {
+        auto* clock = Make<ManagerHeart>("ManagerHeart");
+        Frame();  // its first frame recomputes
+        return clock;
+    }
+    DataManager* data = nullptr;
+
+private:
+    engine::DateTime start_;
+};
+
+constexpr double NoAnchor = NAN;
+
+struct CatchUpCase {
+    const char* what;
+    int hearts;
+    double anchor;              // seconds from now, or NoAnchor
+    const char* storedText;     // stored instead of `anchor` when set
+    int expectedHearts;
+    double expectedAnchor;      // seconds from now, or NoAnchor
+    const char* firstLabel;
+};
+
+class HeartCatchUp : public HeartClock, public ::testing::WithParamInterface<CatchUpCase> {};
+
+TEST_P(HeartCatchUp, CreditsTheTimeSinceTheAnchorAndKeepsTheRestOfThePeriod) {
+    const CatchUpCase& c = GetParam();
+    GameConstan::SetHeart(c.hearts);
+    currency().SetTimeHeart(c.storedText ? std::string(c.storedText) : std::isnan(c.anchor) ? std::string() : At(c.anchor));
+    ManagerHeart* clock = StartClock();
+
+    EXPECT_EQ(GameConstan::GetHeart(), c.expectedHearts);
+    EXPECT_EQ(currency().TimeHeart(), std::isnan(c.expectedAnchor) ? std::string() : At(c.expectedAnchor));
+    EXPECT_EQ(clock->strTimeHeart, c.firstLabel);
+    EXPECT_EQ(clock->strNumHeart, std::to_string(c.expectedHearts));
+    EXPECT_EQ(clock->NextHeartCounting(), c.expectedHearts < 5);
+    EXPECT_EQ(clock->isActiveBtnAddHeart, c.expectedHearts < 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, HeartCatchUp,
+    ::testing::Values(
+        CatchUpCase{"FullWithNoAnchor", 5, NoAnchor, nullptr, 5, NoAnchor, "Full"},
+        // 45 minutes: one heart, the anchor 30 minutes on, 15 minutes to the next.
+        CatchUpCase{"OneHeartAndAHalf", 3, -2700, nullptr, 4, -900, "14:59"},
+        CatchUpCase{"LongerThanTheMissingHearts", 3, -7200, nullptr, 5, NoAnchor, "Full"},
+        CatchUpCase{"ExactlyTheLastPeriod", 4, -1800, nullptr, 5, NoAnchor, "Full"},
+        CatchUpCase{"AnchorInTheFuture", 2, 600, nullptr, 5, NoAnchor, "Full"},
+        CatchUpCase{"UnreadableAnchorCountsAsLongAgo", 1, NoAnchor, "yesterday", 5, NoAnchor, "Full"},
+        CatchUpCase{"AMomentAfterTheLoss", 4, -1, nullptr, 4, -1, "29:58"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(HeartClock, ALostHeartComesBackAfterThePeriodWhileTheGameRuns) {
+    ManagerHeart* clock = StartClock();
+    ASSERT_EQ(GameConstan::GetHeart(), 5);
+    GameConstan::AddHeart(-2, false);
+    EXPECT_EQ(currency().TimeHeart(), At(0));
+    EXPECT_EQ(clock->strTimeHeart, "29:59");
+    EXPECT_EQ(clock->strNumHeart, "3");
+
+    RunFor(1798);
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+    RunFor(3);
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    EXPECT_EQ(currency().TimeHeart(), At(1800));
+    // The anchor moved on by the period, so a recomputation credits nothing twice.
+    clock->updateHeart();
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    EXPECT_TRUE(clock->NextHeartCounting());
+
+    RunFor(1805);
+    EXPECT_EQ(GameConstan::GetHeart(), 5);
+    EXPECT_EQ(currency().TimeHeart(), "");
+    EXPECT_EQ(clock->strTimeHeart, "Full");
+    EXPECT_FALSE(clock->NextHeartCounting());
+}
+
+TEST_F(HeartClock, HeartsFilledByARewardStopTheCountdown) {
+    ManagerHeart* clock = StartClock();
+    GameConstan::AddHeart(-1, false);
+    ASSERT_TRUE(clock->NextHeartCounting());
+    GameConstan::AddHeart(5, false);
+    EXPECT_FALSE(clock->NextHeartCounting());
+    EXPECT_EQ(clock->strTimeHeart, "Full");
+    EXPECT_EQ(currency().TimeHeart(), "");
+}
+
+TEST_F(HeartClock, ASpellHoldsTheCountdownAndItsEndCreditsWhatCameBackMeanwhile) {
+    GameConstan::SetHeart(3);
+    currency().SetTimeHeart(At(0));
+    ManagerHeart* clock = StartClock();
+    ASSERT_TRUE(clock->NextHeartCounting());
+    GameConstan::AddInfinityHeart(40);
+    EXPECT_TRUE(clock->isActiveinfinityHeart);
+    EXPECT_FALSE(clock->isActivetxtHeart);
+    EXPECT_FALSE(clock->NextHeartCounting());
+    EXPECT_TRUE(clock->SpellCounting());
+    EXPECT_EQ(clock->strTimeHeart, "39:59");
+
+    RunFor(40 * 60 + 5);
+    EXPECT_FALSE(clock->SpellCounting());
+    EXPECT_FALSE(clock->isActiveinfinityHeart);
+    EXPECT_EQ(GameConstan::GetHeart(), 4);  // one period passed during the spell
+    EXPECT_TRUE(clock->NextHeartCounting());
+}
+
+TEST_F(HeartClock, ASecondClockLeavesTheFirstInCharge) {
+    ManagerHeart* first = StartClock();
+    engine::Handle<ManagerHeart> second(Make<ManagerHeart>("ManagerHeart"));
+    Frame();
+    EXPECT_EQ(ManagerHeart::Instance(), first);
+    EXPECT_FALSE(second);
+}
+
+// The shipped start-up scene starts the clock: a returning player's time away is credited at once,
+// and the clock goes on in the scene the start-up leads to.
+class HeartClockAtStartUp : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::Reachability::SetProbe([](const engine::ProbeRequest&) { return engine::ProbeOutcome::Unreachable; });
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        SetUtcNow(Now);
+    }
+};
+
+TEST_F(HeartClockAtStartUp, CreditsTimeAwayAndOutlivesTheSceneChange) {
+    engine::GameObject* holder = engine::GameObject::Create("DataManager");
+    DataManager* data = holder->AddComponent<DataManager>();
+    engine::MarkPersistent(holder);
+    GameConstan::SetHeart(1);
+    // Away for 59 minutes 40 seconds: one heart, and the next one 20 seconds away.
+    data->m_DataCurrency().SetTimeHeart(
+        GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddSeconds(-(2 * 1800 - 20))));
+    engine::SceneManager::LoadScene(0);
+    Frame();
+    Frame();
+    ASSERT_NE(ManagerHeart::Instance(), nullptr);
+    EXPECT_EQ(GameConstan::GetHeart(), 2);
+
+    engine::Handle<ManagerHeart> clock(ManagerHeart::Instance());
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene()->name() != "DownloadData"; }, 15.0));
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(ManagerHeart::Instance(), clock.get());
+    // In the scene the start-up led to, a lost heart is counted down by the same clock.
+    GameConstan::AddHeart(-1, false);
+    EXPECT_TRUE(clock->NextHeartCounting());
+    EXPECT_EQ(clock->strNumHeart, std::to_string(GameConstan::GetHeart()));
+}
+
+}  // namespace
