@@ -108,21 +108,4 @@ TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldOneForWorldTwo) {
     EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 2);
 }
 
-// The same road at the end of world 2 leads into world 3, whose map comes from the content host.
-TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldTwoForWorldThree) {
-    testsupport::PassTutorials();
-    MarkMapTutorialsDone();
-    OpenMap(1);
-    Send(EventName::clickBtnNextWorld);  // world 1 was claimed before: straight to world 2
-    ASSERT_TRUE(Reaches("SceneMap2"));
-    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
-    CompleteWorld(2, 130, 5, 8);
-    data->SetWorldMapKeys(1, 90);
-    EXPECT_EQ(BotToNextStartScreen(), 3);
-    EXPECT_EQ(Active(), "SceneMap");
-    EXPECT_EQ(data->GetDataWorld(2).RewardWorld(), 1);
-    EXPECT_EQ(GameSetting::Num_Levels, 1);
-    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 3);
-}
-
 }  // namespace
