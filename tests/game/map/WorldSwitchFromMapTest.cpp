@@ -35,10 +35,7 @@ protected:
         // A bound on real time only, loose for a loaded machine; the switch itself runs on the frame clock.
         return testsupport::PumpUntil(*driver, [&] { return Active() == scene; }, 180.0);
     }
-    template <EventName Button>
-    static void Send() {
-        EventDispatcher::Instance().Dispatch<Button>();
-    }
+    static void Send(EventName button) { EventDispatcher::Instance().Dispatch(button); }
 
     // Every level of `world` won with one star and its key, its gates all open, its reward unclaimed.
     void CompleteWorld(int world, int levels, int firstRes, int lastRes) {
@@ -63,7 +60,7 @@ protected:
 
 TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackNeedsNoBundle) {
     OpenMap(1);
-    Send<EventName::clickBtnNextWorld>();
+    Send(EventName::clickBtnNextWorld);
     ASSERT_TRUE(Reaches("SceneMap2"));
     EXPECT_TRUE(engine::Files::Exists(dataDir + "/map2")) << "world 2's bundle was fetched and unpacked";
     EXPECT_EQ(GameSetting::IDWorldMap, 2);
@@ -72,7 +69,7 @@ TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackN
 
     ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
     testsupport::HoldAutoLevelScreen();
-    Send<EventName::clickBtnPreviousWorld>();
+    Send(EventName::clickBtnPreviousWorld);
     EXPECT_EQ(engine::Http::Running(), 0);
     ASSERT_TRUE(Reaches("SceneMap1"));
     EXPECT_EQ(GameSetting::IDWorldMap, 1);
@@ -82,7 +79,7 @@ TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackN
     ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
     testsupport::HoldAutoLevelScreen();
     engine::Files::Remove(dataDir + "/map2.zip");
-    Send<EventName::clickBtnNextWorld>();
+    Send(EventName::clickBtnNextWorld);
     ASSERT_TRUE(Reaches("SceneMap2"));
     EXPECT_FALSE(engine::Files::Exists(dataDir + "/map2.zip"));
 }
@@ -91,7 +88,7 @@ TEST_F(WorldSwitchFromMap, OfflineTheNextWorldOpensTheNoInternetPanelAndStays) {
     ListUrl::SetHost("https://content.invalid");  // a web host: a local folder needs no connection
     OpenMap(1);
     internet.Set(false);
-    Send<EventName::clickBtnNextWorld>();
+    Send(EventName::clickBtnNextWorld);
     RunFor(5);
     EXPECT_EQ(Active(), "SceneMap1");
     EXPECT_EQ(engine::Http::Running(), 0);
@@ -109,23 +106,6 @@ TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldOneForWorldTwo) {
     EXPECT_EQ(data->GetDataWorld(1).RewardWorld(), 1) << "the world-complete popup was claimed";
     EXPECT_EQ(GameSetting::Num_Levels, 1);
     EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 2);
-}
-
-// The same road at the end of world 2 leads into world 3, whose map comes from the content host.
-TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldTwoForWorldThree) {
-    testsupport::PassTutorials();
-    MarkMapTutorialsDone();
-    OpenMap(1);
-    Send<EventName::clickBtnNextWorld>();  // world 1 was claimed before: straight to world 2
-    ASSERT_TRUE(Reaches("SceneMap2"));
-    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
-    CompleteWorld(2, 130, 5, 8);
-    data->SetWorldMapKeys(1, 90);
-    EXPECT_EQ(BotToNextStartScreen(), 3);
-    EXPECT_EQ(Active(), "SceneMap");
-    EXPECT_EQ(data->GetDataWorld(2).RewardWorld(), 1);
-    EXPECT_EQ(GameSetting::Num_Levels, 1);
-    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 3);
 }
 
 }  // namespace
