@@ -35,7 +35,10 @@ protected:
         // A bound on real time only, loose for a loaded machine; the switch itself runs on the frame clock.
         return testsupport::PumpUntil(*driver, [&] { return Active() == scene; }, 180.0);
     }
-    static void Send(EventName button) { EventDispatcher::Instance().Dispatch(button); }
+    template <EventName Button>
+    static void Send() {
+        EventDispatcher::Instance().Dispatch<Button>();
+    }
 
     // Every level of `world` won with one star and its key, its gates all open, its reward unclaimed.
     void CompleteWorld(int world, int levels, int firstRes, int lastRes) {
@@ -60,7 +63,7 @@ protected:
 
 TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackNeedsNoBundle) {
     OpenMap(1);
-    Send(EventName::clickBtnNextWorld);
+    Send<EventName::clickBtnNextWorld>();
     ASSERT_TRUE(Reaches("SceneMap2"));
     EXPECT_TRUE(engine::Files::Exists(dataDir + "/map2")) << "world 2's bundle was fetched and unpacked";
     EXPECT_EQ(GameSetting::IDWorldMap, 2);
@@ -69,7 +72,7 @@ TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackN
 
     ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
     testsupport::HoldAutoLevelScreen();
-    Send(EventName::clickBtnPreviousWorld);
+    Send<EventName::clickBtnPreviousWorld>();
     EXPECT_EQ(engine::Http::Running(), 0);
     ASSERT_TRUE(Reaches("SceneMap1"));
     EXPECT_EQ(GameSetting::IDWorldMap, 1);
@@ -79,7 +82,7 @@ TEST_F(WorldSwitchFromMap, NextWorldFetchesWorldTwoThenOpensItsMapAndTheWayBackN
     ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
     testsupport::HoldAutoLevelScreen();
     engine::Files::Remove(dataDir + "/map2.zip");
-    Send(EventName::clickBtnNextWorld);
+    Send<EventName::clickBtnNextWorld>();
     ASSERT_TRUE(Reaches("SceneMap2"));
     EXPECT_FALSE(engine::Files::Exists(dataDir + "/map2.zip"));
 }
@@ -88,7 +91,7 @@ TEST_F(WorldSwitchFromMap, OfflineTheNextWorldOpensTheNoInternetPanelAndStays) {
     ListUrl::SetHost("https://content.invalid");  // a web host: a local folder needs no connection
     OpenMap(1);
     internet.Set(false);
-    Send(EventName::clickBtnNextWorld);
+    Send<EventName::clickBtnNextWorld>();
     RunFor(5);
     EXPECT_EQ(Active(), "SceneMap1");
     EXPECT_EQ(engine::Http::Running(), 0);
