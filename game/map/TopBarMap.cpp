@@ -362,7 +362,7 @@ void TopBarMap::ChangeShowTab(EventName, const std::any& payload) {
 }
 
 void TopBarMap::CheckActiveObjWatchAds() {
-    // The free-coins video table comes with the free-coins feature; until then the marker stays off.
+    // Stand-in: the free-coins video table comes with the free-coins feature; the marker stays off.
     if (objWatchAds) objWatchAds->SetActive(false);
 }
 

@@ -354,7 +354,7 @@ void UIMapHandle::ClickConnectFB(EventName, const std::any&) {
     ShowPopupFB();
 }
 
-// The social-login reward shown in the popup comes with the social features.
+// Stand-in: the social-login reward shown in the popup comes with the social features.
 void UIMapHandle::ShowPopupFB() {
     if (UIController* ui = Ui()) ui->InitPopupFaceBook();
 }
@@ -364,7 +364,8 @@ void UIMapHandle::ShowPopupFriends(EventName, const std::any&) { NormalClick(); 
 void UIMapHandle::OnShowUISocial(EventName, const std::any&) {
     NormalClick();
     Click();
-    // Without a server account the panel has nothing to show; the social tip comes with the teams.
+    // Without a server account the panel has nothing to show.
+    // Stand-in: the social tip comes with the teams.
     if (DataLoginUtils::SyncUserId() == 0) return;
     if (UIController* ui = Ui()) ui->InitPopupUISocial();
 }
