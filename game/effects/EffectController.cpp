@@ -51,11 +51,10 @@ bool EffectController::Configure(const engine::Json& props, std::string& error) 
 
 void EffectController::Awake() {
     // A later controller (the next level's scene brings one) leaves the shared one in charge.
-    if (instance_ && instance_.get() != this) {
+    if (Current() && Current() != this) {
         SetEnabled(false);
         return;
     }
-    instance_ = engine::Handle<EffectController>(this);
     shared_ = true;
     if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
 }
@@ -72,6 +71,7 @@ void EffectController::Start() {
 }
 
 void EffectController::OnDestroy() {
+    SceneSingleton::OnDestroy();
     if (listening_) {
         EventDispatcher::Instance().RemoveListener(EventName::SwitchScene,
                                                    EventHandler::Of(this, &EffectController::SwitchScene, "LoadCanvas"));
@@ -80,7 +80,6 @@ void EffectController::OnDestroy() {
             EventHandler::Of(this, &EffectController::RunEffectGemPiggyBank, "RunEffectGemPiggyBank"));
     }
     listening_ = false;
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void EffectController::SwitchScene(EventName, const std::any&) { LoadCanvas(); }
