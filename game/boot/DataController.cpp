@@ -123,15 +123,15 @@ void DataController::Awake() {
 }
 
 void DataController::OnEnable() {
-    instance_ = engine::Handle<DataController>(this);
+    SceneSingleton::OnEnable();
     _loading = _loadingNomal;
     if (NotificationCenter* center = NotificationCenter::Instance()) center->AddObserver(this, "OnChoiceAProgressDevice");
     if (engine::Prefs::HasKey("isUpdateAvailable")) engine::Prefs::DeleteKey("isUpdateAvailable");
 }
 
 void DataController::OnDisable() {
+    SceneSingleton::OnDisable();
     if (NotificationCenter* center = NotificationCenter::Instance()) center->RemoveObserver(this, "OnChoiceAProgressDevice");
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void DataController::UpdateUISync() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/events/NotificationCenter.h"
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -18,9 +19,9 @@ class Text;
 class ProcessLoading;
 class CheckNewVersion;
 
-class DataController : public engine::Behaviour {
+class DataController : public SceneSingleton<DataController> {
 public:
-    static DataController* Instance() { return instance_.get(); }
+    static DataController* Instance() { return Current(); }
 
     // The callers of the start-up chain, the prompts and the download screen reach the scene's
     // controller through these; with no controller in the scene they log and do nothing.
@@ -88,5 +89,4 @@ private:
     engine::Routine DisconnectRoutine();
 
     std::string loadingPath_, downloadPath_, updatePath_, versionPath_;
-    static inline engine::Handle<DataController> instance_;
 };

@@ -55,8 +55,8 @@ void ControlLoading::Awake() {
 }
 
 void ControlLoading::OnEnable() {
+    SceneSingleton::OnEnable();
     ran = engine::Random::Range(1, TipCount + 1);
-    instance_ = engine::Handle<ControlLoading>(this);
     ResetText();
 }
 

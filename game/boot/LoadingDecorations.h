@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -17,10 +18,11 @@ class Text;
 }  // namespace engine
 
 // Shows one of the thirty loading tips, drawn when the screen is enabled.
-class ControlLoading : public engine::Behaviour {
+class ControlLoading : public SceneSingleton<ControlLoading> {
 public:
     static constexpr int TipCount = 30;
-    static ControlLoading* Instance() { return instance_.get(); }
+    static ControlLoading* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;  // the last one shown, until it goes
     engine::Handle<engine::Text> tip;
     int ran = 0;
     void ResetText();
@@ -30,7 +32,6 @@ public:
 
 private:
     std::string tipPath_;
-    static inline engine::Handle<ControlLoading> instance_;
 };
 
 // Shows its object and fades its image out.

@@ -87,13 +87,9 @@ void LoadingNew::Awake() {
 }
 
 void LoadingNew::OnEnable() {
-    if (!instance_) instance_ = engine::Handle<LoadingNew>(this);
+    SceneSingleton::OnEnable();
     if (!isSceneDownload)
         if (ControlCanvas* scaler = ControlCanvas::Instance()) scaler->SetScaleCanvas(1);
-}
-
-void LoadingNew::OnDisable() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void LoadingNew::LoadingData(int idScene) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -14,10 +15,11 @@ class AsyncOperation;
 class Image;
 }  // namespace engine
 
-class LoadingNew : public engine::Behaviour {
+class LoadingNew : public SceneSingleton<LoadingNew> {
 public:
     // The overlay of the current scene; null between scenes and in scenes without one.
-    static LoadingNew* Instance() { return instance_.get(); }
+    static LoadingNew* Instance() { return Current(); }
+    static constexpr bool KeepFirst = true;
 
     // The one call for changing scene from anywhere: through the scene's overlay when it has one,
     // else straight away. Ignored (with a log line) while a change runs.
@@ -46,7 +48,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:
@@ -56,7 +57,6 @@ private:
     static void LoadingSceneCompleted();
 
     std::string imagePath_;
-    static inline engine::Handle<LoadingNew> instance_;
 };
 
 // Runs the season-pass notice check that every scene change makes: a claimable tier without a

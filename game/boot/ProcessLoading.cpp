@@ -39,16 +39,12 @@ void ProcessLoading::Awake() {
 }
 
 void ProcessLoading::OnEnable() {
-    instance_ = engine::Handle<ProcessLoading>(this);
+    SceneSingleton::OnEnable();
     if (engine::GameObject* backdrop = blur.get()) GameSetting::setAlphaBlack(backdrop, 0.f);
     if (gameObject()->name() != ScreenWithoutSound)
         engine::Tweens::DelayedCall(0.5f, [] {
             if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLoadingSound();
         }, true).SetTarget(gameObject());
-}
-
-void ProcessLoading::OnDisable() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void ProcessLoading::Start() {

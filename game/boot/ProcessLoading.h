@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -16,14 +17,14 @@ class ProgressBar;
 class Text;
 }  // namespace engine
 
-class ProcessLoading : public PopupBase {
+class ProcessLoading : public SceneSingleton<ProcessLoading, PopupBase> {
 public:
     static constexpr float FirstPhaseSeconds = 3.f;
     static constexpr float FinalPhaseSeconds = 1.f;
     static constexpr int FirstTargetMin = 15, FirstTargetMax = 25;
 
     // The enabled loading screen; null when none is.
-    static ProcessLoading* Instance() { return instance_.get(); }
+    static ProcessLoading* Instance() { return Current(); }
 
     engine::Handle<engine::Image> ImgLoading;  // its fill drives the final phase
     engine::Handle<engine::Text> txtProgress;
@@ -47,7 +48,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     bool Configure(const engine::Json& props, std::string& error) override;
 
@@ -61,5 +61,4 @@ private:
     std::string fillPath_, textPath_, barPath_, imagePath_, blurPath_;
     bool started_ = false;
     std::string sceneLeft_;
-    static inline engine::Handle<ProcessLoading> instance_;
 };

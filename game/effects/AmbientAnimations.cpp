@@ -18,8 +18,6 @@ REGISTER_COMPONENT(Careffect);
 REGISTER_COMPONENT(CharMapAniamtion);
 REGISTER_COMPONENT(ExpressionsController);
 
-engine::Handle<DoorEffect> DoorEffect::Intance;
-
 bool DoorEffect::Configure(const engine::Json& props, std::string& error) {
     return engine::CheckKnownKeys(props, {"DoorRight", "DoorLeft"}, error) &&
            engine::ReadProp(props, "DoorRight", rightPath_, error) &&
@@ -31,10 +29,6 @@ void DoorEffect::Awake() {
         if (engine::GameObject* o = RequireChild(rightPath_)) DoorRight = engine::Handle<engine::Transform>(o->transform());
     if (!leftPath_.empty())
         if (engine::GameObject* o = RequireChild(leftPath_)) DoorLeft = engine::Handle<engine::Transform>(o->transform());
-}
-
-void DoorEffect::Start() {
-    if (!Intance) Intance = engine::Handle<DoorEffect>(this);
 }
 
 void DoorEffect::InitDoor(int nextpos) {

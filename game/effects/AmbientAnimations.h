@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,10 +17,13 @@ class SkeletonGraphic;
 class Transform;
 }  // namespace engine
 
-class DoorEffect : public engine::Behaviour {
+class DoorEffect : public SceneSingleton<DoorEffect> {
 public:
     DoorEffect() { receivesFrameCalls_ = false; }
-    static engine::Handle<DoorEffect> Intance;
+    // The first door of the scene, until it goes.
+    static inline const engine::Handle<DoorEffect>& Intance = current_;
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
     engine::Handle<engine::Transform> DoorRight;
     engine::Handle<engine::Transform> DoorLeft;
 
@@ -27,7 +31,6 @@ public:
     static constexpr int OpenRight = 232;
     void InitDoor(int nextpos);
 
-    void Start() override;
     // "DoorRight", "DoorLeft": paths of the two leaves.
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;

@@ -18,8 +18,6 @@ REGISTER_COMPONENT(MoveControl);
 
 namespace Grillmoor::Base::Animation {
 
-engine::Handle<AnimationController> AnimationController::instance;
-
 namespace {
 
 using engine::Vec3;
@@ -506,9 +504,7 @@ void MoveControl::OnDestroy() {
 // ---- the controller ----
 
 void AnimationController::Awake() {
-    if (instance && instance.get() != this) return;
-    instance = engine::Handle<AnimationController>(this);
-    registered_ = true;
+    if (Current() && Current() != this) return;
     if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
     if (!moveControl) {
         MoveControl* mc = gameObject()->GetComponent<MoveControl>();
@@ -516,10 +512,6 @@ void AnimationController::Awake() {
         moveControl = engine::Handle<MoveControl>(mc);
     }
     if (!moveControl->parent) moveControl->parent = engine::Handle<engine::Transform>(moveControl->transform());
-}
-
-void AnimationController::OnDestroy() {
-    if (registered_ && instance.get() == this) instance = {};
 }
 
 AnimationController* AnimationController::Instance() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/Component.h"
@@ -110,7 +111,7 @@ private:
     friend class AnimationController;
 };
 
-class AnimationController : public engine::Behaviour {
+class AnimationController : public SceneSingleton<AnimationController> {
 public:
     using GiftMoveType = Grillmoor::Base::Animation::GiftMoveType;
     AnimationController() { receivesFrameCalls_ = false; }
@@ -118,7 +119,10 @@ public:
     // Seconds of real time by which a flight of any kind has landed.
     static constexpr float FlightSeconds = 2.1f;
 
-    static engine::Handle<AnimationController> instance;
+    static inline const engine::Handle<AnimationController>& instance = current_;
+    // The first controller stays in charge; a later copy flies nothing of its own.
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
     engine::Handle<MoveControl> moveControl;
 
     // The registered controller; the first call makes one on a persistent canvas of its own.
@@ -134,10 +138,6 @@ public:
                                     std::function<void()> onComplete, int value = 0);
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    bool registered_ = false;
 };
 
 }  // namespace Grillmoor::Base::Animation

@@ -56,7 +56,7 @@ int WorldCoins() { return GameConstan::GetCoin(false, GameSetting::IDWorldMap); 
 
 }  // namespace
 
-BoxReward2020* BoxReward2020::Instance() { return instance_.get(); }
+BoxReward2020* BoxReward2020::Instance() { return Current(); }
 
 bool BoxReward2020::Configure(const engine::Json& props, std::string& error) {
     if (!engine::CheckKnownKeys(props, {"lstRewardSpr"}, error)) return false;
@@ -64,7 +64,6 @@ bool BoxReward2020::Configure(const engine::Json& props, std::string& error) {
 }
 
 void BoxReward2020::Awake() {
-    if (!instance_) instance_ = engine::Handle<BoxReward2020>(this);
     animBoxReward = engine::Handle<engine::SkeletonGraphic>(Require<engine::SkeletonGraphic>("Box"));
     btnTaptocontinue = engine::Handle<engine::GameObject>(RequireChild("BtnTaptocontinue"));
     btnBox = engine::Handle<engine::GameObject>(RequireChild("BtnBox"));
@@ -118,7 +117,7 @@ void BoxReward2020::CheckShowImgReward() {
 }
 
 void BoxReward2020::OnEnable() {
-    PopupBase::OnEnable();
+    SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     StartRoutine(GetPosItemGrip());
     if (auto* group = imgReward->GetComponent<engine::CanvasGroup>())
@@ -407,6 +406,5 @@ void BoxReward2020::OnDestroy() {
         EventDispatcher::Instance().RemoveListener<EventName::EventSpineBoxReward>(EVENT_HANDLER(AllStepSpawItem));
     listening_ = false;
     ClearLstClone();
-    if (instance_.get() == this) instance_.Reset();
-    PopupBase::OnDestroy();
+    SceneSingleton::OnDestroy();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Math.h"
@@ -20,10 +21,12 @@ class Text;
 }  // namespace engine
 class ItemRewardIAP2020;
 
-class BoxReward2020 : public PopupBase {
+class BoxReward2020 : public SceneSingleton<BoxReward2020, PopupBase> {
 public:
     // The open box; null once it has been destroyed.
     static BoxReward2020* Instance();
+    static constexpr bool KeepFirst = true;  // the first box answers until it is destroyed
+    static constexpr bool KeepWhileDisabled = true;
     static inline int indexPopupOther = 0;
     // A box that has been given no item by then closes by itself.
     static constexpr float EmptyBoxSeconds = 3.f;
@@ -75,7 +78,6 @@ private:
     void SetCountersBack();
     engine::Vec3 GetPosEnd(REWARD_TYPE type) const;
 
-    static inline engine::Handle<BoxReward2020> instance_;
     engine::RoutineHandle cor_wait_auto_open;
     bool listening_ = false;
     bool opened_ = false;

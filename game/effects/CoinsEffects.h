@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Routine.h"
@@ -46,18 +47,15 @@ private:
 
 // One member of the family; each keeps the last of its kind created.
 template <int Member>
-class CoinsEffectN : public CoinsEffectBase {
+class CoinsEffectN : public SceneSingleton<CoinsEffectN<Member>, CoinsEffectBase> {
 public:
-    CoinsEffectN() : CoinsEffectBase(Member <= 4) {}
-    static inline engine::Handle<CoinsEffectN> _instance;
-    void Awake() override {
-        CoinsEffectBase::Awake();
-        _instance = engine::Handle<CoinsEffectN>(this);
-    }
+    CoinsEffectN() : SceneSingleton<CoinsEffectN<Member>, CoinsEffectBase>(Member <= 4) {}
+    static inline const engine::Handle<CoinsEffectN>& _instance = SceneSingleton<CoinsEffectN<Member>, CoinsEffectBase>::current_;
+    static constexpr bool KeepWhileDisabled = true;
     void OnClickEffect(engine::Vec3 pos)
         requires(Member >= 5)
     {
-        DropCopy(pos);
+        this->DropCopy(pos);
     }
 };
 

@@ -51,11 +51,10 @@ bool EffectController::Configure(const engine::Json& props, std::string& error) 
 
 void EffectController::Awake() {
     // A later controller (the next level's scene brings one) leaves the shared one in charge.
-    if (instance_ && instance_.get() != this) {
+    if (Current() && Current() != this) {
         SetEnabled(false);
         return;
     }
-    instance_ = engine::Handle<EffectController>(this);
     shared_ = true;
     if (gameObject()->isRoot()) engine::MarkPersistent(gameObject());
 }
@@ -69,12 +68,12 @@ void EffectController::Start() {
 }
 
 void EffectController::OnDestroy() {
+    SceneSingleton::OnDestroy();
     if (listening_) {
         EventDispatcher::Instance().RemoveListener<EventName::SwitchScene>(EVENT_HANDLER_AS(SwitchScene, "LoadCanvas"));
         EventDispatcher::Instance().RemoveListener<EventName::RunEffectGemPiggyBank>(EVENT_HANDLER(RunEffectGemPiggyBank));
     }
     listening_ = false;
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void EffectController::SwitchScene() { LoadCanvas(); }

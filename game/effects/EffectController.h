@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -62,9 +63,12 @@ struct EffectDatas {
     std::vector<std::string> ObjectFly;
 };
 
-class EffectController : public engine::Behaviour {
+class EffectController : public SceneSingleton<EffectController> {
 public:
-    static EffectController* Instance() { return instance_.get(); }
+    static EffectController* Instance() { return Current(); }
+    // The first controller stays shared across scenes; a later scene's copy disables itself.
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
 
     engine::Handle<engine::Canvas> canvas;
     engine::Handle<engine::Transform> ParentEffect;
@@ -187,5 +191,4 @@ private:
     std::vector<Flight> flights_;
     bool listening_ = false;
     bool shared_ = false;
-    static inline engine::Handle<EffectController> instance_;
 };

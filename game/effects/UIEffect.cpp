@@ -10,8 +10,6 @@
 
 REGISTER_COMPONENT(UIEffect);
 
-engine::Handle<UIEffect> UIEffect::instance;
-
 bool UIEffect::Configure(const engine::Json& props, std::string& error) {
     return engine::CheckKnownKeys(props, {"txtComplete", "textutorial", "btnNext", "btnSkip"}, error) &&
            engine::ReadProp(props, "txtComplete", txtCompletePath_, error) &&
@@ -27,7 +25,7 @@ void UIEffect::Awake() {
 }
 
 void UIEffect::OnEnable() {
-    instance = engine::Handle<UIEffect>(this);
+    SceneSingleton::OnEnable();
     const std::string current = textutorial ? textutorial->GetCurrentContent() : std::string();
     const std::string decorate = engine::Localization::GetTranslation("TusDecorate11");
     if (textutorial && current == decorate)

@@ -5,16 +5,19 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 class TextStyle;
 
-class UIEffect : public engine::Behaviour {
+class UIEffect : public SceneSingleton<UIEffect> {
 public:
     UIEffect() { receivesFrameCalls_ = false; }
 
-    static engine::Handle<UIEffect> instance;
+    // The last enabled typewriter, also once it is disabled.
+    static inline const engine::Handle<UIEffect>& instance = current_;
+    static constexpr bool KeepWhileDisabled = true;
     std::string story;
     engine::Handle<TextStyle> txtComplete;
     engine::Handle<TextStyle> textutorial;

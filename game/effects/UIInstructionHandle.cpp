@@ -12,8 +12,6 @@
 
 REGISTER_COMPONENT(UIInstructionHandle);
 
-engine::Handle<UIInstructionHandle> UIInstructionHandle::Instance;
-
 bool UIInstructionHandle::Configure(const engine::Json& props, std::string& error) {
     return engine::CheckKnownKeys(props, {"imgIngredient", "imgPlus", "imgItem", "imgBar", "btnBar", "spriteQuestion"}, error) &&
            engine::ReadProp(props, "imgIngredient", ingredientPaths_, error) &&
@@ -28,14 +26,6 @@ void UIInstructionHandle::Awake() {
     if (!itemPath_.empty()) imgItem = engine::Handle<engine::Image>(Require<engine::Image>(itemPath_));
     if (!barPath_.empty()) imgBar = engine::Handle<engine::Image>(Require<engine::Image>(barPath_));
     if (!buttonPath_.empty()) btnBar = engine::Handle<engine::Button>(Require<engine::Button>(buttonPath_));
-}
-
-void UIInstructionHandle::OnEnable() {
-    if (!Instance) Instance = engine::Handle<UIInstructionHandle>(this);
-}
-
-void UIInstructionHandle::OnDisable() {
-    if (Instance.get() == this) Instance.Reset();
 }
 
 void UIInstructionHandle::Start() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,11 +17,13 @@ namespace engine {
 class Button;
 }
 
-class UIInstructionHandle : public engine::Behaviour {
+class UIInstructionHandle : public SceneSingleton<UIInstructionHandle> {
 public:
     UIInstructionHandle() { receivesFrameCalls_ = false; }
 
-    static engine::Handle<UIInstructionHandle> Instance;
+    // The first enabled bar, until it is disabled.
+    static inline const engine::Handle<UIInstructionHandle>& Instance = current_;
+    static constexpr bool KeepFirst = true;
     std::vector<engine::Handle<engine::Image>> imgIngredient;
     std::vector<engine::Handle<engine::Image>> imgPlus;  // sign i stands after slot i
     engine::Handle<engine::Image> imgItem;
@@ -47,8 +50,6 @@ public:
     static std::string OnLoadSprite(const std::string& path);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     // "imgIngredient", "imgPlus": image paths in order; "imgItem", "imgBar", "btnBar": paths;
     // "spriteQuestion": a sprite name.

@@ -13,8 +13,6 @@
 
 REGISTER_COMPONENT(UIWarningHandle);
 
-engine::Handle<UIWarningHandle> UIWarningHandle::Instance;
-
 bool UIWarningHandle::Configure(const engine::Json& props, std::string& error) {
     return engine::CheckKnownKeys(props, {"objMain", "objText", "imgBg", "txtContent", "btnHide"}, error) &&
            engine::ReadProp(props, "objMain", objMainPath_, error) && engine::ReadProp(props, "objText", objTextPath_, error) &&
@@ -29,7 +27,6 @@ void UIWarningHandle::Awake() {
     if (!imgBgPath_.empty()) imgBg = engine::Handle<engine::Image>(Require<engine::Image>(imgBgPath_));
     if (!txtContentPath_.empty()) txtContent = engine::Handle<TextStyle>(Require<TextStyle>(txtContentPath_));
     if (!btnHidePath_.empty()) btnHide = engine::Handle<engine::GameObject>(RequireChild(btnHidePath_));
-    if (!Instance) Instance = engine::Handle<UIWarningHandle>(this);
     if (auto* button = btnHide ? btnHide->GetComponent<engine::Button>() : nullptr) {
         auto self = engine::Handle<UIWarningHandle>(this);
         hideListener_ = button->onClick.AddListener([self] {
@@ -39,6 +36,7 @@ void UIWarningHandle::Awake() {
 }
 
 void UIWarningHandle::OnDestroy() {
+    SceneSingleton::OnDestroy();
     if (auto* button = btnHide ? btnHide->GetComponent<engine::Button>() : nullptr)
         if (hideListener_) button->onClick.RemoveListener(hideListener_);
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -12,11 +13,14 @@
 
 class TextStyle;
 
-class UIWarningHandle : public PopupBase {
+class UIWarningHandle : public SceneSingleton<UIWarningHandle, PopupBase> {
 public:
     UIWarningHandle() { receivesFrameCalls_ = false; }
 
-    static engine::Handle<UIWarningHandle> Instance;
+    // The first live bubble, shown or hiding, until it is deleted.
+    static inline const engine::Handle<UIWarningHandle>& Instance = current_;
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
     engine::Handle<engine::GameObject> objMain;
     engine::Handle<engine::GameObject> objText;
     engine::Handle<engine::Image> imgBg;

@@ -1,5 +1,6 @@
 #pragma once
-// The event leaderboard popup; so far only whether one is live, which keeps a second from opening.
+// The event leaderboard popup.
+// Stand-in: only whether one is live, which keeps a second from opening.
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

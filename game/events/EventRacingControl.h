@@ -1,5 +1,6 @@
 #pragma once
-// The delivery-race screen; so far only whether one is live, so opening it again shows the live one.
+// The delivery-race screen.
+// Stand-in: only whether one is live, so opening it again shows the live one.
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,7 @@ public:
     static bool CanShowButton() { return false; }
     // Seconds to the running race's end, or to the event's end between races; -1 without a readable end.
     static int GetTimeCountDown() { return -1; }
-    // Decides an undecided race for the player once their wins reach their rank's goal; the bots'
-    // progress comes with the race itself.
+    // Decides an undecided race for the player once their wins reach their rank's goal.
+    // Stand-in: the bots' progress comes with the race itself.
     static void checkWin();
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The food-fest popup; so far only whether one is live, so opening it again shows the live one.
+// The food-fest popup.
+// Stand-in: only whether one is live, so opening it again shows the live one.
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

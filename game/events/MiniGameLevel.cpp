@@ -65,7 +65,7 @@ void ItemMiniGameLevel::ClickPlay() {
     if (MiniGameLevel* list = MiniGameLevel::Instance()) list->Hide();
     ConnectDBEvents::LoadGPMiniGamePullPin(level);
     GameSetting::LevelMiniGame = level;
-    // The mini-game's own scene is not built; its panel stands for it.
+    // Stand-in: the mini-game's own scene is not built; its panel stands for it.
     if (UIController* ui = UIController::Instance()) ui->InitUIGameplayMiniGamePullPin();
 }
 
@@ -95,12 +95,8 @@ void MiniGameLevel::BuildItems() {
 }
 
 void MiniGameLevel::OnEnable() {
-    instance_ = engine::Handle<MiniGameLevel>(this);
+    SceneSingleton::OnEnable();
     if (main_) AnimShowPopup(main_.get());
-}
-
-void MiniGameLevel::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
 }
 
 void MiniGameLevel::Close() {

@@ -3,6 +3,7 @@
 // button that starts the level once the map has unlocked it and the player has reached it.
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 
@@ -27,20 +28,19 @@ public:
     void Awake() override;
 };
 
-class MiniGameLevel : public PopupBase {
+class MiniGameLevel : public SceneSingleton<MiniGameLevel, PopupBase> {
 public:
     // The list now open; null when none is.
-    static MiniGameLevel* Instance() { return instance_.get(); }
+    static MiniGameLevel* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     std::vector<engine::Handle<ItemMiniGameLevel>> lstItemLevel;
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void Close();
 
 private:
     void BuildItems();
-    static inline engine::Handle<MiniGameLevel> instance_;
     engine::Handle<engine::GameObject> main_;
 };

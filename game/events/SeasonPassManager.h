@@ -13,8 +13,8 @@ struct SeasonPassManager {
     // Seconds to the season's end; -1 while no season with a readable end is configured.
     static int GetTimeCountDown() { return -1; }
 
-    // The season pass in force; the store that keeps it comes with the season pass. Pass 1's
-    // screen is built in.
+    // The season pass in force; pass 1's screen is built in.
+    // Stand-in: the store that keeps the pass in force comes with the season pass.
     static inline int IDSeasonPass = 1;
     // The content bundle of the pass in force has been downloaded ("SeasonPassDownload" + pass).
     static bool DownDoneSSP();

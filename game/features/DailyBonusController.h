@@ -1,5 +1,6 @@
 #pragma once
-// The daily-bonus popup; so far only whether one is live, which keeps a second from opening.
+// The daily-bonus popup.
+// Stand-in: only whether one is live, which keeps a second from opening.
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

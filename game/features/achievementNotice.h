@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the achievement notice: only its on-screen state, which the popups that give way
-// to it read, and the map's notice flag that it clears when it goes. The levels it announces and
-// its tap come with the achievements.
+// The achievement notice: its on-screen state, which the popups that give way to it read, and the
+// map's notice flag that it clears when it goes.
+// Stand-in: the levels it announces and its tap come with the achievements.
 #include "engine/core/Component.h"
 
 class achievementNotice : public engine::Behaviour {

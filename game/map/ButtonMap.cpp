@@ -443,7 +443,7 @@ void ButtonMap::ShowChooseDecorate() {
     else ui->InitChooseDecorate();
 }
 
-// The team socket comes with the teams; until then an open gate and a connection lead to the teams screen.
+// Stand-in: the team socket comes with the teams; an open gate and a connection lead to the teams screen.
 void ButtonMap::clickBtnSocial() {
     NormalClick();
     if (Downloading() || isClick) return;

@@ -105,7 +105,7 @@ void ButtonMap::ProcessRewardADSMap() {
     isClickShowAds = false;
 }
 
-// The reward box's items come with the reward box itself; the gems are granted already.
+// Stand-in: the reward box's items come with the reward box itself; the gems are granted already.
 engine::Routine ButtonMap::CreateDataBoxReward(std::vector<std::pair<REWARD_TYPE, int>> Rewards) {
     co_await engine::WaitUntil([] { return UIMapHandle::PopupOpen("BoxReward") || !UIController::Instance(); });
     BoxReward2020::AddItems(Rewards);

@@ -43,7 +43,7 @@ void FindKey::OnEnable() {
         return;
     }
     EventDispatcher::Instance().AddListener<EventName::ShowFindKey>(EVENT_HANDLER(ReShow));
-    instance_ = engine::Handle<FindKey>(this);
+    TakeInstance();  // not while an achievement notice keeps the screen
     _indexLevelKey = GameSetting::GetKeyUnlock();
     if (txtKey) txtKey->SetText(std::to_string(KeysHeld()) + "/" + std::to_string(_indexLevelKey - 1));
     if (imgBlack) GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
@@ -62,14 +62,14 @@ void FindKey::Start() {
 }
 
 void FindKey::OnDisable() {
-    if (instance_.get() == this) instance_ = {};
+    SceneSingleton::OnDisable();
     GameSetting::isTapUnlock = false;
 }
 
 void FindKey::OnDestroy() {
+    SceneSingleton::OnDestroy();
     EventDispatcher::Instance().RemoveListener<EventName::ShowFindKey>(EVENT_HANDLER(ReShow));
     EventDispatcher::Instance().RemoveListener<EventName::ShowAchievementNotice>(EVENT_HANDLER(OnHide));
-    if (instance_.get() == this) instance_ = {};
 }
 
 void FindKey::ReShow() {

@@ -4,15 +4,16 @@
 #include <any>
 
 #include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 
 namespace engine {
 class Text;
 }
 
-class FindKey : public PopupBase {
+class FindKey : public SceneSingleton<FindKey, PopupBase> {
 public:
-    static FindKey* Instance() { return instance_.get(); }
+    static FindKey* Instance() { return Current(); }
 
     engine::Handle<engine::GameObject> imgBlack, main;
     engine::Handle<engine::Text> txtKey;
@@ -33,7 +34,4 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-private:
-    static inline engine::Handle<FindKey> instance_;
 };

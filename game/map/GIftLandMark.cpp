@@ -39,8 +39,7 @@ void GIftLandMark::Awake() {
 }
 
 void GIftLandMark::OnEnable() {
-    instance_ = engine::Handle<GIftLandMark>(this);
-    ControllGiftUnlockMap::OnEnable();
+    SceneSingleton::OnEnable();
     if (LevelUnlockGift < Gate()) return;  // passed: the base removes it
     // World 1's keys whatever the world, as the gate boxes test them.
     if (Data() && Gate() == Data()->GetDataWorld(1).TotalKeys() + 1) AnimationLandMark("idle");

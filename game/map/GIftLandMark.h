@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Object.h"
 #include "map/ControllGiftUnlockMap.h"
 
@@ -12,13 +13,14 @@ namespace engine {
 class SkeletonGraphic;
 }
 
-class GIftLandMark : public ControllGiftUnlockMap {
+class GIftLandMark : public SceneSingleton<GIftLandMark, ControllGiftUnlockMap> {
 public:
     // The landmark's opening animation, after which the box opens.
     static constexpr float OpenAnimationSeconds = 1.833f;
 
     GIftLandMark() { isLandMark = true; }
-    static GIftLandMark* Instance() { return instance_.get(); }
+    static GIftLandMark* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     engine::Handle<engine::SkeletonGraphic> animLandMark;
 
@@ -33,7 +35,4 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-
-private:
-    static inline engine::Handle<GIftLandMark> instance_;
 };

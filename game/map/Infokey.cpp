@@ -16,7 +16,6 @@
 REGISTER_COMPONENT(Infokey);
 
 void Infokey::Awake() {
-    instance_ = engine::Handle<Infokey>(this);
     if (engine::Transform* label = transform()->Find("TxtCurrentKey"))
         txtCurrentKey = engine::Handle<engine::Text>(label->gameObject()->GetComponent<engine::Text>());
 }
@@ -27,10 +26,6 @@ void Infokey::Start() {
         co_await engine::NextFrame();
         if (self) Refresh();
     }(engine::Handle<Infokey>(this)));
-}
-
-void Infokey::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
 }
 
 int Infokey::GetTotalLevelForCurrentWorld() {

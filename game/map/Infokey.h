@@ -1,6 +1,7 @@
 #pragma once
 // The key counter bubble under the level button of the world's key gate: keys collected, "/", keys
 // the gate needs. One per map scene.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -8,9 +9,10 @@ namespace engine {
 class Text;
 }
 
-class Infokey : public engine::Behaviour {
+class Infokey : public SceneSingleton<Infokey> {
 public:
-    static Infokey* Instance() { return instance_.get(); }
+    static Infokey* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     engine::Handle<engine::Text> txtCurrentKey;
 
@@ -24,8 +26,4 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Handle<Infokey> instance_;
 };

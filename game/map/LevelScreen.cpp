@@ -129,7 +129,7 @@ void LevelScreen::ResetData() {
     newLevelUnlock = GameData::OnGetLevel(0);
     _indexLevelKey = GameSetting::GetKeyUnlock();
     maxLevelUnlockMap = GameSetting::IDWorldMap == 1 ? 90 : 130;
-    if (!instance) instance = engine::Handle<LevelScreen>(this);
+    if (!instance) TakeInstance();
     onClickPlay = false;
     refusedForContent_ = false;
     // Every showing starts with no booster chosen; unlimited ones are chosen again by their tick.
@@ -153,7 +153,7 @@ void LevelScreen::OnEnable() {
     _levelStage = stars <= 2 ? stars + 1 : 3;
     newLevelUnlock = GameData::OnGetLevel(0);
     _indexLevelKey = GameSetting::GetKeyUnlock();
-    instance = engine::Handle<LevelScreen>(this);
+    TakeInstance();
     onClickPlay = false;
     // Unlimited boosters count as chosen while their spell runs.
     if (data)
@@ -171,7 +171,7 @@ void LevelScreen::OnEnable() {
 }
 
 void LevelScreen::OnDisable() {
-    if (instance.get() == this) instance.Reset();
+    SceneSingleton::OnDisable();
     GameSetting::isTapUnlock = false;
     EventDispatcher::Instance().Dispatch<EventName::DestroyHand>();
     StopAllRoutines();

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/language/KeyValueObj.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -16,10 +17,10 @@ class Text;
 class Button;
 }  // namespace engine
 
-class LevelScreen : public engine::Behaviour {
+class LevelScreen : public SceneSingleton<LevelScreen> {
 public:
     // The screen while it is shown.
-    static inline engine::Handle<LevelScreen> instance;
+    static inline const engine::Handle<LevelScreen>& instance = current_;
 
     int _levelStage = 1;
     int newLevelUnlock = 0;

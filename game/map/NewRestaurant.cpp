@@ -40,7 +40,6 @@ const ItemRewardBox* GateRow(int world, int level) {
 }  // namespace
 
 void NewRestaurant::Awake() {
-    if (!instance_) instance_ = engine::Handle<NewRestaurant>(this);
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
     imgIconRes = engine::Handle<engine::Image>(Require<engine::Image>("BackGround/IconRes"));
     txtNameRes = engine::Handle<engine::Text>(Require<engine::Text>("BackGround/TxtNameRes"));
@@ -56,12 +55,13 @@ void NewRestaurant::Awake() {
 }
 
 void NewRestaurant::OnEnable() {
+    SceneSingleton::OnEnable();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
 }
 
 void NewRestaurant::OnDestroy() {
+    SceneSingleton::OnDestroy();
     GameSetting::idLevelEffectGroup = idLevel;
-    if (instance_.get() == this) instance_ = {};
 }
 
 void NewRestaurant::SetIDResIdLevel(int idRes, int level) {
@@ -118,7 +118,7 @@ void NewRestaurant::EndRefused(const std::string& why) {
     GameSetting::isUnBoxGiftByNewKey = false;
     closing_ = true;
     // A card opened right after this one must be the one the map waits on.
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
     action_reward_done = nullptr;
     PopupBase::Hide();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
 
@@ -16,9 +17,11 @@ class Image;
 class CanvasGroup;
 }  // namespace engine
 
-class NewRestaurant : public PopupBase {
+class NewRestaurant : public SceneSingleton<NewRestaurant, PopupBase> {
 public:
-    static NewRestaurant* Instance() { return instance_.get(); }
+    static NewRestaurant* Instance() { return Current(); }
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
     static inline int LevelUnlockGift = 0;
     static inline int LevelUnlockNew = 0;
 
@@ -55,7 +58,6 @@ private:
     engine::Routine FlyReward();
     std::string PaidKey() const;
 
-    static inline engine::Handle<NewRestaurant> instance_;
     engine::Handle<engine::Text> txtNameRes;
     engine::Handle<engine::Image> imgIconRes;
     engine::Handle<engine::GameObject> parent, ItemReward, imgBlack, btnTaptoContinue;

@@ -35,13 +35,8 @@ bool ResoureMapHandle::Configure(const engine::Json& props, std::string& error) 
 }
 
 void ResoureMapHandle::Awake() {
-    if (instance_) return;
-    instance_ = engine::Handle<ResoureMapHandle>(this);
+    if (Current()) return;
     engine::MarkPersistent(gameObject());
-}
-
-void ResoureMapHandle::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
 }
 
 int ResoureMapHandle::LookIndex() {

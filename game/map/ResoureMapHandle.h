@@ -4,15 +4,18 @@
 #include <array>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 class Image;
 }
 
-class ResoureMapHandle : public engine::Behaviour {
+class ResoureMapHandle : public SceneSingleton<ResoureMapHandle> {
 public:
-    static ResoureMapHandle* Instance() { return instance_.get(); }
+    static ResoureMapHandle* Instance() { return Current(); }
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
 
     // Index 0 normal, 1 hard, 2 super hard.
     std::array<std::string, 3> sprBgPopup, sprHeaderPopup, sprbtnClose, sprContainer;
@@ -25,8 +28,4 @@ public:
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Handle<ResoureMapHandle> instance_;
 };

@@ -355,7 +355,7 @@ void TopBarMap::ChangeShowTab(bool decorate) {
 }
 
 void TopBarMap::CheckActiveObjWatchAds() {
-    // The free-coins video table comes with the free-coins feature; until then the marker stays off.
+    // Stand-in: the free-coins video table comes with the free-coins feature; the marker stays off.
     if (objWatchAds) objWatchAds->SetActive(false);
 }
 

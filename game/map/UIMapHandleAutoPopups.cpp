@@ -139,7 +139,7 @@ engine::Routine UIMapHandle::CreateBoxWCB(std::vector<std::pair<REWARD_TYPE, int
     UIController* ui = UIController::Instance();
     if (!ui) co_return;
     ui->InitWelcomeBack();
-    // The popup's reward box comes with the welcome-back feature; the grant has been made already.
+    // Stand-in: the popup's reward box comes with the welcome-back feature; the grant is made already.
     Rewards.clear();
 }
 
@@ -233,7 +233,7 @@ bool UIMapHandle::CheckInitIAP() {
                                  std::to_string(DataUtils::GetInt("IDPack", 1)));
         }
     }
-    // The season pass's tier state comes with the season pass; until then no tier is waiting.
+    // Stand-in: the season pass's tier state comes with the season pass; no tier is waiting.
     return false;
 }
 
@@ -269,7 +269,7 @@ bool UIMapHandle::CheckInitEvent() {
     return true;
 }
 
-// The race's button rule comes with the delivery race; until then no race is shown from the map.
+// Stand-in: the race's button rule comes with the delivery race; no race is shown from the map.
 bool UIMapHandle::CheckInitEventRacing() { return false; }
 
 bool UIMapHandle::CheckInitPiggy() {

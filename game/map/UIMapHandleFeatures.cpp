@@ -109,8 +109,8 @@ engine::Routine UIMapHandle::ShowTut(TypeMoreTutorial type) {
 
 void UIMapHandle::EffectNewLanding(int idLevel, int CountLevelOpen) { StartRoutine(DelayEffectUnlock(idLevel, CountLevelOpen)); }
 
-// The level buttons that light up come with the map's levels; the wait that keeps level taps off
-// and the chain's restart stay.
+// The wait that keeps level taps off and the chain's restart are built.
+// Stand-in: the level buttons that light up come with the map's levels.
 engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) {
     (void)idLevel;
     (void)CountLevelOpen;

@@ -357,7 +357,7 @@ void UIMapHandle::ClickConnectFB() {
     ShowPopupFB();
 }
 
-// The social-login reward shown in the popup comes with the social features.
+// Stand-in: the social-login reward shown in the popup comes with the social features.
 void UIMapHandle::ShowPopupFB() {
     if (UIController* ui = Ui()) ui->InitPopupFaceBook();
 }
@@ -367,7 +367,8 @@ void UIMapHandle::ShowPopupFriends() { NormalClick(); }
 void UIMapHandle::OnShowUISocial() {
     NormalClick();
     Click();
-    // Without a server account the panel has nothing to show; the social tip comes with the teams.
+    // Without a server account the panel has nothing to show.
+    // Stand-in: the social tip comes with the teams.
     if (DataLoginUtils::SyncUserId() == 0) return;
     if (UIController* ui = Ui()) ui->InitPopupUISocial();
 }

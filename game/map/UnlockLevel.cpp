@@ -40,21 +40,21 @@ void UnlockLevel::Awake() {
 }
 
 void UnlockLevel::OnEnable() {
+    SceneSingleton::OnEnable();
     EventDispatcher::Instance().AddListener<EventName::ShowUnlockLevel>(EVENT_HANDLER(ReShow));
-    instance_ = engine::Handle<UnlockLevel>(this);
     _indexLevelKey = GameSetting::GetKeyUnlock();
     if (txtKey) txtKey->SetText(std::to_string(Keys()) + "/" + std::to_string(_indexLevelKey - 1));
     OnShow();
 }
 
 void UnlockLevel::OnDisable() {
-    if (instance_.get() == this) instance_ = {};
+    SceneSingleton::OnDisable();
     clicked = false;
 }
 
 void UnlockLevel::OnDestroy() {
+    SceneSingleton::OnDestroy();
     EventDispatcher::Instance().RemoveListener<EventName::ShowUnlockLevel>(EVENT_HANDLER(ReShow));
-    if (instance_.get() == this) instance_ = {};
 }
 
 void UnlockLevel::ReShow() {

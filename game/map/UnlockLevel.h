@@ -5,6 +5,7 @@
 #include <any>
 
 #include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
 
@@ -12,9 +13,9 @@ namespace engine {
 class Text;
 }
 
-class UnlockLevel : public PopupBase {
+class UnlockLevel : public SceneSingleton<UnlockLevel, PopupBase> {
 public:
-    static UnlockLevel* Instance() { return instance_.get(); }
+    static UnlockLevel* Instance() { return Current(); }
 
     int _indexLevelKey = 0;
     bool clicked = false;
@@ -34,7 +35,6 @@ private:
     bool MayAdvance() const;
     engine::Routine EffectUnlock();
 
-    static inline engine::Handle<UnlockLevel> instance_;
     engine::Handle<engine::GameObject> BG, Hand;
     engine::Handle<engine::Text> txtKey;
 };

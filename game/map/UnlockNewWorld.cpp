@@ -42,7 +42,6 @@ void Play(void (AudioManage::*sound)()) {
 }  // namespace
 
 void UnlockNewWorld::Awake() {
-    instance_ = engine::Handle<UnlockNewWorld>(this);
     BG = engine::Handle<engine::GameObject>(RequireChild("BG"));
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
     ObjFind = engine::Handle<engine::GameObject>(RequireChild("BG/ObjFind"));
@@ -64,6 +63,7 @@ void UnlockNewWorld::Awake() {
 }
 
 void UnlockNewWorld::OnEnable() {
+    SceneSingleton::OnEnable();
     const int world = GameSetting::IDWorldMap;
     ConnectDB::LoadRewardWorld(world);
     maxKeyWorld = WorldSize(world);
@@ -76,10 +76,6 @@ void UnlockNewWorld::OnEnable() {
     if (tabHand) tabHand->SetActive(complete);
     LoadData();
     Play(&AudioManage::PlayButtonClick);
-}
-
-void UnlockNewWorld::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
 }
 
 void UnlockNewWorld::LoadData() {

@@ -3,6 +3,7 @@
 // are missing it sends the player to a level that can still give one; once the world is complete
 // its claim records the world reward, grants it and then hands over to the move to the next world,
 // in that order, and only once.
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
 
@@ -11,9 +12,10 @@ class Text;
 class ProgressBar;
 }  // namespace engine
 
-class UnlockNewWorld : public PopupBase {
+class UnlockNewWorld : public SceneSingleton<UnlockNewWorld, PopupBase> {
 public:
-    static UnlockNewWorld* Instance() { return instance_.get(); }
+    static UnlockNewWorld* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     int maxKeyWorld = 0;
 
@@ -30,13 +32,11 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void GrantReward();
     engine::Routine DelayHide();
 
-    static inline engine::Handle<UnlockNewWorld> instance_;
     engine::Handle<engine::GameObject> ObjFind, ObjUnlock, tabHand, BG, imgBlack;
     engine::Handle<engine::ProgressBar> progressBar;
     engine::Handle<engine::Text> txtkey, txtCoin, txtGem, txtHeart;

@@ -50,7 +50,6 @@ bool WorldMap::Configure(const engine::Json& props, std::string& error) {
 }
 
 void WorldMap::Awake() {
-    instance_ = engine::Handle<WorldMap>(this);
     const auto child = [this](const char* path) { return engine::Handle<engine::GameObject>(RequireChild(path)); };
     const auto text = [this](const char* path) { return engine::Handle<engine::Text>(Require<engine::Text>(path)); };
     imgBlack = child("ImgBlack");
@@ -84,6 +83,7 @@ void WorldMap::Awake() {
 }
 
 void WorldMap::OnEnable() {
+    SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     GameSetting::CheckScene(obPopupNoticeLock.get(), imgblack2.get());
     CancelInvoke("CheckcurrentWorld");
@@ -91,11 +91,11 @@ void WorldMap::OnEnable() {
 }
 
 void WorldMap::OnDestroy() {
+    SceneSingleton::OnDestroy();
     if (listening_)
         EventDispatcher::Instance().RemoveListener<EventName::ClickItemLockRes>(EVENT_HANDLER(ShowNoticeLock));
     listening_ = false;
     CancelInvoke();
-    if (instance_.get() == this) instance_ = {};
 }
 
 void WorldMap::LoadData(bool firstLoad) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
 
@@ -17,9 +18,10 @@ class Text;
 class ItemSeparateWorld;
 class ItemWorldMap;
 
-class WorldMap : public PopupBase {
+class WorldMap : public SceneSingleton<WorldMap, PopupBase> {
 public:
-    static WorldMap* Instance() { return instance_.get(); }
+    static WorldMap* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     int idWorldMap = 1;
     float Xdefaulviewport = 0;
@@ -62,6 +64,5 @@ private:
     float TargetFor(int world) const;
     engine::Routine RememberViewport();
     bool Inside(const ItemWorldMap* item) const;
-    static inline engine::Handle<WorldMap> instance_;
     bool listening_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The support-chat wrapper, so far only its unread-message flag and the screens it was asked to
-// open, which it keeps in memory: the support chat service is not part of the desktop game.
+// The support-chat wrapper; the support chat service is not part of the desktop game.
+// Stand-in: only its unread-message flag and the screens it was asked to open, kept in memory.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The push-notification service wrapper, so far only the tags put on the player, which it keeps in
-// memory: there is no push service on the desktop.
+// The push-notification service wrapper; there is no push service on the desktop.
+// Stand-in: only the tags put on the player, which it keeps in memory.
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// The social-network service, so far only whether it is initialised and its app events, which it
-// keeps in memory.
+// The social-network service.
+// Stand-in: only whether it is initialised and its app events, which it keeps in memory.
 #include <map>
 #include <string>
 #include <vector>

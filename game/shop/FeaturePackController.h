@@ -1,6 +1,6 @@
 #pragma once
 // The feature-pack offer; with is_attach it is the feature-pack card shown beside another popup.
-// Stand-in: it counts down to the current pack's end in UTC.
+// Stand-in: it only counts down to the current pack's end in UTC.
 #include <string>
 
 #include "engine/core/Component.h"

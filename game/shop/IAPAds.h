@@ -1,6 +1,6 @@
 #pragma once
-// The watch-a-video-for-gems popup. Stand-in: it says what it offers and closes on its button; the
-// video and its reward belong to the timed offers.
+// The watch-a-video-for-gems popup: it says what it offers and closes on its button.
+// Stand-in: the video and its reward belong to the timed offers.
 #include <string>
 
 #include "core/ui/PopupBase.h"

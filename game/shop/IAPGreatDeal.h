@@ -1,6 +1,6 @@
 #pragma once
 // The great-deal offer; with is_attach it is the great-deal card shown beside another popup.
-// Stand-in: it counts down to the current deal's end on the server clock.
+// Stand-in: it only counts down to the current deal's end on the server clock.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,7 +14,7 @@ class IAPGreatDeal : public engine::Behaviour {
 public:
     // The popup was opened from the map's button: its closing does not resume the automatic popups.
     static inline bool clickBtnGreat = false;
-    // The weekly reset comes with the offer itself; until then a step only moves forward.
+    // Stand-in: the weekly reset comes with the offer itself; until then a step only moves forward.
     static void ResetWeeklyOnMonday() {}
 
     bool is_attach = false;

@@ -1,6 +1,6 @@
 #pragma once
 // A bundle-pack tile of the shop; with is_attach it is the bundle card shown beside another popup.
-// Stand-in: it shows which pack it offers.
+// Stand-in: it only shows which pack it offers.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The welcome pack offered inside another popup (daily bonus, daily tasks, food fest, failed level).
-// Stand-in: it names the pack and counts down to its end on the device's local clock.
+// Stand-in: it only names the pack and counts down to its end on the device's local clock.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -16,7 +16,7 @@ public:
 
     engine::Handle<engine::GameObject> btnAskHeart;
 
-    // Asking needs a team on the game server, which is not built: the request is not sent.
+    // Stand-in: asking needs a team on the game server, which is not built; no request is sent.
     void OnClickAskHeart();
 
     void Awake() override;

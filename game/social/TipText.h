@@ -10,7 +10,8 @@ struct TipText {
     // Shows the tip "Prefab/Social/UITipsSocial" with the text of `keyMulti`, pointing at
     // `worldPoint`; -1 sizes keep the template's size. Returns the tip, or null when the template
     // is missing (logged). `onInit` runs once the tip is shown; the template takes the tip away after
-    // a moment, while its pointing arrow and `onEnd` belong to the tip's own behaviour, not built yet.
+    // a moment.
+    // Stand-in: the tip's pointing arrow and `onEnd` come with the tip's own behaviour.
     static engine::GameObject* CreateSocialError(engine::Vec3 worldPoint, TipDirection direction,
                                                  const std::string& keyMulti, std::function<void()> onInit = nullptr,
                                                  std::function<void()> onEnd = nullptr,

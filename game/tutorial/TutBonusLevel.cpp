@@ -19,8 +19,6 @@ void TutBonusLevel::Awake() {
     });
 }
 
-void TutBonusLevel::OnEnable() { Instance = engine::Handle<TutBonusLevel>(this); }
-
 void TutBonusLevel::ClickBtnClose() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     Hide();

@@ -1,16 +1,21 @@
 #pragma once
 // Base of managers found in the current scene or created on first use; after the application
-// began to quit, Instance() is null so late callers do not resurrect a manager.
+// began to quit, Instance() is null so late callers do not resurrect a manager. It is the scene
+// mixin with the first instance kept, disabled or not, and a find-or-create accessor.
 #include <mutex>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 template <class T>
-class Singleton : public engine::Behaviour {
+class Singleton : public SceneSingleton<T> {
 public:
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
+
     static T* Instance() {
         if (m_ShuttingDown) {
             engine::Log::Warning("[Singleton] Instance '" + TypeNameOf<T>() + "' already destroyed. Returning null.");
@@ -18,14 +23,15 @@ public:
         }
         // Recursive, because a creation step that reads Instance() must not dead-lock.
         std::lock_guard<std::recursive_mutex> lock(m_Lock);
-        if (!m_Instance) m_Instance = engine::Handle<T>(engine::FindObjectOfType<T>());
-        if (!m_Instance) {
+        auto& stored = SceneSingleton<T>::current_;
+        if (!stored) stored = engine::Handle<T>(engine::FindObjectOfType<T>());
+        if (!stored) {
             engine::GameObject* singleton = engine::GameObject::Create("");
-            m_Instance = engine::Handle<T>(singleton->AddComponent<T>());
+            stored = engine::Handle<T>(singleton->AddComponent<T>());
             singleton->SetName(TypeNameOf<T>() + " (Singleton)");
             engine::MarkPersistent(singleton);
         }
-        return m_Instance.get();
+        return stored.get();
     }
 
 protected:
@@ -35,5 +41,4 @@ protected:
 private:
     static inline bool m_ShuttingDown = false;
     static inline std::recursive_mutex m_Lock;
-    static inline engine::Handle<T> m_Instance;
 };

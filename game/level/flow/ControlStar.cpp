@@ -13,7 +13,6 @@ bool ControlStar::Configure(const engine::Json& props, std::string& error) {
 }
 
 void ControlStar::Awake() {
-    intance = engine::Handle<ControlStar>(this);
     if (gameObject()->HasList("starIcon"))
         for (const auto& star : gameObject()->List("starIcon")) starIcon.push_back(star);
 }

@@ -3,12 +3,14 @@
 // in the order of the template's list "starIcon".
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class ControlStar : public engine::Behaviour {
+class ControlStar : public SceneSingleton<ControlStar> {
 public:
-    static inline engine::Handle<ControlStar> intance;
+    static inline const engine::Handle<ControlStar>& intance = current_;  // the last one awoken
+    static constexpr bool KeepWhileDisabled = true;
 
     int numberStar = 0;
     std::vector<engine::Handle<engine::GameObject>> starIcon;

@@ -11,7 +11,6 @@
 REGISTER_COMPONENT(DontGiveUp);
 
 void DontGiveUp::Awake() {
-    instance_ = engine::Handle<DontGiveUp>(this);
     content_ = Require<engine::Text>("Panel/Content");
     auto* keep = Require<engine::Button>("Panel/BtnKeepPlaying");
     auto* give = Require<engine::Button>("Panel/BtnGiveUp");
@@ -22,11 +21,8 @@ void DontGiveUp::Awake() {
 }
 
 void DontGiveUp::OnEnable() {
+    SceneSingleton::OnEnable();
     if (content_) I18nExtension::SetTextI18n(content_.get(), "DontGiveUpPoints", {{"POINTS", std::to_string(ValueContent)}});
-}
-
-void DontGiveUp::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
 }
 
 void DontGiveUp::KeepPlaying() {

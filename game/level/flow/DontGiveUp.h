@@ -2,6 +2,7 @@
 // The keep-playing reminder over a rescue popup whose close would lose something at stake (the
 // level's season-pass points or an event score): keep playing returns to the rescue popup with all
 // its choices, give up loses the level through that popup.
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 
 #include <functional>
@@ -10,11 +11,12 @@ namespace engine {
 class Text;
 }
 
-class DontGiveUp : public PopupBase {
+class DontGiveUp : public SceneSingleton<DontGiveUp, PopupBase> {
 public:
     // The points the level would give, shown in the reminder.
     static inline int ValueContent = 0;
-    static DontGiveUp* Instance() { return instance_.get(); }
+    static DontGiveUp* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     // What giving up does to the rescue popup beneath, set by its close routine.
     std::function<void()> giveUp;
@@ -24,9 +26,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
-    static inline engine::Handle<DontGiveUp> instance_;
     engine::Handle<engine::Text> content_;
 };

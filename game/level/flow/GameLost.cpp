@@ -123,7 +123,6 @@ GameLost::Slot GameLost::SlotOf(int boostId) {
 }
 
 void GameLost::Awake() {
-    if (!instance_) instance_ = engine::Handle<GameLost>(this);
     btnPlay = Require<engine::Button>("Panel/BtnPlay");
     btnClose = Require<engine::Button>("Panel/BtnClose");
     btnUpgrade = Require<engine::Button>("Panel/BtnUpgrade");
@@ -160,13 +159,14 @@ void GameLost::Awake() {
 }
 
 void GameLost::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    SceneSingleton::OnDestroy();
     if (!listening_) return;
     EventDispatcher::Instance().RemoveListener<EventName::UpdateBoostGameLost>(EVENT_HANDLER(UpdateUIBoost));
     EventDispatcher::Instance().RemoveListener<EventName::TriggerUpgrade>(EVENT_HANDLER(SetTrigerUpgrade));
 }
 
 void GameLost::OnEnable() {
+    SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     LoadBoost();
     GameSetting::ScorePlus = 0;
@@ -206,6 +206,7 @@ void GameLost::OnEnable() {
 }
 
 void GameLost::OnDisable() {
+    SceneSingleton::OnDisable();
     engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "GameLose"}, {"State", "close"}});
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/events/EventName.h"
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Math.h"
@@ -22,9 +23,11 @@ class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
-class GameLost : public PopupBase {
+class GameLost : public SceneSingleton<GameLost, PopupBase> {
 public:
-    static GameLost* Instance() { return instance_.get(); }
+    static GameLost* Instance() { return Current(); }
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
 
     engine::Handle<engine::Button> btnPlay, btnClose, btnUpgrade;
     engine::Handle<engine::Text> txtLevel, txtGoal;
@@ -92,5 +95,4 @@ private:
     engine::Routine PlayCharacter();
     bool listening_ = false;
     bool shownOnce_ = false;
-    static inline engine::Handle<GameLost> instance_;
 };

@@ -238,7 +238,7 @@ void PauseGameControll::PlayOpening() {
 }
 
 void PauseGameControll::ShowPause() {
-    current_ = engine::Handle<PauseGameControll>(this);
+    TakeInstance();
     transform()->SetLocalPosition({0, 0, 0});
     isInstant = true;
 }

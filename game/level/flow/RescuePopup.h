@@ -5,6 +5,7 @@
 // for the level and only activated and deactivated.
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -101,20 +102,7 @@ private:
 
 // A rescue popup of kind `Popup`: the one open at a time is reachable while it is active.
 template <class Popup>
-class RescuePopupOf : public RescuePopup {
-public:
-    void OnEnable() override {
-        open_ = engine::Handle<Popup>(static_cast<Popup*>(this));
-        RescuePopup::OnEnable();
-    }
-    void OnDisable() override {
-        if (open_.get() == this) open_ = {};
-        RescuePopup::OnDisable();
-    }
-
+class RescuePopupOf : public SceneSingleton<Popup, RescuePopup> {
 protected:
-    static Popup* Open() { return open_.get(); }
-
-private:
-    static inline engine::Handle<Popup> open_;
+    static Popup* Open() { return SceneSingleton<Popup, RescuePopup>::Current(); }
 };

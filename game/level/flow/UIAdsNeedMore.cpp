@@ -37,8 +37,7 @@ void TakeDownRescues() {
 }  // namespace
 
 void UIAdsNeedMore::Awake() {
-    if (UIAdsNeedMore* previous = instance_.get(); previous && previous != this) engine::Destroy(previous->gameObject());
-    instance_ = engine::Handle<UIAdsNeedMore>(this);
+    if (UIAdsNeedMore* previous = Current(); previous && previous != this) engine::Destroy(previous->gameObject());
     if (engine::GameObject* go = RequireChild("Panel/NMC")) NMC = engine::Handle<engine::GameObject>(go);
     if (engine::GameObject* go = RequireChild("Panel/NMT")) NMT = engine::Handle<engine::GameObject>(go);
     if (engine::GameObject* go = RequireChild("Panel/NSC")) NSC = engine::Handle<engine::GameObject>(go);
@@ -55,11 +54,8 @@ void UIAdsNeedMore::Start() {
 }
 
 void UIAdsNeedMore::OnDisable() {
+    SceneSingleton::OnDisable();
     action_close_by_click = action_watch_ads = action_close_by_other = nullptr;
-}
-
-void UIAdsNeedMore::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
 }
 
 void UIAdsNeedMore::ShowPanel(int which) {

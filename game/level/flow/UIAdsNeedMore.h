@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -13,10 +14,11 @@ namespace engine {
 class Button;
 }
 
-class UIAdsNeedMore : public engine::Behaviour {
+class UIAdsNeedMore : public SceneSingleton<UIAdsNeedMore> {
 public:
     // The last popup created.
-    static UIAdsNeedMore* Instance() { return instance_.get(); }
+    static UIAdsNeedMore* Instance() { return Current(); }
+    static constexpr bool KeepWhileDisabled = true;
 
     engine::Handle<engine::GameObject> NMC, NMT, NSC;
     engine::Handle<engine::Button> btn_close, btn_watchAds;
@@ -43,11 +45,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void ShowPanel(int which);
     engine::Routine GiveUpCheck(std::function<void()> ending);
-    static inline engine::Handle<UIAdsNeedMore> instance_;
     bool adInFlight_ = false;
 };

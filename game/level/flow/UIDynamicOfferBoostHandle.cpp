@@ -145,7 +145,6 @@ std::string UIDynamicOfferBoostHandle::ProductId(int boostId, const std::string&
 }
 
 void UIDynamicOfferBoostHandle::Awake() {
-    if (!instance_) instance_ = engine::Handle<UIDynamicOfferBoostHandle>(this);
     if (engine::GameObject* ads = RequireChild("MainAds")) main_ads = engine::Handle<engine::GameObject>(ads);
     if (engine::GameObject* iap = RequireChild("MainIAP")) main_iap = engine::Handle<engine::GameObject>(iap);
     img_icon_ads = Require<engine::Image>("MainAds/Icon");
@@ -173,11 +172,8 @@ void UIDynamicOfferBoostHandle::Awake() {
     bind(btn_info_iap.get(), &UIDynamicOfferBoostHandle::OnInfo);
 }
 
-void UIDynamicOfferBoostHandle::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
-}
-
 void UIDynamicOfferBoostHandle::OnEnable() {
+    SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     main_ads->SetActive(is_show_pack_ads);
     main_iap->SetActive(is_show_pack_iap);
@@ -185,6 +181,7 @@ void UIDynamicOfferBoostHandle::OnEnable() {
 }
 
 void UIDynamicOfferBoostHandle::OnDisable() {
+    SceneSingleton::OnDisable();
     adInFlight_ = false;
     TrackPopup(false);
 }

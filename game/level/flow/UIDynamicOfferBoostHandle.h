@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class UIDynamicOfferBoostHandle : public PopupBase {
+class UIDynamicOfferBoostHandle : public SceneSingleton<UIDynamicOfferBoostHandle, PopupBase> {
 public:
     // The loss counter lives for the run of the app.
     static inline int last_level_play = 0;
@@ -31,7 +32,9 @@ public:
     static bool IsOffered(int boostId);
     static std::string ProductId(int boostId, const std::string& tier);
 
-    static UIDynamicOfferBoostHandle* Instance() { return instance_.get(); }
+    static UIDynamicOfferBoostHandle* Instance() { return Current(); }
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
 
     engine::Handle<engine::GameObject> main_ads, main_iap;
     engine::Handle<engine::Image> img_icon_ads, img_icon_iap, img_icon_iap_bonus;
@@ -54,12 +57,10 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     const std::string* Sprite(int boostId) const;
     // Hands the level over to the replay popup and flies `amount` of the booster onto it.
     void Grant(int boostId, int amount);
     bool adInFlight_ = false;
-    static inline engine::Handle<UIDynamicOfferBoostHandle> instance_;
 };

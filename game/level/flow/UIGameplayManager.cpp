@@ -226,7 +226,7 @@ void UIGameplayManager::CheckShowWelcomePack() {
         GameSetting::isCanShowAdsInter = false;
         controller->InitSuperWelcomePack();
     } else {
-        // The mega pack is not built yet; the chain goes on as when every pack is taken.
+        // Stand-in: the mega pack is not built; the chain goes on as when every pack is taken.
         CheckBackMap();
     }
     GameSetting::_showSP = 0;

@@ -12,6 +12,16 @@ namespace {
 
 class Keeper : public SingletonPersistent<Keeper> {};
 
+// Records whether it was already the instance while its own creation step ran.
+class EarlyKeeper : public SingletonPersistent<EarlyKeeper> {
+public:
+    bool wasInstanceInAwake = false;
+    void Awake() override {
+        SingletonPersistent::Awake();
+        wasInstanceInAwake = Instance() == this;
+    }
+};
+
 class Finder : public Singleton<Finder> {};
 REGISTER_COMPONENT(Finder);
 
@@ -25,6 +35,36 @@ public:
 class HiddenBoard : public SceneSingleton<HiddenBoard> {
 public:
     static constexpr bool KeepWhileDisabled = true;
+};
+
+// Gives the instance up before it goes, as a popup that is closing does.
+class ClosingBoard : public SceneSingleton<ClosingBoard> {
+public:
+    static constexpr bool KeepFirst = true;
+    static constexpr bool KeepWhileDisabled = true;
+    void Close() { GiveUpInstance(); }
+};
+
+// A mixin over a base whose constructor takes an argument and whose hooks do work of their own.
+class CountingBase : public engine::Behaviour {
+public:
+    explicit CountingBase(int step) : step_(step) {}
+    int enables = 0, disables = 0;
+    static inline int destroys = 0;
+    int step() const { return step_; }
+
+protected:
+    void OnEnable() override { enables += step_; }
+    void OnDisable() override { disables += step_; }
+    void OnDestroy() override { destroys += step_; }
+
+private:
+    int step_;
+};
+
+class CountingBoard : public SceneSingleton<CountingBoard, CountingBase> {
+public:
+    CountingBoard() : SceneSingleton(2) {}
 };
 
 class Singletons : public testsupport::EngineTest {
@@ -155,6 +195,72 @@ TEST_F(Singletons, SceneSingletonOptionsKeepTheFirstOrKeepWhileDisabled) {
     engine::Destroy(hidden->gameObject());
     Frame();
     EXPECT_EQ(HiddenBoard::Current(), nullptr);
+}
+
+TEST_F(Singletons, PersistentInstanceIsSetWithinItsOwnCreationStep) {
+    EarlyKeeper* keeper = Make<EarlyKeeper>("Early");
+    EXPECT_TRUE(keeper->wasInstanceInAwake);
+    EXPECT_EQ(EarlyKeeper::Instance(), keeper);
+}
+
+TEST_F(Singletons, DisabledPersistentInstanceStaysAndStillTurnsCopiesAway) {
+    Keeper* first = Make<Keeper>("First");
+    first->SetEnabled(false);
+    Load(0);
+    EXPECT_EQ(Keeper::Instance(), first);
+    EXPECT_TRUE(Keeper::IsInstanced());
+    engine::Handle<GameObject> second(Object("Second"));
+    second->AddComponent<Keeper>();
+    Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Keeper::Instance(), first);
+}
+
+TEST_F(Singletons, DestroyedPersistentInstanceIsReplacedByTheNextOneCreated) {
+    Keeper* first = Make<Keeper>("First");
+    engine::Destroy(first->gameObject());
+    Frame();
+    EXPECT_FALSE(Keeper::IsInstanced());
+    Keeper* next = Make<Keeper>("Next");
+    Load(0);
+    EXPECT_EQ(Keeper::Instance(), next);
+}
+
+TEST_F(Singletons, StoredSingletonKeepsItsPlaceWhileDisabledAndAgainstALaterCopy) {
+    Finder* stored = Finder::Instance();
+    ASSERT_NE(stored, nullptr);
+    stored->SetEnabled(false);
+    EXPECT_EQ(Finder::Instance(), stored);
+    stored->SetEnabled(true);
+    Make<Finder>("Later");
+    EXPECT_EQ(Finder::Instance(), stored);
+}
+
+TEST_F(Singletons, ReleasedInstanceMakesRoomForTheNextCopyWhileItIsStillAlive) {
+    ClosingBoard* closing = Make<ClosingBoard>("Closing");
+    ASSERT_EQ(ClosingBoard::Current(), closing);
+    closing->Close();
+    EXPECT_EQ(ClosingBoard::Current(), nullptr);
+    ClosingBoard* next = Make<ClosingBoard>("Next");
+    EXPECT_EQ(ClosingBoard::Current(), next);
+    engine::DestroyImmediate(closing->gameObject());
+    EXPECT_EQ(ClosingBoard::Current(), next) << "the released copy going changes nothing";
+}
+
+TEST_F(Singletons, MixinPassesItsBaseTheConstructorArgumentAndEveryHook) {
+    CountingBoard* board = Make<CountingBoard>("Counting");
+    EXPECT_EQ(board->step(), 2);
+    EXPECT_EQ(CountingBoard::Current(), board);
+    board->SetEnabled(false);
+    EXPECT_EQ(CountingBoard::Current(), nullptr);
+    engine::Handle<CountingBoard> watch(board);
+    board->SetEnabled(true);
+    EXPECT_EQ(board->enables, 4);
+    EXPECT_EQ(board->disables, 2);
+    engine::DestroyImmediate(board->gameObject());
+    EXPECT_FALSE(watch);
+    EXPECT_EQ(CountingBase::destroys, 2);
+    EXPECT_EQ(CountingBoard::Current(), nullptr);
 }
 
 }  // namespace
