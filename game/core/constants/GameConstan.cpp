@@ -45,4 +45,6 @@ int GameConstan::GetNumberDoubleCoin() {
 }
 int GameConstan::GetNumberFastCook() { return hooks.GetNumberFastCook ? hooks.GetNumberFastCook() : 0; }
 int GameConstan::GetLanguage() { return hooks.GetLanguage ? hooks.GetLanguage() : 0; }
+#if GRILLMOOR_QA_TOOLS
 void GameConstan::SetFullLevel() { if (hooks.SetFullLevel) hooks.SetFullLevel(); }
+#endif

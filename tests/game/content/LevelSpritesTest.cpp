@@ -26,6 +26,7 @@
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/ConfigFoodBase.h"
 #include "level/play/StatusObject.h"
+#include "support/BuildHostLevelTest.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -67,17 +68,8 @@ struct RestaurantRank {
     int restaurant, rank;
 };
 
-class LevelSprites : public testsupport::LevelTest, public ::testing::WithParamInterface<RestaurantRank> {
+class LevelSprites : public testsupport::BuildHostLevelTest, public ::testing::WithParamInterface<RestaurantRank> {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
-    }
-    void TearDown() override {
-        ListUrl::SetHost("");
-        LevelTest::TearDown();
-    }
-
     // Every sprite name on an image or sprite renderer of the loaded scenes, shown or not, with
     // the object that carries it.
     void Sample() {

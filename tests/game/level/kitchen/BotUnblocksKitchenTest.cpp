@@ -9,20 +9,13 @@
 #include "level/kitchen/StorageBase.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
+#include "support/BuildHostLevelTest.h"
 #include "support/LevelBot.h"
 
 namespace {
 
-class BotUnblocksKitchen : public testsupport::LevelTest {
+class BotUnblocksKitchen : public testsupport::BuildHostLevelTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
-    }
-    void TearDown() override {
-        ListUrl::SetHost("");
-        LevelTest::TearDown();
-    }
     CustomerObject* SeatedCustomer() {
         CustomerObject* found = nullptr;
         driver->RunUntil([&] {

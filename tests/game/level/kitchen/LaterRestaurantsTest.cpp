@@ -19,22 +19,14 @@
 #include "level/play/GameManage.h"
 #include "level/play/ManageRestarant.h"
 #include "level/play/ManageRestarantnew.h"
+#include "support/BuildHostLevelTest.h"
 #include "support/LevelBot.h"
 
 namespace {
 
 // The test levels fetch their bundles from the content host the build makes.
-class LaterRestaurant : public testsupport::LevelTest {
+class LaterRestaurant : public testsupport::BuildHostLevelTest {
 protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
-    }
-    void TearDown() override {
-        ListUrl::SetHost("");
-        LevelTest::TearDown();
-    }
-
     // Every customer of the running level orders `a` and `b`.
     static void EveryoneOrders(int a, int b) {
         for (auto& [id, row] : GameSetting::_infoCusLevel) {

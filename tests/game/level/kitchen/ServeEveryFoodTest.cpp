@@ -17,6 +17,7 @@
 #include "level/kitchen/KitchenLevel.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
+#include "support/BuildHostLevelTest.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -57,16 +58,11 @@ std::vector<FirstOrder> FirstOrders() {
     return out;
 }
 
-class EveryOrderedFood : public testsupport::LevelTest, public ::testing::WithParamInterface<FirstOrder> {
+class EveryOrderedFood : public testsupport::BuildHostLevelTest, public ::testing::WithParamInterface<FirstOrder> {
 protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        BuildHostLevelTest::SetUp();
         testsupport::PassTutorials();
-        ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
-    }
-    void TearDown() override {
-        ListUrl::SetHost("");
-        LevelTest::TearDown();
     }
 };
 
