@@ -246,7 +246,7 @@ TEST_F(SettingPopup, ProfileButtonWaitsForTheUnlockLevel) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->imgEdit->activeSelf());
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Profile/BtnChangeProfile"));
-    EXPECT_FALSE(Logged("Social/UNEXPECTED_ERROR_MSG", engine::LogLevel::Warning));
+    EXPECT_EQ(engine::GameObject::FindRoot("UITipsSocial"), nullptr);
     EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
     popup->ClosedPopup();
     Frame();
@@ -256,8 +256,8 @@ TEST_F(SettingPopup, ProfileButtonWaitsForTheUnlockLevel) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->imgEdit->activeSelf());
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Profile/BtnChangeProfile"));
-    // Without a server id the button answers with the error tip, whose template is not built yet.
-    EXPECT_TRUE(Logged("Social/UNEXPECTED_ERROR_MSG", engine::LogLevel::Warning));
+    // Without a server id the button answers with the error tip.
+    EXPECT_NE(engine::GameObject::FindRoot("UITipsSocial"), nullptr);
 }
 
 TEST_F(SettingPopup, SupportOpensTheUnreadConversationOnceThenTheFaq) {
