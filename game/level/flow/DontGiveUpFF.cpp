@@ -12,6 +12,7 @@
 REGISTER_COMPONENT(DontGiveUpFF);
 
 void DontGiveUpFF::OnEnable() {
+    DontGiveUp::OnEnable();  // takes the reminder's place; the festival's text then replaces the points
     engine::Transform* label = transform()->Find("Panel/Content");
     engine::Text* content = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
     DataModel* model = DataManager::GetDataModel();
