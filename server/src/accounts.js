@@ -1,0 +1,341 @@
+'use strict';
+// Accounts, login, progress sync, profiles, friends and the small account commands.
+const crypto = require('node:crypto');
+const { ok, Refusal, STATUS } = require('./envelope');
+const F = require('./fields');
+const { readPush } = require('./progress');
+const T = require('./time');
+
+const PROFILE_NAME_MAX = 32;
+
+function jsonObjectField(form, name) {
+  return F.json(form, name, {
+    optional: true,
+    fallback: {},
+    max: 8192,
+    check: (x) => (x !== null && typeof x === 'object' && !Array.isArray(x) ? x : undefined),
+  });
+}
+
+// The device record the game keeps beside the progress, shown when two copies are compared.
+function otherInfo(clientInfo) {
+  const pick = (k) => (typeof clientInfo[k] === 'string' ? clientInfo[k].slice(0, 128) : '');
+  return JSON.stringify({ os: pick('os'), language: pick('language'), device_name: pick('device_name') });
+}
+
+class Accounts {
+  constructor(ctx) {
+    this.ctx = ctx;
+    const db = ctx.db;
+    this.q = {
+      device: db.prepare('SELECT * FROM devices WHERE device_id = ?'),
+      account: db.prepare('SELECT * FROM accounts WHERE id = ?'),
+      byCloud: db.prepare('SELECT * FROM accounts WHERE cloud_name = ?'),
+      insertAccount: db.prepare(`INSERT INTO accounts (kind, cloud_name, fullname, avatar_url, country, app_version,
+                                   start_version, created) VALUES (?, ?, '', ?, ?, ?, ?, ?)`),
+      nameAccount: db.prepare('UPDATE accounts SET fullname = ?, ref_code = ? WHERE id = ?'),
+      insertDevice: db.prepare('INSERT INTO devices (device_id, account_id, created) VALUES (?, ?, ?)'),
+      session: db.prepare('SELECT 1 FROM sessions WHERE device_id = ? AND account_id = ?'),
+      addSession: db.prepare('INSERT OR IGNORE INTO sessions (device_id, account_id) VALUES (?, ?)'),
+      seen: db.prepare('UPDATE accounts SET country = ?, app_version = ? WHERE id = ?'),
+      synced: db.prepare('UPDATE accounts SET last_device = ?, last_time_sync = ?, other_info = ? WHERE id = ?'),
+      profile: db.prepare('UPDATE accounts SET avatar_id = ?, avatar_url = ?, fullname = ?, avatar_frame = ? WHERE id = ?'),
+      cloudProfile: db.prepare('UPDATE accounts SET fullname = ?, avatar_url = ? WHERE id = ?'),
+      version: db.prepare('UPDATE accounts SET app_version = ? WHERE id = ?'),
+      clearFriends: db.prepare('DELETE FROM friends WHERE account_id = ?'),
+      addFriend: db.prepare('INSERT OR IGNORE INTO friends (account_id, friend_cloud_name) VALUES (?, ?)'),
+      friends: db.prepare(`SELECT a.* FROM friends f JOIN accounts a ON a.cloud_name = f.friend_cloud_name
+                           WHERE f.account_id = ? ORDER BY a.id`),
+    };
+  }
+
+  get db() { return this.ctx.db; }
+
+  // The account a request speaks for: its "user_id" must be an account this device has logged in to.
+  identify(form) {
+    const deviceId = F.deviceId(form);
+    const userId = F.int(form, 'user_id', { min: 0 });
+    F.text(form, 'username', { optional: true, max: 128 });
+    F.int(form, 'login_type', { optional: true, min: -1, max: 1 });
+    const account = userId > 0 && this.q.session.get(deviceId, userId) ? this.q.account.get(userId) : undefined;
+    if (!account || account.is_bot) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user');
+    return account;
+  }
+
+  createAccount(kind, cloudName, avatarUrl, clientInfo) {
+    const now = this.ctx.clock.text();
+    const version = typeof clientInfo.app_version === 'string' ? clientInfo.app_version.slice(0, 32) : '';
+    const country = typeof clientInfo.country === 'string' ? clientInfo.country.slice(0, 64) : '';
+    const id = Number(this.q.insertAccount.run(kind, cloudName, avatarUrl, country, version, version, now).lastInsertRowid);
+    this.q.nameAccount.run(`Chef${id}`, `GM${id.toString(36).toUpperCase()}${crypto.randomBytes(2).toString('hex').toUpperCase()}`, id);
+    this.ctx.mail.welcome(id);
+    return this.q.account.get(id);
+  }
+
+  // What the login reply says about the stored progress, seen from a device whose last accepted
+  // push was at `clientSync`.
+  progressDecision(account, deviceId, clientSync) {
+    const progress = this.ctx.progress;
+    const flags = { need_pull: 0, need_force_push: 0, show_choice_popup: 0, all_data: '' };
+    if (!progress.has(account.id)) {
+      flags.need_force_push = 1;
+    } else if (account.last_device !== deviceId || clientSync !== account.last_time_sync) {
+      // Another device pushed, or this one never saw its last push accepted: the game compares
+      // both copies and keeps the one further ahead.
+      flags.show_choice_popup = 1;
+      flags.all_data = progress.text(account.id);
+    }
+    return flags;
+  }
+
+  loginReply(account, deviceId, clientSync, extra = {}) {
+    return ok({
+      user_id: account.id,
+      fullname: account.fullname,
+      avatar_id: account.avatar_id,
+      avatar_url: account.avatar_url,
+      avatar_frame: account.avatar_frame,
+      ref_code: account.ref_code,
+      start_version: account.start_version,
+      server_time: this.ctx.clock.text(),
+      ...this.progressDecision(account, deviceId, clientSync),
+      last_time_sync: account.last_time_sync,
+      sync_last_time: account.last_time_sync,
+      other_info: account.other_info,
+      need_create_new_device: 0,
+      is_first_login_cloud: 0,
+      relogin_cloud_as_new: 0,
+      ...extra,
+    });
+  }
+
+  clientState(form) {
+    const clientInfo = jsonObjectField(form, 'client_info');
+    const basicInfo = jsonObjectField(form, 'basic_info');
+    const clientSync = typeof basicInfo.last_time_sync === 'string' ? basicInfo.last_time_sync : '';
+    return { clientInfo, clientSync };
+  }
+
+  noteClient(account, clientInfo) {
+    const version = typeof clientInfo.app_version === 'string' ? clientInfo.app_version.slice(0, 32) : account.app_version;
+    const country = typeof clientInfo.country === 'string' && clientInfo.country ? clientInfo.country.slice(0, 64) : account.country;
+    this.q.seen.run(country, version, account.id);
+  }
+
+  loginByDevice(form) {
+    const deviceId = F.deviceId(form);
+    F.text(form, 'username', { optional: true, max: 128 });
+    F.int(form, 'user_id', { optional: true, min: 0 });
+    const { clientInfo, clientSync } = this.clientState(form);
+    let device = this.q.device.get(deviceId);
+    if (!device) {
+      const account = this.createAccount(0, null, '', clientInfo);
+      this.q.insertDevice.run(deviceId, account.id, this.ctx.clock.text());
+      device = this.q.device.get(deviceId);
+    }
+    const account = this.q.account.get(device.account_id);
+    this.q.addSession.run(deviceId, account.id);
+    this.noteClient(account, clientInfo);
+    return this.loginReply(account, deviceId, clientSync);
+  }
+
+  loginByCloud(form) {
+    const deviceId = F.deviceId(form);
+    F.int(form, 'login_type', { min: 1, max: 1 });
+    const cloudName = F.text(form, 'username', { min: 1, max: 128 });
+    const fullname = F.text(form, 'fullname', { optional: true, max: 64 });
+    // The social network cannot be asked from here, so any token is taken; it is never stored.
+    F.text(form, 'token', { min: 1, max: 4096 });
+    const avatarUrl = F.text(form, 'avatar_url', { optional: true, max: 512 });
+    const userId = F.int(form, 'user_id', { optional: true, min: 0 });
+    const { clientInfo, clientSync } = this.clientState(form);
+
+    let account = this.q.byCloud.get(cloudName);
+    let first = 0;
+    if (account && userId > 0 && userId !== account.id) {
+      const claimed = this.q.account.get(userId);
+      if (claimed && claimed.kind === 1) {
+        // The device remembers another social account than the one it signs in with.
+        throw new Refusal(STATUS.REFUSED, 'other_cloud_account', {}, { relogin_cloud_as_new: 1 });
+      }
+    }
+    if (!account) {
+      account = this.createAccount(1, cloudName, avatarUrl, clientInfo);
+      first = 1;
+    }
+    this.q.cloudProfile.run(fullname || account.fullname, avatarUrl, account.id);
+    account = this.q.account.get(account.id);
+    this.q.addSession.run(deviceId, account.id);
+    this.noteClient(account, clientInfo);
+    return this.loginReply(account, deviceId, clientSync, { is_first_login_cloud: first });
+  }
+
+  push(form) {
+    const deviceId = F.deviceId(form);
+    let account;
+    try {
+      account = this.identify(form);
+    } catch (e) {
+      if (e instanceof Refusal) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user', {}, { need_relogin: 1 });
+      throw e;
+    }
+    const force = F.int(form, 'is_force_update', { optional: true, min: 0, max: 1 }) === 1;
+    F.text(form, 'last_time_sync', { optional: true, max: 32 });
+    const ops = readPush(F.json(form, 'data_sync', { max: 4 * 1024 * 1024 }));
+    const { clientInfo } = this.clientState(form);
+
+    if (this.ctx.behave) this.ctx.behave.beforePush(account, this);
+    account = this.q.account.get(account.id);
+    if (!force && account.last_device !== '' && account.last_device !== deviceId) {
+      throw new Refusal(STATUS.OTHER_DEVICE, 'other_device', {}, {
+        show_choice_popup: 1,
+        all_data: this.ctx.progress.text(account.id),
+        last_time_sync: account.last_time_sync,
+        other_info: account.other_info,
+      });
+    }
+    this.ctx.progress.apply(account.id, ops);
+    const info = force || account.last_device !== deviceId ? otherInfo(clientInfo) : account.other_info;
+    const stamp = this.nextSyncTime(account);
+    this.q.synced.run(deviceId, stamp, info, account.id);
+    return ok({ last_time_sync: stamp, fullname: account.fullname, avatar_id: account.avatar_id });
+  }
+
+  // Sync times are compared as texts of whole seconds, so each accepted push gets a later one.
+  nextSyncTime(account) {
+    let t = this.ctx.clock.now();
+    const last = T.parse(account.last_time_sync);
+    if (last !== null && t < last + 1000) t = last + 1000;
+    return T.format(t);
+  }
+
+  // Records another device's push for an account, as if that device had synced just now.
+  pushFromOtherDevice(accountId, doc) {
+    const account = this.q.account.get(accountId);
+    if (doc !== undefined) this.ctx.progress.apply(accountId, readPush(doc));
+    const info = JSON.stringify({ os: 'Android', language: 'English', device_name: 'Another device' });
+    this.q.synced.run(`other-device-${accountId}`, this.nextSyncTime(account), info, accountId);
+  }
+
+  publicProfile(a) {
+    return { avatar_id: a.avatar_id, avatar_url: a.avatar_url, fullname: a.fullname, avatar_frame: a.avatar_frame };
+  }
+
+  changeProfile(form) {
+    const account = this.identify(form);
+    const p = F.json(form, 'new_profile', {
+      max: 4096,
+      check: (x) => (x !== null && typeof x === 'object' && !Array.isArray(x) ? x : undefined),
+    });
+    const int = (v, fallback) => {
+      if (v === undefined || v === null) return fallback;
+      if (!Number.isInteger(v) || v < 0 || v > 100000) throw F.bad('new_profile', 'bad_avatar');
+      return v;
+    };
+    const str = (v, max, fallback) => {
+      if (v === undefined || v === null) return fallback;
+      if (typeof v !== 'string' || [...v].length > max || /[\u0000-\u001f\u007f]/.test(v)) throw F.bad('new_profile', 'bad_text');
+      return v;
+    };
+    const fullname = str(p.fullname, PROFILE_NAME_MAX, account.fullname).trim() || account.fullname;
+    this.q.profile.run(int(p.avatar_id, account.avatar_id), str(p.avatar_url, 512, account.avatar_url), fullname,
+      int(p.avatar_frame, account.avatar_frame), account.id);
+    return ok(this.publicProfile(this.q.account.get(account.id)));
+  }
+
+  profiles(form) {
+    F.deviceId(form);
+    const out = {};
+    for (const id of F.idList(form, 'user_ids')) {
+      const a = this.q.account.get(id);
+      if (a) out[String(id)] = this.publicProfile(a);
+    }
+    return ok(out);
+  }
+
+  memberRecord(a) {
+    const teams = this.ctx.teams;
+    const m = teams.membership(a.id);
+    const { star } = this.ctx.progress.stats(a.id);
+    return {
+      id: a.id, name: a.fullname, star, avatar_id: a.avatar_id, avatar_url: a.avatar_url,
+      leader: m && teams.team(m.team_id).owner_id === a.id ? 1 : 0,
+      boost_point: m ? m.boost_point : 0, heart_point: m ? m.heart_point : 0,
+      score: this.ctx.events.currentScore(a.id),
+      team_id: m ? m.team_id : 0, avatar_frame: a.avatar_frame,
+      username: a.kind === 1 ? a.cloud_name : '', rank: 0,
+    };
+  }
+
+  userInfoList(form) {
+    this.identify(form);
+    const out = {};
+    for (const id of F.idList(form, 'user_ids')) {
+      const a = this.q.account.get(id);
+      if (a) out[String(id)] = JSON.stringify(this.memberRecord(a));
+    }
+    return ok(out);
+  }
+
+  friendRecord(a) {
+    const m = this.ctx.teams.membership(a.id);
+    const { star, level } = this.ctx.progress.stats(a.id);
+    return {
+      id: a.id, name: a.fullname, star, level, team_id: m ? m.team_id : 0, username: a.cloud_name || '',
+      avatar_id: a.avatar_id, avatar_url: a.avatar_url, login_type: a.kind,
+    };
+  }
+
+  // The social network's friend list as the game keeps it: ids, or objects with an "id", perhaps
+  // under "data".
+  static friendIds(form, name) {
+    return F.json(form, name, {
+      max: 256 * 1024,
+      check: (x) => {
+        const list = Array.isArray(x) ? x : x && Array.isArray(x.data) ? x.data : undefined;
+        if (!list || list.length > 5000) return undefined;
+        const ids = [];
+        for (const e of list) {
+          const id = e !== null && typeof e === 'object' ? e.id : e;
+          if ((typeof id !== 'string' && typeof id !== 'number') || String(id).length === 0 || String(id).length > 128) return undefined;
+          ids.push(String(id));
+        }
+        return ids;
+      },
+    });
+  }
+
+  addCloudFriends(form) {
+    const account = this.identify(form);
+    const ids = Accounts.friendIds(form, 'friend_fb_ids');
+    this.q.clearFriends.run(account.id);
+    for (const id of ids) if (id !== account.cloud_name) this.q.addFriend.run(account.id, id);
+    return ok({ count: ids.length });
+  }
+
+  cloudFriendInfo(form) {
+    this.identify(form);
+    const out = {};
+    for (const id of Accounts.friendIds(form, 'user_ids')) {
+      const a = this.q.byCloud.get(id);
+      if (a) out[id] = JSON.stringify(this.friendRecord(a));
+    }
+    return ok(out);
+  }
+
+  allFriends(form) {
+    const account = this.identify(form);
+    return ok(this.q.friends.all(account.id).map((a) => this.friendRecord(a)));
+  }
+
+  updateVersion(form) {
+    F.deviceId(form);
+    const userId = F.int(form, 'user_id', { min: 0 });
+    F.int(form, 'need_force', { optional: true, min: 0, max: 1 });
+    const version = F.text(form, 'version', { min: 1, max: 32 });
+    if (userId > 0 && this.q.session.get(form.device_id, userId)) this.q.version.run(version, userId);
+    return ok();
+  }
+}
+
+module.exports = { Accounts };

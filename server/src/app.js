@@ -1,0 +1,136 @@
+'use strict';
+// The game server: form posts to /apix/<command> answered with the reply envelope, the country
+// lookup at /apix/country, and the team socket on the same port.
+const http = require('node:http');
+const express = require('express');
+const { ok, fail, Refusal, STATUS } = require('./envelope');
+const db = require('./db');
+const { Clock } = require('./time');
+const { ProgressStore } = require('./progress');
+const { Accounts } = require('./accounts');
+const { Mail } = require('./mail');
+const { Events } = require('./events');
+const { Teams } = require('./teams');
+const { Behave } = require('./behave');
+const { attachSocket } = require('./socket');
+
+const BODY_LIMIT = '6mb';
+
+function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
+  log = (line) => process.stdout.write(`${line}\n`) } = {}) {
+  const clock = new Clock();
+  const ctx = { clock, log };
+  ctx.db = db.open(dbFile, clock.text());
+  ctx.progress = new ProgressStore(ctx.db);
+  ctx.mail = new Mail(ctx);
+  ctx.accounts = new Accounts(ctx);
+  ctx.events = new Events(ctx);
+  ctx.teams = new Teams(ctx);
+  ctx.behave = testControls ? new Behave(ctx) : null;
+  const [countryCode, countryName] = country.split(':');
+
+  const A = ctx.accounts;
+  const M = ctx.mail;
+  const E = ctx.events;
+  const TM = ctx.teams;
+  const commands = {
+    user_login_by_device_id: (f) => A.loginByDevice(f),
+    user_login_by_cloud_username: (f) => A.loginByCloud(f),
+    user_sync_data: (f) => A.push(f),
+    user_update_version: (f) => A.updateVersion(f),
+    friend_add_facebook_friends: (f) => A.addCloudFriends(f),
+    user_info_get_list_facebook: (f) => A.cloudFriendInfo(f),
+    user_info_get_list: (f) => A.userInfoList(f),
+    user_change_profile: (f) => A.changeProfile(f),
+    user_data_get_list_id: (f) => A.profiles(f),
+    friend_get_all: (f) => A.allFriends(f),
+    email_user_get: (f) => M.list(f),
+    email_user_read: (f) => M.read(f),
+    email_user_claim_gift: (f) => M.claim(f),
+    email_user_check_has_mail: (f) => M.hasMail(f),
+    email_user_claim_force_set: (f) => M.claimForceSet(f),
+    email_user_claim_force_set_success: (f) => M.forceSetDone(f),
+    config_get_time_server: (f) => {
+      require('./fields').deviceId(f);
+      return ok({ time_server: clock.text() });
+    },
+    user_get_update_version: (f) => {
+      require('./fields').deviceId(f);
+      return ok(latestVersion ? { status: 'yes', version: latestVersion } : { status: 'no', version: '' });
+    },
+    // No season pass is configured on this server.
+    event_getall_config_ssp: (f) => {
+      require('./fields').deviceId(f);
+      return ok([]);
+    },
+    ...E.commands(),
+    ...TM.commands(),
+  };
+
+  const app = express();
+  app.disable('x-powered-by');
+  app.set('etag', false);
+  if (ctx.behave) app.use('/__test', ctx.behave.router());
+
+  const form = express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 });
+  app.post('/apix/country', (req, res) => {
+    res.json({ countryCode: countryCode || '', country: countryName || '' });
+  });
+  app.post('/apix/:command', async (req, res, next) => {
+    const name = req.params.command;
+    const started = Date.now();
+    const done = (code, status) => log(`POST ${name} -> ${code} ${status} (${Date.now() - started} ms)`);
+    if (!Object.hasOwn(commands, name)) {
+      done(404, '-');
+      return res.status(404).json(fail('404', 'unknown_command'));
+    }
+    if (ctx.behave && (await ctx.behave.intercept(name, req, res))) return done(res.statusCode, 'test');
+    form(req, res, (err) => {
+      if (err) return next(err);
+      let reply;
+      ctx.socket.begin();
+      try {
+        reply = ctx.db.transaction(() => commands[name](req.body || {}))();
+        ctx.socket.commit();
+      } catch (e) {
+        ctx.socket.rollback();
+        if (!(e instanceof Refusal)) return next(e);
+        reply = e.reply;
+      }
+      done(200, reply.status);
+      res.json(reply);
+    });
+  });
+  app.use((req, res) => res.status(404).json(fail('404', 'not_found')));
+  // eslint-disable-next-line no-unused-vars
+  app.use((err, req, res, next) => {
+    const code = err.type === 'entity.too.large' ? 413 : err.status >= 400 && err.status < 500 ? err.status : 500;
+    if (code === 500) log(`error in ${req.path}: ${err.message}`);
+    else log(`POST ${req.path} -> ${code} refused (${err.type || 'bad request'})`);
+    if (!res.headersSent) res.status(code).json(fail(String(code), code === 413 ? 'too_large' : 'bad_request'));
+  });
+
+  const server = http.createServer(app);
+  const io = attachSocket(server, ctx);
+  ctx.io = io;
+
+  return {
+    ctx,
+    server,
+    listen(port = 0, host = '127.0.0.1') {
+      return new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(port, host, () => resolve(server.address().port));
+      });
+    },
+    async close() {
+      if (ctx.behave) ctx.behave.release();
+      await new Promise((resolve) => io.close(() => resolve()));
+      if (server.listening) await new Promise((resolve) => server.close(() => resolve()));
+      server.closeAllConnections?.();
+      ctx.db.close();
+    },
+  };
+}
+
+module.exports = { createServer, STATUS };

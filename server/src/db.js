@@ -1,0 +1,150 @@
+'use strict';
+// The server's one SQLite file: accounts, devices, progress, mail, teams and the weekly events.
+const fs = require('node:fs');
+const path = require('node:path');
+const Database = require('better-sqlite3');
+
+const SCHEMA = `
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  kind INTEGER NOT NULL DEFAULT 0,          -- 0 device account, 1 social-network account
+  cloud_name TEXT UNIQUE,                   -- the social-network id of a kind 1 account
+  fullname TEXT NOT NULL DEFAULT '',
+  avatar_id INTEGER NOT NULL DEFAULT 1,
+  avatar_url TEXT NOT NULL DEFAULT '',
+  avatar_frame INTEGER NOT NULL DEFAULT 1,
+  ref_code TEXT NOT NULL DEFAULT '',
+  country TEXT NOT NULL DEFAULT '',
+  app_version TEXT NOT NULL DEFAULT '',
+  start_version TEXT NOT NULL DEFAULT '',
+  is_bot INTEGER NOT NULL DEFAULT 0,
+  created TEXT NOT NULL,
+  last_device TEXT NOT NULL DEFAULT '',     -- the device whose push the stored progress is
+  last_time_sync TEXT NOT NULL DEFAULT '',
+  other_info TEXT NOT NULL DEFAULT '{}'     -- that device's {"os","language","device_name"}
+);
+CREATE TABLE IF NOT EXISTS devices (
+  device_id TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),  -- the device's own device account
+  created TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sessions (         -- which devices have logged in to which accounts
+  device_id TEXT NOT NULL,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  PRIMARY KEY (device_id, account_id)
+);
+CREATE TABLE IF NOT EXISTS progress (
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  category TEXT NOT NULL,
+  body TEXT NOT NULL,                       -- the JSON object of that store's entries
+  PRIMARY KEY (account_id, category)
+);
+CREATE TABLE IF NOT EXISTS friends (
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  friend_cloud_name TEXT NOT NULL,
+  PRIMARY KEY (account_id, friend_cloud_name)
+);
+CREATE TABLE IF NOT EXISTS mail (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  title TEXT NOT NULL,
+  content TEXT NOT NULL,
+  time_send TEXT NOT NULL,
+  sent_by TEXT NOT NULL,
+  expire_time TEXT NOT NULL,
+  email_type INTEGER NOT NULL,
+  gift TEXT,
+  tracking_location TEXT NOT NULL DEFAULT '',
+  is_read INTEGER NOT NULL DEFAULT 0,
+  is_claimed INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS teams (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  avatar_id INTEGER NOT NULL,
+  avatar_url TEXT NOT NULL DEFAULT '',
+  type INTEGER NOT NULL,
+  description TEXT NOT NULL,
+  require_star INTEGER NOT NULL,
+  owner_id INTEGER NOT NULL REFERENCES accounts(id),
+  country TEXT NOT NULL DEFAULT '',
+  total_help_boost INTEGER NOT NULL DEFAULT 0,
+  total_help_heart INTEGER NOT NULL DEFAULT 0,
+  created TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS team_members (
+  account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+  team_id INTEGER NOT NULL REFERENCES teams(id),
+  boost_point INTEGER NOT NULL DEFAULT 0,
+  heart_point INTEGER NOT NULL DEFAULT 0,
+  joined TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS team_requests (
+  team_id INTEGER NOT NULL REFERENCES teams(id),
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  line_id INTEGER,                          -- the chat line that shows the request to the owner
+  created TEXT NOT NULL,
+  PRIMARY KEY (team_id, account_id)
+);
+CREATE TABLE IF NOT EXISTS team_lines (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,     -- the line's request_id
+  team_id INTEGER NOT NULL REFERENCES teams(id),
+  user_id INTEGER NOT NULL,
+  request_type INTEGER NOT NULL,
+  msg TEXT NOT NULL DEFAULT '',
+  object_type INTEGER NOT NULL DEFAULT 0,
+  accepted_number INTEGER NOT NULL DEFAULT 0,
+  accepted_users TEXT NOT NULL DEFAULT '[]',
+  sticker_id INTEGER NOT NULL DEFAULT 0,
+  sticker_cate INTEGER NOT NULL DEFAULT 0,
+  time_request TEXT NOT NULL,
+  time_expired TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS team_lines_by_team ON team_lines(team_id, id);
+CREATE TABLE IF NOT EXISTS tournaments (
+  id INTEGER PRIMARY KEY,                   -- the week number
+  time_from TEXT NOT NULL,
+  time_to TEXT NOT NULL,
+  time_show_to TEXT NOT NULL,
+  event_name TEXT NOT NULL,
+  max_user INTEGER NOT NULL,
+  join_require INTEGER NOT NULL,
+  rank1 TEXT NOT NULL, rank2 TEXT NOT NULL, rank3 TEXT NOT NULL,
+  rank_to7 TEXT NOT NULL, rank_to20 TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS scores (
+  event_id INTEGER NOT NULL REFERENCES tournaments(id),
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  score INTEGER NOT NULL DEFAULT 0,         -- a bot's final score; it climbs there during play
+  reached TEXT NOT NULL,                    -- when the score last rose: ties go to the earlier
+  is_claimed INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (event_id, account_id)
+);
+CREATE TABLE IF NOT EXISTS settings (
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL
+);
+`;
+
+const BOT_NAMES = [
+  'Mira Tan', 'Olek', 'Jun Park', 'Bea', 'Hugo L.', 'Sana', 'Tomas', 'Ines R.', 'Kofi', 'Lena',
+  'Ravi', 'Noor', 'Pablo', 'Yuki', 'Ada B.', 'Milo', 'Zara', 'Ivo', 'Chloe', 'Dmitri',
+  'Aiko', 'Femi', 'Greta', 'Hamid', 'Iris', 'Jonas', 'Kira', 'Luca', 'Maya', 'Niko',
+];
+
+function open(file, created) {
+  if (file !== ':memory:') fs.mkdirSync(path.dirname(path.resolve(file)), { recursive: true });
+  const db = new Database(file);
+  db.pragma('journal_mode = WAL');
+  db.pragma('foreign_keys = ON');
+  db.exec(SCHEMA);
+  const bots = db.prepare('SELECT COUNT(*) AS n FROM accounts WHERE is_bot = 1').get().n;
+  if (bots === 0) {
+    const add = db.prepare(`INSERT INTO accounts (kind, fullname, avatar_id, avatar_frame, is_bot, created)
+                            VALUES (0, ?, ?, 1, 1, ?)`);
+    db.transaction(() => BOT_NAMES.forEach((name, i) => add.run(name, (i % 8) + 1, created)))();
+  }
+  return db;
+}
+
+module.exports = { open };

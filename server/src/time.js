@@ -1,0 +1,37 @@
+'use strict';
+// Times on the wire are "yyyy/MM/dd HH:mm:ss" in UTC.
+
+const pad = (n, w = 2) => String(n).padStart(w, '0');
+
+function format(ms) {
+  const d = new Date(ms);
+  return `${pad(d.getUTCFullYear(), 4)}/${pad(d.getUTCMonth() + 1)}/${pad(d.getUTCDate())} ` +
+    `${pad(d.getUTCHours())}:${pad(d.getUTCMinutes())}:${pad(d.getUTCSeconds())}`;
+}
+
+// Milliseconds of a wire time, or null when the text is not one.
+function parse(text) {
+  if (typeof text !== 'string') return null;
+  const m = /^(\d{4})\/(\d{2})\/(\d{2}) (\d{2}):(\d{2}):(\d{2})$/.exec(text);
+  if (!m) return null;
+  const [y, mo, d, h, mi, s] = m.slice(1).map(Number);
+  const ms = Date.UTC(y, mo - 1, d, h, mi, s);
+  return format(ms) === text ? ms : null;
+}
+
+// The server's clock; tests may set it.
+class Clock {
+  constructor() { this.offset = 0; }
+  now() { return Date.now() + this.offset; }
+  set(ms) { this.offset = ms === null ? 0 : ms - Date.now(); }
+  text() { return format(this.now()); }
+}
+
+const WEEK_MS = 7 * 24 * 3600 * 1000;
+const FIRST_MONDAY = Date.UTC(1970, 0, 5);
+
+// Weeks run Monday 00:00 to Monday 00:00 UTC and are numbered from the first Monday of 1970.
+function weekOf(ms) { return Math.floor((ms - FIRST_MONDAY) / WEEK_MS); }
+function weekStart(week) { return FIRST_MONDAY + week * WEEK_MS; }
+
+module.exports = { format, parse, Clock, WEEK_MS, weekOf, weekStart };
