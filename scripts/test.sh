@@ -12,6 +12,11 @@ jobs="$(nproc)"
 # Cheapest first: a lower layer that includes a higher one fails before anything is built.
 bash "$root/scripts/check-layers.sh"
 
+# The local game server's own tests (node's test runner; a few seconds).
+status=0
+echo "test.sh: running the game server's tests"
+(cd "$root/server" && node --test test/) || status=1
+
 checked="$root/build/test"
 shipped="$root/build/release-test"
 cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRILLMOOR_SANITIZE=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
@@ -23,7 +28,6 @@ cmake --build "$shipped" --parallel "$jobs"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-status=0
 for build in "$checked" "$shipped"; do
   echo "test.sh: running the suite of $build"
   (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1

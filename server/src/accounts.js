@@ -184,8 +184,6 @@ class Accounts {
     const ops = readPush(F.json(form, 'data_sync', { max: 4 * 1024 * 1024 }));
     const { clientInfo } = this.clientState(form);
 
-    if (this.ctx.behave) this.ctx.behave.beforePush(account, this);
-    account = this.q.account.get(account.id);
     if (!force && account.last_device !== '' && account.last_device !== deviceId) {
       throw new Refusal(STATUS.OTHER_DEVICE, 'other_device', {}, {
         show_choice_popup: 1,

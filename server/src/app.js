@@ -87,6 +87,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     if (ctx.behave && (await ctx.behave.intercept(name, req, res))) return done(res.statusCode, 'test');
     form(req, res, (err) => {
       if (err) return next(err);
+      if (ctx.behave) ctx.behave.beforeCommand(name, req.body || {});
       let reply;
       ctx.socket.begin();
       try {

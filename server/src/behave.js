@@ -18,6 +18,7 @@
 // POST /__test/mail {"user_id", "title", "content", "email_type", "gift"} sends a mail.
 const express = require('express');
 const T = require('./time');
+const { readPush } = require('./progress');
 
 const MODES = new Set(['slow', 'refuse', 'http_error', 'garbage', 'empty', 'hang', 'reply', 'other_device']);
 
@@ -67,9 +68,17 @@ class Behave {
     return false;
   }
 
-  beforePush(account, accounts) {
-    const rule = this.take('user_sync_data', ['other_device']);
-    if (rule) accounts.pushFromOtherDevice(account.id, rule.data_sync);
+  // Another device's push lands in a transaction of its own, before the push that meets it.
+  beforeCommand(command, form) {
+    if (command !== 'user_sync_data') return;
+    let account;
+    try {
+      account = this.ctx.accounts.identify(form);
+    } catch {
+      return;
+    }
+    const rule = this.take(command, ['other_device']);
+    if (rule) this.ctx.db.transaction(() => this.ctx.accounts.pushFromOtherDevice(account.id, rule.data_sync))();
   }
 
   release() {
@@ -83,6 +92,13 @@ class Behave {
     r.post('/behave', (req, res) => {
       const b = req.body || {};
       if (typeof b.command !== 'string' || !MODES.has(b.mode)) return res.status(400).json({ error: 'command and mode' });
+      if (b.data_sync !== undefined) {
+        try {
+          readPush(b.data_sync);
+        } catch {
+          return res.status(400).json({ error: 'data_sync' });
+        }
+      }
       this.rules.push({
         command: b.command,
         mode: b.mode,

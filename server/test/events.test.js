@@ -1,0 +1,100 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { start } = require('./helpers');
+const T = require('../src/time');
+
+// Week 2973 runs from Monday 2026/12/28 00:00 to Monday 2027/01/04 00:00; play ends Sunday 12:00.
+const WEEK = 2973;
+
+test('this week has a festival and a tournament whose times frame the week', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/12/30 10:00:00' });
+  const a = await srv.device('dev-a');
+  const fest = await srv.post('event_fsc_get_event_info_this_week', a.id);
+  assert.deepEqual(fest.data, { id: WEEK, time_to: '2027/01/04 00:00:00', status: 1, time_from: '2026/12/28 00:00:00' });
+  const [tour] = (await srv.post('event_ft_get_current', a.id)).data;
+  assert.equal(tour.id, WEEK);
+  assert.equal(tour.status, 1);
+  assert.equal(tour.time_to, '2027/01/03 12:00:00');
+  assert.equal(tour.time_show_to, '2027/01/04 00:00:00');
+  const rewards = (await srv.post('event_ft_get_reward', { ...a.id, event_id: String(WEEK) })).data;
+  for (const band of ['rank1', 'rank2', 'rank3', 'rank_to7', 'rank_to20']) assert.ok(JSON.parse(rewards[band]).length > 0, band);
+  assert.equal(T.weekOf(T.parse('2026/12/28 00:00:00')), WEEK);
+  assert.equal(T.weekOf(T.parse('2026/12/27 23:59:59')), WEEK - 1);
+});
+
+test('scores count during play only and rank the player among the bots, best first', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/12/28 00:00:01' });
+  const a = await srv.device('dev-a');
+  const board0 = (await srv.post('event_ft_get_leaderboard', { ...a.id, event_id: String(WEEK) })).data;
+  assert.ok(board0.length >= 10, 'bots fill a board from the first second');
+  const best = board0[0].score;
+
+  const add = (score, event = WEEK) => srv.post('event_ft_add_multi', { ...a.id, list_score: { event_id: event, score } });
+  assert.equal((await add(best + 1)).data.score, best + 1);
+  assert.equal((await add(2)).data.score, best + 3);
+  assert.equal((await add(0)).status, '4');
+  assert.equal((await add(5, WEEK + 1)).status, '6');
+  const board = (await srv.post('event_ft_get_leaderboard', { ...a.id, event_id: String(WEEK) })).data;
+  assert.deepEqual(board[0], { user_id: a.userId, score: best + 3, rank: 1, is_claimed: 0 });
+  for (let i = 1; i < board.length; ++i) {
+    assert.ok(board[i - 1].score >= board[i].score);
+    assert.equal(board[i].rank, i + 1);
+  }
+  const me = (await srv.post('event_ft_get_leaderboard_me', a.id)).data;
+  assert.equal(me.rank, 1);
+
+  // Bots climb as the week goes on.
+  await srv.control('POST', 'clock', { now: '2027/01/02 00:00:00' });
+  const later = (await srv.post('event_ft_get_leaderboard', { ...a.id, event_id: String(WEEK) })).data;
+  assert.ok(later.find((r) => r.user_id !== a.userId).score > board0[0].score / 2);
+
+  await srv.control('POST', 'clock', { now: '2027/01/03 12:00:00' });
+  assert.equal((await add(1)).msg, 'event_not_running');
+});
+
+test('the reward of a finished tournament is claimed once, by rank band, after the final board applies', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/12/28 08:00:00' });
+  const top = await srv.device('dev-top');
+  const low = await srv.device('dev-low');
+  const none = await srv.device('dev-none');
+  await srv.post('event_ft_add_multi', { ...top.id, list_score: { event_id: WEEK, score: 1000 } });
+  await srv.post('event_ft_add_multi', { ...top.id, list_score: { event_id: WEEK, score: 1000 } });
+  await srv.post('event_ft_add_multi', { ...low.id, list_score: { event_id: WEEK, score: 1 } });
+  // Enough players above the low one to push it past the twentieth place.
+  const crowd = [];
+  for (let i = 0; i < 9; ++i) crowd.push(await srv.device(`dev-crowd${i}`));
+  for (const c of crowd) {
+    // Above every bot (whose final scores stay under 1950) and below the top player.
+    await srv.post('event_ft_add_multi', { ...c.id, list_score: { event_id: WEEK, score: 990 } });
+    await srv.post('event_ft_add_multi', { ...c.id, list_score: { event_id: WEEK, score: 990 } });
+  }
+  const claim = (who) => srv.post('event_ft_claiming_reward', { ...who.id, event_id: String(WEEK) });
+
+  await srv.control('POST', 'clock', { now: '2027/01/03 12:04:00' });
+  assert.equal((await claim(top)).msg, 'event_not_over');
+  await srv.control('POST', 'clock', { now: '2027/01/05 09:00:00' });
+  const final = (await srv.post('event_ft_get_leaderboard_final', { ...top.id, event_id: String(WEEK) })).data;
+  assert.equal(final[0].user_id, top.userId);
+
+  const won = await claim(top);
+  assert.equal(won.status, '0');
+  assert.equal(won.data.user_id, top.userId);
+  const tableRewards = (await srv.post('event_ft_get_reward', { ...top.id, event_id: String(WEEK) })).data;
+  assert.equal(won.data.reward_gift, tableRewards.rank1);
+  assert.equal((await claim(top)).msg, 'already_claimed');
+  // Past the twentieth place there is nothing to give, and it is still settled.
+  assert.equal(final.length, 20);
+  assert.equal(final.findIndex((r) => r.user_id === low.userId), -1);
+  const sixth = await claim(crowd.find((c) => c.userId === final[5].user_id));
+  assert.equal(sixth.data.reward_gift, tableRewards.rank_to7);
+  assert.deepEqual((await claim(low)).data, {});
+  assert.equal((await claim(low)).msg, 'already_claimed');
+  assert.equal((await claim(none)).msg, 'no_score');
+});

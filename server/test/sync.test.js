@@ -1,0 +1,136 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { start } = require('./helpers');
+
+function push(id, doc, { force = false, last = '' } = {}) {
+  return { ...id, data_sync: typeof doc === 'string' ? doc : JSON.stringify(doc), last_time_sync: last, is_force_update: force ? '1' : '0' };
+}
+const whole = (stores) => Object.fromEntries(Object.entries(stores).map(([k, v]) => [k, { ch: JSON.stringify(v) }]));
+const lite = (stores) => Object.fromEntries(Object.entries(stores).map(([k, v]) => [k, JSON.stringify(v)]));
+
+test('progress goes up whole, then as pending changes, and comes back as the game stores it', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  assert.equal(a.login.status, '0');
+  assert.equal(a.login.data.need_force_push, 1);
+  assert.equal(a.login.data.show_choice_popup, 0);
+
+  const first = await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 120, boost1: 2 }, world1_i: { unlock: 4, map_coin: 300 } })));
+  assert.equal(first.status, '0');
+  const changes = lite({ cr_i: { ch: { pg: 90 }, del: ['boost1'] }, upgr_res1: { ch: { 7: [7, 3, 1, 2] } } });
+  const second = await srv.post('user_sync_data', push(a.id, changes, { last: first.data.last_time_sync }));
+  assert.equal(second.status, '0');
+  assert.ok(second.data.last_time_sync > first.data.last_time_sync, 'each accepted push gets a later sync time');
+
+  // A whole store replaces what was there; stores it does not name stay.
+  await srv.post('user_sync_data', push(a.id, whole({ world1_i: { unlock: 5 } }), { last: second.data.last_time_sync }));
+  const stored = await srv.control('GET', 'progress?device_id=dev-a');
+  assert.deepEqual(stored.progress, { cr_i: { pg: 90 }, upgr_res1: { 7: [7, 3, 1, 2] }, world1_i: { unlock: 5 } });
+
+  // In step with the server: nothing to decide. Out of step: the game gets the server's copy to compare.
+  const inStep = await srv.device('dev-a', { last_time_sync: stored.last_time_sync });
+  assert.equal(inStep.login.data.show_choice_popup, 0);
+  assert.equal(inStep.login.data.need_force_push, 0);
+  const stale = await srv.device('dev-a', { last_time_sync: first.data.last_time_sync });
+  assert.equal(stale.login.data.show_choice_popup, 1);
+  const copy = JSON.parse(stale.login.data.all_data);
+  assert.deepEqual(JSON.parse(copy.cr_i), { pg: 90 });
+  assert.equal(stale.login.data.last_time_sync, stored.last_time_sync);
+});
+
+test('a push after another device pushed is refused with the choice until a forced push takes the account back', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 10 } })));
+  await srv.control('POST', 'behave', { command: 'user_sync_data', mode: 'other_device', data_sync: whole({ cr_i: { pg: 999 } }) });
+
+  const refused = await srv.post('user_sync_data', push(a.id, lite({ cr_i: { ch: { pg: 11 } } })));
+  assert.equal(refused.status, '5');
+  assert.equal(refused.data.show_choice_popup, 1);
+  assert.deepEqual(JSON.parse(JSON.parse(refused.data.all_data).cr_i), { pg: 999 });
+  assert.equal(JSON.parse(refused.data.other_info).device_name, 'Another device');
+  // Still refused: nothing of the refused pushes was stored.
+  assert.equal((await srv.post('user_sync_data', push(a.id, lite({ cr_i: { ch: { pg: 12 } } })))).status, '5');
+  assert.equal((await srv.control('GET', 'progress?device_id=dev-a')).progress.cr_i.pg, 999);
+
+  const forced = await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 13 } }), { force: true }));
+  assert.equal(forced.status, '0');
+  assert.equal((await srv.post('user_sync_data', push(a.id, lite({ cr_i: { ch: { pg: 14 } } })))).status, '0');
+  assert.equal((await srv.control('GET', 'progress?device_id=dev-a')).progress.cr_i.pg, 14);
+});
+
+test('a push for an account the device does not belong to asks for a new login and stores nothing', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  const b = await srv.device('dev-b');
+  for (const id of [{ ...a.id, user_id: String(b.userId) }, { ...a.id, device_id: 'dev-never-seen' }, { ...a.id, user_id: '0' }]) {
+    const r = await srv.post('user_sync_data', push(id, whole({ cr_i: { pg: 1 } })));
+    assert.equal(r.status, '3');
+    assert.equal(r.data.need_relogin, 1);
+  }
+  assert.deepEqual((await srv.control('GET', 'progress?device_id=dev-b')).progress, {});
+  assert.deepEqual((await srv.control('GET', 'progress?device_id=dev-a')).progress, {});
+});
+
+test('a malformed document is refused whole, naming the field, and leaves the stored progress as it was', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 7 } })));
+  const cases = [
+    ['not JSON', '{"cr_i":'],
+    ['an array', '[1,2]'],
+    ['a category name with a quote', { 'cr_i"': { ch: '{}' } }],
+    ['a store text that is not JSON', { cr_i: { ch: '{"pg":' } }],
+    ['an entry nested too deep', lite({ cr_i: { ch: { pg: { a: { b: 1 } } } } })],
+    ['deletions that are not a list', lite({ cr_i: { del: 'pg' } })],
+    ['a good store beside a bad one', { cr_i: { ch: '{"pg":8}' }, world1_i: 'nope' }],
+    ['too many entries', lite({ cr_i: { ch: Object.fromEntries(Array.from({ length: 6000 }, (_, i) => [`k${i}`, i])) } })],
+  ];
+  for (const [name, doc] of cases) {
+    const r = await srv.post('user_sync_data', push(a.id, doc));
+    assert.equal(r.status, '4', name);
+    assert.equal(JSON.parse(r.msg_params).field, 'data_sync', name);
+  }
+  assert.deepEqual((await srv.control('GET', 'progress?device_id=dev-a')).progress, { cr_i: { pg: 7 } });
+});
+
+test('a body past the size limit is refused before anything is read', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  const r = await srv.raw('user_sync_data', push(a.id, whole({ cr_i: { big: 'x'.repeat(7 * 1024 * 1024) } })));
+  assert.equal(r.http, 413);
+  assert.equal(JSON.parse(r.text).status, '413');
+  assert.deepEqual((await srv.control('GET', 'progress?device_id=dev-a')).progress, {});
+});
+
+test('a social account follows the player from device to device', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const cloud = (deviceId, userId = '0') => srv.post('user_login_by_cloud_username', {
+    device_id: deviceId, login_type: '1', username: 'fb-42', fullname: 'Ana Cook', token: 'tok', avatar_url: 'https://pics/ana',
+    user_id: userId, client_info: {}, basic_info: { last_time_sync: '' },
+  });
+  const first = await cloud('dev-a');
+  assert.equal(first.status, '0');
+  assert.equal(first.data.is_first_login_cloud, 1);
+  assert.equal(first.data.fullname, 'Ana Cook');
+  const id = { device_id: 'dev-a', user_id: String(first.data.user_id), username: 'fb-42', login_type: '1' };
+  assert.equal((await srv.post('user_sync_data', push(id, whole({ world2_i: { unlock: 3 } })))).status, '0');
+
+  const second = await cloud('dev-b');
+  assert.equal(second.data.user_id, first.data.user_id);
+  assert.equal(second.data.is_first_login_cloud, 0);
+  assert.equal(second.data.show_choice_popup, 1);
+  assert.equal(JSON.parse(second.data.other_info).device_name, '');
+  assert.deepEqual(JSON.parse(JSON.parse(second.data.all_data).world2_i), { unlock: 3 });
+
+  // No token, no login.
+  const noToken = await srv.post('user_login_by_cloud_username', { device_id: 'dev-c', login_type: '1', username: 'fb-42', token: '' });
+  assert.equal(noToken.status, '4');
+});
