@@ -126,9 +126,9 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     },
     async close() {
       if (ctx.behave) ctx.behave.release();
-      await new Promise((resolve) => io.close(() => resolve()));
-      if (server.listening) await new Promise((resolve) => server.close(() => resolve()));
-      server.closeAllConnections?.();
+      const closed = new Promise((resolve) => io.close(() => resolve()));
+      server.closeAllConnections();
+      await closed;
       ctx.db.close();
     },
   };

@@ -13,6 +13,8 @@ const MAX_USER = 20;
 const BOTS_PER_BOARD = 12;
 const MAX_SCORE_PER_PUSH = 1000;
 const CLAIMABLE_WEEKS = 4;
+// Older tournaments are not answered for.
+const KEPT_WEEKS = 8;
 
 const REWARDS = {
   rank1: [{ type: 15, quantity: 50 }, { type: 0, quantity: 60 }],
@@ -109,7 +111,7 @@ class Events {
 
   eventOf(form) {
     const id = F.int(form, 'event_id', { min: 1 });
-    if (id > this.week()) throw new Refusal(STATUS.NOT_FOUND, 'no_such_event');
+    if (id > this.week() || id < this.week() - KEPT_WEEKS) throw new Refusal(STATUS.NOT_FOUND, 'no_such_event');
     return this.tournament(id);
   }
 
@@ -158,7 +160,7 @@ class Events {
           check: (x) => (x && Number.isInteger(x.event_id) && Number.isInteger(x.score) ? x : undefined),
         });
         if (s.score < 1 || s.score > MAX_SCORE_PER_PUSH) throw F.bad('list_score', 'bad_score');
-        const t = s.event_id <= this.week() ? this.tournament(s.event_id) : undefined;
+        const t = s.event_id <= this.week() && s.event_id >= this.week() - KEPT_WEEKS ? this.tournament(s.event_id) : undefined;
         if (!t) throw new Refusal(STATUS.NOT_FOUND, 'no_such_event');
         if (!this.playing(t)) throw new Refusal(STATUS.REFUSED, 'event_not_running');
         this.q.insertScore.run(t.id, a.id, 0, this.ctx.clock.text());
