@@ -62,7 +62,7 @@ class TeamSocket {
     const out = this.outbox || [];
     this.outbox = null;
     for (const [room, event, payload] of out) {
-      if (event === LEAVE) this.io.in(room).socketsLeave(room);
+      if (event === LEAVE) this.io.in(room).socketsLeave(payload || room);
       else this.io.to(room).emit(event, payload);
     }
   }
@@ -99,6 +99,12 @@ class TeamSocket {
   removeLines(teamId, ids) { this.send(`team:${teamId}`, 'team_has_request_remove_result', envelope(ids)); }
   teamEdited(teamId) { this.send(`team:${teamId}`, 'team_edit_result', envelope({ team_id: teamId })); }
   toUser(userId, event, data) { this.send(`user:${userId}`, event, envelope(data)); }
+  // A member who left hears the team no more, whatever the game still has joined.
+  userLeft(userId, teamId) {
+    if (this.outbox) this.outbox.push([`user:${userId}`, LEAVE, `team:${teamId}`]);
+    else this.io.in(`user:${userId}`).socketsLeave(`team:${teamId}`);
+  }
+
   dropTeam(teamId) {
     this.q.dropLines.run(teamId);
     const room = `team:${teamId}`;

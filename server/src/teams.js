@@ -113,6 +113,7 @@ class Teams {
 
   removeMember(accountId, t) {
     this.q.leave.run(accountId);
+    this.ctx.socket?.userLeft(accountId, t.id);
     const rest = this.q.members.all(t.id);
     if (rest.length === 0) {
       this.ctx.socket?.dropTeam(t.id);

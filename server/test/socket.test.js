@@ -85,6 +85,16 @@ test('chat lines reach every member in the team\'s room, and history keeps them 
   b.emit('team_get_current_message', { team_id: teamId });
   const history = (await b.next('team_get_current_message_result')).data;
   assert.deepEqual(history.filter((l) => l.request_type === -1).map((l) => l.msg), ['Who has onions?', '3']);
+
+  // Once out of the team, a player hears it no more, even with the room still joined on its side.
+  await srv.post('team_leave', { ...cook.id, team_id: String(teamId), confirmed: '1' });
+  assert.equal((await a.next('team_chat_send_message_result')).data.request_type, 7);
+  a.emit('team_chat_send_message', { team_id: teamId, request_type: -1, msg: 'bye' });
+  await a.next('team_chat_send_message_result');
+  // A round trip on the left player's connection: anything sent to it before is in by then.
+  b.emit('team_leave_topic', { team_id: teamId });
+  await b.next('team_leave_topic_result');
+  assert.deepEqual(b.pushes.filter((p) => p.event === 'team_chat_send_message_result').map((p) => p.arg.data.msg), []);
 });
 
 test('a request for lives is helped up to three times, once per member, and each help is a gift mail', async (t) => {
