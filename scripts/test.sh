@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs every test twice: in the test build (Debug,
 # AddressSanitizer and UndefinedBehaviorSanitizer, QA tools on) and in the optimised build that
 # scripts/play.sh ships (tests added), whose faults the sanitizers can hide; checks the layers' includes
-# first and their object files once the test build is built, and runs the fuzz targets last.
+# and runs the game server's own tests first, checks the layers' object files once the test build is
+# built, and runs the fuzz targets last.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"

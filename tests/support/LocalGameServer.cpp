@@ -39,6 +39,21 @@ bool WaitChild(pid_t pid, double seconds) {
     }
 }
 
+// The node program on PATH, or empty.
+std::string FindNode() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string candidate = dirs.substr(start, end - start) + "/node";
+        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
 }  // namespace
 
 LocalGameServer::LocalGameServer(std::vector<std::string> extraArgs, double startSeconds) {
@@ -53,7 +68,12 @@ LocalGameServer::LocalGameServer(std::vector<std::string> extraArgs, double star
         error_ = "the server's packages are not installed: run scripts/setup-deps.sh";
         return;
     }
-    std::vector<std::string> args = {"node", script, "--port", "0", "--db", dbPath_, "--test-controls", "--exit-with-stdin"};
+    std::string node = FindNode();
+    if (node.empty()) {
+        error_ = "node is not on PATH: the game server needs Node.js 20 or later";
+        return;
+    }
+    std::vector<std::string> args = {node, script, "--port", "0", "--db", dbPath_, "--test-controls", "--exit-with-stdin"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
 
     int in[2], out[2];
@@ -67,6 +87,10 @@ LocalGameServer::LocalGameServer(std::vector<std::string> extraArgs, double star
         error_ = "pipe failed";
         return;
     }
+    // Built before the fork: the child of a threaded process may only make async-signal-safe calls.
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         // Its own process group, so that stopping it reaches whatever it starts.
@@ -74,10 +98,7 @@ LocalGameServer::LocalGameServer(std::vector<std::string> extraArgs, double star
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(out[1], STDERR_FILENO);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp("node", argv.data());
+        execv(argv[0], argv.data());
         const char msg[] = "cannot run node\n";
         (void)!write(STDERR_FILENO, msg, sizeof msg - 1);
         _exit(127);

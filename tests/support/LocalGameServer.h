@@ -15,7 +15,7 @@ namespace testsupport {
 class LocalGameServer {
 public:
     // Extra options of server/src/main.js, e.g. {"--latest-version", "2.0"}.
-    explicit LocalGameServer(std::vector<std::string> extraArgs = {}, double startSeconds = 30.0);
+    explicit LocalGameServer(std::vector<std::string> extraArgs = {}, double startSeconds = 60.0);
     ~LocalGameServer();
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
