@@ -130,6 +130,13 @@ test('a social account follows the player from device to device', async (t) => {
   assert.equal(JSON.parse(second.data.other_info).device_name, '');
   assert.deepEqual(JSON.parse(JSON.parse(second.data.all_data).world2_i), { unlock: 3 });
 
+  // A device that remembers another social account is told to sign in afresh.
+  const other = await srv.post('user_login_by_cloud_username', { device_id: 'dev-b', login_type: '1', username: 'fb-7', token: 't',
+    client_info: {}, basic_info: {} });
+  const mixed = await cloud('dev-b', String(other.data.user_id));
+  assert.equal(mixed.status, '1');
+  assert.equal(mixed.data.relogin_cloud_as_new, 1);
+
   // No token, no login.
   const noToken = await srv.post('user_login_by_cloud_username', { device_id: 'dev-c', login_type: '1', username: 'fb-42', token: '' });
   assert.equal(noToken.status, '4');
