@@ -9,6 +9,7 @@
 #include "GameInfo.h"
 #include "boot/ListUrl.h"
 #include "core/state/GameSettingTutorial.h"
+#include "engine/audio/Audio.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -112,6 +113,9 @@ int RunWindowed(const Options& o) {
         std::fprintf(stderr, "grillmoor: no window could be opened; try --headless\n");
         return 1;
     }
+    // Opened with the window rather than at the first sound, so a device that will not open is
+    // reported at start-up and tried again from then on.
+    engine::Audio::Backend();
     long frames = engine::Window::Run(o.runFor);
     engine::Engine::SendApplicationQuit();
     PrintSummary(frames);
@@ -174,6 +178,8 @@ int main(int argc, char** argv) {
     }
     const bool screenshot = !o.screenshot.empty();
     const bool headless = o.headless || screenshot;
+    // Known before the start-up scene loads anything that may reach the sound device.
+    engine::Application::SetHeadless(headless);
     if (o.autoplayRescue && !o.autoplay) {
         std::fprintf(stderr, "--autoplay-rescue needs --autoplay\n");
         return 2;

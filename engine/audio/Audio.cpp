@@ -35,6 +35,10 @@ struct AudioState {
     std::vector<Voice> voices;
     int nextVoice = 0;
     bool registered = false;
+    Audio::DeviceOpener opener;
+    bool waitingForDevice = false;  // the recorder stands in and the device is tried again
+    double retryAt = 0.0;           // real seconds
+    int failedOpens = 0;
 };
 
 AudioState& S() {
@@ -101,8 +105,11 @@ bool Advance(Voice& v, float delta) {
     return true;
 }
 
+bool TryOpenDevice();
+
 void UpdateVoices() {
     auto& s = S();
+    if (s.waitingForDevice && Time::realtimeAsDouble >= s.retryAt) TryOpenDevice();
     if (!s.backend) return;
     const float delta = Time::unscaledDeltaTime;
     std::erase_if(s.voices, [delta](Voice& v) { return !Advance(v, delta); });
@@ -120,6 +127,44 @@ void ResetAudio() {
     AudioClip::ClearCache();
     AudioListener::volume = 1.f;
     AudioListener::pause = false;
+}
+
+// The voices already under way carry on on the device: the looping ones (music, kitchen loops)
+// start again there, the short ones are left to end on the recorder's clock.
+void MoveToDevice(std::unique_ptr<AudioBackend> device) {
+    auto& s = S();
+    s.backend = std::move(device);
+    for (Voice& v : s.voices) {
+        if (!v.started || !v.loop) continue;
+        Begin(v);
+        if (v.appliedPause) s.backend->SetPaused(v.id, true);
+    }
+}
+
+bool TryOpenDevice() {
+    auto& s = S();
+    std::string error;
+    bool retry = false;
+    std::unique_ptr<AudioBackend> device = s.opener ? s.opener(error, retry) : MakeSdlMixerBackend(error, retry);
+    if (device) {
+        if (s.failedOpens > 0)
+            Log::Info("Sound device opened (" + device->name() + ") after " + std::to_string(s.failedOpens) +
+                      " failed tries; sounds play again");
+        s.waitingForDevice = false;
+        s.failedOpens = 0;
+        MoveToDevice(std::move(device));
+        return true;
+    }
+    ++s.failedOpens;
+    s.waitingForDevice = retry;
+    s.retryAt = Time::realtimeAsDouble + Audio::RetrySeconds;
+    if (s.failedOpens == 1) {
+        std::string text = "Sound cannot open (" + error + "); sounds are recorded, not played";
+        if (retry) text += ", and the sound device is tried again every " + std::to_string(static_cast<int>(Audio::RetrySeconds)) + " s";
+        Log::Warning(text);
+    }
+    if (!s.backend) s.backend = std::make_unique<RecordingAudioBackend>();
+    return false;
 }
 
 Voice* Find(int id) {
@@ -143,16 +188,8 @@ AudioBackend& Audio::Backend() {
     EnsureRegistered();
     auto& s = S();
     if (!s.backend) {
-        if (Application::isHeadless()) {
-            s.backend = std::make_unique<RecordingAudioBackend>();
-        } else {
-            std::string error;
-            s.backend = MakeSdlMixerBackend(error);
-            if (!s.backend) {
-                Log::Warning("Sound cannot open (" + error + "); sounds are recorded, not played");
-                s.backend = std::make_unique<RecordingAudioBackend>();
-            }
-        }
+        if (Application::isHeadless()) s.backend = std::make_unique<RecordingAudioBackend>();
+        else TryOpenDevice();
     }
     return *s.backend;
 }
@@ -167,7 +204,13 @@ void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
             if (v.started) s.backend->Stop(v.id);
     s.voices.clear();
     s.backend = std::move(backend);
+    s.waitingForDevice = false;
+    s.failedOpens = 0;
 }
+
+void Audio::SetDeviceOpener(DeviceOpener opener) { S().opener = std::move(opener); }
+
+bool Audio::isWaitingForDevice() { return S().waitingForDevice; }
 
 int Audio::StartVoice(AudioSource* source, AudioClipPtr clip, float volumeScale, bool loop, float delay) {
     Backend();

@@ -266,9 +266,11 @@ std::vector<AudioEvent> RecordingAudioBackend::Plays(const std::string& clip) co
 
 // ---- SDL2_mixer ----
 
-std::unique_ptr<AudioBackend> MakeSdlMixerBackend(std::string& error) {
+std::unique_ptr<AudioBackend> MakeSdlMixerBackend(std::string& error, bool& retry) {
+    retry = false;
     const MixerApi* mix = Mixer(error);
     if (!mix) return nullptr;
+    retry = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;

@@ -62,7 +62,8 @@ private:
     std::vector<AudioEvent> events_;
 };
 
-// SDL2_mixer on the default device; null with a reason when the device cannot open.
-std::unique_ptr<AudioBackend> MakeSdlMixerBackend(std::string& error);
+// SDL2_mixer on the default device; null with a reason when the device cannot open, `retry` false
+// when SDL2_mixer itself is missing.
+std::unique_ptr<AudioBackend> MakeSdlMixerBackend(std::string& error, bool& retry);
 
 }  // namespace engine

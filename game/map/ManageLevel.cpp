@@ -5,6 +5,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
@@ -50,7 +51,12 @@ void ManageLevel::OnEnable() {
     SceneSingleton::OnEnable();
     idLevel = std::max(1, GameData::OnGetLevel(GameSetting::IDWorldMap));
     GameSetting::isOnPause = false;
+    if (AudioManage* audio = AudioManage::instance.get()) {
+        if (audio->Music) audio->Music->volume = GameSetting::VolumeMap;
+        audio->PlayMusicMap();
+    }
     GameSetting::isGamewin = GameSetting::isNeedTimer = GameSetting::isNeedCus = GameSetting::isGameLose = false;
+    GameSetting::PlayAllAudio();
     levelUnlock = idLevel;
     GameSetting::SetlevelKey();
     StartRoutine(GiftUnlockCheck());

@@ -33,7 +33,7 @@ void ManageDonut::OnEnable() {
     const int machine = GameSettingStations::DonutMachine_Juice_Up;
     if (machine >= 1 && machine <= 3)
         for (int i = 0; i < machine; ++i) SetOn(LstItem, static_cast<size_t>(5 + i));
-    // The shop's music plays through the sound manager once it has a music channel.
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayMusicRes1();
     ToppingLooks();
     Restore();
 }

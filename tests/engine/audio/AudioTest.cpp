@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
 #include "support/EngineTest.h"
 
@@ -170,6 +171,87 @@ TEST_F(AudioFixture, DestroyedSourceFallsSilent) {
     DestroyImmediate(src->gameObject());
     EXPECT_EQ(Audio::LiveVoiceCount(), 0);
     EXPECT_EQ(recorder->events().back().kind, AudioEvent::Kind::Stop);
+}
+
+// A window whose sound device will not open at first: the failure is logged once, the recorder
+// stands in, the device is tried again every RetrySeconds, and the looping music moves to it
+// once it opens while a finished one-shot does not.
+class DeviceOpen : public AudioFixture {
+protected:
+    void SetUp() override {
+        AudioFixture::SetUp();
+        Audio::SetDeviceOpener([this](std::string& error, bool& retry) -> std::unique_ptr<AudioBackend> {
+            ++tries;
+            retry = retryable;
+            if (tries <= failures) {
+                error = "no such device";
+                return nullptr;
+            }
+            auto d = std::make_unique<RecordingAudioBackend>();
+            device = d.get();
+            return d;
+        });
+        Application::SetHeadless(false);
+        Audio::UseBackend(nullptr);
+    }
+    void TearDown() override {
+        Audio::SetDeviceOpener({});
+        Audio::UseBackend(std::make_unique<RecordingAudioBackend>());
+        Application::SetHeadless(true);
+        AudioFixture::TearDown();
+    }
+    int Warnings() const {
+        int n = 0;
+        for (const LogLine& l : Log::Captured()) n += l.level == LogLevel::Warning && l.text.find("Sound cannot open") != std::string::npos;
+        return n;
+    }
+
+    int tries = 0;
+    int failures = 2;
+    bool retryable = true;
+    RecordingAudioBackend* device = nullptr;
+};
+
+TEST_F(DeviceOpen, FailureIsLoggedOnceAndTheDeviceTriedAgainUntilItOpens) {
+    AudioSource* music = MakeSource("Music");
+    music->SetClip("Sounds/missing");
+    music->loop = true;
+    music->Play();
+    EXPECT_EQ(tries, 1);
+    EXPECT_TRUE(Audio::isWaitingForDevice());
+    EXPECT_TRUE(Logged("Sound cannot open (no such device)", LogLevel::Warning));
+    ASSERT_NE(Audio::Recording(), nullptr) << "the recorder stands in meanwhile";
+
+    RunFor(Audio::RetrySeconds - 0.5);
+    EXPECT_EQ(tries, 1) << "no new try before the retry time";
+    RunFor(1.0);
+    EXPECT_EQ(tries, 2);
+    RunFor(Audio::RetrySeconds);
+    EXPECT_EQ(tries, 3);
+    EXPECT_EQ(Warnings(), 1);
+    EXPECT_TRUE(Logged("after 2 failed tries", LogLevel::Info));
+    EXPECT_FALSE(Audio::isWaitingForDevice());
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(&Audio::Backend(), device);
+    ASSERT_EQ(device->Plays().size(), 1u) << "the looping music carries on on the device";
+    EXPECT_EQ(device->Plays()[0].clip, "Sounds/missing");
+    EXPECT_TRUE(device->Plays()[0].loop);
+
+    RunFor(Audio::RetrySeconds * 2);
+    EXPECT_EQ(tries, 3) << "an open device is not opened again";
+    music->PlayOneShot(AudioClip::Load("Sounds/missing"));
+    EXPECT_EQ(device->Plays().size(), 2u);
+}
+
+TEST_F(DeviceOpen, MissingLibraryIsReportedOnceAndNotTriedAgain) {
+    retryable = false;
+    failures = 100;
+    MakeSource()->PlayOneShot(AudioClip::Load("Sounds/missing"));
+    RunFor(Audio::RetrySeconds * 3);
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(Audio::isWaitingForDevice());
+    EXPECT_EQ(Warnings(), 1);
+    EXPECT_NE(Audio::Recording(), nullptr);
 }
 
 }  // namespace
