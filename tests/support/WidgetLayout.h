@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -34,14 +35,27 @@ struct Widget {
     engine::Rect rect;
 };
 
+// What of the object's rectangle is seen: the part inside every clipping area above it.
+inline engine::Rect SeenRect(const engine::GameObject* go) {
+    engine::Rect r = go->rectTransform()->WorldRect();
+    for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
+        engine::GameObject* above = t->gameObject();
+        if (!above->rectTransform() || (!above->GetComponent<engine::RectMask2D>() && !above->GetComponent<engine::Mask>())) continue;
+        const engine::Rect clip = above->rectTransform()->WorldRect();
+        const float x = std::max(r.x, clip.x), y = std::max(r.y, clip.y);
+        r = {x, y, std::max(0.f, std::min(r.xMax(), clip.xMax()) - x), std::max(0.f, std::min(r.yMax(), clip.yMax()) - y)};
+    }
+    return r;
+}
+
 inline std::vector<Widget> ShownWidgets(engine::GameObject* root) {
     std::vector<Widget> out;
     for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
         if (text->enabled() && text->gameObject()->activeInHierarchy() && !text->text.empty() && text->gameObject()->rectTransform())
-            out.push_back({text->gameObject(), text->gameObject()->rectTransform()->WorldRect()});
+            out.push_back({text->gameObject(), SeenRect(text->gameObject())});
     for (engine::Selectable* button : root->GetComponentsInChildren<engine::Selectable>())
         if (button->enabled() && button->gameObject()->activeInHierarchy() && button->gameObject()->rectTransform())
-            out.push_back({button->gameObject(), button->gameObject()->rectTransform()->WorldRect()});
+            out.push_back({button->gameObject(), SeenRect(button->gameObject())});
     return out;
 }
 
