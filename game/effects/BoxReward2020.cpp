@@ -154,13 +154,14 @@ void BoxReward2020::CreateOneItems(REWARD_TYPE type, int value, bool nativeSize)
         if (copy) engine::Destroy(copy);
         return;
     }
+    // The cell finds its icon and amount as it wakes, so it is woken before they are set.
+    SetGroupAlpha(copy, 0.f);
+    copy->SetActive(true);
+    copy->transform()->SetLocalScale({0, 0, 0});
     item->SetIcon(type, nativeSize);
     item->SetValueReward(value);
     if (nativeSize && type == REWARD_TYPE::HeartIntiny && item->imgIcon)
         if (engine::RectTransform* rect = item->imgIcon->rectTransform()) rect->SetSize({80, 80});
-    SetGroupAlpha(copy, 0.f);
-    copy->SetActive(true);
-    copy->transform()->SetLocalScale({0, 0, 0});
     Clones.emplace_back(item);
     if (type == REWARD_TYPE::Coins) pendingCoins_ += std::max(0, value);
     if (type == REWARD_TYPE::Gems) pendingGems_ += std::max(0, value);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/ui/PopupBase.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -12,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(DailyTaskController);
 
@@ -39,6 +43,26 @@ void DailyTaskController::Awake() {
             button->onClick.AddListener([self = engine::Handle<DailyTaskController>(this), i] {
                 if (self) self->ClaimGift(static_cast<int>(i));
             });
+}
+
+void DailyTaskController::Start() {
+    // The screen's close button is ours: a plain hide would leave the map without its navigation.
+    engine::Transform* close = transform()->Find("Main/BtnClose");
+    auto* button = close ? close->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self = engine::Handle<DailyTaskController>(this)] {
+        if (self) self->ClosedPopup();
+    });
+}
+
+void DailyTaskController::ClosedPopup() {
+    if (BoxReward2020::Instance()) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckShowAchievement();
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    if (auto* popup = gameObject()->GetComponent<PopupBase>()) popup->Hide();
+    else engine::Destroy(gameObject());
 }
 
 bool DailyTaskController::Claimed(int index) { return DataUtils::GetString(ClaimKey(index), "") == "Ok"; }

@@ -27,6 +27,10 @@ public:
     // Grants chest `index`'s gift from the "DailyTaskGif" table and shows it in the reward box;
     // nothing while a reward box is open, or for a chest already claimed.
     void ClaimGift(int index);
+    // Closes the screen and brings back the map's top bar and side buttons, which slid away when
+    // it opened; nothing while a reward box is open over it.
+    void ClosedPopup();
 
     void Awake() override;
+    void Start() override;
 };

@@ -134,6 +134,13 @@ void DragSelectLevel::SetFace(const std::string& face) {
     if (imgIcon->color.a == 0) imgIcon->color = {1, 1, 1, 1};
 }
 
+std::string DragSelectLevel::StarGlyphs(const std::string& strip) {
+    const int earned = strip == "Star2" ? 2 : strip == "Star1" ? 1 : 0;
+    std::string out;
+    for (int i = 0; i < 3; ++i) out += i < earned ? "\u2605" : "\u2606";
+    return out;
+}
+
 void DragSelectLevel::ApplyLook(const LevelLook& look) {
     SetFace(look.face);
     if (txtLevel) {
@@ -145,6 +152,8 @@ void DragSelectLevel::ApplyLook(const LevelLook& look) {
     if (star) {
         star->gameObject()->SetActive(!look.starStrip.empty());
         if (!look.starStrip.empty()) star->SetSprite(Atlas + look.starStrip);
+        // The strip's stars are drawn as glyphs over it, so a player reads stars, not a sprite name.
+        if (auto* glyphs = star->gameObject()->GetComponentInChildren<engine::Text>(true)) glyphs->SetText(StarGlyphs(look.starStrip));
     }
     if (imgSuperStar) imgSuperStar->gameObject()->SetActive(look.badge);
     Show(animLevel, look.highlight);

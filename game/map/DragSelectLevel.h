@@ -58,6 +58,8 @@ protected:
     void OnEnable() override;
 
 private:
+    // The text of the star strip: one filled star per star earned, of three.
+    static std::string StarGlyphs(const std::string& strip);
     void ApplyLook(const LevelLook& look);
     void SetFace(const std::string& face);
     void OpenScreen();

@@ -54,7 +54,10 @@ void PositionTarget::Awake() {
 }
 
 void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::function<void()>) {
-    if (panel) panel->transform()->SetLocalPosition(panelHome);
+    if (panel) {
+        panel->transform()->SetLocalPosition(panelHome);
+        panel->transform()->SetLocalScale({1, 1, 1});
+    }
     // A flat scale would make the slot's transform impossible to invert for taps.
     transform()->SetLocalScale({scale.x, scale.y, 1.f});
     if (const PosTarget* target = std::any_cast<PosTarget>(&data)) SetPositionTarget(*target);
@@ -63,11 +66,15 @@ void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::f
 bool PositionTarget::SetPositionTarget(PosTarget posTarget) {
     placed = posTarget;
     engine::Vec3 where{};
+    targetObject = {};
+    onObject = false;
     if (LocalTarget(posTarget, where)) {
         found = true;
         if (GroupFocus) GroupFocus->SetLocalPosition(where);
         return true;
     }
+    targetObject = engine::Handle<engine::GameObject>(TargetObject(posTarget));
+    onObject = static_cast<bool>(targetObject);
     found = FindTarget(posTarget, where);
     if (found && GroupFocus) GroupFocus->SetPosition({where.x, where.y, GroupFocus->position().z});
     return found;
@@ -98,6 +105,7 @@ void ConversationTutorial::Awake() {
 
 void ConversationTutorial::OnTutorial(engine::Vec3 position, const std::any& data, std::function<void()> fn) {
     ItemTutorialBase::OnTutorial(position, data, std::move(fn));
+    requestedPosition = position;
     transform()->SetLocalPosition(position);
 }
 

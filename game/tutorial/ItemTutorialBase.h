@@ -56,6 +56,9 @@ public:
     // Whether the last placement found its place.
     bool found = false;
     PosTarget placed = PosTarget::NONE;
+    // The object the last placement found; empty for a fixed spot of the screen.
+    engine::Handle<engine::GameObject> targetObject;
+    bool onObject = false;
 };
 
 // The tutorial character's speech bubble.
@@ -69,4 +72,7 @@ public:
     void OnTutorial(engine::Vec3 position, const std::any& data, std::function<void()> callback) override;
     void OnConversation(const std::string& text, float dir, bool show);
     void OnClear() override;
+
+    // Where the step asked the bubble to be, in its parent's space; the overlay may move it aside.
+    engine::Vec3 requestedPosition{};
 };

@@ -1,6 +1,9 @@
 #include "tutorial/TutorialManage.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
+#include <vector>
 
 #include "core/state/GameSetting.h"
 #include "engine/core/Registry.h"
@@ -20,6 +23,105 @@ namespace {
 constexpr const char* SlotNames[] = {"Circle1", "Circle2", "Button", "Hand", "TimeWait", "Circle3"};
 // A missing place is looked for again this often, so a popup that opens late still gets its pointer.
 constexpr float RetrySeconds = 0.25f;
+// Room left between the bubble and what it must not cover, in canvas units.
+constexpr float BubbleMargin = 16.f;
+
+bool Shown(const engine::GameObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > 0.5f && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > 0.5f;
+}
+
+bool Inside(const engine::Rect& r, const engine::Rect& screen) {
+    return r.x >= screen.x - 0.5f && r.xMax() <= screen.xMax() + 0.5f && r.y >= screen.y - 0.5f && r.yMax() <= screen.yMax() + 0.5f;
+}
+
+engine::Rect Moved(engine::Rect r, engine::Vec2 by) {
+    r.x += by.x;
+    r.y += by.y;
+    return r;
+}
+
+// The screen rectangle of the user-interface object a placed pointer found; false for world objects.
+bool TargetRect(const PositionTarget* slot, engine::Rect& out) {
+    if (!slot || !slot->gameObject()->activeSelf() || !slot->found) return false;
+    const engine::GameObject* go = slot->targetObject.get();
+    if (!Shown(go) || !go->rectTransform()) return false;
+    out = go->rectTransform()->WorldRect();
+    return out.width > 0 && out.height > 0;
+}
+
+// What the bubble draws: its panel and the pictures on it (the character stands out above it).
+bool BubbleBounds(const ConversationTutorial& bubble, engine::Rect& out) {
+    if (!Shown(bubble.panel.get())) return false;
+    bool any = false;
+    for (engine::Image* image : bubble.panel->GetComponentsInChildren<engine::Image>()) {
+        engine::RectTransform* rt = image->enabled() ? image->gameObject()->rectTransform() : nullptr;
+        if (!rt) continue;
+        const engine::Rect r = rt->WorldRect();
+        if (!any) out = r;
+        else {
+            const float x = std::min(out.x, r.x), y = std::min(out.y, r.y);
+            out = {x, y, std::max(out.xMax(), r.xMax()) - x, std::max(out.yMax(), r.yMax()) - y};
+        }
+        any = true;
+    }
+    return any;
+}
+
+// The hand's fingertip goes on the middle of the target's lower edge with the hand below it, or,
+// with no room below, on the upper edge with the hand turned over above it: the label stays readable.
+engine::Rect PointAtEdge(PositionTarget& hand, const engine::Rect& target, const engine::Rect& screen) {
+    engine::Transform* focus = hand.GroupFocus.get();
+    engine::RectTransform* picture = hand.panel ? hand.panel->rectTransform() : nullptr;
+    if (!focus || !picture) return {};
+    const float z = focus->position().z;
+    picture->SetLocalScale({1, 1, 1});
+    picture->SetLocalPosition(hand.panelHome);
+    focus->SetPosition({target.center().x, target.y, z});
+    engine::Rect drawn = picture->WorldRect();
+    if (drawn.yMax() > target.y) {
+        focus->SetPosition({target.center().x, target.y - (drawn.yMax() - target.y), z});
+        drawn = picture->WorldRect();
+    }
+    if (drawn.y >= screen.y) return drawn;
+    picture->SetLocalScale({1, -1, 1});
+    picture->SetLocalPosition({hand.panelHome.x, -hand.panelHome.y, hand.panelHome.z});
+    focus->SetPosition({target.center().x, target.yMax(), z});
+    drawn = picture->WorldRect();
+    if (drawn.y < target.yMax()) {
+        focus->SetPosition({target.center().x, target.yMax() + (target.yMax() - drawn.y), z});
+        drawn = picture->WorldRect();
+    }
+    return drawn;
+}
+
+// Moves the bubble the least way that uncovers every kept rectangle and stays on screen.
+void MoveAside(ConversationTutorial& bubble, const std::vector<engine::Rect>& keep, const engine::Rect& screen, float margin) {
+    engine::Rect drawn{};
+    if (!BubbleBounds(bubble, drawn)) return;
+    auto clear = [&keep](const engine::Rect& r) {
+        return std::none_of(keep.begin(), keep.end(), [&r](const engine::Rect& k) { return Overlap(r, k); });
+    };
+    if (clear(drawn)) return;
+    std::vector<engine::Vec2> moves;
+    for (const engine::Rect& k : keep) {
+        moves.push_back({0, k.yMax() + margin - drawn.y});
+        moves.push_back({0, k.y - margin - drawn.yMax()});
+        moves.push_back({k.xMax() + margin - drawn.x, 0});
+        moves.push_back({k.x - margin - drawn.xMax(), 0});
+    }
+    std::stable_sort(moves.begin(), moves.end(), [](engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x) + std::abs(a.y) < std::abs(b.x) + std::abs(b.y);
+    });
+    for (const engine::Vec2 by : moves) {
+        const engine::Rect there = Moved(drawn, by);
+        if (!clear(there) || !Inside(there, screen)) continue;
+        const engine::Vec3 at = bubble.transform()->position();
+        bubble.transform()->SetPosition({at.x + by.x, at.y + by.y, at.z});
+        return;
+    }
+}
 }  // namespace
 
 void TutorialManage::Awake() {
@@ -52,6 +154,7 @@ void TutorialManage::Start() {
 }
 
 void TutorialManage::Update() {
+    ForgetVanishedTargets();
     if (!StepTargetMissing()) return;
     retryIn_ -= engine::Time::deltaTime;
     if (retryIn_ > 0) return;
@@ -60,7 +163,54 @@ void TutorialManage::Update() {
     for (const auto& slot : positionTargets)
         if (slot && slot->gameObject()->activeSelf() && !slot->found && slot->placed != PosTarget::NONE)
             placedAny = slot->SetPositionTarget(slot->placed) || placedAny;
-    if (placedAny && targetTutorial && targetTutorial->shape != UIFocusTypeGM::none) targetTutorial->AddOneFocus(targetTutorial->shape);
+    if (!placedAny) return;
+    if (targetTutorial && targetTutorial->shape != UIFocusTypeGM::none) {
+        if (targetTutorial->_coverImage) targetTutorial->_coverImage->gameObject()->SetActive(true);
+        targetTutorial->AddOneFocus(targetTutorial->shape);
+    }
+    for (const auto& slot : positionTargets)
+        if (slot && slot->found && slot->GroupFocus) slot->GroupFocus->gameObject()->SetActive(true);
+    if (conversationTutorial && conversationTutorial->gameObject()->activeSelf() && conversationTutorial->panel)
+        conversationTutorial->panel->SetActive(true);
+    Arrange();
+}
+
+void TutorialManage::ForgetVanishedTargets() {
+    bool vanished = false;
+    for (const auto& slot : positionTargets) {
+        if (!slot || !slot->gameObject()->activeSelf() || !slot->found || !slot->onObject ||
+            Shown(slot->targetObject.get()))
+            continue;
+        // Its screen closed under it: the pointer waits off screen for the place to come back.
+        slot->found = false;
+        slot->onObject = false;
+        if (slot->GroupFocus) slot->GroupFocus->gameObject()->SetActive(false);
+        vanished = true;
+    }
+    if (!vanished) return;
+    if (conversationTutorial && conversationTutorial->panel) conversationTutorial->panel->SetActive(false);
+    if (targetTutorial && targetTutorial->_coverImage) targetTutorial->_coverImage->gameObject()->SetActive(false);
+    retryIn_ = RetrySeconds;
+}
+
+void TutorialManage::Arrange() {
+    engine::RectTransform* area = parent ? parent->rectTransform() : nullptr;
+    if (!area) return;
+    const engine::Rect screen = area->WorldRect();
+    ConversationTutorial* bubble = conversationTutorial.get();
+    const bool talking = bubble && bubble->gameObject()->activeInHierarchy();
+    if (talking) bubble->transform()->SetLocalPosition(bubble->requestedPosition);
+    std::vector<engine::Rect> keep;
+    engine::Rect r{};
+    for (int index : {ButtonFrame, Circle1, TimeWaitFrame, Circle2, Circle3})
+        if (TargetRect(SlotAt(index), r)) keep.push_back(r);
+    PositionTarget* hand = SlotAt(Hand);
+    if (hand && Shown(hand->panel.get()) && TargetRect(hand, r)) {
+        keep.push_back(r);
+        const engine::Rect drawn = PointAtEdge(*hand, r, screen);
+        if (drawn.width > 0) keep.push_back(drawn);
+    }
+    if (talking && !keep.empty()) MoveAside(*bubble, keep, screen, BubbleMargin * std::abs(area->lossyScale().y));
 }
 
 TutorialManage& TutorialManage::SetBlockInput(bool isBlock, std::function<void()> fn) {
@@ -91,8 +241,10 @@ void TutorialManage::Place(int index, engine::Vec3 scale, PosTarget target) {
     if (slot) {
         slot->gameObject()->SetActive(true);
         slot->OnTutorial(scale, std::any(target), nullptr);
+        if (slot->GroupFocus) slot->GroupFocus->gameObject()->SetActive(true);
     }
     isTutorial = true;
+    Arrange();
 }
 
 void TutorialManage::ClearSlot(int index, bool hide) {
@@ -102,6 +254,8 @@ void TutorialManage::ClearSlot(int index, bool hide) {
     slot->OnClear();
     slot->found = false;
     slot->placed = PosTarget::NONE;
+    slot->onObject = false;
+    slot->targetObject = {};
 }
 
 TutorialManage& TutorialManage::SetCircle1(engine::Vec3 scale, PosTarget target, std::function<void()>) {
@@ -158,6 +312,7 @@ TutorialManage& TutorialManage::SetConversation(engine::Vec3 position, const std
         bubble->OnConversation(message, dir, show);
     }
     isTutorial = true;
+    Arrange();
     return *this;
 }
 

@@ -74,12 +74,17 @@ public:
     bool BlockAcceptsTap() const;
     // A pointer of the current step was put on a place that is not on screen (yet).
     bool StepTargetMissing() const;
+    // Puts the bubble beside the step's target and the hand on the target's edge, so that neither
+    // covers what the player is asked to tap.
+    void Arrange();
 
 private:
     PositionTarget* SlotAt(int index) const;
     void Place(int index, engine::Vec3 scale, PosTarget target);
     void ClearSlot(int index, bool hide);
     void InitFoodStorage(int slot, int idFood);
+    // Takes the step's pieces off the screen while the place they point at is gone.
+    void ForgetVanishedTargets();
     float retryIn_ = 0.f;
     float frameAlpha_ = 1.f;
 };

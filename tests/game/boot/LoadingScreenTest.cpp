@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boot/ProcessLoading.h"
+#include "support/WidgetLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Prefabs.h"
@@ -33,6 +34,18 @@ protected:
 
     ProcessLoading* screen = nullptr;
 };
+
+// The bouncing dots follow the percentage instead of running over its "%".
+TEST_F(LoadingScreen, TheDotsStandAfterThePercentage) {
+    RunFor(2.0);
+    engine::Transform* dots = screen->transform()->Find("Dots");
+    ASSERT_NE(dots, nullptr);
+    const engine::Rect text = screen->txtProgress->gameObject()->rectTransform()->WorldRect();
+    const engine::Rect row = dots->gameObject()->rectTransform()->WorldRect();
+    EXPECT_FALSE(testsupport::Overlap(text, row)) << testsupport::Describe(text) << " and " << testsupport::Describe(row);
+    EXPECT_GE(row.x, text.xMax() - 1) << "the dots come after the text";
+    EXPECT_EQ(screen->txtProgress->alignment, engine::TextAnchor::MiddleRight) << "the text ends where the dots begin";
+}
 
 TEST_F(LoadingScreen, TheFirstRiseEndsAtItsRandomTargetAndStaysThere) {
     RunFor(1.5);

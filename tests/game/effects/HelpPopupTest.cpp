@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/state/GameSetting.h"
 #include "effects/Help.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/EffectCanvasTest.h"
+#include "support/WidgetLayout.h"
 
 namespace {
 
@@ -86,4 +88,12 @@ TEST_F(HelpPopup, TheCloseButtonRemovesThePopup) {
     ASSERT_TRUE(driver->Tap(help->btnClose.get()));
     RunFor(0.1);
     EXPECT_FALSE(handle);
+}
+
+// The title, the tab row and the shown page each keep their own place on the board.
+TEST_F(HelpPopup, NoTextOrTabCoversAnother) {
+    ASSERT_TRUE(Open());
+    RunFor(1.0);
+    const std::vector<std::string> overlaps = testsupport::OverlappingWidgets(help->gameObject());
+    EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
 }

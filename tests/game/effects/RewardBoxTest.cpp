@@ -11,8 +11,11 @@
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/TopBarMap.h"
+#include "shop/ItemRewardIAP2020.h"
+#include "support/WidgetLayout.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -112,4 +115,40 @@ TEST_F(RewardBox, AutoOpenFiresOnceUnlessTheBoxIsTappedFirst) {
     EXPECT_FALSE(box->isOpened());
     RunFor(0.4);
     EXPECT_TRUE(box->isOpened());
+}
+
+// The map's gift box as the player sees it: one cell per reward with its own icon and its amount
+// readable beside it, and nothing of the box left on the map once it has closed.
+TEST_F(RewardBox, GiftBoxCellsShowTheirIconAndAmountAndNothingStaysBehind) {
+    OpenMap(1);
+    UIController::Instance()->InitBoxReward();
+    BoxReward2020* box = BoxReward2020::Instance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(BoxReward2020::AddItems({{REWARD_TYPE::Coins, 100}, {REWARD_TYPE::Gems, 2}}, true));
+    engine::Handle<engine::GameObject> popup(box->gameObject());
+    engine::Handle<engine::GameObject> confetti = box->confetti;
+    auto* lid = box->btnBox->GetComponent<engine::Button>();
+    ASSERT_TRUE(RunUntil([lid] { return lid->interactable; }, 5));
+    ASSERT_TRUE(driver->Tap(box->btnBox.get()));
+    engine::GameObject* next = box->btnTaptocontinue.get();
+    ASSERT_TRUE(RunUntil([next] { return next->activeInHierarchy(); }, 5));
+
+    const char* icons[] = {"UI2020/icon_coin", "UI2020/icon_gem"};
+    const char* amounts[] = {"x100", "x2"};
+    ASSERT_EQ(box->Clones.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        ItemRewardIAP2020* cell = box->Clones[i].get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->gameObject()->activeInHierarchy());
+        EXPECT_EQ(cell->imgIcon->sprite, icons[i]);
+        ASSERT_TRUE(cell->txtValue && cell->txtValue->gameObject()->activeInHierarchy());
+        EXPECT_EQ(cell->txtValue->text, amounts[i]);
+        const engine::Rect icon = cell->imgIcon->gameObject()->rectTransform()->WorldRect();
+        const engine::Rect amount = cell->txtValue->gameObject()->rectTransform()->WorldRect();
+        EXPECT_FALSE(testsupport::Overlap(icon, amount)) << amounts[i] << ": the icon " << testsupport::Describe(icon)
+                                                         << " covers the amount " << testsupport::Describe(amount);
+    }
+    ASSERT_TRUE(driver->Tap(next));
+    ASSERT_TRUE(Gone(popup));
+    EXPECT_FALSE(confetti && confetti->activeInHierarchy()) << "the confetti closes with the box";
 }

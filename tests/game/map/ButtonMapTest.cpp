@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "map/ButtonMap.h"
+#include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
@@ -67,6 +68,37 @@ protected:
 };
 
 }  // namespace
+
+// The daily tasks slide the map's navigation away as they open; closing them brings it back, so
+// the player is not left with Play and the restaurant list only.
+TEST_F(MapButtons, ClosingTheDailyTasksBringsBackTheTopBarAndTheSideButtons) {
+    GameData::OnSetLevelUnlock(1, 30);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    TopBarMap* bar = TopBarMap::Instance();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(buttons->groupbtnShowLeftToRight.empty());
+    ASSERT_FALSE(buttons->GroupbtnShowRightToLeft.empty());
+    engine::RectTransform* left = buttons->groupbtnShowLeftToRight[0]->rectTransform();
+    engine::RectTransform* right = buttons->GroupbtnShowRightToLeft[0]->rectTransform();
+    engine::RectTransform* top = bar->gameObject()->rectTransform();
+    const engine::Vec2 leftRest = left->anchoredPosition, rightRest = right->anchoredPosition, topRest = top->anchoredPosition;
+
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/Group/BtnDailyTask"));
+    RunFor(0.6);
+    ASSERT_TRUE(UIMapHandle::PopupOpen("DailyTask"));
+    EXPECT_NE(left->anchoredPosition, leftRest) << "the side buttons slide away under the screen";
+
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/DailyTask/Main/BtnClose"));
+    RunFor(1.0);
+    EXPECT_FALSE(UIMapHandle::PopupOpen("DailyTask"));
+    EXPECT_TRUE(buttons->Showing);
+    EXPECT_TRUE(bar->Showing);
+    EXPECT_EQ(left->anchoredPosition, leftRest);
+    EXPECT_EQ(right->anchoredPosition, rightRest);
+    EXPECT_EQ(top->anchoredPosition, topRest);
+    EXPECT_TRUE(Shown(buttons->btnDailyTask));
+}
 
 // ---- visibility by level and world ----
 
