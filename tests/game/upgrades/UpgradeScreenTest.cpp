@@ -730,7 +730,8 @@ INSTANTIATE_TEST_SUITE_P(Restaurant1, UpgradePromise,
                                     std::to_string(info.param.level);
                          });
 
-// A tap on a locked card says from which player level the item can be upgraded.
+// A tap on a locked card, on its button or on the lock over its picture, says from which player
+// level the item can be upgraded.
 TEST_F(UpgradeScreen, ALockedCardTellsTheLevelThatOpensIt) {
     Open(1);
     data->GetDataWorld(1).SetUnlockState(2);  // below the level the machine's third rank asks
@@ -738,8 +739,16 @@ TEST_F(UpgradeScreen, ALockedCardTellsTheLevelThatOpensIt) {
     Refresh(1);
     ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(1);
     ASSERT_EQ(card->state(), CardState::Locked);
-    TapCell(1);
+    engine::GameObject* lock = Child(card, "Lock");
+    ASSERT_TRUE(lock && lock->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(lock));
+    Frame();
     InfoUpgrade* info = InfoUpgrade::Instance();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->gameObject()->activeInHierarchy()) << "the lock over the picture answers the tap";
+    EXPECT_EQ(Shown(info, "Main/Lock/TxtLock"), Row(1, 1).levelUnlock) << "the level that opens the item";
+    UpgradeController::Instance()->ActiveInfo(false);
+    TapCell(1);
     ASSERT_TRUE(info->gameObject()->activeInHierarchy());
     EXPECT_EQ(Shown(info, "Main/Lock/TxtLock"), Row(1, 1).levelUnlock) << "the level that opens the item";
     EXPECT_FALSE(TapBuy()) << "nothing to buy on a locked item";
