@@ -57,6 +57,10 @@ void Tokenise(const std::string& s, int span, std::vector<Token>& out) {
         } else if (IsCjk(cp)) {
             flushWord();
             out.push_back({TokenKind::Word, s.substr(start, i - start), span});
+        } else if (cp == '-' && !word.empty() && i < s.size() && s[i] != ' ' && s[i] != '\n') {
+            // A hyphen inside a word is a place to wrap; it stays at the end of the first line.
+            word += '-';
+            flushWord();
         } else if (cp != '\r') {
             word.append(s, start, i - start);
         }

@@ -319,6 +319,14 @@ TEST_F(Rendering, BestFitKeepsWordsWhole) {
     TextLayout words = LayoutText(*t, box, 1.f);
     EXPECT_FALSE(words.brokeWord) << "words that fit alone wrap between them";
     EXPECT_EQ(words.linesTotal, 2);
+
+    // A hyphenated compound wraps after its hyphen before it breaks between letters.
+    t->text = "Booster-Achievements";
+    TextLayout compound = LayoutText(*t, box, 1.f);
+    EXPECT_FALSE(compound.brokeWord);
+    ASSERT_EQ(compound.linesTotal, 2);
+    ASSERT_FALSE(compound.runs.empty());
+    EXPECT_EQ(compound.runs.front().text, "Booster-");
 }
 
 // The rich-text subset, one row per tag behaviour.

@@ -140,19 +140,23 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
     const std::vector<std::string> languages = engine::Localization::AvailableLanguages();
     ASSERT_GE(languages.size(), 10u);
     std::vector<std::string> overflowing;
+    // At the reference size and in the default 1280x720 window, where small glyphs round wider.
+    const float scales[] = {1.f, 1280.f / 1920.f};
     for (const std::string& language : languages) {
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
-        for (const Label& label : labels) {
-            engine::Text& t = *label.text;
-            t.text = Shown(label);
-            const engine::Vec2 size = t.rectTransform()->size();
-            const engine::TextLayout layout = engine::LayoutText(t, {0, 0, size.x, size.y}, 1.f);
-            if (layout.fits && !layout.brokeWord) continue;
-            overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text + "\" in " +
-                                  std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
-                                  (layout.brokeWord ? ", breaks a word" : ", too big") + " at size " +
-                                  std::to_string(layout.fontSize) + (t.resizeTextForBestFit ? " (best fit)" : ""));
-        }
+        for (const Label& label : labels)
+            for (float scale : scales) {
+                engine::Text& t = *label.text;
+                t.text = Shown(label);
+                const engine::Vec2 size = t.rectTransform()->size() * scale;
+                const engine::TextLayout layout = engine::LayoutText(t, {0, 0, size.x, size.y}, scale);
+                if (layout.fits && !layout.brokeWord) continue;
+                overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text + "\" in " +
+                                      std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+                                      " px" + (layout.brokeWord ? ", breaks a word" : ", too big") + " at size " +
+                                      std::to_string(layout.fontSize) + (t.resizeTextForBestFit ? " (best fit)" : ""));
+                break;
+            }
     }
     std::string list;
     for (const std::string& line : overflowing) list += "\n  " + line;
