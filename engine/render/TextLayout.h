@@ -25,6 +25,7 @@ struct TextLayout {
     int linesTotal = 0;
     Vec2 extent;               // widest line and height of the shown lines, pixels
     bool fits = true;          // every line fits the rectangle's width and all of them its height
+    bool brokeWord = false;    // a word wider than the rectangle was broken between characters
 };
 
 // `rect` is in screen pixels; `pixelsPerUnit` is the canvas scale factor (font sizes are in

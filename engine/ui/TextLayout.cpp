@@ -57,6 +57,10 @@ void Tokenise(const std::string& s, int span, std::vector<Token>& out) {
         } else if (IsCjk(cp)) {
             flushWord();
             out.push_back({TokenKind::Word, s.substr(start, i - start), span});
+        } else if (cp == '-' && !word.empty() && i < s.size() && s[i] != ' ' && s[i] != '\n') {
+            // A hyphen inside a word is a place to wrap; it stays at the end of the first line.
+            word += '-';
+            flushWord();
         } else if (cp != '\r') {
             word.append(s, start, i - start);
         }
@@ -127,6 +131,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
         if (wrap && !lines.back().pieces.empty() && lines.back().width + w > rect.width + Slack) trimAndBreak();
         if (wrap && w > rect.width + Slack) {
             // A word wider than the box breaks between characters.
+            out.brokeWord = true;
             std::string chunk;
             float chunkW = 0;
             for (size_t i = 0; i < tok.text.size();) {
@@ -207,17 +212,19 @@ TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
     std::vector<RichSpan> spans = t.supportRichText ? ParseRichText(t.text) : std::vector<RichSpan>{{t.text, {}, 0, false}};
     if (ppu <= 0) ppu = 1;
     if (!t.resizeTextForBestFit) return LayoutAtSize(t, spans, rect, ppu, std::max(1, t.fontSize));
-    // The largest size that fits, by bisection: a smaller size never needs more room.
+    // The largest size that fits without breaking a word, by bisection: a smaller size never needs
+    // more room.
+    auto whole = [](const TextLayout& l) { return l.fits && !l.brokeWord; };
     int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
     TextLayout best = LayoutAtSize(t, spans, rect, ppu, hi);
-    if (best.fits) return best;
+    if (whole(best)) return best;
     TextLayout smallest = LayoutAtSize(t, spans, rect, ppu, lo);
-    if (!smallest.fits) return smallest;
+    if (!whole(smallest)) return smallest;
     best = std::move(smallest);
     while (hi - lo > 1) {
         int mid = (lo + hi) / 2;
         TextLayout at = LayoutAtSize(t, spans, rect, ppu, mid);
-        if (at.fits) {
+        if (whole(at)) {
             lo = mid;
             best = std::move(at);
         } else {

@@ -179,9 +179,10 @@ std::string CardCounterKey(const CardTable& table, int currentRestaurant) {
 }
 
 CardState DecideCardState(const CardTable& table, int id, int level, int playerLevel, int levelUnlock, bool gateOpened) {
-    if (playerLevel < levelUnlock) return CardState::Locked;
+    // A bought-out item shows as such even while the next rank's player level is still ahead.
     const bool single = std::find(table.fullAtLevel2.begin(), table.fullAtLevel2.end(), id) != table.fullAtLevel2.end();
     if (level > 2 || (level == 2 && single)) return CardState::Full;
+    if (playerLevel < levelUnlock) return CardState::Locked;
     const bool atGate = playerLevel == levelUnlock &&
                         std::find(table.keyGates.begin(), table.keyGates.end(), playerLevel) != table.keyGates.end();
     return atGate && !gateOpened ? CardState::Locked : CardState::Open;

@@ -93,6 +93,7 @@ void ItemUpgradeBase::Awake() {
     imgStar1 = Optional<engine::Image>(root, "Unlock/Stars/Star1");
     imgStar2 = Optional<engine::Image>(root, "Unlock/Stars/Star2");
     BtnUpgrade = Optional<engine::Button>(root, "BtnUpgrade");
+    cardButton = engine::Handle<engine::Button>(GetComponent<engine::Button>());
     btnImage = Optional<engine::Image>(root, "BtnUpgrade");
     ObjPrice = OptionalChild(root, "BtnUpgrade/Price");
     txtPrice = Optional<engine::Text>(root, "BtnUpgrade/Price/Txt");
@@ -189,12 +190,14 @@ void ItemUpgradeBase::OnSetData(int idProduct, int level, const std::string& pat
 }
 
 void ItemUpgradeBase::SetAction(void (ItemUpgradeBase::*action)()) {
-    if (!BtnUpgrade) return;
-    BtnUpgrade->onClick.RemoveAllListeners();
     engine::Handle<ItemUpgradeBase> self(this);
-    BtnUpgrade->onClick.AddListener([self, action] {
-        if (self) (self.get()->*action)();
-    });
+    for (engine::Button* button : {BtnUpgrade.get(), cardButton.get()}) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self, action] {
+            if (self) (self.get()->*action)();
+        });
+    }
 }
 
 void ItemUpgradeBase::ShowLocked() {

@@ -86,6 +86,7 @@ private:
     engine::Handle<engine::Image> imgItem, imgStar1, imgStar2, btnImage;
     engine::Handle<engine::Text> txtPrice;
     engine::Handle<engine::Button> BtnUpgrade;
+    engine::Handle<engine::Button> cardButton;  // the whole card, so a tap on its picture or lock counts
 };
 
 // One card class per restaurant; each picks its restaurant's table. ItemRes8 serves the current one.

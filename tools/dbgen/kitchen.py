@@ -219,7 +219,27 @@ def upgrade_rows(r, item_id, name):
         main = row["Time"] if kind == "station" else row["Slot"] if kind == "storage" else row["CostCoin"]
         row.update({"RanK": rank, "Index": main, "Price": row["PriceCoin"], "Price2": row["PriceGem"]})
         rows.append(row)
+    if r == 1:
+        fit_restaurant1_kitchen(item_id, rows)
     return rows
+
+
+# Restaurant 1's kitchen has a cup per juice machine level, and two or four pans and plates: its pan
+# and its storage take one purchase that lands on the last level, so that level's row repeats the
+# bought one and the table offers no rank the game cannot sell.
+RES1_SINGLE_UPGRADE = (2, 9)
+
+
+def fit_restaurant1_kitchen(item_id, rows):
+    if item_id == 1:
+        for rank, row in enumerate(rows, start=1):
+            row["Slot"] = rank
+            row["Index"] = row["Time"]
+    if item_id in RES1_SINGLE_UPGRADE:
+        bought = dict(rows[1], Slot=4)
+        bought["Index"] = bought["Time"] if bought["Time"] else bought["Slot"]
+        rows[1] = bought
+        rows[2] = dict(bought, Rank=3, RanK=3)
 
 
 def upgrade_table(r):

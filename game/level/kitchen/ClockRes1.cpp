@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
 #include "level/kitchen/ClockResSteps.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/KitchenArt.h"
@@ -11,6 +12,15 @@
 REGISTER_COMPONENT(ClockRes1);
 
 using namespace ClockResSteps;
+
+namespace {
+// The pan's donut picture when its kitchen item has no skeleton to play the cooking on.
+void ShowDonut(engine::GameObject* donut, const char* sprite) {
+    if (!donut) return;
+    donut->SetActive(sprite != nullptr);
+    if (auto* image = donut->GetComponent<engine::Image>(); image && sprite) image->SetSprite(sprite);
+}
+}  // namespace
 
 void ClockRes1::Awake() {
     ClockBase::Awake();
@@ -25,7 +35,7 @@ void ClockRes1::SetData() {
     GroupStart(Pan1());
     TimeCook = Common::TimeCookDonut();
     TimeBurnt = Common::TimeBurntDonut();
-    if (item) item->SetActive(true);
+    ShowDonut(item.get(), "Restaurant1/donut_raw");
     StartPop();
     if (ItemSpine* spine = Spine()) spine->PlayPanDonutEffect1(PanNumber());
     StateSmoke(true);
@@ -35,6 +45,7 @@ void ClockRes1::SetData() {
 void ClockRes1::Cooking() {
     if (!IsDonutPan()) return;
     DonePop();
+    ShowDonut(item.get(), "Restaurant1/donut_cooked");
     if (ItemSpine* spine = Spine()) spine->PlayPanDonutEffect2(PanNumber());
     isComplete = true;
     GroupEnd(Pan1());
@@ -45,6 +56,7 @@ void ClockRes1::CookingBurn() {
     ClockBase::CookingBurn();
     if (!IsDonutPan()) return;
     GroupBurnt(Pan1());
+    ShowDonut(item.get(), "Restaurant1/donut_burnt");
     if (ItemSpine* spine = Spine()) spine->PlayPanDonutEffect3(PanNumber());
     StateSmoke(false);
     StateBurn(true);
@@ -53,6 +65,8 @@ void ClockRes1::CookingBurn() {
 
 void ClockRes1::GetFood() {
     ClockBase::GetFood();
+    // Taken or thrown away, the donut leaves the pan empty.
+    if (IsDonutPan()) ShowDonut(item.get(), nullptr);
     KitchenArt::Play(ObjProduct, "Empty", false);
 }
 

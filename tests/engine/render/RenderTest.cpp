@@ -296,6 +296,39 @@ TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
     EXPECT_LT(big.linesShown, big.linesTotal);  // truncated to what the height holds
 }
 
+// Best fit shrinks a long word until it stands whole rather than take a larger size that breaks it
+// between letters; without best fit a word breaks only when it alone is wider than the box.
+TEST_F(Rendering, BestFitKeepsWordsWhole) {
+    Canvas* canvas = MakeCanvas();
+    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {160, 120});
+    t->text = "Achievements";
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 10;
+    t->resizeTextMaxSize = 60;
+    const Rect box{0, 0, 160, 120};
+    TextLayout fitted = LayoutText(*t, box, 1.f);
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_FALSE(fitted.brokeWord);
+    EXPECT_EQ(fitted.linesTotal, 1);
+
+    t->resizeTextForBestFit = false;
+    t->fontSize = fitted.fontSize + 4;
+    EXPECT_TRUE(LayoutText(*t, box, 1.f).brokeWord) << "the word alone is wider than the box";
+    t->text = "Achievements list";
+    t->fontSize = fitted.fontSize;
+    TextLayout words = LayoutText(*t, box, 1.f);
+    EXPECT_FALSE(words.brokeWord) << "words that fit alone wrap between them";
+    EXPECT_EQ(words.linesTotal, 2);
+
+    // A hyphenated compound wraps after its hyphen before it breaks between letters.
+    t->text = "Booster-Achievements";
+    TextLayout compound = LayoutText(*t, box, 1.f);
+    EXPECT_FALSE(compound.brokeWord);
+    ASSERT_EQ(compound.linesTotal, 2);
+    ASSERT_FALSE(compound.runs.empty());
+    EXPECT_EQ(compound.runs.front().text, "Booster-");
+}
+
 // The rich-text subset, one row per tag behaviour.
 TEST(RichTextTags, ParseIntoStyledSpans) {
     struct Case { const char* text; const char* plain; size_t spans; };

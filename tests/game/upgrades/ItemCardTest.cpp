@@ -45,6 +45,9 @@ TEST(ItemCardRule, TheGateHoldsAnItemBackUntilTheMapOpensIt) {
         {1, 1, 1, 21, 21, false, CardState::Open},   {1, 2, 2, 30, 5, false, CardState::Full},
         {1, 9, 2, 30, 5, false, CardState::Full},    {1, 1, 2, 30, 5, false, CardState::Open},
         {2, 2, 2, 30, 5, false, CardState::Open},
+        // A full item is never locked by the player level its rows ask for.
+        {1, 2, 3, 4, 5, false, CardState::Full},     {1, 1, 3, 4, 6, false, CardState::Full},
+        {1, 1, 2, 3, 4, false, CardState::Locked},   {3, 4, 3, 40, 51, false, CardState::Full},
     };
     for (const GateCase& c : cases) {
         const CardTable* table = CardTableOf(c.restaurant);

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
+#include "level/play/ManageDonut.h"
 #include "map/MiniTopbar.h"
 #include "shop/ShopAI.h"
 #include "support/LevelBot.h"
@@ -636,6 +637,122 @@ TEST_F(UpgradeScreen, TheNextKitchenCelebratesABoughtLevelOnce) {
     EXPECT_FALSE(art->raycastTarget) << "the burst never takes the station's taps";
 
     EXPECT_TRUE(CelebrationsWhileStarting(*driver, 3).empty()) << "the level after shows nothing";
+}
+
+// What a card of restaurant 1 promises is what the purchase stores and what the next level's kitchen
+// has: its places, its cook time or its dish price. One row per upgradable item and level.
+struct PromiseCase {
+    int item, level;
+    int boughtLevel;
+};
+
+class UpgradePromise : public UpgradeScreen, public ::testing::WithParamInterface<PromiseCase> {};
+
+// The number the panel shows in the text, "12s" or "3" alike.
+int Shown(engine::Component* panel, const char* path) {
+    engine::Transform* at = panel->transform()->Find(path);
+    engine::Text* text = at ? at->gameObject()->GetComponent<engine::Text>() : nullptr;
+    if (!text || !text->gameObject()->activeInHierarchy()) return -1;
+    std::string digits;
+    for (char c : text->PlainText())
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::stoi(digits);
+}
+
+int ActivePlaces(engine::Transform* kitchen, const char* prefix, int count) {
+    int active = 0;
+    for (int i = 1; i <= count; ++i) {
+        engine::Transform* t = kitchen->Find(prefix + std::to_string(i));
+        EXPECT_NE(t, nullptr) << prefix << i;
+        if (t && t->gameObject()->activeInHierarchy()) ++active;
+    }
+    return active;
+}
+
+TEST_P(UpgradePromise, TheNextKitchenGetsWhatTheCardShows) {
+    const PromiseCase& c = GetParam();
+    data->GetDataWorld(1).SetUnlockState(30);
+    Open(1);
+    SetLevel(c.item, c.level);
+    Wallet(50000, 50);
+    Refresh(c.item);
+    ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(c.item);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->state(), CardState::Open);
+    TapCell(c.item);
+    InfoUpgrade* info = InfoUpgrade::Instance();
+    const int kind1 = info->type1, kind2 = info->type2;
+    const int next1 = Shown(info, "Main/Unlock/Info1/Up"), next2 = kind2 != 0 ? Shown(info, "Main/Unlock/Info2/Up") : -1;
+    ASSERT_GT(next1, 0);
+    const int price = card->coinPrice;
+    ASSERT_EQ(Shown(info, "Main/Unlock/BtnUpgrade/Coins/Txt"), price);
+    ASSERT_TRUE(TapBuy());
+    RunFor(2);
+    EXPECT_EQ(Level(c.item), c.boughtLevel);
+    EXPECT_EQ(Coins(), 50000 - price);
+    EXPECT_EQ(card->state(), c.boughtLevel == 3 ? CardState::Full : CardState::Open)
+        << "a bought-out item shows Max, never a lock";
+    UpgradeController::Instance()->OnClickCloseButton();
+    RunFor(1);
+
+    ASSERT_TRUE(LevelEntry::Start(1, 5, 1));
+    ASSERT_TRUE(RunUntil([] { return GameManage::Instance() && GameSetting::isStartGame; }, 30));
+    ManageDonut* restaurant = engine::FindObjectOfType<ManageDonut>();
+    ASSERT_NE(restaurant, nullptr);
+    engine::Transform* kitchen = restaurant->transform()->Find("Kitchen");
+    ASSERT_NE(kitchen, nullptr);
+    auto check = [&](int kind, int shown) {
+        if (kind == 3) {
+            const int places = c.item == 1 ? ActivePlaces(kitchen, "Drink/Cup", 3)
+                               : c.item == 2 ? ActivePlaces(kitchen, "Pan", 4)
+                                             : ActivePlaces(kitchen, "Plate", 4);
+            EXPECT_EQ(places, shown) << "places of item " << c.item;
+        } else if (kind == 2) {
+            const float cook = c.item == 1 ? Common::TimeCookDonut_Juice() : Common::TimeCookDonut();
+            EXPECT_EQ(static_cast<int>(cook), shown) << "cook time of item " << c.item;
+        } else if (kind == 1) {
+            const int prices[] = {Common::DonutJuice_Price(), Common::Donut_Price(), Common::Socola_Price(),
+                                  Common::Hat1_Price(), Common::Kemdau_Price(), Common::Hat2_Price()};
+            EXPECT_EQ(prices[c.item - 3], shown) << "dish price of item " << c.item;
+        }
+    };
+    check(kind1, next1);
+    if (kind2 != 0) check(kind2, next2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant1, UpgradePromise,
+                         ::testing::Values(PromiseCase{1, 1, 2}, PromiseCase{1, 2, 3}, PromiseCase{2, 1, 3},
+                                           PromiseCase{9, 1, 3}, PromiseCase{3, 1, 2}, PromiseCase{4, 2, 3},
+                                           PromiseCase{5, 1, 2}, PromiseCase{6, 2, 3}, PromiseCase{7, 1, 2},
+                                           PromiseCase{8, 2, 3}),
+                         [](const ::testing::TestParamInfo<PromiseCase>& info) {
+                             return "Item" + std::to_string(info.param.item) + "FromLevel" +
+                                    std::to_string(info.param.level);
+                         });
+
+// A tap on a locked card, on its button or on the lock over its picture, says from which player
+// level the item can be upgraded.
+TEST_F(UpgradeScreen, ALockedCardTellsTheLevelThatOpensIt) {
+    Open(1);
+    data->GetDataWorld(1).SetUnlockState(2);  // below the level the machine's third rank asks
+    SetLevel(1, 2);
+    Refresh(1);
+    ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(1);
+    ASSERT_EQ(card->state(), CardState::Locked);
+    engine::GameObject* lock = Child(card, "Lock");
+    ASSERT_TRUE(lock && lock->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(lock));
+    Frame();
+    InfoUpgrade* info = InfoUpgrade::Instance();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->gameObject()->activeInHierarchy()) << "the lock over the picture answers the tap";
+    EXPECT_EQ(Shown(info, "Main/Lock/TxtLock"), Row(1, 1).levelUnlock) << "the level that opens the item";
+    UpgradeController::Instance()->ActiveInfo(false);
+    TapCell(1);
+    ASSERT_TRUE(info->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Shown(info, "Main/Lock/TxtLock"), Row(1, 1).levelUnlock) << "the level that opens the item";
+    EXPECT_FALSE(TapBuy()) << "nothing to buy on a locked item";
+    EXPECT_EQ(Level(1), 2);
 }
 
 // The conversion pays all the coins held and gems for the rest; confirming buys the level.

@@ -5,7 +5,15 @@
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataWorldmap.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/flow/GameWin.h"
+#include "level/flow/TopBar.h"
+#include "level/kitchen/ClockBase.h"
+#include "level/kitchen/ItemClickDonut.h"
+#include "level/play/GameManage.h"
+#include "level/play/LevelEntry.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -130,5 +138,75 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, EveryRestaurant,
                              return "Restaurant" + std::to_string(info.param.restaurant) + "Level" +
                                     std::to_string(info.param.level);
                          });
+
+}  // namespace
+
+namespace {
+
+// From the next level's first frame, through its goal popup, the top bar counts that level's score
+// from 0 towards its own goal, never what the level before reached.
+TEST_F(WholeLevel, TheNextLevelsScoreStartsAtZero) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    const AutoPlayer::Result first = bot->Play();
+    ASSERT_TRUE(first.win) << AutoPlayer::ResultLine(first);
+    ASSERT_GT(GameSetting::Current_Coins, 0);
+    const engine::Handle<TopBar> previous(TopBar::instance());
+
+    ASSERT_TRUE(LevelEntry::Start(1, 2, 1));
+    int framesSeen = 0;
+    std::vector<std::string> wrong;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            TopBar* bar = TopBar::instance();
+            if (!bar || previous || !bar->txtScore || !bar->gameObject()->activeInHierarchy()) return false;
+            ++framesSeen;
+            const std::string expect = "0 / " + std::to_string(GameSetting::GOAL);
+            if (bar->txtScore->text != expect || (bar->progressBar && bar->progressBar->fillAmount > 0))
+                wrong.push_back(bar->txtScore->text);
+            return GameManage::Instance() && GameSetting::isStartGame;
+        },
+        30));
+    EXPECT_GT(framesSeen, 30) << "the goal popup stands a while before play";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " frames showed " << (wrong.empty() ? "" : wrong.front());
+}
+
+// A donut pan shows raw dough while it cooks, a cooked donut when done, a burnt one when left too
+// long, and nothing once the donut is taken or thrown away.
+TEST_F(WholeLevel, ThePanShowsTheDonutItHolds) {
+    ASSERT_TRUE(StartLevel(1, 5, 1));
+    ItemClickDonut *pan = nullptr, *dough = nullptr;
+    for (ItemClickDonut* station : engine::FindObjectsOfType<ItemClickDonut>()) {
+        if (station->TypePos == TypeMovePos::PAN1) pan = station;
+        if (station->TypePos == TypeMovePos::POINT1) dough = station;
+    }
+    ASSERT_TRUE(pan && dough);
+    pan->Bind();
+    ASSERT_TRUE(pan->_clock);
+    ClockBase* clock = pan->_clock.get();
+    engine::Transform* donutAt = pan->transform()->Find("Donut");
+    ASSERT_NE(donutAt, nullptr);
+    engine::GameObject* donut = donutAt->gameObject();
+    auto picture = [&] { return donut->activeInHierarchy() ? donut->GetComponent<engine::Image>()->sprite : std::string(); };
+
+    ASSERT_EQ(picture(), "") << "an idle pan is empty";
+    ASSERT_TRUE(driver->Tap(dough->gameObject()));
+    RunFor(0.2);
+    EXPECT_EQ(picture(), "Restaurant1/donut_raw");
+    ASSERT_TRUE(RunUntil([&] { return clock->isComplete; }, 30));
+    EXPECT_EQ(picture(), "Restaurant1/donut_cooked");
+    ASSERT_TRUE(driver->Tap(pan->gameObject()));
+    RunFor(0.5);
+    EXPECT_FALSE(clock->isComplete) << "the donut went to a plate";
+    EXPECT_EQ(picture(), "") << "a taken donut leaves the pan empty";
+
+    ASSERT_TRUE(driver->Tap(dough->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return clock->Burn; }, 60));
+    EXPECT_EQ(picture(), "Restaurant1/donut_burnt");
+    ASSERT_TRUE(driver->Tap(pan->gameObject()));
+    ASSERT_TRUE(driver->Tap(pan->gameObject()));  // a double tap throws burnt food away
+    RunFor(0.5);
+    EXPECT_FALSE(clock->Burn);
+    EXPECT_EQ(picture(), "") << "a thrown-away donut leaves the pan empty";
+}
 
 }  // namespace

@@ -1,0 +1,195 @@
+// Every label of every template that shows a term holds that term in every language the game
+// offers: laid out in the label's own box, it fits without a word broken between letters, at the
+// label's size or, where the label allows best fit, at a size best fit reaches.
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/language/I18nManager.h"
+#include "core/language/I18nText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Prefabs = fs::path(GRILLMOOR_SOURCE_ASSETS) / "prefabs";
+const fs::path Scenes = fs::path(GRILLMOOR_SOURCE_ASSETS) / "scenes";
+
+struct Label {
+    std::string where;  // template and object path
+    engine::Text* text;
+    std::string key;
+    I18nParams params;
+};
+
+// Labels without a term of their own whose terms the code writes.
+struct CodeTerms {
+    const char* labelPath;  // the end of the label's path
+    std::vector<std::string> terms;
+};
+const CodeTerms CodeWritten[] = {
+    {"TopBar/Note", {"Levscreen3", "Levscreen5", "Levscreen6", "Levscreen7", "Levscreen8", "Levscreen9"}},
+};
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string PathOf(engine::Transform* t, engine::Transform* root) {
+    std::string path;
+    for (; t && t != root; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+void Collect(engine::Transform* t, engine::Transform* root, const std::string& file, std::vector<Label>& out) {
+    engine::GameObject* go = t->gameObject();
+    auto* term = go->GetComponent<I18nText>();
+    auto* text = go->GetComponent<engine::Text>();
+    const std::string where = file + ": " + PathOf(t, root);
+    if (term && text && !term->key.empty()) out.push_back({where, text, term->key, I18nText::ListToDict(term->i18n_params)});
+    if (text && !term)
+        for (const CodeTerms& code : CodeWritten)
+            if (EndsWith(where, code.labelPath))
+                for (const std::string& key : code.terms) out.push_back({where, text, key, {}});
+    for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), root, file, out);
+}
+
+// The term as the label shows it; a parameter the template does not give stands as a two-digit number.
+std::string Shown(const Label& label) {
+    const std::string text = I18nManager::GetTextI18n(label.key, label.params);
+    static const std::regex placeholder(R"(\{\[?[A-Za-z0-9_]+\]?\})");
+    return std::regex_replace(text, placeholder, "99");
+}
+
+class LabelTerms : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        engine::Prefabs::ClearCache();
+        // An inactive screen-sized holder: the templates take their sizes from it, and none of
+        // their behaviours wakes.
+        holder = Object("Screen", nullptr, true);
+        holder->rectTransform()->sizeDelta = {1920, 1080};
+        holder->SetActive(false);
+    }
+    void TearDown() override {
+        engine::Localization::SetCurrentLanguage("English");
+        engine::ArtCatalog::Clear();
+        EngineTest::TearDown();
+    }
+    engine::GameObject* holder = nullptr;
+
+    // Every template and scene built once, with the labels that show a term.
+    std::vector<Label> BuildAll() {
+        std::vector<Label> labels;
+        std::vector<std::string> unbuilt;
+        for (const auto& entry : fs::recursive_directory_iterator(Prefabs)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string path = fs::relative(entry.path(), Prefabs).replace_extension().generic_string();
+            engine::GameObject* built = engine::Prefabs::Instantiate(path, holder->transform());
+            if (!built) {
+                unbuilt.push_back(path);
+                continue;
+            }
+            Collect(built->transform(), built->transform()->parent(), path, labels);
+        }
+        for (const auto& entry : fs::directory_iterator(Scenes)) {
+            const std::string name = entry.path().stem().string();
+            if (entry.path().extension() != ".json" || name == "build") continue;
+            const engine::Json* scene = engine::Prefabs::LoadScene(name);
+            if (!scene || !scene->contains("roots")) {
+                unbuilt.push_back("scene " + name);
+                continue;
+            }
+            for (const engine::Json& root : (*scene)["roots"]) {
+                engine::GameObject* built = engine::Prefabs::Build(root, holder->transform(), nullptr, "scene " + name);
+                if (built) Collect(built->transform(), holder->transform(), "scene " + name, labels);
+                else unbuilt.push_back("scene " + name);
+            }
+        }
+        EXPECT_TRUE(unbuilt.empty()) << unbuilt.size() << " templates did not build, first " << unbuilt.front();
+        EXPECT_GT(labels.size(), 200u) << "the walk finds the templates' term labels";
+        for (const CodeTerms& code : CodeWritten)
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const Label& l) { return EndsWith(l.where, code.labelPath); }))
+                << code.labelPath << " is gone from the templates";
+        return labels;
+    }
+};
+
+TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
+    const std::vector<Label> labels = BuildAll();
+    ASSERT_FALSE(labels.empty());
+
+    const std::vector<std::string> languages = engine::Localization::AvailableLanguages();
+    ASSERT_GE(languages.size(), 10u);
+    std::vector<std::string> overflowing;
+    // At the reference size and in the default 1280x720 window, where small glyphs round wider.
+    const float scales[] = {1.f, 1280.f / 1920.f};
+    for (const std::string& language : languages) {
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        for (const Label& label : labels)
+            for (float scale : scales) {
+                engine::Text& t = *label.text;
+                t.text = Shown(label);
+                const engine::Vec2 size = t.rectTransform()->size() * scale;
+                const engine::TextLayout layout = engine::LayoutText(t, {0, 0, size.x, size.y}, scale);
+                if (layout.fits && !layout.brokeWord) continue;
+                overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text + "\" in " +
+                                      std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+                                      " px" + (layout.brokeWord ? ", breaks a word" : ", too big") + " at size " +
+                                      std::to_string(layout.fontSize) + (t.resizeTextForBestFit ? " (best fit)" : ""));
+                break;
+            }
+    }
+    std::string list;
+    for (const std::string& line : overflowing) list += "\n  " + line;
+    EXPECT_TRUE(overflowing.empty()) << overflowing.size() << " labels do not hold their term:" << list;
+}
+
+// A term label's box keeps clear of the buttons beside it, so what it says never runs under one.
+TEST_F(LabelTerms, NoTermLabelRunsUnderAButtonBesideIt) {
+    const std::vector<Label> labels = BuildAll();
+    ASSERT_FALSE(labels.empty());
+    std::vector<std::string> covered;
+    for (const Label& label : labels) {
+        engine::Transform* parent = label.text->transform()->parent();
+        if (!parent || !label.text->gameObject()->activeSelf()) continue;
+        const engine::Rect box = label.text->rectTransform()->WorldRect();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::Transform* sibling = parent->GetChild(i);
+            if (sibling == label.text->transform() || !sibling->gameObject()->activeSelf() ||
+                !sibling->gameObject()->GetComponent<engine::Button>() || !sibling->AsRect())
+                continue;
+            const engine::Rect other = sibling->AsRect()->WorldRect();
+            const float w = std::min(box.xMax(), other.xMax()) - std::max(box.x, other.x);
+            const float h = std::min(box.yMax(), other.yMax()) - std::max(box.y, other.y);
+            if (w > 1 && h > 1)
+                covered.push_back(label.where + " under " + sibling->gameObject()->name() + " by " +
+                                  std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+        }
+    }
+    std::sort(covered.begin(), covered.end());
+    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+    std::string list;
+    for (const std::string& line : covered) list += "\n  " + line;
+    EXPECT_TRUE(covered.empty()) << covered.size() << " labels run under a button:" << list;
+}
+
+}  // namespace
