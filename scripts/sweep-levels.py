@@ -4,7 +4,8 @@
     scripts/sweep-levels.py BUILD/grillmoor [--tier 1] [--jobs 6] [--only 2:91-130] [--out results.txt]
 
 Each level runs in its own fresh data folder (so with no upgrades bought). Prints one line per
-restaurant (levels, wins, losses, unfinished) and the lost levels with their result lines.
+restaurant (levels, wins, losses, unfinished), the lost levels with their result lines, and every
+log line about art or a template the level could not find, with the levels that logged it.
 """
 import argparse
 import json
@@ -18,6 +19,10 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+# Log lines that mean a level drew or built something its content lacks.
+MISSING = re.compile(r"is not in the art catalogue|content has no|Template '.*' not found|has no dish template|"
+                     r"no kitchen template")
 
 
 def restaurants():
@@ -38,8 +43,9 @@ def play(binary, world, level, tier, timeout):
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         cmd = [binary, "--headless", "--level", f"{world}:{level}:{tier}", "--autoplay", "--data-dir", data]
         out = pathlib.Path(data) / "stdout.txt"
-        with open(out, "w") as sink:
-            child = subprocess.Popen(cmd, env=env, stdout=sink, stderr=subprocess.DEVNULL)
+        err = pathlib.Path(data) / "stderr.txt"
+        with open(out, "w") as sink, open(err, "w") as log:
+            child = subprocess.Popen(cmd, env=env, stdout=sink, stderr=log)
             begin = time.monotonic()
             while True:
                 pid, status, usage = os.wait4(child.pid, os.WNOHANG)
@@ -48,12 +54,18 @@ def play(binary, world, level, tier, timeout):
                 if time.monotonic() - begin > timeout:
                     child.kill()
                     os.wait4(child.pid, 0)
-                    return f"level={world}:{level} result=timeout", 0.0
+                    return f"level={world}:{level} result=timeout", 0.0, missing(err)
                 time.sleep(0.05)
         lines = [l for l in out.read_text().splitlines() if l.startswith("level=")]
         line = lines[-1] if lines else f"level={world}:{level} result=noline status={status}"
         # CPU seconds, so that a busy machine does not make a kitchen look slow.
-        return line, usage.ru_utime + usage.ru_stime
+        return line, usage.ru_utime + usage.ru_stime, missing(err)
+
+
+def missing(err):
+    """The log lines about missing art or templates, without their time stamps."""
+    text = err.read_text(errors="replace") if err.exists() else ""
+    return sorted({re.sub(r"^\[[^]]*\] ", "", l) for l in text.splitlines() if MISSING.search(l)})
 
 
 def main():
@@ -83,7 +95,10 @@ def main():
 
     per = {}
     lost = []
-    for (rid, world, level), (line, cpu) in zip(todo, results):
+    gaps = {}
+    for (rid, world, level), (line, cpu, lacking) in zip(todo, results):
+        for text in lacking:
+            gaps.setdefault(text, []).append(f"{world}:{level}")
         m = re.search(r"result=(\w+)", line)
         outcome = m.group(1) if m else "noline"
         frames = re.search(r"frames=(\d+)", line)
@@ -107,6 +122,9 @@ def main():
     print(f"all: levels={total['levels']} wins={total['win']} losses={total['loss']} other={total['other']}")
     for line in lost:
         print("  " + line)
+    print(f"missing art or templates: {len(gaps)}")
+    for text, where in sorted(gaps.items()):
+        print(f"  {text} (levels {', '.join(where[:5])}{' ...' if len(where) > 5 else ''})")
 
 
 if __name__ == "__main__":

@@ -291,8 +291,9 @@ bool DataController::PlayLaterWorld(int world) {
     GameSetting::SetlevelKey();
     const std::string& keyDown = MapData::map.at(world).keyDown;
     const std::string expected = "versionDownMap" + std::to_string(world);
-    const bool installed = !keyDown.empty() && engine::Prefs::HasKey(keyDown) && engine::Prefs::HasKey(expected) &&
-                           engine::Prefs::GetString(keyDown) == engine::Prefs::GetString(expected) &&
+    // An expected version never written reads as empty, as the one recorded with the bundle may be.
+    const bool installed = !keyDown.empty() && engine::Prefs::HasKey(keyDown) &&
+                           engine::Prefs::GetString(keyDown) == engine::Prefs::GetString(expected, "") &&
                            engine::Prefs::HasKey("GM_BundleMap3");
     if (!installed) return false;
     ShowLoading();

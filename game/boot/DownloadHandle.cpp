@@ -11,8 +11,10 @@
 #include "boot/DataController.h"
 #include "boot/DownloadBundleMap.h"
 #include "boot/DownloadBundleRestaurant.h"
+#include "boot/ListUrl.h"
 #include "boot/PrefsKeyDownload.h"
 #include "core/constants/GameConstan.h"
+#include "core/rows/ResMap.h"
 #include "core/ui/AudioManage.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/Zip.h"
@@ -94,6 +96,9 @@ std::string DownloadHandle::DownloadingText(double doneBytes, double totalBytes)
 }
 
 std::string DownloadHandle::RestaurantKey(int id) {
+    // The entry the content check reads is the one the restaurant table names.
+    if (auto row = ResMap::dicRestaurant.find(id); row != ResMap::dicRestaurant.end() && !row->second.keyDown.empty())
+        return row->second.keyDown;
     static constexpr std::string_view keys[] = { PrefsKeyDownload::QD_BundleRes2, PrefsKeyDownload::QD_BundleRes3,
                                                  PrefsKeyDownload::QD_BundleRes4, PrefsKeyDownload::QD_BundleRes5,
                                                  PrefsKeyDownload::QD_BundleRes6, PrefsKeyDownload::QD_BundleRes7,
@@ -214,7 +219,7 @@ void DownloadHandle::CloseDownload() {
 }
 
 bool DownloadHandle::CheckInterNet() {
-    if (GameConstan::HasInternet()) return true;
+    if (ListUrl::IsLocalHost() || GameConstan::HasInternet()) return true;
     if (auto* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/rows/ResMap.h"
@@ -67,7 +68,7 @@ engine::Routine Khaitruong::AnimHide() {
 
 void Khaitruong::BundleStep() {
     if (GameSetting::IDWorldMap < 2) return;
-    if (GameConstan::HasInternet()) {
+    if (ListUrl::IsLocalHost() || GameConstan::HasInternet()) {
         EventDispatcher::Instance().Dispatch<EventName::DownloadRes>(IDRes);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "boot/DownloadBundleRestaurant.h"
+#include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/rows/ResMap.h"
@@ -170,18 +172,28 @@ void ResMapBuilding::DownloadRes(const std::string& key, const std::string& vers
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (!key.empty() && engine::Prefs::HasKey(key) && engine::Prefs::GetString(key) == versionBundle) return;
     UIController* ui = UIController::Instance();
-    if (!GameConstan::HasInternet()) {
+    // A content host in a local folder needs no connection.
+    if (!ListUrl::IsLocalHost() && !GameConstan::HasInternet()) {
         if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
         return;
     }
-    if (isClick || !ui) return;
+    if (isClick || !ui || DownloadBundleRestaurant::Instance()) return;
     isClick = true;
     GameSetting::IDRestaurant = id;
     ui->InitDownloadBundleRest();
+    StartRoutine(StartDownloadWhenShown());
     engine::Handle<ResMapBuilding> self(this);
     engine::Tweens::To([] { return 0.f; }, [](float) {}, 1.f, 3.f, gameObject()).SetUpdate(true).OnComplete([self] {
         if (self) self->isClick = false;
     });
+}
+
+engine::Routine ResMapBuilding::StartDownloadWhenShown() {
+    co_await engine::WaitUntil([] { return DownloadBundleRestaurant::Instance() != nullptr; });
+    // The table names the archive; the content host serves it at its restaurant address.
+    DownloadBundleRestaurant::Instance()->StartDownloadRes(id, ListUrl::UrlServer_Res(id));
+    co_await engine::WaitRealtime(1.f);
+    isClick = false;
 }
 
 bool ResMapBuilding::IsMine(int idRes) const { return idRes == id; }

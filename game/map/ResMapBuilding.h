@@ -51,6 +51,7 @@ private:
     void Reveal();
     engine::Routine CheckNextFrame();
     engine::Routine NewButtonAfterScroll();
+    engine::Routine StartDownloadWhenShown();
     bool IsMine(int idRes) const;
     void MakeGrandOpening();
 

@@ -1,9 +1,12 @@
 #pragma once
-// Level tests whose later restaurants fetch their bundles from the content host the build makes.
-// Header only: GRILLMOOR_BUILD_HOST is defined for the test sources that include it.
+// Level tests whose later restaurants fetch their bundles from the content host the build makes,
+// and whose restaurants 2 to 4 open the bundles the build ships beside the program.
+// Header only: GRILLMOOR_BUILD_HOST and GRILLMOOR_BUILD_BUNDLES are defined for the test sources
+// that include it.
 #include <string>
 
 #include "boot/ListUrl.h"
+#include "engine/platform/Application.h"
 #include "support/LevelBot.h"
 
 namespace testsupport {
@@ -13,9 +16,11 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         ListUrl::SetHost(std::string("file://") + GRILLMOOR_BUILD_HOST);
+        engine::Application::SetStreamingAssetsPath(GRILLMOOR_BUILD_BUNDLES);
     }
     void TearDown() override {
         ListUrl::SetHost("");
+        engine::Application::SetStreamingAssetsPath("");
         LevelTest::TearDown();
     }
 };

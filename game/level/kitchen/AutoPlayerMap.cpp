@@ -1,9 +1,11 @@
 #include "level/kitchen/AutoPlayerMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "boot/DownloadBundleRestaurant.h"
 #include "boot/LoadingController.h"
 #include "core/constants/GameConstan.h"
 #include "core/rows/MapData.h"
@@ -15,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/loop/Time.h"
@@ -30,6 +33,7 @@
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
 #include "map/ObjectMap.h"
+#include "map/ResMapBuilding.h"
 #include "map/UnlockNewWorld.h"
 #include "map/UIMapHandle.h"
 
@@ -91,6 +95,22 @@ bool WorldComplete(int world) {
     DataManager* data = DataManager::GetInstance();
     const int size = WorldSize(world);
     return data && size > 0 && data->GetWorldMapKeys(world) >= size;
+}
+
+// A player drags the map until the object stands in the middle of the screen.
+void ScrollIntoView(ManageLevel& levels, engine::GameObject* object) {
+    if (!levels.grid) return;
+    const float middle = engine::RenderSystem::ScreenSize().y / 2;
+    // The object rises on the screen as the map scrolls down: halve the range that holds the middle.
+    float low = 0.f, high = 1.f;
+    for (int i = 0; i < 16; ++i) {
+        engine::Vec2 at;
+        if (!engine::HeadlessDriver::ScreenPointOf(object, at) || std::abs(at.y - middle) < middle * 0.1f) return;
+        const float position = levels.grid->verticalNormalizedPosition();
+        (at.y > middle ? low : high) = position;
+        levels.grid->StopMovement();
+        levels.grid->SetVerticalNormalizedPosition((low + high) / 2);
+    }
 }
 
 // A player scrolls to the top of the map, above the world's last level, where the button stands.
@@ -164,10 +184,23 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // While the next world's map is fetched or loaded, the taps wait for it.
     if (LoadingController* loading = LoadingController::Instance(); loading && loading->gameObject()->activeInHierarchy())
         return false;
+    // A restaurant's download waits for its archive; a failed one is tried again.
+    if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
+        download && download->gameObject()->activeInHierarchy())
+        return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
     if (!MapIdle()) return false;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!levels || !data) return false;
+    // An open restaurant whose content is not on the machine shows a download button on its
+    // building; its levels start only once it is fetched.
+    for (ResMapBuilding* building : engine::FindObjectsOfType<ResMapBuilding>())
+        if (engine::Transform* button = building->transform()->Find("BtnDownload");
+            button && button->gameObject()->activeInHierarchy()) {
+            ScrollIntoView(*levels, button->gameObject());
+            driver.Frame();
+            return driver.Tap(button->gameObject());
+        }
     const int world = GameSetting::IDWorldMap;
     // Every key of the world is won: the way on is the next-world button at the top of the map.
     if (WorldComplete(world)) return TapNextWorld(driver, *levels);

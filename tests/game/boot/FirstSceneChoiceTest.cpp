@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A world-3 map installed while the version file named no version for it was recorded with an
+// empty version; a start without that expectation written opens the map, not a second download.
+TEST_F(FirstScene, WorldThreesMapRecordedWithoutAVersionOpensWhenNoneIsExpected) {
+    data->SetTutorial("Tutorial11", 1);
+    engine::Prefs::SetString("GM_DownMap3", "");
+    engine::Prefs::SetString("GM_BundleMap3", "");
+    engine::Prefs::DeleteKey("versionDownMap3");
+    EXPECT_EQ(Choose(3), 9);
+}
+
 TEST_F(FirstScene, LevelsWonWithoutTheFirstTutorialsMarkAreKeptAndTheMapOpens) {
     GameData::OnSetLevelUnlock(1, 5);
     EXPECT_EQ(Choose(1), GameConstan::id_map1);

@@ -142,11 +142,11 @@ TEST_P(LevelSprites, EveryDrawnSpriteIsCatalogued) {
     EXPECT_EQ(Missing(), "") << "restaurant " << restaurant << " at upgrade rank " << rank;
 }
 
-// Restaurant 1's built-in art and the downloaded restaurants' bundles. The shipped bundles of
-// restaurants 2 to 4 still lack their art past rank 1.
+// Restaurant 1's built-in art, the bundles shipped for restaurants 2 to 4 and the downloaded
+// restaurants' bundles.
 std::vector<RestaurantRank> EveryRestaurantAndRank() {
     std::vector<RestaurantRank> all;
-    for (int restaurant : {1, 5, 6, 7, 8, 9, 10, 11})
+    for (int restaurant = 1; restaurant <= 11; ++restaurant)
         for (int rank = 1; rank <= 3; ++rank) all.push_back({restaurant, rank});
     return all;
 }

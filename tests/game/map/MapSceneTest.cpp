@@ -107,7 +107,7 @@ TEST_F(MapScene, LaterWorldsAndWorldTwoOpenTheirOwnMaps) {
     EXPECT_EQ(ActiveScene(), "SceneMap2");
     EXPECT_NE(engine::GameObject::Find("Canvas/MapView/Content/Levels/Level130"), nullptr);
     OpenMap(3);
-    EXPECT_EQ(ActiveScene(), "SceneMap");
+    EXPECT_EQ(ActiveScene(), "SceneMap3");
     // Without its downloaded bundle a later world still opens, on placeholder art, and says so once.
     EXPECT_TRUE(Logged("map bundle of world 3", engine::LogLevel::Warning));
     EXPECT_FALSE(AnyError());

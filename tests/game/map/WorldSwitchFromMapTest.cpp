@@ -111,4 +111,48 @@ TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldOneForWorldTwo) {
     EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 2);
 }
 
+
+// Restaurant 5 won to its last level and restaurant 6 opened, its content not fetched yet: the bot,
+// by taps, fetches it from the restaurant's building on the map and plays level 31.
+TEST_F(WorldSwitchFromMap, TheBotFetchesAnOpenRestaurantFromItsBuildingAndPlaysItsFirstLevel) {
+    testsupport::PassTutorials();
+    MarkMapTutorialsDone();
+    for (int level = 1; level <= 30; ++level) data->SetLevelStage(2, level, 1);
+    data->SetWorldMapKeys(2, 30);
+    data->GetDataWorld(2).SetKeyUnlock(41);
+    GameData::OnSetLevelUnlock(2, 31);
+    data->GetDataRes(5).SetUnlockRes("ok");
+    data->GetDataRes(6).SetUnlockRes("ok");
+    OpenMap(1);
+    Send<EventName::clickBtnNextWorld>();
+    ASSERT_TRUE(Reaches("SceneMap2"));
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
+    ASSERT_FALSE(engine::Files::Exists(dataDir + "/res6"));
+
+    EXPECT_TRUE(AutoPlayerMap::ReachLevel(*driver, 120)) << "no level started from world 2's map";
+    EXPECT_TRUE(engine::Files::Exists(dataDir + "/res6")) << "restaurant 6's bundle was fetched and unpacked";
+    EXPECT_EQ(GameSetting::IDWorldMap, 2);
+    EXPECT_EQ(GameSetting::Num_Levels, 31);
+    EXPECT_EQ(GameSetting::IDRestaurant, 6);
+}
+
+// The same road at the end of world 2 leads into world 3, whose map and first restaurant come from
+// the content host, and on into its first level.
+TEST_F(WorldSwitchFromMap, TheBotLeavesACompleteWorldTwoForWorldThreeAndPlaysItsFirstLevel) {
+    CompleteWorld(2, 130, 5, 8);
+    data->SetWorldMapKeys(1, 90);
+    OpenMap(1);
+    Send<EventName::clickBtnNextWorld>();  // world 1 was claimed before: straight to world 2
+    ASSERT_TRUE(Reaches("SceneMap2"));
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() != nullptr; }, 10));
+    testsupport::HoldAutoLevelScreen();
+
+    EXPECT_TRUE(AutoPlayerMap::ReachLevel(*driver, 300)) << "no level started after world 2";
+    EXPECT_EQ(data->GetDataWorld(2).RewardWorld(), 1) << "the world-complete popup was claimed";
+    EXPECT_EQ(GameSetting::IDWorldMap, 3);
+    EXPECT_EQ(engine::Prefs::GetInt("WorldMap"), 3);
+    EXPECT_EQ(GameSetting::Num_Levels, 1);
+    EXPECT_EQ(GameSetting::IDRestaurant, 9);
+}
+
 }  // namespace

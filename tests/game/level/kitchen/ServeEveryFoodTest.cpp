@@ -39,9 +39,6 @@ std::vector<FirstOrder> FirstOrders() {
     if (!map.is_object()) return out;
     for (const auto& [world, row] : map.items()) {
         for (int restaurant = row.value("ResStart", 0); restaurant >= 1 && restaurant <= row.value("ResEnd", 0); ++restaurant) {
-            // Restaurants 2 to 4 bring their kitchens in world 1's map bundle, which a level started
-            // on its own does not install.
-            if (restaurant >= 2 && restaurant <= 4) continue;
             std::map<int, std::pair<int, int>> first;  // food -> (level, tier)
             for (int tier = 1; tier <= 4; ++tier) {
                 const nlohmann::json orders = ReadTable("Cus_Order" + std::to_string(restaurant) + std::to_string(tier));
