@@ -199,7 +199,7 @@ void LevelScreen::ShowContent() {
                                             : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(_levelStage);
     SetTerm("Level1", "Main/Title", {{"LEVEL", number}});
     GameSetting::NumLastLevelShow = GameSetting::Num_Levels;
-    SetTerm("LevelGoalTarget", "Main/Goal", {{"GOAL", std::to_string(GameSetting::GOAL)}});
+    SetTerm(GameSetting::GoalTerm(), "Main/Goal", {{"GOAL", std::to_string(GameSetting::GOAL)}});
     Show(Child(transform(), "Main/ExtraJob"), isLevelExtra);
     Show(Child(transform(), "Main/Key"), !isLevelExtra && _levelStage == _rankKey && !GameSetting::CheckKeyDone(GameSetting::IDWorldMap, GameSetting::Num_Levels));
     Show(Child(transform(), "Main/Card"), !isLevelExtra && _levelStage == _rankCard);

@@ -93,7 +93,9 @@ void TopBarMap::Awake() {
         {"Key/Count", &txtsKey},    {"Card/Count", &txtsCard}, {"Heart/Time", &txtsTimeHeart}};
     for (auto [path, target] : labels)
         if (engine::Transform* t = transform()->Find(path)) *target = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
-    for (const char* item : {"Heart", "Coins", "Gems", "Key", "Card"})
+    // Gems first and cards last: those two stay when the bar is laid out for decorating, which
+    // spends them.
+    for (const char* item : {"Gems", "Heart", "Coins", "Key", "Card"})
         if (engine::Transform* t = transform()->Find(item)) lstImg.emplace_back(t->AsRect());
     if (engine::RectTransform* rect = gameObject()->rectTransform()) restY_ = rect->anchoredPosition.y;
     Bind("Heart/BtnAdd", &TopBarMap::BuyHeart);
@@ -350,8 +352,12 @@ void TopBarMap::AnimShow() {
 
 void TopBarMap::ChangeShowTab(bool decorate) {
     if (!decorate || lstImg.size() < 5) return;
+    const engine::Vec2 third = lstImg[2] ? lstImg[2]->anchoredPosition : engine::Vec2{};
+    const engine::Vec2 second = lstImg[1] ? lstImg[1]->anchoredPosition : engine::Vec2{};
     for (size_t i : {3u, 2u, 1u})
         if (lstImg[i]) lstImg[i]->gameObject()->SetActive(false);
+    if (lstImg[4]) lstImg[4]->anchoredPosition = {third.x + 50.f, third.y};
+    if (lstImg[0]) lstImg[0]->anchoredPosition = second;
 }
 
 void TopBarMap::CheckActiveObjWatchAds() {

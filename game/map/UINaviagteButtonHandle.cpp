@@ -39,7 +39,28 @@ int ReachedLevel() {
     }
 }
 
+// The first restaurant of a world: 1, 5 and 9.
+int FirstRestaurant(int world) { return world == 2 ? 5 : world == 3 ? 9 : 1; }
+
 }  // namespace
+
+// Each tab scrolls to a level button of its own restaurant: world 1's second and third (levels 11
+// and 31 on), world 2's (31 and 61 on) and world 3's (41 and 81 on).
+void UINaviagteButtonHandle::SecondRestaurant() {
+    switch (GameSetting::IDWorldMap) {
+        case 2: scrollToSteakHouse(true); break;
+        case 3: scrollToDiner(true); break;
+        default: scrollToBurger(true); break;
+    }
+}
+
+void UINaviagteButtonHandle::ThirdRestaurant() {
+    switch (GameSetting::IDWorldMap) {
+        case 2: scrollToPizza(true); break;
+        case 3: Entry(82, 2, true); break;
+        default: scrollToRes3(true); break;
+    }
+}
 
 bool UINaviagteButtonHandle::Configure(const engine::Json& props, std::string& error) {
     if (!engine::CheckKnownKeys(props, {"scrollMap", "grid", "comingSoon"}, error)) return false;
@@ -61,12 +82,22 @@ void UINaviagteButtonHandle::Awake() {
         cupcakeWarning = engine::Handle<engine::Text>(warning->GetComponent<engine::Text>());
     navBurgerLockImg = engine::Handle<engine::GameObject>(child("Panel/TabBurger/Lock"));
     navBBQLockImg = engine::Handle<engine::GameObject>(child("Panel/TabBBQ/Lock"));
-    navSteakHouseLockImg = engine::Handle<engine::GameObject>(child("Panel/TabSteakHouse/Lock"));
-    navMexicanLockImg = engine::Handle<engine::GameObject>(child("Panel/TabMexican/Lock"));
+    // One panel serves every world: its second and third tabs are the current world's second and
+    // third restaurants, so worlds 2 and 3 take their locks off the same tabs.
+    navSteakHouseLockImg = navBurgerLockImg;
+    navMexicanLockImg = navBBQLockImg;
+    navIceCreamLockImg = engine::Handle<engine::GameObject>(child("Panel/TabIceCream/Lock"));
+    const int first = FirstRestaurant(GameSetting::IDWorldMap);
+    for (int i = 0; i < 3; ++i) {
+        static constexpr const char* labels[] = {"Panel/TabDonut/Label", "Panel/TabBurger/Label", "Panel/TabBBQ/Label"};
+        if (engine::GameObject* label = child(labels[i]))
+            if (auto* text = label->GetComponent<engine::Text>())
+                text->SetText(GameData::RestaurantName[static_cast<size_t>(first + i)]);
+    }
     const std::pair<const char*, std::function<void()>> tabs[] = {
         {"BtnToggle", [this] { ToggleButton(); }},          {"BtnExit", [this] { ToggleButton(); }},
-        {"Panel/TabDonut", [this] { scrollToDonut(); }},    {"Panel/TabBurger", [this] { scrollToBurger(true); }},
-        {"Panel/TabBBQ", [this] { scrollToBBQ(true); }},    {"Panel/TabComingSoon", [this] { scrollToComingSoon(); }},
+        {"Panel/TabDonut", [this] { scrollToDonut(); }},    {"Panel/TabBurger", [this] { SecondRestaurant(); }},
+        {"Panel/TabBBQ", [this] { ThirdRestaurant(); }},    {"Panel/TabComingSoon", [this] { scrollToComingSoon(); }},
         {"Panel/TabIceCream", [this] { scrollToIceCreamTruck(); }}};
     for (const auto& [path, fn] : tabs)
         if (engine::GameObject* go = child(path))
@@ -97,6 +128,8 @@ void UINaviagteButtonHandle::HideLockImages() {
     const auto hide = [](engine::Handle<engine::GameObject>& lock) {
         if (lock) lock->SetActive(false);
     };
+    // The truck opens where its tab stops warning.
+    if (level > 8) hide(navIceCreamLockImg);
     if (GameSetting::IDWorldMap == 1) {
         if (level >= 41) hide(navBBQLockImg);
         if (level >= 11) hide(navBurgerLockImg);

@@ -1,7 +1,8 @@
 #pragma once
 // The fold-out panel of tabs on the world map that scrolls the map to each restaurant's part, to
 // the far end where the coming-soon content waits and to the ice-cream truck near the start.
-// Tabs of restaurants not reached yet carry lock images that come off as the player progresses.
+// Tabs of restaurants not reached yet, and the truck's before it opens, carry lock images that come
+// off as the player progresses.
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     engine::Handle<engine::Button> btnComingSoon;
     engine::Handle<engine::Text> cupcakeWarning;
     engine::Handle<engine::GameObject> navBurgerLockImg, navBBQLockImg, navSteakHouseLockImg, navMexicanLockImg;
+    engine::Handle<engine::GameObject> navIceCreamLockImg;
     float scrollPos = 0.f;
     bool isShown = false;
     bool showWarning = false;
@@ -66,6 +68,8 @@ protected:
 
 private:
     void Entry(int level, size_t hand, bool active);
+    void SecondRestaurant();
+    void ThirdRestaurant();
     void ScrollTo(float to, float seconds);
 
     std::string scrollPath_, gridPath_, comingSoonPath_;

@@ -126,6 +126,9 @@ FeatureScript Script() {
 
     FeatureStep last = FeatureStep::Highlight(Pointer::Circle, PosTarget::btnChoose, UIFocusTypeGM::Circle, 0.3f);
     last.action = Choose;
+    // The choice is made while the lesson still runs, before it ends: the look it asks for is then
+    // granted free, whatever gems the player holds.
+    last.keep = [] { return false; };
     script.steps.push_back(std::move(last));
     return script;
 }

@@ -88,12 +88,12 @@ class Kitchen:
             self.stations[index] = name
         return node
 
-    def pan(self, index, name, type_pos, pos, clock_kind, type_clock, food_sprite, active=False):
+    def pan(self, index, name, type_pos, pos, clock_kind, type_clock, food_sprite, active=False, pan_sprite="pan"):
         food = image("Food", self.sprite(food_sprite, (84, 64)), (0, 6), (84, 64), active=False)
         smoke = image("Smoke", "Restaurant1/smoke", (0, 46), (70, 40), active=False)
         fire = image("Fire", "Restaurant1/burnt", (0, 26), (90, 70), active=False)
         clock = clock_node(clock_kind, type_clock, {"item": "../Food", "cookSmoke": "../Smoke", "burnSmoke": "../Fire"})
-        return self.station(index, name, type_pos, pos, "pan", children=[food, smoke, fire], clock=clock, active=active)
+        return self.station(index, name, type_pos, pos, pan_sprite, children=[food, smoke, fire], clock=clock, active=active)
 
     def plate(self, index, name, pos, type_storage, active=False, cls=None, extra=None):
         behaviour = {"type": cls or self.storage_class, "_typeStorage": type_storage, "_parentFood": "Dish"}
@@ -454,15 +454,70 @@ REVEAL_ORDER = {
 }
 
 
+# What each data-driven kitchen cooks, by the names its art goes by: the drink machine and its
+# drink, and per food line the ingredient station, the pan (or machine) and what it cooks, and the
+# toppings in GENERIC's order. Restaurant 9 is Venetian (risotto, fried calamari), 10 Roman
+# (spaghetti, bruschetta, gelato), 11 a dumpling house (dumplings, noodles, bao).
+GENERIC_ART = {
+    9: {"drink": ("soda_fountain", "lemon_soda"),
+        "lines": [{"ingredient": "risotto_rice", "pan": "risotto_pan", "cooked": "risotto",
+                   "toppings": ["shrimp", "peas", "mushrooms"]},
+                  {"ingredient": "squid", "pan": "fryer", "cooked": "calamari", "toppings": ["lemon", "parsley"]}]},
+    10: {"drink": ("soda_fountain", "orange_soda"),
+         "lines": [{"ingredient": "spaghetti", "pan": "pasta_pot", "cooked": "spaghetti",
+                    "toppings": ["carbonara_sauce", "pecorino"]},
+                   {"ingredient": "bread", "pan": "toaster", "cooked": "bruschetta", "toppings": ["tomato", "basil"]},
+                   {"machine": "gelato_machine", "cooked": "gelato"}]},
+    11: {"drink": ("tea_urn", "lemonade"),
+         "lines": [{"ingredient": "dumpling_dough", "pan": "steamer", "cooked": "dumplings", "toppings": ["pork", "mushroom"]},
+                   {"ingredient": "noodles", "pan": "wok", "cooked": "fried_noodles", "toppings": ["chili", "garlic"]},
+                   {"ingredient": "bao_dough", "pan": "bao_steamer", "cooked": "bao", "toppings": ["char_siu", "garlic"]}]},
+}
+# The upgrade item whose level picks each dish layer's art (the "ConfigFood" layer names), and
+# the layers that are a dish's main food rather than a topping.
+LAYER_ITEMS = {
+    9: {"LemonSoda": 7, "Risotto": 11, "Shrimp": 12, "Peas": 13, "Mushrooms": 14, "Calamari": 8, "Lemon": 9,
+        "Parsley": 10, "Tiramisu": 15},
+    10: {"OrangeSoda": 7, "Spaghetti": 8, "Carbonara": 9, "Pecorino": 10, "Bruschetta": 11, "Tomato": 12, "Basil": 13,
+         "Gelato": 14},
+    11: {"Lemonade": 8, "Dumplings": 9, "Pork": 10, "Mushroom": 11, "Noodles": 12, "Chili": 13, "Garlic": 14, "Bao": 15,
+         "CharSiu": 16, "GarlicSauce": 14},
+}
+MAIN_LAYERS = {"Risotto", "Calamari", "Tiramisu", "Spaghetti", "Bruschetta", "Gelato", "Dumplings", "Noodles", "Bao"}
+
+
+def dish_names(res):
+    """Food id -> the art name of the finished dish: what its line cooks and the toppings on it."""
+    art = GENERIC_ART[res]
+    names = {1: art["drink"][1]}
+    for line, line_art in zip(GENERIC[res][1], art["lines"]):
+        names[line["dish"]] = line_art["cooked"]
+        tops = {line["dish"]: []}
+        # A topping turns dish a into dish b; walk them until every dish of the line has its toppings.
+        changed = True
+        while changed:
+            changed = False
+            for t, (_, table) in enumerate(line["toppings"]):
+                for a, b in table.items():
+                    if a in tops and b not in tops:
+                        tops[b] = tops[a] + [line_art["toppings"][t]]
+                        changed = True
+        for dish, extra in tops.items():
+            names[dish] = "_".join([line_art["cooked"]] + extra)
+    return names
+
+
 def generic(res):
     """Restaurants 9 to 11: their drink machine and food lines, laid out from GENERIC."""
     handler, lines = GENERIC[res]
+    art = GENERIC_ART[res]
     kit = Kitchen(res, "ItemClickRes", "StorageRes", handler)
-    kit.drink(0, "TRAYDRINK", "drink_machine", "cup_empty", "juice1",
+    kit.drink(0, "TRAYDRINK", art["drink"][0], "cup_empty", "juice1",
               extra={"typeJuice": 2, "idItemCheckUpgrade": 1, "idItemDrink": 1, "PreNameJuiceEmty": "cup_empty"})
     kit.sprite("cup_empty1", (60, 84))
     pan_lists = []
     for n, line in enumerate(lines):
+        line_art = art["lines"][n]
         ing_col, col, topping_places = LINE_PLACES[n]
         first_station = len(kit.stations)
         first_plate = 3 * n
@@ -470,7 +525,7 @@ def generic(res):
         # The first line stands ready from the first level: it is what the opening level orders.
         opened = n == 0
         if line.get("machine"):
-            kit.station(first_station, f"Machine{n + 1}", "MACHINE4", (x(col), ROW_LOW), f"Food{line['dish']}",
+            kit.station(first_station, f"Machine{n + 1}", "MACHINE4", (x(col), ROW_LOW), line_art["machine"],
                         active=opened, cls="ItemPanRes",
                         clock=clock_node("ClockMachine", "PAN4", {"IdMachine": line["item"]}),
                         extra={"_itemClick": ".", "_lstStorage": plates, "idItemCheckUpgrade": 5 + min(n, 1),
@@ -481,7 +536,7 @@ def generic(res):
             clock_kind = "ClockPan" if n < 2 else "ClockCooking"
             for i in range(3):
                 kit.pan(first_station + 1 + i, f"Pan{n + 1}_{i + 1}", f"PAN{(3 * n + i) % 6 + 1}", (x(col + i), ROW_LOW),
-                        clock_kind, f"PAN{n + 1}", f"Food{line['dish']}", active=opened and i == 0)
+                        clock_kind, f"PAN{n + 1}", line_art["cooked"], active=opened and i == 0, pan_sprite=line_art["pan"])
                 station = kit.children[-1]
                 if n >= 2:
                     station["children"][-1]["behaviours"][0]["idCheckUpgrade"] = 2 + min(n, 1)
@@ -489,7 +544,7 @@ def generic(res):
                                                  "idItemCheckUpgrade": 5 + min(n, 1), "idFoodConfig": line["dish"]})
                 station["children"][-1]["behaviours"][0]["idItem"] = 2 + min(n, 1)
             kit.station(first_station, f"Ingredient{n + 1}", MAIN_FOODS[n], (x(ing_col), ROW_LOW),
-                        f"Food{line['dish']}", active=opened,
+                        line_art["ingredient"], active=opened,
                         extra={"lstItemPanMainFood": [f"../Pan{n + 1}_{i + 1}" for i in range(3)],
                                "idItemCheckUpgrade": 2 + min(n, 1)})
             pan_lists.append([k(f"Pan{n + 1}_{i + 1}") for i in range(3)])
@@ -501,7 +556,7 @@ def generic(res):
         for t, (item, table) in enumerate(line["toppings"]):
             column, row = topping_places[t]
             name = f"Topping{n + 1}_{t + 1}"
-            kit.station(len(kit.stations), name, "POINT1", (x(column), row), f"Top{item}_1",
+            kit.station(len(kit.stations), name, "POINT1", (x(column), row), line_art["toppings"][t],
                         active=False, cls="ItemClickTopingCooking",
                         clock=clock_node("ClockMachine", "PAN4", {"IdMachine": item}, active=True),
                         extra={"_storageBase": [f"../Plate{n + 1}_{j + 1}" for j in range(3)],
@@ -526,8 +581,11 @@ def generic(res):
     props = {"typeJuice": 1}
     if res == 11:
         props["_idTrayFood"] = 4
+    names = dish_names(res)
     return kit, kit.template(handler_props=props, extra_children=[effects]), {
-        "dishes": {}, "layered": "Dish", "flights": [f"Food{i}" for i in range(1, dish_count + 1)], "sprites": [], "music": f"GP_Res_{res}"}
+        "dishes": {}, "layered": "Dish",
+        "flights": [(f"Food{i}", names.get(i, f"Food{i}")) for i in range(1, dish_count + 1)], "sprites": [],
+        "music": f"GP_Res_{res}"}
 
 
 # The art the stations, clocks and dish composers look up by the level (1 to 3) of an upgrade item:
@@ -574,6 +632,8 @@ def dish_template(res, name, config, layers, sprite):
 
 def layer_item(res, layer):
     """The upgrade item whose level picks a dish layer's art: the number in its name, or the drink."""
+    if layer in LAYER_ITEMS.get(res, {}):
+        return LAYER_ITEMS[res][layer]
     digits = re.search(r"\d+", layer)
     return int(digits.group()) if digits else (8 if res == 11 else 7)
 
@@ -588,7 +648,7 @@ def layered_dish_template(kit, name):
     layers = CONFIG_FOOD[kit.res][0]
     children = []
     for i, layer in enumerate(layers):
-        main = not layer.startswith("Top")
+        main = layer in MAIN_LAYERS
         size = (84, 60) if main else (34, 30)
         pos = (0, 0) if main else (-30 + 30 * (i % 3), 16)
         for level in (1, 2, 3):
@@ -601,13 +661,13 @@ def layered_dish_template(kit, name):
         # The main items of a dish move to their places for the toppings the dish carries.
         behaviours[0]["setPos"] = "."
         behaviours.append({"type": "SetPosItemMainFood",
-                           "objFood": [f"L{i}" for i, layer in enumerate(layers) if layer.startswith("Main")]})
+                           "objFood": [f"L{i}" for i, layer in enumerate(layers) if layer in MAIN_LAYERS]})
     return {"name": name, "rect": rect((0, 0), (96, 72), "center"), "behaviours": behaviours, "children": children}
 
 
-def flight_template(res, name):
+def flight_template(res, name, sprite=None):
     return {"name": name, "rect": rect((0, 0), (90, 70), "center"),
-            "components": [{"type": "Image", "sprite": f"res{res}/{name}", "raycastTarget": False}]}
+            "components": [{"type": "Image", "sprite": f"res{res}/{sprite or name}", "raycastTarget": False}]}
 
 
 def write(res, kit, tpl, content):
@@ -618,7 +678,8 @@ def write(res, kit, tpl, content):
     if os.path.exists(manifest_path):
         with open(manifest_path) as f:
             manifest = json.load(f)
-    sprites = dict(manifest.get("sprites", {}))
+    # The data-driven kitchens' art is all generated here: a rename leaves no stale entry behind.
+    sprites = {} if res in GENERIC else dict(manifest.get("sprites", {}))
     templates = dict(manifest.get("templates", {}))
     sounds = dict(manifest.get("sounds", {}))
 
@@ -635,9 +696,10 @@ def write(res, kit, tpl, content):
         put(name, dish_template(res, name, config, layers, sprite))
     if content.get("layered"):
         put(content["layered"], layered_dish_template(kit, content["layered"]))
-    for name in content["flights"]:
-        kit.sprite(name, (90, 70))
-        put(name, flight_template(res, name))
+    for flight in content["flights"]:
+        name, sprite = flight if isinstance(flight, tuple) else (flight, flight)
+        kit.sprite(sprite, (90, 70))
+        put(name, flight_template(res, name, sprite))
     for name in content["sprites"] + leveled_names(res):
         kit.sprite(name, (60, 60))
     sprites.update(kit.sprites)

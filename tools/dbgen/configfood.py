@@ -12,13 +12,13 @@ CONFIG_FOOD = {
     # that uses the table-driven one.
     1: (["base", "T1_Kemdau", "T2_Hat2", "T3_Socola", "T4_Hat1", "Juice"],
         {1: [5], 2: [0], 3: [0, 3], 4: [0, 1], 5: [0, 3, 4], 6: [0, 1, 2]}),
-    9: (["Drink", "Main11", "Top12", "Top13", "Top14", "Main8", "Top9", "Top10", "Main15"],
+    9: (["LemonSoda", "Risotto", "Shrimp", "Peas", "Mushrooms", "Calamari", "Lemon", "Parsley", "Tiramisu"],
         {1: [0], 2: [1], 3: [1, 2], 4: [1, 3], 5: [1, 2, 3], 6: [1, 4], 7: [1, 2, 4], 8: [1, 3, 4],
          9: [1, 2, 3, 4], 10: [5], 11: [5, 6], 12: [5, 7], 13: [5, 6, 7], 14: [8]}),
-    10: (["Drink", "Main8", "Top9", "Top10", "Main11", "Top12", "Top13", "Main14"],
+    10: (["OrangeSoda", "Spaghetti", "Carbonara", "Pecorino", "Bruschetta", "Tomato", "Basil", "Gelato"],
          {1: [0], 2: [1], 3: [1, 3], 4: [1, 2], 5: [1, 2, 3], 6: [4], 7: [4, 5], 8: [4, 6], 9: [4, 5, 6],
           10: [7]}),
-    11: (["Drink", "Main9", "Top10", "Top11", "Main12", "Top13", "Top14", "Main15", "Top16", "Top14b"],
+    11: (["Lemonade", "Dumplings", "Pork", "Mushroom", "Noodles", "Chili", "Garlic", "Bao", "CharSiu", "GarlicSauce"],
          {0: [], 1: [0], 2: [1], 3: [1, 2], 4: [1, 3], 5: [1, 2, 3], 6: [4], 7: [4, 5], 8: [4, 6], 9: [4, 5, 6],
           10: [7], 11: [7, 8], 12: [7, 9]}),
 }

@@ -5,19 +5,20 @@ from kitchen import FOODS, food_table
 # world: (first restaurant, last restaurant, levels, preference key of the installed map content)
 WORLDS = {1: (1, 4, 90, ""), 2: (5, 8, 130, "GM_BundleMap2"), 3: (9, 11, 120, "GM_BundleMap3")}
 
-# restaurant: (first level in its world, levels, level the map scrolls to, content key, name)
+# restaurant: (first level in its world, levels, level the map scrolls to, content key, name); the names
+# are the ones the game labels its restaurants with (GameData::RestaurantName), the trailing blank too.
 RESTAURANTS = {
-    1: (1, 10, 3, "QD_BundleRes1", "Donut Shop"),
-    2: (11, 20, 13, "QD_BundleRes2_123", "Burger Bar"),
-    3: (31, 30, 30, "QD_BundleRes3_123", "BBQ Grill"),
-    4: (61, 30, 60, "QD_BundleRes4_123", "Seafood Shack"),
-    5: (1, 30, 3, "QD_BundleRes5_133", "Pizza Place"),
-    6: (31, 30, 34, "QD_BundleRes6_140N", "Noodle House"),
-    7: (61, 30, 61, "QD_BundleRes7_142", "Sushi Corner"),
-    8: (91, 40, 92, "QD_BundleRes8_140", "Taco Stand"),
-    9: (1, 40, 2, "QD_BundleRes9", "Pancake Diner"),
-    10: (41, 40, 39, "QD_BundleRes10", "Curry Kitchen"),
-    11: (81, 40, 82, "QD_BundleRes11", "Dessert Parlour"),
+    1: (1, 10, 3, "QD_BundleRes1", "Pancake House"),
+    2: (11, 20, 13, "QD_BundleRes2_123", "The Breakfast Place"),
+    3: (31, 30, 30, "QD_BundleRes3_123", "Seafood Buffet"),
+    4: (61, 30, 60, "QD_BundleRes4_123", "Burger Queen"),
+    5: (1, 30, 3, "QD_BundleRes5_133", "Roman de Paris "),
+    6: (31, 30, 34, "QD_BundleRes6_140N", "Ole' Spain"),
+    7: (61, 30, 61, "QD_BundleRes7_142", "Brotzeit German"),
+    8: (91, 40, 92, "QD_BundleRes8_140", "Pizzeria Forno"),
+    9: (1, 40, 2, "QD_BundleRes9", "Venice"),
+    10: (41, 40, 39, "QD_BundleRes10", "Rome"),
+    11: (81, 40, 82, "QD_BundleRes11", "New Restaurant"),
 }
 
 

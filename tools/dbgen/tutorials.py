@@ -1,4 +1,5 @@
-"""The tutorial tables: "Tutorials", the scripted steps of restaurant 1's first level, and
+"""The tutorial tables: "Tutorials", the scripted steps of restaurant 1's first level and the
+lessons of the toppings its levels 3 and 4 open, and
 "MoreTutorialGP", the bubble text and place of every feature tutorial's steps.
 
 Targets are PosTarget numbers, highlights EnumTarget numbers and actions numAction numbers as the
@@ -46,6 +47,18 @@ def level1():
         step("Tus4", enum_target=1, target1=PAN1, scale=(0.9, 0.9), hand=1, id_click=1, action=0, pos=(250, 60)),
         step("Tus5", enum_target=1, target1=STORAGE1, scale=(0.9, 0.9), hand=1, id_click=1, action=1, pos=(250, 60)),
         step("Tus6", action=2, finish=1),
+    ]}
+
+
+# The toppings that open in levels 3 and 4 (POINT8 makes the chocolate donut, POINT6 the strawberry
+# one): a word on what is new, then the station itself; a tap anywhere goes on.
+POINT6, POINT8 = POINT1 + 5, POINT1 + 7
+
+
+def new_topping(level, intro, station_text, station):
+    return {"Level": level, "StepTutorialLevel": [
+        step(intro),
+        step(station_text, enum_target=1, target1=station, scale=(0.9, 0.9), hand=1, finish=1),
     ]}
 
 
@@ -113,6 +126,7 @@ FEATURES = [
 
 def tables():
     return {
-        "Tutorials": [level1()],
+        "Tutorials": [level1(), new_topping(3, "TutNewChocolate", "TutNewChocolateStation", POINT8),
+                      new_topping(4, "TutNewStrawberry", "TutNewStrawberryStation", POINT6)],
         "MoreTutorialGP": [feature(kind, *texts, pos=BUBBLE_AT.get(kind, (0, -300))) for kind, texts in FEATURES],
     }

@@ -44,6 +44,15 @@ struct GameSettingPlace {
     static inline int Condition_Level = 0;
     static inline int Type_Level = 0;
     static inline int GOAL = 0;
+    // The term that states GOAL with what it counts (coins, dishes or likes, by Type_Level).
+    static const char* GoalTerm() {
+        switch (Type_Level) {
+            case 1: return "GoalCoins";
+            case 2: return "GoalDishes";
+            case 3: return "GoalLikes";
+            default: return "LevelGoalTarget";
+        }
+    }
     static inline int CUS_NUM = 0;
     static inline int Max_Cus = 0;
     static inline int TimeCreateCustomer = 0;

@@ -184,7 +184,7 @@ void GameLost::OnEnable() {
                                   ? std::to_string(GameSetting::Num_Levels)
                                   : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(StoredStage() + 1);
     I18nExtension::SetTextI18n(txtLevel.get(), "Level1", {{"LEVEL", label}});
-    I18nExtension::SetTextI18n(txtGoal.get(), "GoalOfLevel", {{"GOAL", std::to_string(GameSetting::GOAL)}});
+    I18nExtension::SetTextI18n(txtGoal.get(), GameSetting::GoalTerm(), {{"GOAL", std::to_string(GameSetting::GOAL)}});
     ShowMarkers();
     const int stage = StoredStage();
     ProcessRank->fillAmount = stage <= 0 ? 0.f : stage == 1 ? 0.5f : 1.f;

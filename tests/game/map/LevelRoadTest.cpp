@@ -20,6 +20,7 @@
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
+#include "engine/ui/Text.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
@@ -127,6 +128,26 @@ TEST_F(LevelRoad, TheStartScreensBoosterIsPaidOnceAndCarriedIntoTheLevel) {
     EXPECT_EQ(data->m_DataCurrency().Boost1(), 1);
     RunFor(2);
     EXPECT_EQ(data->m_DataCurrency().Boost1(), 1);
+}
+
+// The start screen's goal says what it counts, not just a number.
+TEST_F(LevelRoad, TheStartScreensGoalNamesWhatItCounts) {
+    Progress(5);
+    OpenMap();
+    LevelScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
+        screen = LevelScreen::instance.get();
+        return screen != nullptr;
+    }, 20));
+    RunFor(0.5);
+    engine::Transform* goal = screen->transform()->Find("Main/Goal");
+    ASSERT_NE(goal, nullptr);
+    const std::string text = goal->gameObject()->GetComponent<engine::Text>()->text;
+    const char* unit = GameSetting::Type_Level == 1 ? "coins" : GameSetting::Type_Level == 2 ? "dishes" : "likes";
+    ASSERT_GE(GameSetting::Type_Level, 1);
+    EXPECT_NE(text.find(std::to_string(GameSetting::GOAL)), std::string::npos) << text;
+    EXPECT_NE(text.find(unit), std::string::npos) << text;
 }
 
 // A restaurant without its content on this machine starts nothing and counts no play.

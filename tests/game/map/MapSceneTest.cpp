@@ -522,7 +522,7 @@ TEST_F(MapScene, SwitchingWorldsSetsTheWorldStateAndLoadsOnlyWhenNeeded) {
 
 struct LockCase {
     int world, level;
-    bool burger, bbq;  // lock images still shown
+    bool burger, bbq, iceCream;  // lock images still shown
 };
 class NavigationLocks : public MapScene, public ::testing::WithParamInterface<LockCase> {};
 
@@ -535,11 +535,14 @@ TEST_P(NavigationLocks, ComeOffAsThePlayerProgresses) {
     ASSERT_TRUE(navi->navBurgerLockImg && navi->navBBQLockImg);
     EXPECT_EQ(navi->navBurgerLockImg->activeSelf(), c.burger);
     EXPECT_EQ(navi->navBBQLockImg->activeSelf(), c.bbq);
+    ASSERT_TRUE(navi->navIceCreamLockImg);
+    EXPECT_EQ(navi->navIceCreamLockImg->activeSelf(), c.iceCream);
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, NavigationLocks,
-                         ::testing::Values(LockCase{1, 10, true, true}, LockCase{1, 11, false, true},
-                                           LockCase{1, 40, false, true}, LockCase{1, 41, false, false}));
+                         ::testing::Values(LockCase{1, 8, true, true, true}, LockCase{1, 9, true, true, false},
+                                           LockCase{1, 10, true, true, false}, LockCase{1, 11, false, true, false},
+                                           LockCase{1, 40, false, true, false}, LockCase{1, 41, false, false, false}));
 
 TEST_F(MapScene, NavigationPanelOpensAndTheIceCreamWarningPlaysOnce) {
     GameData::OnSetLevelUnlock(1, 8);

@@ -7,6 +7,7 @@
 #include "boot/DownloadBundleMap.h"
 #include "core/events/EventDispatcher.h"
 #include "core/rows/MapData.h"
+#include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/GameData.h"
@@ -55,6 +56,33 @@ TEST_F(WorldSelection, EntriesFollowTheKeysWon) {
     EXPECT_FLOAT_EQ(Entry(popup, 2)->progressBar->value(), 0.75f);
     EXPECT_EQ(Entry(popup, 3)->status, 0);
     EXPECT_TRUE(Entry(popup, 3)->obProgressLocked->activeSelf());
+}
+
+// A restaurant goes by one name: the list's entry, the database row and the game's own label,
+// and the map's tabs of its world.
+TEST_F(WorldSelection, EveryRestaurantHasOneNameOnTheListTheTabsAndInTheDatabase) {
+    for (int world : {1, 2, 3}) {
+        OpenMap(world);
+        const int first = world == 1 ? 1 : world == 2 ? 5 : 9;
+        int tab = 0;
+        for (const char* label : {"TabDonut", "TabBurger", "TabBBQ"}) {
+            engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/NaviBar/Panel/") + label + "/Label");
+            ASSERT_NE(go, nullptr) << label;
+            EXPECT_EQ(go->GetComponent<engine::Text>()->text, GameData::RestaurantName.at(static_cast<size_t>(first + tab)))
+                << "world " << world << " " << label;
+            ++tab;
+        }
+    }
+    OpenMap(1);
+    WorldMap* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->ItemsWorldMap.size(), 11u);
+    for (int r = 1; r <= 11; ++r) {
+        const std::string& name = GameData::RestaurantName.at(static_cast<size_t>(r));
+        ASSERT_TRUE(ResMap::dicRestaurant.count(r)) << r;
+        EXPECT_EQ(ResMap::dicRestaurant.at(r).NameRes, name) << "restaurant " << r;
+        EXPECT_EQ(Entry(popup, r)->txtNameRes->text, name) << "restaurant " << r;
+    }
 }
 
 // The separators sit after restaurants 4 and 8, and world 4 is always coming soon.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/state/GameSettingShop.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -81,6 +82,13 @@ protected:
         if (!bubble || !bubble->gameObject()->activeInHierarchy() || !bubble->txtTutorial) return {};
         return bubble->txtTutorial->text;
     }
+    // The bubble tells the player to tap the button by the label it carries.
+    static bool BubbleNamesConfirmButton() {
+        SelectOptionController* picker = SelectOptionController::Instance();
+        engine::Transform* label = picker ? picker->transform()->Find("Main/BtnChoose/Label") : nullptr;
+        auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text && !text->text.empty() && Bubble().find(text->text) != std::string::npos;
+    }
     ProcessMission Record(int id) {
         for (const ProcessMission& p : MissionController::processMissions)
             if (p.ID == id) return p;
@@ -151,6 +159,46 @@ TEST_F(DecorateTutorial, LeadsFromTheMapThroughTheFirstBuildAndASecondPick) {
     EXPECT_FALSE(Overlay()->isTutorial);
     EXPECT_FALSE(Overlay()->BlockShown());
     EXPECT_EQ(data->GetDataCurrency().TotalCard(), 2);
+}
+
+// The second pick asks for another look; a player who holds fewer gems than it costs still gets it,
+// and no gem offer stands in the lesson's way.
+TEST_F(DecorateTutorial, TheSecondPickGivesAnotherLookWithTooFewGems) {
+    data->SetTutorial("TUTORIAL_DECORATE_MAP", 1);
+    data->GetDataCurrency().SetTotalCard(3);
+    data->GetDataCurrency().SetGems(7);
+    ASSERT_TRUE(engine::SceneManager::LoadScene(3));
+    ASSERT_TRUE(PanelStep(1));
+    ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));
+    ASSERT_TRUE(PanelStep(2));
+    ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));
+    ASSERT_TRUE(HoleStep(3));
+    ASSERT_TRUE(TapHole());
+    ASSERT_TRUE(HoleStep(4));
+    ASSERT_TRUE(TapHole());
+    ASSERT_TRUE(PickStep(5));
+    ASSERT_TRUE(TapPage(2));
+    ASSERT_TRUE(HoleStep(6));
+    EXPECT_TRUE(BubbleNamesConfirmButton()) << Bubble();
+    ASSERT_TRUE(TapHole());
+    ASSERT_TRUE(PanelStep(7));
+    ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));
+    ASSERT_TRUE(HoleStep(8));
+    ASSERT_TRUE(TapHole());
+    ASSERT_TRUE(PickStep(9));
+    ASSERT_TRUE(GameSetting::MissionDecorateData);
+    ASSERT_GT(GameSetting::MissionDecorateData->at(1).Gem, 7) << "the fixture needs a look dearer than the gems held";
+    RunFor(1);  // the book has opened
+    ASSERT_TRUE(TapPage(1));
+    ASSERT_TRUE(HoleStep(10));
+    EXPECT_TRUE(BubbleNamesConfirmButton()) << Bubble();
+    ASSERT_TRUE(TapHole());
+    ASSERT_TRUE(RunUntil([] { return SelectOptionController::Instance() == nullptr; }, 3));
+    RunFor(0.5);
+    EXPECT_EQ(engine::GameObject::Find("ShopAI"), nullptr) << "no gem offer opens";
+    EXPECT_TRUE(Record(1).BuyOtion1) << "the picked look is the player's";
+    EXPECT_EQ(data->GetDataCurrency().Gems(), 7);
+    EXPECT_EQ(Running(), nullptr);
 }
 
 TEST_F(DecorateTutorial, EnteringTheAreaAfterTheMapStepResumesAtTheWelcome) {

@@ -90,6 +90,34 @@ protected:
     }
 };
 
+// Decorating spends gems and cards: the area's top bar keeps those two counters, showing the
+// player's stores, and puts the others away.
+TEST_F(Decoration, TheAreaShowsTheGemAndCardCounters) {
+    Currency().SetGems(37);
+    Currency().SetTotalCard(4);
+    ASSERT_NE(OpenSet(1), nullptr);
+    EventDispatcher::Instance().Dispatch<EventName::ActiveDecorate>(true);
+    RunFor(1);
+    const auto shown = [](const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/TopBarMap/") + path);
+        return go && go->activeInHierarchy();
+    };
+    const auto count = [](const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/TopBarMap/") + path + "/Count");
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : std::string();
+    };
+    ASSERT_TRUE(shown("Gems"));
+    ASSERT_TRUE(shown("Card"));
+    EXPECT_EQ(count("Gems"), "37");
+    EXPECT_EQ(count("Card"), "4");
+    EXPECT_FALSE(shown("Key"));
+    engine::GameObject* gems = engine::GameObject::Find("Canvas/TopBarMap/Gems");
+    engine::GameObject* card = engine::GameObject::Find("Canvas/TopBarMap/Card");
+    EXPECT_LT(gems->rectTransform()->anchoredPosition.x + 260.f, card->rectTransform()->anchoredPosition.x)
+        << "the two counters stand apart";
+}
+
 // An item is on the scene before it is built, at look 0, so each set's content pictures every item
 // at looks 0 to 3.
 TEST(DecorationContent, EveryLookOfEveryItemHasItsPicture) {

@@ -2,6 +2,10 @@
 // address by index, with their clocks and dish pictures wired.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Prefabs.h"
 #include "level/kitchen/ClockBase.h"
@@ -9,6 +13,8 @@
 #include "level/kitchen/ItemClickDonut.h"
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/StorageRes1.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -60,6 +66,45 @@ TEST_F(Res1Kitchen, StationsAndPlatesStandWhereTheCodeLooks) {
         EXPECT_FALSE(plate->isFull);
     }
     EXPECT_FALSE(Logged("Template")) << "a reference in the template is broken";
+}
+
+// The sprites an object and its children show.
+std::multiset<std::string> Drawn(engine::GameObject* root) {
+    std::multiset<std::string> out;
+    for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(false))
+        if (image->gameObject()->activeInHierarchy()) out.insert(image->sprite);
+    return out;
+}
+
+// An order reads as the dish that fills it: the bubble's picture of each donut is the plate's, and
+// it carries the donut's name.
+TEST_F(Res1Kitchen, EachOrderShowsTheDishThatFillsItAndItsName) {
+    engine::Localization::SetCurrentLanguage("English");
+    for (int food = 2; food <= 6; ++food) {
+        engine::GameObject* kitchen = engine::Prefabs::Instantiate("Kitchen/Res1Kitchen");
+        ASSERT_NE(kitchen, nullptr);
+        auto* plate = kitchen->List("lstStorage").at(0)->GetComponent<StorageRes1>();
+        plate->gameObject()->SetActive(true);
+        plate->Bind();
+        // A donut reaches the plate plain and takes its toppings there.
+        plate->InitFoodStorage(2);
+        Frame();
+        plate->InitFoodStorage(food);
+        Frame();
+        ASSERT_TRUE(plate->_configFood);
+        const std::multiset<std::string> dish = Drawn(plate->_configFood->gameObject());
+        ASSERT_FALSE(dish.empty()) << "food " << food;
+
+        engine::GameObject* order = engine::Prefabs::Instantiate("Donut/MainFood/Prefab/Food" + std::to_string(food));
+        ASSERT_NE(order, nullptr) << food;
+        Frame();
+        EXPECT_EQ(Drawn(order), dish) << "food " << food;
+        engine::Transform* name = order->transform()->Find("Name");
+        ASSERT_NE(name, nullptr) << food;
+        const std::string term = "Food/Res1_" + std::to_string(food);
+        EXPECT_TRUE(engine::Localization::HasTerm(term)) << "no name for food " << food;
+        EXPECT_EQ(name->gameObject()->GetComponent<engine::Text>()->text, engine::Localization::GetTranslation(term));
+    }
 }
 
 }  // namespace
