@@ -424,22 +424,28 @@ void ChangeProfile::ClickBtnOK() {
     if (name.empty()) name = "Chef" + std::to_string(uid);
 
     newProfile = ChangeProfileParam{ avatarId, address.value_or(""), name, frameId };
-    if (DataManager* data = DataManager::GetInstance()) data->m_DataSocial().SetavatarId(avatarId);
-    if (!GameSetting::DicProfile) GameSetting::DicProfile.emplace();
-    GameSetting::DicProfile->clear();
-    GameSetting::DicProfile->emplace(uid, newProfile);
-
     nlohmann::ordered_json record = { { "avatar_id", avatarId },
                                       { "avatar_url", address ? nlohmann::ordered_json(*address) : nlohmann::ordered_json(nullptr) },
                                       { "fullname", name },
                                       { "avatar_frame", frameId } };
     APIChangeProfile request;
     request.AddField("new_profile", record.dump());
+    // The profile becomes the player's only once the server has taken it: a refused change leaves
+    // the cache, the social store and the name as the server still has them.
+    const ChangeProfileParam confirmed = newProfile;
     APIServerManager::SendPostAPI(
         request,
-        [name](const APIResultBase& result) {
-            if (result.status == "0") DataLoginUtils::SetSyncFullName(name);
-            else engine::Log::Info("ChangeProfile: the server refused the new profile (status " + result.status + ")");
+        [confirmed, uid](const APIResultBase& result) {
+            if (result.status != "0") {
+                engine::Log::Info("ChangeProfile: the server refused the new profile (status " + result.status + ")");
+                return;
+            }
+            if (DataManager* data = DataManager::GetInstance()) data->m_DataSocial().SetavatarId(confirmed.avatar_id);
+            if (!GameSetting::DicProfile) GameSetting::DicProfile.emplace();
+            GameSetting::DicProfile->clear();
+            GameSetting::DicProfile->emplace(uid, confirmed);
+            DataLoginUtils::SetSyncFullName(confirmed.fullname);
+            if (SettingControler* setting = SettingControler::Instance()) setting->LoadAvar(confirmed.avatar_id);
         },
         [](const std::string&) { engine::Log::Info("ChangeProfile: the new profile did not reach the server"); });
     isReshowSetting = true;
