@@ -80,7 +80,10 @@ bool ItemChangeProfile::Configure(const engine::Json& props, std::string& error)
     return true;
 }
 
-void ItemChangeProfile::Awake() {
+void ItemChangeProfile::Awake() { Bind(); }
+
+void ItemChangeProfile::Bind() {
+    if (btnItem) return;
     btnItem = engine::Handle<engine::Button>(gameObject()->GetComponent<engine::Button>());
     imgTick = engine::Handle<engine::GameObject>(RequireChild("Tick"));
     imgChoose = engine::Handle<engine::GameObject>(RequireChild("Choose"));
@@ -205,6 +208,7 @@ void ChangeProfile::Awake() {
     imgAvarFacebook = engine::Handle<engine::Image>(Require<engine::Image>("BG/Preview/AvatarFacebook"));
     for (ItemChangeProfile* item : gameObject()->GetComponentsInChildren<ItemChangeProfile>(true)) {
         engine::Handle<ItemChangeProfile> handle(item);
+        item->Bind();
         lstItem.push_back(handle);
         if (item->Type_ == TypeChangeProfile::Frame) lstCloneFrame.push_back(handle);
         else lstCloneAvar.push_back(handle);

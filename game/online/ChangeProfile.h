@@ -28,6 +28,8 @@ public:
     engine::Handle<engine::GameObject> imgTick, imgChoose;
 
     void ClickItem();
+    // Finds the item's button and marks; the popup calls it for items it hides before they wake.
+    void Bind();
     void ActiveTick(bool shown);
     void UpdateUI();
 
