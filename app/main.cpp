@@ -8,7 +8,9 @@
 
 #include "GameInfo.h"
 #include "boot/ListUrl.h"
+#include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
+#include "data/store/DataLoginUtils.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -45,6 +47,8 @@ struct Options {
     std::string contentHost;
     bool autoplayRescue = false;
     int campaign = 0;
+    std::string server;
+    std::string deviceId;
 };
 
 void PrintSummary(long frames) {
@@ -165,6 +169,9 @@ int main(int argc, char** argv) {
                    "through the map and the level start screen, and prints a result line for each; with "
                    "--screenshot the picture is the start screen of the level the map proposes")
         ->check(CLI::PositiveNumber);
+    app.add_option("--server", o.server,
+                   "Base address of the game server's commands (http(s)://...); without it the game stays offline");
+    app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -195,6 +202,15 @@ int main(int argc, char** argv) {
         }
         ListUrl::SetHost(h);
     }
+    if (!o.server.empty()) {
+        std::string& url = o.server;
+        if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+            std::fprintf(stderr, "--server: '%s' is not an http:// or https:// address\n", url.c_str());
+            return 2;
+        }
+        if (url.back() != '/') url += '/';  // command names follow the base address directly
+        GameSetting::SERVER_API_BASE_URL = url;
+    }
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Application::SetDataPath(o.assetsDir);
     if (o.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(o.seed));
@@ -217,6 +233,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine::Init();
+    if (!o.deviceId.empty()) DataLoginUtils::SetSyncDeviceId(o.deviceId);
     engine::RenderSystem::Install();
     if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
         engine::ArtCatalog::Load();

@@ -268,9 +268,9 @@ TEST_F(MapScene, WithNoGameServerTheChainDoesNotWaitForTheUpdateCheck) {
 }
 
 TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing) {
-    std::string reply = R"({"status":"0","datas":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
+    std::string reply = R"({"status":"0","data":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
                             {"email_type":2,"sent_by":"Social"}]})";
-    APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(true, reply); });
+    APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(APIReply::Ok(reply)); });
     std::vector<std::string> badge;
     EventDispatcher::Instance().AddListener<EventName::ChangeTextNumMail>(EventHandlerFor<EventName::ChangeTextNumMail>::Of(this, "Badge", [&](const std::string& p) { badge.push_back(p); }));
     OpenMap(1);
@@ -279,7 +279,7 @@ TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing
     ASSERT_EQ(badge, std::vector<std::string>{"2"});
     EXPECT_EQ(GameSetting::datas.size(), 3u);
 
-    for (const char* bad : {"not json", R"({"status":"0","datas":"oops"})", R"({"status":"3","datas":[]})"}) {
+    for (const char* bad : {"not json", R"({"status":"0","data":"oops"})", R"({"status":"3","data":[]})"}) {
         reply = bad;
         map->CheckEmail();
         RunFor(0.2);
