@@ -14,6 +14,7 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDBRewards.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -323,8 +324,9 @@ void UIMapHandle::ClickConnectFB() {
     ShowPopupFB();
 }
 
-// Stand-in: the social-login reward shown in the popup comes with the social features.
+// The popup shows what the first link pays, read fresh from the game database.
 void UIMapHandle::ShowPopupFB() {
+    ConnectDBRewards::LoadRewardLoginFB();
     if (UIController* ui = Ui()) ui->InitPopupFaceBook();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "map/ButtonMap.h"
 #include "map/UIMapHandle.h"
+#include "online/UpdateAvailable.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
@@ -51,10 +52,7 @@ void UserDataLogin::CheckLogin() {
     if (APIServerManager* api = APIServerManager::Instance()) api->DoLogin();
 }
 
-void UserDataLogin::CheckUpdateAvailable() {
-    // Stand-in: the update prompt decides the launch's update check; until it is built none is waited for.
-    GameSetting::isCheckUpdateAvailable = false;
-}
+void UserDataLogin::CheckUpdateAvailable() { UpdateAvailable::CheckUpdateAvailable(); }
 
 void UserDataLogin::GetTimeServer() {
     engine::Handle<UserDataLogin> self(this);

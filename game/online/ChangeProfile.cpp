@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "online/APIRequests.h"
+#include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "ui/settings/SettingControler.h"
 
@@ -451,7 +452,7 @@ void ChangeProfile::ClickBtnOK() {
             DataLoginUtils::SetSyncFullName(confirmed.fullname);
             if (SettingControler* setting = SettingControler::Instance()) setting->LoadAvar(confirmed.avatar_id);
         },
-        [](const std::string&) { engine::Log::Info("ChangeProfile: the new profile did not reach the server"); });
+        [](long, const std::string&) { engine::Log::Info("ChangeProfile: the new profile did not reach the server"); });
     isReshowSetting = true;
     Hide();
 }

@@ -243,7 +243,7 @@ void SocialPlatformManager::SignIn(std::function<void(SocialSignIn)> done) {
 void SocialPlatformManager::LoginByFacebook(std::function<void(SocialSignIn)> done) {
     auto serverLogin = [] {
         APIServerManager::SendPostAPI(APILoginByFacebook(), [](const APIResultBase&) {},
-                                      [](const std::string&) { engine::Log::Info("Social login: the game server did not answer"); });
+                                      [](long, const std::string&) { engine::Log::Info("Social login: the game server did not answer"); });
     };
     DataManager* data = DataManager::GetInstance();
     if (engine::SocialPlatform::IsLoggedIn() && data && !data->m_DataSocial().fbId().empty()) {

@@ -23,6 +23,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
+#include "online/APIRequests.h"
+#include "online/APIResults.h"
+#include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(UpdateAvailable);
 REGISTER_COMPONENT(UpdateProgress);
@@ -55,6 +58,20 @@ bool UpdateAvailable::ShouldPrompt(std::string_view status, std::string_view ver
     }
     if (!GameConstan::compareString(appVersion, version)) return false;
     return !UIMapHandle::PopupOpen("ThankUpdate");
+}
+
+void UpdateAvailable::CheckUpdateAvailable() {
+    if (!DataUtils::HasKey("isUpdateAvailable")) {
+        APIServerManager::SendPostAPI(
+            APIUserGetUpdateAvailable(),
+            [](const APIResultBase& result) {
+                const auto* update = dynamic_cast<const APIUserUpdateResult*>(&result);
+                if (update && update->datas) OnUpdateVersionReply(update->datas->status, update->datas->version);
+            },
+            [](long, const std::string&) {});
+    }
+    // The map's popup chain goes on without waiting for the answer.
+    GameSetting::isCheckUpdateAvailable = false;
 }
 
 void UpdateAvailable::OnUpdateVersionReply(std::string_view status, std::string_view version) {

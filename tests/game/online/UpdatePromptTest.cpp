@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "online/UpdateAvailable.h"
+#include "support/FakeGameServer.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -84,6 +85,38 @@ TEST_F(UpdatePrompt, NoSecondPromptWhileTheThankYouPopupIsOpen) {
     UIController::Instance()->InitThankUpdateVersion();
     Frame();
     EXPECT_FALSE(UpdateAvailable::ShouldPrompt("yes", "99.0", "1.0"));
+}
+
+class UpdateCheck : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        OpenMap(1);
+    }
+    void Check(const std::string& version) {
+        server.Reply("user_get_update_version", R"({"status":"0","data":{"status":"yes","version":")" + version + R"("}})");
+        GameSetting::isCheckUpdateAvailable = true;
+        UpdateAvailable::CheckUpdateAvailable();
+        EXPECT_FALSE(GameSetting::isCheckUpdateAvailable);  // the chain does not wait for the answer
+        Frame();
+        Frame();
+    }
+    testsupport::FakeGameServer server;
+};
+
+TEST_F(UpdateCheck, AnOlderAppIsPromptedAndTheCurrentOneIsNot) {
+    Check(engine::Application::version());
+    EXPECT_EQ(UpdateAvailable::Instance(), nullptr);
+    Check("999.0");
+    EXPECT_NE(UpdateAvailable::Instance(), nullptr);
+    EXPECT_EQ(server.Count("user_get_update_version"), 2);
+}
+
+TEST_F(UpdateCheck, AnAnsweredPromptIsNotAskedAgainInTheLaunch) {
+    engine::Prefs::SetString("isUpdateAvailable", "ok");
+    Check("999.0");
+    EXPECT_EQ(server.Count("user_get_update_version"), 0);
+    EXPECT_EQ(UpdateAvailable::Instance(), nullptr);
 }
 
 }  // namespace
