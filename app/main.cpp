@@ -11,6 +11,7 @@
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataLoginUtils.h"
+#include "data/store/DataSyncUtils.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
@@ -28,6 +29,7 @@
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
+#include "online/APIServerManager.h"
 
 namespace {
 
@@ -57,17 +59,29 @@ void PrintSummary(long frames) {
                 scene->name().c_str(), scene->buildIndex(), engine::Time::timeAsDouble);
 }
 
+// A headless run that ends gives the progress push still due a few seconds to reach the server,
+// so the next run, on this device or another, finds it there.
+void FinishPush(engine::HeadlessDriver& driver) {
+    APIServerManager* api = APIServerManager::Instance();
+    if (!api || !api->isLogin) return;
+    driver.RunUntil([api] { return !api->IsPushInFlight() && !DataSyncUtils::IsNeedSync() &&
+                                   DataLoginUtils::SyncAllDatas() == 0 && DataLoginUtils::SyncForceLastDeviceId() == 0; },
+                    40.0);
+}
+
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.campaign > 0) {
         const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
+        FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
     }
     if (o.autoplay) {
         const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
+        FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "core/state/GameSetting.h"
 #include "engine/platform/Log.h"
 #include "online/APIRead.h"
 
@@ -46,6 +47,8 @@ void APILoginResult::Parse(const std::string& json) {
     if (d.contains("TestButton") && !d["TestButton"].is_null()) {
         APIFields test(d);
         hasTestButton = test.Int("TestButton", testbutton).ok();
+        // Whoever reads a login reply, the tester switch it carries applies.
+        if (hasTestButton) GameSetting::isUserTest = testbutton != 0;
     }
     engine::DateTime parsed;
     if (!serverText.empty() &&

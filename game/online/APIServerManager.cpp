@@ -74,6 +74,18 @@ void APIServerManager::DoLogin() {
     SendPostAPI(APIGetSeasonPass(), nullptr);
 }
 
+void APIServerManager::DoLogOut() {
+    IsChooseData = false;
+    doChooseDataCb = nullptr;
+    StopSyncAfterSeconds();
+    // Changes still waiting, or on their way, belong to the account being left.
+    pushInFlight_ = false;
+    DataSyncUtils::ClearSyncDatas();
+    DataSyncUtils::Logout();
+    isLogin = false;
+    DoLogin();
+}
+
 void APIServerManager::StopDoLoginAfterSeconds() {
     CancelInvoke(LoginTimer);
     loginRetryScheduled_ = false;

@@ -40,6 +40,8 @@ public:
     void CancelRetryLogin() { loginRetryTimes = 0; }
     void StopDoLoginAfterSeconds();
     int loginCallCount() const { return loginCallCount_; }
+    // Leaves the account: the local progress goes and the device account logs in afresh.
+    void DoLogOut();
 
     // ---- progress sync ----
     void DoSyncAfterSeconds();

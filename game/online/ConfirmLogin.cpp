@@ -15,8 +15,8 @@
 REGISTER_COMPONENT(ConfirmLogin);
 
 ConfirmLogin* ConfirmLogin::Create(engine::Transform* parent) {
-    if (!parent)
-        if (UIController* ui = UIController::Instance()) parent = ui->PopupParent();
+    // On the popup layer when there is one, where the map's popup chain looks for it.
+    if (UIController* ui = UIController::Instance()) parent = ui->PopupParent();
     engine::GameObject* root = engine::Prefabs::Instantiate("Prefabs/UIConfirmLogin", parent);
     if (!root) return nullptr;
     root->SetName("ConfirmLogin");  // the map's popup chain waits while this is open

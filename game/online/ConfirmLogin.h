@@ -18,7 +18,7 @@ class Transform;
 class ConfirmLogin : public PopupBase {
 public:
     static ConfirmLogin* Instance() { return instance_.get(); }
-    // Builds the popup from its template under `parent` (the popup layer when null); null with a
+    // Builds the popup from its template on the popup layer (under `parent` without one); null with a
     // log line when the template cannot be built.
     static ConfirmLogin* Create(engine::Transform* parent);
     // The localised name of a world, empty for a world the game has no name for.

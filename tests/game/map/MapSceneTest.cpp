@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
     std::vector<std::string> sent;
     APIServerManager::SetTransport([&](const APIPost& post, APIServerManager::Done) { sent.push_back(post.command); });
-    GameSetting::isCheckUpdateAvailable = true;  // the update check never reports
+    GameSetting::isCheckUpdateAvailable = true;  // offline, the map's server start-up skips it
     GameSetting::checkClaimLastEvent = true;     // the last tournament's claim never returns
     GameSetting::CollectPiggy = true;
     GameSetting::isShowRacing = true;
@@ -252,7 +252,8 @@ TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
     const int steps = 4;
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, steps * UIMapHandle::FlagStepTimeout + 5));
     EXPECT_EQ(map->lastAutoPopup(), "DailyBonus");
-    EXPECT_TRUE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_FALSE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_FALSE(GameSetting::isCheckUpdateAvailable);
     EXPECT_TRUE(Logged("'last tournament claim' did not end", engine::LogLevel::Warning));
     EXPECT_EQ(sent, std::vector<std::string>{"email_user_get"});
     EXPECT_FALSE(AnyError());

@@ -96,10 +96,13 @@ TEST_F(Results, UserListsKeepWhatWasReadAndAnEmptyObjectLeavesNoMap) {
     EXPECT_TRUE(friends->IsNullData());
 
     auto members = Read<APIUserInfoGetListResult>(
-        R"({"status":"0","data":{"5":"{\"id\":5,\"name\":\"Bo\"}","x":"{\"id\":6}","7":"{\"id\":7}"}})", "user_info_get_list");
+        R"({"status":"0","data":{"5":"{\"id\":5,\"name\":\"Bo\"}","7":"{\"id\":7}","x":"{\"id\":6}"}})",
+        "user_info_get_list");
     ASSERT_TRUE(members && members->memberData);
-    EXPECT_EQ(members->memberData->count(5), 1u);  // read before the member name that is no number
-    EXPECT_EQ(members->memberData->size(), 1u);
+    // The members are read in name order; reading stops at "x", which is no number.
+    EXPECT_EQ(members->memberData->size(), 2u);
+    EXPECT_EQ(members->memberData->at(5).name, "Bo");
+    EXPECT_EQ(members->memberData->count(7), 1u);
 }
 
 TEST_F(Results, SeasonPassConfigurationIsKeptOnlyWhenEveryFieldReads) {

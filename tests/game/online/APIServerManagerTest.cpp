@@ -130,9 +130,13 @@ TEST_F(Transport, EveryFormBeginsWithTheDeviceIdAndPlayerRequestsCarryTheIdentit
     EXPECT_EQ(form[1], (std::pair<std::string, std::string>{"user_id", "42"}));
     EXPECT_EQ(form[3], (std::pair<std::string, std::string>{"login_type", "0"}));
     EXPECT_EQ(form[5], (std::pair<std::string, std::string>{"confirmed", "1"}));
-    for (const APIBase& request : std::initializer_list<std::reference_wrapper<const APIBase>>{
-             APILoginByDevice(), APILoginByFacebook(), APIPushData("{}", true), APIUserGetTimeServer(), APIForceAvarID()})
-        EXPECT_EQ(request.GetPostData().front().first, "device_id") << request.protocol();
+    const APILoginByDevice device_login;
+    const APILoginByFacebook social_login;
+    const APIPushData push("{}", true);
+    const APIUserGetTimeServer time;
+    const APIForceAvarID version;
+    for (const APIBase* request : std::initializer_list<const APIBase*>{&device_login, &social_login, &push, &time, &version})
+        EXPECT_EQ(request->GetPostData().front().first, "device_id") << request->protocol();
 }
 
 TEST_F(Transport, PostsTheFormToTheBaseAddressAndHoldsTheHeadlessClockUntilTheAnswer) {

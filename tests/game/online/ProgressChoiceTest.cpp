@@ -4,7 +4,10 @@
 
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataSyncUtils.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "online/APIServerManager.h"
 #include "online/ConfirmLogin.h"
 #include "support/FakeGameServer.h"
@@ -19,7 +22,8 @@ protected:
         engine::GameObject* holder = engine::GameObject::Create("APIServerManager");
         api = holder->AddComponent<APIServerManager>();
         server.Reply("user_login_by_device_id", R"({"status":"0","data":{"user_id":41}})");
-        data->SetWorldmapLevels(1, 5);
+        GameData::OnSetLevelUnlock(1, 14);
+        MarkMapTutorialsDone();
         data->m_DataCurrency().SetGems(30);
         OpenMap(1);
         ASSERT_TRUE(RunUntil([this] { return api->isLogin; }, 5));
@@ -45,9 +49,9 @@ TEST_F(ProgressChoice, AServerAheadIsShownAndTakenThenTheDeviceClaimsTheAccount)
     EXPECT_EQ(popup->txtGem->text, "200");
     EXPECT_TRUE(UIMapHandle::PopupOpen("ConfirmLogin"));
     const size_t before = Pushes().size();
-    ASSERT_TRUE(driver->Tap("ConfirmLogin/Main/BtnConfirm"));
+    ASSERT_TRUE(driver->Tap(popup->btnConfirm->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return Pushes().size() > before; }, 10));
-    EXPECT_EQ(data->GetWorldmapLevels(1), 30);
+    EXPECT_EQ(GameData::OnGetLevel(1), 30);
     EXPECT_EQ(data->m_DataCurrency().Gems(), 200);
     EXPECT_EQ(testsupport::FakeGameServer::Field(Pushes().back(), "is_force_update"), "1");
     EXPECT_FALSE(api->IsChooseData);
@@ -58,8 +62,8 @@ TEST_F(ProgressChoice, ALocalProgressAheadIsKeptAndPushedRatherThanLeftUnsent) {
     data->m_DataCurrency().SetGems(31);
     ASSERT_TRUE(RunUntil([this] { return server.Count("user_sync_data") >= 2; }, 10));
     EXPECT_EQ(ConfirmLogin::Instance(), nullptr);
-    EXPECT_EQ(data->GetWorldmapLevels(1), 5);
-    const APIPost& claim = Pushes()[1];
+    EXPECT_EQ(GameData::OnGetLevel(1), 14);
+    const APIPost claim = Pushes()[1];
     EXPECT_EQ(testsupport::FakeGameServer::Field(claim, "is_force_update"), "1");
     EXPECT_NE(testsupport::FakeGameServer::Field(claim, "data_sync").find("\\\"pg\\\":31"), std::string::npos)
         << "the change refused with the first push is in the claim";

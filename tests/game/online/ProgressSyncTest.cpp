@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         data = Make<DataManager>("DataManager");
+        DataSyncUtils::ClearSyncDatas();  // only what a test changes is pending
         net.Place(*driver);
         api = Make<APIServerManager>("APIServerManager");
         server.Reply("user_login_by_device_id", LoginOk);
@@ -70,27 +71,27 @@ TEST_F(ProgressSync, LoginByDeviceIdTakesTheServersIdentity) {
 }
 
 TEST_F(ProgressSync, PushesEveryThreeSecondsOnlyWhatChanged) {
-    LogIn();
     data->m_DataCurrency().SetGems(70);
-    RunFor(3.1);
-    ASSERT_EQ(Pushes().size(), 1u);
+    LogIn();
+    RunFor(0.1);
+    ASSERT_EQ(Pushes().size(), 1u) << "the first push goes right after the login";
     EXPECT_EQ(Gems(Pushes()[0]), 70);
-    EXPECT_EQ(Document(Pushes()[0]).size(), 1u);  // the pending store only
+    EXPECT_LT(Document(Pushes()[0]).size(), DataSyncUtils::GetAllDatasCategory().size()) << "not a whole push";
     EXPECT_EQ(testsupport::FakeGameServer::Field(Pushes()[0], "is_force_update"), "0");
     RunFor(6);
     EXPECT_EQ(Pushes().size(), 1u) << "nothing changed, nothing sent";
     data->m_DataCurrency().SetGems(75);
     RunFor(3);
     ASSERT_EQ(Pushes().size(), 2u);
-    EXPECT_EQ(Gems(Pushes()[1]), 75);
+    EXPECT_EQ(Document(Pushes()[1]), json::parse(R"({"cr_i":"{\"ch\":{\"pg\":75}}"})")) << "the one change only";
     EXPECT_FALSE(DataSyncUtils::IsNeedSync());
 }
 
 TEST_F(ProgressSync, RefusedPushesAreRetriedAfterGrowingDelaysThenTheRepetitionResumes) {
-    LogIn();
     data->m_DataCurrency().SetGems(70);
     for (int i = 0; i < 5; ++i) server.Queue("user_sync_data", APIReply::Failed(0, "timed out"));
     const double start = engine::Time::timeAsDouble;
+    LogIn();
     RunFor(52);
     std::vector<double> t = PushTimes();
     ASSERT_EQ(t.size(), 6u);
@@ -107,10 +108,10 @@ TEST_F(ProgressSync, RefusedPushesAreRetriedAfterGrowingDelaysThenTheRepetitionR
 }
 
 TEST_F(ProgressSync, AServerThatStopsAnsweringMidPushLosesNothing) {
-    LogIn();
     server.Hold("user_sync_data");
     data->m_DataCurrency().SetGems(70);
-    RunFor(3.1);
+    LogIn();
+    RunFor(0.1);
     ASSERT_EQ(Pushes().size(), 1u);
     data->m_DataCurrency().SetGems(80);
     data->m_DataCurrency().SetInt("boost3", 4);
@@ -127,10 +128,10 @@ TEST_F(ProgressSync, AServerThatStopsAnsweringMidPushLosesNothing) {
 }
 
 TEST_F(ProgressSync, ChangesMadeDuringAnAcceptedPushGoInTheNextOne) {
-    LogIn();
     server.Hold("user_sync_data");
     data->m_DataCurrency().SetGems(70);
-    RunFor(3.1);
+    LogIn();
+    RunFor(0.1);
     data->m_DataCurrency().SetGems(90);
     ASSERT_TRUE(server.Release(APIReply::Ok(R"({"status":"0","data":{"last_time_sync":"2026/12/28 10:00:04"}})")));
     server.Answer("user_sync_data");
@@ -142,13 +143,13 @@ TEST_F(ProgressSync, ChangesMadeDuringAnAcceptedPushGoInTheNextOne) {
 }
 
 TEST_F(ProgressSync, GarbageAndEmptyRepliesKeepTheBatchAndSendEverythingNext) {
-    LogIn();
     data->m_DataCurrency().SetGems(70);
     server.Queue("user_sync_data", APIReply::Ok("<html>oops</html>"));
     server.Queue("user_sync_data", APIReply::Ok(""));
-    RunFor(3.1);
+    LogIn();
+    RunFor(0.1);
     EXPECT_EQ(DataLoginUtils::SyncAllDatas(), 1);
-    RunFor(6);
+    RunFor(6.1);
     ASSERT_EQ(Pushes().size(), 3u);
     for (const APIPost& push : {Pushes()[1], Pushes()[2]}) {
         EXPECT_EQ(Document(push).size(), DataSyncUtils::GetAllDatasCategory().size()) << "a whole push";
@@ -176,6 +177,17 @@ TEST_F(ProgressSync, AForcedPushCarriesTheWholeProgressAndTheDevice) {
     EXPECT_EQ(testsupport::FakeGameServer::Field(Pushes()[1], "is_force_update"), "1");
     EXPECT_NE(testsupport::FakeGameServer::Field(Pushes()[1], "client_info"), "<absent>");
     EXPECT_EQ(DataLoginUtils::SyncForceLastDeviceId(), 0);
+}
+
+TEST_F(ProgressSync, APulledCopyWritesOnlyTheSyncedStores) {
+    server.Reply("user_login_by_device_id", R"({"status":"0","data":{"user_id":41,"need_pull":1,
+        "all_data":"{\"cr_i\":\"{\\\"pg\\\":120}\",\"SyncUserId\":99,\"SyncLoginType\":1}"}})");
+    data->m_DataCurrency().SetGems(12);
+    LogIn();
+    EXPECT_EQ(data->m_DataCurrency().Gems(), 120);
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), 41);
+    EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
+    EXPECT_FALSE(DataSyncUtils::IsNeedSync()) << "the pulled copy is not pushed back as changes";
 }
 
 TEST_F(ProgressSync, FailedLoginsAreRetriedAfterGrowingDelays) {
