@@ -8,7 +8,10 @@
 
 #include "GameInfo.h"
 #include "boot/ListUrl.h"
+#include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataSyncUtils.h"
 #include "engine/audio/Audio.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
@@ -27,6 +30,7 @@
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
+#include "online/APIServerManager.h"
 
 namespace {
 
@@ -46,6 +50,8 @@ struct Options {
     std::string contentHost;
     bool autoplayRescue = false;
     int campaign = 0;
+    std::string server;
+    std::string deviceId;
 };
 
 void PrintSummary(long frames) {
@@ -54,17 +60,29 @@ void PrintSummary(long frames) {
                 scene->name().c_str(), scene->buildIndex(), engine::Time::timeAsDouble);
 }
 
+// A headless run that ends gives the progress push still due a few seconds to reach the server,
+// so the next run, on this device or another, finds it there.
+void FinishPush(engine::HeadlessDriver& driver) {
+    APIServerManager* api = APIServerManager::Instance();
+    if (!api || !api->isLogin) return;
+    driver.RunUntil([api] { return !api->IsPushInFlight() && !DataSyncUtils::IsNeedSync() &&
+                                   DataLoginUtils::SyncAllDatas() == 0 && DataLoginUtils::SyncForceLastDeviceId() == 0; },
+                    40.0);
+}
+
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.campaign > 0) {
         const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
+        FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
     }
     if (o.autoplay) {
         const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
+        FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
     }
@@ -169,6 +187,9 @@ int main(int argc, char** argv) {
                    "through the map and the level start screen, and prints a result line for each; with "
                    "--screenshot the picture is the start screen of the level the map proposes")
         ->check(CLI::PositiveNumber);
+    app.add_option("--server", o.server,
+                   "Base address of the game server's commands (http(s)://...); without it the game stays offline");
+    app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
     CLI11_PARSE(app, argc, argv);
 
     int shotWidth = 1280, shotHeight = 720;
@@ -201,6 +222,15 @@ int main(int argc, char** argv) {
         }
         ListUrl::SetHost(h);
     }
+    if (!o.server.empty()) {
+        std::string& url = o.server;
+        if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+            std::fprintf(stderr, "--server: '%s' is not an http:// or https:// address\n", url.c_str());
+            return 2;
+        }
+        if (url.back() != '/') url += '/';  // command names follow the base address directly
+        GameSetting::SERVER_API_BASE_URL = url;
+    }
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Application::SetDataPath(o.assetsDir);
     if (o.seed >= 0) engine::Random::Seed(static_cast<uint64_t>(o.seed));
@@ -223,6 +253,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine::Init();
+    if (!o.deviceId.empty()) DataLoginUtils::SetSyncDeviceId(o.deviceId);
     engine::RenderSystem::Install();
     if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
         engine::ArtCatalog::Load();

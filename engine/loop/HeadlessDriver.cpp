@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 
@@ -23,6 +24,9 @@ HeadlessDriver::HeadlessDriver(double step) : step_(step > 0 ? step : 1.0 / 60.0
 }
 
 void HeadlessDriver::Frame() {
+    // Game time stands still while the game server or the content host is asked, so a fast machine
+    // does not play on past a reply that a slow one would already have.
+    Http::WaitForHeldRequests();
     Clock::Advance(step_);
     Engine::Frame(step_);
     ++frames_;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game without a window on a fixed step, as fast as the CPU allows. Scaled time, real
-// time and the wall clock advance together, so a run is deterministic.
+// time and the wall clock advance together, so a run is deterministic; they hold while a request
+// that asks for it is in flight.
 #include <functional>
 #include <string>
 

@@ -54,11 +54,53 @@ struct HttpRequest::Shared {
     bool writeFailed = false;
     std::uint64_t limit = 0;
     std::uint64_t written = 0;  // body bytes taken so far, held against `limit`
+    bool held = false;          // counted in the headless clock's holds until delivered
+    curl_slist* headerList = nullptr;
 };
 
 namespace {
 
 using SharedPtr = std::shared_ptr<HttpRequest::Shared>;
+
+// Requests that hold the headless clock, with the wall-clock moment each gives up by.
+struct Holds {
+    using Deadline = std::chrono::steady_clock::time_point;
+    static void Add(const HttpRequest::Shared* s, Deadline until) {
+        std::lock_guard lock(mutex());
+        map()[s] = until;
+    }
+    static void Remove(const HttpRequest::Shared* s) {
+        {
+            std::lock_guard lock(mutex());
+            map().erase(s);
+        }
+        cv().notify_all();
+    }
+    static void Wait() {
+        std::unique_lock lock(mutex());
+        while (!map().empty()) {
+            Deadline latest = Deadline::min();
+            for (const auto& [request, until] : map()) latest = std::max(latest, until);
+            if (cv().wait_until(lock, latest) == std::cv_status::timeout) return;
+        }
+    }
+    static int Count() {
+        std::lock_guard lock(mutex());
+        return static_cast<int>(map().size());
+    }
+    static std::map<const HttpRequest::Shared*, Deadline>& map() {
+        static std::map<const HttpRequest::Shared*, Deadline> m;
+        return m;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::condition_variable& cv() {
+        static std::condition_variable c;
+        return c;
+    }
+};
 
 // Counts what has been posted to the main thread, so tests and shutdown can wait for it.
 struct Deliveries {
@@ -258,6 +300,12 @@ private:
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(o.stallSeconds)));
         }
+        if (!o.headers.empty()) {
+            curl_slist* list = nullptr;
+            for (const auto& [name, value] : o.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+            s->headerList = list;
+            curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+        }
         if (o.method == HttpMethod::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
         // A body announced longer than the limit is refused before its first byte.
         else curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->limit));
@@ -376,6 +424,8 @@ void Deliver(const SharedPtr& s, Outcome out) {
         }
     });
     Deliveries::Note();
+    // Released only once the answer waits in the queue, so the held frame that follows handles it.
+    if (s->held) Holds::Remove(s.get());
 }
 
 std::string FilePath(const std::string& url) {
@@ -455,6 +505,10 @@ void Client::Finish(const SharedPtr& s, CURLcode code, std::string error) {
         curl_easy_cleanup(s->easy);
         s->easy = nullptr;
     }
+    if (s->headerList) {
+        curl_slist_free_all(s->headerList);
+        s->headerList = nullptr;
+    }
     if (s->cancelled) {
         code = CURLE_ABORTED_BY_CALLBACK;
         error = "aborted";
@@ -529,6 +583,13 @@ std::unique_ptr<HttpRequest> Http::Send(HttpOptions options, HttpRequest::Callba
     shared->owner = request.get();
     shared->self = shared;
     request->shared_ = shared;
+    if (shared->options.holdsHeadlessClock) {
+        const float limit = shared->options.timeoutSeconds > 0 ? shared->options.timeoutSeconds
+                            : shared->options.stallSeconds > 0 ? shared->options.stallSeconds : 30.f;
+        shared->held = true;
+        Holds::Add(shared.get(), std::chrono::steady_clock::now() +
+                                     std::chrono::milliseconds(static_cast<long long>(limit * 1000.f) + 500));
+    }
     if (IsFileUrl(shared->options.url) && shared->options.method != HttpMethod::Post) ServeFile(shared);
     else Client::Get().Add(shared);
     return request;
@@ -549,6 +610,10 @@ void Http::ClearCookies() {
 bool Http::WaitForDelivery(double seconds) { return Deliveries::Wait(seconds); }
 
 int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
+
+void Http::WaitForHeldRequests() { Holds::Wait(); }
+
+int Http::HeldRequests() { return Holds::Count(); }
 
 void Http::AbortAll(double seconds) {
     if (Client::Exists()) Client::Get().AbortAll(seconds);

@@ -25,6 +25,10 @@ struct HttpOptions {
     float timeoutSeconds = 0.f;   // the whole request; 0: none
     float stallSeconds = 30.f;    // gives up when no byte arrives for this long; 0: never
     std::uint64_t maxBytes = 0;   // 0: 32 MB in memory, 1 GB to a file; a longer body fails as it arrives
+    std::vector<std::pair<std::string, std::string>> headers;  // request headers, sent as given
+    // In a headless run the game clock waits for this request (up to its time-out, or the stall
+    // limit when it has none), so what the game sees of it does not depend on the machine's speed.
+    bool holdsHeadlessClock = false;
 };
 
 class HttpRequest {
@@ -79,6 +83,10 @@ struct Http {
     static bool WaitForDelivery(double seconds);
     // Requests on the worker right now.
     static int Running();
+    // Blocks while a request that holds the headless clock is in flight, until each has delivered
+    // its answer to the main-thread queue or its own time-out passed.
+    static void WaitForHeldRequests();
+    static int HeldRequests();
     // Aborts every request and waits up to `seconds` until their partial files are gone. For the
     // program's exit, which skips the destructors that would otherwise do it.
     static void AbortAll(double seconds = 2.0);

@@ -13,7 +13,12 @@ struct State {
     bool hadKey = false;
     std::string domain, appId;
     int initializations = 0;
-    int conversations = 0;
+    SupportUserInfo userInfo;
+    int userInfoUpdates = 0;
+    std::string pushToken;
+    int pushPlatform = 0;
+    std::vector<SupportScreen> screens;
+    std::function<void(int)> onCount;
 };
 
 State& S() { return ServiceState<State>(); }
@@ -23,6 +28,12 @@ void Report(std::function<void()> SupportChatHandlers::*which) {
         const auto& handler = S().handlers.*which;
         if (handler) handler();
     });
+}
+
+bool Ready(const char* what) {
+    if (S().initialized) return true;
+    Log::Info(std::string("SupportChat: not set up; ") + what + " ignored");
+    return false;
 }
 
 }  // namespace
@@ -50,21 +61,57 @@ bool SupportChat::Initialize(const std::string& appKey, const std::string& domai
 
 bool SupportChat::IsInitialized() { return S().initialized; }
 
-void SupportChat::OpenConversation(const std::string& welcomeTerm) {
-    if (!S().initialized) {
-        Log::Info("SupportChat: not set up; conversation '" + welcomeTerm + "' not opened");
-        return;
-    }
-    ++S().conversations;
-    Report(&SupportChatHandlers::onFormShown);
+void SupportChat::UpdateUserInfo(const SupportUserInfo& info) {
+    if (!Ready("user information")) return;
+    S().userInfo = info;
+    ++S().userInfoUpdates;
+}
+
+void SupportChat::SetPushToken(const std::string& token, int platform) {
+    if (!Ready("push token")) return;
+    S().pushToken = token;
+    S().pushPlatform = platform;
+}
+
+void SupportChat::ShowAllFAQSections(const SupportConversationConfig& config) {
+    if (!Ready("FAQ")) return;
+    S().screens.push_back({ "faq", config });
+    Report(&SupportChatHandlers::onOpened);
+}
+
+void SupportChat::ShowSingleFAQ(const std::string& faqId, const SupportConversationConfig& config) {
+    if (!Ready("FAQ entry")) return;
+    S().screens.push_back({ "faq:" + faqId, config });
+    Report(&SupportChatHandlers::onOpened);
+}
+
+void SupportChat::ShowConversation(const SupportConversationConfig& config) {
+    if (!Ready("conversation")) return;
+    S().screens.push_back({ "conversation", config });
     Report(&SupportChatHandlers::onOpened);
     Report(&SupportChatHandlers::onClosed);
+}
+
+void SupportChat::StartUnreadMessageCountPolling(std::function<void(int)> onCount) {
+    if (!Ready("unread polling")) return;
+    S().onCount = std::move(onCount);
 }
 
 int SupportChat::initializations() { return S().initializations; }
 bool SupportChat::hadAppKey() { return S().hadKey; }
 const std::string& SupportChat::domain() { return S().domain; }
 const std::string& SupportChat::appId() { return S().appId; }
-int SupportChat::conversationsOpened() { return S().conversations; }
+const SupportUserInfo& SupportChat::userInfo() { return S().userInfo; }
+int SupportChat::userInfoUpdates() { return S().userInfoUpdates; }
+const std::string& SupportChat::pushToken() { return S().pushToken; }
+int SupportChat::pushPlatform() { return S().pushPlatform; }
+const std::vector<SupportScreen>& SupportChat::screens() { return S().screens; }
+bool SupportChat::polling() { return static_cast<bool>(S().onCount); }
+
+void SupportChat::ReportUnreadCount(int count) {
+    MainThread::Post([count] {
+        if (S().onCount) S().onCount(count);
+    });
+}
 
 }  // namespace engine

@@ -133,6 +133,11 @@ void BootController::OnEnable() {
 void BootController::Start() {
     // The season-pass queue outlives this scene, so it lives on a root object of its own.
     if (!DownloadBundle::Instance()) engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
+    // The server client outlives every scene too; it logs in only when a game server is configured.
+    if (!APIServerManager::Instance()) {
+        auto* api = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
+        api->ENABLE = APIServerManager::HasServer();
+    }
     ListUrl::SetUrl(0);
     int memory = engine::SystemInfo::systemMemorySize();
     engine::Application::SetTargetFrameRate(memory <= 2048 ? 30 : memory <= 3072 ? 45 : 60);
@@ -232,7 +237,11 @@ void BootController::FirstStartGame() {
 
 engine::Routine BootController::LoadVersionDB() {
     engine::Http::ClearCookies();
-    uwr = engine::Http::Get(ListUrl::UrlVersionDB(), VersionFileTimeOut);
+    engine::HttpOptions versionFile;
+    versionFile.url = ListUrl::UrlVersionDB();
+    versionFile.timeoutSeconds = VersionFileTimeOut;
+    versionFile.holdsHeadlessClock = true;  // the content host
+    uwr = engine::Http::Send(std::move(versionFile));
     co_await engine::WaitUntil([this] { return uwr->isDone; });
     if (!uwr->Succeeded()) {
         engine::Log::Warning(VersionFileSource() + " could not be read (" + uwr->error +
@@ -367,6 +376,7 @@ engine::Routine BootController::DownloadDB() {
     options.timeoutSeconds = DatabaseTimeOut;
     options.stallSeconds = DatabaseTimeOut;
     options.maxBytes = DatabaseArchiveMaxBytes;
+    options.holdsHeadlessClock = true;  // the content host
     // What an earlier run left (a part cut off by a kill, an archive that was refused) goes first.
     std::error_code ec;
     std::filesystem::remove(options.toFile + ".part", ec);

@@ -27,6 +27,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
+#include "data/tracking/ByteBrewTracking.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "map/MapData.h"
@@ -241,7 +243,7 @@ void DataController::PlayGame() {
         engine::Log::Error("DataController: no player data; the first scene is not chosen");
         return;
     }
-    engine::Analytics::LogEvent("CompleteScene", std::map<std::string, std::string>{{"scene", "0"}});
+    ByteBrewTracking::TrackCompleteScene(0.f);
     manager->GetDataRes(1).SetUnlockRes("ok");
     GameSetting::isPlayGame = true;
     GameSetting::OpenGame = true;
@@ -331,6 +333,8 @@ void DataController::PlayWorld1(bool tutorialTest) {
     ShowLoading();
     LoadScene(GameConstan::id_MainScene);
     engine::Analytics::LogEvent("OpenGameToLevel1");
+    ByteBrewTracking::TrackLevelStart();
+    MyFirebaseTracking::TrackLevelEnd(1, 1, 0, 0);
 }
 
 void DataController::DownloadHandOver(int world) {

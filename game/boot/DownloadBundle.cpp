@@ -75,6 +75,7 @@ engine::Routine DownloadBundle::DownloadRoutine(DownLoadItem item, std::function
     }
     engine::HttpOptions options;
     options.url = VersionNumber(engine::Application::version()) < 270 ? item.Link1 : item.Link2;
+    options.holdsHeadlessClock = true;  // the content host
     options.toFile = DownloadHandle::PersistentPath(item.Name + ".zip");
     options.timeoutSeconds = TimeOutSeconds;
     uwr = engine::Http::Send(options);

@@ -50,6 +50,7 @@ std::unique_ptr<engine::HttpRequest> DownloadHandle::GetFileSize(const std::stri
                                                                  std::function<void(long long)> continuation) {
     engine::HttpOptions options;
     options.url = url;
+    options.holdsHeadlessClock = true;  // the content host
     options.method = engine::HttpMethod::Head;
     options.stallSeconds = NoDataSeconds;
     return engine::Http::Send(options, [continuation](engine::HttpRequest& r) {
@@ -143,6 +144,7 @@ engine::Routine DownloadHandle::FetchToFile(std::unique_ptr<engine::HttpRequest>
                                             std::function<void(float)> onProgress, bool& ok) {
     engine::HttpOptions options;
     options.url = url;
+    options.holdsHeadlessClock = true;  // the content host
     options.toFile = std::move(path);
     options.stallSeconds = NoDataSeconds;
     request = engine::Http::Send(options);

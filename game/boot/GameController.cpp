@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "map/UIMapHandle.h"
 #include "online/APIRequests.h"
+#include "online/APIResults.h"
 #include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(GameController);

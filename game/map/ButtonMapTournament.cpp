@@ -18,6 +18,7 @@
 #include "map/ButtonMap.h"
 #include "map/ButtonMapSupport.h"
 #include "online/APIBase.h"
+#include "online/APIResults.h"
 #include "online/APIServerManager.h"
 
 using namespace buttonmap;
@@ -39,38 +40,12 @@ public:
     }
 };
 
-// "event_ft_get_leaderboard": the rows of one tournament under "data".
-struct APILeaderboardResult : APIResultBase {
-    std::vector<DataItemLeaderBoard> rows;
-    bool Read(const nlohmann::json& reply) override {
-        if (!APIResultBase::Read(reply)) return false;
-        const auto list = reply.find("data");
-        if (list == reply.end() || list->is_null()) return true;
-        if (!list->is_array()) return false;
-        for (const auto& item : *list) {
-            if (!item.is_object()) return false;
-            DataItemLeaderBoard row;
-            const std::pair<const char*, int*> fields[] = {
-                {"user_id", &row.user_id}, {"score", &row.score}, {"rank", &row.rank}, {"is_claimed", &row.is_claimed}};
-            for (auto [name, target] : fields) {
-                const auto value = item.find(name);
-                if (value == item.end()) continue;
-                if (!value->is_number_integer()) return false;
-                *target = value->get<int>();
-            }
-            rows.push_back(row);
-        }
-        return true;
-    }
-};
-
 class APIGetListEventLeaderB : public APIBase {
 public:
     explicit APIGetListEventLeaderB(int eventId) : APIBase("event_ft_get_leaderboard") {
         AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
         AddField("event_id", std::to_string(eventId));
     }
-    std::unique_ptr<APIResultBase> MakeResult() const override { return std::make_unique<APILeaderboardResult>(); }
 };
 
 }  // namespace
@@ -133,7 +108,7 @@ void ButtonMap::PushScoreEvent() {
             DataUtils::SetString("HaveScoreEvent" + id, "ok");
             if (ButtonMap* buttons = self.get()) buttons->LoadRankingEvent();
         },
-        [](const std::string&) {
+        [](long, const std::string&) {
             pushing = false;
             engine::Log::Info("fail");
         });
@@ -144,9 +119,9 @@ void ButtonMap::LoadRankingEvent() {
     const int eventId = GameSetting::EventInfo.id;
     APIServerManager::SendPostAPI(APIGetListEventLeaderB(eventId), [eventId](const APIResultBase& result) {
         if (result.status != "0") return;
-        const auto* board = dynamic_cast<const APILeaderboardResult*>(&result);
-        if (!board) return;
-        std::vector<DataItemLeaderBoard> rows = board->rows;
+        const auto* board = dynamic_cast<const APIGetEventLeaderBResult*>(&result);
+        if (!board || !board->itemLeaderboards) return;
+        std::vector<DataItemLeaderBoard> rows = *board->itemLeaderboards;
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
         GameSetting::ItemsLeaderB = std::move(rows);
         const int me = DataLoginUtils::SyncUserId();

@@ -7,6 +7,8 @@
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
+#include "data/tracking/ByteBrewTracking.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
@@ -329,6 +331,8 @@ void LevelScreen::ClickButton() {
     if (DataUtils::HasKey("BurnCondition")) DataUtils::DeleteKey("BurnCondition");
     if (DataManager* data = DataManager::GetInstance(); data && data->GetDataRes(restaurant).PlayLevelBeginRes().empty())
         data->GetDataRes(restaurant).SetPlayLevelBeginRes("ok");
+    ByteBrewTracking::TrackLevelStart();
+    MyFirebaseTracking::TrackLevelEnd(GameSetting::Num_Levels, GameSetting::Tier_Level + 1, 0, 0);
     playgamelv();
 }
 

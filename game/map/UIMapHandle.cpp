@@ -131,6 +131,9 @@ void UIMapHandle::Start() {
     // The launch's update check belongs to the game server's start-up; with no game server there is
     // no update to wait for, and the popup chain must not sit out its time-out on every visit.
     if (!APIServerManager::HasServer()) GameSetting::isCheckUpdateAvailable = false;
+    // A progress choice that arrived during a level or a scene change is settled here.
+    if (GameSetting::STATUSGAME == STATUSGAME::SceneMap)
+        if (APIServerManager* api = APIServerManager::Instance()) api->InvokeDoChooseData();
     SetData();
     StartRoutine(IESetVariableEffectKeyCard());
     DataManager* data = DataManager::GetInstance();

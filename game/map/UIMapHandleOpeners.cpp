@@ -14,6 +14,7 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDBRewards.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -28,6 +29,8 @@
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "map/UINaviagteButtonHandle.h"
+#include "online/APIRequests.h"
+#include "online/APIResults.h"
 #include "online/APIServerManager.h"
 
 namespace {
@@ -40,42 +43,6 @@ void NormalClick() {
 }
 
 UIController* Ui() { return UIController::Instance(); }
-
-// "email_user_get": the mails waiting for the logged-in player.
-struct APIGetListEmailResult : APIResultBase {
-    std::vector<EmailData> datas;
-    bool Read(const nlohmann::json& reply) override {
-        if (!APIResultBase::Read(reply)) return false;
-        if (!reply.contains("datas")) return true;
-        const auto& list = reply["datas"];
-        if (!list.is_array()) return false;
-        for (const auto& mail : list) {
-            if (!mail.is_object()) return false;
-            EmailData d;
-            const auto type = mail.find("email_type");
-            const auto from = mail.find("sent_by");
-            if (type != mail.end() && type->is_number_integer()) d.email_type = type->get<int>();
-            if (from != mail.end() && from->is_string()) d.sent_by = from->get<std::string>();
-            datas.push_back(std::move(d));
-        }
-        return true;
-    }
-};
-
-class PlayerRequest : public APIBase {
-public:
-    explicit PlayerRequest(std::string command) : APIBase(std::move(command)) {
-        AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
-        AddField("username", DataLoginUtils::GetUserName());
-        AddField("login_type", std::to_string(DataLoginUtils::SyncLoginType()));
-    }
-};
-
-class APIGetListEmail : public PlayerRequest {
-public:
-    APIGetListEmail() : PlayerRequest("email_user_get") {}
-    std::unique_ptr<APIResultBase> MakeResult() const override { return std::make_unique<APIGetListEmailResult>(); }
-};
 
 bool Succeeded(const APIResultBase& result) { return result.status == "0"; }
 
@@ -290,7 +257,7 @@ void UIMapHandle::CheckEmail() {
             }));
             map->ShowNumMail(map->_numMail);
         },
-        [](const std::string&) { engine::Log::Info("fail"); });
+        [](long, const std::string&) { engine::Log::Info("fail"); });
 }
 
 void UIMapHandle::GetListMail() {
@@ -305,7 +272,7 @@ void UIMapHandle::GetListMail() {
             }
             GameSetting::datas = mails->datas;
         },
-        [](const std::string&) { engine::Log::Info("fail"); });
+        [](long, const std::string&) { engine::Log::Info("fail"); });
 }
 
 void UIMapHandle::OnShowUIMailbox() {
@@ -321,7 +288,7 @@ void UIMapHandle::ShowNumMail(int num) {
 }
 
 void UIMapHandle::CheckEvent() {
-    APIServerManager::SendPostAPI(PlayerRequest("event_fsc_get_event_info_this_week"), [](const APIResultBase&) {});
+    APIServerManager::SendPostAPI(APIPlayerRequest("event_fsc_get_event_info_this_week"), [](const APIResultBase&) {});
 }
 
 // ---- popup openers ----
@@ -357,8 +324,9 @@ void UIMapHandle::ClickConnectFB() {
     ShowPopupFB();
 }
 
-// Stand-in: the social-login reward shown in the popup comes with the social features.
+// The popup shows what the first link pays, read fresh from the game database.
 void UIMapHandle::ShowPopupFB() {
+    ConnectDBRewards::LoadRewardLoginFB();
     if (UIController* ui = Ui()) ui->InitPopupFaceBook();
 }
 

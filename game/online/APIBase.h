@@ -1,45 +1,46 @@
 #pragma once
-// A game-server request (its command name and form fields) and the replies it can be answered with.
-#include <memory>
+// A game-server request: its command name and the ordered form posted as the request body. The
+// form always begins with "device_id"; each request class adds its own fields when it is made.
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-// The parsed reply every request gets: "status" is "0" for success.
-struct APIResultBase {
-    virtual ~APIResultBase() = default;
-    std::string status;
-    std::string message;
-    // Reads the members this reply knows; false when the reply is not an object or a member has a
-    // kind that no text can be made of.
-    virtual bool Read(const nlohmann::json& reply);
-};
-
-// A login reply: "data" holds the player's profile as JSON text.
-struct APILoginResult : APIResultBase {
-    std::string data;
-    bool Read(const nlohmann::json& reply) override;
-};
-
 class APIBase {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
-    explicit APIBase(std::string command) : command_(std::move(command)) {}
+    // A request of no command of its own: the form holds "device_id" only.
+    APIBase();
+    // A command without a request class of its own.
+    explicit APIBase(std::string protocol);
     virtual ~APIBase() = default;
 
-    const std::string& command() const { return command_; }
-    const Form& form() const { return form_; }
-    // A later field of the same name replaces the earlier one.
-    void AddField(std::string_view name, std::string_view value);
+    // The command name; the base answers the one it was made with (empty by default).
+    virtual std::string protocol() const { return protocol_; }
+    std::string _protocol() const { return protocol(); }
 
-    // The empty reply this request is answered with.
-    virtual std::unique_ptr<APIResultBase> MakeResult() const { return std::make_unique<APIResultBase>(); }
+    const Form& data() const { return data_; }
+    void setData(Form form) { data_ = std::move(form); }
+    Form& GetPostData() { return data_; }
+    const Form& GetPostData() const { return data_; }
+
+    // Appends one field; a field of the same name already there stays.
+    void AddField(std::string_view name, std::string_view value);
+    void AddField(std::string_view name, const char* value) { AddField(name, std::string_view(value)); }
+    void AddField(std::string_view name, long long value);
+    void AddField(std::string_view name, int value) { AddField(name, static_cast<long long>(value)); }
+
+    // The value of a field, or empty when the form has none.
+    std::string Field(std::string_view name) const;
+
+    virtual void AddUserInfoParams() {}
+
+protected:
+    // "user_id", "username" and "login_type" of the login identity, right after "device_id".
+    void AddPlayerIdentity();
 
 private:
-    std::string command_;
-    Form form_;
+    std::string protocol_;
+    Form data_;
 };

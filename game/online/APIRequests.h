@@ -1,24 +1,82 @@
 #pragma once
-// The game-server requests that the profile card and the settings popup send: the profile change and
-// the two logins. Each fills its player fields from the login identity when it is made.
+// The game-server requests of login, sync, the account, mail, time and teams. Each adds its own
+// fields when it is made, after "device_id"; the sender adds the command's remaining fields.
+#include <string>
+
 #include "online/APIBase.h"
 
-// "user_change_profile": the player's "user_id", "username" and "login_type", plus what the caller adds.
-class APIChangeProfile : public APIBase {
+// A request of the player identity: "user_id", "username" and "login_type" after "device_id".
+class APIPlayerRequest : public APIBase {
 public:
-    APIChangeProfile();
+    explicit APIPlayerRequest(std::string protocol);
 };
 
-// "user_login_by_device_id".
+// ---- login and sync ----
+
 class APILoginByDevice : public APIBase {
 public:
     APILoginByDevice();
-    std::unique_ptr<APIResultBase> MakeResult() const override { return std::make_unique<APILoginResult>(); }
 };
 
-// "user_login_by_cloud_username": the social account's id, name, token and picture.
 class APILoginByFacebook : public APIBase {
 public:
     APILoginByFacebook();
-    std::unique_ptr<APIResultBase> MakeResult() const override { return std::make_unique<APILoginResult>(); }
+};
+
+// "user_sync_data": the progress document, whole or the pending changes, and the force flag.
+class APIPushData : public APIBase {
+public:
+    APIPushData(std::string dataSync, bool forceLastDeviceId);
+};
+
+// ---- account, mail and time ----
+
+class APIForceAvarID : public APIBase {
+public:
+    APIForceAvarID();
+};
+
+class APIChangeProfile : public APIPlayerRequest {
+public:
+    APIChangeProfile() : APIPlayerRequest("user_change_profile") {}
+};
+using APIUserChangeProfile = APIChangeProfile;
+
+struct APIFriendFaceBookAdd : APIPlayerRequest { APIFriendFaceBookAdd() : APIPlayerRequest("friend_add_facebook_friends") {} };
+struct APIUserInfoGetListFB : APIPlayerRequest { APIUserInfoGetListFB() : APIPlayerRequest("user_info_get_list_facebook") {} };
+struct APIUserInfoGetList : APIPlayerRequest { APIUserInfoGetList() : APIPlayerRequest("user_info_get_list") {} };
+struct APIUserGetAllFriends : APIPlayerRequest { APIUserGetAllFriends() : APIPlayerRequest("friend_get_all") {} };
+struct APIGetListEmail : APIPlayerRequest { APIGetListEmail() : APIPlayerRequest("email_user_get") {} };
+struct APIEmailRead : APIPlayerRequest { APIEmailRead() : APIPlayerRequest("email_user_read") {} };
+struct APIUserClaimGift : APIPlayerRequest { APIUserClaimGift() : APIPlayerRequest("email_user_claim_gift") {} };
+struct APIHasMail : APIPlayerRequest { APIHasMail() : APIPlayerRequest("email_user_check_has_mail") {} };
+struct APIClaimForceSetSuccess : APIPlayerRequest {
+    APIClaimForceSetSuccess() : APIPlayerRequest("email_user_claim_force_set_success") {}
+};
+struct APIClaimForceSet : APIPlayerRequest {
+    APIClaimForceSet() : APIPlayerRequest("email_user_claim_force_set") {}
+    void setEmailId(int id) { AddField("email_id", id); }
+};
+struct APIUserGetTimeServer : APIBase { APIUserGetTimeServer() : APIBase("config_get_time_server") {} };
+struct APIUserGetUpdateAvailable : APIBase { APIUserGetUpdateAvailable() : APIBase("user_get_update_version") {} };
+struct APIGetSeasonPass : APIBase { APIGetSeasonPass() : APIBase("event_getall_config_ssp") {} };
+
+// ---- teams ----
+
+struct APICreateTeam : APIPlayerRequest { APICreateTeam() : APIPlayerRequest("team_create") {} };
+struct APITeamEdit : APIPlayerRequest { APITeamEdit() : APIPlayerRequest("team_edit") {} };
+struct APITeamSearch : APIPlayerRequest { APITeamSearch() : APIPlayerRequest("team_search") {} };
+struct APITeamOfferJoin : APIPlayerRequest { APITeamOfferJoin() : APIPlayerRequest("team_offer_join") {} };
+struct APITeamGetInfo : APIPlayerRequest { APITeamGetInfo() : APIPlayerRequest("team_get_info") {} };
+struct APITeamMe : APIPlayerRequest { APITeamMe() : APIPlayerRequest("team_me") {} };
+struct APITeamJoin : APIPlayerRequest { APITeamJoin() : APIPlayerRequest("team_join") {} };
+struct APITeamLeave : APIPlayerRequest { APITeamLeave() : APIPlayerRequest("team_leave") {} };
+struct APITeamCancel : APIPlayerRequest { APITeamCancel() : APIPlayerRequest("team_request_cancel") {} };
+struct APITeamRequestAccept : APIPlayerRequest { APITeamRequestAccept() : APIPlayerRequest("team_request_accept") {} };
+struct APITeamRequestReject : APIPlayerRequest { APITeamRequestReject() : APIPlayerRequest("team_request_reject") {} };
+
+// "team_info_get_list": "team_ids", a JSON array of team ids, and nothing of the player.
+class APITeamInfoGetList : public APIBase {
+public:
+    explicit APITeamInfoGetList(const std::string& teamIds = "[]");
 };

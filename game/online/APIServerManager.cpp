@@ -1,79 +1,410 @@
 #include "online/APIServerManager.h"
 
-#include <memory>
-
-#include <nlohmann/json.hpp>
-
+#include "boot/DataController.h"
+#include "core/constants/GameConstan.h"
+#include "core/rows/MapData.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "core/util/TimeUtils.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataSyncUtils.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/MainThread.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "level/play/GameManage.h"
+#include "map/UIMapHandle.h"
+#include "online/APIConstants.h"
+#include "online/APIRequests.h"
+#include "online/APIResults.h"
+#include "online/ConfirmLogin.h"
 
 REGISTER_COMPONENT(APIServerManager);
 
 namespace {
 
-void NoServer(const APIPost&, const APIServerManager::Done& done) { done(false, "no game server configured"); }
+constexpr const char* SyncTimer = "DoSyncData";
+constexpr const char* LoginTimer = "DoLogin";
 
-APIServerManager::Transport& CurrentTransport() {
-    static APIServerManager::Transport transport = NoServer;
-    static const bool hooked = [] {
-        engine::Engine::AddResetListener([] { CurrentTransport() = NoServer; });
-        return true;
-    }();
-    (void)hooked;
-    return transport;
+nlohmann::json DataObject(const APIResultBase& result) {
+    return result.dataResponse ? *result.dataResponse : nlohmann::json::object();
 }
 
-// Runs on the main thread with what the transport delivered.
-void Deliver(const std::string& command, const std::shared_ptr<APIResultBase>& result, bool received,
-             const std::string& body, const APIServerManager::OnSuccess& onSuccess,
-             const APIServerManager::OnFailed& onFailed) {
-    std::string error;
-    if (!received) {
-        error = body.empty() ? "no reply" : body;
-    } else {
-        const nlohmann::json reply = nlohmann::json::parse(body, nullptr, /*allow_exceptions*/ false);
-        if (reply.is_discarded() || !result->Read(reply)) error = "unreadable reply";
-    }
-    if (error.empty()) {
-        if (onSuccess) onSuccess(*result);
-        return;
-    }
-    engine::Log::Info("APIServerManager: " + command + " failed: " + error);
-    if (onFailed) onFailed(error);
-}
+// Codes after which the same push is worth trying again soon: nothing arrived, or the server's
+// front said it was briefly unable.
+bool IsRetryCode(long code) { return code == 0 || code == 404 || code == 408 || code == 502 || code == 504; }
 
 }  // namespace
 
-void APIServerManager::DoLogin() {
-    if (!enabled()) return;
-    isCallLogin = true;
-    ++loginCallCount_;
-}
-
-void APIServerManager::SetTransport(Transport transport) {
-    CurrentTransport() = transport ? std::move(transport) : Transport(NoServer);
-}
-
-bool APIServerManager::HasServer() {
-    using Plain = void (*)(const APIPost&, const Done&);
-    const Plain* fn = CurrentTransport().target<Plain>();
-    return !(fn && *fn == &NoServer);
-}
+// ---- posting ----
 
 void APIServerManager::SendPostAPI(const APIBase& request, OnSuccess onSuccess, OnFailed onFailed) {
-    APIPost post{request.command(), request.form()};
-    std::shared_ptr<APIResultBase> result = request.MakeResult();
-    // Replies always come back through the main-thread queue, never inside the caller's own call,
-    // whichever thread the transport answers on.
-    Done done = [command = post.command, result, onSuccess = std::move(onSuccess),
-                 onFailed = std::move(onFailed)](bool received, std::string body) {
-        engine::MainThread::Post([command, result, received, body = std::move(body), onSuccess, onFailed] {
-            Deliver(command, result, received, body, onSuccess, onFailed);
-        });
+    APIExtensions::SendPostAPI(Instance(), request, std::move(onSuccess), std::move(onFailed));
+}
+
+void APIServerManager::SendPostAPI(const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
+                                   OnFailed onFailed) {
+    APIExtensions::SendPostAPI(Instance(), protocol, form, std::move(onSuccess), std::move(onFailed));
+}
+
+void APIServerManager::OnDestroy() {
+    CancelInvoke();
+    // A push that will never be answered goes back to the pending changes.
+    if (pushInFlight_) DataSyncUtils::PushFailed();
+    pushInFlight_ = false;
+    SingletonPersistent::OnDestroy();
+}
+
+// ---- login ----
+
+void APIServerManager::DoLogin() {
+    if (!enabled() || !ENABLE) return;
+    isCallLogin = true;
+    ++loginCallCount_;
+    loginRetryScheduled_ = false;
+    engine::Handle<APIServerManager> self(this);
+    if (DataLoginUtils::SyncLoginType() == 1) {
+        SendAPILoginByFacebook();
+    } else {
+        SendPostAPI(
+            APILoginByDevice(), [self](const APIResultBase& r) { if (self) self->OnDeviceLogin(r); },
+            [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
+    }
+    SendPostAPI(APIGetSeasonPass(), nullptr);
+}
+
+void APIServerManager::DoLogOut() {
+    IsChooseData = false;
+    doChooseDataCb = nullptr;
+    StopSyncAfterSeconds();
+    // Changes still waiting, or on their way, belong to the account being left.
+    pushInFlight_ = false;
+    DataSyncUtils::ClearSyncDatas();
+    DataSyncUtils::Logout();
+    isLogin = false;
+    DoLogin();
+}
+
+void APIServerManager::StopDoLoginAfterSeconds() {
+    CancelInvoke(LoginTimer);
+    loginRetryScheduled_ = false;
+}
+
+void APIServerManager::DoRetryLogin() {
+    if (loginRetryScheduled_) return;
+    loginRetryScheduled_ = true;
+    Invoke(LoginTimer, [this] { DoLogin(); }, APIConstants::RetryDelay(loginRetryTimes));
+    ++loginRetryTimes;
+}
+
+void APIServerManager::OnDeviceLogin(const APIResultBase& result) {
+    const auto* login = dynamic_cast<const APILoginResult*>(&result);
+    if (!login) return DoRetryLogin();
+    loginRetryTimes = 0;
+    if (login->IsSucessRequest()) {
+        TimeUtils::SyncServerTime(login->serverTime);
+        isLogin = true;
+        const int userId = login->userId;
+        const std::string refCode = login->ref_code, fullName = login->fullName, avatarUrl = login->avatar_url;
+        const int avatarId = login->avatar_id;
+        auto identity = [userId, refCode, fullName, avatarId, avatarUrl] {
+            DataLoginUtils::SetSyncUserId(userId);
+            DataLoginUtils::SetSyncLoginType(0);
+            DataLoginUtils::SetReferralCode(refCode);
+            DataLoginUtils::SetSyncFullName(fullName);
+            if (DataManager* data = DataManager::GetInstance()) {
+                data->m_DataSocial().SetavatarId(avatarId);
+                data->m_DataSocial().SetavatarUrl(avatarUrl);
+            }
+        };
+        identity();
+        if (login->showChoicePopup == 1) {
+            StopSyncAfterSeconds();
+            DoChooseData(login->allDatas, DataObject(*login), identity);
+            return;
+        }
+        if (login->needForcePush == 1) {
+            DataLoginUtils::SetSyncAllDatas(1);
+        } else if (login->needPull == 1) {
+            TakeServerProgress(login->allDatas);
+        }
+        DoSyncAfterSeconds();
+        return;
+    }
+    if (login->needCreateNewDeviceId == 1) {
+        DataLoginUtils::CreateNewDeviceID();
+        DoLogin();
+        return;
+    }
+    DoRetryLogin();
+}
+
+void APIServerManager::SendAPILoginByFacebook() {
+    engine::Handle<APIServerManager> self(this);
+    SendPostAPI(
+        APILoginByFacebook(), [self](const APIResultBase& r) { if (self) self->OnSocialLogin(r); },
+        [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
+}
+
+void APIServerManager::OnSocialLogin(const APIResultBase& result) {
+    const auto* login = dynamic_cast<const APILoginResult*>(&result);
+    if (login && login->IsSucessRequest()) {
+        if (DataManager* data = DataManager::GetInstance()) data->m_DataSocial().SetavatarUrl(login->avatar_url);
+        DataLoginUtils::SetReferralCode(login->ref_code);
+        TimeUtils::SyncServerTime(login->serverTime);
+        isLogin = true;
+        DataLoginUtils::SetSyncLoginType(1);
+        const int userId = login->userId;
+        auto identity = [userId] { DataLoginUtils::SetSyncUserId(userId); };
+        if (login->showChoicePopup == 1) {
+            StopSyncAfterSeconds();
+            DoChooseData(login->allDatas, DataObject(*login), identity);
+            return;
+        }
+        identity();
+        if (login->needForcePush == 1) DataLoginUtils::SetSyncAllDatas(1);
+        else if (login->needPull == 1) TakeServerProgress(login->allDatas);
+        DoSyncAfterSeconds();
+        return;
+    }
+    if (login && login->reloginAsNew == 1) {
+        DataLoginUtils::SetSyncUserId(0);
+        DoLogin();
+        return;
+    }
+    DoRetryLogin();
+}
+
+// ---- progress sync ----
+
+bool APIServerManager::IsSyncRunning() const { return IsInvoking(SyncTimer); }
+
+void APIServerManager::DoSyncAfterSeconds() {
+    if (IsInvoking(SyncTimer) || isRetryPushData) return;
+    InvokeRepeating(SyncTimer, [this] { DoSyncData(); }, 0.f, static_cast<float>(APIConstants::DEFAULT_TIME_SCHEDULE));
+}
+
+void APIServerManager::StopSyncAfterSeconds() {
+    CancelInvoke(SyncTimer);
+    isRetryPushData = false;
+}
+
+void APIServerManager::DoSyncData() {
+    if (DataLoginUtils::SyncLoginType() == -1) return;
+    // One push at a time: the next one waits for this one's answer, which its time-out bounds.
+    if (pushInFlight_) return;
+    if (!GameConstan::HasInternet()) {
+        DataLoginUtils::SetSyncAllDatas(1);
+        return;
+    }
+    if (DataLoginUtils::SyncForceLastDeviceId() == 1) SendAPIPushData(true, true);
+    else if (DataLoginUtils::SyncAllDatas() == 1) SendAPIPushData(true, false);
+    else if (DataSyncUtils::IsNeedSync()) SendAPIPushData(false, false);
+}
+
+void APIServerManager::SendAPIPushData(bool allData, bool forceLastDeviceId) {
+    // The batch stays in flight until the server acknowledges it; a failure puts it back.
+    std::string document = allData ? DataSyncUtils::BeginPushFull() : DataSyncUtils::BeginPushLite();
+    if (document.empty()) {
+        engine::Log::Error("APIServerManager: the progress document could not be written; nothing is pushed");
+        DataSyncUtils::PushFailed();
+        return;
+    }
+    pushInFlight_ = true;
+    engine::Handle<APIServerManager> self(this);
+    SendPostAPI(
+        APIPushData(std::move(document), forceLastDeviceId),
+        [self](const APIResultBase& r) { if (self) self->OnPushReply(r); },
+        [self](long code, const std::string&) { if (self) self->OnPushFailed(code); });
+}
+
+void APIServerManager::OnPushReply(const APIResultBase& result) {
+    pushInFlight_ = false;
+    ResetRetryPushData();
+    const auto* push = dynamic_cast<const APIPushDataResult*>(&result);
+    if (result.IsSucessRequest()) {
+        DataSyncUtils::PushAcknowledged();
+        DataLoginUtils::SetSyncForceLastDeviceId(0);
+        DataLoginUtils::SetSyncAllDatas(0);
+        DoSyncAfterSeconds();
+        if (push && !push->lastTimeSync.empty()) DataLoginUtils::SetSyncLastTime(push->lastTimeSync);
+        return;
+    }
+    DataSyncUtils::PushFailed();
+    if (push && push->showChoicePopup == 1) {
+        StopSyncAfterSeconds();
+        DoMultipleDeviceLogin(push->allDatas, DataObject(*push));
+        return;
+    }
+    if (push && push->needReLogin == 1) {
+        StopSyncAfterSeconds();
+        DoLogin();
+        return;
+    }
+    DataLoginUtils::SetSyncAllDatas(1);
+    DoSyncAfterSeconds();
+}
+
+void APIServerManager::OnPushFailed(long code) {
+    pushInFlight_ = false;
+    DataSyncUtils::PushFailed();
+    DataLoginUtils::SetSyncAllDatas(1);
+    if (!IsRetryCode(code)) {
+        DoSyncAfterSeconds();
+        return;
+    }
+    if (!isRetryPushData && IsInvoking(SyncTimer)) CancelInvoke(SyncTimer);
+    Invoke(SyncTimer, [this] { DoSyncData(); }, APIConstants::RetryDelay(pushDataRetryTimes));
+    isRetryPushData = true;
+    ++pushDataRetryTimes;
+}
+
+// ---- the progress choice ----
+
+bool APIServerManager::IsServerAhead(const StorageData& server, const StorageData& local) {
+    if (server.mapId != local.mapId) return server.mapId > local.mapId;
+    if (server.levelId != local.levelId) return server.levelId > local.levelId;
+    return server.playerGem > local.playerGem;
+}
+
+void APIServerManager::SetIDRest(int idWorld, int idLevel) {
+    GameSetting::Num_Levels = idLevel;
+    auto band = [idLevel](int a, int b, int c, int d, int e, int f) {
+        return idLevel <= 10 ? a : idLevel <= 30 ? b : idLevel <= 40 ? c : idLevel <= 60 ? d : idLevel <= 80 ? e : f;
     };
-    // A copy, so a transport that replaces itself while posting stays alive for this call.
-    Transport transport = CurrentTransport();
-    transport(post, std::move(done));
+    if (idWorld == 1) GameSetting::IDRestaurant = band(1, 2, 3, 3, 4, 4);
+    else if (idWorld == 2) GameSetting::IDRestaurant = band(5, 5, 6, 6, 7, 7);
+    else if (idWorld == 3) GameSetting::IDRestaurant = band(9, 9, 9, 10, 10, 11);
+}
+
+void APIServerManager::TakeServerProgress(const std::string& allDatas) {
+    DataSyncUtils::SaveData(allDatas);
+    DataSyncUtils::ClearSyncDatas();
+}
+
+void APIServerManager::KeepOrRunDecision(std::function<void()> decision) {
+    // Progress is not swapped under a running level or a scene change; the map runs it when it starts.
+    const bool busy = GameManage::Instance() != nullptr || (!DataController::Instance() && !UIMapHandle::Instance());
+    if (busy) doChooseDataCb = std::move(decision);
+    else decision();
+}
+
+void APIServerManager::InvokeDoChooseData() {
+    if (!doChooseDataCb) return;
+    std::function<void()> decision = std::move(doChooseDataCb);
+    doChooseDataCb = nullptr;
+    decision();
+}
+
+void APIServerManager::DoChooseData(const std::string& allDatas, const nlohmann::json& data, std::function<void()> identity) {
+    const StorageData server = DataSyncUtils::GetServerStorageData(allDatas, data);
+    const StorageData local = DataSyncUtils::GetLocalStorageData();
+    engine::Handle<APIServerManager> self(this);
+    auto chooseLocal = [self, identity] {
+        if (!self) return;
+        identity();
+        self->IsChooseData = false;
+        DataLoginUtils::SetSyncForceLastDeviceId(1);
+        self->DoSyncAfterSeconds();
+    };
+    auto chooseServer = [self, identity, allDatas] {
+        if (!self) return;
+        self->IsChooseData = false;
+        DataLoginUtils::SetSyncForceLastDeviceId(1);
+        self->TakeServerProgress(allDatas);
+        self->DoSyncAfterSeconds();
+        identity();
+    };
+    KeepOrRunDecision([self, server, local, chooseLocal, chooseServer] {
+        if (!self) return;
+        self->IsChooseData = true;
+        if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) self->_parent = engine::Handle<engine::Transform>(canvas->transform());
+        const bool ahead = IsServerAhead(server, local);
+        if (DataController::Instance()) {
+            if (ahead) self->ChooseDataServer(chooseServer, server);
+            else self->ChooseDataLocal(chooseLocal);
+        } else if (UIMapHandle::Instance()) {
+            if (!ahead) self->ChooseDataLocal(chooseLocal);
+            else self->ShowChoicePopup(server, chooseServer);
+        }
+    });
+}
+
+void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const nlohmann::json& data) {
+    const StorageData server = DataSyncUtils::GetServerStorageData(allDatas, data);
+    const StorageData local = DataSyncUtils::GetLocalStorageData();
+    engine::Handle<APIServerManager> self(this);
+    auto chooseServer = [self, allDatas] {
+        if (!self) return;
+        self->IsChooseData = false;
+        DataLoginUtils::SetSyncForceLastDeviceId(1);
+        self->TakeServerProgress(allDatas);
+        self->DoSyncAfterSeconds();
+    };
+    // When this device is ahead it keeps its progress and claims the account with a forced push,
+    // rather than leaving every later change unsent.
+    auto chooseLocal = [self] {
+        if (!self) return;
+        self->IsChooseData = false;
+        DataLoginUtils::SetSyncForceLastDeviceId(1);
+        self->DoSyncAfterSeconds();
+    };
+    KeepOrRunDecision([self, server, local, chooseServer, chooseLocal] {
+        if (!self) return;
+        self->IsChooseData = true;
+        if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) self->_parent = engine::Handle<engine::Transform>(canvas->transform());
+        if (!IsServerAhead(server, local)) self->ChooseDataLocal(chooseLocal);
+        else if (DataController::Instance()) self->ChooseDataServer(chooseServer, server);
+        else self->ShowChoicePopup(server, chooseServer);
+    });
+}
+
+void APIServerManager::ChooseDataLocal(const std::function<void()>& chooseLocal) {
+    if (chooseLocal) chooseLocal();
+}
+
+void APIServerManager::ChooseDataServer(const std::function<void()>& chooseServer, const StorageData& data) {
+    if (!chooseServer) return;
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->isStoptus = true;
+    chooseServer();
+    GameSetting::SetlevelKey();
+    GameSetting::isShowKey = false;
+    GameSetting::isShowCard = false;
+    GameSetting::IDWorldMap = data.mapId > 0 ? data.mapId : 1;
+    SetIDRest(GameSetting::IDWorldMap, data.levelId);
+    if (DataController::Instance()) return;
+    LoadChosenWorld();
+}
+
+void APIServerManager::LoadChosenWorld() {
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    int world = GameSetting::IDWorldMap;
+    if (world != 1) {
+        auto it = MapData::map.find(world);
+        if (it != MapData::map.end()) {
+            const std::string& key = it->second.keyDown;
+            const bool downloaded = !key.empty() && engine::Prefs::HasKey(key) &&
+                                    engine::Prefs::GetString(key, "") ==
+                                        engine::Prefs::GetString("versionDownMap" + std::to_string(world), "");
+            if (downloaded) ui->LoadingMap(world);
+            else if (!GameConstan::HasInternet()) ui->InitNoticeErrorChooseData();
+            else ui->InitDownloadBundle();
+            return;
+        }
+        GameSetting::IDWorldMap = world = 1;
+    }
+    ui->LoadingMap(1);
+}
+
+void APIServerManager::ShowChoicePopup(const StorageData& server, std::function<void()> chooseServer) {
+    ConfirmLogin* popup = ConfirmLogin::Create(_parent.get());
+    if (!popup) {
+        // Without its template the choice cannot be shown; the server's progress is still taken.
+        ChooseDataServer(chooseServer, server);
+        return;
+    }
+    popup->ShowInfo(std::move(chooseServer), server, ConfirmLogin::SetWorldName(server.mapId),
+                    server.levelId, server.coins, server.playerGem);
 }

@@ -1,42 +1,97 @@
 #pragma once
-// The game-server client: its login state, the login call, which it counts, and the posting of a
-// request. How a request reaches a server is a replaceable transport; this build has no game server,
-// so the default transport answers every request as failed.
+// The game-server client that outlives every scene: it posts every command, logs in, pushes the
+// player's progress every few seconds and settles which progress wins when the server's differs.
 #include <functional>
 #include <string>
 
-#include "core/events/SingletonPersistent.h"
-#include "online/APIBase.h"
+#include <nlohmann/json.hpp>
 
-// What a transport is handed: the command and the form of one request.
-struct APIPost {
-    std::string command;
-    APIBase::Form form;
-};
+#include "core/events/SingletonPersistent.h"
+#include "data/store/DataSyncUtils.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "online/APIExtensions.h"
+
+struct APILoginResult;
+struct APIPushDataResult;
 
 class APIServerManager : public SingletonPersistent<APIServerManager> {
 public:
-    // `received` false means no reply came (the reason in `body`). May be called on any thread.
-    using Done = std::function<void(bool received, std::string body)>;
-    using Transport = std::function<void(const APIPost& post, Done done)>;
-    using OnSuccess = std::function<void(const APIResultBase& result)>;
-    using OnFailed = std::function<void(const std::string& error)>;
+    using Done = APIExtensions::Done;
+    using Transport = APIExtensions::Transport;
+    using OnSuccess = APIExtensions::OnSuccess;
+    using OnFailed = APIExtensions::OnFailed;
 
-    bool isLogin = false;
+    // While false, logging in does nothing; the start-up sets it from whether a server is configured.
+    bool ENABLE = true;
     static inline bool isCallLogin = false;
+    bool isLogin = false;
+    int loginRetryTimes = 0;
 
-    // Marks a login call as started; the server exchange itself is not part of the game yet.
+    bool isRetryPushData = false;
+    int pushDataRetryTimes = 0;
+    bool IsChooseData = false;
+    std::function<void()> doChooseDataCb;
+    engine::Handle<engine::Transform> _parent;
+
+    // ---- login ----
     void DoLogin();
+    bool CheckLogin() const { return isLogin; }
+    void CancelRetryLogin() { loginRetryTimes = 0; }
+    void StopDoLoginAfterSeconds();
     int loginCallCount() const { return loginCallCount_; }
+    // Leaves the account: the local progress goes and the device account logs in afresh.
+    void DoLogOut();
 
-    // Posts the request; the parsed reply or the error arrives later, on the main thread. A reply
-    // that is not a readable JSON object counts as a failure. `onFailed` may be empty.
+    // ---- progress sync ----
+    void DoSyncAfterSeconds();
+    void StopSyncAfterSeconds();
+    void DoSyncData();
+    void SendAPIPushData(bool allData, bool forceLastDeviceId);
+    void InvokeDoChooseData();
+    void ChooseDataLocal(const std::function<void()>& chooseLocal);
+    void ChooseDataServer(const std::function<void()>& chooseServer, const StorageData& data);
+    void CancelRetryPushData() { ResetRetryPushData(); }
+    void ResetRetryPushData() {
+        isRetryPushData = false;
+        pushDataRetryTimes = 0;
+    }
+    void SetChooseDataVariable() { IsChooseData = true; }
+    void ResetChooseDataVariable() { IsChooseData = false; }
+    bool IsSyncRunning() const;
+    bool IsPushInFlight() const { return pushInFlight_; }
+
+    // The server's progress is further ahead: world, then level, then gems; a tie keeps the local.
+    static bool IsServerAhead(const StorageData& server, const StorageData& local);
+    // Restaurant and level of a chosen world's progress.
+    static void SetIDRest(int idWorld, int idLevel);
+
+    // ---- posting ----
+    // Posts on the persistent manager (when there is one), so a request outlives scene changes.
     static void SendPostAPI(const APIBase& request, OnSuccess onSuccess, OnFailed onFailed = nullptr);
-    // An empty transport restores the default; an engine reset restores it too.
-    static void SetTransport(Transport transport);
-    // False while the default transport stands: no game server can answer.
-    static bool HasServer();
+    static void SendPostAPI(const std::string& protocol, const APIBase::Form& form, OnSuccess onSuccess,
+                            OnFailed onFailed = nullptr);
+    static void SetTransport(Transport transport) { APIExtensions::SetTransport(std::move(transport)); }
+    static bool HasServer() { return APIExtensions::HasServer(); }
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void OnDeviceLogin(const APIResultBase& result);
+    void OnSocialLogin(const APIResultBase& result);
+    void DoRetryLogin();
+    void SendAPILoginByFacebook();
+    void OnPushReply(const APIResultBase& result);
+    void OnPushFailed(long code);
+    void DoChooseData(const std::string& allDatas, const nlohmann::json& data, std::function<void()> identity);
+    void DoMultipleDeviceLogin(const std::string& allDatas, const nlohmann::json& data);
+    void KeepOrRunDecision(std::function<void()> decision);
+    void TakeServerProgress(const std::string& allDatas);
+    void ShowChoicePopup(const StorageData& server, std::function<void()> chooseServer);
+    void LoadChosenWorld();
+
     int loginCallCount_ = 0;
+    bool loginRetryScheduled_ = false;
+    bool pushInFlight_ = false;
 };

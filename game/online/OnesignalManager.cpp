@@ -1,21 +1,45 @@
 #include "online/OnesignalManager.h"
 
-#include "engine/loop/Engine.h"
+#include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Log.h"
+#include "engine/services/PushNotifications.h"
+#include "engine/services/RemoteConfig.h"
 
-namespace {
+REGISTER_COMPONENT(OnesignalManager);
 
-std::vector<std::pair<std::string, std::string>>& Tags() {
-    static std::vector<std::pair<std::string, std::string>> tags;
-    static const bool hooked = [] {
-        engine::Engine::AddResetListener([] { Tags().clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return tags;
+void OnesignalManager::Start() {
+    if (doInit) return;
+    doInit = true;
+    engine::PushNotifications::Initialize(engine::RemoteConfig::GetString(AppIdSetting));
+    engine::PushHandlers handlers;
+    handlers.onClicked = [] {};
+    handlers.onForegroundWillDisplay = [] {};
+    handlers.onPermissionChanged = [](bool) {};
+    handlers.onSubscriptionChanged = [](const engine::PushSubscription&, const engine::PushSubscription& current) {
+        OnSubscriptionChanged(current);
+    };
+    engine::PushNotifications::SetHandlers(std::move(handlers));
+    engine::PushNotifications::SetRequiresPrivacyConsent(false);
+    engine::PushNotifications::SetLogLevel(engine::PushLogLevel::Info, engine::PushLogLevel::Fatal);
 }
 
-}  // namespace
+void OnesignalManager::OnDestroy() {
+    if (Instance() == this && doInit) engine::PushNotifications::ClearHandlers();
+    SingletonPersistent::OnDestroy();
+}
 
-void OnesignalManager::SendTag(const std::string& key, const std::string& value) { Tags().emplace_back(key, value); }
+void OnesignalManager::SendTag(const std::string& tag, const std::string& tagValue) {
+    engine::PushNotifications::AddTag(tag, tagValue);
+}
 
-const std::vector<std::pair<std::string, std::string>>& OnesignalManager::sentTags() { return Tags(); }
+void OnesignalManager::CheckUserIAP() {
+    if (GameData::OnGetLevel(0) > 24) SendTag("User_IAP", "UserIAP");
+}
+
+void OnesignalManager::OnSubscriptionChanged(const engine::PushSubscription& current) {
+    engine::Log::Info("Push subscription changed");
+    if (!current.id.empty()) GameSetting::SaveOneSignalUserID(current.id);
+    if (!current.token.empty()) GameSetting::SaveOneSignalUserToken(current.token);
+}

@@ -14,9 +14,9 @@
 class LoadAds;
 
 struct GameSettingGlobals {
-    // Server, versions and remote switches. The server's host is a deployment setting; this is the
-    // address used until the settings name another.
-    static inline std::string SERVER_API_BASE_URL = "https://api.grillmoor.example/apix/";
+    // Server, versions and remote switches. The game server's address is a setting (`--server`);
+    // while it is empty the game stays offline.
+    static inline std::string SERVER_API_BASE_URL = "";
     static inline std::string DB_URL = "";
     static inline std::string AB_Test = "";
     static inline std::string versionDBRemove;

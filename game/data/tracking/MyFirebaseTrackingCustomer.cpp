@@ -1,10 +1,10 @@
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDBCore.h"
+#include "data/tracking/MyFirebase.h"
 #include "data/tracking/MyFirebaseTracking.h"
-#include "engine/services/Analytics.h"
 
 std::string MyFirebaseTracking::GetLevelTracking(int level, int tier) {
     char label[64];
@@ -13,9 +13,9 @@ std::string MyFirebaseTracking::GetLevelTracking(int level, int tier) {
 }
 
 void MyFirebaseTracking::TrackCusServeDone(int index, int level, int tier) {
-    engine::Analytics::LogEvent("CusServeDone",
-                                std::map<std::string, std::string>{
-                                    {"Level", GetLevelTracking(level, tier)},
-                                    {"Cus_Index", std::to_string(index)},
-                                    {"Restaurant", std::to_string(GameSetting::IDRestaurant)}});
+    if (MyFirebase* firebase = MyFirebase::getInstance())
+        firebase->TrackEvent("CusServeDone", { { "Level", GetLevelTracking(level, tier) },
+                                               { "Cus_Index", std::to_string(index) },
+                                               { "Restaurant", std::to_string(GameSetting::IDRestaurant) } });
+    SetUserProperties("type_player", ConnectDBCore::tableGameConfig.TypeDatabase);
 }

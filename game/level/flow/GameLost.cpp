@@ -16,7 +16,9 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/MyFirebaseTracking.h"
+#include "data/tracking/ByteBrewTracking.h"
+#include "level/flow/LevelEndTracking.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -193,12 +195,8 @@ void GameLost::OnEnable() {
         DataManager* data = DataManager::GetInstance();
         icon_noti_upgrade->SetActive(!data || !data->CheckUpGradeFullOfRes());
     }
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "GameLose"}, {"State", "open"}});
-    engine::Analytics::LogEvent("Level_End", std::map<std::string, std::string>{
-                                                 {"Level", std::to_string(GameSetting::Num_Levels)},
-                                                 {"Tier", std::to_string(GameSetting::Tier_Level + 1)},
-                                                 {"Result", "2"},
-                                                 {"Coins", std::to_string(GameSetting::Current_Coins)}});
+    MyFirebaseTracking::TrackShowPopup("GameLose", STATE_POPUP::OPEN);
+    LevelEndTracking::Track(2, GameSetting::Current_Coins);
     if (!shownOnce_) {
         shownOnce_ = true;
         FirstShowing();
@@ -207,7 +205,7 @@ void GameLost::OnEnable() {
 
 void GameLost::OnDisable() {
     SceneSingleton::OnDisable();
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "GameLose"}, {"State", "close"}});
+    MyFirebaseTracking::TrackShowPopup("GameLose", STATE_POPUP::CLOSE);
 }
 
 void GameLost::Hide() { gameObject()->SetActive(false); }
@@ -317,8 +315,7 @@ void GameLost::FirstShowing() {
     else if (GameSetting::Type_Level == 2) reached = GameSetting::Current_Dishes;
     const auto pass = [](bool failed) { return std::string(failed ? "Fail" : "Pass"); };
     GameManage* level = GameManage::Instance();
-    engine::Analytics::LogEvent(
-        "LevelFail", std::map<std::string, std::string>{
+    ByteBrewTracking::TrackLevelFail(ByteBrewTracking::Params{
                          {"Goal", std::to_string(reached) + "/" + std::to_string(GameSetting::GOAL)},
                          {"NoFire", pass(GameSetting::isItemFire)},
                          {"NoTrash", pass(GameSetting::isItemRecebin)},

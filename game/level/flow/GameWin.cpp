@@ -22,7 +22,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/MyFirebaseTracking.h"
+#include "data/tracking/ByteBrewTracking.h"
+#include "level/flow/LevelEndTracking.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/ControlStar.h"
@@ -66,8 +68,7 @@ void Achievement(int type) {
 }
 
 void TrackPopup(bool open) {
-    engine::Analytics::LogEvent("ShowPopup",
-                                std::map<std::string, std::string>{{"Popup", "GameWin"}, {"State", open ? "open" : "close"}});
+    MyFirebaseTracking::TrackShowPopup("GameWin", open ? STATE_POPUP::OPEN : STATE_POPUP::CLOSE);
 }
 
 // The reached amount of the level's goal kind against the goal.
@@ -144,8 +145,7 @@ void GameWin::OnEnable() {
 void GameWin::FirstShowing() {
     if (GameSetting::isPlayLevelExtra) ClearListLevelExtra();
     GameManage* level = GameManage::Instance();
-    engine::Analytics::LogEvent("LevelComplete",
-                                std::map<std::string, std::string>{
+    ByteBrewTracking::TrackLevelComplete(ByteBrewTracking::Params{
                                     {"Goal", GetGoal()},
                                     {"UsingNMC", std::to_string(level ? level->_countNeedMorCus : 0)},
                                     {"UsingNMT", std::to_string(level ? level->_countNeedMoreTimes : 0)},
@@ -334,7 +334,6 @@ engine::Routine GameWin::RewardAds() {
     const int shown = CurrentCountCoin;
     GameSetting::Current_Coins *= 2;
     CurrentCountCoin = GameSetting::Current_Coins;
-    engine::Analytics::LogEvent("ads_reward_complete", std::map<std::string, std::string>{{"location", "AdsGamewin"}});
     shownBeforeDouble_ = shown;
     // The coin counter flies onto the total first, when the screen has one; it hands over here.
     if (RanDomRewardVideo* fly = coinFly_.get()) {
@@ -517,11 +516,7 @@ void GameWin::btnGameWin() {
     if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
     GameSetting::ResetAddScoreBoost();
     StartRoutine(FlyCoinGem());
-    engine::Analytics::LogEvent("Level_End", std::map<std::string, std::string>{
-                                                 {"Level", std::to_string(GameSetting::Num_Levels)},
-                                                 {"Tier", std::to_string(GameSetting::Tier_Level + 1)},
-                                                 {"Result", "1"},
-                                                 {"Coins", std::to_string(GameSetting::Current_Coins)}});
+    LevelEndTracking::Track(1, GameSetting::Current_Coins);
 }
 
 void GameWin::HideGamewin() { StartRoutine(FlyCoinGem()); }

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -78,7 +78,6 @@ void LevelFailed::Awake() {
 void LevelFailed::OnEnable() {
     if (bindingFailed()) return;
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->is_show_dynamic_offer = false;
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "LevelFailed"}, {"State", "open"}});
     ShowUpgradeButton();
     if (!CheckShowSkipLevel()) CheckWinByAds();
     StopSoundClock::StopSound();

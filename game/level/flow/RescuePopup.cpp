@@ -12,7 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,7 +31,7 @@ void Click() {
 }
 
 void TrackPopup(const char* name, bool open) {
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", name}, {"State", open ? "open" : "close"}});
+    MyFirebaseTracking::TrackShowPopup(name, open ? STATE_POPUP::OPEN : STATE_POPUP::CLOSE);
 }
 
 const TableFreeBoostAds* AdRow(int id) {
@@ -196,7 +196,6 @@ void RescuePopup::WatchAds() {
 engine::Routine RescuePopup::DelayRewardAds() {
     co_await engine::EndOfFrame();
     RewardAds();
-    engine::Analytics::LogEvent("ads_reward_complete", std::map<std::string, std::string>{{"location", kind().adTag}});
 }
 
 void RescuePopup::RewardAds() {

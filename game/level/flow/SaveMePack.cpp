@@ -16,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
@@ -79,7 +80,7 @@ void SaveMePack::Awake() {
 
 void SaveMePack::OnDisable() {
     if (btn_buy_iap) btn_buy_iap->onClick.RemoveAllListeners();
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "SaveMePack"}, {"State", "close"}});
+    MyFirebaseTracking::TrackShowPopup("SaveMePack", STATE_POPUP::CLOSE);
 }
 
 void SaveMePack::ChoosePackAndShow(int chooseId) {
@@ -97,7 +98,7 @@ void SaveMePack::ChoosePackAndShow(int chooseId) {
     }
     show_pack_count += 1;
     gameObject()->SetActive(true);
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "SaveMePack"}, {"State", "open"}});
+    MyFirebaseTracking::TrackShowPopup("SaveMePack", STATE_POPUP::OPEN);
 }
 
 void SaveMePack::BuyPack() {

@@ -10,7 +10,7 @@
 #include "data/stores/DataWorldmap.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "engine/services/Attribution.h"
 
 namespace {
@@ -128,9 +128,7 @@ void SetKeyPrefsGameWin::CheckCompleteRes() {
         return;
     engine::Attribution::TrackEvent("w9elsu", {{"IDRes", std::to_string(restaurant)}});
     engine::Prefs::SetString(key, "ok");
-    engine::Analytics::LogEvent("CompleteRes" + std::to_string(restaurant),
-                                {{"Restaurant", std::to_string(restaurant)},
-                                 {"WorldMap", std::to_string(GameSetting::IDWorldMap)}});
+    ByteBrewTracking::TrackCompeteRes(restaurant);
 }
 
 void SetKeyPrefsGameWin::SetMaxLevel(int rank, int worldmap, int level) {

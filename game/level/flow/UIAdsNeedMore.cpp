@@ -9,7 +9,6 @@
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
 #include "level/flow/DontGiveUp.h"
 #include "level/flow/NeedBuyCus.h"
@@ -103,7 +102,6 @@ void UIAdsNeedMore::OnWatch() {
             if (!rewarded || !popup->gameObject()->activeInHierarchy()) return;
             if (auto action = popup->action_watch_ads) action();
             popup->HideImmediately();
-            engine::Analytics::LogEvent("ads_reward_complete", std::map<std::string, std::string>{{"location", "Ads2ndChance"}});
         },
         "NeedMore", ads_location);
 }

@@ -16,7 +16,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/loop/Routine.h"
 #include "engine/platform/Log.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,8 +38,7 @@ void Sound(void (AudioManage::*play)()) {
 }
 
 void TrackPopup(bool open) {
-    engine::Analytics::LogEvent("ShowPopup",
-                                std::map<std::string, std::string>{{"Popup", "DynamicBoost"}, {"State", open ? "open" : "close"}});
+    MyFirebaseTracking::TrackShowPopup("DynamicBoost", open ? STATE_POPUP::OPEN : STATE_POPUP::CLOSE);
 }
 
 // The information term of boosters 1, 3, 6 and 26, in that order.

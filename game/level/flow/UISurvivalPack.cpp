@@ -10,6 +10,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
@@ -51,7 +52,7 @@ void UISurvivalPack::OnEnable() {
     if (bindingFailed()) return;
     ChooseBoost();
     SetUiSupport();
-    engine::Analytics::LogEvent("ShowPopup", std::map<std::string, std::string>{{"Popup", "SurvivalPack"}, {"State", "open"}});
+    MyFirebaseTracking::TrackShowPopup("SurvivalPack", STATE_POPUP::OPEN);
 }
 
 std::string UISurvivalPack::ProductId(const std::string& tier) {

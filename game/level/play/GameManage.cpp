@@ -25,7 +25,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
-#include "engine/services/Analytics.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "events/SeasonPassManager.h"
 #include "level/flow/BoostGameplay.h"
 #include "level/flow/GameWin.h"
@@ -133,7 +133,7 @@ void GameManage::Start() {
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().HoldWrites();
     GameSettingTutorial::HoldDailyTaskWrites();
     Cus_Index = engine::Random::Range(0, std::max(1, MaxObjCus));
-    if (!GameSettingTutorial::HasTutorial("Tutorial11")) engine::Analytics::LogEvent("StartLevel1");
+    if (!GameSettingTutorial::HasTutorial("Tutorial11")) ByteBrewTracking::TrackCustom("StartLevel1");
     BindKitchenLists();
 }
 
@@ -466,8 +466,5 @@ void GameManage::CreateCustomerTus2(int index, int indexTouch) {
 }
 
 void GameManage::TrackCusInit() const {
-    engine::Analytics::LogEvent("CusInit", std::map<std::string, std::string>{
-        {"Level", MyFirebaseTracking::GetLevelTracking(GameSetting::Num_Levels, GameSetting::Tier_Level + 1)},
-        {"Cus_Index", std::to_string(totalCusInit)},
-        {"Restaurant", std::to_string(GameSetting::IDRestaurant)}});
+    MyFirebaseTracking::TrackCusInit(totalCusInit, GameSetting::Num_Levels, GameSetting::Tier_Level + 1);
 }

@@ -142,6 +142,7 @@ bool LevelEntry::FetchBundleThenLoad(int restaurant) {
         engine::Files::Join(engine::Application::persistentDataPath(), "res" + std::to_string(restaurant) + ".zip");
     engine::HttpOptions options;
     options.url = ListUrl::UrlServer_Res(restaurant);
+    options.holdsHeadlessClock = true;  // the content host
     options.toFile = archive;
     options.timeoutSeconds = 60.f;
     bundleRequest = engine::Http::Send(options, [archive, restaurant](engine::HttpRequest& request) {

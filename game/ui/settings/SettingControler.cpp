@@ -26,6 +26,7 @@
 #include "map/UIMapHandle.h"
 #include "online/AIHelpServiceManager.h"
 #include "online/APIRequests.h"
+#include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "online/OnesignalManager.h"
 #include "social/TipText.h"
@@ -196,7 +197,7 @@ void SettingControler::SendLoginRequest() {
             }
             if (SettingControler* popup = self.get()) popup->ParseResultToObject(login->data);
         },
-        [](const std::string&) { engine::Log::Error("Cant connect sever"); });
+        [](long, const std::string&) { engine::Log::Error("Cant connect sever"); });
 }
 
 void SettingControler::ParseResultToObject(const std::string& json) {

@@ -73,7 +73,7 @@ void GameSettingProfileBodies::SendProfile(const ChangeProfileParam& profile) {
             GameSetting::DicProfile->clear();
             GameSetting::DicProfile->emplace(userId, profile);
         },
-        [](const std::string&) { engine::Log::Info("fail"); });
+        [](long, const std::string&) { engine::Log::Info("fail"); });
 }
 
 std::string GameSettingProfileBodies::ConvertNewProfileTojson(const ChangeProfileParam& profile) {

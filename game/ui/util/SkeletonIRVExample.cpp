@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "boot/DownloadBundleRestaurant.h"
+#include "core/state/GameSetting.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -37,6 +38,9 @@ void SkeletonIRVExample::OnEnable() {
         engine::Log::Error("SkeletonIRVExample on '" + name() + "' has no ReachabilityVerifier; the game counts as offline");
         return;
     }
+    // With no address of its own to ask, the game server's tells whether the game is online.
+    if (verifier->url.empty() && GameSetting::SERVER_API_BASE_URL.rfind("http://", 0) == 0)
+        verifier->url = GameSetting::SERVER_API_BASE_URL;
     engine::Handle<SkeletonIRVExample> self(this);
     verifier->statusChangedDelegate = [self](engine::NetStatus status) {
         if (SkeletonIRVExample* watcher = self.get()) watcher->netStatusChanged(status);

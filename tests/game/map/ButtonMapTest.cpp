@@ -495,9 +495,9 @@ protected:
         APIServerManager::SetTransport([this](const APIPost& post, APIServerManager::Done done) {
             sent.push_back(post);
             if (post.command == "event_ft_add_multi") {
-                if (!addReply.empty()) done(true, addReply);
+                if (!addReply.empty()) done(APIReply::Ok(addReply));
             } else if (post.command == "event_ft_get_leaderboard") {
-                done(true, R"({"status":"0","data":[{"user_id":5,"score":90},{"user_id":77,"score":120},{"user_id":6,"score":300}]})");
+                done(APIReply::Ok(R"({"status":"0","data":[{"user_id":5,"score":90},{"user_id":77,"score":120},{"user_id":6,"score":300}]})"));
             }
         });
     }

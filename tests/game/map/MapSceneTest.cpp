@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
     std::vector<std::string> sent;
     APIServerManager::SetTransport([&](const APIPost& post, APIServerManager::Done) { sent.push_back(post.command); });
-    GameSetting::isCheckUpdateAvailable = true;  // the update check never reports
+    GameSetting::isCheckUpdateAvailable = true;  // offline, the map's server start-up skips it
     GameSetting::checkClaimLastEvent = true;     // the last tournament's claim never returns
     GameSetting::CollectPiggy = true;
     GameSetting::isShowRacing = true;
@@ -252,7 +252,8 @@ TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
     const int steps = 4;
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, steps * UIMapHandle::FlagStepTimeout + 5));
     EXPECT_EQ(map->lastAutoPopup(), "DailyBonus");
-    EXPECT_TRUE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_FALSE(Logged("'update check' did not end", engine::LogLevel::Warning));
+    EXPECT_FALSE(GameSetting::isCheckUpdateAvailable);
     EXPECT_TRUE(Logged("'last tournament claim' did not end", engine::LogLevel::Warning));
     EXPECT_EQ(sent, std::vector<std::string>{"email_user_get"});
     EXPECT_FALSE(AnyError());
@@ -268,9 +269,9 @@ TEST_F(MapScene, WithNoGameServerTheChainDoesNotWaitForTheUpdateCheck) {
 }
 
 TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing) {
-    std::string reply = R"({"status":"0","datas":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
+    std::string reply = R"({"status":"0","data":[{"email_type":1,"sent_by":"Social"},{"email_type":1,"sent_by":"Team"},
                             {"email_type":2,"sent_by":"Social"}]})";
-    APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(true, reply); });
+    APIServerManager::SetTransport([&](const APIPost&, APIServerManager::Done done) { done(APIReply::Ok(reply)); });
     std::vector<std::string> badge;
     EventDispatcher::Instance().AddListener<EventName::ChangeTextNumMail>(EventHandlerFor<EventName::ChangeTextNumMail>::Of(this, "Badge", [&](const std::string& p) { badge.push_back(p); }));
     OpenMap(1);
@@ -279,7 +280,7 @@ TEST_F(MapScene, MailBadgeCountsAllButSocialGiftsAndAFailedRequestChangesNothing
     ASSERT_EQ(badge, std::vector<std::string>{"2"});
     EXPECT_EQ(GameSetting::datas.size(), 3u);
 
-    for (const char* bad : {"not json", R"({"status":"0","datas":"oops"})", R"({"status":"3","datas":[]})"}) {
+    for (const char* bad : {"not json", R"({"status":"0","data":"oops"})", R"({"status":"3","data":[]})"}) {
         reply = bad;
         map->CheckEmail();
         RunFor(0.2);

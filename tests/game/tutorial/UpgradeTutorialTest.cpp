@@ -12,6 +12,7 @@
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Analytics.h"
+#include "support/AnalyticsReady.h"
 #include "map/LevelScreen.h"
 #include "map/DragSelectLevel.h"
 #include "map/ManageLevel.h"
@@ -134,6 +135,7 @@ TEST_F(UpgradeTutorial, StartedPastItsOpeningTracksTheSkippedStep) {
     GameData::OnSetLevelUnlock(1, 6);
     MarkMapTutorialsDone();
     OpenMap(1);
+    testsupport::StartAnalytics(*driver);
     engine::Analytics::Clear();
     UIMapHandle::Instance()->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialUpgrade);
     ASSERT_NE(Running(), nullptr);

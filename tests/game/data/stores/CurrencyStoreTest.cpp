@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "game/data/store/StoreFixture.h"
+#include "support/AnalyticsReady.h"
 
 using nlohmann::json;
 
@@ -19,6 +20,7 @@ class CurrencyStoreTest : public DataManagerTest {
 protected:
     void SetUp() override {
         DataManagerTest::SetUp();
+        testsupport::StartAnalytics(*driver);
         engine::Analytics::Clear();
     }
     DataCurrency& currency() { return manager->m_DataCurrency(); }

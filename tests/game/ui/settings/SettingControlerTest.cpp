@@ -12,6 +12,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/services/PushNotifications.h"
+#include "engine/services/SupportChat.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Canvas.h"
 #include "online/AIHelpServiceManager.h"
@@ -95,15 +97,15 @@ TEST_F(SettingPopup, NotificationSwitchStartsOnAndFlipsWithTheStoreAndThePushTag
 
     ASSERT_TRUE(Tap(popup->imgSettingNotifi));
     EXPECT_EQ(engine::Prefs::GetInt("OpenNotifi", 7), 0);
-    ASSERT_FALSE(OnesignalManager::sentTags().empty());
-    EXPECT_EQ(OnesignalManager::sentTags().back(), (std::pair<std::string, std::string>{"User", "OFF"}));
+    ASSERT_FALSE(engine::PushNotifications::tags().empty());
+    EXPECT_EQ(engine::PushNotifications::tags().back(), (std::pair<std::string, std::string>{"User", "OFF"}));
     EXPECT_EQ(SpriteOf(popup->imgNotifi), popup->sprNotiOff);
 
     ASSERT_TRUE(Tap(popup->imgSettingNotifi));
     EXPECT_EQ(engine::Prefs::GetInt("OpenNotifi", 7), 1);
-    EXPECT_EQ(OnesignalManager::sentTags().back(), (std::pair<std::string, std::string>{"User", "ON"}));
+    EXPECT_EQ(engine::PushNotifications::tags().back(), (std::pair<std::string, std::string>{"User", "ON"}));
     EXPECT_EQ(SpriteOf(popup->imgSettingNotifi), popup->sprBtnOn);
-    EXPECT_EQ(OnesignalManager::sentTags().size(), 2u);
+    EXPECT_EQ(engine::PushNotifications::tags().size(), 2u);
 }
 
 TEST_F(SettingPopup, SwitchesPersistAcrossAReopen) {
@@ -261,14 +263,18 @@ TEST_F(SettingPopup, ProfileButtonWaitsForTheUnlockLevel) {
 }
 
 TEST_F(SettingPopup, SupportOpensTheUnreadConversationOnceThenTheFaq) {
+    ASSERT_TRUE(engine::SupportChat::Initialize("k", "help.example.org", "grill_app", {}));
     AIHelpServiceManager::hasNewMessage = true;
     SettingControler* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->imgNotiAIHelp->activeSelf());
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Menu/BtnSupport"));
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Menu/BtnSupport"));
-    EXPECT_EQ(AIHelpServiceManager::requests(),
-              (std::vector<std::string>{"ShowMissKeyMessage", "Reset", "ShowFAQsWithConfig"}));
+    const auto& screens = engine::SupportChat::screens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].kind, "conversation");
+    EXPECT_EQ(screens[0].config.storyNode, "miss key");
+    EXPECT_EQ(screens[1].kind, "faq");
     EXPECT_FALSE(AIHelpServiceManager::hasNewMessage);
 }
 

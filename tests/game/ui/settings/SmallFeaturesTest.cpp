@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/services/Gallery.h"
+#include "engine/services/SupportChat.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Canvas.h"
 #include "level/flow/UIGameplayManager.h"
@@ -109,12 +110,14 @@ TEST_F(RatePrompt, RateOfflineKeepsThePromptAndStoresNothing) {
 }
 
 TEST_F(RatePrompt, ContactResetsTheWinCountAndSendsALevelBackToTheMap) {
+    ASSERT_TRUE(engine::SupportChat::Initialize("k", "help.example.org", "grill_app", {}));
     Make<UIGameplayManager>("UIGameplayManager");
     GameSetting::_showRate = 4;
     ASSERT_TRUE(driver->Tap("Canvas/Rate/Panel/BtnContactus"));
     EXPECT_EQ(GameSetting::_showRate, 0);
     EXPECT_FALSE(prompt->activeSelf());
-    EXPECT_EQ(AIHelpServiceManager::requests(), (std::vector<std::string>{"ShowCustomRateMessage"}));
+    ASSERT_EQ(engine::SupportChat::screens().size(), 1u);
+    EXPECT_EQ(engine::SupportChat::screens()[0].config.storyNode, "rate message");
     EXPECT_TRUE(Logged("CheckBackMap", engine::LogLevel::Info));
 
     // The contact listener leaves with the prompt.

@@ -1,0 +1,152 @@
+#include "engine/services/SocialPlatform.h"
+
+#include <algorithm>
+
+#include "engine/loop/MainThread.h"
+#include "engine/platform/Log.h"
+#include "engine/services/ServiceState.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    bool initialized = false;
+    int initializations = 0;
+    bool activated = false;
+    bool autoLog = true;
+    bool loggedIn = false;
+    std::string accountId = "10001", accountName = "Social Player";
+    std::vector<SocialFriend> friends;
+    int pageSize = 25;
+    SocialLoginBehaviour login = SocialLoginBehaviour::Accept;
+    bool graphFailing = false;
+    std::vector<std::vector<std::string>> loginRequests;
+    std::vector<std::string> graphRequests;
+    int appRequests = 0;
+    std::vector<SocialPlatform::AppEvent> appEvents;
+};
+
+State& S() { return ServiceState<State>(); }
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+nlohmann::json FriendsPage(const std::string& after) {
+    size_t start = 0;
+    if (!after.empty()) {
+        try {
+            start = static_cast<size_t>(std::max(0, std::stoi(after)));
+        } catch (const std::exception&) {
+            start = S().friends.size();
+        }
+    }
+    nlohmann::json data = nlohmann::json::array();
+    const size_t end = std::min(S().friends.size(), start + static_cast<size_t>(std::max(1, S().pageSize)));
+    for (size_t i = start; i < end; ++i) data.push_back({ { "id", S().friends[i].id }, { "name", S().friends[i].name } });
+    return { { "data", data }, { "paging", { { "cursors", { { "after", std::to_string(end) } } } } } };
+}
+
+SocialGraphResult Answer(const std::string& path) {
+    SocialGraphResult result;
+    if (S().graphFailing) {
+        result.error = "The request failed";
+        return result;
+    }
+    if (!S().loggedIn) {
+        result.error = "An active access token must be used";
+        return result;
+    }
+    if (StartsWith(path, "me?fields=")) {
+        result.dictionary = { { "id", S().accountId }, { "name", S().accountName },
+                              { "picture", { { "data", { { "height", 256 }, { "url", "" } } } } } };
+    } else if (StartsWith(path, "me/friends?")) {
+        const auto at = path.find("after=");
+        result.dictionary = FriendsPage(at == std::string::npos ? "" : path.substr(at + 6));
+    } else if (path == "/me/invitable_friends") {
+        result.dictionary = FriendsPage("");
+    } else if (StartsWith(path, "/me/apprequests")) {
+        result.dictionary = { { "data", nlohmann::json::array() } };
+    } else {
+        result.error = "Unknown path " + path;
+        return result;
+    }
+    result.rawResult = result.dictionary.dump();
+    return result;
+}
+
+}  // namespace
+
+void SocialPlatform::Init(std::function<void()> onInitComplete) {
+    ++S().initializations;
+    MainThread::Post([onInitComplete = std::move(onInitComplete)] {
+        S().initialized = true;
+        if (onInitComplete) onInitComplete();
+    });
+}
+
+bool SocialPlatform::IsInitialized() { return S().initialized; }
+void SocialPlatform::ActivateApp() { S().activated = true; }
+void SocialPlatform::SetAutoLogAppEventsEnabled(bool enabled) { S().autoLog = enabled; }
+bool SocialPlatform::IsLoggedIn() { return S().loggedIn; }
+
+void SocialPlatform::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                              std::function<void(const SocialLoginResult&)> done) {
+    S().loginRequests.push_back(permissions);
+    const SocialLoginBehaviour behaviour = S().login;
+    MainThread::Post([behaviour, done = std::move(done)] {
+        SocialLoginResult result;
+        if (behaviour == SocialLoginBehaviour::Refuse) result.cancelled = true;
+        else if (behaviour == SocialLoginBehaviour::Fail) result.error = "The login failed";
+        else S().loggedIn = true;
+        result.rawResult = nlohmann::json{ { "cancelled", result.cancelled }, { "error", result.error } }.dump();
+        if (done) done(result);
+    });
+}
+
+void SocialPlatform::LogOut() { S().loggedIn = false; }
+
+void SocialPlatform::GraphGet(const std::string& path, std::function<void(const SocialGraphResult&)> done) {
+    S().graphRequests.push_back(path);
+    MainThread::Post([path, done = std::move(done)] {
+        SocialGraphResult result = Answer(path);
+        if (done) done(result);
+    });
+}
+
+void SocialPlatform::AppRequest(const std::string& /*message*/, const std::vector<std::string>& /*to*/,
+                                const std::string& /*title*/, std::function<void(const SocialLoginResult&)> done) {
+    ++S().appRequests;
+    MainThread::Post([done = std::move(done)] {
+        SocialLoginResult result;
+        if (!S().loggedIn) result.error = "Not logged in";
+        if (done) done(result);
+    });
+}
+
+std::string SocialPlatform::AccessToken() { return S().loggedIn ? "token-" + S().accountId : std::string(); }
+
+void SocialPlatform::LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters) {
+    S().appEvents.push_back({ name, valueToSum, parameters });
+}
+
+void SocialPlatform::SetAccount(const std::string& id, const std::string& name) {
+    S().accountId = id;
+    S().accountName = name;
+}
+
+void SocialPlatform::SetFriends(std::vector<SocialFriend> friends, int pageSize) {
+    S().friends = std::move(friends);
+    S().pageSize = pageSize;
+}
+
+void SocialPlatform::SetLoginBehaviour(SocialLoginBehaviour behaviour) { S().login = behaviour; }
+void SocialPlatform::SetGraphFailing(bool failing) { S().graphFailing = failing; }
+void SocialPlatform::SetLoggedIn(bool loggedIn) { S().loggedIn = loggedIn; }
+int SocialPlatform::initializations() { return S().initializations; }
+bool SocialPlatform::appActivated() { return S().activated; }
+bool SocialPlatform::autoLogAppEvents() { return S().autoLog; }
+const std::vector<std::vector<std::string>>& SocialPlatform::loginRequests() { return S().loginRequests; }
+const std::vector<std::string>& SocialPlatform::graphRequests() { return S().graphRequests; }
+int SocialPlatform::appRequestsSent() { return S().appRequests; }
+const std::vector<SocialPlatform::AppEvent>& SocialPlatform::appEvents() { return S().appEvents; }
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Stand-in for the social-network service: an account with a profile and friends that tests set,
+// answering logins, graph requests and app requests on the next frame, as the real service answers
+// on the main thread. It records what it was asked, and can be told to refuse (the player cancels)
+// or fail logins and to fail graph requests. The access token lives only in memory here.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct SocialLoginResult {
+    bool cancelled = false;
+    std::string error;  // empty when the login went through
+    std::string rawResult;
+};
+
+struct SocialGraphResult {
+    nlohmann::json dictionary;  // null when the answer has none
+    std::string rawResult;
+    std::string error;
+};
+
+struct SocialFriend {
+    std::string id;
+    std::string name;
+};
+
+enum class SocialLoginBehaviour { Accept, Refuse, Fail };
+
+struct SocialPlatform {
+    static void Init(std::function<void()> onInitComplete);
+    static bool IsInitialized();
+    static void ActivateApp();
+    static void SetAutoLogAppEventsEnabled(bool enabled);
+    static bool IsLoggedIn();
+    static void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                         std::function<void(const SocialLoginResult&)> done);
+    static void LogOut();
+    static void GraphGet(const std::string& path, std::function<void(const SocialGraphResult&)> done);
+    static void AppRequest(const std::string& message, const std::vector<std::string>& to, const std::string& title,
+                           std::function<void(const SocialLoginResult&)> done);
+    static std::string AccessToken();  // empty while logged out
+    static void LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters);
+
+    // ---- the account and the service's behaviour, for tests; an engine reset restores all of it ----
+    static void SetAccount(const std::string& id, const std::string& name);
+    static void SetFriends(std::vector<SocialFriend> friends, int pageSize);
+    static void SetLoginBehaviour(SocialLoginBehaviour behaviour);
+    static void SetGraphFailing(bool failing);
+    // The login that an earlier run of the app left behind.
+    static void SetLoggedIn(bool loggedIn);
+
+    struct AppEvent {
+        std::string name;
+        float valueToSum = 0.f;
+        std::map<std::string, std::string> parameters;
+    };
+    static int initializations();
+    static bool appActivated();
+    static bool autoLogAppEvents();
+    static const std::vector<std::vector<std::string>>& loginRequests();
+    static const std::vector<std::string>& graphRequests();
+    static int appRequestsSent();
+    static const std::vector<AppEvent>& appEvents();
+};
+
+}  // namespace engine

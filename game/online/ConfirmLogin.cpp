@@ -1,0 +1,77 @@
+#include "online/ConfirmLogin.h"
+
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "online/APIServerManager.h"
+
+REGISTER_COMPONENT(ConfirmLogin);
+
+ConfirmLogin* ConfirmLogin::Create(engine::Transform* parent) {
+    // On the popup layer when there is one, where the map's popup chain looks for it.
+    if (UIController* ui = UIController::Instance()) parent = ui->PopupParent();
+    engine::GameObject* root = engine::Prefabs::Instantiate("Prefabs/UIConfirmLogin", parent);
+    if (!root) return nullptr;
+    root->SetName("ConfirmLogin");  // the map's popup chain waits while this is open
+    return root->GetComponent<ConfirmLogin>();
+}
+
+std::string ConfirmLogin::SetWorldName(int id) {
+    if (id < 1 || id > 3) return {};
+    return engine::Localization::GetTranslation("Map" + std::to_string(id + 4));
+}
+
+void ConfirmLogin::Awake() {
+    txtMap = Require<engine::Text>("Main/TxtMap");
+    txtLevel = Require<engine::Text>("Main/TxtLevel");
+    txtCoin = Require<engine::Text>("Main/TxtCoin");
+    txtGem = Require<engine::Text>("Main/TxtGem");
+    coin = Require<engine::Image>("Main/Coin");
+    btnConfirm = Require<engine::Button>("Main/BtnConfirm");
+    btnClose = Require<engine::Button>("Main/BtnClose");
+    engine::Handle<ConfirmLogin> self(this);
+    for (auto& button : {btnConfirm, btnClose})
+        if (button) button->onClick.AddListener([self] { if (self) self->Choose(); });
+}
+
+void ConfirmLogin::OnDestroy() {
+    if (instance_.get() == this) instance_.Reset();
+}
+
+void ConfirmLogin::Show() {
+    instance_ = engine::Handle<ConfirmLogin>(this);
+    PopupBase::Show();
+}
+
+void ConfirmLogin::Hide() {
+    if (instance_.get() == this) instance_.Reset();
+    PopupBase::Hide();
+}
+
+void ConfirmLogin::ShowInfo(std::function<void()> chooseData, const StorageData& data, const std::string& map,
+                            int level, int coins, int gems) {
+    _actionChooseData = std::move(chooseData);
+    _storageData = data;
+    if (txtMap) txtMap->SetText(map);
+    if (txtLevel) txtLevel->SetText("Lv" + std::to_string(level));
+    if (txtCoin) txtCoin->SetText(std::to_string(coins));
+    if (txtGem) txtGem->SetText(std::to_string(gems));
+    if (GameSetting::ButtonMapAtlas.empty()) GameSetting::ButtonMapAtlas = "AslatFolder/ButtonMap";
+    if (coin) coin->SetSprite(GameSetting::ButtonMapAtlas, data.mapId == 1 ? "Ui_topbarmap_coin" : "Ui_topbarmap_coin2");
+    Show();
+}
+
+void ConfirmLogin::Choose() {
+    std::function<void()> action = std::move(_actionChooseData);
+    _actionChooseData = nullptr;
+    const StorageData data = _storageData;
+    Hide();
+    if (APIServerManager* api = APIServerManager::Instance()) api->ChooseDataServer(action, data);
+}

@@ -1,0 +1,196 @@
+// The social-network account: its sign-in with the profile and the paged friends, and the login
+// popup that pays the first link once.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataUtils.h"
+#include "engine/platform/Prefs.h"
+#include "engine/services/SocialPlatform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "online/SocialNetwork.h"
+#include "online/UIPopupLoginFB.h"
+#include "support/FakeGameServer.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+std::vector<engine::SocialFriend> Friends(int count) {
+    std::vector<engine::SocialFriend> out;
+    for (int i = 0; i < count; ++i) out.push_back({ "f" + std::to_string(i), "Friend " + std::to_string(i) });
+    return out;
+}
+
+class SocialAccount : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        OpenMap(1);
+        server.emplace();
+        manager = Make<SocialPlatformManager>("SocialPlatformManager");
+        Frame();
+        Frame();
+        ASSERT_NE(SocialPlatformManager::Facebook(), nullptr);
+    }
+
+    // Signs in and lets every answer arrive.
+    SocialSignIn SignIn() {
+        std::optional<SocialSignIn> outcome;
+        SocialPlatformManager::SignIn([&](SocialSignIn o) { outcome = o; });
+        RunFor(1);
+        EXPECT_TRUE(outcome.has_value());
+        return outcome.value_or(SocialSignIn::Failed);
+    }
+    int FriendRequests() const {
+        int n = 0;
+        for (const auto& path : engine::SocialPlatform::graphRequests()) n += path.rfind("me/friends?", 0) == 0;
+        return n;
+    }
+
+    std::optional<testsupport::FakeGameServer> server;
+    SocialPlatformManager* manager = nullptr;
+};
+
+TEST_F(SocialAccount, StartingTheLibraryMarksTheAppActiveWithoutItsOwnEventLogging) {
+    EXPECT_EQ(engine::SocialPlatform::initializations(), 1);
+    EXPECT_TRUE(engine::SocialPlatform::appActivated());
+    EXPECT_FALSE(engine::SocialPlatform::autoLogAppEvents());
+    EXPECT_TRUE(SocialNetwork::isInitialized);
+}
+
+TEST_F(SocialAccount, ASignInStoresTheAccountAndEveryFriendPage) {
+    engine::SocialPlatform::SetAccount("777", "Ana Cook");
+    engine::SocialPlatform::SetFriends(Friends(120), 25);
+    ASSERT_EQ(SignIn(), SocialSignIn::Success);
+    EXPECT_EQ(engine::SocialPlatform::loginRequests().back(), (std::vector<std::string>{ "public_profile", "user_friends" }));
+    DataSocial& social = data->m_DataSocial();
+    EXPECT_EQ(social.fbId(), "777");
+    EXPECT_EQ(social.fbName(), "Ana Cook");
+    EXPECT_EQ(DataLoginUtils::SyncFullName(), "Ana Cook");
+    EXPECT_NE(social.avatarUrl().find("/777/picture?type=square&height=256&width=256"), std::string::npos);
+    EXPECT_EQ(social.avatarUrl().rfind("https://", 0), 0u);
+    EXPECT_EQ(social.fbToken(), engine::SocialPlatform::AccessToken());
+    // Five full pages and the empty one that ends the fetch.
+    EXPECT_EQ(FriendRequests(), 6);
+    EXPECT_EQ(DataUtils::GetInt("fb_friends_count", 0), 120);
+    EXPECT_EQ(DataLoginUtils::FetchFBFriendData(), 1);
+    const auto ids = nlohmann::json::parse(DataLoginUtils::FBFriendData());
+    ASSERT_EQ(ids.size(), 120u);
+    EXPECT_EQ(ids[119], "f119");
+}
+
+TEST_F(SocialAccount, TheFetchStopsOnceFiveHundredFriendsAreHeld) {
+    engine::SocialPlatform::SetFriends(Friends(600), 100);
+    ASSERT_EQ(SignIn(), SocialSignIn::Success);
+    EXPECT_EQ(FriendRequests(), 5);
+    EXPECT_EQ(DataUtils::GetInt("fb_friends_count", 0), 500);
+    EXPECT_EQ(SocialPlatformManager::Facebook()->fbFriendDatas.size(), 500u);
+}
+
+TEST_F(SocialAccount, APlayerWithoutFriendsSendsNoList) {
+    ASSERT_EQ(SignIn(), SocialSignIn::Success);
+    EXPECT_EQ(DataLoginUtils::FBFriendData(), "");
+    EXPECT_EQ(DataLoginUtils::FetchFBFriendData(), 1);
+}
+
+TEST_F(SocialAccount, ASecondSignInClearsTheEarlierFriendsFirst) {
+    engine::SocialPlatform::SetFriends(Friends(30), 25);
+    ASSERT_EQ(SignIn(), SocialSignIn::Success);
+    engine::SocialPlatform::SetFriends(Friends(10), 25);
+    ASSERT_EQ(SignIn(), SocialSignIn::Success);
+    EXPECT_EQ(SocialPlatformManager::Facebook()->fbFriendDatas.size(), 10u);
+    EXPECT_EQ(DataUtils::GetInt("fb_friends_count", 0), 10);
+}
+
+// The library still holds the account of an earlier run; the player refuses the new sign-in. The
+// profile would still answer, and the refusal must not pass for a success.
+TEST_F(SocialAccount, ARefusedSignInIsReportedAndStoresNothing) {
+    for (auto behaviour : { engine::SocialLoginBehaviour::Refuse, engine::SocialLoginBehaviour::Fail }) {
+        engine::SocialPlatform::SetLoggedIn(true);
+        engine::SocialPlatform::SetLoginBehaviour(behaviour);
+        const SocialSignIn outcome = SignIn();
+        EXPECT_EQ(outcome, behaviour == engine::SocialLoginBehaviour::Refuse ? SocialSignIn::Refused : SocialSignIn::Failed);
+        EXPECT_EQ(data->m_DataSocial().fbId(), "");
+        EXPECT_EQ(DataLoginUtils::SyncFullName(), "");
+        EXPECT_EQ(engine::SocialPlatform::graphRequests().size(), 0u);
+    }
+    SocialPlatformManager::LoginByFacebook();
+    RunFor(1);
+    EXPECT_EQ(server->Last("user_login_by_cloud_username"), nullptr);
+}
+
+TEST_F(SocialAccount, AProfileThatDoesNotArriveEndsTheSignIn) {
+    engine::SocialPlatform::SetGraphFailing(true);
+    EXPECT_EQ(SignIn(), SocialSignIn::Failed);
+    EXPECT_EQ(data->m_DataSocial().fbId(), "");
+}
+
+class SocialLoginPopup : public SocialAccount {
+protected:
+    UIPopupLoginFB* Open() {
+        GameSetting::FB_RewardGem = 30;
+        GameSetting::FB_RewardHeart = 60;
+        UIController::Instance()->InitPopupFaceBook();
+        Frame();
+        Frame();
+        return UIPopupLoginFB::Instance();
+    }
+};
+
+TEST_F(SocialLoginPopup, ALoginWhileOpenPaysTheFirstLinkOnceAndClosesThePopup) {
+    UIPopupLoginFB* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->txtGem->text, "x30");
+    EXPECT_EQ(popup->txtHeart->text, "x60 min");
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
+    // A second tap while the login runs does nothing.
+    ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
+    RunFor(0.5);
+    EXPECT_EQ(engine::SocialPlatform::loginRequests().size(), 1u);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 30);
+    EXPECT_EQ(engine::Prefs::GetString("RewardLoginFB"), "ok");
+    EXPECT_GT(engine::Prefs::GetInt("TIME_INFINITY_HEART", 0), 0);
+    EXPECT_NE(server->Last("user_login_by_cloud_username"), nullptr);
+    RunFor(3);
+    EXPECT_EQ(UIPopupLoginFB::Instance(), nullptr);
+    EXPECT_FALSE(GameSetting::isClickConnectFB);
+
+    // A later link through the popup pays nothing while the mark is stored.
+    engine::SocialPlatform::LogOut();
+    data->m_DataSocial().SetfbId("");
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
+    RunFor(0.5);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 30);
+}
+
+TEST_F(SocialLoginPopup, ARefusedLoginPaysNothing) {
+    engine::SocialPlatform::SetLoginBehaviour(engine::SocialLoginBehaviour::Refuse);
+    UIPopupLoginFB* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
+    RunFor(3);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(engine::Prefs::HasKey("RewardLoginFB"));
+    EXPECT_NE(UIPopupLoginFB::Instance(), nullptr);
+}
+
+TEST_F(SocialLoginPopup, OfflineTheButtonOpensTheNoInternetNoticeAndAllowsANewTap) {
+    UIPopupLoginFB* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    internet.Set(false);
+    ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
+    Frame();
+    EXPECT_FALSE(GameSetting::isClickConnectFB);
+    EXPECT_TRUE(engine::SocialPlatform::loginRequests().empty());
+    EXPECT_TRUE(UIMapHandle::PopupOpen("UINoInternetMap"));
+}
+
+}  // namespace
