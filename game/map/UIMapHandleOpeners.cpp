@@ -247,7 +247,8 @@ void UIMapHandle::CheckEmail() {
         [self](const APIResultBase& reply) {
             UIMapHandle* map = self.get();
             const auto* mails = dynamic_cast<const APIGetListEmailResult*>(&reply);
-            if (!map || !mails || !Succeeded(reply)) {
+            // A mailbox that is not a list leaves the one already shown.
+            if (!map || !mails || !Succeeded(reply) || !mails->dataJArray) {
                 engine::Log::Info("fail");
                 return;
             }
@@ -266,7 +267,7 @@ void UIMapHandle::GetListMail() {
         APIGetListEmail(),
         [](const APIResultBase& reply) {
             const auto* mails = dynamic_cast<const APIGetListEmailResult*>(&reply);
-            if (!mails || !Succeeded(reply)) {
+            if (!mails || !Succeeded(reply) || !mails->dataJArray) {
                 engine::Log::Info("fail");
                 return;
             }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::InitOnce(/*sourceAssets*/ false);
     if (size == 0) return 0;
     const char* command = Commands[data[0] % (sizeof Commands / sizeof Commands[0])];
-    APIResultBase::Parse(fuzzsupport::Text(data + 1, size - 1), command);
+    APIResultBase::Parse(std::string(fuzzsupport::Text(data + 1, size - 1)), command);
     fuzzsupport::EndInput();
     return 0;
 }

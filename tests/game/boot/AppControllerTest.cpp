@@ -370,18 +370,18 @@ TEST_P(ProfileAtStart, StoresTheServersProfileOfThePlayer) {
 }
 
 constexpr const char* GoodProfile =
-    R"({"status":"0","data":"{\"avatar_id\":4,\"avatar_url\":\"\",\"fullname\":\"Kim\",\"avatar_frame\":1}"})";
+    R"({"status":"0","data":{"avatar_id":4,"avatar_url":"","fullname":"Kim","avatar_frame":1}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Logins, ProfileAtStart,
     ::testing::Values(ProfileCase{"device login", 12, 0, "user_login_by_device_id", GoodProfile, true},
                       ProfileCase{"social login", 12, 1, "user_login_by_cloud_username", GoodProfile, true},
                       ProfileCase{"social login refused", 12, 1, "user_login_by_cloud_username",
-                                  R"({"status":"3","data":"{\"fullname\":\"Kim\"}"})", false},
+                                  R"({"status":"3","data":{"fullname":"Kim"}})", false},
                       ProfileCase{"device login, refused status still read", 12, 0, "user_login_by_device_id",
-                                  R"({"status":"3","data":"{\"avatar_id\":4,\"fullname\":\"Kim\"}"})", true},
+                                  R"({"status":"3","data":{"avatar_id":4,"fullname":"Kim"}})", true},
                       ProfileCase{"unparsable profile", 12, 0, "user_login_by_device_id",
-                                  R"({"status":"0","data":"{avatar"})", false},
+                                  R"({"status":"0","data":{"avatar_id":"four"}})", false},
                       ProfileCase{"never logged in", 0, -1, "", "", false}),
     [](const ::testing::TestParamInfo<ProfileCase>& info) {
         std::string name;

@@ -67,7 +67,8 @@ TEST_F(ProgressSync, LoginByDeviceIdTakesTheServersIdentity) {
     EXPECT_EQ(DataLoginUtils::SyncUserId(), 41);
     EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
     EXPECT_TRUE(api->IsSyncRunning());
-    EXPECT_FALSE(Logged("dev-a", engine::LogLevel::Info));  // device ids stay out of the log
+    for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
+        EXPECT_FALSE(Logged("dev-a", level)) << "device ids stay out of the log";
 }
 
 TEST_F(ProgressSync, PushesEveryThreeSecondsOnlyWhatChanged) {

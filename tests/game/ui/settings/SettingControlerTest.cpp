@@ -198,7 +198,7 @@ TEST_F(SettingPopup, AsksForTheProfileByTheStoredLoginKind) {
 TEST_F(SettingPopup, ProfileReplyFillsTheCardAndAnUnreadableOneLeavesIt) {
     DataLoginUtils::SetSyncLoginType(0);
     server.Reply("user_login_by_device_id",
-                 R"({"status":"0","data":"{\"avatar_id\":8,\"avatar_url\":\"\",\"fullname\":\"Chef Ana\",\"avatar_frame\":2}"})");
+                 R"({"status":"0","data":{"avatar_id":8,"avatar_url":"","fullname":"Chef Ana","avatar_frame":2}})");
     SettingControler* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->txtUserName->text, "Chef Ana");
@@ -286,7 +286,7 @@ TEST_F(SettingPopup, HidesTheNavigationWhileOpenAndKeepsAFreshAvatarUntilClosed)
     EventDispatcher::Instance().AddListener<EventName::HideNavi>(EventHandlerFor<EventName::HideNavi>::Of(owner, "navi", record));
     EventDispatcher::Instance().AddListener<EventName::ShowNavi>(EventHandlerFor<EventName::ShowNavi>::Of(owner, "navi", record));
     DataLoginUtils::SetSyncLoginType(0);
-    server.Reply("user_login_by_device_id", R"({"status":"0","data":"{\"avatar_id\":9,\"fullname\":\"Ana\"}"})");
+    server.Reply("user_login_by_device_id", R"({"status":"0","data":{"avatar_id":9,"fullname":"Ana"}})");
     SettingControler::loadAvatar = true;
     SettingControler* popup = Open();
     ASSERT_NE(popup, nullptr);
