@@ -9,10 +9,12 @@ dir="$(mktemp -d)"
 server_pid=""
 cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$dir"; }
 trap cleanup EXIT
-python3 "$here/progress-server.py" >"$dir/port" 2>"$dir/server-err" &
+# The local game server on a free port with a database of its own; it ends when this script does.
+root="$(cd "$here/../.." && pwd)"
+node "$root/server/src/main.js" --port 0 --db "$dir/server.db" --test-controls >"$dir/port" 2>"$dir/server-err" &
 server_pid=$!
-for _ in $(seq 100); do [ -s "$dir/port" ] && break; sleep 0.1; done
-port="$(head -1 "$dir/port")"
+for _ in $(seq 600); do grep -q '^listening on ' "$dir/port" 2>/dev/null && break; sleep 0.1; done
+port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$dir/port" | head -1)"
 [ -n "$port" ] || { echo "the game server did not start"; cat "$dir/server-err"; exit 1; }
 url="http://127.0.0.1:$port/apix/"
 
@@ -28,8 +30,8 @@ fail() {
 last="$(grep '^campaign ' "$dir/out" | tail -1)"
 case "$last" in "campaign levels=3 wins=3 "*) ;; *) fail "folder A did not win three levels: ${last:-no summary}" ;; esac
 stored="$(python3 -c "import json,sys,urllib.request
-p=json.load(urllib.request.urlopen('http://127.0.0.1:$port/progress?device=dev-a'))
-print(p.get('world1_i',{}).get('unlock',0))")"
+p=json.load(urllib.request.urlopen('http://127.0.0.1:$port/__test/progress?device_id=dev-a'))['progress']
+print(p)")"
 [ "${stored:-0}" -ge 4 ] || fail "the server holds world 1 unlocked to level ${stored:-none}, not 4"
 
 "$program" --headless --autoplay --campaign 1 --server "$url" --data-dir "$dir/B" --device-id dev-a >"$dir/out" 2>"$dir/err"
