@@ -78,9 +78,6 @@ bool GameManage::Configure(const engine::Json& props, std::string& error) {
 
 void GameManage::Awake() {
     BindSceneLists();
-    // The top bar shows these from its first frame, while the goal popup still stands: the last
-    // level's score must not show there.
-    GameSetting::Current_Coins = GameSetting::Current_Dishes = GameSetting::Current_Likes = 0;
     EventDispatcher::Instance().AddListener<EventName::AutoServe>(EVENT_HANDLER(CheckServeFoodUsingBoost));
     listeningAutoServe_ = true;
 }
@@ -157,6 +154,8 @@ void GameManage::OnDestroy() {
 // ---- start of a level ----
 
 void GameManage::StartGameplay() {
+    // The top bar shows these while the goal popup still stands: the last level's score must not.
+    GameSetting::Current_Coins = GameSetting::Current_Dishes = GameSetting::Current_Likes = 0;
     GameSetting::StopAllAudio();
     StartRoutine(IntroRoutine());
 }
