@@ -73,6 +73,8 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   if (ctx.behave) app.use('/__test', ctx.behave.router());
 
   const form = express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 });
+  // The game asks its base address whether it is online before it pushes anything.
+  app.get(['/apix', '/apix/'], (req, res) => res.json({ status: '0', data: {}, msg: '', msg_params: '{}' }));
   app.post('/apix/country', (req, res) => {
     res.json({ countryCode: countryCode || '', country: countryName || '' });
   });

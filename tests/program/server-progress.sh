@@ -31,7 +31,7 @@ last="$(grep '^campaign ' "$dir/out" | tail -1)"
 case "$last" in "campaign levels=3 wins=3 "*) ;; *) fail "folder A did not win three levels: ${last:-no summary}" ;; esac
 stored="$(python3 -c "import json,sys,urllib.request
 p=json.load(urllib.request.urlopen('http://127.0.0.1:$port/__test/progress?device_id=dev-a'))['progress']
-print(p)")"
+print(p.get('world1_i',{}).get('unlock',0))")"
 [ "${stored:-0}" -ge 4 ] || fail "the server holds world 1 unlocked to level ${stored:-none}, not 4"
 
 "$program" --headless --autoplay --campaign 1 --server "$url" --data-dir "$dir/B" --device-id dev-a >"$dir/out" 2>"$dir/err"
