@@ -62,6 +62,12 @@ namespace {
 
 using SharedPtr = std::shared_ptr<HttpRequest::Shared>;
 
+// Read and set on the main thread only.
+bool& HoldEnabled() {
+    static bool on = true;
+    return on;
+}
+
 // Requests that hold the headless clock, with the wall-clock moment each gives up by.
 struct Holds {
     using Deadline = std::chrono::steady_clock::time_point;
@@ -583,7 +589,7 @@ std::unique_ptr<HttpRequest> Http::Send(HttpOptions options, HttpRequest::Callba
     shared->owner = request.get();
     shared->self = shared;
     request->shared_ = shared;
-    if (shared->options.holdsHeadlessClock) {
+    if (shared->options.holdsHeadlessClock && HoldEnabled()) {
         const float limit = shared->options.timeoutSeconds > 0 ? shared->options.timeoutSeconds
                             : shared->options.stallSeconds > 0 ? shared->options.stallSeconds : 30.f;
         shared->held = true;
@@ -612,6 +618,8 @@ bool Http::WaitForDelivery(double seconds) { return Deliveries::Wait(seconds); }
 int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
 
 void Http::WaitForHeldRequests() { Holds::Wait(); }
+
+void Http::SetHoldHeadlessClock(bool on) { HoldEnabled() = on; }
 
 int Http::HeldRequests() { return Holds::Count(); }
 

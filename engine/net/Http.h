@@ -87,6 +87,8 @@ struct Http {
     // its answer to the main-thread queue or its own time-out passed.
     static void WaitForHeldRequests();
     static int HeldRequests();
+    // On by default. Off lets a test watch a request in flight as the window would, in real time.
+    static void SetHoldHeadlessClock(bool on);
     // Aborts every request and waits up to `seconds` until their partial files are gone. For the
     // program's exit, which skips the destructors that would otherwise do it.
     static void AbortAll(double seconds = 2.0);

@@ -1,5 +1,7 @@
 #include "online/ConfirmLogin.h"
 
+#include <array>
+
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
@@ -24,8 +26,9 @@ ConfirmLogin* ConfirmLogin::Create(engine::Transform* parent) {
 }
 
 std::string ConfirmLogin::SetWorldName(int id) {
-    if (id < 1 || id > 3) return {};
-    return engine::Localization::GetTranslation("Map" + std::to_string(id + 4));
+    static constexpr std::array<const char*, 3> worlds{"Map5", "Map6", "Map7"};
+    if (id < 1 || id > static_cast<int>(worlds.size())) return {};
+    return engine::Localization::GetTranslation(worlds[id - 1]);
 }
 
 void ConfirmLogin::Awake() {

@@ -119,6 +119,7 @@ TEST_F(BundleDownload, BrokenArchivesEndOnTheRetryViewAndKeepTheInstalledBundle)
 }
 
 TEST_F(BundleDownload, SecondStartWhileOneRunsMakesNoSecondRequestAndCloseClearsTheStartedFlag) {
+    engine::Http::SetHoldHeadlessClock(false);  // what a window sees while the download hangs
     testsupport::LoopbackServer web;
     web.server.Get("/res7.zip", [&](const httplib::Request&, httplib::Response& res) {
         web.Hold();
@@ -185,6 +186,7 @@ TEST_F(BundleDownload, WorldTwoArchiveRecordsTheMapAndItsFirstRestaurant) {
 }
 
 TEST_F(BundleDownload, NothingReceivedInTheStartUpSceneIsAbandonedAndReported) {
+    engine::Http::SetHoldHeadlessClock(false);  // what a window sees while the download hangs
     Make<BootController>("Boot");  // what makes this the start-up scene
     testsupport::LoopbackServer web;
     web.server.Get("/res8.zip", [&](const httplib::Request&, httplib::Response&) { web.Hold(); });

@@ -516,8 +516,8 @@ TEST_F(TournamentPush, AnAcceptedScoreIsClearedAndTheLeaderboardLoads) {
     RunFor(0.5);
     ASSERT_GE(Count("event_ft_add_multi"), 1);
     const APIPost& push = sent.front();
-    ASSERT_EQ(push.form.size(), 2u);
-    EXPECT_EQ(push.form[1], (std::pair<std::string, std::string>{"list_score", R"({"event_id":9,"score":120})"}));
+    ASSERT_EQ(push.form.size(), 3u);  // the device id, the player, the scores
+    EXPECT_EQ(push.form[2], (std::pair<std::string, std::string>{"list_score", R"({"event_id":9,"score":120})"}));
     EXPECT_EQ(DataUtils::GetInt("Score_Event9", -1), 0);
     EXPECT_EQ(DataUtils::GetString("HaveScoreEvent9"), "ok");
     EXPECT_EQ(DataUtils::GetString("ShowEvent9"), "Ok");

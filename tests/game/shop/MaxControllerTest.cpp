@@ -6,6 +6,7 @@
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
 #include "shop/MaxController.h"
+#include "support/AnalyticsReady.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -16,6 +17,7 @@ protected:
         EngineTest::SetUp();
         engine::Analytics::Clear();
         engine::Ads::Clear();
+        testsupport::StartAnalytics(*driver);
     }
 
     // The completed-advertisement reports so far, oldest first.

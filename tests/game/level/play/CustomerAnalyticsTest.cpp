@@ -10,6 +10,7 @@
 #include "data/store/DataManager.h"
 #include "engine/services/Analytics.h"
 #include "level/play/GameManage.h"
+#include "support/AnalyticsReady.h"
 #include "support/LevelBot.h"
 #include "support/LevelFixture.h"
 
@@ -38,6 +39,7 @@ TEST_P(CusInitLevel, CarriesTheLevelLabel) {
     const LabelCase& c = GetParam();
     Make<DataManager>("DataManager");
     Build();
+    testsupport::StartAnalytics(*driver);
     GameSetting::IDWorldMap = c.world;
     GameSetting::IDRestaurant = c.restaurant;
     GameSetting::Num_Levels = c.level;
