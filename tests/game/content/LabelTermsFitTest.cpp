@@ -103,6 +103,9 @@ protected:
         for (const auto& entry : fs::recursive_directory_iterator(Prefabs)) {
             if (entry.path().extension() != ".json") continue;
             std::string path = fs::relative(entry.path(), Prefabs).replace_extension().generic_string();
+#if !GRILLMOOR_QA_TOOLS
+            if (path == "Prefabs/UnlockTest") continue;  // the QA panel, whose parts this build leaves out
+#endif
             engine::GameObject* built = engine::Prefabs::Instantiate(path, holder->transform());
             if (!built) {
                 unbuilt.push_back(path);
