@@ -68,75 +68,68 @@ bool& HoldEnabled() {
     return on;
 }
 
-// Requests that hold the headless clock, with the wall-clock moment each gives up by.
-struct Holds {
+// What the worker tells the main thread besides the answers themselves: the requests that hold the
+// headless clock, each with the wall-clock moment it gives up by, and a count of what has been posted
+// to the main thread, so tests and shutdown can wait for it. One lock and one wake-up serve both.
+class Signals {
+public:
     using Deadline = std::chrono::steady_clock::time_point;
-    static void Add(const HttpRequest::Shared* s, Deadline until) {
-        std::lock_guard lock(mutex());
-        map()[s] = until;
-    }
-    static void Remove(const HttpRequest::Shared* s) {
-        {
-            std::lock_guard lock(mutex());
-            map().erase(s);
-        }
-        cv().notify_all();
-    }
-    static void Wait() {
-        std::unique_lock lock(mutex());
-        while (!map().empty()) {
-            Deadline latest = Deadline::min();
-            for (const auto& [request, until] : map()) latest = std::max(latest, until);
-            if (cv().wait_until(lock, latest) == std::cv_status::timeout) return;
-        }
-    }
-    static int Count() {
-        std::lock_guard lock(mutex());
-        return static_cast<int>(map().size());
-    }
-    static std::map<const HttpRequest::Shared*, Deadline>& map() {
-        static std::map<const HttpRequest::Shared*, Deadline> m;
-        return m;
-    }
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static std::condition_variable& cv() {
-        static std::condition_variable c;
-        return c;
-    }
-};
 
-// Counts what has been posted to the main thread, so tests and shutdown can wait for it.
-struct Deliveries {
-    static void Note() {
-        {
-            std::lock_guard lock(mutex());
-            ++count();
-        }
-        cv().notify_all();
+    static void AddHold(const HttpRequest::Shared* s, Deadline until) {
+        std::lock_guard lock(Get().mutex_);
+        Get().holds_[s] = until;
     }
-    static bool Wait(double seconds) {
-        std::unique_lock lock(mutex());
-        static std::uint64_t seen = 0;
-        const std::uint64_t before = seen;
-        bool got = cv().wait_for(lock, std::chrono::duration<double>(seconds), [&] { return count() != before; });
-        seen = count();
+    static void RemoveHold(const HttpRequest::Shared* s) {
+        {
+            std::lock_guard lock(Get().mutex_);
+            Get().holds_.erase(s);
+        }
+        Get().changed_.notify_all();
+    }
+    static void WaitForHolds() {
+        Signals& g = Get();
+        std::unique_lock lock(g.mutex_);
+        while (!g.holds_.empty()) {
+            Deadline latest = Deadline::min();
+            for (const auto& [request, until] : g.holds_) latest = std::max(latest, until);
+            if (g.changed_.wait_until(lock, latest) == std::cv_status::timeout) return;
+        }
+    }
+    static int Holds() {
+        std::lock_guard lock(Get().mutex_);
+        return static_cast<int>(Get().holds_.size());
+    }
+
+    static void NoteDelivery() {
+        {
+            std::lock_guard lock(Get().mutex_);
+            ++Get().delivered_;
+        }
+        Get().changed_.notify_all();
+    }
+    static bool WaitForDelivery(double seconds) {
+        Signals& g = Get();
+        std::unique_lock lock(g.mutex_);
+        const std::uint64_t before = g.seen_;
+        bool got = g.changed_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return g.delivered_ != before; });
+        g.seen_ = g.delivered_;
         return got;
     }
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
+
+    // Made before the client, so it outlives the client's last deliveries at exit.
+    static void Prepare() { Get(); }
+
+private:
+    static Signals& Get() {
+        static Signals signals;
+        return signals;
     }
-    static std::condition_variable& cv() {
-        static std::condition_variable c;
-        return c;
-    }
-    static std::uint64_t& count() {
-        static std::uint64_t n = 0;
-        return n;
-    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<const HttpRequest::Shared*, Deadline> holds_;
+    std::uint64_t delivered_ = 0;
+    std::uint64_t seen_ = 0;  // what the last wait for a delivery had seen
 };
 
 class Client {
@@ -177,7 +170,7 @@ public:
         while (abortAll_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    void NoteDelivery() { Deliveries::Note(); }
+    void NoteDelivery() { Signals::NoteDelivery(); }
 
     ~Client() {
         stop_ = true;
@@ -194,6 +187,7 @@ private:
     Client() {
         // The queue the worker posts to must outlive this client at exit, so it is made first.
         MainThread::Pending();
+        Signals::Prepare();
         Exists() = true;
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
@@ -429,9 +423,9 @@ void Deliver(const SharedPtr& s, Outcome out) {
             done(*r);
         }
     });
-    Deliveries::Note();
+    Signals::NoteDelivery();
     // Released only once the answer waits in the queue, so the held frame that follows handles it.
-    if (s->held) Holds::Remove(s.get());
+    if (s->held) Signals::RemoveHold(s.get());
 }
 
 std::string FilePath(const std::string& url) {
@@ -593,7 +587,7 @@ std::unique_ptr<HttpRequest> Http::Send(HttpOptions options, HttpRequest::Callba
         const float limit = shared->options.timeoutSeconds > 0 ? shared->options.timeoutSeconds
                             : shared->options.stallSeconds > 0 ? shared->options.stallSeconds : 30.f;
         shared->held = true;
-        Holds::Add(shared.get(), std::chrono::steady_clock::now() +
+        Signals::AddHold(shared.get(), std::chrono::steady_clock::now() +
                                      std::chrono::milliseconds(static_cast<long long>(limit * 1000.f) + 500));
     }
     if (IsFileUrl(shared->options.url) && shared->options.method != HttpMethod::Post) ServeFile(shared);
@@ -613,15 +607,15 @@ void Http::ClearCookies() {
     if (Client::Exists()) Client::Get().RequestCookieClear();
 }
 
-bool Http::WaitForDelivery(double seconds) { return Deliveries::Wait(seconds); }
+bool Http::WaitForDelivery(double seconds) { return Signals::WaitForDelivery(seconds); }
 
 int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
 
-void Http::WaitForHeldRequests() { Holds::Wait(); }
+void Http::WaitForHeldRequests() { Signals::WaitForHolds(); }
 
 void Http::SetHoldHeadlessClock(bool on) { HoldEnabled() = on; }
 
-int Http::HeldRequests() { return Holds::Count(); }
+int Http::HeldRequests() { return Signals::Holds(); }
 
 void Http::AbortAll(double seconds) {
     if (Client::Exists()) Client::Get().AbortAll(seconds);
