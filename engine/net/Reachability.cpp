@@ -45,12 +45,14 @@ void HookReset() {
 }
 
 bool SplitHttpUrl(const std::string& url, std::string& base, std::string& path) {
-    constexpr std::string_view scheme = "http://";
-    if (url.rfind(scheme, 0) != 0) return false;
-    const size_t slash = url.find('/', scheme.size());
+    size_t schemeSize = 0;
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
+        if (url.rfind(scheme, 0) == 0) schemeSize = scheme.size();
+    if (schemeSize == 0) return false;
+    const size_t slash = url.find('/', schemeSize);
     base = url.substr(0, slash);
     path = slash == std::string::npos ? "/" : url.substr(slash);
-    return base.size() > scheme.size();
+    return base.size() > schemeSize;
 }
 
 size_t AppendBody(char* data, size_t size, size_t count, void* body) {
@@ -84,6 +86,9 @@ PageReply Reachability::FetchPage(const std::string& url, float timeoutSeconds) 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, millis);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, millis);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: no alarm signals
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");     // the probe asks the network, not a proxy
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);

@@ -18,7 +18,7 @@ const char* NetStatusName(NetStatus status);
 enum class ProbeOutcome { Unreachable, Mismatch, Verified };
 
 struct ProbeRequest {
-    std::string url;           // http://host[:port]/path
+    std::string url;           // http:// or https://host[:port]/path
     std::string expectedText;  // the reply must contain it; empty accepts any 2xx reply
     float timeoutSeconds = 3.f;
 };

@@ -39,8 +39,9 @@ void SkeletonIRVExample::OnEnable() {
         return;
     }
     // With no address of its own to ask, the game server's tells whether the game is online.
-    if (verifier->url.empty() && GameSetting::SERVER_API_BASE_URL.rfind("http://", 0) == 0)
-        verifier->url = GameSetting::SERVER_API_BASE_URL;
+    const std::string& base = GameSetting::SERVER_API_BASE_URL;
+    if (verifier->url.empty() && (base.rfind("http://", 0) == 0 || base.rfind("https://", 0) == 0))
+        verifier->url = base;
     engine::Handle<SkeletonIRVExample> self(this);
     verifier->statusChangedDelegate = [self](engine::NetStatus status) {
         if (SkeletonIRVExample* watcher = self.get()) watcher->netStatusChanged(status);

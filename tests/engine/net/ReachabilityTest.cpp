@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/net/Reachability.h"
@@ -117,6 +122,56 @@ TEST_F(Reachability, TheProbeNeverRunsOnTheMainThread) {
     Settle(verifier);
     EXPECT_NE(probedOn, main);
     EXPECT_EQ(verifier->status(), NetStatus::NetVerified);
+}
+
+// A port that takes one connection and keeps the first byte the caller sends; no HTTP, no TLS.
+class FirstByteListener {
+public:
+    FirstByteListener() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd_, 1);
+        socklen_t size = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &size);
+        port = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, 5000) != 1) return;
+            int client = accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            pollfd c{client, POLLIN, 0};
+            unsigned char byte = 0;
+            if (poll(&c, 1, 5000) == 1 && recv(client, &byte, 1, 0) == 1) first = byte;
+            close(client);
+        });
+    }
+    ~FirstByteListener() {
+        thread_.join();
+        close(fd_);
+    }
+    int port = 0;
+    std::atomic<int> first{-1};
+
+private:
+    int fd_ = -1;
+    std::thread thread_;
+};
+
+TEST_F(Reachability, AnHttpsAddressIsAskedOverTls) {
+    FirstByteListener listener;
+    // Nothing here speaks TLS, so the page is not received; what matters is that it was asked for.
+    const engine::PageReply reply =
+        engine::Reachability::FetchPage("https://127.0.0.1:" + std::to_string(listener.port) + "/ping", 2.f);
+    EXPECT_FALSE(reply.received);
+    EXPECT_EQ(listener.first.load(), 0x16) << "the probe opens a TLS handshake";
+}
+
+TEST_F(Reachability, OnlyWebAddressesAreAsked) {
+    for (const char* url : {"ftp://127.0.0.1/ping", "file:///etc/hostname", "https://", "127.0.0.1/ping"})
+        EXPECT_FALSE(engine::Reachability::FetchPage(url, 0.5f).received) << url;
 }
 
 }  // namespace

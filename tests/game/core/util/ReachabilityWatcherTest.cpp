@@ -3,6 +3,7 @@
 
 #include "boot/DownloadBundleRestaurant.h"
 #include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
 #include "core/util/CheckInternet.h"
 #include "engine/net/Reachability.h"
 #include "engine/scene/SceneManager.h"
@@ -108,6 +109,24 @@ TEST_F(ReachabilityWatcher, LostConnectionFailsAnOpenRestaurantDownloadOnly) {
     SettleProbe();
     EXPECT_EQ(verifier->status(), NetStatus::Offline);
     EXPECT_TRUE(download->isFailed());
+}
+
+TEST_F(ReachabilityWatcher, TheGameServersWebAddressIsWhatItAsks) {
+    const std::string saved = GameSetting::SERVER_API_BASE_URL;
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8420/apix/", "http://127.0.0.1:8420/apix/"},
+        {"https://games.example/apix/", "https://games.example/apix/"},
+        {"ftp://games.example/apix/", ""},
+        {"", ""},
+    };
+    for (auto [base, asked] : cases) {
+        GameSetting::SERVER_API_BASE_URL = base;
+        PlaceWatcher();
+        EXPECT_EQ(verifier->url, asked) << base;
+        verifier->WaitForProbe();
+        engine::DestroyImmediate(verifier->gameObject());
+    }
+    GameSetting::SERVER_API_BASE_URL = saved;
 }
 
 TEST_F(ReachabilityWatcher, HasInternetFallsBackToTheLinkOnlyUntilTheFirstAnswer) {
