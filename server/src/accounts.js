@@ -125,9 +125,15 @@ class Accounts {
   loginByDevice(form) {
     const deviceId = F.deviceId(form);
     F.text(form, 'username', { optional: true, max: 128 });
-    F.int(form, 'user_id', { optional: true, min: 0 });
+    const userId = F.int(form, 'user_id', { optional: true, min: 0 });
     const { clientInfo, clientSync } = this.clientState(form);
     let device = this.q.device.get(deviceId);
+    if (!device && userId > 0) {
+      // A device that remembers an account but is itself unknown here: the database was reset, or
+      // the id was copied from another install. Its old user id may now name someone else's
+      // account, so the game makes a new device id and starts a new account with it.
+      throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_device', {}, { need_create_new_device: 1 });
+    }
     if (!device) {
       const account = this.createAccount(0, null, '', clientInfo);
       this.q.insertDevice.run(deviceId, account.id, this.ctx.clock.text());

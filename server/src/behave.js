@@ -9,6 +9,7 @@
 //   "garbage"       answer 200 with a body that is not JSON
 //   "empty"         answer 200 with an empty body
 //   "hang"          never answer (until the rules are cleared or the server stops)
+//   "drop"          close the connection without answering, as a server that dies mid-request
 //   "reply"         answer 200 with "body" as it stands
 //   "other_device"  before the push is handled, another device pushes to the same account
 //                   ("data_sync": that device's document, optional), so the push meets a conflict
@@ -20,7 +21,7 @@ const express = require('express');
 const T = require('./time');
 const { readPush } = require('./progress');
 
-const MODES = new Set(['slow', 'refuse', 'http_error', 'garbage', 'empty', 'hang', 'reply', 'other_device']);
+const MODES = new Set(['slow', 'refuse', 'http_error', 'garbage', 'empty', 'hang', 'drop', 'reply', 'other_device']);
 
 class Behave {
   constructor(ctx) {
@@ -39,7 +40,7 @@ class Behave {
 
   // Runs before a command; answers true when the rule has answered the request itself.
   async intercept(command, req, res) {
-    const rule = this.take(command, ['slow', 'refuse', 'http_error', 'garbage', 'empty', 'hang', 'reply']);
+    const rule = this.take(command, ['slow', 'refuse', 'http_error', 'garbage', 'empty', 'hang', 'drop', 'reply']);
     if (!rule) return false;
     switch (rule.mode) {
       case 'slow':
@@ -59,6 +60,9 @@ class Behave {
         return true;
       case 'reply':
         res.type('application/json').send(rule.body);
+        return true;
+      case 'drop':
+        req.socket.destroy();
         return true;
       case 'hang':
         this.hung.add(res);

@@ -40,6 +40,15 @@ test('a hung request never answers until the rules are cleared, and the server g
   assert.equal((await srv.post('user_sync_data', { device_id: 'd' })).status, '3');
 });
 
+test('a dropped request is cut without an answer, and the next one is answered', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  await srv.control('POST', 'behave', { command: 'config_get_time_server', mode: 'drop' });
+  const dropped = await srv.raw('config_get_time_server', { device_id: 'd' }).then(() => 'answered', () => 'cut');
+  assert.equal(dropped, 'cut');
+  assert.equal((await srv.post('config_get_time_server', { device_id: 'd' })).status, '0');
+});
+
 test('without the start flag there are no test controls', async (t) => {
   const srv = await start({ testControls: false });
   t.after(srv.close);

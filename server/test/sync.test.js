@@ -76,6 +76,31 @@ test('a push for an account the device does not belong to asks for a new login a
   assert.deepEqual((await srv.control('GET', 'progress?device_id=dev-a')).progress, {});
 });
 
+test('an unknown device that remembers an account is asked for a new device id, and the new id gets a new account', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const other = await srv.device('dev-other');
+  const login = (deviceId, userId) => srv.post('user_login_by_device_id', {
+    device_id: deviceId, username: deviceId, user_id: String(userId), client_info: {}, basic_info: { last_time_sync: '' },
+  });
+  // The stale id may name someone else's account after the reset; it is never handed out.
+  for (const stale of [other.userId, 9999]) {
+    const r = await login('dev-from-before-the-reset', stale);
+    assert.equal(r.status, '3');
+    assert.equal(r.data.need_create_new_device, 1);
+    assert.equal(r.data.user_id, undefined);
+  }
+  const fresh = await login('Linux-new-id', 0);
+  assert.equal(fresh.status, '0');
+  assert.equal(fresh.data.need_create_new_device, 0);
+  assert.notEqual(fresh.data.user_id, other.userId);
+  assert.equal(fresh.data.need_force_push, 1);
+  // A known device keeps its account whatever user id it sends.
+  assert.equal((await login('dev-other', other.userId)).data.user_id, other.userId);
+  // The refused device was not recorded: asked again, it is still unknown.
+  assert.equal((await login('dev-from-before-the-reset', other.userId)).data.need_create_new_device, 1);
+});
+
 test('a malformed document is refused whole, naming the field, and leaves the stored progress as it was', async (t) => {
   const srv = await start();
   t.after(srv.close);
