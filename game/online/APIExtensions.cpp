@@ -18,7 +18,7 @@ std::map<int, std::unique_ptr<engine::HttpRequest>>& InFlight() {
     return requests;
 }
 
-void PostOverHttp(const APIPost& post, APIExtensions::Done done) {
+void PostOverWeb(const APIPost& post, APIExtensions::Done done) {
     if (GameSetting::SERVER_API_BASE_URL.empty()) {
         done(APIReply::Failed(0, "no game server configured"));
         return;
@@ -103,12 +103,14 @@ void APIExtensions::SendPostAPI(engine::Behaviour* host, const std::string& prot
     // A copy, so a transport that replaces itself while posting stays alive for this call.
     Transport transport = Current();
     if (transport) transport(post, std::move(done));
-    else PostOverHttp(post, std::move(done));
+    else PostOverWeb(post, std::move(done));
 }
 
 void APIExtensions::SendPostAPI(engine::Behaviour* host, const APIBase& request, OnSuccess onSuccess, OnFailed onFailed) {
     SendPostAPI(host, request.protocol(), request.GetPostData(), std::move(onSuccess), std::move(onFailed));
 }
+
+void APIExtensions::PostOverHttp(const APIPost& post, Done done) { PostOverWeb(post, std::move(done)); }
 
 void APIExtensions::SetTransport(Transport transport) { Current() = std::move(transport); }
 

@@ -38,6 +38,8 @@ struct APIExtensions {
                             OnSuccess onSuccess, OnFailed onFailed);
     static void SendPostAPI(engine::Behaviour* host, const APIBase& request, OnSuccess onSuccess, OnFailed onFailed);
 
+    // The web transport itself, for a transport that watches what goes over the wire.
+    static void PostOverHttp(const APIPost& post, Done done);
     // An empty transport restores the web one; an engine reset restores it too.
     static void SetTransport(Transport transport);
     // True when requests can reach a server: a base address is set or a test transport stands.

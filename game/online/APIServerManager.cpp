@@ -11,6 +11,9 @@
 #include "data/store/DataSyncUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/loop/MainThread.h"
+#include "engine/net/Http.h"
+#include "engine/services/SocialPlatform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "level/play/GameManage.h"
@@ -19,6 +22,10 @@
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/ConfirmLogin.h"
+#include "online/SocialNetwork.h"
+#include "social/SocialDataManager.h"
+#include "ui/qa/CheatForQA.h"
+#include "ui/settings/SettingControler.h"
 
 REGISTER_COMPONENT(APIServerManager);
 
@@ -35,6 +42,16 @@ nlohmann::json DataObject(const APIResultBase& result) {
 // front said it was briefly unable.
 bool IsRetryCode(long code) { return code == 0 || code == 404 || code == 408 || code == 502 || code == 504; }
 
+// The QA window opens only for testers in the studio's own country.
+void NoteCountryCode(const std::string& code) {
+#if GRILLMOOR_QA_TOOLS
+    if (code == "VN")
+        if (CheatForQA* qa = engine::FindObjectOfType<CheatForQA>()) qa->isQA = true;
+#else
+    (void)code;
+#endif
+}
+
 }  // namespace
 
 // ---- posting ----
@@ -48,8 +65,20 @@ void APIServerManager::SendPostAPI(const std::string& protocol, const APIBase::F
     APIExtensions::SendPostAPI(Instance(), protocol, form, std::move(onSuccess), std::move(onFailed));
 }
 
+void APIServerManager::Start() {
+    DataModel* model = DataManager::GetDataModel();
+    const std::string stored = model ? model->common.GetString("country_code") : "";
+    if (!stored.empty()) {
+        NoteCountryCode(stored);
+        DataLoginUtils::SetPlayerCountryCode(stored);
+        return;
+    }
+    if (GameConstan::HasInternet()) GetCountry();
+}
+
 void APIServerManager::OnDestroy() {
     CancelInvoke();
+    uwr.reset();
     // A push that will never be answered goes back to the pending changes.
     if (pushInFlight_) DataSyncUtils::PushFailed();
     pushInFlight_ = false;
@@ -134,6 +163,9 @@ void APIServerManager::OnDeviceLogin(const APIResultBase& result) {
     }
     if (login->needCreateNewDeviceId == 1) {
         DataLoginUtils::CreateNewDeviceID();
+        // The old user id belongs to the account the server no longer ties to this device; sent
+        // again with the new id, it would be refused the same way forever.
+        DataLoginUtils::SetSyncUserId(0);
         DoLogin();
         return;
     }
@@ -147,6 +179,29 @@ void APIServerManager::SendAPILoginByFacebook() {
         [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
 }
 
+void APIServerManager::LoginByFacebook() {
+    DataManager* data = DataManager::GetInstance();
+    if (engine::SocialPlatform::IsLoggedIn() && data && !data->m_DataSocial().fbId().empty()) {
+        StopSyncAfterSeconds();
+        DataLoginUtils::SetSyncLoginType(1);
+        SendAPILoginByFacebook();
+        return;
+    }
+    engine::Handle<APIServerManager> self(this);
+    SocialPlatformManager::SignIn([self](SocialSignIn outcome) {
+        if (!self) return;
+        if (outcome != SocialSignIn::Success) {
+            // The account stays as it was, and so does its sync.
+            if (self->isLogin) self->DoSyncAfterSeconds();
+            return;
+        }
+        self->StopSyncAfterSeconds();
+        if (SettingControler* settings = SettingControler::Instance())
+            if (settings->btnLike) settings->btnLike->SetActive(false);
+        self->SendAPILoginByFacebook();
+    });
+}
+
 void APIServerManager::OnSocialLogin(const APIResultBase& result) {
     const auto* login = dynamic_cast<const APILoginResult*>(&result);
     if (login && login->IsSucessRequest()) {
@@ -155,8 +210,16 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
         TimeUtils::SyncServerTime(login->serverTime);
         isLogin = true;
         DataLoginUtils::SetSyncLoginType(1);
+        CheckSendFriendDataToServer();
         const int userId = login->userId;
-        auto identity = [userId] { DataLoginUtils::SetSyncUserId(userId); };
+        // The server's account takes the social profile: its picture, and the social name.
+        auto identity = [userId] {
+            DataLoginUtils::SetSyncUserId(userId);
+            DataManager* data = DataManager::GetInstance();
+            if (!data) return;
+            SocialDataManager::ChangeProfile(data->m_DataSocial().avatarId(), DataLoginUtils::SyncFullName(),
+                                             data->m_DataSocial().avatarUrl());
+        };
         if (login->showChoicePopup == 1) {
             StopSyncAfterSeconds();
             DoChooseData(login->allDatas, DataObject(*login), identity);
@@ -174,6 +237,91 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
         return;
     }
     DoRetryLogin();
+}
+
+// ---- social friends ----
+
+void APIServerManager::CheckSendFriendDataToServer() {
+    if (DataLoginUtils::SyncLoginType() != 1) return;
+    if (DataLoginUtils::FetchFBFriendData() == 1) {
+        if (!DataLoginUtils::FBFriendData().empty()) SendFriendData();
+        return;
+    }
+    FacebookManager* facebook = SocialPlatformManager::Facebook();
+    if (!facebook || !engine::SocialPlatform::IsLoggedIn()) return;
+    engine::Handle<APIServerManager> self(this);
+    facebook->ClearFriendDatas();
+    facebook->GetAllFBFriend("", [self] {
+        if (FacebookManager* fb = SocialPlatformManager::Facebook()) DataLoginUtils::SetFBFriendData(fb->FBFriendListToJson());
+        DataLoginUtils::SetFetchFBFriendData(1);
+        if (self && !DataLoginUtils::FBFriendData().empty()) self->SendFriendData();
+    });
+}
+
+void APIServerManager::SendFriendData() {
+    const std::string friends = DataLoginUtils::FBFriendData();
+    APIFriendFaceBookAdd add;
+    add.AddField("friend_fb_ids", friends);
+    SendPostAPI(add, [friends](const APIResultBase&) {
+        APIUserInfoGetListFB list;
+        list.AddField("user_ids", friends);
+        SendPostAPI(list, [](const APIResultBase& result) {
+            const auto* reply = dynamic_cast<const APIUserInfoGetListFBResult*>(&result);
+            if (!reply || result.status != "0") return;
+            std::map<std::string, InfoFriends> byUsername, byId;
+            if (reply->_userInfoList) {
+                for (const auto& [key, info] : *reply->_userInfoList) {
+                    if (!byUsername.emplace(info.username, info).second || !byId.emplace(std::to_string(info.id), info).second) {
+                        engine::Log::Warning("APIServerManager: the friend list names a friend twice; the rest is left out");
+                        break;
+                    }
+                }
+            }
+            GameSetting::_lstInfoFriends = std::move(byUsername);
+            GameSetting::infoHeightscore = std::move(byId);
+            // Nothing is left to send once the server has read the list.
+            DataLoginUtils::SetFBFriendData("");
+        });
+    });
+}
+
+// ---- country ----
+
+void APIServerManager::GetCountry() {
+    if (GameSetting::SERVER_API_BASE_URL.empty()) return;
+    engine::HttpOptions options;
+    options.url = GameSetting::SERVER_API_BASE_URL + "country";
+    options.method = engine::HttpMethod::Post;
+    options.holdsHeadlessClock = true;
+    engine::Handle<APIServerManager> self(this);
+    uwr = engine::Http::Send(std::move(options), [self](engine::HttpRequest& request) {
+        if (!self) return;
+        const bool ok = request.Succeeded();
+        const std::string body = request.text;
+        // The request is released once this answer has been read, never inside its own callback.
+        engine::MainThread::Post([self] { if (self) self->uwr.reset(); });
+        if (ok) self->OnCountry(body);
+    });
+}
+
+void APIServerManager::OnCountry(const std::string& body) {
+    const auto reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object()) return;
+    auto text = [&reply](const char* key) {
+        auto it = reply.find(key);
+        return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string code = text("countryCode");
+    NoteCountryCode(code);
+    if (!code.empty()) {
+        if (DataModel* model = DataManager::GetDataModel()) model->common.SetString("country_code", code);
+        DataLoginUtils::SetPlayerCountryCode(code);
+    }
+    const std::string name = text("country");
+    if (!name.empty()) {
+        GameSetting::COUNTRY_NAME = name;
+        DataLoginUtils::SetPlayerCountry(name);
+    }
 }
 
 // ---- progress sync ----

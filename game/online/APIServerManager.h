@@ -2,6 +2,7 @@
 // The game-server client that outlives every scene: it posts every command, logs in, pushes the
 // player's progress every few seconds and settles which progress wins when the server's differs.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "data/store/DataSyncUtils.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/net/Http.h"
 #include "online/APIExtensions.h"
 
 struct APILoginResult;
@@ -42,6 +44,14 @@ public:
     int loginCallCount() const { return loginCallCount_; }
     // Leaves the account: the local progress goes and the device account logs in afresh.
     void DoLogOut();
+    // Switches the account to the social network: signs in there when needed, then logs in to the
+    // game server by that account.
+    void LoginByFacebook();
+    // Sends the social friends to the server and reads back which of them play (social accounts only).
+    void CheckSendFriendDataToServer();
+    // Asks the server which country the player is in.
+    void GetCountry();
+    std::unique_ptr<engine::HttpRequest> uwr;  // the running country lookup
 
     // ---- progress sync ----
     void DoSyncAfterSeconds();
@@ -75,6 +85,7 @@ public:
     static bool HasServer() { return APIExtensions::HasServer(); }
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -82,6 +93,8 @@ private:
     void OnSocialLogin(const APIResultBase& result);
     void DoRetryLogin();
     void SendAPILoginByFacebook();
+    void SendFriendData();
+    void OnCountry(const std::string& body);
     void OnPushReply(const APIResultBase& result);
     void OnPushFailed(long code);
     void DoChooseData(const std::string& allDatas, const nlohmann::json& data, std::function<void()> identity);

@@ -240,7 +240,12 @@ void SocialPlatformManager::SignIn(std::function<void(SocialSignIn)> done) {
     });
 }
 
-void SocialPlatformManager::LoginByFacebook(std::function<void(SocialSignIn)> done) {
+void SocialPlatformManager::LoginByFacebook() {
+    // The server manager carries the login through: its reply sets the account and restarts the sync.
+    if (APIServerManager* api = APIServerManager::Instance()) {
+        api->LoginByFacebook();
+        return;
+    }
     auto serverLogin = [] {
         APIServerManager::SendPostAPI(APILoginByFacebook(), [](const APIResultBase&) {},
                                       [](long, const std::string&) { engine::Log::Info("Social login: the game server did not answer"); });
@@ -249,11 +254,9 @@ void SocialPlatformManager::LoginByFacebook(std::function<void(SocialSignIn)> do
     if (engine::SocialPlatform::IsLoggedIn() && data && !data->m_DataSocial().fbId().empty()) {
         DataLoginUtils::SetSyncLoginType(1);
         serverLogin();
-        if (done) done(SocialSignIn::Success);
         return;
     }
-    SignIn([done, serverLogin](SocialSignIn outcome) {
+    SignIn([serverLogin](SocialSignIn outcome) {
         if (outcome == SocialSignIn::Success) serverLogin();
-        if (done) done(outcome);
     });
 }

@@ -91,7 +91,7 @@ public:
     // `done` hears how it ended. A refused or failed sign-in stores nothing.
     static void SignIn(std::function<void(SocialSignIn)> done);
     // Signs in (unless a signed-in account is stored already) and then logs in to the game server by
-    // that account.
-    static void LoginByFacebook(std::function<void(SocialSignIn)> done = nullptr);
+    // that account, through the server manager when there is one.
+    static void LoginByFacebook();
     static FacebookManager* Facebook();
 };

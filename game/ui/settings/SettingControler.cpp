@@ -203,7 +203,6 @@ void SettingControler::SendLoginRequest() {
 void SettingControler::ParseResultToObject(const std::string& json) {
     // A reply without a profile has nothing to show or to log.
     if (json.empty()) return;
-    engine::Log::Error(json);
     const nlohmann::json reply = nlohmann::json::parse(json, nullptr, /*allow_exceptions*/ false);
     if (reply.is_discarded() || !reply.is_object()) return;
     ChangeProfileParam profile;

@@ -1,5 +1,7 @@
-// Login and the progress push against a fake game server: what each push carries, when pushes are
-// retried, and that no change is lost on the way.
+// The progress push against a scripted game server, for what the local game server never answers:
+// failures with no reply at all in a row, an answer held back while the game changes more, and login
+// replies that ask for two things at once or carry more than the synced stores. The rest runs against
+// the local server itself (ServerSyncTest).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -57,37 +59,6 @@ protected:
     APIServerManager* api = nullptr;
 };
 
-TEST_F(ProgressSync, LoginByDeviceIdTakesTheServersIdentity) {
-    DataLoginUtils::SetSyncDeviceId("dev-a");
-    LogIn();
-    const APIPost* login = server.Last("user_login_by_device_id");
-    ASSERT_NE(login, nullptr);
-    EXPECT_EQ(testsupport::FakeGameServer::Field(*login, "device_id"), "dev-a");
-    EXPECT_EQ(testsupport::FakeGameServer::Field(*login, "username"), "dev-a");
-    EXPECT_EQ(DataLoginUtils::SyncUserId(), 41);
-    EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
-    EXPECT_TRUE(api->IsSyncRunning());
-    for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
-        EXPECT_FALSE(Logged("dev-a", level)) << "device ids stay out of the log";
-}
-
-TEST_F(ProgressSync, PushesEveryThreeSecondsOnlyWhatChanged) {
-    data->m_DataCurrency().SetGems(70);
-    LogIn();
-    RunFor(0.1);
-    ASSERT_EQ(Pushes().size(), 1u) << "the first push goes right after the login";
-    EXPECT_EQ(Gems(Pushes()[0]), 70);
-    EXPECT_LT(Document(Pushes()[0]).size(), DataSyncUtils::GetAllDatasCategory().size()) << "not a whole push";
-    EXPECT_EQ(testsupport::FakeGameServer::Field(Pushes()[0], "is_force_update"), "0");
-    RunFor(6);
-    EXPECT_EQ(Pushes().size(), 1u) << "nothing changed, nothing sent";
-    data->m_DataCurrency().SetGems(75);
-    RunFor(3);
-    ASSERT_EQ(Pushes().size(), 2u);
-    EXPECT_EQ(Document(Pushes()[1]), json::parse(R"({"cr_i":"{\"ch\":{\"pg\":75}}"})")) << "the one change only";
-    EXPECT_FALSE(DataSyncUtils::IsNeedSync());
-}
-
 TEST_F(ProgressSync, RefusedPushesAreRetriedAfterGrowingDelaysThenTheRepetitionResumes) {
     data->m_DataCurrency().SetGems(70);
     for (int i = 0; i < 5; ++i) server.Queue("user_sync_data", APIReply::Failed(0, "timed out"));
@@ -108,26 +79,6 @@ TEST_F(ProgressSync, RefusedPushesAreRetriedAfterGrowingDelaysThenTheRepetitionR
     EXPECT_EQ(Gems(Pushes()[6]), 71);
 }
 
-TEST_F(ProgressSync, AServerThatStopsAnsweringMidPushLosesNothing) {
-    server.Hold("user_sync_data");
-    data->m_DataCurrency().SetGems(70);
-    LogIn();
-    RunFor(0.1);
-    ASSERT_EQ(Pushes().size(), 1u);
-    data->m_DataCurrency().SetGems(80);
-    data->m_DataCurrency().SetInt("boost3", 4);
-    RunFor(9);
-    EXPECT_EQ(Pushes().size(), 1u) << "one push at a time";
-    ASSERT_TRUE(server.Release(APIReply::Failed(0, "timed out")));
-    server.Answer("user_sync_data");
-    RunFor(5.1);
-    ASSERT_EQ(Pushes().size(), 2u);
-    EXPECT_EQ(Gems(Pushes()[1]), 80);
-    EXPECT_NE(testsupport::FakeGameServer::Field(Pushes()[1], "data_sync").find("boost3"), std::string::npos);
-    EXPECT_FALSE(DataSyncUtils::IsNeedSync());
-    EXPECT_FALSE(DataSyncUtils::IsPushInFlight());
-}
-
 TEST_F(ProgressSync, ChangesMadeDuringAnAcceptedPushGoInTheNextOne) {
     server.Hold("user_sync_data");
     data->m_DataCurrency().SetGems(70);
@@ -141,23 +92,6 @@ TEST_F(ProgressSync, ChangesMadeDuringAnAcceptedPushGoInTheNextOne) {
     EXPECT_EQ(Gems(Pushes()[1]), 90);
     EXPECT_EQ(DataLoginUtils::SyncLastTime(), "2026/12/28 10:00:04");
     EXPECT_EQ(testsupport::FakeGameServer::Field(Pushes()[1], "last_time_sync"), "2026/12/28 10:00:04");
-}
-
-TEST_F(ProgressSync, GarbageAndEmptyRepliesKeepTheBatchAndSendEverythingNext) {
-    data->m_DataCurrency().SetGems(70);
-    server.Queue("user_sync_data", APIReply::Ok("<html>oops</html>"));
-    server.Queue("user_sync_data", APIReply::Ok(""));
-    LogIn();
-    RunFor(0.1);
-    EXPECT_EQ(DataLoginUtils::SyncAllDatas(), 1);
-    RunFor(6.1);
-    ASSERT_EQ(Pushes().size(), 3u);
-    for (const APIPost& push : {Pushes()[1], Pushes()[2]}) {
-        EXPECT_EQ(Document(push).size(), DataSyncUtils::GetAllDatasCategory().size()) << "a whole push";
-        EXPECT_EQ(Gems(push), 70);
-    }
-    EXPECT_EQ(DataLoginUtils::SyncAllDatas(), 0);
-    EXPECT_FALSE(DataSyncUtils::IsNeedSync());
 }
 
 TEST_F(ProgressSync, AForcedPushCarriesTheWholeProgressAndTheDevice) {
@@ -189,20 +123,6 @@ TEST_F(ProgressSync, APulledCopyWritesOnlyTheSyncedStores) {
     EXPECT_EQ(DataLoginUtils::SyncUserId(), 41);
     EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
     EXPECT_FALSE(DataSyncUtils::IsNeedSync()) << "the pulled copy is not pushed back as changes";
-}
-
-TEST_F(ProgressSync, FailedLoginsAreRetriedAfterGrowingDelays) {
-    server.Unreachable("user_login_by_device_id");
-    api->DoLogin();
-    RunFor(40);
-    std::vector<double> t;
-    for (size_t i = 0; i < server.posts.size(); ++i)
-        if (server.posts[i].command == "user_login_by_device_id") t.push_back(server.postTimes[i]);
-    ASSERT_EQ(t.size(), 5u);
-    const double expected[] = {5, 7, 10, 14};
-    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(t[i + 1] - t[i], expected[i], 0.1);
-    EXPECT_FALSE(api->isLogin);
-    EXPECT_TRUE(Pushes().empty());
 }
 
 }  // namespace

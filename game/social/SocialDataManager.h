@@ -1,0 +1,15 @@
+#pragma once
+// The owner of the player's social data: teams, members, friends and the public profile.
+// Stand-in: so far only the profile change that the profile popup sends; teams and friends come
+// with the team screens.
+#include <string>
+
+class SocialDataManager {
+public:
+    // Set once the server took a new profile; read by the social screens.
+    static inline bool isChangeProfile = false;
+
+    // Posts "user_change_profile"; on the server's success keeps the avatar, the picture address and
+    // the name, and, while the profile popup is open, closes it and opens the social hub.
+    static void ChangeProfile(int avatarId, const std::string& fullname, const std::string& avatarUrl);
+};
