@@ -13,6 +13,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "events/SeasonPassManager.h"
 #include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
 #include "online/APIConstants.h"
@@ -71,7 +72,7 @@ void APIServerManager::DoLogin() {
             APILoginByDevice(), [self](const APIResultBase& r) { if (self) self->OnDeviceLogin(r); },
             [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
     }
-    SendPostAPI(APIGetSeasonPass(), nullptr);
+    SeasonPassManager::GetDataSSP();
 }
 
 void APIServerManager::DoLogOut() {
