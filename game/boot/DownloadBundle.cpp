@@ -12,6 +12,7 @@
 #include "engine/scene/AssetBundle.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RemoteConfig.h"
+#include "events/SeasonPassManager.h"
 
 REGISTER_COMPONENT(DownloadBundle);
 
@@ -105,12 +106,16 @@ void DownloadBundle::OnSavedToDisk(const DownLoadItem& item, bool ishos) {
     engine::Prefs::SetString(item.PreferenceKey, item.IDBundle);
     dicNeedDown.erase(item.ID);
     itemDownloading.reset();
+    SeasonPassManager::ForgetBundle();
+    SeasonPassManager::ShowSeasonPass = true;
 }
 
 void DownloadBundle::OnDownloadError() {
     if (isError) return;
     CorotineDownloadCallback = {};
     isError = true;
+    // The season shows with the built-in art while its own is fetched again.
+    SeasonPassManager::ShowSeasonPass = true;
     if (GameConstan::HasInternet()) {
         Invoke("RetryQueue", [] { if (actions) actions(); }, RetryDelaySeconds);
     } else {

@@ -6,6 +6,7 @@
 #include "events/EventLeaderboard.h"
 #include "events/EventRacingControl.h"
 #include "events/FoodFestController.h"
+#include "events/SeasonPassControl.h"
 #include "events/SeasonPassManager.h"
 
 namespace {
@@ -57,9 +58,10 @@ void OpenEventRacing(UIController& ui) {
 
 // A downloaded season pass brings its own screen; pass 1 and a pass not downloaded use the shipped one.
 void OpenSeasonPass(UIController& ui) {
+    if (SeasonPassControl::Instance) return;
     std::string path = "Prefabs/SeasonPass";
     std::string downloaded;
-    if (SeasonPassManager::IDSeasonPass != 1 && SeasonPassManager::DownDoneSSP() &&
+    if (SeasonPassManager::IDSeasonPass() != 1 && SeasonPassManager::DownDoneSSP() &&
         SeasonPassManager::LoadObject("SeasonPass", TypeFileAsset::ObjectTemplate, downloaded) && !downloaded.empty())
         path = downloaded;
     ui.InitStandard(path);

@@ -1,6 +1,72 @@
 #pragma once
-// The season-pass button's state that scene changes reach before the pass screen itself exists.
-struct SeasonPassControl {
+// The season pass screen of the map: one row per tier on a strip that ends in the last gift, the
+// progress toward the next tier, the time left, the triple-points flag, the featured reward ahead,
+// the premium pass offer and the two help panels.
+#include <string>
+#include <vector>
+
+#include "core/ui/PopupBase.h"
+#include "data/stores/PointSeasonPass.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+class SeasonPassItem;
+class LastGiftSSP;
+
+class SeasonPassControl : public PopupBase {
+public:
+    // The open screen; null while none is open.
+    static inline SeasonPassControl* Instance = nullptr;
+    // A season level rise waits to be shown; the points keep the flag, the screen plays it.
+    static inline bool& isUnlockNextLevel = PointSeasonPass::isUnlockNextLevel;
     // A tier is claimable and unclaimed: the map's season-pass button shows its notice.
     static inline bool isShownotice = false;
+
+    int Priority = 4;
+    bool PlayingPurchaseSSP = false;
+
+    engine::Handle<engine::GameObject> btbClose, btnQuestsionB1, btn2, btnPointB3, btnSpecialReward, FlagX3,
+        TutSeasonpoint, HowDoesItWork, IAPSeasonPass, imgActive, rowTemplate, lastGiftTemplate;
+    engine::Handle<engine::Transform> Content;
+    engine::Handle<engine::Image> imgFillProgress;
+    engine::Handle<engine::Text> txtProgress, txtLevel, txtCountdown, txtLevelSpcialReward;
+    std::vector<engine::Handle<SeasonPassItem>> lstClone;
+    engine::Handle<LastGiftSSP> CloneLastGift;
+    engine::Handle<SeasonPassItem> CurrentItemSpecial;
+
+    NamePopups GetNamePopup() override { return NamePopups::SeasonPassControl; }
+    int GetPriority() override { return Priority; }
+    void Hide() override;
+
+    void Clickbtn1();
+    void Clickbtn2();
+    void Clickbtn3();
+    void UpdateProgress();
+    void ActiveEfIconLevelAndBtnActive(bool isActiveEf, bool isActivebtn);
+    void StartAnimPurchaseSSP();
+    void CaculaterItemSpecialReward();
+    void ScrollItem();
+    void ScrollItemSpecial();
+    // The info box of a reward: 1 premium locked, 2 already claimed, 3 not reached yet.
+    static void ShowInfoBox(int id, engine::GameObject* parent);
+    // The time-left text: "1d 1h" above 89999 s, else "01:02:05".
+    static std::string CountdownText(int seconds);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void BuildStrip();
+    void CountTime();
+    void SetContentX(float x);
+    engine::Routine AnimEffectUnlockLevel();
+    engine::Routine AnimPurchaseSuccesSSP();
+    void ShowPanel(const engine::Handle<engine::GameObject>& panel);
 };

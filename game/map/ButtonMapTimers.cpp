@@ -150,7 +150,7 @@ void ButtonMap::SetActivebtnSSP() {
 void ButtonMap::SkinSeasonPassButton() {
     engine::SkeletonGraphic* anim = animButtonSeasonpass.get();
     std::string skeleton;
-    if (!anim || SeasonPassManager::IDSeasonPass == 1 || !SeasonPassManager::DownDoneSSP() ||
+    if (!anim || SeasonPassManager::IDSeasonPass() == 1 || !SeasonPassManager::DownDoneSSP() ||
         !SeasonPassManager::LoadObject("Buttonmap_SkeletonData", TypeFileAsset::SkeletalAnimation, skeleton))
         return;
     anim->SetSkeletonData(skeleton);

@@ -12,7 +12,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "events/SeasonPassControl.h"
 #include "features/DailyBonusController.h"
+#include "map/FullStar.h"
 #include "map/ManageLevel.h"
 #include "map/MapData.h"
 #include "map/UIMapHandle.h"
@@ -197,8 +199,8 @@ bool UIMapHandle::CheckInitIAP() {
             }
         }
     }
-    if (GameSetting::FeaturePack == 0) {
-        if (DataUtils::HasKey("FeaturePackBuy3")) return false;
+    // Every feature pack bought: the season pass below is still considered.
+    if (GameSetting::FeaturePack == 0 && !DataUtils::HasKey("FeaturePackBuy3")) {
         if (!DataUtils::HasKey("IDPack")) DataUtils::SetInt("IDPack", 1);
         auto row = ConnectDB::_dicFeatureData.find(DataUtils::GetInt("IDPack", 1));
         if (row != ConnectDB::_dicFeatureData.end() && Level() >= row->second.LevelUnlock) {
@@ -233,7 +235,13 @@ bool UIMapHandle::CheckInitIAP() {
                                  std::to_string(DataUtils::GetInt("IDPack", 1)));
         }
     }
-    // Stand-in: the season pass's tier state comes with the season pass; no tier is waiting.
+    // A season level rise waits to be shown on the season screen.
+    if (SeasonPassControl::isUnlockNextLevel && GameData::OnGetLevel(1) >= GameSetting::LEVEL_UNLOCK_SSP &&
+        !FullStar::Instance()) {
+        ui->InitSSP();
+        lastAutoPopup_ = "SeasonPass";
+        return true;
+    }
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/services/SocialPlatform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "events/SeasonPassManager.h"
 #include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
 #include "online/APIConstants.h"
@@ -100,7 +101,7 @@ void APIServerManager::DoLogin() {
             APILoginByDevice(), [self](const APIResultBase& r) { if (self) self->OnDeviceLogin(r); },
             [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
     }
-    SendPostAPI(APIGetSeasonPass(), nullptr);
+    SeasonPassManager::GetDataSSP();
 }
 
 void APIServerManager::DoLogOut() {

@@ -23,6 +23,8 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "events/SeasonPassControl.h"
+#include "events/SeasonPassItem.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerDecorate.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
@@ -176,6 +178,15 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)
             return driver.Tap(box->btnBox.get());
         return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
+    }
+    // The season screen: the bot takes what is free to claim in view and closes it.
+    if (SeasonPassControl* season = SeasonPassControl::Instance; season && season->gameObject()->activeInHierarchy()) {
+        for (engine::GameObject* panel : {season->IAPSeasonPass.get(), season->HowDoesItWork.get(), season->TutSeasonpoint.get()})
+            if (panel && panel->activeInHierarchy())
+                return TapIfShown(driver, panel, "Main/BtnClose") || TapIfShown(driver, panel, "BtnTaptocontinue");
+        for (const auto& row : season->lstClone)
+            if (row && row->btnClaimFree && row->btnClaimFree->activeInHierarchy() && driver.Tap(row->btnClaimFree.get())) return true;
+        return !season->PlayingPurchaseSSP && season->btbClose && driver.Tap(season->btbClose.get());
     }
     // The world-complete popup: its unlock button claims the world's reward and leads on.
     if (UnlockNewWorld* popup = UnlockNewWorld::Instance(); popup && popup->gameObject()->activeInHierarchy())

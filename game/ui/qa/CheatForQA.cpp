@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/SeasonPassControl.h"
 #include "features/ManagerHeart.h"
 #include "level/play/GameManage.h"
 #include "map/TopBarMap.h"
@@ -252,8 +253,12 @@ void CheatForQA::PageNavigation() {
 }
 
 void CheatForQA::PageSeasonPass() {
-    if (PageButton(20, "Up Level Max SSP")) PointSeasonPass::PlusPoint(602);
-    if (PageButton(80, "PlusPOINSSP")) PointSeasonPass::PlusPoint(2);
+    const auto plus = [](int points) {
+        PointSeasonPass::PlusPoint(points);
+        if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->UpdateProgress();
+    };
+    if (PageButton(20, "Up Level Max SSP")) plus(602);
+    if (PageButton(80, "PlusPOINSSP")) plus(2);
     AudioManage* audio = AudioManage::instance.get();
     if (PageButton(140, "Play music 1") && audio) audio->PlaySoundTest(0);
     if (PageButton(200, "Play music 2") && audio) audio->PlaySoundTest(1);

@@ -197,7 +197,7 @@ void GameSettingPresentationBodies::ChangeUICoin(engine::Image* image) {
 void GameSettingPresentationBodies::changeUISSP(engine::Image* image) {
     LoadButtonMapAtlas();
     if (!image) return;
-    if (SeasonPassManager::IDSeasonPass != 1 && SeasonPassManager::DownDoneSSP()) {
+    if (SeasonPassManager::IDSeasonPass() != 1 && SeasonPassManager::DownDoneSSP()) {
         std::string sprite;
         if (SeasonPassManager::LoadObject("icon", TypeFileAsset::Sprite, sprite)) image->SetSprite(sprite);
         return;

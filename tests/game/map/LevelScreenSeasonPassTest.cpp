@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "events/SeasonPassManager.h"
+#include "support/SeasonPassFixture.h"
 #include "level/play/GameManage.h"
 #include "map/LevelScreen.h"
 #include "map/MapLevelJump.h"
@@ -39,7 +40,7 @@ class SeasonPassTag : public testsupport::MapSceneFixture, public ::testing::Wit
 
 TEST_P(SeasonPassTag, ShowsThePointsOfThisPlay) {
     const SspCase c = GetParam();
-    SeasonPassManager::seasonRunning = c.season;
+    if (c.season) testsupport::StartSeason();
     GameData::OnSetLevelUnlock(1, c.reachedInWorldOne);
     OpenMap(1);
     ConnectDB::LasGiftSSPData.clear();
@@ -91,7 +92,7 @@ class SeasonPassStage : public testsupport::MapSceneFixture {};
 
 // Each stage of a level has its own flags: the stage is part of their key.
 TEST_F(SeasonPassStage, FlagsFollowTheStage) {
-    SeasonPassManager::seasonRunning = true;
+    testsupport::StartSeason();
     GameData::OnSetLevelUnlock(1, 20);
     OpenMap(1);
     // Both plays done at the next stage of level 2 leave this stage's tag alone.

@@ -9,6 +9,7 @@
 #include "map/ButtonMap.h"
 #include "support/BundleFixture.h"
 #include "support/MapSceneFixture.h"
+#include "support/SeasonPassFixture.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ class SeasonPassButtonSkin : public testsupport::MapSceneFixture, public ::testi
 TEST_P(SeasonPassButtonSkin, ComesFromTheSeasonsContent) {
     const SkinCase& c = GetParam();
     GameData::OnSetLevelUnlock(1, 20);
-    SeasonPassManager::seasonRunning = true;
-    SeasonPassManager::IDSeasonPass = c.season;
+    testsupport::StartSeason(c.season, c.season);
     const std::string bundle = "seasonpass" + std::to_string(c.season);
     testsupport::WriteBytes(dataDir + "/" + bundle,
                             testsupport::MakeBundle(R"({"skeletons":{"Buttonmap_SkeletonData":{"size":[120,120],)"

@@ -361,12 +361,16 @@ INSTANTIATE_TEST_SUITE_P(Worlds, WorldCoinIcon,
 
 TEST_F(Presentation, SeasonPassIconIsTheAtlasOnesUnlessADownloadedPassHasItsOwn) {
     engine::Image* image = Backdrop();
-    SeasonPassManager::IDSeasonPass = 1;
+    Make<DataManager>("DataManager");
+    SeasonPassManager::SetIDSeasonPass(1);
+    SeasonPassManager::SetIDBundle(1);
     engine::Prefs::SetString("SeasonPassDownload1", "ok");
     GameSetting::changeUISSP(image);
     EXPECT_EQ(image->sprite, "AslatFolder/ButtonMap/icon");
 
-    SeasonPassManager::IDSeasonPass = 2;  // not downloaded
+    SeasonPassManager::SetIDSeasonPass(2);  // not downloaded
+    SeasonPassManager::SetIDBundle(2);
+    SeasonPassManager::nameBundle = "seasonpass2";
     image->SetSprite("old");
     GameSetting::changeUISSP(image);
     EXPECT_EQ(image->sprite, "AslatFolder/ButtonMap/icon");
@@ -376,7 +380,6 @@ TEST_F(Presentation, SeasonPassIconIsTheAtlasOnesUnlessADownloadedPassHasItsOwn)
     image->SetSprite("old");
     GameSetting::changeUISSP(image);
     EXPECT_EQ(image->sprite, "old");
-    SeasonPassManager::IDSeasonPass = 1;
 }
 
 }  // namespace

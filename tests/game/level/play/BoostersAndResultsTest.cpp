@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
 #include "data/stores/DataSeasonPass.h"
 #include "data/stores/PointSeasonPass.h"
 #include "engine/core/GameObject.h"
 #include "events/SeasonPassManager.h"
+#include "support/SeasonPassFixture.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/TopBar.h"
 #include "level/play/GameManage.h"
@@ -75,7 +77,7 @@ class SeasonPass : public Boosters {
 protected:
     void SetUp() override {
         Boosters::SetUp();
-        SeasonPassManager::seasonRunning = true;
+        testsupport::StartSeason();
         GameSetting::LEVEL_UNLOCK_SSP = 1;
         data->GetDataWorld(1).SetUnlockState(20);
         GameSetting::Num_Levels = 12;
@@ -117,6 +119,31 @@ TEST_F(SeasonPass, FirstWinEarnsTheShownPointsAndNoSecondPlay) {
     EXPECT_EQ(GameSetting::KeyLevelLastFirstWin, "1_120");
     gm->CheckFirlPlayLevel();
     EXPECT_NE(data->GetDataModel()->dataSeasonPass.SSP_SECOND_PLAYER_LEVEL(), "OK");
+}
+
+TEST_F(SeasonPass, AWinThatReachesTheNextTierWaitsForTheSeasonScreen) {
+    ConnectDB::SeasonPassData.clear();
+    for (int k : {0, 1, 2}) {
+        SeasonPassItemData tier;
+        tier.ID = k;
+        tier.Point = k * 5;
+        ConnectDB::SeasonPassData[k] = tier;
+    }
+    data->GetDataModel()->dataSeasonPass.SetSSP_POINT(4);
+    PointSeasonPass::isUnlockNextLevel = false;
+    GameSetting::PointPlusTag = 2;
+    Build();
+    gm->InitGameWin();
+    EXPECT_EQ(PointSeasonPass::GetCurrentLevel(), 1);
+    EXPECT_TRUE(PointSeasonPass::isUnlockNextLevel);
+}
+
+TEST_F(SeasonPass, AWinOnceTheSeasonHasEndedEarnsNothing) {
+    GameSetting::PointPlusTag = 6;
+    Build();
+    SeasonPassManager::SetTime(GameSettingDay::ConvertTimeToString(TimeUtils::GetStableServerTime()));
+    gm->InitGameWin();
+    EXPECT_EQ(Points(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+#include "events/SeasonPassItem.h"
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/RewardIcon.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataSeasonPassKey.h"
+#include "data/stores/PointSeasonPass.h"
+#include "effects/BoxReward2020.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/SeasonPassControl.h"
+
+REGISTER_COMPONENT(SeasonPassItem);
+
+namespace {
+
+DataSeasonPass* Store() {
+    DataModel* model = DataManager::GetDataModel();
+    return model ? &model->dataSeasonPass : nullptr;
+}
+
+void Click() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+}
+
+void Show(const engine::Handle<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void OfferPass() {
+    if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->Clickbtn2();
+}
+
+}  // namespace
+
+bool SeasonPassItem::PassOwned() {
+    DataSeasonPass* store = Store();
+    return store && store->SSP_PURCHASE() == "OK";
+}
+
+bool SeasonPassItem::ClaimedFree(int id) {
+    DataSeasonPass* store = Store();
+    DataKey::DataSeasonPassKey::change_key = "_" + std::to_string(id);
+    return store && store->SSP_CLAIM_FREE() == "CLAIMED";
+}
+
+bool SeasonPassItem::ClaimedBuy(int id) {
+    DataSeasonPass* store = Store();
+    DataKey::DataSeasonPassKey::change_key = "_" + std::to_string(id);
+    return store && store->SSP_CLAIM_BUY() == "CLAIMED";
+}
+
+void SeasonPassItem::RecordClaim(int id, bool isPurchase) {
+    DataSeasonPass* store = Store();
+    if (!store) return;
+    DataKey::DataSeasonPassKey::change_key = "_" + std::to_string(id);
+    if (isPurchase) store->SetSSP_CLAIM_BUY("CLAIMED");
+    else store->SetSSP_CLAIM_FREE("CLAIMED");
+}
+
+bool SeasonPassItem::Grant(int type, int amount, const std::string& source, bool timedBoosters, RewardList& shown) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data || amount <= 0) return false;
+    DataCurrency& currency = data->m_DataCurrency();
+    const auto owned = [&](void (DataCurrency::*set)(std::string_view)) {
+        (currency.*set)("owned");
+        shown.emplace_back(static_cast<REWARD_TYPE>(type), 1);
+        return true;
+    };
+    switch (type) {
+        case 0: GameConstan::AddInfinityHeart(amount); break;
+        case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+            // Booster n is counter n - 1.
+            currency.AddBooster(static_cast<BOOST_TYPE>(type - 1), amount, source, "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
+            break;
+        case 26: currency.AddBooster(BOOST_TYPE::BOOST26, amount, source, "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED); break;
+        case 13:
+            GameConstan::SetMaxHeart(8);
+            GameConstan::AddHeart(amount);
+            break;
+        case 14: GameConstan::AddCoin(source, TYPE_ECONOMY::EARN, "Reward_" + source, amount); break;
+        case 15: GameConstan::AddGem(source, TYPE_ECONOMY::EARN, "Reward_" + source, amount); break;
+        case 17: currency.SetTotalCard(currency.TotalCard() + amount); break;
+        case 19: return owned(&DataCurrency::SetFrame_pawlet);
+        case 20: return owned(&DataCurrency::SetAvartar_pawlet_1);
+        case 21: return owned(&DataCurrency::SetAvartar_pawlet_2);
+        case 22: return owned(&DataCurrency::SetAvartar_pawlet_3);
+        case 23: return owned(&DataCurrency::SetEmoji_pawlet_1);
+        case 24: return owned(&DataCurrency::SetEmoji_pawlet_2);
+        case 25: return owned(&DataCurrency::SetEmoji_pawlet_3);
+        case 28: case 29: case 30: case 31: case 32:
+            if (!timedBoosters) return false;
+            // A spell already running is lengthened, not restarted.
+            currency.AddBoostInfi(static_cast<REWARD_TYPE>(type), amount);
+            break;
+        default: return false;
+    }
+    shown.emplace_back(static_cast<REWARD_TYPE>(type), amount);
+    return true;
+}
+
+void SeasonPassItem::Reveal(RewardList& rewards) {
+    if (rewards.empty()) return;
+    if (rewards.size() >= 2) {
+        if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
+        if (!BoxReward2020::AddItems(rewards)) engine::Log::Warning("SeasonPassItem: no reward box opened; the rewards were given unseen");
+        rewards.clear();
+        return;
+    }
+    const REWARD_TYPE type = rewards.front().first;
+    EventDispatcher& bus = EventDispatcher::Instance();
+    if (type == REWARD_TYPE::Heart || type == REWARD_TYPE::HeartIntiny) bus.Dispatch<EventName::PlusHeart>();
+    else if (type == REWARD_TYPE::Coins) bus.Dispatch<EventName::AnimCoinTopbar>();
+    else if (type == REWARD_TYPE::Gems) bus.Dispatch<EventName::AnimGemTopbar>();
+    bus.Dispatch<EventName::UpdateQuatinyBoost>();
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
+    rewards.clear();
+}
+
+std::string SeasonPassItem::CountText(int type, int amount) {
+    if (type >= 28 && type <= 32) {
+        const int minutes = amount / 60, seconds = amount % 60;
+        return std::to_string(minutes) + "m" + (seconds ? std::to_string(seconds) : "");
+    }
+    return "x" + std::to_string(amount);
+}
+
+void SeasonPassItem::Awake() {
+    imgRewardBuy = engine::Handle<engine::Image>(Require<engine::Image>("Buy/Icon"));
+    imgRewardFree = engine::Handle<engine::Image>(Require<engine::Image>("Free/Icon"));
+    imgIconLevel = engine::Handle<engine::Image>(Require<engine::Image>("Level"));
+    txtCountBuy = engine::Handle<engine::Text>(Require<engine::Text>("Buy/Count"));
+    txtCountFree = engine::Handle<engine::Text>(Require<engine::Text>("Free/Count"));
+    txtLevel = engine::Handle<engine::Text>(Require<engine::Text>("Level/Text"));
+    btnItemBuy = engine::Handle<engine::GameObject>(RequireChild("Buy/Icon"));
+    btnItemFree = engine::Handle<engine::GameObject>(RequireChild("Free/Icon"));
+    btnClaimBuy = engine::Handle<engine::GameObject>(RequireChild("Buy/BtnClaim"));
+    btnClaimFree = engine::Handle<engine::GameObject>(RequireChild("Free/BtnClaim"));
+    imgtickBuyClaimed = engine::Handle<engine::GameObject>(RequireChild("Buy/Tick"));
+    imgtickFreeClaimed = engine::Handle<engine::GameObject>(RequireChild("Free/Tick"));
+    imgLockBuy = engine::Handle<engine::GameObject>(RequireChild("Buy/Lock"));
+    LockLevel = engine::Handle<engine::GameObject>(RequireChild("LockLevel"));
+    obIconLock = engine::Handle<engine::GameObject>(RequireChild("LockLevel/Icon"));
+    if (bindingFailed()) return;
+    engine::Handle<SeasonPassItem> self(this);
+    const auto bind = [self](const engine::Handle<engine::GameObject>& object, void (SeasonPassItem::*action)()) {
+        if (auto* button = object->GetComponent<engine::Button>())
+            button->onClick.AddListener([self, action] {
+                if (SeasonPassItem* row = self.get()) (row->*action)();
+            });
+    };
+    bind(btnClaimFree, &SeasonPassItem::ClickbtnClaimFree);
+    bind(btnClaimBuy, &SeasonPassItem::ClickbtnClaimBuy);
+    bind(btnItemFree, &SeasonPassItem::ClickbtnItemFree);
+    bind(btnItemBuy, &SeasonPassItem::ClickbtnItemBuy);
+}
+
+void SeasonPassItem::FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium) {
+    if (rewards.size() >= 2) {
+        const int look = TypeBundle == "2" ? 2 : TypeBundle == "3" ? 3 : 1;
+        if (TypeBundle != "1" && TypeBundle != "2" && TypeBundle != "3")
+            engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\" has no box look; box 1 shown");
+        icon->SetSprite("SeasonPass/reward_box" + std::to_string(look));
+        count->SetText("");
+        return;
+    }
+    if (premium && ID == 0 && rewards.empty()) {
+        icon->SetSprite(RewardIconSprite(REWARD_TYPE::NoAds));
+        count->SetText("");
+        return;
+    }
+    if (rewards.empty()) {
+        count->SetText("");
+        return;
+    }
+    const auto [type, amount] = *rewards.begin();
+    icon->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
+    if (type == 14) GameSetting::ChangeUICoin(icon);
+    count->SetText(type >= 19 && type <= 25 ? "" : CountText(type, amount));
+}
+
+void SeasonPassItem::OnEnable() {
+    if (bindingFailed()) return;
+    if (!built_) {
+        built_ = true;
+        const auto rewards = ConnectDB::SeasonPassRewardData.find(ID);
+        if (rewards != ConnectDB::SeasonPassRewardData.end()) {
+            if (!rewards->second.empty()) DicRewardBuy = rewards->second[0];
+            if (rewards->second.size() > 1) DicRewardFree = rewards->second[1];
+        }
+        const auto row = ConnectDB::SeasonPassData.find(ID);
+        if (row != ConnectDB::SeasonPassData.end()) TypeBundle = row->second.TypeBundle;
+        FillCell(DicRewardBuy, imgRewardBuy.get(), txtCountBuy.get(), true);
+        FillCell(DicRewardFree, imgRewardFree.get(), txtCountFree.get(), false);
+    }
+    UpdateUI();
+    UpdateUIRewardBuy();
+    UpdateUIRewardFree();
+}
+
+void SeasonPassItem::OnDisable() {
+    if (isCanClaimFree || isCanClaimBuy) SeasonPassControl::isShownotice = true;
+}
+
+void SeasonPassItem::UpdateUI() {
+    if (bindingFailed()) return;
+    const int level = PointSeasonPass::GetCurrentLevel();
+    txtLevel->SetText(std::to_string(ID));
+    const bool locked = ID > level || (SeasonPassControl::isUnlockNextLevel && ID == level);
+    imgIconLevel->SetSprite(locked ? "SeasonPass/level_locked" : "SeasonPass/level_reached");
+    Show(LockLevel, locked);
+}
+
+void SeasonPassItem::UpdateUIRewardBuy() {
+    if (bindingFailed()) return;
+    const int level = PointSeasonPass::GetCurrentLevel();
+    const bool claimed = ClaimedBuy(ID);
+    const bool owned = PassOwned();
+    Show(btnClaimBuy, owned && !claimed && ID <= level);
+    Show(imgtickBuyClaimed, claimed && level >= ID);
+    Show(imgLockBuy, !owned);
+    isCanClaimBuy = owned && !claimed && level >= ID;
+}
+
+void SeasonPassItem::UpdateUIRewardFree() {
+    if (bindingFailed()) return;
+    const int level = PointSeasonPass::GetCurrentLevel();
+    const bool claimed = ClaimedFree(ID);
+    Show(btnClaimFree, !claimed && level >= ID);
+    Show(imgtickFreeClaimed, claimed && level >= ID);
+    isCanClaimFree = !claimed && level >= ID;
+}
+
+void SeasonPassItem::AnimUnlockWhenbuy() {
+    Show(imgLockBuy, false);
+    UpdateUIRewardBuy();
+}
+
+void SeasonPassItem::ClickbtnClaimFree() {
+    Click();
+    if (ClaimedFree(ID) || PointSeasonPass::GetCurrentLevel() < ID) return;
+    ReadReward(DicRewardFree, false);
+    isCanClaimFree = false;
+}
+
+void SeasonPassItem::ClickbtnClaimBuy() {
+    Click();
+    if (!PassOwned()) {
+        OfferPass();
+        return;
+    }
+    if (ClaimedBuy(ID) || PointSeasonPass::GetCurrentLevel() < ID) return;
+    ReadReward(DicRewardBuy, true);
+    isCanClaimBuy = false;
+}
+
+void SeasonPassItem::ClickbtnItemFree() {
+    Click();
+    if (PointSeasonPass::GetCurrentLevel() < ID) {
+        ShowInfoBox(3, btnItemFree.get());
+        return;
+    }
+    if (ClaimedFree(ID)) {
+        ShowInfoBox(2, btnItemFree.get());
+        return;
+    }
+    ReadReward(DicRewardFree, false);
+    isCanClaimFree = false;
+}
+
+void SeasonPassItem::ClickbtnItemBuy() {
+    Click();
+    if (PointSeasonPass::GetCurrentLevel() < ID) {
+        ShowInfoBox(PassOwned() ? 3 : 1, btnItemBuy.get());
+        return;
+    }
+    if (!PassOwned()) {
+        OfferPass();
+        return;
+    }
+    if (ClaimedBuy(ID)) {
+        ShowInfoBox(2, btnItemBuy.get());
+        return;
+    }
+    ReadReward(DicRewardBuy, true);
+    isCanClaimBuy = false;
+}
+
+void SeasonPassItem::ReadReward(const RewardMap& rewards, bool isPurchase) {
+    // Recorded before anything is granted, so a tier with nothing to grant cannot stay claimable and
+    // no second tap can pay it again.
+    RecordClaim(ID, isPurchase);
+    Rewards.clear();
+    for (const auto& [type, amount] : rewards) Reward(type, amount, isPurchase);
+    if (rewards.empty())
+        engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\" has no " +
+                         (isPurchase ? "premium" : "free") + " reward; recorded as claimed");
+    Reveal(Rewards);
+    UpdateUIRewardBuy();
+    UpdateUIRewardFree();
+}
+
+void SeasonPassItem::Reward(int type, int amount, bool isPurchase) {
+    Grant(type, amount, "SSPItem", true, Rewards);
+    RecordClaim(ID, isPurchase);
+}
+
+void SeasonPassItem::ShowInfoBox(int id, engine::GameObject* parent) {
+    UIController* ui = UIController::Instance();
+    if (!ui || !parent) return;
+    const char* term = id == 1 ? "SSP/info_item_buy_lock" : id == 2 ? "SSP/info_item_free_lock" : "SSP/info_item_claimed";
+    const float y = id == 2 ? 105.f : 140.f;
+    ui->InitPopupWarning(3, parent, engine::Localization::GetTranslation(term), engine::Vec3{0, y, 0}, 5.f);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// One tier row of the season screen: the tier's free and premium rewards, their claim buttons, ticks
+// and locks, and the claim of each reward once per season.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/SharedEnums.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class SeasonPassItem : public engine::Behaviour {
+public:
+    using RewardMap = std::map<int, int>;
+    using RewardList = std::vector<std::pair<REWARD_TYPE, int>>;
+
+    int ID = 0;
+    bool specialReward = false;
+    RewardMap DicRewardBuy, DicRewardFree;
+    std::string TypeBundle;
+    // What the current claim granted, in granting order; shown by the reveal.
+    RewardList Rewards;
+    bool isCanClaimFree = false, isCanClaimBuy = false;
+
+    engine::Handle<engine::Image> imgRewardBuy, imgRewardFree, imgIconLevel, imgFrameBuy, imgFrameFree;
+    engine::Handle<engine::Text> txtCountBuy, txtCountFree, txtLevel;
+    engine::Handle<engine::GameObject> btnClaimBuy, btnClaimFree, btnItemBuy, btnItemFree, imgtickBuyClaimed,
+        imgtickFreeClaimed, imgLockBuy, LockLevel, obIconLock;
+
+    void SetID(int id) { ID = id; }
+    void setSpecialReward(bool value) { specialReward = value; }
+
+    void ClickbtnClaimFree();
+    void ClickbtnClaimBuy();
+    void ClickbtnItemFree();
+    void ClickbtnItemBuy();
+    void ReadReward(const RewardMap& rewards, bool isPurchase);
+    void Reward(int type, int amount, bool isPurchase);
+
+    void UpdateUI();
+    void UpdateUIRewardBuy();
+    void UpdateUIRewardFree();
+    // Drops the premium lock once the pass is owned.
+    void AnimUnlockWhenbuy();
+
+    // The season's premium pass is owned ("SSP_PURCHASE" is "OK").
+    static bool PassOwned();
+    static bool ClaimedFree(int id);
+    static bool ClaimedBuy(int id);
+    static void RecordClaim(int id, bool isPurchase);
+    // Grants one season reward into the player's stores and appends what it shows to `shown`;
+    // `source` names the economy source ("SSPItem", "LastGiftSSP"). False for a kind not granted.
+    static bool Grant(int type, int amount, const std::string& source, bool timedBoosters, RewardList& shown);
+    // Shows granted rewards: one flies to its counter, two or more open the reward box.
+    static void Reveal(RewardList& rewards);
+    // The count label of a reward: "x" + amount, timed boosters in minutes ("15m", "1m30").
+    static std::string CountText(int type, int amount);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowInfoBox(int id, engine::GameObject* parent);
+    void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium);
+    bool built_ = false;
+};

@@ -1,0 +1,227 @@
+// The season screen's claims on the map, by taps: each reward pays once, a premium reward needs the
+// pass, the pass needs a confirmed purchase, and the last gift needs its points.
+#include <gtest/gtest.h>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataSeasonPass.h"
+#include "data/stores/DataSeasonPassKey.h"
+#include "data/stores/PointSeasonPass.h"
+#include "data/store/GameData.h"
+#include "engine/services/PurchaseService.h"
+#include "engine/ui/Text.h"
+#include "events/IAPSeasonPass.h"
+#include "events/LastGiftSSP.h"
+#include "events/SeasonPassControl.h"
+#include "events/SeasonPassItem.h"
+#include "support/MapSceneFixture.h"
+#include "support/SeasonPassFixture.h"
+
+namespace {
+
+// Tier 0 (free 100 coins, premium 3 gems), tier 1 at 5 points (no free reward, premium 900 s of
+// unlimited double coins), tier 2 at 10 more (free 2 helping hands, premium 1 booster 1); the last
+// gift of 50 gems costs 10 points beyond tier 2.
+class SeasonClaims : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        GameData::OnSetLevelUnlock(1, 20);
+        data->SetTutorial("TUTORIAL_SSP", 1);
+        MarkMapTutorialsDone();
+        OpenMap(1);
+        testsupport::StartSeason();
+        ConnectDB::SeasonPassData.clear();
+        ConnectDB::SeasonPassRewardData.clear();
+        Tier(0, 0, {{15, 3}}, {{14, 100}});
+        Tier(1, 5, {{29, 900}}, {});
+        Tier(2, 10, {{1, 1}}, {{26, 2}});
+        LastGiftSSPData gift;
+        gift.ID = 3;
+        gift.Point = 10;
+        gift.TypeBundle = 1;
+        ConnectDB::LasGiftSSPData = {gift};
+        ConnectDB::LastGiftSSPReward = {{15, 50}};
+        GameSetting::GemsSeasonPass = 40;
+        PointSeasonPass::isUnlockNextLevel = false;
+    }
+    void Tier(int id, int point, std::map<int, int> buy, std::map<int, int> free) {
+        SeasonPassItemData row;
+        row.ID = id;
+        row.Point = point;
+        row.TypeBundle = "1";
+        ConnectDB::SeasonPassData[id] = row;
+        ConnectDB::SeasonPassRewardData[id] = {buy, free};
+    }
+    SeasonPassControl* Open() {
+        UIController::Instance()->InitSSP();
+        if (!RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 5)) return nullptr;
+        Frame();
+        return SeasonPassControl::Instance;
+    }
+    void Close() {
+        engine::Handle<engine::GameObject> screen(SeasonPassControl::Instance->gameObject());
+        ASSERT_TRUE(driver->Tap(SeasonPassControl::Instance->btbClose.get()));
+        ASSERT_TRUE(Gone(screen));
+    }
+    SeasonPassItem* Row(int k) { return SeasonPassControl::Instance->lstClone.at(k).get(); }
+    bool Claimed(const char* which, int k) {
+        DataKey::DataSeasonPassKey::change_key = "_" + std::to_string(k);
+        DataSeasonPass& pass = data->GetDataModel()->dataSeasonPass;
+        return (std::string(which) == "free" ? pass.SSP_CLAIM_FREE() : pass.SSP_CLAIM_BUY()) == "CLAIMED";
+    }
+    int Coins() { return data->GetWorldmapCoins(1); }
+    void Reload() {
+        // What a restart reads: the store's saved texts, not the running store.
+        DataSeasonPass fresh;
+        fresh.SetPrefix("season_pass_1");
+        DataKey::DataSeasonPassKey::change_key = "_0";
+        restartedRecord = fresh.SSP_CLAIM_FREE();
+    }
+    std::string restartedRecord;
+};
+
+TEST_F(SeasonClaims, AFreeRewardPaysOnceAcrossDoubleTapsReopeningAndRestart) {
+    ASSERT_NE(Open(), nullptr);
+    const int coins = Coins();
+    SeasonPassItem* row = Row(0);
+    ASSERT_TRUE(row->btnClaimFree->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(row->btnClaimFree.get()));
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_FALSE(row->btnClaimFree->activeSelf());
+    EXPECT_TRUE(row->imgtickFreeClaimed->activeSelf());
+    // A second tap, on the reward's icon this time, finds the claim made.
+    ASSERT_TRUE(driver->Tap(row->btnItemFree.get()));
+    row->ClickbtnClaimFree();
+    EXPECT_EQ(Coins(), coins + 100);
+
+    Close();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(Row(0)->btnClaimFree->activeSelf());
+    ASSERT_TRUE(driver->Tap(Row(0)->btnItemFree.get()));
+    EXPECT_EQ(Coins(), coins + 100);
+    Reload();
+    EXPECT_EQ(restartedRecord, "CLAIMED");
+}
+
+TEST_F(SeasonClaims, ATierWithNothingToGrantIsRecordedAndNoLongerClaimable) {
+    PointSeasonPass::SetPoint(5);
+    ASSERT_NE(Open(), nullptr);
+    SeasonPassItem* row = Row(1);
+    ASSERT_TRUE(row->btnClaimFree->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(row->btnClaimFree.get()));
+    EXPECT_TRUE(Claimed("free", 1));
+    EXPECT_FALSE(row->btnClaimFree->activeSelf());
+    EXPECT_FALSE(row->isCanClaimFree);
+    ASSERT_TRUE(driver->Tap(Row(0)->btnClaimFree.get()));
+    Close();
+    EXPECT_FALSE(SeasonPassControl::isShownotice);  // nothing claimable is left on the free track
+}
+
+TEST_F(SeasonClaims, ARewardAboveTheSeasonLevelCannotBeClaimed) {
+    ASSERT_NE(Open(), nullptr);
+    const int hands = data->GetDataCurrency().GetBoost(BOOST_TYPE::BOOST26);
+    SeasonPassItem* row = Row(2);
+    EXPECT_FALSE(row->btnClaimFree->activeSelf());
+    ASSERT_TRUE(driver->Tap(row->btnItemFree.get()));
+    row->ClickbtnClaimFree();
+    EXPECT_EQ(data->GetDataCurrency().GetBoost(BOOST_TYPE::BOOST26), hands);
+    EXPECT_FALSE(Claimed("free", 2));
+}
+
+TEST_F(SeasonClaims, ThePremiumTrackOpensOnlyOnAConfirmedPurchase) {
+    ASSERT_NE(Open(), nullptr);
+    SeasonPassControl* screen = SeasonPassControl::Instance;
+    const int gems = GameConstan::GetGem();
+    // Without the pass a premium reward opens the offer and grants nothing.
+    ASSERT_TRUE(driver->Tap(Row(0)->btnItemBuy.get()));
+    ASSERT_TRUE(screen->IAPSeasonPass->activeSelf());
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(Claimed("buy", 0));
+
+    IAPSeasonPass* offer = screen->IAPSeasonPass->GetComponent<IAPSeasonPass>();
+    engine::PurchaseService::SetStoreAnswer(engine::PurchaseAnswer::Hold);
+    ASSERT_TRUE(driver->Tap(offer->btnBuy.get()));
+    ASSERT_EQ(engine::PurchaseService::Purchases().size(), 1u);
+    const int refused = engine::PurchaseService::Purchases().back().purchaseId;
+    RunFor(0.5);
+    EXPECT_FALSE(SeasonPassItem::PassOwned());
+    engine::PurchaseService::Answer(refused, false);
+    RunFor(0.5);
+    EXPECT_FALSE(SeasonPassItem::PassOwned());
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(Row(0)->btnClaimBuy->activeSelf());
+
+    ASSERT_TRUE(driver->Tap(offer->btnBuy.get()));
+    const int confirmed = engine::PurchaseService::Purchases().back().purchaseId;
+    ASSERT_NE(confirmed, refused);
+    EXPECT_FALSE(SeasonPassItem::PassOwned());
+    engine::PurchaseService::Answer(confirmed, true);
+    engine::PurchaseService::Answer(confirmed, true);
+    RunFor(0.1);
+    EXPECT_TRUE(SeasonPassItem::PassOwned());
+    EXPECT_EQ(GameConstan::GetGem(), gems + 40);
+    EXPECT_EQ(data->GetDataCurrency().NoAds(), "ok");
+    EXPECT_FALSE(offer->gameObject()->activeSelf());
+    // The screen stays open through the unlock and shows the reached premium reward claimable.
+    EXPECT_TRUE(screen->PlayingPurchaseSSP);
+    screen->Hide();
+    EXPECT_NE(SeasonPassControl::Instance, nullptr);
+    ASSERT_TRUE(RunUntil([screen] { return !screen->PlayingPurchaseSSP; }, 10));
+    EXPECT_TRUE(Row(0)->btnClaimBuy->activeSelf());
+    EXPECT_FALSE(Row(0)->imgLockBuy->activeSelf());
+    ASSERT_TRUE(driver->Tap(Row(0)->btnClaimBuy.get()));
+    EXPECT_EQ(GameConstan::GetGem(), gems + 43);
+    EXPECT_TRUE(Claimed("buy", 0));
+}
+
+TEST_F(SeasonClaims, TheLastGiftWaitsForThePointsItCosts) {
+    data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
+    PointSeasonPass::SetPoint(15 + 5);  // at the last tier, 5 of its 10 points
+    ASSERT_NE(Open(), nullptr);
+    LastGiftSSP* gift = SeasonPassControl::Instance->CloneLastGift.get();
+    ASSERT_NE(gift, nullptr);
+    const int gems = GameConstan::GetGem();
+    EXPECT_FALSE(gift->btnBuy->activeSelf());
+    ASSERT_TRUE(driver->Tap(gift->imgIconReward.get()));
+    gift->ClickbtnClaim();
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(Claimed("buy", 3));
+
+    Close();
+    PointSeasonPass::SetPoint(15 + 10);
+    ASSERT_NE(Open(), nullptr);
+    gift = SeasonPassControl::Instance->CloneLastGift.get();
+    ASSERT_TRUE(gift->btnBuy->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(gift->btnBuy.get()));
+    EXPECT_EQ(GameConstan::GetGem(), gems + 50);
+    EXPECT_TRUE(Claimed("buy", 3));
+    gift->ClickbtnItemBuy();
+    gift->ClickbtnClaim();
+    EXPECT_EQ(GameConstan::GetGem(), gems + 50);
+}
+
+TEST_F(SeasonClaims, ALevelRiseWaitingOpensTheScreenFromTheMapAndPlaysOnce) {
+    // The offers ahead of it in the map's chain are done with.
+    GameSetting::GreatDeal = 1;
+    GameSetting::FeaturePack = 1;
+    UIMapHandle* map = UIMapHandle::Instance();
+    EXPECT_FALSE(map->CheckInitIAP());
+    PointSeasonPass::PlusPoint(6);
+    ASSERT_TRUE(PointSeasonPass::isUnlockNextLevel);
+    EXPECT_TRUE(map->CheckInitIAP());
+    ASSERT_TRUE(RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 10));
+    Frame();
+    SeasonPassControl* screen = SeasonPassControl::Instance;
+    EXPECT_EQ(screen->txtProgress->text, "4/5");  // one short of the tier just reached
+    ASSERT_TRUE(RunUntil([] { return !PointSeasonPass::isUnlockNextLevel; }, 10));
+    EXPECT_EQ(screen->txtProgress->text, "1/10");
+    EXPECT_EQ(screen->txtLevel->text, "2");
+    EXPECT_TRUE(Row(1)->btnClaimFree->activeSelf());
+    EXPECT_FALSE(Row(1)->btnClaimBuy->activeSelf());  // the premium track stays locked without the pass
+}
+
+}  // namespace
