@@ -135,6 +135,13 @@ struct TemplateBuilder {
             else if (k == "scale" && ReadVec2(*it, v2)) rt->SetLocalScale({v2.x, v2.y, 1});
             else return Fail(path, "bad rect value \"" + k + "\"");
         }
+        // An axis the anchors stretch and no size names fills the parent exactly: the default size
+        // would otherwise spill past it on both sides.
+        const bool anchored = r.contains("anchor") || r.contains("anchorMin") || r.contains("anchorMax");
+        if (anchored && !r.contains("size")) {
+            if (rt->anchorMin.x != rt->anchorMax.x) rt->sizeDelta.x = 0;
+            if (rt->anchorMin.y != rt->anchorMax.y) rt->sizeDelta.y = 0;
+        }
         return true;
     }
 

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,8 +18,9 @@ REGISTER_COMPONENT(ConfirmLogin);
 
 ConfirmLogin* ConfirmLogin::Create(engine::Transform* parent) {
     // On the popup layer when there is one, where the map's popup chain looks for it.
-    if (UIController* ui = UIController::Instance()) parent = ui->PopupParent();
-    engine::GameObject* root = engine::Prefabs::Instantiate("Prefabs/UIConfirmLogin", parent);
+    UIController* ui = UIController::Instance();
+    engine::GameObject* root =
+        ui ? PopupRegistry::OpenTemplate("ConfirmLogin", *ui) : PopupRegistry::Build("ConfirmLogin", parent);
     if (!root) return nullptr;
     root->SetName("ConfirmLogin");  // the map's popup chain waits while this is open
     return root->GetComponent<ConfirmLogin>();

@@ -10,6 +10,7 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"PopupFaceBook", "Prefabs/PopupFaceBook"},
     {"UIProfile", "Prefabs/UIProfile"},
     {"ChangeProfile", "Prefabs/ChangeProfile"},
+    {"ConfirmLogin", "Prefabs/UIConfirmLogin"},
 };
 
 const bool registered = [] {

@@ -73,6 +73,42 @@ TEST_F(Templates, BuildsTheTreeBeforeAwakeSoBindingsResolve) {
     EXPECT_EQ(row->List("slots").size(), 2u) << "a nested template keeps its own lists";
 }
 
+// A stretched axis without a size fills the parent; an axis the anchors pin keeps its size, and a
+// node that only moves a template's root keeps the size that template gives it.
+TEST_F(Templates, StretchedAxesWithoutASizeFillTheirParent) {
+    WriteAsset("prefabs/Prefabs/Inset.json", R"({ "name": "Inset", "rect": { "anchor": "stretch", "size": [-40, -20] } })");
+    WriteAsset("prefabs/Prefabs/Frame.json", R"({ "name": "Frame", "rect": { "anchor": "center", "size": [800, 600] },
+        "children": [
+          { "name": "Fill", "rect": { "anchor": "stretch" } },
+          { "name": "Top", "rect": { "anchor": "stretch-top", "pivot": [0.5, 1] } },
+          { "name": "Column", "rect": { "anchor": [0.25, 0, 0.75, 1] } },
+          { "name": "Split", "rect": { "anchorMin": [0, 0], "anchorMax": [0.5, 1] } },
+          { "name": "Sized", "rect": { "anchor": "stretch", "size": [-100, -50] } },
+          { "name": "Moved", "prefab": "Prefabs/Inset", "rect": { "pos": [10, 0] } } ] })");
+    GameObject* canvas = Object("Canvas", nullptr, true);
+    canvas->rectTransform()->sizeDelta = {1920, 1080};
+    GameObject* frame = Prefabs::Instantiate("Prefabs/Frame", canvas->transform());
+    ASSERT_NE(frame, nullptr);
+    struct Expected {
+        const char* child;
+        float w, h;
+    };
+    for (const Expected& e : {Expected{"Fill", 800, 600}, Expected{"Top", 800, 100}, Expected{"Column", 400, 600},
+                              Expected{"Split", 400, 600}, Expected{"Sized", 700, 550}, Expected{"Moved", 760, 580}}) {
+        Transform* t = frame->transform()->Find(e.child);
+        ASSERT_NE(t, nullptr) << e.child;
+        const Vec2 size = t->gameObject()->rectTransform()->size();
+        EXPECT_FLOAT_EQ(size.x, e.w) << e.child;
+        EXPECT_FLOAT_EQ(size.y, e.h) << e.child;
+    }
+    const Rect fill = frame->transform()->Find("Fill")->gameObject()->rectTransform()->WorldRect();
+    const Rect board = frame->rectTransform()->WorldRect();
+    EXPECT_FLOAT_EQ(fill.x, board.x);
+    EXPECT_FLOAT_EQ(fill.y, board.y);
+    const Rect top = frame->transform()->Find("Top")->gameObject()->rectTransform()->WorldRect();
+    EXPECT_FLOAT_EQ(top.yMax(), board.yMax()) << "a top strip hangs from the parent's top edge";
+}
+
 TEST_F(Templates, CloneCopiesTheTreeAndRemapsLists) {
     GameObject* go = Prefabs::Instantiate("Prefabs/Panel");
     ASSERT_NE(go, nullptr);

@@ -147,6 +147,11 @@ TEST_F(RewardBox, GiftBoxCellsShowTheirIconAndAmountAndNothingStaysBehind) {
         const engine::Rect amount = cell->txtValue->gameObject()->rectTransform()->WorldRect();
         EXPECT_FALSE(testsupport::Overlap(icon, amount)) << amounts[i] << ": the icon " << testsupport::Describe(icon)
                                                          << " covers the amount " << testsupport::Describe(amount);
+        // The cell gives the icon its art's own size, which must stay inside the cell.
+        const engine::Rect board = cell->gameObject()->rectTransform()->WorldRect();
+        EXPECT_TRUE(icon.x >= board.x - 1 && icon.xMax() <= board.xMax() + 1 && icon.y >= board.y - 1 &&
+                    icon.yMax() <= board.yMax() + 1)
+            << amounts[i] << ": the icon " << testsupport::Describe(icon) << " leaves its cell " << testsupport::Describe(board);
     }
     ASSERT_TRUE(driver->Tap(next));
     ASSERT_TRUE(Gone(popup));

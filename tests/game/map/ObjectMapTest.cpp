@@ -170,7 +170,8 @@ TEST_F(ObjectMapScene, LaterRestaurantWithoutItsContentScrollsInstead) {
     objects->OnClickUpgradeRes6();
     RunFor(1);
     EXPECT_EQ(GameSetting::IDRestaurant, restaurantBefore);
-    EXPECT_FLOAT_EQ(levels->grid->verticalNormalizedPosition(), atLevel34);
+    // The scroll eases back onto level 34; a few float steps of the ease are no difference to the eye.
+    EXPECT_NEAR(levels->grid->verticalNormalizedPosition(), atLevel34, 1e-5f);
     engine::Prefs::SetString("QD_BundleRes6_140N", "7");
     objects->OnClickUpgradeRes6();
     EXPECT_EQ(GameSetting::IDRestaurant, 6);

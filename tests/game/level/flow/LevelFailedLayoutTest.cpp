@@ -59,12 +59,14 @@ TEST_P(LevelFailedLayout, NoTextOrButtonCoversAnother) {
     EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);
     // Every text stays on the panel (the close button sits on its corner).
     const engine::Rect board = panel->gameObject()->rectTransform()->WorldRect();
-    for (const testsupport::Widget& w : testsupport::ShownWidgets(panel->gameObject()))
-        if (w.object->GetComponent<engine::Text>())
-            EXPECT_TRUE(w.rect.x >= board.x - 1 && w.rect.xMax() <= board.xMax() + 1 && w.rect.y >= board.y - 1 &&
-                        w.rect.yMax() <= board.yMax() + 1)
-                << testsupport::PathBelow(panel->gameObject(), w.object) << " " << testsupport::Describe(w.rect)
-                << " leaves the panel " << testsupport::Describe(board);
+    for (const testsupport::Widget& w : testsupport::ShownWidgets(panel->gameObject())) {
+        if (!w.object->GetComponent<engine::Text>())
+            continue;
+        EXPECT_TRUE(w.rect.x >= board.x - 1 && w.rect.xMax() <= board.xMax() + 1 && w.rect.y >= board.y - 1 &&
+                    w.rect.yMax() <= board.yMax() + 1)
+            << testsupport::PathBelow(panel->gameObject(), w.object) << " " << testsupport::Describe(w.rect)
+            << " leaves the panel " << testsupport::Describe(board);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, LevelFailedLayout,
