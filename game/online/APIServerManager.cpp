@@ -13,6 +13,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "events/EventRacingControl.h"
 #include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
 #include "online/APIConstants.h"
@@ -72,6 +73,8 @@ void APIServerManager::DoLogin() {
             [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
     }
     SendPostAPI(APIGetSeasonPass(), nullptr);
+    EventRacingControl::GetDataRacing();
+    EventRacingControl::GetDataName();
 }
 
 void APIServerManager::DoLogOut() {
