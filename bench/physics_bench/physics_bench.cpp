@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -34,18 +35,21 @@ void BM_PullPinPhysicsStep(benchmark::State& state) {
     engine::SceneManager::LoadBuildSettings();
     if (!MiniGameAutoPlay::Start(BusiestLevel)) {
         state.SkipWithError("the mini-game level did not start");
+        engine::Engine::Shutdown();
         return;
     }
     driver.RunUntil([] { return PullPinGamePlay::Instance && PullPinGamePlay::Instance->spawned; }, 20);
     driver.RunFor(1.0);
     if (!PullPinGamePlay::Instance || PullPinGamePlay::Instance->lstPin.empty() || !PullPinGamePlay::Instance->lstPin[0]) {
         state.SkipWithError("the level has no pins");
+        engine::Engine::Shutdown();
         return;
     }
     PullPinGamePlay::Instance->lstPin[0]->Pull();
     driver.RunFor(0.5);
     state.counters["bodies"] = engine::Physics2D::BodyCount();
     for (auto _ : state) engine::Physics2D::Step(1.f / 50.f);
+    engine::Engine::Shutdown();
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_PullPinPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(200);
