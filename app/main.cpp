@@ -27,6 +27,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "events/MiniGameAutoPlay.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
@@ -50,6 +51,7 @@ struct Options {
     std::string contentHost;
     bool autoplayRescue = false;
     int campaign = 0;
+    int minigame = 0;
     std::string server;
     std::string deviceId;
 };
@@ -77,6 +79,11 @@ int RunHeadless(const Options& o) {
     if (o.campaign > 0) {
         const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
         FinishPush(driver);
+        engine::Engine::Shutdown();
+        return rc;
+    }
+    if (o.minigame > 0) {
+        const int rc = MiniGameAutoPlay::PlayAndReport(driver, o.minigame, o.runFor >= 0 ? o.runFor : 120);
         engine::Engine::Shutdown();
         return rc;
     }
@@ -180,6 +187,9 @@ int main(int argc, char** argv) {
     app.add_option("--content-host", o.contentHost,
                    "Base address of the file host of the database and the content bundles (file:// or http(s)://)");
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line; with --screenshot the picture is the result screen");
+    app.add_option("--minigame", o.minigame,
+                   "With --headless --autoplay and no --level: the bot plays this pull-pin level by tapping its pins and "
+                   "prints one result line");
     app.add_flag("--autoplay-rescue", o.autoplayRescue,
                  "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
     app.add_option("--campaign", o.campaign,
@@ -209,7 +219,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--campaign needs --autoplay and --headless (or --screenshot), without --level\n");
         return 2;
     }
-    if (o.autoplay && o.campaign == 0 && (!headless || o.level.empty())) {
+    if (o.minigame > 0 && (!o.autoplay || !headless || screenshot || !o.level.empty() || o.campaign > 0)) {
+        std::fprintf(stderr, "--minigame needs --autoplay and --headless, without --level or --campaign\n");
+        return 2;
+    }
+    if (o.autoplay && o.campaign == 0 && o.minigame == 0 && (!headless || o.level.empty())) {
         std::fprintf(stderr, "--autoplay needs --headless (or --screenshot) and --level\n");
         return 2;
     }
@@ -258,7 +272,9 @@ int main(int argc, char** argv) {
     if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
         engine::ArtCatalog::Load();
     if (!engine::SceneManager::LoadBuildSettings()) return 1;
-    if (o.level.empty()) {
+    if (o.minigame > 0) {
+        if (!MiniGameAutoPlay::Start(o.minigame)) return 1;
+    } else if (o.level.empty()) {
         engine::SceneManager::LoadScene(0);
     } else {
         int world = 0, level = 0, tier = 1;

@@ -24,6 +24,13 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
 bool Collider2D::ConfigureCollider(const Json& props, std::string& error) {
     if (!ReadProp(props, "offset", offset, error)) return false;
     if (!ReadProp(props, "isTrigger", isTrigger, error)) return false;
+    if (!ReadProp(props, "density", density, error) || !ReadProp(props, "friction", friction, error) ||
+        !ReadProp(props, "bounciness", bounciness, error))
+        return false;
+    if (density < 0 || friction < 0 || bounciness < 0) {
+        error = "density, friction and bounciness must not be negative";
+        return false;
+    }
     return true;
 }
 
@@ -31,6 +38,9 @@ void Collider2D::CopyColliderTo(Collider2D& c) const {
     CopyIdentityTo(c);
     c.offset = offset;
     c.isTrigger = isTrigger;
+    c.density = density;
+    c.friction = friction;
+    c.bounciness = bounciness;
 }
 
 bool BoxCollider2D::ContainsLocal(Vec2 p) const {
@@ -38,7 +48,7 @@ bool BoxCollider2D::ContainsLocal(Vec2 p) const {
 }
 
 bool BoxCollider2D::Configure(const Json& props, std::string& error) {
-    if (!CheckKnownKeys(props, {"size", "offset", "isTrigger"}, error) || !ConfigureCollider(props, error)) return false;
+    if (!CheckKnownKeys(props, {"size", "offset", "isTrigger", "density", "friction", "bounciness"}, error) || !ConfigureCollider(props, error)) return false;
     if (props.contains("size") && (!ReadVec2(props["size"], size) || size.x < 0 || size.y < 0)) {
         error = "size must be [width, height], not negative";
         return false;
@@ -56,7 +66,7 @@ std::unique_ptr<Component> BoxCollider2D::Clone() const {
 bool CircleCollider2D::ContainsLocal(Vec2 p) const { return p.x * p.x + p.y * p.y <= radius * radius; }
 
 bool CircleCollider2D::Configure(const Json& props, std::string& error) {
-    if (!CheckKnownKeys(props, {"radius", "offset", "isTrigger"}, error) || !ConfigureCollider(props, error)) return false;
+    if (!CheckKnownKeys(props, {"radius", "offset", "isTrigger", "density", "friction", "bounciness"}, error) || !ConfigureCollider(props, error)) return false;
     if (props.contains("radius") && (!ReadFloat(props["radius"], radius) || radius < 0)) {
         error = "radius must be a number, not negative";
         return false;
@@ -83,7 +93,7 @@ bool PolygonCollider2D::ContainsLocal(Vec2 p) const {
 }
 
 bool PolygonCollider2D::Configure(const Json& props, std::string& error) {
-    if (!CheckKnownKeys(props, {"points", "offset", "isTrigger"}, error) || !ConfigureCollider(props, error)) return false;
+    if (!CheckKnownKeys(props, {"points", "offset", "isTrigger", "density", "friction", "bounciness"}, error) || !ConfigureCollider(props, error)) return false;
     if (props.contains("points")) {
         const Json& list = props["points"];
         if (!list.is_array() || list.size() < 3) {

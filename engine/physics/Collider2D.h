@@ -6,7 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+class b2Body;
+class b2Fixture;
+
 namespace engine {
+
+struct Affine;
 
 class Collider2D : public Behaviour {
 public:
@@ -14,13 +19,21 @@ public:
 
     Vec2 offset{0, 0};
     bool isTrigger = false;
+    // Used only when a Rigidbody2D above makes the shape a fixture of its body.
+    float density = 1.f;
+    float friction = 0.4f;
+    float bounciness = 0.f;
 
     // Whether a world point lies inside the shape (an inactive or disabled collider holds nothing).
     bool OverlapPoint(Vec2 world) const;
 
+    // The shape as a fixture of `body`, given the map from this object's space to the body's.
+    virtual b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const = 0;
+
 protected:
     virtual bool ContainsLocal(Vec2 local) const = 0;
-    bool ConfigureCollider(const Json& props, std::string& error);  // "offset", "isTrigger"
+    // "offset", "isTrigger", "density", "friction", "bounciness"
+    bool ConfigureCollider(const Json& props, std::string& error);
     void CopyColliderTo(Collider2D& c) const;
 };
 
@@ -29,6 +42,7 @@ public:
     Vec2 size{1, 1};
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+    b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const override;
 
 protected:
     bool ContainsLocal(Vec2 local) const override;
@@ -39,6 +53,7 @@ public:
     float radius = 0.5f;
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+    b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const override;
 
 protected:
     bool ContainsLocal(Vec2 local) const override;
@@ -49,6 +64,7 @@ public:
     std::vector<Vec2> points;  // a simple polygon, in order
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+    b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const override;
 
 protected:
     bool ContainsLocal(Vec2 local) const override;

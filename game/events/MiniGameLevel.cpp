@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants/GameConstan.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -65,8 +67,12 @@ void ItemMiniGameLevel::ClickPlay() {
     if (MiniGameLevel* list = MiniGameLevel::Instance()) list->Hide();
     ConnectDBEvents::LoadGPMiniGamePullPin(level);
     GameSetting::LevelMiniGame = level;
-    // Stand-in: the mini-game's own scene is not built; its panel stands for it.
-    if (UIController* ui = UIController::Instance()) ui->InitUIGameplayMiniGamePullPin();
+    DataManager* data = DataManager::GetInstance();
+    const int progress = data ? data->m_DataCurrency().TotalLevelMiniGamePullPin() : 1;
+    GameSetting::isRewardPullPin = level == progress;
+    // A level won before is played again for nothing.
+    if (level < progress) GameSetting::RewardNum = {0, 0};
+    engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
 }
 
 void MiniGameLevel::Awake() {

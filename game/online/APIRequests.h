@@ -57,6 +57,9 @@ struct APIClaimForceSet : APIPlayerRequest {
     APIClaimForceSet() : APIPlayerRequest("email_user_claim_force_set") {}
     void setEmailId(int id) { AddField("email_id", id); }
 };
+// The delivery race's schedule and its bots' name pool.
+struct ApiEventRacing : APIPlayerRequest { ApiEventRacing() : APIPlayerRequest("event_racing_get_current") {} };
+struct ApiNameUser : APIPlayerRequest { ApiNameUser() : APIPlayerRequest("get_top_fullname_by_user_random") {} };
 struct APIUserGetTimeServer : APIBase { APIUserGetTimeServer() : APIBase("config_get_time_server") {} };
 struct APIUserGetUpdateAvailable : APIBase { APIUserGetUpdateAvailable() : APIBase("user_get_update_version") {} };
 struct APIGetSeasonPass : APIBase { APIGetSeasonPass() : APIBase("event_getall_config_ssp") {} };

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/state/GameSetting.h"
+#include "events/EventRacingControl.h"
 #include "engine/platform/Log.h"
 #include "online/APIRead.h"
 
@@ -245,6 +246,42 @@ void APIGetUserRankResult::Parse(const std::string& json) {
     DataItemLeaderBoard row;
     if (ReadRecord(*dataResponse, row)) itemLeaderboards = row;
     else LogBad(source_, "the player's row");
+}
+
+void ApiEventRacingResult::Parse(const std::string& json) {
+    APIResultBase::Parse(json);
+    if (!IsSucessRequest()) {
+        if (!status.empty()) engine::Log::Info(source_ + ": status " + status + ", the race schedule stays as it was");
+        return;
+    }
+    if (data == "[]") return;
+    if (!dataResponse) return LogBad(source_, "the race schedule");
+    EventRacingInfo info;
+    APIFields f(*dataResponse);
+    f.Int("id", info.id).AnyText("status", info.status).Text("time_to", info.time_to).Text("time_from", info.time_from)
+        .Int("level_unlock", info.level_unlock).Int("time_leaderboard", info.time_leaderboard);
+    if (!f.ok()) return LogBad(source_, "race schedule member " + f.bad());
+    eventRacingInfos = info;
+    EventRacingControl::ApplySchedule(info);
+}
+
+void ApiNameUserResult::Parse(const std::string& json) {
+    APIResultBase::Parse(json);
+    if (!IsSucessRequest()) {
+        if (!status.empty()) engine::Log::Info(source_ + ": status " + status + ", the bot names stay as they were");
+        return;
+    }
+    if (data == "[]") return;
+    if (!dataJArray) return LogBad(source_, "the bot names");
+    std::vector<BotInfo> names;
+    for (const nlohmann::json& item : *dataJArray) {
+        BotInfo bot;
+        APIFields f(item);
+        if (!f.Text("fullname", bot.fullname).ok()) return LogBad(source_, "bot name member " + f.bad());
+        names.push_back(std::move(bot));
+    }
+    eventNameUser = names;
+    EventRacingControl::nameBot = std::move(names);
 }
 
 std::unique_ptr<APIResultBase> APIResultFactory::Make(const std::string& protocol) {

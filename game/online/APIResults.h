@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rows/BotInfo.h"
 #include "core/rows/ChangeProfileParam.h"
 #include "core/rows/DataItemLeaderBoard.h"
 #include "core/rows/EmailData.h"
@@ -226,10 +227,27 @@ struct APIGetUserRankResult : APIResultBase {
 struct APISendScoreResult : APIResultBase {};
 struct APISetUserClaimEventResult : APIResultBase {};
 
-// Stand-in: the delivery race reads its schedule and bot names from these replies; until it is
-// built they carry the envelope only.
-struct ApiEventRacingResult : APIResultBase {};
-struct ApiNameUserResult : APIResultBase {};
+// The delivery race's schedule. A successful reply whose start has passed is taken into the race
+// store as it is read; an error reply changes nothing.
+struct EventRacingInfo {
+    int id = 0;
+    std::string status;
+    std::string time_to;
+    std::string time_from;
+    int level_unlock = 0;
+    int time_leaderboard = 0;
+};
+struct ApiEventRacingResult : APIResultBase {
+    EventRacingInfo eventRacingInfos;
+    using APIResultBase::Parse;
+    void Parse(const std::string& json) override;
+};
+// The race bots' name pool; a successful reply replaces the pool whole.
+struct ApiNameUserResult : APIResultBase {
+    std::vector<BotInfo> eventNameUser;
+    using APIResultBase::Parse;
+    void Parse(const std::string& json) override;
+};
 
 // The dispatch table: command name to a new result of its class.
 struct APIResultFactory {

@@ -16,6 +16,7 @@
 #include "engine/services/SocialPlatform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "events/EventRacingControl.h"
 #include "events/SeasonPassManager.h"
 #include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
@@ -102,6 +103,8 @@ void APIServerManager::DoLogin() {
             [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
     }
     SeasonPassManager::GetDataSSP();
+    EventRacingControl::GetDataRacing();
+    EventRacingControl::GetDataName();
 }
 
 void APIServerManager::DoLogOut() {

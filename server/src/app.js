@@ -11,6 +11,7 @@ const { Accounts } = require('./accounts');
 const { Mail } = require('./mail');
 const { Events } = require('./events');
 const { Teams } = require('./teams');
+const { Racing } = require('./racing');
 const { Behave } = require('./behave');
 const { attachSocket } = require('./socket');
 
@@ -26,6 +27,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   ctx.accounts = new Accounts(ctx);
   ctx.events = new Events(ctx);
   ctx.teams = new Teams(ctx);
+  ctx.racing = new Racing(ctx);
   ctx.behave = testControls ? new Behave(ctx) : null;
   const [countryCode, countryName] = country.split(':');
 
@@ -65,6 +67,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     },
     ...E.commands(),
     ...TM.commands(),
+    ...ctx.racing.commands(),
   };
 
   const app = express();

@@ -27,12 +27,15 @@ def tables():
                      "TypeReward1": "14", "CountReward1": "300", "TypeReward2": "14,15", "CountReward2": "600,5",
                      "TypeReward3": "14,15,1", "CountReward3": "1200,10,2"},
         "RemoteMiniGame": {"levelShow": 15, "ShowBtnMap": 1},
-        "Minigame_PullPin": {str(l): {"Level": l, "ModePin": 1 + l % 3, "LevelMode": l, "Goal": 3 + l // 4,
-                                      "NumReal": 2 + l // 5, "NumFake": l // 3, "LevelUnlock": 13 + 2 * l,
+        "Minigame_PullPin": {str(l): {"Level": l, "ModePin": 2 - l % 2, "LevelMode": l, "Goal": 3 + l // 4,
+                                      "NumReal": 3 + l // 4, "NumFake": l // 3, "LevelUnlock": 13 + 2 * l,
                                       "MapUnlock": 1, "ListIDReward": [14, 15], "NumReward": [50 + 10 * l, 1 + l // 5]}
                              for l in range(1, 21)},
-        "RemoteEventBotPlayRacing": {str(g): [{"Name": BOT_NAMES[4 * (g - 1):4 * g], "TimeChange": 60,
-                                               "TimeMin": 90 - 15 * g, "TimeMax": 240 - 30 * g}] for g in range(1, 4)},
+        # Three bots at a fixed pace (seconds a point) and one whose pace follows the player.
+        "RemoteEventBotPlayRacing": {str(g): [{"Name": BOT_NAMES[4 * (g - 1) + b:4 * (g - 1) + b + 1], "TimeChange": 0,
+                                               "TimeMin": 0, "TimeMax": (5 + b - g) * 3600} for b in range(3)]
+                                     + [{"Name": BOT_NAMES[4 * g - 1:4 * g], "TimeChange": 600, "TimeMin": 1800,
+                                         "TimeMax": 7200 - 1200 * (g - 1)}] for g in range(1, 4)},
         "RewardEventRacing": {str(r): {"Rank": r, "WinLevel": 5, "Coins": [1500, 800, 400, 200, 100][r - 1],
                                        "Gems": [30, 15, 5, 0, 0][r - 1], "intHeart": [60, 30, 0, 0, 0][r - 1],
                                        "LstIDBoost": [1, 3] if r <= 2 else [], "LstQuantityReward": [2, 2] if r <= 2 else []}

@@ -1,0 +1,82 @@
+#include "events/MiniGameAutoPlay.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataCurrency.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "events/MiniGamePullPin.h"
+#include "events/MiniGameScreens.h"
+
+bool MiniGameAutoPlay::Start(int level) {
+    if (!DataManager::GetInstance()) {
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+    }
+    ConnectDB::LoadDataGame();
+    ConnectDB::LoadInfoMiniGamePullPin();
+    bool known = false;
+    for (const TableinfoMiniGamePullPin& row : ConnectDB::datasPullPin) known = known || row.Level == level;
+    if (!known) {
+        engine::Log::Error("MiniGameAutoPlay: the mini-game has no level " + std::to_string(level));
+        return false;
+    }
+    ConnectDBEvents::LoadGPMiniGamePullPin(level);
+    GameSetting::LevelMiniGame = level;
+    const int progress = DataManager::GetInstance()->m_DataCurrency().TotalLevelMiniGamePullPin();
+    GameSetting::isRewardPullPin = progress == level;
+    // A level won before is played again for nothing.
+    if (level < progress) GameSetting::RewardNum = {0, 0};
+    engine::SceneManager::LoadScene(8);
+    return true;
+}
+
+int MiniGameAutoPlay::PlayAndReport(engine::HeadlessDriver& driver, int level, double timeout) {
+    auto play = [] { return PullPinGamePlay::Instance.get(); };
+    auto decided = [] {
+        PullPinGameController* c = PullPinGameController::Instance.get();
+        return c && (c->isWin || c->isLose);
+    };
+    if (!driver.RunUntil([&] { return play() && play()->spawned; }, 20.0)) {
+        std::printf("minigame level=%d result=none reason=no-layout\n", level);
+        return 1;
+    }
+    driver.RunFor(1.5);  // the items settle on their pins
+    int taps = 0;
+    const std::vector<int> order = play()->pinOrder;
+    for (int place : order) {
+        if (decided() || !play()) break;
+        PullPinCrossbar* pin = play()->lstPin[static_cast<size_t>(place - 1)].get();
+        if (!pin) continue;
+        if (driver.Tap(pin->gameObject())) ++taps;
+        driver.RunUntil(decided, 4.0);
+    }
+    driver.RunUntil(decided, timeout);
+    PullPinGameController* c = PullPinGameController::Instance.get();
+    const bool won = c && c->isWin, lost = c && c->isLose;
+    const int delivered = c ? c->countItemReal : 0, lostItems = c ? c->countItemFake : 0;
+    // As a player: claim the reward, or leave the lost level, back to the map.
+    std::string after = "puzzle";
+    if (won && driver.RunUntil([] { return UIGameWinPullPin::Instance && UIGameWinPullPin::Instance->btnClaim; }, 10.0)) {
+        driver.RunFor(0.5);
+        if (UIGameWinPullPin::Instance && driver.Tap(UIGameWinPullPin::Instance->btnClaim->gameObject())) ++taps;
+    } else if (lost && driver.RunUntil([] { return UIGameLosePullPin::Instance && UIGameLosePullPin::Instance->btnSkip; }, 10.0)) {
+        driver.RunFor(0.5);
+        if (UIGameLosePullPin::Instance && driver.Tap(UIGameLosePullPin::Instance->btnSkip->gameObject())) ++taps;
+    }
+    if ((won || lost) && driver.RunUntil([] { return engine::SceneManager::GetActiveScene()->name().rfind("SceneMap", 0) == 0; }, 15.0))
+        after = "map";
+    std::printf("minigame level=%d result=%s delivered=%d lost=%d taps=%d scene=%s\n", level,
+                won ? "win" : lost ? "loss" : "none", delivered, lostItems, taps, after.c_str());
+    std::fflush(stdout);
+    return won || lost ? 0 : 1;
+}

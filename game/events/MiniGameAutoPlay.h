@@ -1,0 +1,14 @@
+#pragma once
+// The mini-game bot: plays one pull-pin level by tapping its pins in the order the layout itself
+// names, then prints one result line.
+namespace engine {
+class HeadlessDriver;
+}
+
+struct MiniGameAutoPlay {
+    // Opens the player's stores and the database and loads the mini-game scene for `level`;
+    // false when the table has no such level.
+    static bool Start(int level);
+    // Plays the started level to its end; 0 once it is won or lost, 1 when it never decides.
+    static int PlayAndReport(engine::HeadlessDriver& driver, int level, double timeout);
+};

@@ -1,0 +1,118 @@
+// The pull-pin levels on the engine's physics: which pin orders serve the customer and which drop
+// the bomb, the same on every run; and a pin that is pulled once however often it is tapped.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataCurrency.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "events/MiniGameAutoPlay.h"
+#include "events/MiniGamePullPin.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct Outcome {
+    std::string result;
+    int delivered = 0, lost = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+class PullPin : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+    }
+    PullPinGamePlay* Open(int level) {
+        EXPECT_TRUE(MiniGameAutoPlay::Start(level));
+        EXPECT_TRUE(RunUntil([] { return PullPinGamePlay::Instance && PullPinGamePlay::Instance->spawned; }, 20));
+        RunFor(1.5);
+        return PullPinGamePlay::Instance.get();
+    }
+    Outcome Play(int level, const std::vector<int>& order) {
+        PullPinGamePlay* play = Open(level);
+        if (!play) return {"no layout"};
+        auto decided = [] { return PullPinGameController::Instance->isWin || PullPinGameController::Instance->isLose; };
+        for (int place : order) {
+            PullPinCrossbar* pin = play->lstPin[static_cast<size_t>(place - 1)].get();
+            if (pin && !decided()) EXPECT_TRUE(driver->Tap(pin->gameObject()));
+            RunUntil(decided, 4);
+        }
+        RunUntil(decided, 10);
+        PullPinGameController* c = PullPinGameController::Instance.get();
+        return {c->isWin ? "win" : c->isLose ? "loss" : "open", c->countItemReal, c->countItemFake};
+    }
+};
+
+TEST_F(PullPin, EachPinOrderEndsTheSameWayOnEveryRun) {
+    struct Case {
+        int level;
+        std::vector<int> order;
+        const char* result;
+    };
+    const std::vector<Case> cases = {
+        {1, {1, 2}, "win"}, {1, {2, 1}, "loss"}, {1, {2}, "loss"},
+        {2, {1, 2}, "win"}, {2, {2, 1}, "loss"},
+        {3, {1, 2}, "win"}, {3, {2, 1}, "loss"},
+    };
+    std::vector<Outcome> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " first pin " + std::to_string(c.order.front()));
+        const Outcome o = Play(c.level, c.order);
+        EXPECT_EQ(o.result, c.result);
+        if (o.result == "win") EXPECT_GE(o.delivered, GameSetting::PinGoal);
+        first.push_back(o);
+    }
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(Play(cases[i].level, cases[i].order), first[i]) << "case " << i;
+}
+
+// Each newest level pays once: the progress moves on and its coins and gems arrive.
+TEST_F(PullPin, TheBotWinsTheFirstLevelsInTheLayoutsOwnPinOrderAndEachPaysOnce) {
+    const int coins = GameConstan::GetCoin(false, 0), gems = GameConstan::GetGem();
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        PullPinGamePlay* play = Open(level);
+        ASSERT_TRUE(play);
+        EXPECT_FALSE(play->pinOrder.empty());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(MiniGameAutoPlay::PlayAndReport(*driver, level, 30), 0);
+        const std::string line = testing::internal::GetCapturedStdout();
+        EXPECT_NE(line.find("minigame level=" + std::to_string(level) + " result=win"), std::string::npos) << line;
+        EXPECT_NE(line.find("scene=map"), std::string::npos) << line;
+        EXPECT_EQ(DataManager::GetInstance()->m_DataCurrency().TotalLevelMiniGamePullPin(), level + 1);
+    }
+    EXPECT_EQ(GameConstan::GetCoin(false, 0), coins + 60 + 70 + 80);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 3);
+    // A replay of a won level pays nothing and leaves the progress.
+    Open(2);
+    EXPECT_EQ(MiniGameAutoPlay::PlayAndReport(*driver, 2, 30), 0);
+    EXPECT_EQ(DataManager::GetInstance()->m_DataCurrency().TotalLevelMiniGamePullPin(), 4);
+    EXPECT_EQ(GameConstan::GetCoin(false, 0), coins + 60 + 70 + 80);
+}
+
+TEST_F(PullPin, APinTappedTwiceIsPulledOnce) {
+    PullPinGamePlay* play = Open(1);
+    ASSERT_TRUE(play);
+    PullPinCrossbar* pin = play->lstPin[0].get();
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(driver->Tap(pin->gameObject()));
+    EXPECT_TRUE(pin->isStart);
+    EXPECT_FALSE(pin->Pull()) << "a pin on its way out is no second pull";
+    // Pause the level so nothing is delivered, and let the pull timers run out: one pull is used.
+    PullPinGameController::Instance->isPause = true;
+    RunFor(6);
+    EXPECT_EQ(PullPinGameController::Instance->countPin, 1);
+}
+
+}  // namespace
