@@ -7,7 +7,7 @@
 #include "data/store/GameData.h"
 
 void PushScoreEvent::PushScore() {
-    if (GameData::OnGetLevel(1) < GameSetting::LevelOpenEvent) return;
+    if (GameSetting::IDWorldMap == 1 && GameData::OnGetLevel(1) < GameSetting::LevelOpenEvent) return;
     const EventTournamentInfo& event = GameSetting::EventInfo;
     const std::string id = std::to_string(event.id);
     if (event.id == 0 || event.status != 1 || !GameSetting::CheckTimeEvent()) {

@@ -15,9 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
+#include "events/EventSchedule.h"
 #include "map/ButtonMap.h"
 #include "map/ButtonMapSupport.h"
 #include "online/APIBase.h"
+#include "online/APIEventRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 
@@ -28,25 +30,6 @@ namespace {
 std::string Key(const char* entry) { return entry + std::to_string(GameSetting::EventInfo.id); }
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
-class APIAddScoreEvent : public APIBase {
-public:
-    APIAddScoreEvent(int eventId, int score) : APIBase("event_ft_add_multi") {
-        AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
-        nlohmann::ordered_json list;
-        list["event_id"] = eventId;
-        list["score"] = score;
-        AddField("list_score", list.dump());
-    }
-};
-
-class APIGetListEventLeaderB : public APIBase {
-public:
-    explicit APIGetListEventLeaderB(int eventId) : APIBase("event_ft_get_leaderboard") {
-        AddField("user_id", std::to_string(DataLoginUtils::SyncUserId()));
-        AddField("event_id", std::to_string(eventId));
-    }
-};
 
 }  // namespace
 
@@ -93,7 +76,7 @@ void ButtonMap::PushScoreEvent() {
     const int score = DataUtils::GetInt(Key("Score_Event"), 0);
     engine::Handle<ButtonMap> self(this);
     APIServerManager::SendPostAPI(
-        APIAddScoreEvent(eventId, score),
+        APISendScoreEvent(eventId, score),
         [self, eventId, score](const APIResultBase& result) {
             pushing = false;
             if (result.status != "0") {
@@ -114,25 +97,7 @@ void ButtonMap::PushScoreEvent() {
         });
 }
 
-void ButtonMap::LoadRankingEvent() {
-    GameSetting::ItemsLeaderB.clear();
-    const int eventId = GameSetting::EventInfo.id;
-    APIServerManager::SendPostAPI(APIGetListEventLeaderB(eventId), [eventId](const APIResultBase& result) {
-        if (result.status != "0") return;
-        const auto* board = dynamic_cast<const APIGetEventLeaderBResult*>(&result);
-        if (!board || !board->itemLeaderboards) return;
-        std::vector<DataItemLeaderBoard> rows = *board->itemLeaderboards;
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
-        GameSetting::ItemsLeaderB = std::move(rows);
-        const int me = DataLoginUtils::SyncUserId();
-        const std::string id = std::to_string(eventId);
-        for (const auto& row : GameSetting::ItemsLeaderB) {
-            if (row.user_id != me || row.score <= 0) continue;
-            DataUtils::SetString("HaveScoreEvent" + id, "ok");
-            DataUtils::SetString("ShowEvent" + id, "Ok");
-        }
-    });
-}
+void ButtonMap::LoadRankingEvent() { TournamentStartup::LoadRanking(false); }
 
 void ButtonMap::ClickButtonEvent() {
     if (isClick) return;

@@ -28,6 +28,7 @@
 #include "map/MapData.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
+#include "events/EventSchedule.h"
 #include "map/UINaviagteButtonHandle.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
@@ -288,9 +289,7 @@ void UIMapHandle::ShowNumMail(int num) {
     if (num > 0) bus.Dispatch<EventName::ChangeTextNumMail>(std::to_string(num));
 }
 
-void UIMapHandle::CheckEvent() {
-    APIServerManager::SendPostAPI(APIPlayerRequest("event_fsc_get_event_info_this_week"), [](const APIResultBase&) {});
-}
+void UIMapHandle::CheckEvent() { FoodFestSchedule::Request(); }
 
 // ---- popup openers ----
 

@@ -6,6 +6,7 @@
 #include "data/store/DataUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
+#include "events/EventSchedule.h"
 #include "map/ButtonMap.h"
 #include "map/UIMapHandle.h"
 #include "online/UpdateAvailable.h"
@@ -45,6 +46,9 @@ void UserDataLogin::Start() {
     if (NoLoginYet()) api->DoLogin();
     GetTimeServer();
     StartRoutine(LoadDataMailEvent());
+    // The tournament needs the server's clock to tell its play, results and claims apart.
+    engine::Handle<UserDataLogin> self(this);
+    StartRoutine(TournamentStartup::GetdataEventTournament(this, [self] { return self && self->getTimeSeverDone; }));
 }
 
 void UserDataLogin::CheckLogin() {

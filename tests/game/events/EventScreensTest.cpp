@@ -1,0 +1,196 @@
+// The event screens on the map: the leaderboard's claim of the player's own place, and the
+// tournament's panel and pages while the server refuses, or the device is offline.
+#include <gtest/gtest.h>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "effects/BoxReward2020.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/EventLeaderboard.h"
+#include "events/EventTutContent.h"
+#include "events/FoodTournament.h"
+#include "events/UINoInternetEvent.h"
+#include "map/ButtonMap.h"
+#include "support/FakeGameServer.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+constexpr const char* Claimed50Gems =
+    R"({"status":"0","data":{"user_id":77,"is_claimed":1,"reward_gift":"[{\"type\":15,\"quantity\":50}]"}})";
+
+class EventScreens : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        MarkMapTutorialsDone();
+        GameData::OnSetLevelUnlock(1, 40);
+        OpenMap(1);
+        DataLoginUtils::SetSyncUserId(77);
+        // The fixture's clock stands at 10:00; play ended at 9:00 and the results show until midnight.
+        GameSetting::EventInfo = {};
+        GameSetting::EventInfo.id = 9;
+        GameSetting::EventInfo.status = 1;
+        GameSetting::EventInfo.max_user = 20;
+        GameSetting::EventInfo.time_from = "2026/12/21 00:00:00";
+        GameSetting::EventInfo.time_to = "2026/12/27 09:00:00";
+        GameSetting::EventInfo.time_show_to = "2026/12/28 00:00:00";
+        GameSetting::rewardInfos = {R"([{"type":15,"quantity":50}])", "[]", "[]", "[]", R"([{"type":14,"quantity":200}])"};
+        GameSetting::ItemsLeaderB = {{77, 300, 1, 0}, {5, 200, 2, 0}};
+    }
+    EventLeaderboard* OpenBoard() {
+        UIController::Instance()->InitPopupLeaderBroad();
+        Frame();
+        return EventLeaderboard::Instance();
+    }
+    bool TapGift(EventLeaderboard* board) {
+        if (!board || !board->Me || !board->Me->btnGift) return false;
+        const bool tapped = driver->Tap(board->Me->btnGift->gameObject());
+        Frame();
+        return tapped;
+    }
+    testsupport::FakeGameServer server;
+};
+
+TEST_F(EventScreens, TheBoardListsThePlayersAndMarksOurRow) {
+    EventLeaderboard* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->LstItemLeadbTemp.size(), 2u);
+    ASSERT_TRUE(board->Me);
+    EXPECT_EQ(board->Me->rank, 1);
+    EXPECT_EQ(board->Me->Score->text, "300");
+    EXPECT_EQ(board->LstItemLeadbTemp[1]->rank, 2);
+    // Play is over: the label reads the finish word and the way back to the levels is closed.
+    EXPECT_EQ(board->txtTime->text, EventLeaderboard::CountdownText(engine::TimeSpan::Zero));
+    EXPECT_FALSE(board->btnPlay->gameObject()->activeSelf());
+}
+
+TEST_F(EventScreens, OurPlaceIsClaimedOnceThoughTappedTwice) {
+    server.Hold("event_ft_claiming_reward");
+    EventLeaderboard* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(TapGift(board));
+    ASSERT_TRUE(TapGift(board));
+    EXPECT_EQ(server.Count("event_ft_claiming_reward"), 1);
+    EXPECT_EQ(testsupport::FakeGameServer::Field(*server.Last("event_ft_claiming_reward"), "event_id"), "9");
+
+    ASSERT_TRUE(server.Release(APIReply::Ok(Claimed50Gems)));
+    Frame();
+    Frame();
+    EXPECT_EQ(GameConstan::GetGem(), gems + 50);
+    EXPECT_EQ(board->Me->is_claimed, 1);
+    EXPECT_TRUE(board->Me->iconClaimed->activeSelf());
+    EXPECT_EQ(DataUtils::GetString("CLAIM_REWARD_FT9"), "ok");
+    EXPECT_NE(BoxReward2020::Instance(), nullptr);
+
+    // A claimed place only shows its rewards again.
+    engine::Destroy(BoxReward2020::Instance()->gameObject());
+    Frame();
+    ASSERT_TRUE(TapGift(board));
+    EXPECT_EQ(server.Count("event_ft_claiming_reward"), 1);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 50);
+}
+
+TEST_F(EventScreens, ARefusedClaimPaysNothingAndCanBeTriedAgain) {
+    server.Queue("event_ft_claiming_reward", APIReply::Ok(R"({"status":"2","data":{"user_id":77,"is_claimed":1,"reward_gift":"[{\"type\":15,\"quantity\":50}]"},"msg":"refused"})"));
+    server.Queue("event_ft_claiming_reward", APIReply::Failed(0, "unreachable"));
+    EventLeaderboard* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(TapGift(board));
+    Frame();
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_EQ(board->Me->is_claimed, 0);
+    EXPECT_FALSE(DataUtils::HasKey("CLAIM_REWARD_FT9"));
+    ASSERT_TRUE(TapGift(board));
+    Frame();
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    ASSERT_TRUE(TapGift(board));
+    Frame();
+    EXPECT_EQ(server.Count("event_ft_claiming_reward"), 3);
+}
+
+TEST_F(EventScreens, OfflineTheClaimAndTheEventButtonShowTheNoInternetNotice) {
+    EventLeaderboard* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    internet.Set(false);
+    ASSERT_TRUE(TapGift(board));
+    EXPECT_EQ(server.Count("event_ft_claiming_reward"), 0);
+    ASSERT_TRUE(UIMapHandle::PopupOpen("UINoInternetEvent"));
+    ASSERT_NE(UINoInternetEvent::instance(), nullptr);
+    engine::Handle<engine::GameObject> first(UINoInternetEvent::instance()->gameObject());
+    ASSERT_TRUE(driver->Tap(UINoInternetEvent::instance()->btnOK->gameObject()));
+    EXPECT_TRUE(Gone(first));
+    board->Hide();
+    Frame();
+
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_NE(buttons, nullptr);
+    GameSetting::EventInfo.time_to = "2026/12/27 12:00:00";
+    buttons->SetActiveButtonEvent();
+    RunFor(1.1);
+    // The day's bonus, which the map opened meanwhile, is not what this test taps.
+    engine::Transform* popups = UIController::Instance()->PopupParent();
+    for (int i = 0; i < popups->childCount(); ++i) engine::Destroy(popups->GetChild(i)->gameObject());
+    Frame();
+    ASSERT_TRUE(buttons->btnEvent && buttons->btnEvent->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(buttons->btnEvent.get()));
+    Frame();
+    ASSERT_TRUE(UIMapHandle::PopupOpen("UINoInternetEvents"));
+    engine::GameObject* notice = nullptr;
+    for (int i = 0; i < UIController::Instance()->PopupParent()->childCount(); ++i) {
+        engine::GameObject* child = UIController::Instance()->PopupParent()->GetChild(i)->gameObject();
+        if (child->name() == "UINoInternetEvents") notice = child;
+    }
+    ASSERT_NE(notice, nullptr);
+    engine::Handle<engine::GameObject> held(notice);
+    engine::Transform* ok = notice->transform()->Find("BG/BtnOK");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(driver->Tap(ok->gameObject()));
+    EXPECT_TRUE(Gone(held));
+}
+
+TEST_F(EventScreens, WhileTheServerRefusesThePanelAndItsPagesStillWork) {
+    for (const char* command : {"event_ft_get_current", "event_ft_get_leaderboard", "event_ft_add_multi", "event_ft_get_reward"})
+        server.Reply(command, R"({"status":"1","data":{},"msg":"refused"})");
+    GameSetting::EventInfo.time_to = "2026/12/27 12:00:00";
+    UIController::Instance()->InitPopupTournament();
+    Frame();
+    FoodTournament* panel = FoodTournament::instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(DataUtils::GetString("ShowEvent9"), "Ok");
+    // Two hours less the frames the map has run.
+    EXPECT_EQ(panel->txtTime->text.size(), 8u);
+    EXPECT_EQ(panel->txtTime->text.substr(0, 3), "01:");
+    EXPECT_TRUE(panel->btnPlay->gameObject()->activeSelf());
+
+    ASSERT_TRUE(driver->Tap(panel->btnInfo->gameObject()));
+    Frame();
+    EventTutContent* pages = EventTutContent::Instance();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_LT(pages->Revealed(), 7);
+    RunFor(2.0);
+    EXPECT_EQ(pages->Revealed(), 7);
+    engine::Handle<engine::GameObject> pagesObject(pages->gameObject());
+    ASSERT_TRUE(driver->Tap(pages->group[5].get()));
+    EXPECT_TRUE(Gone(pagesObject));
+
+    // Past the end the panel reads the results word and hides its play button.
+    engine::Clock::Advance(2 * 3600 + 1);
+    RunFor(1.1);
+    EXPECT_EQ(panel->txtTime->text, FoodTournament::CountdownText(engine::TimeSpan::Zero));
+    EXPECT_FALSE(panel->btnPlay->gameObject()->activeSelf());
+    engine::Handle<engine::GameObject> panelObject(panel->gameObject());
+    ASSERT_TRUE(driver->Tap(panel->btnClose->gameObject()));
+    EXPECT_TRUE(Gone(panelObject));
+}
+
+}  // namespace

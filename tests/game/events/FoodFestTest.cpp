@@ -1,0 +1,197 @@
+// The food festival: the week's schedule from the server, the point of a won level while it runs,
+// and the chests, each of which pays once.
+#include <gtest/gtest.h>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "data/store/GameData.h"
+#include "effects/BoxReward2020.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/AddScoreFoodFest.h"
+#include "events/EventSchedule.h"
+#include "events/FoodFestController.h"
+#include "online/APIResults.h"
+#include "support/MapSceneFixture.h"
+#include "upgrades/ReviewRewardMSB.h"
+
+namespace {
+
+struct Before {
+    int openEvent = 0;          // 0: no "OPEN_EVENT"
+    const char* timeEnd = "";   // "TIME_END_FOODFEST"
+    int score = 0;
+    int claim3 = 0;             // store value of the last chest
+};
+
+struct ScheduleCase {
+    const char* name;
+    Before before;
+    const char* reply;
+    bool applied;
+    int scoreAfter;
+};
+
+class FoodFestSchedule_ : public testsupport::MapSceneFixture {
+protected:
+    DataCommon& Common() { return DataManager::GetDataModel()->common; }
+};
+
+// The fixture's clock stands at 2026/12/27 10:00:00 UTC.
+TEST_F(FoodFestSchedule_, OnlyAnAcceptedReplyOfANewFestivalOpensIt) {
+    const char* week = R"({"status":"0","data":{"id":5,"time_to":"2027/01/03 00:00:00","status":1,"time_from":"2026/12/27 00:00:00"}})";
+    const ScheduleCase cases[] = {
+        {"fresh player", {}, week, true, 0},
+        {"refused reply carrying a festival",
+         {}, R"({"status":"3","data":{"id":5,"time_to":"2027/01/03 00:00:00","status":1,"time_from":""}})", false, 0},
+        {"no festival this week", {}, R"({"status":"0","data":{}})", false, 0},
+        {"festival not running", {}, R"({"status":"0","data":{"id":5,"time_to":"2027/01/03 00:00:00","status":0,"time_from":""}})", false, 0},
+        {"already applied", {5, "2027/01/03 00:00:00", 7, 0}, week, false, 7},
+        {"earlier festival still running", {4, "2026/12/27 12:00:00", 9, 0}, week, false, 9},
+        {"earlier festival over, last chest never claimed", {4, "2026/12/27 09:00:00", 40, 0}, week, true, 40},
+        {"earlier festival over, last chest claimed", {4, "2026/12/27 09:00:00", 600, 1}, week, true, 0},
+        {"end unreadable", {4, "yesterday", 12, 0}, week, true, 12},
+    };
+    for (const ScheduleCase& c : cases) {
+        DataUtils::DeleteKey("OPEN_EVENT");
+        DataUtils::DeleteKey("TIME_END_FOODFEST");
+        GameSetting::OpenFoodFest = c.before.openEvent;
+        if (c.before.openEvent) DataUtils::SetInt("OPEN_EVENT", c.before.openEvent);
+        if (*c.before.timeEnd) DataUtils::SetString("TIME_END_FOODFEST", c.before.timeEnd);
+        Common().SetScoreFoodFest(c.before.score);
+        Common().SetKeyClaimFoodFest3(c.before.claim3);
+        Common().SetKeyClaimFoodFest1(c.before.claim3);
+
+        APIGetEventInfoResult reply;
+        reply.Parse(std::string(c.reply));
+        EXPECT_EQ(FoodFestSchedule::Apply(reply), c.applied) << c.name;
+        if (c.applied) {
+            EXPECT_EQ(DataUtils::GetInt("OPEN_EVENT"), 5) << c.name;
+            EXPECT_EQ(GameSetting::OpenFoodFest, 5) << c.name;
+            EXPECT_EQ(DataUtils::GetString("TIME_END_FOODFEST"), "2027/01/03 00:00:00") << c.name;
+        } else {
+            EXPECT_EQ(DataUtils::GetInt("OPEN_EVENT", 0), c.before.openEvent) << c.name;
+            EXPECT_EQ(DataUtils::GetString("TIME_END_FOODFEST"), c.before.timeEnd) << c.name;
+        }
+        EXPECT_EQ(Common().ScoreFoodFest(), c.scoreAfter) << c.name;
+        if (c.applied && c.before.claim3) EXPECT_EQ(Common().KeyClaimFoodFest1(), 0) << c.name;
+    }
+}
+
+TEST_F(FoodFestSchedule_, AWonLevelEarnsAPointOnlyWhileTheFestivalRuns) {
+    GameData::OnSetLevelUnlock(1, 30);
+    APIGetEventInfoResult reply;
+    reply.Parse(std::string(R"({"status":"0","data":{"id":8,"time_to":"2026/12/27 10:00:30","status":1,"time_from":""}})"));
+    // Before the week's reply there is no festival to count for.
+    AddScoreFoodFest::AddScore();
+    EXPECT_EQ(Common().ScoreFoodFest(), 0);
+    ASSERT_TRUE(FoodFestSchedule::Apply(reply));
+    AddScoreFoodFest::AddScore();
+    AddScoreFoodFest::AddScore();
+    EXPECT_EQ(Common().ScoreFoodFest(), 2);
+    engine::Clock::Advance(31);
+    AddScoreFoodFest::AddScore();
+    EXPECT_EQ(Common().ScoreFoodFest(), 2);
+}
+
+TEST_F(FoodFestSchedule_, PointsStopAtTheLastThreshold) {
+    GameData::OnSetLevelUnlock(1, 25);
+    FoodFestSchedule::SetKeyFoodFest(3, "2026/12/28 00:00:00");
+    Common().SetScoreFoodFest(ConnectDB::FoodFestData.Point3 - 1);
+    AddScoreFoodFest::AddScore();
+    AddScoreFoodFest::AddScore();
+    EXPECT_EQ(Common().ScoreFoodFest(), ConnectDB::FoodFestData.Point3);
+    // At level 24 of world 1 the festival is not open yet.
+    GameData::OnSetLevelUnlock(1, 24);
+    Common().SetScoreFoodFest(0);
+    AddScoreFoodFest::AddScore();
+    EXPECT_EQ(Common().ScoreFoodFest(), 0);
+}
+
+TEST(FoodFestCountdown, DaysRoundUpAndTheLastDayCountsDown) {
+    EXPECT_EQ(FoodFestController::CountdownText(2 * 3600 + 5 * 60 + 9), "02:05:09");
+    EXPECT_EQ(FoodFestController::CountdownText(-1), "00:00:00");
+    const std::string days = FoodFestController::CountdownText(1.5 * 86400);
+    EXPECT_EQ(days.substr(0, 2), "2 ");
+}
+
+class FoodFestChests : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        OpenMap(1);
+        FoodFestSchedule::SetKeyFoodFest(6, "2026/12/30 00:00:00");
+    }
+    FoodFestController* Open() {
+        UIController::Instance()->InitFoodFest();
+        Frame();
+        return FoodFestController::Instance();
+    }
+    void CloseBox() {
+        if (BoxReward2020* box = BoxReward2020::Instance()) engine::Destroy(box->gameObject());
+        Frame();
+    }
+    DataCommon& Common() { return DataManager::GetDataModel()->common; }
+};
+
+TEST_F(FoodFestChests, AChestBelowItsThresholdOnlyPreviews) {
+    Common().SetScoreFoodFest(ConnectDB::FoodFestData.Point1 - 1);
+    FoodFestController* fest = Open();
+    ASSERT_NE(fest, nullptr);
+    const int coins = GameConstan::GetCoin(false, 1);
+    ASSERT_TRUE(driver->Tap(fest->btnChest[0]->gameObject()));
+    Frame();
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins);
+    EXPECT_FALSE(fest->Claimed(1));
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+    ASSERT_NE(ReviewRewardMSB::Instance(), nullptr);
+    EXPECT_EQ(ReviewRewardMSB::Instance()->Clones.size(), ConnectDB::IDReward1.size());
+}
+
+TEST_F(FoodFestChests, AReachedChestPaysOnceAcrossTapsReopeningAndARestart) {
+    Common().SetScoreFoodFest(ConnectDB::FoodFestData.Point2);
+    FoodFestController* fest = Open();
+    ASSERT_NE(fest, nullptr);
+    ASSERT_FALSE(ConnectDB::CountReward2.empty());
+    const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
+    ASSERT_TRUE(driver->Tap(fest->btnChest[1]->gameObject()));
+    Frame();
+    ASSERT_NE(BoxReward2020::Instance(), nullptr);
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + ConnectDB::CountReward2[0]);
+    EXPECT_EQ(GameConstan::GetGem(), gems + ConnectDB::CountReward2[1]);
+    EXPECT_TRUE(fest->Claimed(2));
+    EXPECT_EQ(DataUtils::GetString("CLAIM_BOX_FOODFEST2"), "ok");
+    const int paidCoins = GameConstan::GetCoin(false, 1);
+
+    CloseBox();
+    ASSERT_TRUE(driver->Tap(fest->btnChest[1]->gameObject()));
+    Frame();
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+    fest->Close();
+    Frame();
+    fest = Open();
+    ASSERT_NE(fest, nullptr);
+    ASSERT_TRUE(driver->Tap(fest->btnChest[1]->gameObject()));
+    Frame();
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), paidCoins);
+
+    // The claim is in the player's store, which a restart reads back.
+    fest->Close();
+    Frame();
+    data->dataModel = std::make_unique<DataModel>();
+    data->dataModel->LoadAllDatas();
+    fest = Open();
+    ASSERT_NE(fest, nullptr);
+    EXPECT_TRUE(fest->Claimed(2));
+    ASSERT_TRUE(driver->Tap(fest->btnChest[1]->gameObject()));
+    Frame();
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), paidCoins);
+    EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+}
+
+}  // namespace
