@@ -11,6 +11,9 @@
 #include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupStandIn.h"
+#include "data/store/DataUtils.h"
+#include "features/SpinWheel.h"
+#include "map/ButtonMap.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
@@ -65,6 +68,28 @@ bool TapAPopupAway(engine::HeadlessDriver& driver) {
 bool MapIdle() {
     UIMapHandle* map = UIMapHandle::Instance();
     return map && !map->is_check_show_something && !map->is_creating_ui_boxReward && !map->is_delay_effect_unlock;
+}
+
+// The wheel's prize is claimed, a free spin taken and the wheel closed when nothing is left to spin for.
+bool StepSpinWheel(engine::HeadlessDriver& driver) {
+    SpinWheel* wheel = SpinWheel::Instance();
+    if (!wheel || !wheel->gameObject()->activeInHierarchy()) return false;
+    if (TapIfShown(driver, wheel->gameObject(), "PopupRewardIAP/BtnClam")) return true;
+    if (wheel->Spin) return false;
+    if (wheel->FreeSpinOffered()) return TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin");
+    return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
+}
+
+// Once per visit of a map, a player with a free spin of the day (or a prize left on the wheel)
+// opens the wheel from its map button.
+bool OpenSpinWheel(engine::HeadlessDriver& driver) {
+    static const void* visited = nullptr;
+    ButtonMap* buttons = ButtonMap::Instance();
+    if (!buttons || visited == buttons) return false;
+    if (DataUtils::HasKey("FREE_SPIN_DAILY") && !DataUtils::HasKey(SpinWheel::PendingKey)) return false;
+    if (!buttons->btnSpin || !buttons->btnSpin->activeInHierarchy()) return false;
+    visited = buttons;
+    return driver.Tap(buttons->btnSpin.get());
 }
 
 // A level on the map needs a heart or a running spell of unlimited hearts.
@@ -188,7 +213,9 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
         download && download->gameObject()->activeInHierarchy())
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
+    if (SpinWheel::Instance()) return StepSpinWheel(driver);
     if (!MapIdle()) return false;
+    if (OpenSpinWheel(driver)) return true;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!levels || !data) return false;
