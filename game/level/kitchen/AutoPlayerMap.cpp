@@ -11,9 +11,7 @@
 #include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupStandIn.h"
-#include "data/store/DataUtils.h"
 #include "features/SpinWheel.h"
-#include "map/ButtonMap.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
@@ -78,18 +76,6 @@ bool StepSpinWheel(engine::HeadlessDriver& driver) {
     if (wheel->Spin) return false;
     if (wheel->FreeSpinOffered()) return TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin");
     return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
-}
-
-// Once per visit of a map, a player with a free spin of the day (or a prize left on the wheel)
-// opens the wheel from its map button.
-bool OpenSpinWheel(engine::HeadlessDriver& driver) {
-    static const void* visited = nullptr;
-    ButtonMap* buttons = ButtonMap::Instance();
-    if (!buttons || visited == buttons) return false;
-    if (DataUtils::HasKey("FREE_SPIN_DAILY") && !DataUtils::HasKey(SpinWheel::PendingKey)) return false;
-    if (!buttons->btnSpin || !buttons->btnSpin->activeInHierarchy()) return false;
-    visited = buttons;
-    return driver.Tap(buttons->btnSpin.get());
 }
 
 // A level on the map needs a heart or a running spell of unlimited hearts.
@@ -213,9 +199,8 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
         download && download->gameObject()->activeInHierarchy())
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
-    if (SpinWheel::Instance()) return StepSpinWheel(driver);
+    if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
     if (!MapIdle()) return false;
-    if (OpenSpinWheel(driver)) return true;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!levels || !data) return false;
