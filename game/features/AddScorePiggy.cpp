@@ -9,16 +9,6 @@
 #include "data/stores/DataCommon.h"
 #include "engine/platform/Clock.h"
 
-namespace {
-constexpr const char* EndKey = "COUNT_DOWN_TIMER_PIGGYBANK";
-constexpr const char* BoughtKey = "Buy_piggy_bank";
-
-bool CountdownRuns() {
-    engine::DateTime end;
-    return GameSetting::TryParseExactFormat(DataUtils::GetString(EndKey, ""), end) && end > engine::Clock::UtcNow();
-}
-}  // namespace
-
 bool AddScorePiggy::IsCycleStart(int world, int level) {
     if (world == 1) return level == 11 || level == 31 || level == 61;
     return level == 1 || level == 31 || level == 61 || level == 91;
@@ -26,22 +16,36 @@ bool AddScorePiggy::IsCycleStart(int world, int level) {
 
 void AddScorePiggy::AddPiggyBankPoint(int levelStage) {
     if (GameData::OnGetLevel(1) < GameSetting::LEVEL_UNLOCK_PIGGY_BANK) return;
+    if (levelStage == 1 && IsCycleStart(GameSetting::IDWorldMap, GameSetting::Num_Levels)) ResetKeyPiggy();
+    DataManager* data = DataManager::GetInstance();
+    if ((data && data->GetLevelStage(1, GameSetting::LEVEL_UNLOCK_PIGGY_BANK) > 1) ||
+        GameData::OnGetLevel(GameSetting::IDWorldMap) >= GameSetting::LEVEL_UNLOCK_PIGGY_BANK)
+        DataUtils::SetString(UnlockKey, "oK");
+    if (DataUtils::HasKey(UnlockKey)) CollectPiggy();
+}
+
+void AddScorePiggy::CollectPiggy() {
     DataModel* model = DataManager::GetDataModel();
-    if (!model) return;
-    DataCommon& common = model->common;
-    if (levelStage == 1 && IsCycleStart(GameSetting::IDWorldMap, GameSetting::Num_Levels)) {
-        // A new bank: the map starts its countdown again when it next shows the button.
-        common.SetPigyBankGem(0);
-        DataUtils::DeleteKey(BoughtKey);
-        DataUtils::DeleteKey(EndKey);
+    engine::DateTime end;
+    if (!model || DataUtils::HasKey(BoughtKey) || !GameSetting::TryParseExactFormat(DataUtils::GetString(EndKey, ""), end)) return;
+    if (end <= engine::Clock::UtcNow()) {
+        DataUtils::SetString(BoughtKey, "Ok");
+        return;
     }
-    if (!DataUtils::HasKey("unlock_piggy")) DataUtils::SetString("unlock_piggy", "unlock");
-    if (DataUtils::HasKey(BoughtKey) || !CountdownRuns()) return;
+    DataCommon& common = model->common;
     const int gems = common.PigyBankGem();
     if (gems >= GameSetting::GemPiggyMax) return;
     const int add = gems < GameSetting::GemPiggyMin ? GameSetting::GemColPiggy1 : GameSetting::GemColPiggy2;
-    common.SetPigyBankGem(std::min(GameSetting::GemPiggyMax, gems + add));
     // The map flies the new gems into the bank's button when the player is back.
+    GameSetting::CollectPiggy = true;
     GameSetting::GemCollectPiggy = add;
-    GameSetting::CollectPiggy = add > 0;
+    common.SetPigyBankGem(std::min(gems + add, GameSetting::GemPiggyMax));
+}
+
+void AddScorePiggy::ResetKeyPiggy() {
+    engine::DateTime end;
+    const bool expired = GameSetting::TryParseExactFormat(DataUtils::GetString(EndKey, ""), end) && end < engine::Clock::UtcNow();
+    if (!DataUtils::HasKey(BoughtKey) && !expired) return;
+    for (const char* key : {BoughtKey, EndKey, "Open_Piggy_min", "Open_Piggy_max"}) DataUtils::DeleteKey(key);
+    if (DataModel* model = DataManager::GetDataModel()) model->common.SetPigyBankGem(0);
 }

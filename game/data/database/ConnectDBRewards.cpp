@@ -170,7 +170,8 @@ void ConnectDBRewards::OnSetdataAchie() {
             a.scoreCurrent = data->GetDataAchievement().GetScoreAchiment(type);
             a.levelDone = data->GetDataAchievement().GetLevelDoneAchiment(type);
         }
-        if (a.levelDone == a.numberAchie) {
+        // A stored count at or past the type's tiers (a shorter table, a bad sync) is a completed type.
+        if (a.levelDone >= a.numberAchie) {
             a.percentDone = -1.f;
         } else {
             const int goal = NextTierGoal(a);

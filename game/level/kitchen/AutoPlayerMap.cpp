@@ -11,6 +11,7 @@
 #include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupStandIn.h"
+#include "features/SpinWheel.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
@@ -67,6 +68,16 @@ bool TapAPopupAway(engine::HeadlessDriver& driver) {
 bool MapIdle() {
     UIMapHandle* map = UIMapHandle::Instance();
     return map && !map->is_check_show_something && !map->is_creating_ui_boxReward && !map->is_delay_effect_unlock;
+}
+
+// The wheel's prize is claimed, a free spin taken and the wheel closed when nothing is left to spin for.
+bool StepSpinWheel(engine::HeadlessDriver& driver) {
+    SpinWheel* wheel = SpinWheel::Instance();
+    if (!wheel || !wheel->gameObject()->activeInHierarchy()) return false;
+    if (TapIfShown(driver, wheel->gameObject(), "PopupRewardIAP/BtnClam")) return true;
+    if (wheel->Spin) return false;
+    if (wheel->FreeSpinOffered()) return TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin");
+    return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
 }
 
 // A level on the map needs a heart or a running spell of unlimited hearts.
@@ -199,6 +210,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
         download && download->gameObject()->activeInHierarchy())
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
+    if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
     if (!MapIdle()) return false;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();

@@ -52,7 +52,7 @@ TEST_F(FindKeyNotice, TheNoticeClearsTheMapsFlagWhenItGoes) {
     UIController::Instance()->InitNotiAchievement();
     Frame();
     ASSERT_TRUE(NoticeOpen());
-    ASSERT_TRUE(driver->Tap("Canvas/Popups/achievement/Main/BtnClose"));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/achievement/Banner"));
     EXPECT_TRUE(RunUntil([] { return !achievementNotice::Showing; }, 3));
     EXPECT_FALSE(map->isShowAchie);
 }

@@ -92,12 +92,12 @@ TEST_F(PopupFactory, AStandardLoaderOpensOneMorePopupOnEachCall) {
 }
 
 TEST_F(PopupFactory, TheStandInClosesWithItsButton) {
-    Controller()->InitPopupSpinWheel();
-    engine::Handle<engine::GameObject> popup(Popup("SpinWheel"));
+    Controller()->InitAdsCross();
+    engine::Handle<engine::GameObject> popup(Popup("AdsCross"));
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->transform()->Find("Main/Title")->gameObject()->GetComponent<engine::Text>()->text, "Spin wheel");
+    EXPECT_EQ(popup->transform()->Find("Main/Title")->gameObject()->GetComponent<engine::Text>()->text, "More games");
     RunFor(0.5);  // the panel's pop-in
-    ASSERT_TRUE(driver->Tap("Canvas/Popups/SpinWheel/Main/BtnClose"));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/AdsCross/Main/BtnClose"));
     Frame();
     EXPECT_FALSE(popup);
 }

@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A cycle-start level at its first stage empties the bank before this win's gems;
                       // the map starts its new countdown, so nothing is added yet.
                       PiggyCase{"CycleStartEmptiesTheBank", 40, 31, 0, 40, true, true, 0},
+                      // A cycle that still runs keeps its gems through a cycle-start level.
+                      PiggyCase{"CycleStartKeepsARunningCycle", 40, 31, 0, 40, true, false, 43},
                       PiggyCase{"CycleStartReplayedKeepsIt", 40, 31, 1, 40, true, false, 43}),
     [](const auto& info) { return std::string(info.param.name); });
 
