@@ -23,6 +23,8 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "features/DailyBonusController.h"
+#include "features/PopupHeart.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerDecorate.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
@@ -165,6 +167,13 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // A notice that opens over the level start screen (an achievement reached) covers its Play button.
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    // The day's login bonus is free: the player claims it and waits for it to close.
+    if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
+        return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")
+                                : TapIfShown(driver, bonus->gameObject(), "Main/BtnClaim");
+    // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
+    if (PopupHeart* hearts = PopupHeart::Instance(); hearts && hearts->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, hearts->gameObject(), "BG/BtnClose");
     // A restaurant's reveal card waits for the tap that collects the gate's gifts; it can open over
     // the next level's start screen, whose Play button it covers.
     if (NewRestaurant* card = NewRestaurant::Instance(); card && card->gameObject()->activeInHierarchy())
