@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "features/DailyBonusController.h"
+#include "features/DailyTaskController.h"
 #include "features/PopupHeart.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerDecorate.h"
@@ -63,6 +64,9 @@ bool TapAPopupAway(engine::HeadlessDriver& driver) {
     }
     return false;
 }
+
+// Game time before which the daily-task badge is left alone, after the screen showed nothing to claim.
+double dailyTasksRestUntil = 0;
 
 bool MapIdle() {
     UIMapHandle* map = UIMapHandle::Instance();
@@ -171,6 +175,24 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
         return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")
                                 : TapIfShown(driver, bonus->gameObject(), "Main/BtnClaim");
+    // The daily tasks: a finished task is claimed, then a chest its claims open, then the screen closes.
+    if (DailyTaskController* tasks = DailyTaskController::intance(); tasks && tasks->gameObject()->activeInHierarchy()) {
+        if (tasks->is_collecting_reward) return false;
+        for (auto& row : tasks->rows)
+            if (row && row->gameObject()->activeInHierarchy() && row->scoreCurrent >= row->Goal && row->btnClaim &&
+                row->btnClaim->gameObject()->activeInHierarchy())
+                return driver.Tap(row->btnClaim->gameObject());
+        const int claimed = DailyTaskController::CountClaimed();
+        for (size_t i = 0; i < tasks->ButtonClaimGift.size(); ++i) {
+            const int chest = static_cast<int>(i);
+            const bool ready = chest == 2 ? claimed == DailyTaskController::Tasks : claimed >= DailyTaskController::ChestNeeds(chest);
+            if (ready && !DailyTaskController::Claimed(chest) && tasks->ButtonClaimGift[i])
+                return driver.Tap(tasks->ButtonClaimGift[i].get());
+        }
+        // Nothing left to claim: the badge is not followed again for a while.
+        dailyTasksRestUntil = engine::Time::timeAsDouble + 60;
+        return TapIfShown(driver, tasks->gameObject(), "Main/BtnClose");
+    }
     // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
     if (PopupHeart* hearts = PopupHeart::Instance(); hearts && hearts->gameObject()->activeInHierarchy())
         return TapIfShown(driver, hearts->gameObject(), "BG/BtnClose");
@@ -210,6 +232,11 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             driver.Frame();
             return driver.Tap(button->gameObject());
         }
+    // The daily-task badge says a task or a chest waits to be claimed.
+    if (ButtonMap* buttons = ButtonMap::Instance(); engine::Time::timeAsDouble >= dailyTasksRestUntil &&
+        buttons && buttons->objNoticeDailyTask && buttons->objNoticeDailyTask->activeInHierarchy() && buttons->btnDailyTask &&
+        buttons->btnDailyTask->activeInHierarchy())
+        return driver.Tap(buttons->btnDailyTask.get());
     const int world = GameSetting::IDWorldMap;
     // Every key of the world is won: the way on is the next-world button at the top of the map.
     if (WorldComplete(world)) return TapNextWorld(driver, *levels);
