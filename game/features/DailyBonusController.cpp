@@ -247,8 +247,8 @@ void DailyBonusController::OnDestroy() {
 void DailyBonusController::ShowAttachOffer() {
     if (attachOffer) engine::Destroy(attachOffer.get());
     attachOffer = {};
-    UIController* ui = UIController::Instance();
-    if (ui && attachHolder) attachOffer = engine::Handle<engine::GameObject>(ui->GetAttachOffer(attachHolder->transform()));
+    // The offers have no attached cards yet (the great deal's card is missing), so none is asked for
+    // and the calendar keeps the middle.
     if (main) main->transform()->SetLocalPosition(attachOffer && attachOffer->activeInHierarchy() ? engine::Vec3{-135, 0, 0} : engine::Vec3{});
 }
 
