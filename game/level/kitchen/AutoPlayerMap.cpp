@@ -65,9 +65,6 @@ bool TapAPopupAway(engine::HeadlessDriver& driver) {
     return false;
 }
 
-// Game time before which the daily-task badge is left alone, after the screen showed nothing to claim.
-double dailyTasksRestUntil = 0;
-
 bool MapIdle() {
     UIMapHandle* map = UIMapHandle::Instance();
     return map && !map->is_check_show_something && !map->is_creating_ui_boxReward && !map->is_delay_effect_unlock;
@@ -189,8 +186,6 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             if (ready && !DailyTaskController::Claimed(chest) && tasks->ButtonClaimGift[i])
                 return driver.Tap(tasks->ButtonClaimGift[i].get());
         }
-        // Nothing left to claim: the badge is not followed again for a while.
-        dailyTasksRestUntil = engine::Time::timeAsDouble + 60;
         return TapIfShown(driver, tasks->gameObject(), "Main/BtnClose");
     }
     // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
@@ -232,11 +227,6 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             driver.Frame();
             return driver.Tap(button->gameObject());
         }
-    // The daily-task badge says a task or a chest waits to be claimed.
-    if (ButtonMap* buttons = ButtonMap::Instance(); engine::Time::timeAsDouble >= dailyTasksRestUntil &&
-        buttons && buttons->objNoticeDailyTask && buttons->objNoticeDailyTask->activeInHierarchy() && buttons->btnDailyTask &&
-        buttons->btnDailyTask->activeInHierarchy())
-        return driver.Tap(buttons->btnDailyTask.get());
     const int world = GameSetting::IDWorldMap;
     // Every key of the world is won: the way on is the next-world button at the top of the map.
     if (WorldComplete(world)) return TapNextWorld(driver, *levels);
