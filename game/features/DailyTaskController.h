@@ -1,36 +1,109 @@
 #pragma once
-// The daily-task screen; so far the medal that reward effects fly to and the claim buttons of its
-// chests, the first of which the daily-task tutorial opens.
+// The daily-task screen: today's eight tasks, one per group, each claimable once its count reaches
+// its goal; claimed tasks fill a bar of eight steps with chests at 2, 4 and 8. A task in progress can
+// be swapped for another of its group, for a video first and then for gems. The day ends at
+// 23:59:59 local time.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/SceneSingleton.h"
+#include "core/ui/PopupBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
 
-class DailyTaskController : public SceneSingleton<DailyTaskController> {
+class DailyTaskController;
+
+// One row of the screen; `id` is its place, 0..7, from the template.
+class DailyTaskItem : public engine::Behaviour {
 public:
+    int id = 0;
+    int idTask = 0;
+    int Goal = 0;
+    int Metal = 0;
+    int rewardType = 0;
+    int numReward = 0;
+    int scoreCurrent = 0;
+    bool isClaim = false;
+
+    engine::Handle<engine::Text> txtName, txtProgress, txtReward, txtMedal, txtButton, txtPrice;
+    engine::Handle<engine::Image> imgBar, imgReward;
+    engine::Handle<engine::Button> btnClaim, btnRefresh;
+    engine::Handle<engine::GameObject> objDone;
+
+    // Shows today's task at `index` of the sorted list; a place past the list's end hides the row.
+    void InitData(int index);
+    void CheckData();
+    void ClickBtnClaim();
+    void ClickbtnRefesh();
+    void UpdateUIbtnRefreshClaim();
+    // The task of the same group that a refresh swaps in: the next one in table order, wrapping
+    // around; 0 when the group has no other task.
+    static int NextTaskInGroup(int idTask);
+    // Swaps the row's task for `newTask`, which starts from 0.
+    void NewInitData(int newTask);
+
+    void Awake() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
+
+private:
+    void Bind();
+    void WatchAds();
+    bool bound_ = false;
+    bool refreshing_ = false;
+};
+
+class DailyTaskController : public SceneSingleton<DailyTaskController, PopupBase> {
+public:
+    static constexpr int Tasks = 8;
     // The open screen; null when closed.
     static DailyTaskController* intance() { return Current(); }
+
+    NamePopups GetNamePopup() override { return NamePopups::DailyTask; }
 
     engine::Handle<engine::GameObject> Medal;
     // The chests' claim buttons in order.
     std::vector<engine::Handle<engine::GameObject>> ButtonClaimGift;
+    std::vector<engine::Handle<DailyTaskItem>> rows;
+    engine::Handle<engine::Text> txtTime, txtCount;
+    engine::Handle<engine::Image> imgProgress;
+    int totalComplete = 0;
+    bool is_collecting_reward = false;
 
     // The store key that marks chest `index` claimed today.
     static std::string ClaimKey(int index) { return "CLAIM_GIFT_DAILYTASK" + std::to_string(index); }
     static bool Claimed(int index);
-    // Grants chest `index`'s gift from the "DailyTaskGif" table and shows it in the reward box;
-    // nothing while a reward box is open, or for a chest already claimed.
+    // Claimed tasks a chest needs: 2, 4 and 8.
+    static int ChestNeeds(int index);
+    // Today's claimed tasks.
+    static int CountClaimed();
+    // Grants chest `index` from today's gift set and shows it in the reward box; nothing while a
+    // reward box is open, for a chest already claimed, or for a chest the gift set lacks.
     void ClaimGift(int index);
     // Closes the screen and brings back the map's top bar and side buttons, which slid away when
-    // it opened; nothing while a reward box is open over it.
+    // it opened; nothing while a reward box is open over it or a task reward is on its way.
     void ClosedPopup();
+    // Lays the rows out again from today's list, and the bar and chests from the claims.
+    void Refresh();
+    void AnimProcess();
+    void CountTime();
+    // Ends the task day: every task, count, claim and chest starts over with new tasks.
+    void ResetData();
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine Countdown();
+    void TapChest(int index);
 };

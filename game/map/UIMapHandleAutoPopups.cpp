@@ -9,11 +9,14 @@
 #include "data/store/DataModel.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "effects/BoxReward2020.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "events/SeasonPassControl.h"
 #include "features/DailyBonusController.h"
+#include "features/WelcomeBack.h"
 #include "map/FullStar.h"
 #include "map/ManageLevel.h"
 #include "map/MapData.h"
@@ -138,23 +141,22 @@ bool UIMapHandle::SetTimeWelcomeback() {
 }
 
 engine::Routine UIMapHandle::CreateBoxWCB(std::vector<std::pair<REWARD_TYPE, int>> Rewards) {
+    // After an update the thank-you popup comes first, and the box waits until it is gone.
+    const std::string version = engine::Application::version();
+    if (GameConstan::compareString(DataUtils::GetString("ThanksVersion", version), version) &&
+        version != DataUtils::GetString("ThanksVersion", "0")) {
+        co_await engine::WaitUntil([version] { return DataUtils::GetString("ThanksVersion", "") == version; });
+        co_await engine::WaitUntil([] { return !PopupOpen("ThankUpdate"); });
+    }
     UIController* ui = UIController::Instance();
     if (!ui) co_return;
     ui->InitWelcomeBack();
-    // Stand-in: the popup's reward box comes with the welcome-back feature; the grant is made already.
+    co_await engine::WaitUntil([] { return WelcomeBack::instance() != nullptr || !UIController::Instance(); });
+    if (!BoxReward2020::AddItems(Rewards)) engine::Log::Warning("UIMapHandle: no welcome-back box opened; its gift was given unseen");
     Rewards.clear();
 }
 
-int UIMapHandle::CheckTimeLogin() {
-    DataManager* data = DataManager::GetInstance();
-    if (!data) return 0;
-    engine::DateTime last;
-    if (!GameSetting::TryParseExactFormat(data->m_DataCurrency().TimeLoginGame(), last)) return 0;
-    // Whole calendar days, so a bonus from 31 December is due again on 1 January.
-    const engine::DateTime now = engine::Clock::UtcNow();
-    const double days = (now.Date() - last.Date()).TotalDays();
-    return days < 0 ? 0 : static_cast<int>(days);
-}
+int UIMapHandle::CheckTimeLogin() { return DailyBonusController::CheckTimeLogin(); }
 
 bool UIMapHandle::CheckInitIAP() {
     UIController* ui = UIController::Instance();

@@ -3,10 +3,23 @@ team values, daily bonus and tasks, achievements, spin wheel, gem gifts, landmar
 languages, content versions, cross promotion and QA devices."""
 
 WORLD_LEVELS = {1: 90, 2: 130, 3: 120}
-TASKS = [  # id, label, goal, medals, reward type, amount
-    (1, "Serve customers", 30, 10, 14, 100), (2, "Earn coins", 500, 10, 14, 150), (3, "Win levels", 3, 15, 15, 3),
-    (4, "Use boosters", 2, 10, 1, 1), (5, "Get likes", 20, 10, 14, 120), (6, "Collect tips", 15, 10, 14, 100),
-    (7, "Spend gems", 10, 15, 15, 2), (8, "Play levels", 5, 10, 14, 100),
+TASKS = [  # id, label, goal, medals, reward type, amount; four tasks to a group, ids unique
+    (1, "Use boosters", 3, 10, 14, 100), (2, "Use the patience booster", 1, 10, 14, 100),
+    (3, "Start with double coins", 1, 10, 14, 120), (4, "Use the cupcake", 1, 10, 14, 120),
+    (5, "Spend coins on upgrades", 500, 10, 14, 150), (6, "Upgrade kitchen items", 2, 10, 14, 150),
+    (7, "Spend gems", 10, 15, 15, 2), (8, "Win without burning", 2, 15, 14, 150),
+    (9, "Watch videos", 2, 10, 14, 100), (10, "Watch videos", 3, 10, 14, 120),
+    (11, "Spin the wheel", 1, 10, 14, 100), (12, "Win booster prizes", 1, 10, 14, 100),
+    (13, "Serve happy customers", 20, 10, 14, 120), (14, "Serve dishes", 40, 10, 14, 120),
+    (15, "Serve dishes", 60, 15, 15, 2), (16, "Earn mission cards", 2, 10, 14, 100),
+    (17, "Collect mission cards", 3, 10, 14, 120), (18, "Earn keys", 2, 10, 14, 120),
+    (19, "Win levels", 3, 15, 15, 3), (20, "Earn gems", 5, 10, 14, 100),
+    (21, "Collect tips", 50, 10, 14, 100), (22, "Get likes", 20, 10, 14, 120),
+    (23, "Spend lives", 3, 10, 1, 1), (24, "Let customers leave", 3, 10, 14, 100),
+    (25, "Let customers leave", 5, 10, 14, 100), (26, "Reach combo 8", 1, 15, 15, 2),
+    (27, "Win three-star stages", 1, 15, 15, 3), (28, "Win levels", 5, 15, 15, 3),
+    (29, "Build decorations", 1, 10, 14, 150), (30, "Build decorations", 2, 10, 14, 150),
+    (31, "Open gift boxes", 1, 10, 14, 100), (32, "Open key gates", 1, 10, 14, 100),
 ]
 
 
@@ -66,12 +79,17 @@ def tables():
                                 "Gems": [0, 0, 5, 0, 10, 0, 20][d - 1], "intHeart": [0, 1, 0, 0, 2, 0, 3][d - 1],
                                 "Boost": [0, 0, 0, 3, 0, 6, 1][d - 1], "numBoost": [0, 0, 0, 1, 0, 1, 2][d - 1]}
                        for d in range(1, 8)},
-        "DailyTask": {str(g): [{"Lable": label, "Content": f"{label}: {goal}", "Goal": goal * g,
-                                "RewardMedal": medals, "RewardType": rtype, "RewardNum": amount * g, "IdTask": tid}
-                               for tid, label, goal, medals, rtype, amount in TASKS[(g - 1) % 4:(g - 1) % 4 + 4]]
+        "DailyTask": {str(g): [{"Lable": label, "Content": f"{label}: {goal}", "Goal": goal,
+                                "RewardMedal": medals, "RewardType": rtype, "RewardNum": amount, "IdTask": tid}
+                               for tid, label, goal, medals, rtype, amount in TASKS[4 * (g - 1):4 * g]]
                       for g in range(1, 9)},
-        "DailyTaskGif": {str(i): [{"GifBox": i, "Type1": 14, "Num1": 200 * i, "TypeBoost1": 1, "Numboost1": i,
-                                   "TypeBoost2": 3, "Numboost2": i}] for i in range(1, 4)},
+        # Each gift set holds the three chests, at 2, 4 and 8 claimed tasks.
+        "DailyTaskGif": {str(i): [{"GifBox": c + 1, "Type1": 14, "Num1": 200 * i * (c + 1), "TypeBoost1": [1, 3, 6][c],
+                                   "Numboost1": i, "TypeBoost2": -1 if c == 0 else 15, "Numboost2": 0 if c == 0 else 5 * c}
+                                  for c in range(3)] for i in range(1, 4)},
+        # The gift of a player back after four days: one row is drawn.
+        "WelcomeBack": [{"Type": 14, "Quantity": 300}, {"Type": 15, "Quantity": 10}, {"Type": 0, "Quantity": 30},
+                        {"Type": 1, "Quantity": 2}],
         "DailyTaskRefresh": {"1": {"Typeprice": 15, "Numprice": 5, "NumAds": 2, "TimeResetAds": 24},
                              "2": {"Typeprice": 15, "Numprice": 3, "NumAds": 3, "TimeResetAds": 24}},
         "Achievement": achievements(),

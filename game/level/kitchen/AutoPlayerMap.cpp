@@ -26,6 +26,9 @@
 #include "engine/scene/SceneManager.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
+#include "features/DailyBonusController.h"
+#include "features/DailyTaskController.h"
+#include "features/PopupHeart.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerDecorate.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
@@ -178,6 +181,29 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // A notice that opens over the level start screen (an achievement reached) covers its Play button.
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    // The day's login bonus is free: the player claims it and waits for it to close.
+    if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
+        return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")
+                                : TapIfShown(driver, bonus->gameObject(), "Main/BtnClaim");
+    // The daily tasks: a finished task is claimed, then a chest its claims open, then the screen closes.
+    if (DailyTaskController* tasks = DailyTaskController::intance(); tasks && tasks->gameObject()->activeInHierarchy()) {
+        if (tasks->is_collecting_reward) return false;
+        for (auto& row : tasks->rows)
+            if (row && row->gameObject()->activeInHierarchy() && row->scoreCurrent >= row->Goal && row->btnClaim &&
+                row->btnClaim->gameObject()->activeInHierarchy())
+                return driver.Tap(row->btnClaim->gameObject());
+        const int claimed = DailyTaskController::CountClaimed();
+        for (size_t i = 0; i < tasks->ButtonClaimGift.size(); ++i) {
+            const int chest = static_cast<int>(i);
+            const bool ready = chest == 2 ? claimed == DailyTaskController::Tasks : claimed >= DailyTaskController::ChestNeeds(chest);
+            if (ready && !DailyTaskController::Claimed(chest) && tasks->ButtonClaimGift[i])
+                return driver.Tap(tasks->ButtonClaimGift[i].get());
+        }
+        return TapIfShown(driver, tasks->gameObject(), "Main/BtnClose");
+    }
+    // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
+    if (PopupHeart* hearts = PopupHeart::Instance(); hearts && hearts->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, hearts->gameObject(), "BG/BtnClose");
     // A restaurant's reveal card waits for the tap that collects the gate's gifts; it can open over
     // the next level's start screen, whose Play button it covers.
     if (NewRestaurant* card = NewRestaurant::Instance(); card && card->gameObject()->activeInHierarchy())

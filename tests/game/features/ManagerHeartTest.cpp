@@ -9,6 +9,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
@@ -145,6 +146,66 @@ TEST_F(HeartClock, ASecondClockLeavesTheFirstInCharge) {
     Frame();
     EXPECT_EQ(ManagerHeart::Instance(), first);
     EXPECT_FALSE(second);
+}
+
+// The program closed across refill moments: the next start credits each whole period once, keeps
+// the part of the running one, and never fills past the maximum.
+TEST_F(HeartClock, ARestartCreditsThePeriodsSpentClosedOnce) {
+    struct Case { int hearts; double closedSeconds; int expected; double expectedAnchor; const char* label; };
+    const Case cases[] = {
+        {1, 2 * 1800 + 10, 3, 3600, "29:49"},
+        {4, 2 * 1800 + 10, 5, NoAnchor, "Full"},
+        {2, 1799, 2, 0, "00:00"},
+    };
+    for (const Case& c : cases) {
+        SetUtcNow(Now);
+        GameConstan::SetHeart(c.hearts);
+        currency().SetTimeHeart(At(0));
+        engine::Handle<ManagerHeart> first(StartClock());
+        engine::Destroy(first->gameObject());
+        Frame();
+        ASSERT_FALSE(first);
+        SetUtcNow(GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddSeconds(c.closedSeconds)));
+        ManagerHeart* clock = StartClock();
+        EXPECT_EQ(GameConstan::GetHeart(), c.expected) << c.hearts << " hearts, closed " << c.closedSeconds << " s";
+        EXPECT_EQ(currency().TimeHeart(), std::isnan(c.expectedAnchor) ? std::string() : At(c.expectedAnchor));
+        EXPECT_EQ(clock->strTimeHeart, c.label);
+        // A second recomputation, as the return from the background makes, credits nothing again.
+        clock->updateHeart();
+        EXPECT_EQ(GameConstan::GetHeart(), c.expected);
+        engine::Destroy(clock->gameObject());
+        Frame();
+    }
+}
+
+// The device clock moved on while the game slept in the background: the return credits the
+// periods from the anchor, and the running countdown goes on from there without a heart of its own.
+TEST_F(HeartClock, AClockMovedOnWhileRunningPaysEachPeriodOnce) {
+    GameConstan::SetHeart(1);
+    currency().SetTimeHeart(At(0));
+    ManagerHeart* clock = StartClock();
+    RunFor(600);
+    ASSERT_EQ(GameConstan::GetHeart(), 1);
+    SetUtcNow(At(600 + 2 * 1800));
+    clock->updateHeart();
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+    EXPECT_EQ(currency().TimeHeart(), At(3600));
+    RunFor(1195);
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+    RunFor(10);
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    EXPECT_EQ(currency().TimeHeart(), At(5400));
+}
+
+// A heart reward that raised the maximum to 8: the clock refills up to the new maximum.
+TEST_F(HeartClock, ARaisedMaximumRefillsToIt) {
+    GameConstan::SetMaxHeart(8);
+    ASSERT_EQ(GameConstan::GetHeart(), 8);  // no stored count reads as the new maximum
+    DataUtils::SetInt("PlayerHeart", 6);  // SetHeart stops at the usual 5
+    currency().SetTimeHeart(At(-2 * 1800 - 5));
+    StartClock();
+    EXPECT_EQ(GameConstan::GetHeart(), 8);
+    EXPECT_EQ(currency().TimeHeart(), "");
 }
 
 // The shipped start-up scene starts the clock: a returning player's time away is credited at once,

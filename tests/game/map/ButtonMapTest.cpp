@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Map, ButtonGates,
 TEST_F(MapButtons, PopupsSlideTheGroupsAwayAndBackToWhereTheyWere) {
     GameData::OnSetLevelUnlock(1, 14);
     OpenMap(1);
+    CloseAutomaticPopups();  // the day's login bonus slides them away already
     ASSERT_FALSE(buttons->groupbtnShowLeftToRight.empty());
     ASSERT_EQ(buttons->posGroupbtnLeftToR.size(), buttons->groupbtnShowLeftToRight.size());
     engine::RectTransform* left = buttons->groupbtnShowLeftToRight[0]->rectTransform();

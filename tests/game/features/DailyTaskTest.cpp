@@ -1,0 +1,171 @@
+// Daily tasks: a won level counts for the tasks a win counts, a finished task pays once however it
+// is tapped or reopened, a refresh takes its price only with the task it swaps in, and the chests
+// pay from today's gift set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "effects/BoxReward2020.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "features/DailyTaskController.h"
+#include "support/LevelBot.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+// Shows, in each group, the task at `position` (1-based) and rebuilds today's list.
+void ShowTasks(int position) {
+    if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
+    for (const auto& [group, tasks] : ConnectDB::_tableDailyTask)
+        DataUtils::SetInt("SHOW_DAILY_TASK" + std::to_string(group), std::min(position, static_cast<int>(tasks.size())));
+    DataUtils::SetString("RANDOM_DAILY_1", "Ok");
+    GameSetting::OnSetdataDailyTask();
+}
+
+class DailyTaskLevel : public testsupport::LevelTest {};
+
+TEST_F(DailyTaskLevel, AWonLevelCountsForTheWinTasks) {
+    ShowTasks(3);  // task 19 (levels won) is shown today
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    const AutoPlayer::Result r = bot->Play();
+    ASSERT_TRUE(r.win) << AutoPlayer::ResultLine(r);
+    ASSERT_TRUE(bot->FinishWin());
+    // Counted whether or not the task is shown: 19 is, 28 is not.
+    EXPECT_EQ(GameSetting::GetScoreDailyTask(19), 1);
+    EXPECT_EQ(GameSetting::GetScoreDailyTask(28), 1);
+    const auto shown = std::find_if(GameSetting::LstDailyObj.begin(), GameSetting::LstDailyObj.end(),
+                                    [](const DailyTaskObj& t) { return t.idTask == 19; });
+    ASSERT_NE(shown, GameSetting::LstDailyObj.end());
+    EXPECT_EQ(shown->scoreCurrent, 1);
+}
+
+class DailyTaskScreen : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        OpenMap(1);
+        data->SetTutorial("TUTORIAL_DAILYTASK", 1);  // its lesson would cover the chests
+        ShowTasks(3);
+        DataUtils::SetInt("DAILY_TASK_GIFT", 1);
+    }
+
+    DailyTaskController* Open() {
+        UIController::Instance()->InitDailyTask();
+        Frame();
+        return DailyTaskController::intance();
+    }
+
+    void Close(DailyTaskController* popup) {
+        engine::Handle<engine::GameObject> object(popup->gameObject());
+        popup->ClosedPopup();
+        ASSERT_TRUE(Gone(object));
+    }
+
+    static DailyTaskItem* Row(DailyTaskController* popup, int idTask) {
+        for (auto& row : popup->rows)
+            if (row && row->gameObject()->activeInHierarchy() && row->idTask == idTask) return row.get();
+        return nullptr;
+    }
+};
+
+TEST_F(DailyTaskScreen, AFinishedTaskPaysOnceHoweverOftenItIsClaimed) {
+    GameSetting::AddScoreDailyTask(19, 3);  // goal 3, reward 3 gems
+    const int gems = GameConstan::GetGem();
+    DailyTaskController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    DailyTaskItem* row = Row(popup, 19);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(driver->Tap(row->btnClaim->gameObject()));
+    row->ClickBtnClaim();
+    EXPECT_EQ(GameConstan::GetGem(), gems + 3);
+    EXPECT_EQ(popup->totalComplete, 1);
+    Close(popup);
+
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    row = Row(popup, 19);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->btnClaim->gameObject()->activeSelf());
+    EXPECT_TRUE(row->objDone->activeSelf());
+    row->ClickBtnClaim();
+    EXPECT_EQ(GameConstan::GetGem(), gems + 3);
+}
+
+TEST_F(DailyTaskScreen, ARefreshIsPaidOnlyWithTheTaskItBrings) {
+    DataUtils::SetInt("DAILYTASK_NUM_WATCHED_F5", 99);  // the videos are used up: gems pay
+    data->m_DataCurrency().SetGems(100);
+    // Group 8 keeps a single task: there is nothing to swap it for.
+    struct Restore {
+        decltype(ConnectDB::_tableDailyTask) table = ConnectDB::_tableDailyTask;
+        ~Restore() { ConnectDB::_tableDailyTask = table; }
+    } restore;
+    ConnectDB::_tableDailyTask[8].resize(1);
+    DataUtils::SetInt("SHOW_DAILY_TASK8", 1);
+    GameSetting::OnSetdataDailyTask();
+    DailyTaskController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+
+    DailyTaskItem* lone = Row(popup, 29);
+    ASSERT_NE(lone, nullptr);
+    EXPECT_FALSE(lone->btnRefresh->gameObject()->activeSelf());
+    lone->ClickbtnRefesh();
+    EXPECT_EQ(GameConstan::GetGem(), 100);
+    EXPECT_EQ(lone->idTask, 29);
+
+    GameSetting::AddScoreDailyTask(19, 1);
+    DailyTaskItem* row = Row(popup, 19);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->btnRefresh->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(row->btnRefresh->gameObject()));
+    EXPECT_EQ(GameConstan::GetGem(), 95);
+    EXPECT_EQ(row->idTask, 20);
+    EXPECT_EQ(row->scoreCurrent, 0);
+    EXPECT_EQ(DataUtils::GetInt("SHOW_DAILY_TASK5", 0), 4);
+}
+
+TEST_F(DailyTaskScreen, AChestOpensAtItsCountAndPaysFromTodaysGiftSet) {
+    struct Case { int claimed; bool first, second, third; };
+    const Case cases[] = {{1, false, false, false}, {2, true, false, false}, {7, true, true, false}, {8, true, true, true}};
+    for (const Case& c : cases) {
+        ShowTasks(1);
+        for (int n = 0; n < 3; ++n) DataUtils::DeleteKey(DailyTaskController::ClaimKey(n));
+        int marked = 0;
+        for (const DailyTaskObj& task : GameSetting::LstDailyObj)
+            if (marked++ < c.claimed) DataUtils::SetString("DONE_DAILY_TASK" + std::to_string(task.idTask), "ok");
+            else DataUtils::DeleteKey("DONE_DAILY_TASK" + std::to_string(task.idTask));
+        DailyTaskController* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        const bool expected[] = {c.first, c.second, c.third};
+        for (int n = 0; n < 3; ++n) {
+            ASSERT_TRUE(driver->Tap(popup->ButtonClaimGift[static_cast<size_t>(n)].get()));
+            EXPECT_EQ(DailyTaskController::Claimed(n), expected[n]) << c.claimed << " claimed, chest " << n;
+            if (BoxReward2020* box = BoxReward2020::Instance()) {
+                engine::Handle<engine::GameObject> object(box->gameObject());
+                engine::Destroy(box->gameObject());
+                ASSERT_TRUE(Gone(object));
+            }
+        }
+        Close(popup);
+    }
+}
+
+TEST_F(DailyTaskScreen, AGiftSetTheTableLacksPaysNothing) {
+    DataUtils::SetInt("DAILY_TASK_GIFT", 42);
+    DailyTaskController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const int coins = GameConstan::GetCoin(false, 1);
+    popup->ClaimGift(0);
+    EXPECT_FALSE(DailyTaskController::Claimed(0));
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins);
+    EXPECT_TRUE(Logged("no chest 1 in gift set 42", engine::LogLevel::Warning));
+}
+
+}  // namespace
