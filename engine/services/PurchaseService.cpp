@@ -1,15 +1,21 @@
 #include "engine/services/PurchaseService.h"
 
 #include <algorithm>
-#include <map>
+#include <cmath>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/MainThread.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* ReceiptsFile = "purchases.json";
 
 struct Waiting {
     std::string productId;
@@ -20,8 +26,13 @@ struct Waiting {
 struct StoreState {
     std::vector<PurchaseRecord> purchases;
     std::map<int, Waiting> waiting;
+    std::vector<StoreProduct> products;
+    PurchaseService::Fulfiller fulfiller;
+    PurchaseService::Sheet sheet;
     PurchaseAnswer answer = PurchaseAnswer::Confirm;
     int nextId = 1;
+    bool loaded = false;
+    bool delivered = false;
 };
 
 StoreState& State() {
@@ -34,15 +45,89 @@ StoreState& State() {
     return state;
 }
 
+std::string ReceiptsPath() { return Files::Join(Application::persistentDataPath(), ReceiptsFile); }
+
+void Save() {
+    nlohmann::json list = nlohmann::json::array();
+    for (const PurchaseRecord& r : State().purchases) {
+        const char* state = !r.answered ? "pending" : r.confirmed ? "confirmed" : r.cancelled ? "cancelled" : "refused";
+        list.push_back({{"id", r.purchaseId}, {"product", r.productId}, {"state", state}, {"granted", r.granted}});
+    }
+    if (!Files::WriteTextAtomic(ReceiptsPath(), list.dump(1)))
+        Log::Error("PurchaseService: the receipts could not be written to " + ReceiptsPath());
+}
+
+// Reads the receipts of earlier runs once; a receipts file that does not read is set aside whole,
+// so nothing in it is granted twice or lost.
+void Load() {
+    StoreState& s = State();
+    if (s.loaded) return;
+    s.loaded = true;
+    const std::string path = ReceiptsPath();
+    std::string text;
+    if (!Files::Exists(path) || !Files::ReadText(path, text)) return;
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    auto bad = [&](const std::string& why) {
+        Log::Error("PurchaseService: " + path + " " + why + "; it is kept as " + ReceiptsFile + ".bad");
+        Files::Rename(path, path + ".bad");
+        s.purchases.clear();
+    };
+    if (!list.is_array()) return bad("is not a list of receipts");
+    for (const nlohmann::json& item : list) {
+        if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer() || !item.contains("product") ||
+            !item["product"].is_string() || !item.contains("state") || !item["state"].is_string())
+            return bad("holds a receipt that does not read");
+        PurchaseRecord r;
+        r.purchaseId = item["id"].get<int>();
+        r.productId = item["product"].get<std::string>();
+        const std::string state = item["state"].get<std::string>();
+        r.answered = state != "pending";
+        r.confirmed = state == "confirmed";
+        r.cancelled = state == "cancelled";
+        r.granted = item.value("granted", false) == true;
+        s.nextId = std::max(s.nextId, r.purchaseId + 1);
+        s.purchases.push_back(std::move(r));
+    }
+}
+
 PurchaseRecord* Record(int purchaseId) {
     auto& list = State().purchases;
     auto it = std::find_if(list.begin(), list.end(), [&](const PurchaseRecord& r) { return r.purchaseId == purchaseId; });
     return it == list.end() ? nullptr : &*it;
 }
 
+const StoreProduct* Product(std::string_view productId) {
+    for (const StoreProduct& p : State().products)
+        if (p.productId == productId) return &p;
+    return nullptr;
+}
+
+void AskStore(int id, const std::string& productId) {
+    StoreState& s = State();
+    if (s.sheet) {
+        StoreProduct shown = Product(productId) ? *Product(productId) : StoreProduct{productId, 0.0, ""};
+        s.sheet(shown, [id](PurchaseAnswer a) { PurchaseService::Answer(id, a); });
+        return;
+    }
+    if (s.answer == PurchaseAnswer::Hold) return;
+    const PurchaseAnswer a = s.answer;
+    MainThread::Post([id, a] { PurchaseService::Answer(id, a); });
+}
+
+// Local prices look like a store's: whole amounts in currencies without cents, .99 in the others.
+double LocalPrice(double usd, const std::string& code, double rate) {
+    const double raw = usd * rate;
+    if (code == "VND") return std::max(1000.0, std::round(raw / 1000.0) * 1000.0);
+    if (code == "KRW") return std::max(100.0, std::round(raw / 100.0) * 100.0);
+    if (code == "JPY" || code == "RUB") return std::max(1.0, std::round(raw / 10.0) * 10.0);
+    if (code == "USD") return usd;
+    return std::floor(raw) + 0.99;
+}
+
 }  // namespace
 
 int PurchaseService::Buy(std::string_view productId, std::function<void()> granted, std::function<void()> refused) {
+    Load();
     if (productId.empty()) {
         Log::Error("PurchaseService: a purchase without a product id is refused");
         return 0;
@@ -53,13 +138,14 @@ int PurchaseService::Buy(std::string_view productId, std::function<void()> grant
     }
     StoreState& s = State();
     const int id = s.nextId++;
-    s.purchases.push_back({id, std::string(productId), false, false});
+    PurchaseRecord record;
+    record.purchaseId = id;
+    record.productId = std::string(productId);
+    s.purchases.push_back(record);
     s.waiting[id] = {std::string(productId), std::move(granted), std::move(refused)};
+    Save();
     Log::Info("PurchaseService: purchase " + std::to_string(id) + " of '" + std::string(productId) + "'");
-    if (s.answer != PurchaseAnswer::Hold) {
-        const bool confirm = s.answer == PurchaseAnswer::Confirm;
-        MainThread::Post([id, confirm] { Answer(id, confirm); });
-    }
+    AskStore(id, std::string(productId));
     return id;
 }
 
@@ -69,9 +155,75 @@ bool PurchaseService::Pending(std::string_view productId) {
     return false;
 }
 
+void PurchaseService::SetCatalog(const std::map<std::string, double>& usdPrices, std::string_view language) {
+    const auto [code, rate] = CurrencyOf(language);
+    std::vector<StoreProduct>& products = State().products;
+    products.clear();
+    for (const auto& [key, usd] : usdPrices) {
+        if (!std::isfinite(usd) || usd <= 0.0) {
+            Log::Warning("PurchaseService: product '" + key + "' has no usable price and is not sold");
+            continue;
+        }
+        products.push_back({key, LocalPrice(usd, code, rate), code});
+    }
+}
+
+const std::vector<StoreProduct>& PurchaseService::Products() { return State().products; }
+
+std::pair<std::string, double> PurchaseService::CurrencyOf(std::string_view language) {
+    static const std::map<std::string, std::pair<std::string, double>, std::less<>> table = {
+        {"English", {"USD", 1.0}},    {"Russian", {"RUB", 90.0}},   {"German", {"EUR", 0.92}},
+        {"Chinese", {"CNY", 7.1}},    {"Japanese", {"JPY", 150.0}}, {"Korean", {"KRW", 1300.0}},
+        {"Spanish", {"EUR", 0.92}},   {"French", {"EUR", 0.92}},    {"Italian", {"EUR", 0.92}},
+        {"Vietnamese", {"VND", 24000.0}},
+    };
+    const auto it = table.find(language);
+    return it == table.end() ? std::pair<std::string, double>{"USD", 1.0} : it->second;
+}
+
+void PurchaseService::SetFulfiller(Fulfiller fulfiller) { State().fulfiller = std::move(fulfiller); }
+
+void PurchaseService::DeliverPending() {
+    Load();
+    StoreState& s = State();
+    if (s.delivered) return;
+    s.delivered = true;
+    std::vector<std::pair<int, std::string>> ask;
+    bool changed = false;
+    for (PurchaseRecord& r : s.purchases) {
+        if (s.waiting.count(r.purchaseId)) continue;  // bought in this run
+        if (r.confirmed && !r.granted) {
+            if (s.fulfiller && s.fulfiller(r.productId)) {
+                r.granted = true;
+                changed = true;
+                Log::Info("PurchaseService: purchase " + std::to_string(r.purchaseId) + " of '" + r.productId +
+                          "' confirmed in an earlier run is granted now");
+            } else {
+                Log::Error("PurchaseService: confirmed purchase " + std::to_string(r.purchaseId) + " of '" +
+                           r.productId + "' has no grant in this game; it stays undelivered");
+            }
+        } else if (!r.answered) {
+            ask.emplace_back(r.purchaseId, r.productId);
+        }
+    }
+    if (changed) Save();
+    for (const auto& [id, product] : ask) {
+        s.waiting[id] = {product, {}, {}};
+        AskStore(id, product);
+    }
+}
+
+void PurchaseService::SetSheet(Sheet sheet) { State().sheet = std::move(sheet); }
+
 void PurchaseService::SetStoreAnswer(PurchaseAnswer answer) { State().answer = answer; }
 
+PurchaseAnswer PurchaseService::StoreAnswer() { return State().answer; }
+
 void PurchaseService::Answer(int purchaseId, bool confirm) {
+    Answer(purchaseId, confirm ? PurchaseAnswer::Confirm : PurchaseAnswer::Refuse);
+}
+
+void PurchaseService::Answer(int purchaseId, PurchaseAnswer answer) {
     StoreState& s = State();
     auto it = s.waiting.find(purchaseId);
     if (it == s.waiting.end()) {
@@ -79,20 +231,43 @@ void PurchaseService::Answer(int purchaseId, bool confirm) {
                      " ignored");
         return;
     }
+    if (answer == PurchaseAnswer::Hold) return;
     Waiting w = std::move(it->second);
     s.waiting.erase(it);
-    if (PurchaseRecord* r = Record(purchaseId)) {
+    PurchaseRecord* r = Record(purchaseId);
+    const bool confirm = answer == PurchaseAnswer::Confirm;
+    if (r) {
         r->answered = true;
         r->confirmed = confirm;
+        r->cancelled = answer == PurchaseAnswer::Cancel;
     }
-    Log::Info("PurchaseService: purchase " + std::to_string(purchaseId) + (confirm ? " confirmed" : " refused"));
-    if (confirm) {
-        if (w.granted) w.granted();
-    } else if (w.refused) {
-        w.refused();
+    // The confirmation is on disk before anything is granted, and the grant is marked right after.
+    Save();
+    Log::Info("PurchaseService: purchase " + std::to_string(purchaseId) +
+              (confirm ? " confirmed" : answer == PurchaseAnswer::Cancel ? " cancelled" : " refused"));
+    if (!confirm) {
+        if (w.refused) w.refused();
+        return;
     }
+    bool granted = false;
+    if (w.granted) {
+        w.granted();
+        granted = true;
+    } else if (s.fulfiller) {
+        granted = s.fulfiller(w.productId);
+    }
+    if (!granted) {
+        Log::Error("PurchaseService: confirmed purchase " + std::to_string(purchaseId) + " of '" + w.productId +
+                   "' has no grant in this game; it stays undelivered");
+        return;
+    }
+    if ((r = Record(purchaseId))) r->granted = true;
+    Save();
 }
 
-const std::vector<PurchaseRecord>& PurchaseService::Purchases() { return State().purchases; }
+const std::vector<PurchaseRecord>& PurchaseService::Purchases() {
+    Load();
+    return State().purchases;
+}
 
 }  // namespace engine

@@ -34,6 +34,7 @@
 #include "map/MapData.h"
 #if GRILLMOOR_QA_TOOLS
 #include "ui/qa/CheatForQA.h"
+#include "shop/IAPControler.h"
 #endif
 
 REGISTER_COMPONENT(DataController);
@@ -248,6 +249,8 @@ void DataController::PlayGame() {
     GameSetting::isPlayGame = true;
     GameSetting::OpenGame = true;
     ConnectDB::LoadDataGame();
+    IAPControler::LoadPrices();
+    IAPControler::DeliverPendingPurchases();
     DataCurrency& currency = manager->m_DataCurrency();
     if (currency.GetString("TimeActiveGame1", "").empty())
         currency.SetString("TimeActiveGame1", GameSetting::ConvertTimeToString(engine::Clock::Now()));

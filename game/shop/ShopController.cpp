@@ -1,77 +1,190 @@
 #include "shop/ShopController.h"
 
-#include <nlohmann/json.hpp>
-
-#include "core/language/I18nExtension.h"
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
-#include "data/store/DataManager.h"
+#include "core/ui/UIController.h"
+#include "core/util/UIUtils.h"
+#include "data/database/ConnectDB.h"
+#include "data/database/ConnectDBShop.h"
 #include "data/store/GameData.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/UIGameplayManager.h"
+#include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
+#include "shop/ItemShopBoost.h"
 #include "tutorial/MoreTutorialBase.h"
 
 REGISTER_COMPONENT(ShopController);
-REGISTER_COMPONENT(ItemShopBoost);
 
 namespace {
 
-constexpr const char* FreeBoostKey = "FREEBOOST_X2_COINS";
-constexpr int FreeBoostId = 10;
+constexpr const char* CountDownKey = "COUNT_DOWN_TIMER_1";
 
-template <class T> void OnTap(engine::GameObject* go, T* owner, void (T::*handler)()) {
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+void Play(void (AudioManage::*sound)()) {
+    if (AudioManage* audio = AudioManage::instance.get()) (audio->*sound)();
+}
+
+void SetTab(engine::GameObject* button, engine::Text* label, bool selected, const char* unselectedSprite) {
     if (!button) return;
-    button->onClick.AddListener([self = engine::Handle<T>(owner), handler] {
-        if (T* target = self.get()) (target->*handler)();
-    });
+    if (auto* image = button->GetComponent<engine::Image>())
+        image->SetSprite(selected ? "IAPSprite/Ui_boost_button_select" : std::string("IAPSprite/") + unselectedSprite);
+    if (auto* tap = button->GetComponent<engine::Button>()) tap->interactable = !selected;
+    if (label) label->color = selected ? UIUtils::HexToColor("B86D37") : UIUtils::HexToColor("FFFFFF");
 }
 
 }  // namespace
 
 void ShopController::Awake() {
-    if (!tabGem) tabGem = engine::Handle<engine::GameObject>(RequireChild("TabGem"));
-    btnBoost = engine::Handle<engine::GameObject>(RequireChild("TabBoost"));
-    btnBundles = engine::Handle<engine::GameObject>(RequireChild("TabBundles"));
-    boostTab_ = engine::Handle<engine::GameObject>(RequireChild("BoostTab"));
-    WeeklyGift = engine::Handle<engine::GameObject>(RequireChild("BoostTab/WeeklyGift"));
-    DailyGift = engine::Handle<engine::GameObject>(RequireChild("BoostTab/DailyGift"));
-    btnDailyGift = engine::Handle<engine::GameObject>(RequireChild("BoostTab/DailyGift/BtnDaily"));
+    TakeInstance();
+    imgBG = engine::Handle<engine::GameObject>(RequireChild("BG"));
+    imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
+    btnBundles = engine::Handle<engine::GameObject>(RequireChild("BG/Menu/BtnBundles"));
+    btnGem = engine::Handle<engine::GameObject>(RequireChild("BG/Menu/BtnGem"));
+    btnBoost = engine::Handle<engine::GameObject>(RequireChild("BG/Menu/BtnBoost"));
+    txtTabBundles = engine::Handle<engine::Text>(Require<engine::Text>("BG/Menu/BtnBundles/Label"));
+    txtTabGem = engine::Handle<engine::Text>(Require<engine::Text>("BG/Menu/BtnGem/Label"));
+    txtTabBoost = engine::Handle<engine::Text>(Require<engine::Text>("BG/Menu/BtnBoost/Label"));
+    Notice = engine::Handle<engine::GameObject>(RequireChild("BG/Menu/BtnBoost/Notice"));
+    tabBundles = engine::Handle<engine::GameObject>(RequireChild("BG/TabBundles"));
+    tabGem = engine::Handle<engine::GameObject>(RequireChild("BG/TabGem"));
+    tabBoost = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost"));
+    contentbundle = engine::Handle<engine::GameObject>(RequireChild("BG/TabBundles/Content"));
+    contentGem = engine::Handle<engine::GameObject>(RequireChild("BG/TabGem/Content"));
+    contentBoost = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content"));
+    bundle5 = engine::Handle<engine::GameObject>(RequireChild("BG/TabBundles/Content/Bundle5"));
+    tabgem4 = engine::Handle<engine::GameObject>(RequireChild("BG/TabGem/Content/Gem4"));
+    WeeklyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/WeeklyGift"));
+    DailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift"));
+    btnDailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift/BtnDaily"));
+    btnClose = engine::Handle<engine::GameObject>(RequireChild("BG/BtnClose"));
+    auto* close = Require<engine::Button>("BG/BtnClose");
+    if (bindingFailed()) return;
     itemShopBoost.clear();
-    if (boostTab_)
-        for (ItemShopBoost* item : boostTab_->GetComponentsInChildren<ItemShopBoost>(true))
-            itemShopBoost.emplace_back(item);
-    OnTap(btnBoost.get(), this, &ShopController::OnClickBtnBoost);
-    if (auto* button = btnBundles ? btnBundles->GetComponent<engine::Button>() : nullptr)
-        button->onClick.AddListener([self = engine::Handle<ShopController>(this)] {
-            if (self) self->OnShowShop(GameSupport::TAB_IAP::BUNDLES);
-        });
+    for (ItemShopBoost* item : tabBoost->GetComponentsInChildren<ItemShopBoost>(true)) itemShopBoost.emplace_back(item);
+    engine::Handle<ShopController> self(this);
+    close->onClick.AddListener([self] {
+        if (self && self->closeShown_) self->Close();
+    });
+    EventDispatcher::Instance().AddListener<EventName::animShowbtncloseShop>(EVENT_HANDLER(ShowbtnClose));
+    listening_ = true;
+    btnClose->transform()->SetLocalScale({0, 0, 0});
+    auto bind = [self](engine::GameObject* go, void (ShopController::*handler)()) {
+        if (auto* button = go->GetComponent<engine::Button>())
+            button->onClick.AddListener([self, handler] {
+                if (ShopController* shop = self.get()) (shop->*handler)();
+            });
+    };
+    bind(btnBundles.get(), &ShopController::OnClickBtnBundles);
+    bind(btnGem.get(), &ShopController::OnClickBtnGem);
+    bind(btnBoost.get(), &ShopController::OnClickBtnBoost);
+}
+
+void ShopController::Start() {
+    engine::DateTime stored;
+    if (engine::Prefs::HasKey(CountDownKey) &&
+        GameSetting::TryParseExactFormat(engine::Prefs::GetString(CountDownKey), stored)) {
+        timeCount = stored;
+    } else {
+        timeCount = engine::Clock::Now().AddHours(75);
+        engine::Prefs::SetString(CountDownKey, GameSetting::ConvertTimeToString(timeCount));
+    }
+    GameSetting::isShowIapAds = false;
+}
+
+void ShopController::OnEnable() {
+    SceneSingleton::OnEnable();
+    if (bindingFailed()) return;
+    imgBG->transform()->SetLocalScale({1, 1, 1});
+    ShowShopPopup();
+    GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
+    CheckShowNotice();
+    if (bundle5) bundle5->SetActive(ConnectDB::tableGameConfig.IAP_New == 1);
+    if (tabgem4 && ConnectDB::tableGameConfig.IAP_New == 1) tabgem4->SetActive(false);
+    MyFirebaseTracking::TrackShowPopup("ShopFull", STATE_POPUP::OPEN);
+}
+
+void ShopController::OnDisable() { SceneSingleton::OnDisable(); }
+
+void ShopController::OnDestroy() {
+    if (listening_) EventDispatcher::Instance().RemoveListener<EventName::animShowbtncloseShop>(EVENT_HANDLER(ShowbtnClose));
+    listening_ = false;
+    MyFirebaseTracking::TrackShowPopup("ShopFull", STATE_POPUP::CLOSE);
+    SceneSingleton::OnDestroy();
+}
+
+void ShopController::ShowShopPopup() {
+    if (GameSetting::STATUSGAME != STATUSGAME::SceneGamePlay) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
+    imgBlack->SetActive(true);
+    MiniTopbar* mini = MiniTopbar::Instance();
+    if (mini && GameSetting::STATUSGAME != STATUSGAME::SceneDecorate) mini->onShow(true, true, true, false);
+    else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, true, false);
+    // Without a top bar to announce its entrance, nothing would ever reveal the close button.
+    if (!MiniTopbar::Instance()) ShowbtnClose(0.f);
+}
+
+void ShopController::ShowbtnClose(float delay) {
+    StartRoutine([](engine::Handle<ShopController> self, float wait) -> engine::Routine {
+        co_await engine::Wait(wait);
+        if (!self) co_return;
+        engine::Transform* close = self->btnClose->transform();
+        engine::Tweens::Scale(close, 1.1f, 0.1f).SetTarget(self->btnClose.get());
+        co_await engine::Wait(0.1f);
+        if (!self) co_return;
+        engine::Tweens::Scale(close, 1.f, 0.1f).SetTarget(self->btnClose.get());
+        self->closeShown_ = true;
+    }(engine::Handle<ShopController>(this), delay));
 }
 
 void ShopController::OnShowShop(GameSupport::TAB_IAP tabIAP) {
-    tab = tabIAP;
-    if (engine::Transform* label = transform()->Find("Main/Message")) {
-        if (auto* text = label->gameObject()->GetComponent<engine::Text>())
-            I18nExtension::SetTextI18n(text, tabIAP == GameSupport::TAB_IAP::GEM     ? "Gems"
-                                             : tabIAP == GameSupport::TAB_IAP::BOOST ? "Boosters"
-                                                                                     : "Bundles");
-        // The booster tab's own rows take the panel's middle.
-        label->gameObject()->SetActive(tabIAP != GameSupport::TAB_IAP::BOOST);
+    switch (tabIAP) {
+        case GameSupport::TAB_IAP::BUNDLES: OnClickBtnBundles(); break;
+        case GameSupport::TAB_IAP::GEM: OnClickBtnGem(); break;
+        // Opened on the boosters by another screen, the gifts lesson waits for the player's own tap.
+        case GameSupport::TAB_IAP::BOOST: ChooseTab(GameSupport::TAB_IAP::BOOST); break;
+        default: break;
     }
-    if (boostTab_) boostTab_->SetActive(tabIAP == GameSupport::TAB_IAP::BOOST);
 }
 
+void ShopController::ChooseTab(GameSupport::TAB_IAP tabIAP) {
+    if (bindingFailed()) return;
+    Play(&AudioManage::PlayButtonNormalClick);
+    Play(&AudioManage::PlayButtonClick);
+    if (tabIAP != GameSupport::TAB_IAP::BOOST) {
+        // The tiles about to show read the spending type's keys and contents.
+        ConnectDBShop::LoadKeyIAP();
+        ConnectDBShop::LoadDataShopTyPe();
+    }
+    tab = tabIAP;
+    tabBundles->SetActive(tabIAP == GameSupport::TAB_IAP::BUNDLES);
+    tabGem->SetActive(tabIAP == GameSupport::TAB_IAP::GEM);
+    tabBoost->SetActive(tabIAP == GameSupport::TAB_IAP::BOOST);
+    // Each tab shows its own button selected; the others stay tappable, so no page keeps the
+    // player from the rest of the shop.
+    SetTab(btnBundles.get(), txtTabBundles.get(), tabIAP == GameSupport::TAB_IAP::BUNDLES, "Ui_boost_button_unselect");
+    SetTab(btnBoost.get(), txtTabBoost.get(), tabIAP == GameSupport::TAB_IAP::BOOST, "Ui_boost_button_unselect");
+    SetTab(btnGem.get(), txtTabGem.get(), tabIAP == GameSupport::TAB_IAP::GEM, "Ui_boost_button_unselect_rectangle");
+}
+
+void ShopController::OnClickBtnBundles() { ChooseTab(GameSupport::TAB_IAP::BUNDLES); }
+
+void ShopController::OnClickBtnGem() { ChooseTab(GameSupport::TAB_IAP::GEM); }
+
 void ShopController::OnClickBtnBoost() {
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
-    OnShowShop(GameSupport::TAB_IAP::BOOST);
-    if (GameData::OnGetLevel(1) <= 24 || GameSettingTutorial::HasTutorial("TUTORIAL_DAILY_GIFT")) return;
+    ChooseTab(GameSupport::TAB_IAP::BOOST);
+    if (GameData::OnGetLevel(1) < 25 || GameSettingTutorial::HasTutorial("TUTORIAL_DAILY_GIFT")) return;
     if (!MoreTutorialBase::CanStart(TypeMoreTutorial::TutorialDailyWeeklyGift)) return;
     engine::GameObject* host = nullptr;
     if (UIMapHandle* map = UIMapHandle::Instance()) host = map->ObjectTut.get();
@@ -83,29 +196,54 @@ void ShopController::OnClickBtnBoost() {
     host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
 }
 
-void ItemShopBoost::Awake() {
-    if (engine::Transform* buy = transform()->Find("BtnBuy")) btnBuy = engine::Handle<engine::GameObject>(buy->gameObject());
-    else ReportBindingFailure("ItemShopBoost: no BtnBuy below " + gameObject()->name());
-    OnTap(btnBuy.get(), this, &ItemShopBoost::OnclickBuyBoost);
+void ShopController::CheckShowNotice() {
+    if (!Notice) return;
+    Notice->SetActive(false);
+    const bool early = GameSetting::IDWorldMap == 1 && GameData::OnGetLevel(1) <= 24;
+    const bool bothTaken = engine::Prefs::HasKey("WATCH_DAILY_GIFT") && engine::Prefs::HasKey("WATCH_WEEKLY_GIFT");
+    Notice->SetActive(!early && !bothTaken);
 }
 
-void ItemShopBoost::OnclickBuyBoost() {
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
-    if (id != FreeBoostId || GameSettingTutorial::HasTutorial(FreeBoostKey)) {
-        engine::Log::Info("ItemShopBoost: booster " + std::to_string(id) + " is not on sale yet");
+void ShopController::HideShop() {
+    if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onHide(true);
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    tabGem->SetActive(false);
+    tabBoost->SetActive(false);
+    EventDispatcher::Instance().Dispatch<EventName::UpdateBoostGameLost>();
+    PopupBase::Hide();
+}
+
+void ShopController::Close() {
+    if (closing_) return;
+    closing_ = true;
+    GameSetting::CheckCurrentDay();
+    Play(&AudioManage::PlayButtonClose);
+    HideShop();
+    UIGameplayManager* level = UIGameplayManager::Instance();
+    if (GameSetting::isNeedCus) {
+        GameSetting::isNeedCus = false;
+        if (level) level->onShowNMC();
+    } else if (GameSetting::isNeedTimer) {
+        GameSetting::isNeedTimer = false;
+        if (level) level->onShowNMT();
+    } else if (GameSetting::isNeedBoostChance) {
+        GameSetting::isNeedBoostChance = false;
+        if (level) level->onShowChance(static_cast<int>(GameSupport::LEVEL_TYPE::NONE));
+    } else if (isUpgrade) {
+        isUpgrade = false;
+        if (UIController* ui = UIController::Instance()) ui->OnShowUpgrade();
+    }
+    UIController* ui = UIController::Instance();
+    if (GameSetting::isBuyBosster || !UIMapHandle::Instance()) {
+        if (GameSetting::isBuyBosster) {
+            GameSetting::isBuyBosster = false;
+            if (ui) ui->InitLevelScreen(0);
+        }
+        if (GameSetting::isGameLose && level) level->onShowGameLose();
         return;
     }
-    DataManager* data = DataManager::GetInstance();
-    if (!data) return;
-    GameSettingTutorial::SetTutorial(FreeBoostKey, 1);
-    data->m_DataCurrency().AddBooster(static_cast<BOOST_TYPE>(id - 1), 3, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
-}
-
-bool ItemShopBoost::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"id"}, error) || !engine::ReadProp(props, "id", id, error)) return false;
-    if (id < 1 || id > 12) {
-        error = "booster id " + std::to_string(id) + " is outside 1 to 12";
-        return false;
-    }
-    return true;
+    engine::DateTime day;
+    const bool readable = !engine::Prefs::HasKey("DAY_IAPADS_1") ||
+                          GameSetting::TryParseExactFormat(engine::Prefs::GetString("DAY_IAPADS_1"), day);
+    if (!GameSetting::isShowIapAds && readable && ui) ui->CheckAndInit_IAPAds(false);
 }

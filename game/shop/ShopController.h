@@ -1,54 +1,68 @@
 #pragma once
-// The shop popup; so far its tabs, the booster tab's items and its daily and weekly gifts, as far
-// as the shop's tutorials point at them.
+// The full shop: one popup with the bundle, gem pack and booster pages under the small top bar,
+// the gifts' notice badge, the late reveal of the close button, and the chain of screens that
+// reopen when it closes.
 #include <vector>
 
 #include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
+#include "core/ui/PopupBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/platform/DateTime.h"
+#include "shop/ItemShopBoost.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
 
-class ItemShopBoost;
-
-class ShopController : public SceneSingleton<ShopController> {
+class ShopController : public SceneSingleton<ShopController, PopupBase> {
 public:
     // The open shop; null when it is closed.
     static ShopController* Instance() { return Current(); }
 
-    // Opens the shop on the bundles, gem or booster tab.
-    void OnShowShop(GameSupport::TAB_IAP tabIAP);
-    // The booster tab button: shows the tab, and past world 1's level 24 teaches its daily and
-    // weekly gifts once.
-    void OnClickBtnBoost();
+    NamePopups GetNamePopup() override { return NamePopups::ShopController; }
 
-    // The gem tab button (child "TabGem").
-    engine::Handle<engine::GameObject> tabGem;
-    engine::Handle<engine::GameObject> btnBoost, btnBundles;
-    // The booster tab's items in order of their id.
+    // Opens the shop on the bundles, gem or booster tab; another value changes nothing.
+    void OnShowShop(GameSupport::TAB_IAP tabIAP);
+    void OnClickBtnBundles();
+    void OnClickBtnGem();
+    // The booster tab button: shows the tab, and past world 1's level 24 teaches its daily and
+    // weekly gifts while they are not learnt.
+    void OnClickBtnBoost();
+    void ShowMore() { OnClickBtnGem(); }
+    void CheckShowNotice();
+    void ShowShopPopup();
+    void HideShop();
+    // The close button, on press.
+    void Close();
+    // Whether the close button has been revealed (it cannot be pressed before).
+    bool closeShown() const { return closeShown_; }
+
+    // The three pages; exactly one is active once a tab is chosen.
+    engine::Handle<engine::GameObject> tabBundles, tabGem, tabBoost;
+    engine::Handle<engine::GameObject> btnBundles, btnGem, btnBoost, btnClose, Notice;
+    engine::Handle<engine::GameObject> imgBG, imgBlack, contentbundle, contentGem, contentBoost, bundle5, tabgem4;
+    engine::Handle<engine::Text> txtTabBundles, txtTabGem, txtTabBoost;
+    // The booster tiles in order; the tenth is booster 10's.
     std::vector<engine::Handle<ItemShopBoost>> itemShopBoost;
     engine::Handle<engine::GameObject> DailyGift, WeeklyGift, btnDailyGift;
     GameSupport::TAB_IAP tab = GameSupport::TAB_IAP::BUNDLES;
+    bool isUpgrade = false;
+    engine::DateTime timeCount;
 
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
-    engine::Handle<engine::GameObject> boostTab_;
-};
-
-// One booster of the shop's booster tab and its buy button.
-class ItemShopBoost : public engine::Behaviour {
-public:
-    int id = 0;  // the booster's number, 1 for the first
-    engine::Handle<engine::GameObject> btnBuy;
-
-    // The booster with id 10 is free while "FREEBOOST_X2_COINS" is not recorded: buying it records
-    // the key and grants 3. The shop's gem prices are not on sale yet, so the others sell nothing.
-    void OnclickBuyBoost();
-
-    void Awake() override;
-    bool Configure(const engine::Json& props, std::string& error) override;
+    void ChooseTab(GameSupport::TAB_IAP tabIAP);
+    void ShowbtnClose(float delay);
+    bool listening_ = false;
+    bool closeShown_ = false;
+    bool closing_ = false;
 };

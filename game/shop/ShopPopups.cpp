@@ -3,6 +3,8 @@
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "effects/EFPopupBtn.h"
+#include "data/database/ConnectDBShop.h"
+#include "shop/IAPControler.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
 
@@ -11,6 +13,8 @@ namespace {
 // The popups that only open their template.
 constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"RewardIAP2020Popup", "Prefabs/RewardIAP2020Popup"},
+    {"ExchangeCoinShop", "Prefabs/ExchangeCoinShop"},
+    {"ErrorChanceCoin", "Prefabs/ErrorChanceCoin"},
     {"RewardAdsMap", "Prefabs/PopupWatchAds"},
     {"HelperPack", "Prefabs/HelperPack"},
     {"WatchVideo", "Prefabs/PopupRewardVideo"},
@@ -23,8 +27,6 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"FreeCoins", "Prefabs/FreeCoins"},
     {"RewardedInterstitialAds", "Prefabs/RewardedInterstitialAds"},
     {"RewardedInterError", "Prefabs/RewardedInterError"},
-    {"ExchangeCoinShop", "Prefabs/ExchangeCoinShop"},
-    {"ErrorChanceCoin", "Prefabs/ErrorChanceCoin"},
     {"FeaturePack", "Prefab/IAPPopup/FeaturePack"},
     {"GreatDeal", "Prefab/IAPPopup/GreatDeal"},
     {"NoAdsIAP", "Prefab/IAPPopup/NoAdsPopup"},
@@ -33,6 +35,7 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
 
 const bool registered = [] {
     for (auto [name, path] : StandardPopups) PopupRegistry::Register(name, path);
+    ConnectDBShop::onTypeUserIapLoaded = [](float total) { IAPControler::CheckTypeUser(total); };
     return true;
 }();
 

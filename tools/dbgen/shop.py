@@ -57,6 +57,45 @@ def shop(scale):
     return rows
 
 
+# US dollar prices of every product key the packs and offers sell.
+IAP_PRICES = {
+    "gem01": 0.99, "gem02": 4.99, "gem03": 9.99, "gem04": 14.99, "gem05": 19.99, "gem06": 24.99, "gem07": 49.99,
+    "gem08": 99.99,
+    "combo01": 1.99, "combo02": 5.99, "combo03": 14.99, "combo04": 29.99, "combo05": 49.99, "combo06": 99.99,
+    "seasonpass": 34.99, "seasonpassale": 6.99, "helperpack": 1.99,
+    "kit01": 14.99, "kit01sale": 3.99, "kit02": 49.99, "kit02sale": 9.99, "bundle01": 4.99, "bundle01sale": 1.99,
+    "welcomepacknew": 6.99, "welcomepacknewsale": 3.99, "supperwelcomepacknew": 24.99,
+    "supperwelcomepacknewsale": 9.99, "megawelcomepacknew": 64.99, "megawelcomepacknewsale": 19.99,
+    "piggybank": 3.99,
+    "featurepack01": 3.99, "featurepack01sale": 1.99, "featurepack02": 9.99, "featurepack02sale": 1.99,
+    "featurepack03": 9.99, "featurepack03sale": 0.99, "featurepacksale01": 1.99, "featurepacksale02": 2.99,
+    "featurepacksale03": 4.99,
+    "removeads": 5.99, "removeadsale": 0.99, "removeads01": 0.99, "noads01": 1.99, "noads02": 6.99,
+    "greatdeal01": 0.99, "greatdeal02": 2.99, "greatdeal03": 5.99, "greatdeal60": 59.99, "greatdeal11": 0.99,
+    "greatdeal12": 1.99, "greatdeal21": 4.99, "greatdeal22": 19.99, "greatdeal3": 9.99,
+    "gem11": 0.99, "gem21": 4.99, "gem31": 9.99, "gem41": 24.99, "gem51": 49.99, "gem61": 99.99,
+    "gem12": 1.99, "gem22": 6.99, "gem32": 14.99, "gem42": 29.99, "gem52": 64.99, "gem62": 99.99,
+    "gem13": 2.99, "gem23": 8.99, "gem33": 19.99, "gem43": 39.99, "gem53": 79.99, "gem63": 99.99,
+    "bundle11": 1.99, "bundle21": 6.99, "bundle31": 14.99, "bundle41": 34.99, "bundle51": 67.99,
+    "bundle12": 3.99, "bundle22": 8.99, "bundle32": 19.99, "bundle42": 49.99, "bundle52": 89.99,
+    "bundle13": 5.99, "bundle23": 9.99, "bundle33": 24.99, "bundle43": 59.99, "bundle53": 100.99,
+}
+
+
+def keys_iap(tier):
+    # The plain keys, or a spending type's own gem and bundle keys.
+    if tier == 0:
+        row = {f"Combo0{i}": f"combo0{i}" for i in range(1, 7)}
+        row.update({f"Gem0{i}": f"gem0{i}" for i in range(1, 9)})
+        return {"1": row}
+    row = {f"Combo0{i}": f"bundle{i}{tier}" for i in range(1, 6)}
+    row["Combo06"] = "combo06"
+    row.update({f"Gem0{i}": f"gem{i}{tier}" for i in range(1, 7)})
+    row["Gem07"] = "gem07"
+    row["Gem08"] = "gem08"
+    return {"1": row}
+
+
 def tables():
     return {
         "BoostShop": boost_shop(),
@@ -72,6 +111,11 @@ def tables():
         },
         "Bundle": {"1": {"ID": 1, "Lable": "Limited Bundle", "Gem": 300, "AllBoost": 3, "IDBoost": "1,3,6,11,26",
                          "Extra": 50}},
+        "IAPPrice": IAP_PRICES,
+        "KeysIAPGem": keys_iap(0),
+        "KeysIAPGem1": keys_iap(1),
+        "KeysIAPGem2": keys_iap(2),
+        "KeysIAPGem3": keys_iap(3),
         "TypeUserIAP": {
             "Type_1": {"Name": "Minnow", "ID": 1, "Buy": 5.0},
             "Type_2": {"Name": "Dolphine", "ID": 2, "Buy": 20.0},

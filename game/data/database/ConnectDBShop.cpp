@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataManager.h"
-#include "data/stores/IAPControler.h"
+#include "core/constants/GameConstanIAP.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 
@@ -243,7 +245,8 @@ void ConnectDBShop::LoadTypeUserIap() {
     GameSetting::nameTypeIAP1 = rows["Type_1"].Name;
     GameSetting::nameTypeIAP2 = rows["Type_2"].Name;
     GameSetting::nameTypeIAP3 = rows["Type_3"].Name;
-    if (DataManager* data = DataManager::GetInstance()) IAPControler::CheckTypeUser(data->m_DataCurrency().TotalPurchases());
+    if (DataManager* data = DataManager::GetInstance(); data && onTypeUserIapLoaded)
+        onTypeUserIapLoaded(data->m_DataCurrency().TotalPurchases());
 }
 
 void ConnectDBShop::CheckIAPCountry() {
@@ -290,4 +293,52 @@ void ConnectDBShop::LoadPiggy() {
     GameSetting::GemColPiggy1 = piggy.GemColPiggy1;
     GameSetting::GemColPiggy2 = piggy.GemColPiggy2;
     GameSetting::TimePiggy = piggy.Time;
+}
+
+void ConnectDBShop::LoadPriceIAP() {
+    if (dictPriceIAP) return;
+    dictPriceIAP.emplace();
+    const nlohmann::json table = ConnectDB::LoadTable("IAPPrice");
+    if (table.is_null()) return;
+    if (!table.is_object()) {
+        engine::Log::Error("IAPPrice is not an object of product prices: no pack is booked as spend");
+        return;
+    }
+    for (const auto& [key, value] : table.items()) {
+        const double usd = value.is_number() ? value.get<double>() : -1.0;
+        if (!(usd >= 0.0 && usd <= 1000.0)) {
+            engine::Log::Error("IAPPrice: product '" + key + "' has no usable price and is left out");
+            continue;
+        }
+        (*dictPriceIAP)[key] = static_cast<float>(usd);
+    }
+}
+
+void ConnectDBShop::LoadKeyIAP() {
+    std::string table = "KeysIAPGem";
+    if (ConnectDB::tableGameConfig.IAP_New == 1) {
+        std::string type;
+        if (DataManager* data = DataManager::GetInstance()) type = data->m_DataCurrency().TypeUserIAP();
+        if (type == "Minnow") table = "KeysIAPGem1";
+        else if (type == "Dolphine") table = "KeysIAPGem2";
+        else if (type == "Whale") table = "KeysIAPGem3";
+    }
+    const nlohmann::json rows = ConnectDB::LoadTable(table);
+    if (rows.is_null()) return;
+    const nlohmann::json* row = rows.is_object() && rows.contains("1") ? &rows["1"] : nullptr;
+    if (!row || !row->is_object()) {
+        engine::Log::Error(table + " has no row 1: the packs keep their product keys");
+        return;
+    }
+    auto read = [&](const char* field, std::string& key) {
+        const auto it = row->find(field);
+        if (it != row->end() && it->is_string() && !it->get<std::string>().empty()) key = it->get<std::string>();
+    };
+    std::string* combos[] = {&GameConstanIAP::IAP_COMBO1, &GameConstanIAP::IAP_COMBO2, &GameConstanIAP::IAP_COMBO3,
+                             &GameConstanIAP::IAP_COMBO4, &GameConstanIAP::IAP_COMBO5, &GameConstanIAP::IAP_COMBO6};
+    std::string* gems[] = {&GameConstanIAP::IAP_GEM_PACK1, &GameConstanIAP::IAP_GEM_PACK2, &GameConstanIAP::IAP_GEM_PACK3,
+                           &GameConstanIAP::IAP_GEM_PACK4, &GameConstanIAP::IAP_GEM_PACK5, &GameConstanIAP::IAP_GEM_PACK6,
+                           &GameConstanIAP::IAP_GEM_PACK7, &GameConstanIAP::IAP_GEM_PACK8};
+    for (int i = 0; i < 6; ++i) read(("Combo0" + std::to_string(i + 1)).c_str(), *combos[i]);
+    for (int i = 0; i < 8; ++i) read(("Gem0" + std::to_string(i + 1)).c_str(), *gems[i]);
 }

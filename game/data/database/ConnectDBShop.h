@@ -28,6 +28,16 @@ struct ConnectDBShop {
     static void LoadDataFPE();
     static void LoadExchanceCoin();
     static void LoadPiggy();
+    // "IAPPrice" into dictPriceIAP, once: product key to US dollars; a value that is not a finite
+    // price from 0 to 1000 is left out with one line.
+    static void LoadPriceIAP();
+    // Row 1 of "KeysIAPGem" (of the spending type's "KeysIAPGem1" to "KeysIAPGem3" when IAP_New is
+    // 1) into GameConstan's product keys; a missing field keeps the key it had.
+    static void LoadKeyIAP();
+
+    // Set by the shop: re-derives the spending type from the stored total once the thresholds load.
+    static inline void (*onTypeUserIapLoaded)(float totalPurchases) = nullptr;
+    static inline std::optional<std::map<std::string, float>> dictPriceIAP;
 
     // The shop table of a spending type: "IAP_Type_1" to "IAP_Type_3", "Shop" for any other text.
     static std::string ShopTableFor(std::string_view typeUserIAP);

@@ -39,6 +39,9 @@
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
 #include "map/ObjectMap.h"
+#include "shop/RewardIAP2020.h"
+#include "shop/ShopAI.h"
+#include "shop/ShopController.h"
 #include "map/ResMapBuilding.h"
 #include "map/UnlockNewWorld.h"
 #include "map/UIMapHandle.h"
@@ -204,6 +207,14 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
     if (PopupHeart* hearts = PopupHeart::Instance(); hearts && hearts->gameObject()->activeInHierarchy())
         return TapIfShown(driver, hearts->gameObject(), "BG/BtnClose");
+    // A pack's reward reveal goes on with its continue button; the shops are closed, as a player who
+    // only wants to play closes them.
+    if (RewardIAP2020* reveal = RewardIAP2020::Instance(); reveal && reveal->gameObject()->activeInHierarchy())
+        return !reveal->isFlying() && TapIfShown(driver, reveal->gameObject(), "BtnTaptocontinue");
+    if (ShopAI* offer = ShopAI::Instance(); offer && offer->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, offer->gameObject(), "Main/BtnClose");
+    if (ShopController* shop = ShopController::Instance(); shop && shop->gameObject()->activeInHierarchy())
+        return shop->closeShown() && TapIfShown(driver, shop->gameObject(), "BG/BtnClose");
     // A restaurant's reveal card waits for the tap that collects the gate's gifts; it can open over
     // the next level's start screen, whose Play button it covers.
     if (NewRestaurant* card = NewRestaurant::Instance(); card && card->gameObject()->activeInHierarchy())

@@ -20,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "level/play/GameManage.h"
+#include "shop/IAPControler.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ bool LevelEntry::Start(int world, int level, int tier) {
         engine::MarkPersistent(holder);
     }
     ConnectDB::LoadDataGame();
+    IAPControler::LoadPrices();
+    IAPControler::DeliverPendingPurchases();
     GameSetting::IDWorldMap = world;
     GameSetting::IDRestaurant = restaurant;
     GameSetting::Num_Levels = level;

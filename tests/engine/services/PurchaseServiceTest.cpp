@@ -1,4 +1,10 @@
+#include <fstream>
+#include <functional>
+#include <vector>
 #include <string>
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Files.h"
 
 #include "engine/services/PurchaseService.h"
 #include "support/EngineTest.h"
@@ -15,6 +21,20 @@ protected:
     int Buy(const std::string& product) {
         return PurchaseService::Buy(product, [this] { ++grants; }, [this] { ++refusals; });
     }
+    // The program ends and starts again on the same data folder; the new run's fulfiller counts
+    // what it delivers.
+    void Restart() {
+        engine::Engine::Shutdown();
+        engine::Engine::Init();
+        PurchaseService::SetFulfiller([this](const std::string& product) {
+            delivered.push_back(product);
+            return true;
+        });
+        PurchaseService::DeliverPending();
+        Frame();
+    }
+    std::string Receipts() const { return engine::Files::Join(dataDir, "purchases.json"); }
+    std::vector<std::string> delivered;
 };
 
 TEST_F(PurchaseServiceTest, ConfirmedPurchaseGrantsOnceAfterTheStoreAnswers) {
@@ -63,5 +83,98 @@ TEST_F(PurchaseServiceTest, EmptyProductIsRefusedWithALogLine) {
     EXPECT_TRUE(PurchaseService::Purchases().empty());
     EXPECT_TRUE(Logged("without a product id"));
 }
+
+// A purchase left pending when the program ends is asked again at the next start and, once
+// confirmed, granted there exactly once.
+TEST_F(PurchaseServiceTest, PendingPurchaseIsDeliveredOnceAtTheNextStart) {
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
+    Buy("gem03");
+    RunFor(0.2);
+    EXPECT_EQ(grants, 0);
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"gem03"});
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    EXPECT_TRUE(PurchaseService::Purchases()[0].granted);
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"gem03"}) << "a granted purchase is not granted again";
+}
+
+// The program ended after the store's confirmation was recorded and before the grant was marked.
+TEST_F(PurchaseServiceTest, ConfirmedPurchaseNotYetGrantedIsGrantedOnceAfterARestart) {
+    std::ofstream(Receipts()) << R"([{"id":4,"product":"combo02","state":"confirmed","granted":false},
+                                     {"id":5,"product":"gem01","state":"confirmed","granted":true},
+                                     {"id":6,"product":"gem02","state":"refused","granted":false},
+                                     {"id":7,"product":"gem04","state":"cancelled","granted":false}])";
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"combo02"});
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"combo02"});
+    EXPECT_GT(Buy("gem05"), 7) << "ids go on after the stored ones";
+}
+
+TEST_F(PurchaseServiceTest, CancelledPurchaseGrantsNothingNowOrLater) {
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Cancel);
+    Buy("gem02");
+    RunFor(0.2);
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(refusals, 1);
+    Restart();
+    EXPECT_TRUE(delivered.empty());
+}
+
+// A receipts file that does not read grants nothing, is kept aside whole, and purchases go on.
+TEST_F(PurchaseServiceTest, UnreadableReceiptsAreSetAsideWithOneLine) {
+    std::ofstream(Receipts()) << R"([{"id":"x","product":"gem01","state":"confirmed"}])";
+    Restart();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(Logged("purchases.json holds a receipt that does not read"));
+    EXPECT_TRUE(engine::Files::Exists(Receipts() + ".bad"));
+    EXPECT_GT(Buy("gem01"), 0);
+    Frame();
+    EXPECT_EQ(grants, 1);
+}
+
+// The window's sheet answers instead of the test store: its cancel grants nothing.
+TEST_F(PurchaseServiceTest, ConfirmationSheetDecides) {
+    std::function<void(engine::PurchaseAnswer)> answer;
+    PurchaseService::SetCatalog({{"gem01", 0.99}}, "English");
+    engine::StoreProduct shown;
+    PurchaseService::SetSheet([&](const engine::StoreProduct& product, std::function<void(PurchaseAnswer)> a) {
+        shown = product;
+        answer = std::move(a);
+    });
+    Buy("gem01");
+    RunFor(0.2);
+    EXPECT_EQ(shown.productId, "gem01");
+    EXPECT_DOUBLE_EQ(shown.localizedPrice, 0.99);
+    EXPECT_EQ(grants, 0);
+    answer(PurchaseAnswer::Cancel);
+    EXPECT_EQ(refusals, 1);
+    Buy("gem01");
+    answer(PurchaseAnswer::Confirm);
+    EXPECT_EQ(grants, 1);
+}
+
+struct LocalPriceCase {
+    const char* language;
+    double usd;
+    const char* code;
+    double local;
+};
+class StorePrices : public testsupport::EngineTest, public ::testing::WithParamInterface<LocalPriceCase> {};
+TEST_P(StorePrices, ComeInTheCurrencyOfTheLanguage) {
+    const LocalPriceCase& c = GetParam();
+    PurchaseService::SetCatalog({{"p", c.usd}, {"broken", -1.0}}, c.language);
+    ASSERT_EQ(PurchaseService::Products().size(), 1u);
+    EXPECT_EQ(PurchaseService::Products()[0].isoCurrencyCode, c.code);
+    EXPECT_DOUBLE_EQ(PurchaseService::Products()[0].localizedPrice, c.local);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, StorePrices,
+                         ::testing::Values(LocalPriceCase{"English", 4.99, "USD", 4.99},
+                                           LocalPriceCase{"Vietnamese", 0.99, "VND", 24000},
+                                           LocalPriceCase{"Japanese", 9.99, "JPY", 1500},
+                                           LocalPriceCase{"Korean", 1.99, "KRW", 2600},
+                                           LocalPriceCase{"German", 4.99, "EUR", 4.99},
+                                           LocalPriceCase{"Klingon", 1.99, "USD", 1.99}));
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The kinds of pack a pack item on a shop tile sells.
+enum class IAPType : int {
+    IAP_GEMPACK1 = 0,
+    IAP_GEMPACK2 = 1,
+    IAP_GEMPACK3 = 2,
+    IAP_GEMPACK4 = 3,
+    IAP_GEMPACK5 = 4,
+    IAP_GEMPACK6 = 5,
+    IAP_COMBO1 = 7,
+    IAP_COMBO2 = 9,
+    IAP_COMBO3 = 10,
+    IAP_COMBO4 = 11,
+    IAP_COMBO5 = 20,
+    IAP_COMBO6 = 21,
+    IAP_GEMPACK7 = 22,
+    IAP_GEMPACK8 = 23,
+    NONE = -1,
+};
+
+// Gem pack 1 to 8, or 0 for another kind.
+int GemPackNumber(IAPType kind);
+// Bundle 1 to 6, or 0 for another kind.
+int ComboNumber(IAPType kind);
+IAPType GemPackKind(int pack);
+IAPType ComboKind(int pack);

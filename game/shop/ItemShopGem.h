@@ -1,0 +1,41 @@
+#pragma once
+// A gem pack tile of the shop: the pack's gems, the share saved, its unlimited hearts, ribbons and
+// price; its pack item grants the pack. The small gem shop shows two of them.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class IAPItem;
+
+class ItemShopGem : public engine::Behaviour {
+public:
+    static ItemShopGem* Instance() { return current_.get(); }
+    // 1 to 8; the small gem shop sets it before showing the tile.
+    int idPack = 1;
+    engine::Handle<engine::Text> txtPrice, txtGem, txtInfinityHeart, txtLabel, txtMore;
+    engine::Handle<engine::GameObject> objLabel1, objLabel2;
+    engine::Handle<engine::Image> imgPack;
+    engine::Handle<IAPItem> iapItem;
+
+    void RefreshPrice();
+    void SetPricePack();
+    void SetLabelPack();
+    void SetData();
+
+    bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine WaitPrices();
+    static inline engine::Handle<ItemShopGem> current_;
+};
+
+// Unlimited-heart minutes as a badge: whole hours with "h" past 59, else minutes with "m".
+std::string HeartBadge(int minutes);

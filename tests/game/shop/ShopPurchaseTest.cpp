@@ -1,0 +1,280 @@
+// The shop as a player meets it on the map: its real tiles with their prices, a pack bought
+// through the store granted once with its reveal, and nothing without the store's confirmation,
+// a restart between the two included.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingIAP.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Prefs.h"
+#include "engine/services/PurchaseService.h"
+#include "engine/ui/Text.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "map/TopBarMap.h"
+#include "shop/IAPControler.h"
+#include "shop/ItemRewardIAP2020.h"
+#include "shop/ItemShopBoost.h"
+#include "shop/ItemShopBundle.h"
+#include "shop/ItemShopGem.h"
+#include "shop/RewardIAP2020.h"
+#include "shop/ShopAI.h"
+#include "shop/ShopController.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+using engine::PurchaseAnswer;
+using engine::PurchaseService;
+using TAB = GameSupport::TAB_IAP;
+
+class ShopOnTheMap : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        IAPControler::LoadPrices();
+        IAPControler::DeliverPendingPurchases();
+        MarkMapTutorialsDone();
+        OpenMap(1);
+    }
+
+    // The top bar's gem button, as the player taps it.
+    ShopController* TapGemButton() {
+        TopBarMap* bar = TopBarMap::Instance();
+        engine::Transform* add = bar ? bar->transform()->Find("Gems/BtnAdd") : nullptr;
+        if (!add || !driver->Tap(add->gameObject())) return nullptr;
+        // The player taps once the shop has come in.
+        RunFor(1.0);
+        return ShopController::Instance();
+    }
+
+    engine::GameObject* Tile(ShopController* shop, const std::string& path) {
+        engine::Transform* t = shop->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    std::string PriceOf(engine::GameObject* tile) {
+        engine::Transform* t = tile->transform()->Find("BtnBuy/TxtPrice");
+        return t ? t->gameObject()->GetComponent<engine::Text>()->text : "(none)";
+    }
+
+    // Taps the tile's buy control; true once a reveal is open.
+    bool BuyAndReveal(engine::GameObject* tile) {
+        if (!driver->Tap(tile->transform()->Find("BtnBuy")->gameObject())) return false;
+        return RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2);
+    }
+
+    // The player waits for the continue button and taps it; true once the reveal is gone.
+    bool Continue() {
+        RewardIAP2020* reveal = RewardIAP2020::Instance();
+        if (!reveal) return false;
+        engine::Handle<engine::GameObject> popup(reveal->gameObject());
+        engine::GameObject* next = reveal->btnTaptocontinue.get();
+        if (!RunUntil([next] { return next->activeInHierarchy(); }, 5) || !driver->Tap(next)) return false;
+        return Gone(popup);
+    }
+
+    DataCurrency& currency() { return data->m_DataCurrency(); }
+};
+
+// The gem page shows each tile's pack in dollars; buying pack 3 grants its gems and hearts once,
+// reveals exactly those rewards and books the spend.
+TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->tab, TAB::GEM);
+    EXPECT_TRUE(shop->tabGem->activeInHierarchy());
+    engine::GameObject* gem3 = Tile(shop, "BG/TabGem/Content/Gem3");
+    ASSERT_NE(gem3, nullptr);
+    EXPECT_EQ(PriceOf(gem3), "$9.99");
+    EXPECT_EQ(PriceOf(Tile(shop, "BG/TabGem/Content/Gem1")), "$0.99");
+
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(BuyAndReveal(gem3));
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemsPack3Sales);
+    RunFor(1.5);
+    RewardIAP2020* reveal = RewardIAP2020::Instance();
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_FALSE(reveal->Clones.empty());
+    EXPECT_EQ(reveal->Clones[0]->Type_, REWARD_TYPE::Gems);
+    EXPECT_EQ(reveal->Clones[0]->value, GameSetting::GemsPack3Sales);
+    EXPECT_EQ(reveal->Clones.size(), GameSetting::infinityHeartGemPack3 > 0 ? 2u : 1u);
+    // A second tap while the reveal is open buys nothing.
+    ASSERT_TRUE(driver->Tap(gem3->transform()->Find("BtnBuy")->gameObject()));
+    RunFor(0.5);
+    EXPECT_EQ(PurchaseService::Purchases().size(), 1u);
+    ASSERT_TRUE(Continue());
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemsPack3Sales);
+    EXPECT_EQ(currency().CountPurchase(), 1);
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 9.99f);
+    EXPECT_NE(ShopController::Instance(), nullptr) << "the shop stays open behind the reveal";
+}
+
+// A bundle grants its coins, gems and boosters; the cells follow the grant order.
+TEST_F(ShopOnTheMap, BundleGrantsCoinsGemsAndBoostersOnce) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    engine::GameObject* bundle = Tile(shop, "BG/TabBundles/Content/Bundle2");
+    ASSERT_TRUE(bundle && bundle->activeInHierarchy());
+    EXPECT_EQ(PriceOf(bundle), "$5.99");
+    const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
+    ASSERT_FALSE(GameSetting::lstBoostCombo2.empty());
+    const int firstBoost = GameSetting::lstBoostCombo2[0];
+    const auto kind = firstBoost == 4 ? BOOST_TYPE::BOOST26 : static_cast<BOOST_TYPE>(firstBoost - 1);
+    const int boosters = currency().GetBoost(kind);
+    ASSERT_TRUE(BuyAndReveal(bundle));
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + GameSetting::CoinsCombo2Sales);
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemsCombo2Sales);
+    EXPECT_EQ(currency().GetBoost(kind), boosters + GameSetting::QuatityBoostCombo2[0]);
+    RunFor(1.5);
+    RewardIAP2020* reveal = RewardIAP2020::Instance();
+    ASSERT_GE(reveal->Clones.size(), 3u);
+    EXPECT_EQ(reveal->Clones[0]->Type_, REWARD_TYPE::Coins);
+    EXPECT_EQ(reveal->Clones[1]->Type_, REWARD_TYPE::Gems);
+    ASSERT_TRUE(Continue());
+}
+
+// Refused by the store: nothing granted, no reveal, no spend.
+TEST_F(ShopOnTheMap, RefusedPurchaseGrantsNothing) {
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Refuse);
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(driver->Tap(Tile(shop, "BG/TabGem/Content/Gem1")->transform()->Find("BtnBuy")->gameObject()));
+    RunFor(1);
+    EXPECT_EQ(RewardIAP2020::Instance(), nullptr);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_EQ(currency().CountPurchase(), 0);
+}
+
+// The booster page holds every booster's tile, the tenth being booster 10's; a purchase takes the
+// tile's price in gems, and a shortfall opens the small gem shop with the exact gap.
+TEST_F(ShopOnTheMap, BoosterTileTakesItsPriceOrOffersTheGap) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
+    ASSERT_EQ(shop->itemShopBoost.size(), 12u);
+    EXPECT_EQ(shop->itemShopBoost[9]->id, 10);
+    ItemShopBoost* tile = shop->itemShopBoost[0].get();
+    ASSERT_EQ(tile->id, 1);
+    ASSERT_TRUE(tile->btnBuy->activeInHierarchy());
+    const int price = ItemShopBoost::PriceOf(1);
+    EXPECT_EQ(price, GameSetting::PriceBoost_1 * GameSetting::QuantityBoost_1 - GameSetting::BonusX3Boost_1);
+    currency().SetGems(price);
+    const int owned = currency().Boost1();
+    ASSERT_TRUE(driver->Tap(tile->btnBuy.get()));
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    EXPECT_EQ(currency().Boost1(), owned + GameSetting::QuantityBoost_1);
+    currency().SetGems(price - 1);
+    ASSERT_TRUE(driver->Tap(tile->btnBuy.get()));
+    Frame();
+    ShopAI* offer = ShopAI::Instance();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->gemsNeeded, 1);
+    EXPECT_EQ(offer->tile1->idPack, 1);
+    EXPECT_EQ(offer->tile2->idPack, 2);
+    EXPECT_EQ(currency().Boost1(), owned + GameSetting::QuantityBoost_1);
+    EXPECT_EQ(GameConstan::GetGem(), price - 1);
+}
+
+// From the gem page every other page is still reached by its tab, and the gem page's tiles do not
+// cover the tabs.
+TEST_F(ShopOnTheMap, GemPageLeavesTheOtherTabsReachable) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->tab, TAB::GEM);
+    ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    EXPECT_EQ(shop->tab, TAB::BUNDLES) << "the bundles are one tap away from the gem page";
+    ASSERT_TRUE(driver->Tap(shop->btnGem.get()));
+    ASSERT_EQ(shop->tab, TAB::GEM);
+    ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
+    EXPECT_EQ(shop->tab, TAB::BOOST);
+    EXPECT_FALSE(shop->tabGem->activeSelf());
+    EXPECT_TRUE(shop->tabBoost->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    EXPECT_EQ(shop->tab, TAB::BUNDLES);
+    EXPECT_TRUE(shop->tabBundles->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(shop->btnGem.get()));
+    EXPECT_EQ(shop->tab, TAB::GEM);
+}
+
+// The close button shows once the small top bar is in; the shop then closes and is gone.
+TEST_F(ShopOnTheMap, ClosesFromItsButtonOnceShown) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    engine::Handle<engine::GameObject> popup(shop->gameObject());
+    ASSERT_TRUE(RunUntil([shop] { return shop->closeShown(); }, 5));
+    ASSERT_TRUE(driver->Tap(shop->btnClose.get()));
+    ASSERT_TRUE(Gone(popup));
+    EXPECT_EQ(ShopController::Instance(), nullptr);
+}
+
+// The campaign bot meets the shop and closes it by its button.
+TEST_F(ShopOnTheMap, TheBotClosesTheShop) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    engine::Handle<engine::GameObject> popup(shop->gameObject());
+    ASSERT_TRUE(RunUntil([&] {
+        if (popup) AutoPlayerMap::Step(*driver);
+        return !popup;
+    }, 10));
+}
+
+// A purchase the store had not answered when the program ended is delivered at the next start,
+// once, whatever pack kind it is.
+class PackAcrossARestart : public ShopOnTheMap, public ::testing::WithParamInterface<const char*> {};
+TEST_P(PackAcrossARestart, IsGrantedOnceAtTheNextStart) {
+    const std::string product = GetParam();
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    const bool bundle = product.rfind("combo", 0) == 0;
+    if (bundle) ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    const std::string tile = bundle ? "BG/TabBundles/Content/Bundle" + product.substr(6)
+                                    : "BG/TabGem/Content/Gem" + product.substr(4);
+    ASSERT_TRUE(driver->Tap(Tile(shop, tile)->transform()->Find("BtnBuy")->gameObject()));
+    RunFor(0.5);
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    ASSERT_EQ(PurchaseService::Purchases()[0].productId, product);
+    const int gems = GameConstan::GetGem();
+    EXPECT_EQ(RewardIAP2020::Instance(), nullptr) << "nothing before the store answers";
+
+    // The program ends; the next run starts on the same data folder and the store confirms.
+    engine::Engine::Shutdown();
+    engine::Prefs::Close();
+    engine::Engine::Init();
+    engine::GameObject* holder = engine::GameObject::Create("DataManager");
+    data = holder->AddComponent<DataManager>();
+    engine::MarkPersistent(holder);
+    ConnectDB::LoadDataGame();
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Confirm);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    IAPControler::DeliverPendingPurchases();
+    Frame();
+    const int packGems = bundle ? (product == "combo03" ? GameSetting::GemsCombo3Sales : GameSetting::GemsCombo1Sales)
+                                : (product == "gem02" ? GameSetting::GemsPack2Sales : GameSetting::GemsPack8Sales);
+    EXPECT_EQ(GameConstan::GetGem(), gems + packGems);
+    EXPECT_EQ(currency().CountPurchase(), 1);
+
+    engine::Engine::Shutdown();
+    engine::Prefs::Close();
+    engine::Engine::Init();
+    holder = engine::GameObject::Create("DataManager");
+    data = holder->AddComponent<DataManager>();
+    engine::MarkPersistent(holder);
+    ConnectDB::LoadDataGame();
+    IAPControler::DeliverPendingPurchases();
+    Frame();
+    EXPECT_EQ(GameConstan::GetGem(), gems + packGems) << "granted once only";
+}
+INSTANTIATE_TEST_SUITE_P(Packs, PackAcrossARestart, ::testing::Values("gem02", "gem08", "combo01", "combo03"));
+
+}  // namespace
