@@ -25,6 +25,7 @@
 #include "online/APIResults.h"
 #include "online/ConfirmLogin.h"
 #include "online/SocialNetwork.h"
+#include "social/EventManager.h"
 #include "social/SocialDataManager.h"
 #include "ui/qa/CheatForQA.h"
 #include "ui/settings/SettingControler.h"
@@ -116,6 +117,7 @@ void APIServerManager::DoLogOut() {
     DataSyncUtils::ClearSyncDatas();
     DataSyncUtils::Logout();
     isLogin = false;
+    EventManager::RaiseLogoutEvent();
     DoLogin();
 }
 
@@ -152,6 +154,7 @@ void APIServerManager::OnDeviceLogin(const APIResultBase& result) {
             }
         };
         identity();
+        EventManager::RaiseAfterLoginEvent(true, false);
         if (login->showChoicePopup == 1) {
             StopSyncAfterSeconds();
             DoChooseData(login->allDatas, DataObject(*login), identity);
@@ -209,12 +212,14 @@ void APIServerManager::LoginByFacebook() {
 void APIServerManager::OnSocialLogin(const APIResultBase& result) {
     const auto* login = dynamic_cast<const APILoginResult*>(&result);
     if (login && login->IsSucessRequest()) {
+        EventManager::RaiseBeforeLoginEvent();
         if (DataManager* data = DataManager::GetInstance()) data->m_DataSocial().SetavatarUrl(login->avatar_url);
         DataLoginUtils::SetReferralCode(login->ref_code);
         TimeUtils::SyncServerTime(login->serverTime);
         isLogin = true;
         DataLoginUtils::SetSyncLoginType(1);
         CheckSendFriendDataToServer();
+        EventManager::RaiseAfterLoginEvent(true, false);
         const int userId = login->userId;
         // The server's account takes the social profile: its picture, and the social name.
         auto identity = [userId] {
@@ -457,12 +462,14 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const nlohmann:
         if (!self) return;
         identity();
         self->IsChooseData = false;
+        EventManager::RaiseAfterChooseDataEvent();
         DataLoginUtils::SetSyncForceLastDeviceId(1);
         self->DoSyncAfterSeconds();
     };
     auto chooseServer = [self, identity, allDatas] {
         if (!self) return;
         self->IsChooseData = false;
+        EventManager::RaiseAfterChooseDataEvent();
         DataLoginUtils::SetSyncForceLastDeviceId(1);
         self->TakeServerProgress(allDatas);
         self->DoSyncAfterSeconds();
@@ -471,6 +478,7 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const nlohmann:
     KeepOrRunDecision([self, server, local, chooseLocal, chooseServer] {
         if (!self) return;
         self->IsChooseData = true;
+        EventManager::RaiseBeforeChooseDataEvent();
         if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) self->_parent = engine::Handle<engine::Transform>(canvas->transform());
         const bool ahead = IsServerAhead(server, local);
         if (DataController::Instance()) {
@@ -490,6 +498,7 @@ void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const 
     auto chooseServer = [self, allDatas] {
         if (!self) return;
         self->IsChooseData = false;
+        EventManager::RaiseAfterChooseDataEvent();
         DataLoginUtils::SetSyncForceLastDeviceId(1);
         self->TakeServerProgress(allDatas);
         self->DoSyncAfterSeconds();
@@ -499,12 +508,14 @@ void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const 
     auto chooseLocal = [self] {
         if (!self) return;
         self->IsChooseData = false;
+        EventManager::RaiseAfterChooseDataEvent();
         DataLoginUtils::SetSyncForceLastDeviceId(1);
         self->DoSyncAfterSeconds();
     };
     KeepOrRunDecision([self, server, local, chooseServer, chooseLocal] {
         if (!self) return;
         self->IsChooseData = true;
+        EventManager::RaiseBeforeChooseDataEvent();
         if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) self->_parent = engine::Handle<engine::Transform>(canvas->transform());
         if (!IsServerAhead(server, local)) self->ChooseDataLocal(chooseLocal);
         else if (DataController::Instance()) self->ChooseDataServer(chooseServer, server);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "online/APIServerManager.h"
 #include "online/ConfirmLogin.h"
+#include "social/EventManager.h"
 #include "support/LocalGameServer.h"
 #include "support/MapSceneFixture.h"
 
@@ -73,11 +74,16 @@ private:
 };
 
 TEST_F(ProgressChoice, AServerAheadIsShownAndTakenThenTheDeviceClaimsTheAccount) {
+    std::vector<std::string> heard;
+    const int owner = 0;
+    EventManager::onBeforeChooseDataEvent.Add(&owner, [&] { heard.push_back("choosing"); });
+    EventManager::onAfterChooseDataEvent.Add(&owner, [&] { heard.push_back("chosen"); });
     AnotherDevicePushes({{"cr_i", {{"pg", 200}}}, {"world1_i", {{"unlock", 30}, {"map_coin", 900}}}});
     data->m_DataCurrency().SetGems(31);
     ASSERT_TRUE(RunUntil([] { return ConfirmLogin::Instance() != nullptr; }, 5));
     EXPECT_FALSE(api->IsSyncRunning()) << "no push while the choice is open";
     ConfirmLogin* popup = ConfirmLogin::Instance();
+    EXPECT_EQ(heard, (std::vector<std::string>{"choosing"}));
     EXPECT_EQ(popup->txtLevel->text, "Lv30");
     EXPECT_EQ(popup->txtGem->text, "200");
     EXPECT_EQ(popup->txtCoin->text, "900");
@@ -89,6 +95,9 @@ TEST_F(ProgressChoice, AServerAheadIsShownAndTakenThenTheDeviceClaimsTheAccount)
     EXPECT_EQ(data->m_DataCurrency().Gems(), 200);
     EXPECT_EQ(Field(pushes.back(), "is_force_update"), "1");
     EXPECT_FALSE(api->IsChooseData);
+    EXPECT_EQ(heard, (std::vector<std::string>{"choosing", "chosen"}));
+    EventManager::onBeforeChooseDataEvent.Remove(&owner);
+    EventManager::onAfterChooseDataEvent.Remove(&owner);
     json stored = Stored();
     EXPECT_EQ(stored["last_device"], "dev-a") << "the account is this device's again";
     EXPECT_EQ(stored["progress"]["cr_i"]["pg"], 200);

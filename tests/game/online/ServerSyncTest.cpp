@@ -14,6 +14,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "online/SocialNetwork.h"
+#include "social/EventManager.h"
 #include "engine/services/SocialPlatform.h"
 #include "ui/qa/CheatForQA.h"
 #include "support/EngineTest.h"
@@ -134,6 +135,25 @@ TEST_F(ServerSync, ADeviceLogsInAndOnlyWhatChangedGoesUpEveryThreeSeconds) {
     for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
         EXPECT_FALSE(Logged("dev-a", level)) << "device ids stay out of the log";
     EXPECT_EQ(server.Output().find("dev-a"), std::string::npos) << "and out of the server's";
+}
+
+TEST_F(ServerSync, LoginAndLogoutReachTheirListenersInOrder) {
+    std::vector<std::string> heard;
+    const int owner = 0;
+    EventManager::onAfterLoginEvent.Add(&owner, [&](bool result, bool cloud) {
+        heard.push_back(std::string("login ") + (result ? "ok" : "failed") + (cloud ? " cloud" : ""));
+    });
+    EventManager::onLogoutEvent.Add(&owner, [&] { heard.push_back("logout:" + std::to_string(api->isLogin)); });
+    LogIn();
+    EXPECT_EQ(heard, (std::vector<std::string>{"login ok"}));
+
+    api->DoLogOut();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return heard.size() == 3; }, 15.0));
+    EXPECT_EQ(heard, (std::vector<std::string>{"login ok", "logout:0", "login ok"}))
+        << "the logout is heard once the account is left, before the next login";
+    EventManager::onAfterLoginEvent.Remove(&owner);
+    EventManager::onLogoutEvent.Remove(&owner);
+    EXPECT_FALSE(EventManager::onAfterLoginEvent.HasListeners());
 }
 
 struct TroubleCase {
