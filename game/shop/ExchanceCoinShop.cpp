@@ -168,7 +168,8 @@ void ItemExchanceCoin::SetHave_Icon_Name() {
         txtHave->gameObject()->SetActive(false);
     } else if (id == 1 || (id >= 3 && id <= 11) || id == 26) {
         imgIcon->SetSprite(ItemRewardIAP2020::IconSprite(Type));
-        txtHeader->SetText(Term("Boost_" + std::to_string(id)));
+        const std::string name = "Boost_" + std::to_string(id);
+        txtHeader->SetText(Term(name));
         const BOOST_TYPE kind = id == 26 ? BOOST_TYPE::BOOST26 : static_cast<BOOST_TYPE>(id - 1);
         const int held = currency ? currency->GetBoost(kind) : 0;
         txtHave->gameObject()->SetActive(held >= 1);

@@ -110,7 +110,8 @@ void ItemShopBoost::Awake() {
     auto* info = Require<engine::Button>("BtnInfo");
     if (bindingFailed()) return;
     priceBoost = PriceOf(id);
-    I18nExtension::SetTextI18n(txtNameBoost.get(), "Boost_" + std::to_string(id));
+    const std::string name = "Boost_" + std::to_string(id);
+    I18nExtension::SetTextI18n(txtNameBoost.get(), name);
     imgBoost->SetSprite("Booster/boost_" + std::to_string(id));
     engine::Handle<ItemShopBoost> self(this);
     buy->onClick.AddListener([self] {

@@ -24,6 +24,10 @@ constexpr Rule kRules[] = {
     {"Map", "maxLevelMap", 1, TableRanges::MaxNumber},
     {"Restaurant", "LevelStart", 1, TableRanges::MaxNumber},
     {"Restaurant", "maxLevelRes", 1, TableRanges::MaxNumber},
+    // A chest's reward type of -1 leaves that slot empty.
+    {"DailyTaskGif", "Type1", -1, TableRanges::MaxNumber},
+    {"DailyTaskGif", "TypeBoost1", -1, TableRanges::MaxNumber},
+    {"DailyTaskGif", "TypeBoost2", -1, TableRanges::MaxNumber},
 };
 
 bool TableMatches(std::string_view pattern, std::string_view table) {

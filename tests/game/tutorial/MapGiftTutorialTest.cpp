@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "events/MiniGameLevel.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
@@ -158,10 +161,14 @@ TEST_P(MiniGameTutorial, LeadsToTheFirstLevelOrLetsThePlayerLookAround) {
         EXPECT_FALSE(UIMapHandle::PopupOpen("UIGameplayMiniGame"));
     } else {
         ASSERT_TRUE(driver->Tap(Mask()->TapTargets().front()));
-        RunFor(0.5);
-        EXPECT_EQ(MiniGameLevel::Instance(), nullptr) << "the list closes";
         EXPECT_EQ(GameSetting::LevelMiniGame, 1);
-        EXPECT_TRUE(UIMapHandle::PopupOpen("UIGameplayMiniGame")) << "the first level plays";
+        EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_MINIGAME"));
+        ASSERT_TRUE(RunUntil([] {
+            engine::Scene* scene = engine::SceneManager::GetActiveScene();
+            return scene && scene->buildIndex() == GameConstan::id_MiniGame;
+        }, 10)) << "the first level plays in the mini-game's scene";
+        EXPECT_EQ(MiniGameLevel::Instance(), nullptr) << "the list went with the map";
+        return;
     }
     EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_MINIGAME"));
     EXPECT_FALSE(Overlay()->isTutorial);
