@@ -32,9 +32,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "map/MapData.h"
+#include "shop/IAPControler.h"
 #if GRILLMOOR_QA_TOOLS
 #include "ui/qa/CheatForQA.h"
-#include "shop/IAPControler.h"
 #endif
 
 REGISTER_COMPONENT(DataController);
