@@ -12,6 +12,7 @@
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataSyncUtils.h"
+#include "engine/render/ArtPictures.h"
 #include "engine/audio/Audio.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/HeadlessDriver.h"
@@ -37,6 +38,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool spriteNames = false;
     double runFor = -1;
     std::string dataDir;
     std::string assetsDir;
@@ -200,7 +202,11 @@ int main(int argc, char** argv) {
     app.add_option("--server", o.server,
                    "Base address of the game server's commands (http(s)://...); without it the game stays offline");
     app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
+#if GRILLMOOR_QA_TOOLS
+    app.add_flag("--sprite-names", o.spriteNames, "Write the sprite's name on each box drawn for a sprite without a picture (for testers)");
+#endif
     CLI11_PARSE(app, argc, argv);
+    engine::ArtPictures::showNames = o.spriteNames;
 
     int shotWidth = 1280, shotHeight = 720;
     if (!o.size.empty() && !ParseSize(o.size, shotWidth, shotHeight)) {

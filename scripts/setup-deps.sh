@@ -57,6 +57,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
+  fonts-noto-color-emoji python3-pil
   libcurl4-openssl-dev libzip-dev libbox2d-dev libtweeny-dev
   libcpp-httplib-dev libwebsocketpp-dev libasio-dev libcli11-dev libicu-dev
   clang-16 libclang-rt-16-dev llvm-16

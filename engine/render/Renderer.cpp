@@ -71,4 +71,6 @@ void Renderer::FillRoundedQuad(Rect local, float radius, const Affine& toScreen,
 
 void Renderer::DrawPicture(const Picture&, Rect, const Affine&, Color) { ++stats_.pictures; }
 
+void Renderer::DrawPictureRegion(const Picture&, Rect, Rect, const Affine&, Color) { ++stats_.pictures; }
+
 }  // namespace engine

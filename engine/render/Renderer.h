@@ -62,6 +62,10 @@ public:
     // A decoded picture stretched over `local` (its top row along local's top edge) mapped to the
     // screen by `toScreen`, its colours multiplied by `tint`. The base only counts it.
     virtual void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint);
+    // The part `uv` (0..1, top row at v 0) of a picture over `local`; how sliced pictures keep their corners.
+    virtual void DrawPictureRegion(const Picture& picture, Rect uv, Rect local, const Affine& toScreen, Color tint);
+    // Whether this backend puts pictures on screen; the sprites' drawn art is looked up only for one that does.
+    virtual bool DrawsPictures() const { return false; }
 
     const DrawStats& stats() const { return stats_; }
     DrawStats& stats() { return stats_; }

@@ -159,7 +159,11 @@ SDL_Texture* SdlRenderer::PictureTextureFor(const Picture& p) {
 }
 
 void SdlRenderer::DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) {
-    if (tint.a <= 0.f) return;
+    DrawPictureRegion(picture, Rect{0, 0, 1, 1}, local, toScreen, tint);
+}
+
+void SdlRenderer::DrawPictureRegion(const Picture& picture, Rect uv, Rect local, const Affine& toScreen, Color tint) {
+    if (tint.a <= 0.f || local.width <= 0 || local.height <= 0) return;
     SDL_Texture* texture = PictureTextureFor(picture);
     if (!texture) return;
     ++stats_.pictures;
@@ -169,8 +173,9 @@ void SdlRenderer::DrawPicture(const Picture& picture, Rect local, const Affine& 
         const Vec3 p = toScreen.Apply({x, y, 0});
         return SDL_Vertex{{p.x, h - p.y}, c, {u, v}};
     };
-    const SDL_Vertex quad[4] = {corner(local.x, local.yMax(), 0, 0), corner(local.xMax(), local.yMax(), 1, 0),
-                                corner(local.xMax(), local.y, 1, 1), corner(local.x, local.y, 0, 1)};
+    const float u0 = uv.x, u1 = uv.xMax(), v0 = uv.y, v1 = uv.yMax();
+    const SDL_Vertex quad[4] = {corner(local.x, local.yMax(), u0, v0), corner(local.xMax(), local.yMax(), u1, v0),
+                                corner(local.xMax(), local.y, u1, v1), corner(local.x, local.y, u0, v1)};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, quad, 4, indices, 6);
 }

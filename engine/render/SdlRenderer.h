@@ -27,6 +27,8 @@ public:
     void FillTriangles(const std::vector<Vec2>& triangles, Color color) override;
     void DrawTextRun(const std::string& utf8, Vec2 topLeft, const TextStyle& style) override;
     void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) override;
+    void DrawPictureRegion(const Picture& picture, Rect uv, Rect local, const Affine& toScreen, Color tint) override;
+    bool DrawsPictures() const override { return true; }
     void Present() override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::string& path) override;

@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/ArtPictures.h"
 #include "engine/scene/Prefabs.h"
 
 namespace engine {
@@ -38,6 +39,25 @@ std::string FileSafe(std::string_view text) {
     return out;
 }
 
+// The packer draws each asset's pictures into art/: "<asset>.png", an atlas's "<asset>/<sprite>.png"
+// and a skeleton's "<asset>@<animation>.png"; they are handed to ArtPictures under the asset's address.
+void RegisterPictures(const Zip& zip, const std::string& asset, const std::string& address, std::set<std::string>& names) {
+    const std::string file = "art/" + ArtPictures::FileFor(asset);
+    const std::string stem = file.substr(0, file.size() - 4);
+    for (const ZipEntry& e : zip.Entries()) {
+        const std::string& n = e.name;
+        if (n.size() < stem.size() + 4 || n.compare(0, stem.size(), stem) != 0 || n.compare(n.size() - 4, 4, ".png") != 0)
+            continue;
+        const std::string rest = n.substr(stem.size(), n.size() - 4 - stem.size());
+        if (!rest.empty() && rest[0] != '/' && rest[0] != '@') continue;
+        std::string bytes;
+        if (!zip.Read(n, bytes)) continue;
+        const std::string name = address + rest;
+        ArtPictures::Register(name, std::move(bytes));
+        names.insert(name);
+    }
+}
+
 }  // namespace
 
 struct AssetBundle::Impl {
@@ -48,6 +68,7 @@ struct AssetBundle::Impl {
     std::map<Kind, std::set<std::string>> registered;  // addresses, by kind
     std::vector<std::string> cacheFiles;
     std::map<std::string, std::string> soundFiles;  // zip entry -> its cache file, written once
+    std::set<std::string> pictures;                   // names handed to ArtPictures
 };
 
 const char* AssetBundle::KindName(Kind kind) {
@@ -168,7 +189,9 @@ bool AssetBundle::RegisterCatalogue(Kind kind, const std::string& asset, const s
     Json fragment = Json::object();
     fragment[KindName(kind)][address] = entry;
     // Merge names the bad entry itself.
-    return ArtCatalog::Merge(fragment, "bundle " + name_);
+    if (!ArtCatalog::Merge(fragment, "bundle " + name_)) return false;
+    RegisterPictures(*impl_->zip, asset, address, impl_->pictures);
+    return true;
 }
 
 bool AssetBundle::RegisterTemplate(const std::string& asset, const std::string& address) {
@@ -228,6 +251,8 @@ void AssetBundle::UnregisterAll() {
         }
     }
     impl_->registered.clear();
+    for (const std::string& name : impl_->pictures) ArtPictures::Unregister(name);
+    impl_->pictures.clear();
     for (const std::string& file : impl_->cacheFiles) Files::Remove(file);
     impl_->cacheFiles.clear();
     impl_->soundFiles.clear();

@@ -11,6 +11,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/ArtPictures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Fonts.h"
@@ -155,6 +156,8 @@ bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 void DrawLabel(Renderer& r, std::string_view name, Rect box, Color boxColor) {
     if (name.empty() || box.width < 24 || box.height < LabelPixels + 2) return;
     if (&r == &R().recorder) return R().recorder.Label(name, box, boxColor);
+    // A screen a player sees carries no sprite names; testers can ask for them.
+    if (r.DrawsPictures() && !ArtPictures::showNames) return;
     std::string label(ShortName(name));
     TextStyle style{Fonts::DefaultFont, LabelPixels, false, LabelColorOn(boxColor)};
     r.PushClip(box);
@@ -173,6 +176,13 @@ bool CarriesOwnLabel(const GameObject* go) {
     for (const auto& child : go->children())
         if (child->activeInHierarchy() && shows(child.get())) return true;
     return false;
+}
+
+// A sprite's picture goes by its name (the label); a skeleton's by its name (the colour key) and
+// the animation it plays (the label, when that is not the skeleton's name).
+const Picture* ArtPictureFor(const PlaceholderDraw& d) {
+    if (d.colorKey.empty()) return ArtPictures::Find(d.label);
+    return ArtPictures::FindAnimation(d.colorKey, d.label == d.colorKey ? std::string_view{} : std::string_view{d.label});
 }
 
 float CornerRadius(Vec2 size) { return std::min(12.f, std::min(std::fabs(size.x), std::fabs(size.y)) * 0.12f); }
@@ -234,8 +244,10 @@ void DrawCamera(Renderer& r, const Camera& cam, Vec2 screen) {
     const float ppu = cam.PixelsPerUnit(screen.y);
     const Vec3 eye = cam.transform()->position();
     const Affine view{ppu, 0, 0, ppu, -eye.x * ppu + screen.x / 2, -eye.y * ppu + screen.y / 2, 0};
-    for (const WorldItem& it : items) {
+    for (WorldItem& it : items) {
         const PlaceholderDraw& d = it.draw;
+        if (!it.picture && r.DrawsPictures())
+            it.picture = ArtPictureFor(d);
         if (it.picture) {
             const Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
             if (d.tint.a > 0) r.DrawPicture(*it.picture, local, view * it.toWorld, d.tint);
@@ -375,7 +387,66 @@ void DrawShine(Renderer& r, const ShineEffect& s, Rect box, float groupAlpha) {
     r.PopClip();
 }
 
-void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha) {
+// A sliced picture keeps its corners at their size and stretches its edges and middle, as a sliced
+// sprite does; the catalogue's border is in sprite pixels, the picture may be drawn smaller.
+void DrawSliced(Renderer& r, const Picture& art, const SpriteInfo& info, Rect box, float pixelScale, Color tint) {
+    const float sx = info.size.x > 0 ? art.width / info.size.x : 1.f, sy = info.size.y > 0 ? art.height / info.size.y : 1.f;
+    float l = info.border[0], b = info.border[1], rt = info.border[2], t = info.border[3];
+    float sl = l * pixelScale, sb = b * pixelScale, sr = rt * pixelScale, st = t * pixelScale;
+    // Borders wider than the box shrink together, so the corners still meet.
+    const float fx = sl + sr > box.width ? box.width / (sl + sr) : 1.f, fy = sb + st > box.height ? box.height / (sb + st) : 1.f;
+    sl *= fx; sr *= fx; sb *= fy; st *= fy;
+    const float us[4] = {0, l * sx / art.width, 1 - rt * sx / art.width, 1};
+    const float vs[4] = {0, t * sy / art.height, 1 - b * sy / art.height, 1};  // v runs down from the top row
+    const float xs[4] = {box.x, box.x + sl, box.xMax() - sr, box.xMax()};
+    const float ys[4] = {box.yMax(), box.yMax() - st, box.y + sb, box.y};  // screen y runs up
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Rect local{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+            const Rect uv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (local.width > 0 && local.height > 0 && uv.width > 0 && uv.height > 0)
+                r.DrawPictureRegion(art, uv, local, Affine{}, tint);
+        }
+}
+
+// The art tool's picture in place of the sprite's box; false leaves the box to be drawn (a radial
+// fill, which a picture cannot follow).
+bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Picture& art, Rect& box, float groupAlpha,
+             float pixelScale) {
+    Color tint = img.color;
+    tint.a *= groupAlpha;
+    if (img.preserveAspect) box = FitAspect(box, info.size);
+    if (img.type == ImageType::Filled) {
+        const float f = Mathf::Clamp01(img.fillAmount);
+        if (img.fillMethod != FillMethod::Horizontal && img.fillMethod != FillMethod::Vertical) {
+            if (f < 1.f) return false;
+            r.DrawPicture(art, box, Affine{}, tint);
+            return true;
+        }
+        if (f <= 0 || tint.a <= 0) return true;
+        Rect part = box;
+        if (img.fillMethod == FillMethod::Horizontal) {
+            part.width = box.width * f;
+            if (img.fillOrigin == 1) part.x = box.xMax() - part.width;
+        } else {
+            part.height = box.height * f;
+            if (img.fillOrigin == 1) part.y = box.yMax() - part.height;
+        }
+        r.PushClip(part);
+        r.DrawPicture(art, box, Affine{}, tint);
+        r.PopClip();
+        return true;
+    }
+    if (tint.a <= 0) return true;
+    const bool sliced = img.type == ImageType::Sliced || img.type == ImageType::Tiled;
+    if (sliced && (info.border[0] > 0 || info.border[1] > 0 || info.border[2] > 0 || info.border[3] > 0))
+        DrawSliced(r, art, info, box, pixelScale, tint);
+    else
+        r.DrawPicture(art, box, Affine{}, tint);
+    return true;
+}
+
+void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha, float pixelScale) {
     Color color = img.color;
     if (img.picture) {
         color.a *= groupAlpha;
@@ -391,6 +462,9 @@ void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha) {
         return;
     }
     const SpriteInfo& info = ArtCatalog::SpriteOrDefault(img.sprite);
+    if (r.DrawsPictures())
+        if (const Picture* art = ArtPictures::Find(img.sprite); art && DrawArt(r, img, info, *art, box, groupAlpha, pixelScale))
+            return;
     color = Multiply(PlaceholderColor(img.sprite, info.color), img.color);
     color.a *= groupAlpha;
     if (color.a <= 0) return;
@@ -400,8 +474,8 @@ void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha) {
     if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite, box, color);
 }
 
-void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, const ShineEffect* shine) {
-    DrawImageBody(r, img, box, groupAlpha);
+void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, float pixelScale, const ShineEffect* shine) {
+    DrawImageBody(r, img, box, groupAlpha, pixelScale);
     if (shine) DrawShine(r, *shine, box, groupAlpha);
 }
 
@@ -460,6 +534,14 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
         Vec2 at = rt ? rt->position().xy() : box.center();
         Vec2 size = d.size * scale;
         box = {at.x - d.pivot.x * size.x, at.y - d.pivot.y * size.y, size.x, size.y};
+    }
+    if (r.DrawsPictures()) {
+        if (const Picture* art = ArtPictureFor(d)) {
+            Color tint = Multiply(d.tint, g.color);
+            tint.a *= groupAlpha;
+            r.DrawPicture(*art, FitAspect(box, {static_cast<float>(art->width), static_cast<float>(art->height)}), Affine{}, tint);
+            return;
+        }
     }
     r.FillRoundedRect(box, CornerRadius(box.size()), color);
     if (!CarriesOwnLabel(g.gameObject())) DrawLabel(r, d.label, box, color);
@@ -641,7 +723,7 @@ private:
         if (recording_) return Record(go, g, kind, maskHides, pixelScale, groupAlpha, clip, shine);
         if (clip) r_.PushClip(*clip);
         if (kind & KindImage) {
-            if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha, shine);
+            if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha, pixelScale, shine);
         } else if (kind & KindText) {
             DrawText(r_, static_cast<const Text&>(g), box, pixelScale, groupAlpha, EffectsOn(go));
         } else if (kind & KindUIDrawable) {

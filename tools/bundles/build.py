@@ -16,6 +16,13 @@ import zipfile
 sys.dont_write_bytecode = True  # the source tree stays as checked out
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sounds"))
 import generate as sounds  # noqa: E402  (the placeholder sound synthesiser beside this tool)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+try:
+    import art  # noqa: E402  (the art tool: the pictures of each bundle's sprites)
+    import paint as art_generate  # noqa: E402
+except ImportError as e:  # no Pillow: the bundles' sprites stay boxes
+    print(f"bundles: no pictures drawn ({e})", file=sys.stderr)
+    art = None
 
 # The bundles inside the program package; every other one is downloaded.
 PACKAGED = {"res2", "res3", "res4", "decorate1"}
@@ -71,6 +78,19 @@ def bundle_files(folder):
     return files
 
 
+def bundle_pictures(name, manifest, cache):
+    """(art/<file>, PNG bytes) for every sprite, atlas sprite and skeleton animation the manifest names,
+    drawn under the bundle's own address so a restaurant's generic names take its foods."""
+    jobs = art_generate.entries_of(manifest, name + "/")
+    try:
+        pictures = art_generate.render_all(jobs, cache)
+    except art.UnknownSprite as e:
+        sys.exit(f"bundle {name}: no drawing rule for sprite '{e}'")
+    files = [("art/" + art.picture_file(n[len(name) + 1:]), data) for n, data in art_generate.without_repeats(pictures).items()]
+    files.append(("art/" + art_generate.LICENCE_FILE, art.licence_text().encode()))
+    return files
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", required=True, help="folder of bundle source folders")
@@ -91,6 +111,8 @@ def main():
         files = bundle_files(folder)
         for asset, path in check_manifest(name, folder, manifest):
             files.append((path, sounds.sound_bytes(f"{name}/{asset}")))
+        if art is not None:
+            files += bundle_pictures(name, manifest, os.path.join(args.out, "art-cache"))
         bundle = zip_bytes(files)
         if name in PACKAGED:
             sounds.write_if_changed(os.path.join(args.out, "bundles", name), bundle)

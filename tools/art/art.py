@@ -1,0 +1,697 @@
+"""Draws the game's pictures from their sprite names, composed from the Noto Color Emoji font.
+
+`classify` turns a sprite name (and its catalogue entry) into a recipe; `draw` turns a recipe into a
+picture of the catalogue's size. Every name the game uses must classify: a name no rule knows is an
+error, so a new sprite cannot slip in as a blank.
+"""
+import functools
+import hashlib
+import io
+import json
+import math
+import os
+import re
+
+from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter, ImageFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FONT_PATHS = ("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+              "/usr/share/fonts/noto/NotoColorEmoji.ttf")
+FONT_LICENCE_PATHS = ("/usr/share/doc/fonts-noto-color-emoji/copyright",)
+# The font is a bitmap font drawn at this one size.
+EMOJI_PIXELS = 109
+# Pictures larger than this on a side are drawn smaller and stretched by the game; backgrounds are soft.
+MAX_SIDE = 1024
+
+with open(os.path.join(HERE, "rules.json"), encoding="utf-8") as f:
+    RULES = json.load(f)
+
+
+class UnknownSprite(Exception):
+    pass
+
+
+def font_path():
+    for p in FONT_PATHS:
+        if os.path.isfile(p):
+            return p
+    raise FileNotFoundError("the Noto Color Emoji font is not installed (Debian package fonts-noto-color-emoji)")
+
+
+def licence_text():
+    for p in FONT_LICENCE_PATHS:
+        if os.path.isfile(p):
+            with open(p, encoding="utf-8") as f:
+                return f.read()
+    return ("Noto Color Emoji, Copyright 2013 Google Inc., licensed under the SIL Open Font License, "
+            "Version 1.1.\n")
+
+
+def tool_digest():
+    """Changes whenever the drawing code, the rules or the font do, so cached pictures are redrawn."""
+    h = hashlib.sha256()
+    for n in ("art.py", "rules.json"):
+        with open(os.path.join(HERE, n), "rb") as f:
+            h.update(f.read())
+    h.update(str(os.path.getsize(font_path())).encode())
+    return h.hexdigest()[:16]
+
+
+# ---------------------------------------------------------------- names
+
+def words(name):
+    """Lower-case words of a name: camel case, digits and separators split."""
+    s = re.sub(r"([a-z])([A-Z])", r"\1 \2", name)
+    s = re.sub(r"[^A-Za-z]+", " ", s)
+    return [w.lower() for w in s.split() if w]
+
+
+def restaurant_of(name):
+    m = re.search(r"(?:^|/)(?:res|restaurant)(\d+)(?:/|_|$)", name, re.I)
+    if m:
+        return int(m.group(1))
+    if name.lower().startswith("donut/"):
+        return 1
+    return 0
+
+
+def number_in(name):
+    m = re.findall(r"\d+", name.rsplit("/", 1)[-1])
+    return int(m[-1]) if m else 0
+
+
+def tier_of(name):
+    """Upgrade tier 1..3 from lv1/_lv2/Up3 style suffixes; 0 when none."""
+    base = name.rsplit("/", 1)[-1]
+    m = re.search(r"lv_?(\d)", base, re.I) or re.search(r"(?:^|/)up(\d)/", name, re.I)
+    if m:
+        return int(m.group(1))
+    return 0
+
+
+def match(rule, low, ws):
+    for pat in rule.get("any", []):
+        if pat.startswith("^"):
+            if re.sub(r"[\d_\-]+$", "", low.rsplit("/", 1)[-1]) == pat[1:]:
+                return True
+        elif pat.startswith("="):
+            if pat[1:] in ws:
+                return True
+        elif pat in low:
+            return True
+    return False
+
+
+def classify(name, kind="sprite", entry=None):
+    """A drawing recipe for the sprite, skeleton or particle `name`; UnknownSprite when no rule knows it."""
+    entry = entry or {}
+    size = tuple(entry.get("size", [100, 100]))
+    color = entry.get("color")
+    low_full = name.lower()
+    base = low_full.rsplit("/", 1)[-1]
+    ws = words(name.rsplit("/", 1)[-1])
+    dirs = words(name.rsplit("/", 1)[0]) if "/" in name else []
+    res = restaurant_of(name)
+    recipe = {"name": name, "size": size, "color": color, "border": entry.get("border"),
+              "restaurant": res, "tier": tier_of(name), "n": number_in(name)}
+
+    if kind == "skeleton":
+        for rule in RULES["skeletons"]:
+            if match(rule, low_full, words(name)):
+                return dict(recipe, **rule["draw"])
+        # Other animated pieces (chests, arrows, landmarks) look as a sprite of their name would.
+        kind = "sprite"
+    if kind == "particle":
+        for rule in RULES["effects"]:
+            if match(rule, low_full, words(name)):
+                return dict(recipe, **rule["draw"])
+        return dict(recipe, kind="effect", emoji="✨")
+
+    for section in ("exact", "scenes", "ui_icons", "effects", "stations", "ui", "foods", "icons", "decor"):
+        for rule in RULES[section]:
+            target = low_full if section == "exact" else base
+            if section == "exact":
+                if target not in rule["names"]:
+                    continue
+            elif not match(rule, target, ws) or (rule.get("dirs") and not set(rule["dirs"]) & set(dirs)):
+                continue
+            if rule.get("not") and any(p in target for p in rule["not"]):
+                continue
+            r = dict(recipe, **rule["draw"])
+            if r.pop("restaurant_icon", False):
+                r["emoji"] = RULES["themes"].get(str(r["n"]), RULES["themes"]["0"])[0]
+            if r.pop("decor", False):
+                items = RULES["decor_items"]
+                nums = [int(x) for x in re.findall(r"\d+", name)]
+                r["emoji"] = items[(sum(nums[-2:]) * 5 + nums[-1]) % len(items)] if nums else items[0]
+                if "avar" in base:
+                    r["disc"] = True
+            if r.pop("pizza", False):
+                r["toppings"] = pizza_toppings(r["n"])
+            if r["kind"] in ("food", "station") and "emoji" not in r:
+                r["emoji"] = food_for(name, res)
+            if r["kind"] in ("food",) and "toppings" not in r:
+                r["toppings"] = toppings_for(base, r["emoji"], res)
+            return r
+    # A restaurant's own generic names (Res9_Food3, T1_lv2, Top1_lv1) are that restaurant's foods.
+    if res and (kind == "atlas" or "/" in name):
+        return dict(recipe, kind="food", emoji=food_for(name, res), toppings=[], state=state_of(base))
+    raise UnknownSprite(name)
+
+
+def pizza_toppings(n):
+    """Pizza N carries the toppings of the bits of N - 1, so every pizza of the menu looks its own."""
+    tops = RULES["pizza_toppings"]
+    return [t for i, t in enumerate(tops) if (max(0, n - 1) >> i) & 1]
+
+
+def state_of(base):
+    if "burnt" in base or "burn" in base:
+        return "burnt"
+    if "raw" in base or "dough" in base or "empty" in base:
+        return "raw"
+    return "cooked"
+
+
+def food_for(name, res):
+    base = name.rsplit("/", 1)[-1].lower()
+    # A composed dish (risotto_shrimp_peas) is its first word's dish with the rest on top.
+    first = re.split(r"[_\-]", base)[0]
+    if first != base:
+        for pat, emoji in RULES["food_words"]:
+            if pat.lstrip("=") == re.sub(r"\d+$", "", first) or (not pat.startswith("=") and pat in first):
+                return emoji
+    for pat, emoji in RULES["food_words"]:
+        if pat.startswith("="):
+            if pat[1:] in words(name.rsplit("/", 1)[-1]):
+                return emoji
+        elif pat in base:
+            return emoji
+    theme = RULES["themes"].get(str(res)) or RULES["themes"]["0"]
+    return theme[number_in(name) % len(theme)]
+
+
+def toppings_for(base, main, res):
+    """The toppings a composed dish name lists after its base (risotto_shrimp_peas)."""
+    parts = re.split(r"[_\-]", base)
+    if len(parts) < 2:
+        return []
+    out = []
+    for p in parts[1:]:
+        for pat, emoji in RULES["food_words"]:
+            if pat.lstrip("=") == p or (not pat.startswith("=") and pat in p):
+                if emoji != main and emoji not in out:
+                    out.append(emoji)
+                break
+    return out
+
+
+# ---------------------------------------------------------------- emoji
+
+@functools.lru_cache(maxsize=None)
+def _font():
+    return ImageFont.truetype(font_path(), EMOJI_PIXELS)
+
+
+@functools.lru_cache(maxsize=None)
+def emoji_image(text):
+    """The emoji as an RGBA picture cropped to its ink; ValueError when the font has no glyph for it."""
+    font = _font()
+    canvas = Image.new("RGBA", (EMOJI_PIXELS * 2 * max(1, len(text)), EMOJI_PIXELS * 2), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((8, 8), text, font=font, embedded_color=True)
+    box = canvas.getbbox()
+    # A missing glyph draws an empty box outline or nothing; real glyphs are far wider than 40% of the size.
+    if not box or (box[2] - box[0]) < EMOJI_PIXELS * 0.4 and (box[3] - box[1]) < EMOJI_PIXELS * 0.4:
+        raise ValueError(f"the emoji font has no picture for {text!r}")
+    img = canvas.crop(box)
+    # Tofu boxes are hollow grey outlines; a colour glyph is mostly filled.
+    alpha = img.getchannel("A")
+    filled = sum(1 for a in alpha.getdata() if a > 128) / float(img.width * img.height)
+    if filled < 0.12:
+        raise ValueError(f"the emoji font has no picture for {text!r}")
+    return img
+
+
+def fit(img, w, h):
+    s = min(w / img.width, h / img.height)
+    return img.resize((max(1, int(img.width * s)), max(1, int(img.height * s))), Image.LANCZOS)
+
+
+def paste_center(canvas, img, cx, cy):
+    canvas.alpha_composite(img, (int(round(cx - img.width / 2)), int(round(cy - img.height / 2))))
+
+
+def emoji_fit(text, w, h):
+    return fit(emoji_image(text), w, h)
+
+
+def with_shadow(img, blur=4, offset=(0, 4), alpha=90):
+    pad = blur * 3 + max(abs(offset[0]), abs(offset[1]))
+    out = Image.new("RGBA", (img.width + pad * 2, img.height + pad * 2), (0, 0, 0, 0))
+    shadow = Image.new("RGBA", img.size, (40, 25, 10, 0))
+    shadow.putalpha(img.getchannel("A").point(lambda a: a * alpha // 255))
+    out.alpha_composite(shadow, (pad + offset[0], pad + offset[1]))
+    out = out.filter(ImageFilter.GaussianBlur(blur))
+    out.alpha_composite(img, (pad, pad))
+    return out
+
+
+def state_look(img, state):
+    if state == "raw":
+        # Dough: the shape without its colours, warmed towards a pale batter.
+        grey = ImageEnhance.Brightness(ImageEnhance.Color(img).enhance(0.0)).enhance(1.35)
+        batter = Image.new("RGBA", img.size, (246, 222, 178, 255))
+        img = Image.composite(ImageChops.multiply(grey, batter), Image.new("RGBA", img.size, (0, 0, 0, 0)), img.getchannel("A"))
+    elif state == "burnt":
+        img = ImageEnhance.Color(img).enhance(0.3)
+        img = ImageEnhance.Brightness(img).enhance(0.28)
+    return img
+
+
+# ---------------------------------------------------------------- colours and shapes
+
+def hex_rgb(c, default=(200, 160, 110)):
+    if not c or not isinstance(c, str) or not c.startswith("#") or len(c) < 7:
+        return default
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def mix(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def lighter(c, t=0.35):
+    return mix(c, (255, 255, 255), t)
+
+
+def darker(c, t=0.35):
+    return mix(c, (0, 0, 0), t)
+
+
+def vertical_gradient(w, h, top, bottom):
+    grad = Image.linear_gradient("L").resize((w, h))
+    a = Image.new("RGBA", (w, h), top + (255,))
+    b = Image.new("RGBA", (w, h), bottom + (255,))
+    return Image.composite(b, a, grad)
+
+
+def rounded_mask(w, h, r, scale=2):
+    m = Image.new("L", (w * scale, h * scale), 0)
+    ImageDraw.Draw(m).rounded_rectangle((0, 0, w * scale - 1, h * scale - 1), radius=r * scale, fill=255)
+    return m.resize((w, h), Image.LANCZOS)
+
+
+def shaded_box(w, h, color, radius, outline=True, gloss=True):
+    """A rounded box lit from above: gradient body, darker rim, a soft highlight along the top."""
+    w, h = max(2, w), max(2, h)
+    radius = max(0, min(radius, w // 2, h // 2))
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    body = vertical_gradient(w, h, lighter(color, 0.22), darker(color, 0.18))
+    rim = max(1, min(w, h) // 24) if outline else 0
+    mask = rounded_mask(w, h, radius)
+    if rim:
+        edge = Image.new("RGBA", (w, h), darker(color, 0.38) + (255,))
+        out.paste(edge, (0, 0), mask)
+        inner = rounded_mask(w - 2 * rim, h - 2 * rim, max(0, radius - rim))
+        out.paste(body.crop((rim, rim, w - rim, h - rim)), (rim, rim), inner)
+    else:
+        out.paste(body, (0, 0), mask)
+    if gloss and h >= 16 and w >= 16:
+        gh = max(2, int(h * 0.42))
+        g = Image.new("RGBA", (w - 4 * rim - 4, gh), (255, 255, 255, 0))
+        gm = rounded_mask(g.width, gh, max(0, radius - 2 * rim))
+        fade = Image.linear_gradient("L").resize((g.width, gh)).point(lambda v: int((255 - v) * 0.33))
+        g.putalpha(ImageChops.multiply(gm, fade))
+        out.alpha_composite(g, (2 * rim + 2, 2 * rim + 1))
+    return out
+
+
+def ellipse(canvas, box, fill, outline=None, width=0):
+    ImageDraw.Draw(canvas).ellipse(box, fill=fill, outline=outline, width=width)
+
+
+def supersampled(w, h, painter, scale=2):
+    big = Image.new("RGBA", (w * scale, h * scale), (0, 0, 0, 0))
+    painter(big, ImageDraw.Draw(big), scale)
+    return big.resize((w, h), Image.LANCZOS)
+
+
+# ---------------------------------------------------------------- painters
+
+def paint_ui(r, w, h):
+    color = hex_rgb(r.get("color"), (120, 160, 220))
+    style = r.get("style", "button")
+    border = r.get("border")
+    if style == "clear":
+        return Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    if style == "flat":
+        return Image.new("RGBA", (w, h), color + (255,))
+    if style == "overlay":
+        return Image.new("RGBA", (w, h), color + (255,))
+    radius = int(min(w, h) * (0.5 if style in ("pill", "round") else 0.22 if style == "button" else 0.12))
+    if border:
+        radius = min(radius, int(min(b for b in border if b > 0) if any(b > 0 for b in border) else radius))
+    if style == "round":
+        out = supersampled(w, h, lambda c, d, s: None)
+        side = min(w, h)
+        disc = shaded_box(side, side, color, side // 2)
+        paste_center(out, disc, w / 2, h / 2)
+    elif style == "bar_fill":
+        out = shaded_box(w, h, color, min(w, h) // 2, outline=False)
+    elif style == "bar_bg":
+        out = shaded_box(w, h, darker(color, 0.1), min(w, h) // 2, gloss=False)
+    elif style == "panel":
+        out = shaded_box(w, h, color, radius, gloss=False)
+        inset = max(4, min(w, h) // 30)
+        if w > 4 * inset and h > 4 * inset:
+            inner = shaded_box(w - 2 * inset, h - 2 * inset, lighter(color, 0.12), max(0, radius - inset), outline=False,
+                               gloss=False)
+            out.alpha_composite(inner, (inset, inset))
+    else:
+        out = shaded_box(w, h, color, radius)
+    icon = r.get("icon")
+    if icon:
+        side = min(w, h) * r.get("icon_scale", 0.62)
+        paste_center(out, emoji_fit(icon, side, side), w / 2, h / 2)
+    if r.get("cross"):
+        d = ImageDraw.Draw(out)
+        m = min(w, h) * 0.3
+        lw = max(2, int(min(w, h) * 0.12))
+        cx, cy = w / 2, h / 2
+        d.line((cx - m, cy - m, cx + m, cy + m), fill=(255, 255, 255, 255), width=lw)
+        d.line((cx - m, cy + m, cx + m, cy - m), fill=(255, 255, 255, 255), width=lw)
+    return out
+
+
+def paint_bg(r, w, h):
+    color = hex_rgb(r.get("color"), (240, 220, 190))
+    scene = r.get("scene", "plain")
+    out = vertical_gradient(w, h, lighter(color, 0.18), darker(color, 0.2))
+    d = ImageDraw.Draw(out)
+    if scene == "kitchen":
+        # A wall above a chequered floor.
+        floor_top = int(h * 0.55)
+        tile = max(8, w // 16)
+        a, b = lighter(color, 0.25), darker(color, 0.12)
+        for y in range(floor_top, h, tile):
+            for x in range(0, w, tile):
+                d.rectangle((x, y, x + tile, y + tile), fill=a if ((x // tile + y // tile) % 2) else b)
+        d.rectangle((0, floor_top - max(3, h // 60), w, floor_top), fill=darker(color, 0.35))
+        stripe = max(4, h // 40)
+        for y in range(stripe * 3, floor_top - stripe, stripe * 6):
+            d.rectangle((0, y, w, y + stripe // 2), fill=lighter(color, 0.3))
+    elif scene == "floor":
+        tile = max(8, w // 12)
+        a, b = lighter(color, 0.2), darker(color, 0.1)
+        for y in range(0, h, tile):
+            for x in range(0, w, tile):
+                d.rectangle((x, y, x + tile, y + tile), fill=a if ((x // tile + y // tile) % 2) else b)
+    elif scene == "map":
+        out = vertical_gradient(w, h, (150, 210, 120), (90, 170, 90))
+        d = ImageDraw.Draw(out)
+        import random
+        rnd = random.Random(r["name"])
+        for _ in range(14):
+            cx, cy, rr = rnd.randint(0, w), rnd.randint(0, h), rnd.randint(w // 20, w // 8)
+            d.ellipse((cx - rr, cy - rr // 2, cx + rr, cy + rr // 2), fill=(120, 195, 105))
+        pts = [(int(w * t), int(h * (0.5 + 0.3 * math.sin(t * 7 + rnd.random())))) for t in [i / 20 for i in range(21)]]
+        d.line(pts, fill=(235, 215, 160), width=max(6, h // 25), joint="curve")
+        for _ in range(10):
+            tree = emoji_fit(rnd.choice(["🌳", "🌲", "🌴"]), w // 14, h // 8)
+            out.alpha_composite(tree, (rnd.randint(0, max(1, w - tree.width)), rnd.randint(0, max(1, h - tree.height))))
+    elif scene == "pattern":
+        import random
+        rnd = random.Random(r["name"])
+        items = r.get("items") or ["🍩", "🍔", "🍕", "🍰", "🥤"]
+        step = max(48, min(w, h) // 4)
+        for y in range(0, h + step, step):
+            for x in range((y // step % 2) * step // 2, w + step, step):
+                e = emoji_fit(rnd.choice(items), step * 0.45, step * 0.45).copy()
+                e.putalpha(e.getchannel("A").point(lambda v: v * 60 // 255))
+                out.alpha_composite(e, (int(x - e.width / 2), int(y - e.height / 2)))
+    elif scene == "sky":
+        out = vertical_gradient(w, h, (120, 190, 240), (200, 230, 250))
+    return out
+
+
+def paint_food(r, w, h):
+    main = emoji_image(r["emoji"])
+    state = r.get("state") or state_of(r["name"].rsplit("/", 1)[-1].lower())
+    pad = 0.9
+    img = fit(main, w * pad, h * pad)
+    img = state_look(img, state)
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    if r.get("on_plate"):
+        plate_w, plate_h = w * 0.96, h * 0.42
+        out.alpha_composite(plate_image(int(plate_w), int(plate_h)), (int((w - plate_w) / 2), int(h - plate_h - 1)))
+        img = fit(main, w * 0.72, h * 0.72)
+        img = state_look(img, state)
+        paste_center(out, img, w / 2, h * 0.48)
+    else:
+        paste_center(out, img, w / 2, h / 2)
+    tops = r.get("toppings") or []
+    if tops:
+        side = min(w, h) * (0.42 if len(tops) < 3 else 0.34)
+        n = len(tops)
+        for i, t in enumerate(tops):
+            ang = math.pi * (0.15 + 0.7 * (i + 0.5) / n)
+            cx = w / 2 - math.cos(ang) * w * 0.26
+            cy = h / 2 - math.sin(ang) * h * 0.12
+            paste_center(out, with_shadow(emoji_fit(t, side, side), blur=2, offset=(0, 2)), cx, cy)
+    if state == "burnt":
+        smoke = emoji_fit("💨", w * 0.42, h * 0.42)
+        smoke.putalpha(smoke.getchannel("A").point(lambda v: v * 200 // 255))
+        out.alpha_composite(smoke, (int(w * 0.55), 0))
+    if r.get("count", 1) > 1:
+        pass
+    return out
+
+
+def plate_image(w, h):
+    def paint(c, d, s):
+        W, H = c.size
+        d.ellipse((0, H * 0.08, W - 1, H - 1), fill=(170, 170, 180, 255))
+        d.ellipse((0, 0, W - 1, H * 0.92), fill=(250, 250, 252, 255), outline=(205, 205, 215, 255), width=2 * s)
+        d.ellipse((W * 0.16, H * 0.16, W * 0.84, H * 0.76), fill=(236, 236, 242, 255))
+    return supersampled(max(2, w), max(2, h), paint)
+
+
+TIER_ACCENTS = {0: (110, 110, 120), 1: (176, 120, 70), 2: (170, 175, 190), 3: (230, 185, 60)}
+
+
+def paint_station(r, w, h):
+    shape = r.get("shape", "machine")
+    color = hex_rgb(r.get("color"), (110, 150, 190))
+    accent = TIER_ACCENTS.get(r.get("tier", 0), TIER_ACCENTS[0])
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    food = r.get("emoji")
+    if shape == "pan":
+        def paint(c, d, s):
+            W, H = c.size
+            d.rounded_rectangle((W * 0.02, H * 0.46, W * 0.3, H * 0.58), radius=H * 0.05, fill=(60, 45, 35, 255))
+            d.ellipse((W * 0.18, H * 0.12, W * 0.98, H * 0.96), fill=(40, 40, 48, 255))
+            d.ellipse((W * 0.22, H * 0.16, W * 0.94, H * 0.9), fill=(80, 82, 92, 255), outline=accent + (255,),
+                      width=max(2, int(W * 0.02)))
+            d.ellipse((W * 0.3, H * 0.24, W * 0.86, H * 0.8), fill=(58, 60, 68, 255))
+        out = supersampled(w, h, paint)
+        if food:
+            paste_center(out, state_look(emoji_fit(food, w * 0.45, h * 0.5), r.get("state", "raw")), w * 0.58, h * 0.54)
+        return out
+    if shape == "longpan":
+        out = shaded_box(w, h, (80, 82, 92), min(w, h) // 3)
+        if food:
+            n = max(1, min(6, int(w / max(1, h))))
+            for i in range(n):
+                paste_center(out, state_look(emoji_fit(food, w / n * 0.7, h * 0.7), "raw"), w * (i + 0.5) / n, h / 2)
+        return out
+    if shape == "plate":
+        return plate_image(w, h) if not food else _plate_with(w, h, food)
+    if shape == "cup":
+        def paint(c, d, s):
+            W, H = c.size
+            d.polygon([(W * 0.14, H * 0.1), (W * 0.86, H * 0.1), (W * 0.74, H * 0.96), (W * 0.26, H * 0.96)],
+                      fill=(215, 238, 250, 200), outline=(150, 190, 210, 255))
+            d.rectangle((W * 0.1, H * 0.04, W * 0.9, H * 0.12), fill=(150, 190, 210, 255))
+        out = supersampled(w, h, paint)
+        if r.get("drink"):
+            def fill(c, d, s):
+                W, H = c.size
+                d.polygon([(W * 0.19, H * 0.35), (W * 0.81, H * 0.35), (W * 0.73, H * 0.93), (W * 0.27, H * 0.93)],
+                          fill=hex_rgb(r["drink"]) + (235,))
+            out.alpha_composite(supersampled(w, h, fill))
+        return out
+    if shape == "bin":
+        out = shaded_box(w, int(h * 0.8), (150, 105, 60), min(w, h) // 8)
+        box = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        box.alpha_composite(out, (0, h - out.height))
+        d = ImageDraw.Draw(box)
+        for i in range(1, 3):
+            y = h - out.height + out.height * i // 3
+            d.line((w * 0.06, y, w * 0.94, y), fill=(110, 75, 40, 255), width=max(1, h // 40))
+        if food:
+            for i, (fx, fy) in enumerate([(0.3, 0.3), (0.7, 0.3), (0.5, 0.22)]):
+                paste_center(box, emoji_fit(food, w * 0.46, h * 0.42), w * fx, h * fy)
+        return box
+    if shape == "trash":
+        out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        paste_center(out, emoji_fit(r.get("icon", "🗑️"), w * 0.9, h * 0.9), w / 2, h / 2)
+        return out
+    if shape == "tray":
+        tray_h = int(h * 0.35)
+        tray = shaded_box(w, tray_h, (170, 120, 75), tray_h // 3)
+        out.alpha_composite(tray, (0, h - tray_h))
+        if food:
+            n = max(1, min(5, int(round(w / max(1, h)))))
+            for i in range(n):
+                paste_center(out, with_shadow(emoji_fit(food, w / n * 0.8, h * 0.7), blur=2),
+                             w * (i + 0.5) / n, h * 0.45)
+        return out
+    if shape == "oven":
+        body = shaded_box(w, h, color, min(w, h) // 10)
+        out.alpha_composite(body)
+        ww, wh = int(w * 0.7), int(h * 0.5)
+        win = shaded_box(ww, wh, (60, 40, 30), min(ww, wh) // 6, gloss=False)
+        glow = Image.new("RGBA", (ww - 8, wh - 8), (255, 150, 40, 120))
+        win.alpha_composite(glow, (4, 4))
+        out.alpha_composite(win, ((w - ww) // 2, int(h * 0.36)))
+        if food:
+            paste_center(out, emoji_fit(food, ww * 0.6, wh * 0.7), w / 2, h * 0.36 + wh / 2)
+        d = ImageDraw.Draw(out)
+        for i in range(3):
+            cx = w * (0.3 + 0.2 * i)
+            d.ellipse((cx - h * 0.05, h * 0.1, cx + h * 0.05, h * 0.2), fill=accent + (255,))
+        return out
+    # A machine: a body with a front panel, a nozzle and the food it makes.
+    body = shaded_box(w, int(h * 0.92), color, min(w, h) // 8)
+    out.alpha_composite(body, (0, 0))
+    d = ImageDraw.Draw(out)
+    d.rounded_rectangle((w * 0.12, h * 0.82, w * 0.88, h - 1), radius=h * 0.04, fill=accent + (255,))
+    pw, ph = int(w * 0.62), int(h * 0.5)
+    panel = shaded_box(pw, ph, lighter(color, 0.55), min(pw, ph) // 6, gloss=False)
+    out.alpha_composite(panel, ((w - pw) // 2, int(h * 0.18)))
+    if food:
+        paste_center(out, with_shadow(emoji_fit(food, pw * 0.8, ph * 0.85), blur=3), w / 2, h * 0.18 + ph / 2)
+    for i in range(2):
+        cx = w * (0.3 + 0.4 * i)
+        d.ellipse((cx - h * 0.04, h * 0.05, cx + h * 0.04, h * 0.13), fill=darker(color, 0.4) + (255,))
+    return out
+
+
+def _plate_with(w, h, food):
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ph = int(h * 0.55)
+    out.alpha_composite(plate_image(w, ph), (0, h - ph))
+    paste_center(out, emoji_fit(food, w * 0.6, h * 0.7), w / 2, h * 0.45)
+    return out
+
+
+def paint_icon(r, w, h):
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    scale = r.get("scale", 0.92)
+    img = emoji_fit(r["emoji"], w * scale, h * scale)
+    if r.get("dim"):
+        img = ImageEnhance.Color(img).enhance(0.0)
+        img = ImageEnhance.Brightness(img).enhance(0.75)
+    if r.get("disc"):
+        side = min(w, h)
+        disc = shaded_box(side, side, hex_rgb(r.get("color"), (250, 230, 180)), side // 2)
+        paste_center(out, disc, w / 2, h / 2)
+        img = emoji_fit(r["emoji"], side * 0.66, side * 0.66)
+    if r.get("corner"):
+        # The pointing hand sits in its box's lower right, tip towards the centre: beside the button.
+        side = min(w, h) * 0.55
+        img = emoji_fit(r["emoji"], side, side).rotate(35, resample=Image.BICUBIC, expand=True)
+        img = fit(img, side, side)
+        out.alpha_composite(with_shadow(img, blur=2, offset=(1, 2)), (int(w - img.width - 6), int(h - img.height - 6)))
+        return out
+    paste_center(out, with_shadow(img, blur=2, offset=(0, 2), alpha=70), w / 2, h / 2)
+    return out
+
+
+LOOKS = [((220, 70, 70), (70, 45, 30)), ((70, 130, 220), (40, 30, 25)), ((90, 180, 90), (200, 150, 60)),
+         ((230, 160, 50), (120, 70, 40)), ((160, 90, 200), (30, 30, 30)), ((240, 120, 170), (150, 90, 50))]
+
+
+def paint_figure(r, w, h, face, look):
+    shirt, hair = LOOKS[look % len(LOOKS)]
+
+    def paint(c, d, s):
+        W, H = c.size
+        # Body and arms.
+        d.rounded_rectangle((W * 0.18, H * 0.52, W * 0.82, H * 0.98), radius=W * 0.2, fill=shirt + (255,))
+        d.rounded_rectangle((W * 0.3, H * 0.52, W * 0.7, H * 0.64), radius=W * 0.1, fill=lighter(shirt, 0.3) + (255,))
+        # Hair behind the head.
+        d.ellipse((W * 0.12, H * 0.12, W * 0.88, H * 0.56), fill=hair + (255,))
+    out = supersampled(w, h, paint)
+    side = min(w * 0.74, h * 0.44)
+    head_y = h * 0.36
+    paste_center(out, emoji_fit(face, side, side), w / 2, head_y)
+    # A hat, bow or glasses of its own, so a queue of customers is told apart at a glance.
+    extra = RULES["customer_extras"][look % len(RULES["customer_extras"])]
+    if extra:
+        e = emoji_fit(extra["emoji"], side * extra["scale"], side * extra["scale"])
+        paste_center(out, e, w / 2 + side * extra["dx"], head_y + side * extra["dy"])
+    return out
+
+
+def paint_customer(r, w, h):
+    anim = r.get("animation", "")
+    faces = RULES["moods"]
+    face = faces["idle"]
+    for key in ("angry", "sad", "happy", "order"):
+        if key in anim.lower():
+            face = faces[key]
+            break
+    return paint_figure(r, w, h, face, r.get("look", r.get("n", 0)))
+
+
+def paint_avatar(r, w, h):
+    faces = RULES["avatar_faces"]
+    face = r.get("emoji") or faces[r.get("n", 0) % len(faces)]
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    side = min(w, h)
+    disc = shaded_box(side, side, hex_rgb(r.get("color"), (250, 220, 170)), side // 2)
+    paste_center(out, disc, w / 2, h / 2)
+    paste_center(out, emoji_fit(face, side * 0.72, side * 0.72), w / 2, h / 2)
+    return out
+
+
+def paint_effect(r, w, h):
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    if r.get("glow"):
+        color = hex_rgb(r.get("color"), (255, 240, 160))
+        g = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(g).ellipse((w * 0.1, h * 0.1, w * 0.9, h * 0.9), fill=200)
+        g = g.filter(ImageFilter.GaussianBlur(max(1, min(w, h) // 8)))
+        out = Image.new("RGBA", (w, h), color + (0,))
+        out.putalpha(g)
+        return out
+    paste_center(out, emoji_fit(r["emoji"], w * 0.9, h * 0.9), w / 2, h / 2)
+    return out
+
+
+PAINTERS = {"ui": paint_ui, "bg": paint_bg, "food": paint_food, "station": paint_station, "icon": paint_icon,
+            "customer": paint_customer, "avatar": paint_avatar, "effect": paint_effect}
+
+
+def draw(recipe):
+    """The picture for a recipe at the catalogue size (halved until it fits MAX_SIDE)."""
+    w, h = (max(1, int(round(v))) for v in recipe["size"][:2])
+    while max(w, h) > MAX_SIDE and recipe["kind"] == "bg":
+        w, h = max(1, w // 2), max(1, h // 2)
+    if max(w, h) > MAX_SIDE:
+        s = MAX_SIDE / max(w, h)
+        w, h = max(1, int(w * s)), max(1, int(h * s))
+    return PAINTERS[recipe["kind"]](recipe, w, h)
+
+
+def png_bytes(img, big=False):
+    out = io.BytesIO()
+    img.save(out, "PNG", compress_level=1 if big else 6)
+    return out.getvalue()
+
+
+def picture_file(name):
+    """Where a sprite's picture goes below the art folder: its name as a path, odd characters escaped."""
+    safe = "/".join(re.sub(r"[^A-Za-z0-9_.@\-]", lambda m: "%%%02X" % ord(m.group()), p) for p in name.split("/"))
+    return safe + ".png"

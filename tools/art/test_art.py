@@ -1,0 +1,134 @@
+"""The art tool draws every sprite the game names, and draws them as what they are."""
+import glob
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+sys.path.insert(0, HERE)
+import art  # noqa: E402
+import paint as generate  # noqa: E402
+
+
+def all_jobs():
+    jobs = []
+    for path in generate.catalogue_files(os.path.join(ROOT, "assets", "art")):
+        with open(path, encoding="utf-8") as f:
+            jobs += generate.entries_of(json.load(f))
+    for manifest in sorted(glob.glob(os.path.join(ROOT, "assets", "bundles-src", "*", "bundle.json"))):
+        name = os.path.basename(os.path.dirname(manifest))
+        with open(manifest, encoding="utf-8") as f:
+            jobs += generate.entries_of(json.load(f), name + "/")
+    return jobs
+
+
+def ink(img):
+    """Share of the picture that is not transparent."""
+    alpha = img.getchannel("A")
+    return sum(1 for a in alpha.getdata() if a > 32) / float(img.width * img.height)
+
+
+def mean_brightness(img):
+    px = [p for p in img.getdata() if p[3] > 32]
+    return sum(0.299 * r + 0.587 * g + 0.114 * b for r, g, b, _ in px) / max(1, len(px))
+
+
+class EverySprite(unittest.TestCase):
+    def test_every_named_sprite_has_a_rule_and_its_emoji_exist(self):
+        unknown, missing = [], set()
+        for name, kind, entry in all_jobs():
+            try:
+                r = generate.recipe_for(name, kind, entry)
+            except art.UnknownSprite:
+                unknown.append(name)
+                continue
+            for e in [r.get("emoji"), r.get("icon")] + list(r.get("toppings") or []):
+                if e:
+                    try:
+                        art.emoji_image(e)
+                    except ValueError:
+                        missing.add((name, e))
+        self.assertEqual(unknown, [], "sprites the art tool cannot draw")
+        self.assertEqual(sorted(missing), [], "emoji the font lacks")
+
+    def test_a_name_no_rule_knows_is_refused(self):
+        with self.assertRaises(art.UnknownSprite):
+            art.classify("Mystery/zqxv", "sprite", {"size": [50, 50]})
+
+
+class Looks(unittest.TestCase):
+    def draw(self, name, size, kind="sprite", **entry):
+        return art.draw(generate.recipe_for(name, kind, dict(entry, size=size)))
+
+    def test_raw_cooked_and_burnt_differ_and_burnt_is_dark(self):
+        raw, cooked, burnt = (self.draw("Restaurant1/donut_" + s, [90, 70]) for s in ("raw", "cooked", "burnt"))
+        self.assertNotEqual(raw.tobytes(), cooked.tobytes())
+        self.assertLess(mean_brightness(burnt), mean_brightness(cooked) * 0.6)
+
+    def test_foods_of_a_restaurant_are_its_own_foods(self):
+        cases = [("res8/Pizza1", "🍕"), ("res10/spaghetti", "🍝"), ("res11/dumplings", "🥟"),
+                 ("res4/burger1", "🍔"), ("Restaurant1/donut_cooked", "🍩"), ("res9/risotto", "🍚")]
+        for name, emoji in cases:
+            with self.subTest(name=name):
+                self.assertEqual(generate.recipe_for(name, "sprite", {"size": [90, 70]})["emoji"], emoji)
+
+    def test_a_topped_dish_carries_its_toppings(self):
+        r = generate.recipe_for("res9/risotto_shrimp_peas_mushrooms", "sprite", {"size": [100, 100]})
+        self.assertEqual((r["emoji"], r["toppings"]), ("🍚", ["🦐", "🫛", "🍄"]))
+        plain = self.draw("res9/risotto", [100, 100])
+        topped = self.draw("res9/risotto_shrimp", [100, 100])
+        self.assertNotEqual(plain.tobytes(), topped.tobytes())
+        pizzas = {tuple(generate.recipe_for(f"res8/Pizza{n}", "sprite", {"size": [90, 70]})["toppings"]) for n in range(1, 17)}
+        self.assertEqual(len(pizzas), 16, "every pizza of the menu has toppings of its own")
+
+    def test_customers_show_their_mood_and_differ_in_looks(self):
+        idle = self.draw("Customer/Customer1@idle", [150, 250], "skeleton", animation="idle")
+        angry = self.draw("Customer/Customer1@angry", [150, 250], "skeleton", animation="angry")
+        other = self.draw("Customer/Customer2@idle", [150, 250], "skeleton", animation="idle")
+        self.assertNotEqual(idle.tobytes(), angry.tobytes())
+        self.assertNotEqual(idle.tobytes(), other.tobytes())
+
+    def test_the_hand_is_small_and_off_the_middle(self):
+        hand = self.draw("Tutorial/hand", [110, 130])
+        box = hand.getbbox()
+        self.assertLess((box[2] - box[0]) * (box[3] - box[1]), 0.5 * hand.width * hand.height)
+        self.assertGreater(box[0], hand.width * 0.3, "the hand stays beside the middle of what it points at")
+
+    def test_pictures_keep_the_catalogue_size(self):
+        for name, size in [("UI2020/btn_green", [460, 140]), ("Restaurant1/pan", [115, 110]), ("UI2020/popup_bg", [900, 640])]:
+            with self.subTest(name=name):
+                self.assertEqual(self.draw(name, size).size, tuple(size))
+
+    def test_a_button_is_a_rounded_box_with_no_text(self):
+        btn = self.draw("UI2020/btn_green", [460, 140])
+        self.assertEqual(btn.getpixel((0, 0))[3], 0, "rounded corner")
+        self.assertEqual(btn.getpixel((230, 70))[3], 255)
+
+
+class Generator(unittest.TestCase):
+    def test_pictures_land_under_their_names_and_the_licence_beside_them(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            art_dir = os.path.join(tmp, "art")
+            os.makedirs(os.path.join(art_dir, "catalog"))
+            with open(os.path.join(art_dir, "catalog.json"), "w", encoding="utf-8") as f:
+                json.dump({"sprites": {"UI2020/icon_coin": {"size": [64, 64]}},
+                           "skeletons": {"Customer/Customer1": {"size": [150, 250], "animations": {"happy": {}}}}}, f)
+            out = os.path.join(tmp, "out")
+            sys.argv = ["paint.py", "--art", art_dir, "--out", out, "--jobs", "1"]
+            generate.main()
+            for rel in ("UI2020/icon_coin.png", "Customer/Customer1.png", "Customer/Customer1@happy.png",
+                        generate.LICENCE_FILE):
+                self.assertTrue(os.path.isfile(os.path.join(out, rel)), rel)
+            self.assertIn("Open Font", open(os.path.join(out, generate.LICENCE_FILE), encoding="utf-8").read())
+
+    def test_odd_characters_of_a_name_are_escaped_in_its_file(self):
+        self.assertEqual(art.picture_file("Combo/ComboEffect@+3"), "Combo/ComboEffect@%2B3.png")
+        self.assertEqual(art.picture_file("Flow/ChefLose@popup lose"), "Flow/ChefLose@popup%20lose.png")
+
+
+if __name__ == "__main__":
+    unittest.main()
