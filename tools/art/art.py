@@ -371,8 +371,8 @@ def paint_ui(r, w, h):
         out = shaded_box(w, h, color, radius)
     icon = r.get("icon")
     if icon:
-        side = min(w, h) * r.get("icon_scale", 0.62)
-        paste_center(out, emoji_fit(icon, side, side), w / 2, h / 2)
+        side = min(w, h) * r.get("icon_scale", 0.56)
+        paste_center(out, emoji_fit(icon, side, side), w / 2, h * 0.4)
     if r.get("cross"):
         d = ImageDraw.Draw(out)
         m = min(w, h) * 0.3
@@ -670,7 +670,31 @@ def paint_effect(r, w, h):
     return out
 
 
-PAINTERS = {"ui": paint_ui, "bg": paint_bg, "food": paint_food, "station": paint_station, "icon": paint_icon,
+def paint_area(r, w, h):
+    """A restaurant on the map: a shop front under a striped awning, its food on the sign."""
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    bw, bh = int(w * 0.7), int(h * 0.55)
+    x0, y0 = (w - bw) // 2, int(h * 0.38)
+    out.alpha_composite(shaded_box(bw, bh, (236, 214, 180), max(2, bw // 20)), (x0, y0))
+    d = ImageDraw.Draw(out)
+    stripes, ah = 8, int(h * 0.12)
+    for i in range(stripes):
+        sx = x0 - bw * 0.04 + (bw * 1.08) * i / stripes
+        d.rectangle((sx, y0 - ah // 2, sx + bw * 1.08 / stripes, y0 + ah // 2),
+                    fill=((214, 64, 58, 255) if i % 2 == 0 else (250, 246, 240, 255)))
+    door_w, door_h = bw // 4, int(bh * 0.55)
+    d.rounded_rectangle((w / 2 - door_w / 2, y0 + bh - door_h, w / 2 + door_w / 2, y0 + bh - 2), radius=door_w // 5,
+                        fill=(120, 78, 48, 255))
+    for sx in (x0 + bw * 0.1, x0 + bw * 0.68):
+        d.rounded_rectangle((sx, y0 + bh * 0.3, sx + bw * 0.22, y0 + bh * 0.62), radius=bw // 40, fill=(150, 205, 235, 255))
+    sign = min(w, h) * 0.4
+    disc = shaded_box(int(sign), int(sign), (255, 236, 190), int(sign) // 2)
+    paste_center(out, disc, w / 2, y0 - ah - sign * 0.35)
+    paste_center(out, emoji_fit(r["emoji"], sign * 0.72, sign * 0.72), w / 2, y0 - ah - sign * 0.35)
+    return out
+
+
+PAINTERS = {"area": paint_area, "ui": paint_ui, "bg": paint_bg, "food": paint_food, "station": paint_station, "icon": paint_icon,
             "customer": paint_customer, "avatar": paint_avatar, "effect": paint_effect}
 
 
