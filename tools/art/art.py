@@ -346,13 +346,11 @@ def paint_ui(r, w, h):
         return Image.new("RGBA", (w, h), (0, 0, 0, 0))
     if style == "flat":
         return Image.new("RGBA", (w, h), color + (255,))
-    if style == "overlay":
-        return Image.new("RGBA", (w, h), color + (255,))
     radius = int(min(w, h) * (0.5 if style in ("pill", "round") else 0.22 if style == "button" else 0.12))
     if border:
         radius = min(radius, int(min(b for b in border if b > 0) if any(b > 0 for b in border) else radius))
     if style == "round":
-        out = supersampled(w, h, lambda c, d, s: None)
+        out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
         side = min(w, h)
         disc = shaded_box(side, side, color, side // 2)
         paste_center(out, disc, w / 2, h / 2)
@@ -462,8 +460,6 @@ def paint_food(r, w, h):
         smoke = emoji_fit("💨", w * 0.42, h * 0.42)
         smoke.putalpha(smoke.getchannel("A").point(lambda v: v * 200 // 255))
         out.alpha_composite(smoke, (int(w * 0.55), 0))
-    if r.get("count", 1) > 1:
-        pass
     return out
 
 
