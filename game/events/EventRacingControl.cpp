@@ -211,6 +211,7 @@ void EventRacingControl::StartRace() {
     if (!race || !data) return;
     race->SetListBot(race->listBot() == 1 ? 2 : 1);
     race->SetIsWinRacing(0);
+    iswin = false;  // a fresh race has no result to show
     const engine::DateTime now = TimeUtils::GetStableServerTime();
     race->SetTime(GameSettingDay::ConvertTimeToString(now.AddHours(race->timeLeaderboard())));
     race->SetTimeStart(GameSettingDay::ConvertTimeToString(now));

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataEventRacing.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/EventRacingControl.h"
 #include "events/EventRacingStore.h"
@@ -128,6 +131,38 @@ TEST_F(RacingScreens, ABotPastTheTargetFinishesWithTheTargetAndALostRaceLeadsToI
     RunFor(2);
     for (const auto& lane : screen->lanes)
         EXPECT_NEAR(RiderX(lane.get()), lane->posA->transform()->localPosition().x, 0.5f) << lane->id;
+}
+
+TEST_F(RacingScreens, AWonRaceIsPaidOnceThroughTheRewardBoxWhoseCloseLeadsToTheNextRace) {
+    EventRacingControl::StartRace();
+    Race().SetScoreUser(5);
+    EventRacingControl::checkWin();
+    ASSERT_EQ(Race().isWinRacing(), 1);
+    const int gems = GameConstan::GetGem();
+    EventRacingControl* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    engine::Handle<engine::GameObject> shown(screen->gameObject());
+    ASSERT_TRUE(RunUntil([] { return BoxReward2020::Instance() != nullptr; }, 4));
+    EXPECT_EQ(GameConstan::GetGem(), gems + 7);
+    EXPECT_EQ(Race().rank(), 2);
+    ASSERT_TRUE(Gone(shown));
+
+    BoxReward2020* box = BoxReward2020::Instance();
+    auto* open = box->btnBox->GetComponent<engine::Button>();
+    ASSERT_TRUE(RunUntil([open] { return open->interactable; }, 3));
+    ASSERT_TRUE(driver->Tap(box->btnBox.get()));
+    ASSERT_TRUE(RunUntil([box] { return box->btnTaptocontinue->activeInHierarchy(); }, 3));
+    ASSERT_TRUE(driver->Tap(box->btnTaptocontinue.get()));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<PopupEventRacingInfo>() != nullptr; }, 5));
+    EXPECT_FALSE(EventRacingControl::iswin);
+
+    // The screen opened again on the paid race plays its end once more and pays nothing.
+    engine::Destroy(engine::FindObjectOfType<PopupEventRacingInfo>()->gameObject());
+    screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    RunFor(3);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 7);
+    EXPECT_EQ(Race().rank(), 2);
 }
 
 TEST_F(RacingScreens, TheMapOpensTheInfoPopupOnceAndAWaitingResultEveryTime) {
