@@ -9,6 +9,9 @@
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
+#include "data/stores/DataEventRacing.h"
 #include "effects/AnimationController.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/EventRacingControl.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "shop/ItemRewardIAP2020.h"
@@ -392,6 +396,13 @@ engine::Routine BoxReward2020::IEHide(float time) {
     if (closing_) co_return;
     closing_ = true;
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onHide(true);
+    // A won race's reward leads on to the next race.
+    if (EventRacingControl::iswin) {
+        EventRacingControl::iswin = false;
+        DataManager* data = DataManager::GetInstance();
+        if (UIController* ui = UIController::Instance(); ui && data && data->m_DataEventRacing().rank() <= 3)
+            ui->InitPopupEventRacingInfo();
+    }
     PopupBase::Hide();
 }
 

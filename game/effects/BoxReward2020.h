@@ -67,9 +67,10 @@ protected:
     virtual engine::Routine GetPosItemGrip();
     virtual engine::Routine PlayAnimBox();
     virtual engine::Routine IEHide(float time);
+    // Brings the items out of the box into their grid.
+    void AllStepSpawItem();
 
 private:
-    void AllStepSpawItem();
     engine::Routine ShowItemReward();
     engine::Routine FlyItemReward();
     void FlyOne(ItemRewardIAP2020* item);

@@ -1,8 +1,10 @@
 #pragma once
 // The food festival's point for a won level, kept in the common store, where the map's festival
 // button reads it.
-// Stand-in: the banner that counts the new point up comes with the festival's notice.
 struct AddScoreFoodFest {
-    // One point while the festival is open and running, until its last chest's points or that chest's claim.
+    // One point while the festival is open and running, until its last chest's points or that
+    // chest's claim; the festival's banner then counts it up.
     static void AddScore();
+    // Seconds the festival had left at the last point rule; an unreadable end keeps the last value.
+    static inline double timeSpanFF = 0;
 };

@@ -5,6 +5,8 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
 #include "core/state/GameSettingDay.h"
 #include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
@@ -15,6 +17,20 @@
 #include "data/stores/DataEventRacing.h"
 #include "events/EventRacingStore.h"
 #include "data/tracking/ByteBrewTracking.h"
+#include "data/tracking/MyFirebaseTracking.h"
+#include "effects/AttentionLoops.h"
+#include "effects/BoxReward2020.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/ItemRacing.h"
+#include "events/RewardBubble.h"
+#include "map/ButtonMap.h"
+#include "map/ManageLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -195,6 +211,7 @@ void EventRacingControl::StartRace() {
     if (!race || !data) return;
     race->SetListBot(race->listBot() == 1 ? 2 : 1);
     race->SetIsWinRacing(0);
+    iswin = false;  // a fresh race has no result to show
     const engine::DateTime now = TimeUtils::GetStableServerTime();
     race->SetTime(GameSettingDay::ConvertTimeToString(now.AddHours(race->timeLeaderboard())));
     race->SetTimeStart(GameSettingDay::ConvertTimeToString(now));
@@ -209,6 +226,7 @@ void EventRacingControl::StartRace() {
     currency.SetindexName(currency.indexName() + 8 < pool ? currency.indexName() + 4 : 0);
     engine::Log::Info("EventRacingControl: " + std::to_string(pool) + " bot names");
     race->SetIndexRandom(engine::Random::Range(1, 6));
+    ItemRacing::scoreMax = 0.f;
 
     // The player's avatar is never a bot's; 3 is not an avatar of its own and counts as 1.
     int own = 1;
@@ -332,4 +350,256 @@ void TimeBotRacing::OnDisable() {
     StopAllRoutines();
     loop_ = {};
     run = false;
+}
+
+// ---- the race screen ----
+
+int EventRacingControl::LanePoints(int n) {
+    RacingStore* race = Race();
+    if (!race) return 0;
+    return race->isWinRacing() == 0 ? BotPoints(n) : race->scoreBotN(n);
+}
+
+void EventRacingControl::LoseRace() {
+    RacingStore* race = Race();
+    if (!race) return;
+    race->SetStart(0);
+    ByteBrewTracking::TrackCustom("LoseEventRacing", TrackParams(race->rank()));
+    engine::Log::Info("Tracking LoseEventRacing " + std::to_string(race->rank()));
+}
+
+std::string EventRacingControl::MissionText(int target) {
+    std::string text = engine::Localization::GetTranslation("Racing/Text_mission");
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(target));
+    return text;
+}
+
+void EventRacingControl::UIReward() {
+    const auto list = RewardList();
+    Reward.insert(Reward.end(), list.begin(), list.end());
+}
+
+void EventRacingControl::Awake() {
+    bg = engine::Handle<engine::GameObject>(RequireChild("Main"));
+    itemRacing = engine::Handle<ItemRacing>(Require<ItemRacing>("Main/Lanes/Player"));
+    itemBot = engine::Handle<engine::GameObject>(RequireChild("Main/LaneBot"));
+    parent = engine::Handle<engine::GameObject>(RequireChild("Main/Lanes"));
+    txtbtn = engine::Handle<engine::Text>(Require<engine::Text>("Main/TxtTime"));
+    txtScoreWin = engine::Handle<engine::Text>(Require<engine::Text>("Main/TxtTarget"));
+    txtMisson = engine::Handle<engine::Text>(Require<engine::Text>("Main/TxtMission"));
+    txtBtnPlay = engine::Handle<engine::Text>(Require<engine::Text>("Main/BtnPlay/Text"));
+    txtFinished = engine::Handle<engine::GameObject>(RequireChild("Main/TxtFinished"));
+    btnPlay = engine::Handle<engine::GameObject>(RequireChild("Main/BtnPlay"));
+    howDoesItWork = engine::Handle<engine::GameObject>(RequireChild("HowDoesItWork"));
+    animWin = engine::Handle<engine::GameObject>(RequireChild("Main/AnimWin"));
+    objBoxReward = engine::Handle<RewardBubble>(Require<RewardBubble>("Main/RewardBubble"));
+    GroupBoxReward = engine::Handle<engine::GameObject>(RequireChild("Main/GroupBoxReward"));
+    btnBox = engine::Handle<engine::GameObject>(RequireChild("Main/GroupBoxReward/BtnBox"));
+    animMC = engine::Handle<engine::SkeletonGraphic>(Require<engine::SkeletonGraphic>("Main/MC"));
+    auto* play = Require<engine::Button>("Main/BtnPlay");
+    auto* close = Require<engine::Button>("Main/BtnClose");
+    auto* box = Require<engine::Button>("Main/GroupBoxReward/BtnBox");
+    auto* info = Require<engine::Button>("Main/BtnInfo");
+    auto* help = Require<engine::Button>("HowDoesItWork");
+    if (bindingFailed()) return;
+    TakeInstance();
+    if (GameSetting::isSceneIPAD) animMC->gameObject()->SetActive(false);
+    engine::Handle<EventRacingControl> self(this);
+    const auto bind = [self](engine::Button* button, void (EventRacingControl::*action)()) {
+        button->onClick.AddListener([self, action] {
+            if (EventRacingControl* screen = self.get()) (screen->*action)();
+        });
+    };
+    bind(play, &EventRacingControl::ClickPlayRacing);
+    bind(close, &EventRacingControl::ClosePopup);
+    bind(box, &EventRacingControl::ClickBoxReward);
+    bind(info, &EventRacingControl::ClickInfo);
+    help->onClick.AddListener([self] {
+        if (self) self->howDoesItWork->SetActive(false);
+    });
+    itemBot->SetActive(false);
+    objBoxReward->gameObject()->SetActive(false);
+    howDoesItWork->SetActive(false);
+    animWin->SetActive(false);
+    txtFinished->SetActive(false);
+    if (auto* shake = btnBox->GetComponent<EffectGift>()) shake->SetEnabled(false);
+    AnimShowPopup(bg.get());
+}
+
+// The lanes wake with the screen, so the race is drawn once they are awake.
+void EventRacingControl::Start() {
+    if (bindingFailed()) return;
+    RacingStore* race = Race();
+    if (!race) return;
+    SelectRows(race->rank());
+    if (const TableRewardRacing* row = RewardRow(race->rank())) GameSetting::rewardRacing = *row;
+    GameSetting::scoreUserRacing = race->scoreUser();
+    checkWin();
+    UIReward();
+    if (race->isWinRacing() == 1) {
+        iswin = true;
+        StartRoutine(WinSequence());
+    } else if (race->isWinRacing() == 2) {
+        iswin = true;
+        checkIDBotWin();
+        StartRoutine(LoseSequence());
+    }
+    BuildLanes();
+    txtBtnPlay->SetText(engine::Localization::GetTranslation("Racing/Button_Play"));
+    txtScoreWin->SetText(std::to_string(Target()));
+    txtMisson->SetText(MissionText(Target()));
+    clickBox = false;
+}
+
+void EventRacingControl::BuildLanes() {
+    RacingStore* race = Race();
+    if (!race) return;
+    if (race->isWinRacing() == 2 && iswin) ChekLostUser();
+    const int w = Target();
+    const int rows = std::min<int>(4, static_cast<int>(GameSetting::lstTableItemRacing.size()));
+    for (int k = 0; k < rows; ++k) {
+        const int n = race->listBot() == 1 ? k + 1 : 4 - k;
+        const TableItemRacing* row = BotRow(n);
+        if (!row) continue;
+        engine::GameObject* copy = engine::Instantiate(itemBot.get(), parent->transform());
+        auto* lane = copy ? copy->GetComponent<ItemRacing>() : nullptr;
+        if (!lane) {
+            if (copy) engine::Destroy(copy);
+            continue;
+        }
+        copy->SetActive(true);
+        lane->SetupBot(n, *row, w);
+        lanes.emplace_back(lane);
+    }
+    itemRacing->SetupPlayer(w);
+    itemRacing->transform()->SetSiblingIndex(std::clamp(race->indexRandom() - 1, 0, rows));
+}
+
+void EventRacingControl::OnEnable() {
+    SceneSingleton::OnEnable();
+    if (bindingFailed()) return;
+    MyFirebaseTracking::TrackShowPopup("EventRacing", STATE_POPUP::OPEN);
+    if (countdown_) StopRoutine(countdown_);
+    countdown_ = StartRoutine(Countdown());
+}
+
+void EventRacingControl::OnDisable() {
+    if (countdown_) StopRoutine(countdown_);
+    countdown_ = {};
+    MyFirebaseTracking::TrackShowPopup("EventRacing", STATE_POPUP::CLOSE);
+    SceneSingleton::OnDisable();
+}
+
+engine::Routine EventRacingControl::Countdown() {
+    while (true) {
+        const int left = GetTimeCountDown();
+        if (left <= 0) {
+            if (RacingStore* race = Race()) race->SetStart(0);
+            countdown_ = {};
+            PopupBase::Hide();
+            co_return;
+        }
+        txtbtn->SetText(ButtonMap::GetTimeStringUIMap(left));
+        co_await engine::Wait(1.f);
+    }
+}
+
+engine::Routine EventRacingControl::WinSequence() {
+    co_await engine::Wait(0.4f);
+    if (auto* shake = btnBox->GetComponent<EffectGift>()) shake->SetEnabled(true);
+    co_await engine::Wait(0.3f);
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayWinRacing();
+    animWin->SetActive(true);
+    animMC->animationState().SetAnimation(0, "popup win", false);
+    txtbtn->gameObject()->SetActive(false);
+    txtFinished->SetActive(true);
+    co_await engine::Wait(1.8f);
+    btnBox->SetActive(false);
+    txtBtnPlay->SetText(engine::Localization::GetTranslation("Racing/Button_Finish"));
+    animMC->animationState().SetAnimation(0, "popup win_loop", true);
+    animWin->SetActive(false);
+    const std::vector<std::pair<REWARD_TYPE, int>> shown = Reward;
+    if (ClickWinRewardRacing()) {
+        if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
+        if (!BoxReward2020::AddItems(shown)) engine::Log::Warning("EventRacingControl: no reward box opened; the race's reward was given unseen");
+        Reward.clear();
+        if (ButtonMap* buttons = ButtonMap::Instance()) buttons->SetActivebtnRacing();
+    }
+    PopupBase::Hide();
+}
+
+engine::Routine EventRacingControl::LoseSequence() {
+    co_await engine::Wait(0.4f);
+    if (auto* shake = btnBox->GetComponent<EffectGift>()) shake->SetEnabled(true);
+    co_await engine::Wait(0.8f);
+    if (auto* clip = GroupBoxReward->GetComponent<engine::Animation>()) clip->Play("LoseReward");
+    txtbtn->gameObject()->SetActive(false);
+    txtFinished->SetActive(true);
+    engine::Handle<EventRacingControl> self(this);
+    engine::Tweens::Scale(btnPlay->transform(), 1.2f, 0.4f)
+        .SetEase(engine::Ease::OutQuad)
+        .SetTarget(btnPlay.get())
+        .OnComplete([self] {
+            if (!self) return;
+            engine::Tweens::Scale(self->btnPlay->transform(), 1.f, 0.4f).SetEase(engine::Ease::OutQuad).SetTarget(self->btnPlay.get());
+            self->txtBtnPlay->SetText(engine::Localization::GetTranslation("Racing/Button_Finish"));
+        });
+    animMC->animationState().SetAnimation(0, "popup lose", true);
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLoseSound();
+}
+
+void EventRacingControl::ClickPlayRacing() {
+    if (click) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+    RacingStore* race = Race();
+    if (!iswin) {
+        click = true;
+        PopupBase::Hide();
+        GameSetting::isFirstTimeLoginGame = true;
+        ManageLevel::isBreakLevelDifferentGroup = true;
+        if (ManageLevel* levels = ManageLevel::Instance()) {
+            levels->isAutoShowLevel = true;
+            levels->CheckSomeStepOrAutoSelectLevel();
+        }
+        return;
+    }
+    if (race && race->isWinRacing() == 2 && race->start() == 0) {
+        click = true;
+        PopupBase::Hide();
+        iswin = false;
+        if (UIController* ui = UIController::Instance()) ui->InitPopupEventRacingInfo();
+    }
+}
+
+void EventRacingControl::ClosePopup() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    if (!iswin) {
+        PopupBase::Hide();
+        return;
+    }
+    RacingStore* race = Race();
+    if (race && race->start() != 0) return;
+    iswin = false;
+    if (UIController* ui = UIController::Instance()) ui->InitPopupEventRacingInfo();
+    PopupBase::Hide();
+}
+
+void EventRacingControl::ClickBoxReward() {
+    if (iswin) return;
+    if (clickBox) {
+        clickBox = false;
+        objBoxReward->gameObject()->SetActive(false);
+        return;
+    }
+    clickBox = true;
+    objBoxReward->gameObject()->SetActive(true);
+    if (checkreward) return;
+    checkreward = true;
+    for (const auto& [type, amount] : Reward) objBoxReward->CreateOneItems(type, amount);
+}
+
+void EventRacingControl::ClickInfo() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    if (GameSetting::isSceneIPAD) howDoesItWork->transform()->SetLocalScale({0.66f, 0.66f, 1.f});
+    howDoesItWork->SetActive(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The delivery race: the schedule taken from the game server, the race against four bots (three at
-// a fixed pace, one whose pace follows the player), its outcome and its reward.
-// Stand-in: the race screen and its info popup show no lanes yet; the rules below run without them.
+// a fixed pace, one whose pace follows the player), its outcome and its reward; and the race screen,
+// which draws the player's and the bots' lanes and plays the race's end.
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,13 +11,21 @@
 #include "core/rows/BotInfo.h"
 #include "core/events/SingletonPersistent.h"
 #include "core/events/SharedEnums.h"
+#include "core/ui/PopupBase.h"
+#include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 
 struct EventRacingInfo;
+class ItemRacing;
+class RewardBubble;
+namespace engine {
+class SkeletonGraphic;
+class Text;
+}  // namespace engine
 
-class EventRacingControl : public SceneSingleton<EventRacingControl> {
+class EventRacingControl : public SceneSingleton<EventRacingControl, PopupBase> {
 public:
     // A hidden one is still live, so it keeps the instance until it is destroyed.
     static constexpr bool KeepWhileDisabled = true;
@@ -66,6 +74,42 @@ public:
     // Pays a won race once and moves on to the next race; any other state pays nothing.
     static bool ClickWinRewardRacing();
     static void AddRewardBoost();
+    // The points lane n shows: live while the race is undecided, else as the decision stored them.
+    static int LanePoints(int n);
+    // A bot reached the target: the race ends unpaid and the same race may be run again.
+    static void LoseRace();
+    // The mission line for a race of `target` won levels.
+    static std::string MissionText(int target);
+    // Where the reward box beside the lanes stands: the row of the lane first at the highest points.
+    static inline engine::Vec3 posRewardBox{4.7f, -0.6f, 0.f};
+
+    engine::Handle<engine::GameObject> bg, itemBot, parent, txtFinished, btnPlay, howDoesItWork, animWin,
+        GroupBoxReward, btnBox;
+    engine::Handle<ItemRacing> itemRacing;
+    engine::Handle<RewardBubble> objBoxReward;
+    engine::Handle<engine::Text> txtbtn, txtScoreWin, txtMisson, txtBtnPlay;
+    engine::Handle<engine::SkeletonGraphic> animMC;
+    std::vector<std::pair<REWARD_TYPE, int>> Reward;
+    std::vector<engine::Handle<ItemRacing>> lanes;  // the bot lanes, in the order made
+    bool click = false, checkreward = false;
+
+    void UIReward();
+    void ClickPlayRacing();
+    void ClosePopup();
+    void ClickBoxReward();
+    void ClickInfo();
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BuildLanes();
+    engine::Routine Countdown();
+    engine::Routine WinSequence();
+    engine::Routine LoseSequence();
+    engine::RoutineHandle countdown_{};
 };
 
 // The bot clock: while a race runs, the adaptive bot gains a point each time its pace has passed.

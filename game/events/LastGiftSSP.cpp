@@ -119,7 +119,10 @@ void LastGiftSSP::ReadReward(const std::map<int, int>& rewards, bool isPurchase)
     Rewards.clear();
     for (const auto& [type, amount] : rewards) Reward(type, amount, isPurchase);
     if (rewards.empty()) engine::Log::Warning("LastGiftSSP: \"SeasonPass_LastGift\" has no reward; recorded as claimed");
-    SeasonPassItem::Reveal(Rewards);
+    if (Rewards.size() >= 2 && ID != 0)
+        SeasonPassItem::OpenSeasonBox(Rewards, SeasonPassItem::BoxLook(TypeBundle, "LastGiftSSP: \"SeasonPass_LastGift\""));
+    else if (!Rewards.empty())
+        SeasonPassItem::OpenSeasonReveal(Rewards);
     Show(btnBuy, false);
     UpdateUIRewardBuy();
 }

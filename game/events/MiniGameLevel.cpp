@@ -16,7 +16,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(ItemMiniGameLevel);
@@ -103,6 +105,41 @@ void MiniGameLevel::BuildItems() {
 void MiniGameLevel::OnEnable() {
     SceneSingleton::OnEnable();
     if (main_) AnimShowPopup(main_.get());
+    engine::Handle<MiniGameLevel> self(this);
+    StartRoutine([](engine::Handle<MiniGameLevel> list) -> engine::Routine {
+        co_await engine::Wait(0.001f);
+        if (list) list->PlayShowPopupAnimation();
+    }(self));
+}
+
+void MiniGameLevel::PlayShowPopupAnimation() {
+    for (size_t i = 0; i < lstItemLevel.size(); ++i)
+        if (lstItemLevel[i])
+            StartRoutine(ShowPopupAnimation(engine::Handle<engine::GameObject>(lstItemLevel[i]->gameObject()),
+                                            0.1f * static_cast<float>(i + 1), 0.1f, 0.4f, 1.025f, 1.f));
+}
+
+engine::Routine MiniGameLevel::ShowPopupAnimation(engine::Handle<engine::GameObject> obj, float duration, float delayShow,
+                                                  float timeBack, float scaleBig, float scaleDefault) {
+    if (!obj) co_return;
+    obj->transform()->SetLocalScale({1, 1, 0});
+    co_await engine::Wait(delayShow);
+    co_await engine::Wait(duration);
+    if (!obj) co_return;
+    StartRoutine(FadeIn(obj, duration));
+    engine::Tweens::Scale(obj->transform(), scaleBig, timeBack / 2).SetTarget(obj.get());
+    co_await engine::Wait(timeBack / 2);
+    if (!obj) co_return;
+    engine::Tweens::Scale(obj->transform(), scaleDefault, timeBack / 2).SetEase(engine::Ease::OutBack).SetTarget(obj.get());
+    co_await engine::Wait(timeBack / 2);
+}
+
+engine::Routine MiniGameLevel::FadeIn(engine::Handle<engine::GameObject> obj, float duration) {
+    auto* group = obj ? obj->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (!group) co_return;
+    group->alpha = 0.f;
+    engine::Tweens::Fade(group, 1.f, duration).SetTarget(obj.get());
+    co_await engine::Wait(duration);
 }
 
 void MiniGameLevel::Close() {

@@ -6,6 +6,7 @@
 #include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class Button;
@@ -39,6 +40,12 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Close();
+
+    // The rows come in one after another, each a tenth of a second after the one before.
+    void PlayShowPopupAnimation();
+    engine::Routine ShowPopupAnimation(engine::Handle<engine::GameObject> obj, float duration, float delayShow, float timeBack,
+                                       float scaleBig, float scaleDefault);
+    static engine::Routine FadeIn(engine::Handle<engine::GameObject> obj, float duration);
 
 private:
     void BuildItems();

@@ -10,7 +10,8 @@
 #include "data/store/DataManager.h"
 #include "data/stores/DataSeasonPassKey.h"
 #include "data/stores/PointSeasonPass.h"
-#include "effects/BoxReward2020.h"
+#include "events/BoxRewardSSP.h"
+#include "events/RewardPopupSSP.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
@@ -109,12 +110,10 @@ bool SeasonPassItem::Grant(int type, int amount, const std::string& source, bool
     return true;
 }
 
-void SeasonPassItem::Reveal(RewardList& rewards) {
+void SeasonPassItem::Reveal(RewardList& rewards, int look) {
     if (rewards.empty()) return;
     if (rewards.size() >= 2) {
-        if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
-        if (!BoxReward2020::AddItems(rewards)) engine::Log::Warning("SeasonPassItem: no reward box opened; the rewards were given unseen");
-        rewards.clear();
+        OpenSeasonBox(rewards, look);
         return;
     }
     const REWARD_TYPE type = rewards.front().first;
@@ -125,6 +124,33 @@ void SeasonPassItem::Reveal(RewardList& rewards) {
     bus.Dispatch<EventName::UpdateQuatinyBoost>();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
     rewards.clear();
+}
+
+void SeasonPassItem::OpenSeasonBox(RewardList& rewards, int look) {
+    if (UIController* ui = UIController::Instance()) ui->InitBoxRewardSSP();
+    if (BoxRewardSSP* box = BoxRewardSSP::InstanceSSP.get()) {
+        box->idAnim = look;
+        for (const auto& [type, amount] : rewards) box->CreateOneItems(type, amount, true);
+    } else {
+        engine::Log::Warning("SeasonPassItem: no season box opened; the rewards were given unseen");
+    }
+    rewards.clear();
+}
+
+void SeasonPassItem::OpenSeasonReveal(RewardList& rewards) {
+    if (UIController* ui = UIController::Instance()) ui->InitRewardSSP();
+    if (RewardPopupSSP* reveal = RewardPopupSSP::InstanceSSP.get()) {
+        for (const auto& [type, amount] : rewards) reveal->CreateOneItems(type, amount);
+    } else {
+        engine::Log::Warning("SeasonPassItem: no season reveal opened; the rewards were given unseen");
+    }
+    rewards.clear();
+}
+
+int SeasonPassItem::BoxLook(int bundleType, const std::string& source) {
+    if (bundleType >= 1 && bundleType <= 3) return bundleType;
+    engine::Log::Warning(source + " has box look " + std::to_string(bundleType) + ", not 1 to 3; box 1 shown");
+    return 1;
 }
 
 std::string SeasonPassItem::CountText(int type, int amount) {
@@ -167,9 +193,7 @@ void SeasonPassItem::Awake() {
 
 void SeasonPassItem::FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium) {
     if (rewards.size() >= 2) {
-        const int look = TypeBundle == "2" ? 2 : TypeBundle == "3" ? 3 : 1;
-        if (TypeBundle != "1" && TypeBundle != "2" && TypeBundle != "3")
-            engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\" has no box look; box 1 shown");
+        const int look = TierLook();
         icon->SetSprite("SeasonPass/reward_box" + std::to_string(look));
         count->SetText("");
         return;
@@ -305,9 +329,15 @@ void SeasonPassItem::ReadReward(const RewardMap& rewards, bool isPurchase) {
     if (rewards.empty())
         engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\" has no " +
                          (isPurchase ? "premium" : "free") + " reward; recorded as claimed");
-    Reveal(Rewards);
+    if (isPurchase && ID == 0 && Rewards.size() >= 2) OpenSeasonReveal(Rewards);
+    else Reveal(Rewards, Rewards.size() >= 2 ? TierLook() : 1);
     UpdateUIRewardBuy();
     UpdateUIRewardFree();
+}
+
+int SeasonPassItem::TierLook() const {
+    const int type = TypeBundle == "1" ? 1 : TypeBundle == "2" ? 2 : TypeBundle == "3" ? 3 : 0;
+    return BoxLook(type, "SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\"");
 }
 
 void SeasonPassItem::Reward(int type, int amount, bool isPurchase) {

@@ -58,8 +58,14 @@ public:
     // Grants one season reward into the player's stores and appends what it shows to `shown`;
     // `source` names the economy source ("SSPItem", "LastGiftSSP"). False for a kind not granted.
     static bool Grant(int type, int amount, const std::string& source, bool timedBoosters, RewardList& shown);
-    // Shows granted rewards: one flies to its counter, two or more open the reward box.
-    static void Reveal(RewardList& rewards);
+    // Shows granted rewards: one flies to its counter, two or more open the season box in `look`
+    // (1 to 3).
+    static void Reveal(RewardList& rewards, int look = 1);
+    // Opens the season box in `look` (1 to 3) or the season reveal and hands it the rewards.
+    static void OpenSeasonBox(RewardList& rewards, int look);
+    static void OpenSeasonReveal(RewardList& rewards);
+    // The box look of a bundle type "1" to "3"; 1, with a log line naming `source`, for another.
+    static int BoxLook(int bundleType, const std::string& source);
     // The count label of a reward: "x" + amount, timed boosters in minutes ("15m", "1m30").
     static std::string CountText(int type, int amount);
 
@@ -69,6 +75,7 @@ public:
 
 private:
     void ShowInfoBox(int id, engine::GameObject* parent);
+    int TierLook() const;
     void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium);
     bool built_ = false;
 };

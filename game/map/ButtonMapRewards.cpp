@@ -105,9 +105,9 @@ void ButtonMap::ProcessRewardADSMap() {
     isClickShowAds = false;
 }
 
-// Stand-in: the reward box's items come with the reward box itself; the gems are granted already.
+// The gems are granted already; the box only shows them.
 engine::Routine ButtonMap::CreateDataBoxReward(std::vector<std::pair<REWARD_TYPE, int>> Rewards) {
-    co_await engine::WaitUntil([] { return UIMapHandle::PopupOpen("BoxReward") || !UIController::Instance(); });
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr || !UIController::Instance(); });
     BoxReward2020::AddItems(Rewards);
     Rewards.clear();
     RewardsADS.clear();

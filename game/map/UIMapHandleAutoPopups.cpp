@@ -9,11 +9,13 @@
 #include "data/store/DataModel.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "data/stores/DataEventRacing.h"
 #include "effects/BoxReward2020.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "events/EventRacingControl.h"
 #include "events/SeasonPassControl.h"
 #include "features/DailyBonusController.h"
 #include "features/WelcomeBack.h"
@@ -279,8 +281,22 @@ bool UIMapHandle::CheckInitEvent() {
     return true;
 }
 
-// Stand-in: the race's button rule comes with the delivery race; no race is shown from the map.
-bool UIMapHandle::CheckInitEventRacing() { return false; }
+bool UIMapHandle::CheckInitEventRacing() {
+    DataManager* data = DataManager::GetInstance();
+    UIController* ui = UIController::Instance();
+    if (!data || !ui || !EventRacingControl::CanShowButton()) return false;
+    DataEventRacing& race = data->m_DataEventRacing();
+    if (race.rank() > 3) return false;
+    if (race.start() != 1) {
+        if (GameSetting::isShowRacingInfo) return false;
+        GameSetting::isShowRacingInfo = true;
+        ui->InitPopupEventRacingInfo();
+        return true;
+    }
+    if (race.isWinRacing() <= 0) return false;
+    ui->InitPLayEventRacing();
+    return true;
+}
 
 bool UIMapHandle::CheckInitPiggy() {
     if (Level() < GameSetting::LEVEL_UNLOCK_PIGGY_BANK || DataUtils::HasKey("Buy_piggy_bank") ||

@@ -24,6 +24,10 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "events/BoxRewardSSP.h"
+#include "events/EventRacingControl.h"
+#include "events/PopupEventRacingInfo.h"
+#include "events/RewardPopupSSP.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
 #include "features/DailyBonusController.h"
@@ -221,6 +225,17 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, card->gameObject(), "BtnTaptoContinue");
     if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
+    // The season's box opens by itself and the season's reveal needs no tap to fill: both go on
+    // with their continue button.
+    if (BoxRewardSSP* box = BoxRewardSSP::InstanceSSP.get(); box && box->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
+    if (RewardPopupSSP* reveal = RewardPopupSSP::InstanceSSP.get(); reveal && reveal->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, reveal->gameObject(), "BtnTaptocontinue");
+    // The delivery race is not the bot's to run: its screens are closed.
+    if (EventRacingControl* race = EventRacingControl::Instance(); race && race->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, race->gameObject(), "Main/BtnClose");
+    if (PopupEventRacingInfo* info = engine::FindObjectOfType<PopupEventRacingInfo>())
+        return TapIfShown(driver, info->gameObject(), "BG/BtnClose");
     // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue.
     if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
         if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)

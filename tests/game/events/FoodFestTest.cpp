@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/AddScoreFoodFest.h"
+#include "events/FoodFestNotice.h"
+#include "engine/ui/Image.h"
 #include "events/EventSchedule.h"
 #include "events/FoodFestController.h"
 #include "online/APIResults.h"
@@ -111,6 +113,33 @@ TEST_F(FoodFestSchedule_, PointsStopAtTheLastThreshold) {
     Common().SetScoreFoodFest(0);
     AddScoreFoodFest::AddScore();
     EXPECT_EQ(Common().ScoreFoodFest(), 0);
+}
+
+TEST_F(FoodFestSchedule_, TheBannerCountsTheNewPointUpTowardsItsChest) {
+    OpenMap(1);
+    GameData::OnSetLevelUnlock(1, 30);
+    FoodFestSchedule::SetKeyFoodFest(3, "2026/12/28 00:00:00");
+    const FoodFestData& fest = ConnectDB::FoodFestData;
+    ASSERT_LT(fest.Point1 + 1, fest.Point2);
+    const auto fraction = [](int a, int b) { return std::to_string(a) + "/" + std::to_string(b); };
+    Common().SetScoreFoodFest(fest.Point1 - 1);
+    AddScoreFoodFest::AddScore();
+    FoodFestNotice* banner = engine::FindObjectOfType<FoodFestNotice>();
+    ASSERT_NE(banner, nullptr);
+    Frame();
+    EXPECT_EQ(banner->Score->text, fraction(fest.Point1 - 1, fest.Point1));
+    ASSERT_TRUE(RunUntil([&] { return banner->Score->text == fraction(fest.Point1, fest.Point1) &&
+                                      banner->Process->fillAmount == 1.f; }, 3));
+    engine::Handle<engine::GameObject> first(banner->gameObject());
+    ASSERT_TRUE(RunUntil([first] { return !first; }, 5));
+
+    // Past the first chest's threshold the banner counts towards the second.
+    AddScoreFoodFest::AddScore();
+    banner = engine::FindObjectOfType<FoodFestNotice>();
+    ASSERT_NE(banner, nullptr);
+    Frame();
+    EXPECT_EQ(banner->Score->text, fraction(fest.Point1, fest.Point2));
+    ASSERT_TRUE(RunUntil([&] { return banner->Score->text == fraction(fest.Point1 + 1, fest.Point2); }, 3));
 }
 
 TEST(FoodFestCountdown, DaysRoundUpAndTheLastDayCountsDown) {

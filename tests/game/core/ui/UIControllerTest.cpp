@@ -11,10 +11,13 @@
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
+#include "data/stores/DataEventRacing.h"
 #include "effects/EFPopupBtn.h"
 #include "effects/Help.h"
 #include "effects/UIWarningHandle.h"
+#include "events/EventRacingStore.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -203,6 +206,10 @@ TEST_F(PopupFactory, DailyBonusAndLeaderboardOpenOnlyOnce) {
 }
 
 TEST_F(PopupFactory, FoodFestAndRacingShowTheLiveOneAgain) {
+    // The race screen stays up while its race runs.
+    RacingStore race(DataManager::GetInstance()->m_DataEventRacing());
+    race.SetStart(1);
+    race.SetTime(GameSetting::ConvertTimeToString(TimeUtils::GetStableServerTime().AddHours(1)));
     using Loader = void (UIController::*)();
     const std::pair<Loader, const char*> rows[] = {{&UIController::InitFoodFest, "FoodFest"},
                                                    {&UIController::InitPLayEventRacing, "PopupPlayEventRacing"}};

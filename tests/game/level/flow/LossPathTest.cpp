@@ -6,6 +6,8 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
+#include "core/ui/UIController.h"
+#include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -319,6 +321,40 @@ TEST_F(LossPath, GiveUpCheckAsksWhileSomethingIsAtStake) {
     EXPECT_NE(Failed(), nullptr);
     EXPECT_EQ(GameConstan::GetGem(), 30);
 }
+
+// The reminder's tournament line: the unsaved and the stored score together, only while the
+// tournament runs and the player holds some.
+struct EventLineCase { const char* name; int scorePlus, stored, daysLeft; bool shown; const char* score; };
+class ReminderEventLine : public LossPath, public ::testing::WithParamInterface<EventLineCase> {};
+
+TEST_P(ReminderEventLine, ShowsTheTournamentScoreAtStake) {
+    const EventLineCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    DataManager::GetInstance()->GetDataWorld(1).SetUnlockState(40);
+    GameSetting::EventInfo.id = 7;
+    GameSetting::EventInfo.status = 1;
+    GameSetting::EventInfo.time_to =
+        GameSetting::ConvertTimeToString(TimeUtils::GetStableServerTime().AddDays(c.daysLeft));
+    GameSetting::ScorePlus = c.scorePlus;
+    engine::Prefs::SetInt("Score_Event7", c.stored);
+    DontGiveUp::ValueContent = 9;
+    UIController::Instance()->InitDontGiveUp();
+    DontGiveUp* reminder = DontGiveUp::Instance();
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_TRUE(reminder->objEvent);
+    EXPECT_EQ(reminder->objEvent->activeSelf(), c.shown);
+    if (c.shown) EXPECT_EQ(reminder->txtScoreEvent->text, c.score);
+    ASSERT_TRUE(Tap(reminder, "Panel/BtnKeepPlaying"));
+    EXPECT_EQ(DontGiveUp::Instance(), nullptr);
+    EXPECT_EQ(DontGiveUp::ValueContent, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReminderEventLine, ::testing::Values(
+    EventLineCase{"UnsavedAndStored", 2, 5, 1, true, "7"},
+    EventLineCase{"OnlyStored", 0, 4, 1, true, "4"},
+    EventLineCase{"TournamentOver", 2, 5, -1, false, ""},
+    EventLineCase{"NothingHeld", 0, 0, 1, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // With only the food festival at stake (running, its last target not reached) the close asks
 // through the festival's reminder; in every other case it loses at once.
