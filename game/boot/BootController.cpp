@@ -31,6 +31,7 @@
 #include "map/MapData.h"
 #include "online/AIHelpServiceManager.h"
 #include "online/APIServerManager.h"
+#include "social/GameSocketManager.h"
 #include "social/SocialDataManager.h"
 
 REGISTER_COMPONENT(BootController);
@@ -136,6 +137,7 @@ void BootController::Start() {
     if (!DownloadBundle::Instance()) engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
     // The team data owner listens for the login, so it is there before the server client logs in.
     if (!SocialDataManager::Instance()) engine::GameObject::Create("SocialDataManager")->AddComponent<SocialDataManager>();
+    if (!GameSocketManager::Instance()) engine::GameObject::Create("GameSocketManager")->AddComponent<GameSocketManager>();
     // The server client outlives every scene too; it logs in only when a game server is configured.
     if (!APIServerManager::Instance()) {
         auto* api = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();

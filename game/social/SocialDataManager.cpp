@@ -11,7 +11,7 @@
 #include "data/tracking/MyFirebase.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "map/ButtonMap.h"
+#include "core/ui/UIController.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
@@ -178,7 +178,7 @@ void SocialDataManager::ChangeProfile(int idAvatar, const std::string& fullname,
             isChangeProfile = true;
             if (UIProfile* popup = UIProfile::Instance.get()) {
                 engine::Destroy(popup->gameObject());
-                if (ButtonMap* button = ButtonMap::Instance()) button->clickBtnSocial();
+                if (UIController* ui = UIController::Instance()) ui->InitPopupUISocial();
             }
         },
         [](long, const std::string& error) { engine::Log::Warning("SocialDataManager: fail " + error); });

@@ -57,7 +57,7 @@ public:
     static void GetMemberDataList(std::vector<int>& ids);
 
     // Posts "user_change_profile"; on the server's success keeps the avatar, the picture address and
-    // the name, and, while the profile popup is open, closes it and presses the map's social button.
+    // the name, and, while the profile popup is open, closes it and opens the social hub.
     static void ChangeProfile(int idAvatar, const std::string& fullname, const std::string& avatarUrl);
     std::string GetMyTeamAvatar() const;
 
