@@ -31,6 +31,7 @@
 #include "shop/OfferPacks.h"
 #include "shop/PurchaseSheet.h"
 #include "shop/RewardIAP2020.h"
+#include "social/EventManager.h"
 
 REGISTER_COMPONENT(IAPControler);
 
@@ -506,7 +507,7 @@ void IAPControler::DeliverPendingPurchases() {
 }
 
 void IAPControler::ResetDataIAP() {
-    for (ItemShopBundle* tile : engine::FindObjectsOfType<ItemShopBundle>()) tile->RefreshPrice();
-    for (ItemShopGem* tile : engine::FindObjectsOfType<ItemShopGem>()) tile->RefreshPrice();
     OfferPacks::RefreshOpenOffers();
+    // The shop's bundle and gem tiles listen while they are shown.
+    EventManager::RaiseRefreshPriceIAPEvent();
 }
