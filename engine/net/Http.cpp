@@ -75,11 +75,11 @@ class Signals {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    static void AddHold(const HttpRequest::Shared* s, Deadline until) {
+    static void AddHold(const void* s, Deadline until) {
         std::lock_guard lock(Get().mutex_);
         Get().holds_[s] = until;
     }
-    static void RemoveHold(const HttpRequest::Shared* s) {
+    static void RemoveHold(const void* s) {
         {
             std::lock_guard lock(Get().mutex_);
             Get().holds_.erase(s);
@@ -127,7 +127,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::map<const HttpRequest::Shared*, Deadline> holds_;
+    std::map<const void*, Deadline> holds_;
     std::uint64_t delivered_ = 0;
     std::uint64_t seen_ = 0;  // what the last wait for a delivery had seen
 };
@@ -612,6 +612,17 @@ bool Http::WaitForDelivery(double seconds) { return Signals::WaitForDelivery(sec
 int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
 
 void Http::WaitForHeldRequests() { Signals::WaitForHolds(); }
+
+void Http::HoldHeadlessClock(const void* key, double seconds) {
+    if (!HoldEnabled()) return;
+    Signals::AddHold(key, std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(seconds)));
+}
+
+void Http::ReleaseHeadlessClock(const void* key) { Signals::RemoveHold(key); }
+
+void Http::NoteDelivery() { Signals::NoteDelivery(); }
 
 void Http::SetHoldHeadlessClock(bool on) { HoldEnabled() = on; }
 

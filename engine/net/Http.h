@@ -87,6 +87,11 @@ struct Http {
     // its answer to the main-thread queue or its own time-out passed.
     static void WaitForHeldRequests();
     static int HeldRequests();
+    // For other network clients: the headless clock waits, as for a request, until the key is released
+    // or `seconds` of real time passed; NoteDelivery wakes WaitForDelivery after a post.
+    static void HoldHeadlessClock(const void* key, double seconds);
+    static void ReleaseHeadlessClock(const void* key);
+    static void NoteDelivery();
     // On by default. Off lets a test watch a request in flight as the window would, in real time.
     static void SetHoldHeadlessClock(bool on);
     // Aborts every request and waits up to `seconds` until their partial files are gone. For the

@@ -31,6 +31,8 @@
 #include "map/MapData.h"
 #include "online/AIHelpServiceManager.h"
 #include "online/APIServerManager.h"
+#include "social/GameSocketManager.h"
+#include "social/SocialDataManager.h"
 
 REGISTER_COMPONENT(BootController);
 
@@ -133,6 +135,9 @@ void BootController::OnEnable() {
 void BootController::Start() {
     // The season-pass queue outlives this scene, so it lives on a root object of its own.
     if (!DownloadBundle::Instance()) engine::GameObject::Create("DownloadBundle")->AddComponent<DownloadBundle>();
+    // The team data owner listens for the login, so it is there before the server client logs in.
+    if (!SocialDataManager::Instance()) engine::GameObject::Create("SocialDataManager")->AddComponent<SocialDataManager>();
+    if (!GameSocketManager::Instance()) engine::GameObject::Create("GameSocketManager")->AddComponent<GameSocketManager>();
     // The server client outlives every scene too; it logs in only when a game server is configured.
     if (!APIServerManager::Instance()) {
         auto* api = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();

@@ -103,6 +103,13 @@ bool ReadRecord(const nlohmann::json& j, ChangeProfileParam& o) {
         .ok();
 }
 
+bool ReadRecord(const nlohmann::json& j, GameRewardItem& o) {
+    return APIFields(j)
+        .Int("type", o.type).Int("quantity", o.quantity).Text("icon", o.icon).Int("weight", o.weight)
+        .Int("resId", o.resId).Int("map_id", o.map_id).Int("key", o.key)
+        .ok();
+}
+
 bool ReadRecord(const nlohmann::json& j, EventTournamentInfo& o) {
     return APIFields(j)
         .Int("id", o.id).Int("status", o.status).Text("time_to", o.time_to).Text("time_from", o.time_from)

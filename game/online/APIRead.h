@@ -11,6 +11,7 @@
 #include "core/rows/EventRewardInfo.h"
 #include "core/rows/EventTournamentInfo.h"
 #include "core/rows/InfoFriends.h"
+#include "core/rows/GameRewardItem.h"
 #include "core/rows/MemberData.h"
 #include "core/rows/TeamData.h"
 
@@ -44,6 +45,7 @@ bool ReadRecord(const nlohmann::json& j, MemberData& out);
 bool ReadRecord(const nlohmann::json& j, EmailData& out);
 bool ReadRecord(const nlohmann::json& j, InfoFriends& out);
 bool ReadRecord(const nlohmann::json& j, ChangeProfileParam& out);
+bool ReadRecord(const nlohmann::json& j, GameRewardItem& out);
 bool ReadRecord(const nlohmann::json& j, EventTournamentInfo& out);
 bool ReadRecord(const nlohmann::json& j, EventRewardInfo& out);
 bool ReadRecord(const nlohmann::json& j, DataItemLeaderBoard& out);

@@ -151,7 +151,10 @@ void APIGetSeasonPassResult::Parse(const std::string& json) {
 
 void APIGetDataUserResult::Parse(const std::string& json) {
     APIResultBase::Parse(json);
-    if (!ReadRecordMap(data, dataResponse, profiles, source_)) LogBad(source_, "the profiles");
+    if (!ReadRecordMap(data, dataResponse, profiles, source_)) {
+        profilesRead = false;
+        LogBad(source_, "the profiles");
+    }
 }
 
 void APITeamMeResult::Parse(const std::string& json) {

@@ -134,6 +134,7 @@ struct APIGetSeasonPassResult : APIResultBase {
 // The profiles of a list of players, by user id.
 struct APIGetDataUserResult : APIResultBase {
     std::optional<std::map<int, ChangeProfileParam>> profiles;
+    bool profilesRead = true;  // false when data held something that is not such a map
     using APIResultBase::Parse;
     void Parse(const std::string& json) override;
 };

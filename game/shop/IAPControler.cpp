@@ -6,6 +6,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameConstanIAP.h"
+#include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSettingIAP.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
@@ -14,6 +15,7 @@
 #include "data/database/ConnectDBShop.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -24,9 +26,12 @@
 #include "level/flow/BoostGameplay.h"
 #include "level/flow/UIGameplayManager.h"
 #include "shop/ItemShopBundle.h"
+#include "shop/IAPManagerStarterPack.h"
 #include "shop/ItemShopGem.h"
+#include "shop/OfferPacks.h"
 #include "shop/PurchaseSheet.h"
 #include "shop/RewardIAP2020.h"
+#include "social/EventManager.h"
 
 REGISTER_COMPONENT(IAPControler);
 
@@ -399,11 +404,63 @@ std::string IAPControler::ProductKey(IAPType kind) {
                                      &GameConstanIAP::IAP_COMBO4, &GameConstanIAP::IAP_COMBO5, &GameConstanIAP::IAP_COMBO6};
         return *keys[n - 1];
     }
-    return {};
+    switch (kind) {
+        case IAPType::IAP_STARTERPARK: return GameConstanIAP::IAP_WELCOMEPACK;
+        case IAPType::IAP_STARTERPARK_SALESOFF: return GameConstanIAP::IAP_WELCOMEPACK_SALE;
+        case IAPType::IAP_BundlePack1:
+        case IAPType::IAP_Limited_Sale: return GameConstanIAP::IAP_LimatedSale;
+        case IAPType::IAP_BundlePack1_Sale: return GameConstanIAP::IAP_Bundle1_Sale;
+        default: return {};
+    }
 }
+
+namespace {
+
+// The starter pack of the shop's tiles: one taken mark for the whole game, unlike the welcome
+// chain's marks per restaurant; it grants no unlimited hearts.
+void GrantStarterPack(IAPControler* controler, IAPType kind) {
+    const bool sale = kind == IAPType::IAP_STARTERPARK_SALESOFF;
+    GameConstan::AddCoin(sale ? "BUY_STARTERPARK_SALE" : "BUY_STARTERPARK", TYPE_ECONOMY::BOUGHT, "Buy_IAP_STARTERPARK",
+                         GameSetting::CoinsStarterPack, false);
+    GameConstan::AddGem("BUY_IAP_STARTERPARK", TYPE_ECONOMY::BOUGHT, "Buy_IAP_STARTERPARK", GameSetting::GemStarterPack, false);
+    controler->LstItemReward.emplace_back(REWARD_TYPE::Coins, GameSetting::CoinsStarterPack);
+    controler->LstItemReward.emplace_back(REWARD_TYPE::Gems, GameSetting::GemStarterPack);
+    IAPControler::SyncPriceIAP(IAPControler::ProductKey(kind));
+    controler->SetBoostCbSP();
+    DataUtils::SetString(PlayerPrefKey::BUY_STARTER_PACK, "OK");
+    controler->SetRewardView(controler->LstItemReward);
+    if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
+    if (IAPManagerStarterPack* welcome = IAPManagerStarterPack::instance()) welcome->Hide();
+    TrackBuySuccess("WELCOME_PACK", sale ? "Buy_IAP_WELCOMEPACK_SALE" : "Buy_IAP_WELCOMEPACK");
+}
+
+void GrantBundle(IAPControler* controler, IAPType kind) {
+    const bool limited = kind != IAPType::IAP_BundlePack1_Sale;
+    const std::string change = limited ? "BUY_IAP_LimatedSale" : "BUY_IAP_Bundle1_Sale";
+    const std::string detail = limited ? "Buy_IAP_LimatedSale" : "Buy_IAP_Bundle1_Sale";
+    GameConstan::AddGem(change, TYPE_ECONOMY::BOUGHT, detail, GameSetting::B1_Gem, false);
+    controler->LstItemReward.emplace_back(REWARD_TYPE::Gems, GameSetting::B1_Gem);
+    controler->SetBoostBundle();
+    DataUtils::SetString("BuyBundle1_Sale", "Ok");
+    controler->SetRewardView(controler->LstItemReward);
+    IAPControler::SyncPriceIAP(IAPControler::ProductKey(kind));
+    if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
+    DataUtils::SetInt(PlayerPrefKey::OPEN_OFFER, 1);
+    if (kind == IAPType::IAP_BundlePack1) TrackBuySuccess("SHOP", "Buy_LimitedOffer");
+}
+
+}  // namespace
 
 bool IAPControler::GrantShopPack(IAPType kind) {
     IAPControler* controler = instance();
+    if (kind == IAPType::IAP_STARTERPARK || kind == IAPType::IAP_STARTERPARK_SALESOFF) {
+        GrantStarterPack(controler, kind);
+        return true;
+    }
+    if (kind == IAPType::IAP_BundlePack1 || kind == IAPType::IAP_BundlePack1_Sale || kind == IAPType::IAP_Limited_Sale) {
+        GrantBundle(controler, kind);
+        return true;
+    }
     const int gemPack = GemPackNumber(kind);
     const int combo = ComboNumber(kind);
     if (!gemPack && !combo) return false;
@@ -435,6 +492,11 @@ bool IAPControler::GrantProduct(const std::string& productId) {
         if (ProductKey(GemPackKind(n)) == productId) return GrantShopPack(GemPackKind(n));
     for (int n = 1; n <= 6; ++n)
         if (ProductKey(ComboKind(n)) == productId) return GrantShopPack(ComboKind(n));
+    // The welcome chain's first sale pack shares its key with the shop's reduced starter pack; a
+    // purchase delivered after a restart is the chain's, whose popup sells it.
+    if (OfferPacks::Grant(productId)) return true;
+    for (IAPType kind : {IAPType::IAP_STARTERPARK, IAPType::IAP_BundlePack1})
+        if (ProductKey(kind) == productId) return GrantShopPack(kind);
     return false;
 }
 
@@ -445,6 +507,7 @@ void IAPControler::DeliverPendingPurchases() {
 }
 
 void IAPControler::ResetDataIAP() {
-    for (ItemShopBundle* tile : engine::FindObjectsOfType<ItemShopBundle>()) tile->RefreshPrice();
-    for (ItemShopGem* tile : engine::FindObjectsOfType<ItemShopGem>()) tile->RefreshPrice();
+    OfferPacks::RefreshOpenOffers();
+    // The shop's bundle and gem tiles listen while they are shown.
+    EventManager::RaiseRefreshPriceIAPEvent();
 }

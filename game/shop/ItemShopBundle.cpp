@@ -17,6 +17,7 @@
 #include "shop/IAPControler.h"
 #include "shop/IAPItem.h"
 #include "shop/ItemShopGem.h"
+#include "social/EventManager.h"
 
 REGISTER_COMPONENT(ItemShopBundle);
 
@@ -105,9 +106,11 @@ void ItemShopBundle::OnEnable() {
     SetLabelPack();
     SetData();
     SetPricePack();
+    EventManager::onRefreshPriceIAPEvent.Add(this, &ItemShopBundle::RefreshPrice);
 }
 
 void ItemShopBundle::OnDisable() {
+    EventManager::onRefreshPriceIAPEvent.Remove(this, &ItemShopBundle::RefreshPrice);
     if (current_.get() == this) current_.Reset();
 }
 

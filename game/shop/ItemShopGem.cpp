@@ -1,5 +1,7 @@
 #include "shop/ItemShopGem.h"
 
+#include "social/EventManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/language/I18nExtension.h"
@@ -73,9 +75,11 @@ void ItemShopGem::OnEnable() {
     SetLabelPack();
     SetData();
     SetPricePack();
+    EventManager::onRefreshPriceIAPEvent.Add(this, &ItemShopGem::RefreshPrice);
 }
 
 void ItemShopGem::OnDisable() {
+    EventManager::onRefreshPriceIAPEvent.Remove(this, &ItemShopGem::RefreshPrice);
     if (current_.get() == this) current_.Reset();
 }
 

@@ -24,6 +24,7 @@
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "shop/ItemRewardIAP2020.h"
+#include "shop/NoAdsController.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
 
@@ -296,6 +297,8 @@ engine::Routine RewardIAP2020::IEHide(float time) {
     }
     CheckBackMap();
     if (onHideDoneActon) onHideDoneActon();
+    // A taken no-ads offer closes behind its reveal.
+    if (NoAdsController* noAds = NoAdsController::instance()) noAds->ClosePopup();
     PopupBase::Hide();
 }
 

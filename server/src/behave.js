@@ -17,6 +17,7 @@
 // POST /__test/clock {"now": "yyyy/MM/dd HH:mm:ss" or null} sets the server's clock.
 // GET /__test/progress?device_id=... answers the stored progress of that device's account.
 // POST /__test/mail {"user_id", "title", "content", "email_type", "gift"} sends a mail.
+// POST /__test/drop-sockets drops every team socket connection, as a server restart would.
 const express = require('express');
 const T = require('./time');
 const { readPush } = require('./progress');
@@ -119,6 +120,12 @@ class Behave {
       this.rules = [];
       this.release();
       res.json({ rules: 0 });
+    });
+    r.post('/drop-sockets', (req, res) => {
+      const io = this.ctx.io;
+      const dropped = io ? io.of('/').sockets.size : 0;
+      if (io) io.disconnectSockets(true);
+      res.json({ dropped });
     });
     r.post('/clock', (req, res) => {
       const now = req.body && req.body.now;

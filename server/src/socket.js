@@ -254,7 +254,7 @@ class TeamSocket {
 }
 
 function attachSocket(httpServer, ctx) {
-  const io = new Server(httpServer, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024,
+  const io = new Server(httpServer, { path: '/socket.io/', serveClient: false, maxHttpBufferSize: 64 * 1024, allowEIO3: true,
     cors: { origin: false } });
   const s = new TeamSocket(ctx, io);
   s.attach();

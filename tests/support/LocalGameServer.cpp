@@ -217,5 +217,6 @@ std::string LocalGameServer::Progress(const std::string& deviceId) {
     return Control("GET", "/__test/progress?device_id=" + httplib::detail::encode_query_param(deviceId), {});
 }
 std::string LocalGameServer::SendMail(const std::string& mailJson) { return Control("POST", "/__test/mail", mailJson); }
+std::string LocalGameServer::DropSockets() { return Control("POST", "/__test/drop-sockets", "{}"); }
 
 }  // namespace testsupport

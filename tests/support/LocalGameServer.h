@@ -40,6 +40,8 @@ public:
     std::string Progress(const std::string& deviceId);
     // Sends a mail: {"user_id", "title", "content", "email_type", "gift"}.
     std::string SendMail(const std::string& mailJson);
+    // Drops every team socket connection: {"dropped": n}.
+    std::string DropSockets();
 
     // Stops the server now (the destructor does the same); the port refuses connections afterwards.
     void Stop();

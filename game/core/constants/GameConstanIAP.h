@@ -9,4 +9,15 @@ struct GameConstanIAP {
                               IAP_GEM_PACK4 = "gem04", IAP_GEM_PACK5 = "gem05", IAP_GEM_PACK6 = "gem06",
                               IAP_GEM_PACK7 = "gem07", IAP_GEM_PACK8 = "gem08";
     static inline std::string IAP_HELPER_PACK = "helperpack";
+    // The timed offers: the welcome chain (sale keys are taken, the others show the former price),
+    // the no-ads offer (former price, pack, no-ads alone), the starter kits and the bundle.
+    static inline std::string IAP_WELCOMEPACK = "welcomepacknew", IAP_WELCOMEPACK_SALE = "welcomepacknewsale",
+                              IAP_SUPER_WELCOMEPACK = "supperwelcomepacknew",
+                              IAP_SUPER_WELCOMEPACK_SALE = "supperwelcomepacknewsale",
+                              IAP_MEGA_WELCOMEPACK_SALE = "megawelcomepacknewsale";
+    static inline std::string IAP_REMOVE_ADS = "noads02", IAP_REMOVE_ADS_SALE = "noads01",
+                              IAP_REMOVE_ADS_NORMAL = "removeads01";
+    static inline std::string IAP_StarterKit1 = "kit01", IAP_StarterKit1_Sale = "kit01sale", IAP_StarterKit2 = "kit02",
+                              IAP_StarterKit2_Sale = "kit02sale";
+    static inline std::string IAP_Bundle1 = "bundle01", IAP_LimatedSale = "bundle01sale", IAP_Bundle1_Sale = "bundle01sale";
 };

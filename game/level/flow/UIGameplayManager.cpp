@@ -25,6 +25,7 @@
 #include "level/flow/UIDynamicOfferBoostHandle.h"
 #include "level/flow/UISurvivalEffect.h"
 #include "shop/MaxController.h"
+#include "shop/RewardIAP2020.h"
 #include "level/play/CustomerObject.h"
 
 REGISTER_COMPONENT(UIGameplayManager);
@@ -219,17 +220,31 @@ void UIGameplayManager::CheckShowWelcomePack() {
     if (!engine::Prefs::HasKey(first)) engine::Prefs::SetString(first, "Ok");
     UIController* controller = UIController::Instance();
     const std::string r = std::to_string(restaurant);
+    // The reveal of a pack taken here sends the player on to the map by this trail.
+    const auto startTrail = [] {
+        if (RewardIAP2020::UserinteractBuyIAPGamePlay.empty())
+            RewardIAP2020::UserinteractBuyIAPGamePlay.push_back("CheckShowWelcomePack");
+    };
     if (controller && !engine::Prefs::HasKey("BUY_STARTER_PACK_" + r) && !controller->CheckExpireWelcomePack(1)) {
         GameSetting::isCanShowAdsInter = false;
+        startTrail();
         controller->InitWelcomePack();
     } else if (controller && !engine::Prefs::HasKey("BUY_SPECIAL_OFFER_" + r) && !controller->CheckExpireWelcomePack(2)) {
         GameSetting::isCanShowAdsInter = false;
+        startTrail();
         controller->InitSuperWelcomePack();
+    } else if (controller && !engine::Prefs::HasKey("BUY_MEGA_PACK_" + r) && !controller->CheckExpireWelcomePack(3)) {
+        GameSetting::isCanShowAdsInter = false;
+        startTrail();
+        onShowMegaPack();
     } else {
-        // Stand-in: the mega pack is not built; the chain goes on as when every pack is taken.
         CheckBackMap();
     }
     GameSetting::_showSP = 0;
+}
+
+void UIGameplayManager::onShowMegaPack() {
+    if (UIController* controller = UIController::Instance()) PopupRegistry::Open("MegaPack", *controller);
 }
 
 void UIGameplayManager::CheckBackMap() {

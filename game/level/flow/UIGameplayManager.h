@@ -63,6 +63,8 @@ public:
     void onShowRate();
     // The welcome-offer chain on leaving a level; it ends in CheckBackMap when no offer is shown.
     void CheckShowWelcomePack();
+    // The third pack of the welcome chain, loaded by the level scene itself.
+    void onShowMegaPack();
     // Requests the interstitial that is due, if any, then loads the map.
     void CheckBackMap();
     // Loads the current world's map scene; without one in the build the player stays.

@@ -43,6 +43,8 @@
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
 #include "map/ObjectMap.h"
+#include "shop/IAPManagerStarterPack.h"
+#include "shop/NoAdsController.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
@@ -188,6 +190,11 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // A notice that opens over the level start screen (an achievement reached) covers its Play button.
     for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
         if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    // Timed offers that open by themselves are closed: the bot buys nothing.
+    for (WelcomePackPopup* offer : engine::FindObjectsOfType<WelcomePackPopup>())
+        if (offer->gameObject()->activeInHierarchy() && TapIfShown(driver, offer->gameObject(), "Main/BtnClose")) return true;
+    if (NoAdsController* noAds = NoAdsController::instance(); noAds && noAds->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, noAds->gameObject(), "BG/BtnClose");
     // The day's login bonus is free: the player claims it and waits for it to close.
     if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
         return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")

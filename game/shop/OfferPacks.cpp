@@ -1,0 +1,92 @@
+#include "shop/OfferPacks.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingIAP.h"
+#include "data/store/DataLoginUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/PurchaseService.h"
+#include "engine/ui/Text.h"
+#include "shop/RewardIAP2020.h"
+
+namespace {
+
+std::map<std::string, OfferPacks::GrantFn>& Grants() {
+    static std::map<std::string, OfferPacks::GrantFn> grants;
+    return grants;
+}
+
+std::vector<std::function<void()>>& Refreshers() {
+    static std::vector<std::function<void()>> refreshers;
+    return refreshers;
+}
+
+std::string TwoDigits(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
+}
+
+}  // namespace
+
+bool OfferPacks::Register(const std::string& productId, GrantFn grant) {
+    Grants()[productId] = std::move(grant);
+    return true;
+}
+
+bool OfferPacks::Grant(const std::string& productId) {
+    const auto it = Grants().find(productId);
+    if (it == Grants().end() || !it->second) return false;
+    it->second();
+    return true;
+}
+
+bool OfferPacks::Buy(const std::string& productId, GrantFn grant) {
+    if (RewardIAP2020::Instance() || engine::PurchaseService::Pending(productId)) return false;
+    return engine::PurchaseService::Buy(productId, std::move(grant)) != 0;
+}
+
+void OfferPacks::OnPricesLoaded(std::function<void()> refresh) { Refreshers().push_back(std::move(refresh)); }
+
+void OfferPacks::RefreshOpenOffers() {
+    for (const auto& refresh : Refreshers()) refresh();
+}
+
+bool OfferPacks::PricesLoaded() { return GameSettingIAP::isLoadIAPDone; }
+
+void OfferPacks::SetPrice(engine::Text* label, const std::string& productId) {
+    if (!label) return;
+    if (PricesLoaded()) label->SetText(GameSetting::getIAPPriceText(productId));
+    else I18nExtension::SetTextI18n(label, "Buy");
+}
+
+std::string OfferPacks::Countdown(engine::TimeSpan left) {
+    const long long hours = static_cast<long long>(left.Days()) * 24 + left.Hours();
+    return TwoDigits(hours) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+}
+
+std::string OfferPacks::HeartText(int minutes) {
+    return minutes > 59 ? std::to_string(minutes / 60) + "h" : std::to_string(minutes) + "m";
+}
+
+std::string OfferPacks::TimedBoostText(int seconds) {
+    std::string text = std::to_string(seconds / 60) + "m";
+    if (seconds % 60 != 0) text += std::to_string(seconds % 60);
+    return text;
+}
+
+void OfferPacks::TrackBuy(const std::string& popup, const std::string& product) {
+    engine::Analytics::LogEvent("IAP_BUY_RESULT_SUCCESS",
+                                std::map<std::string, std::string>{{"PopupName", popup},
+                                                                   {"Type", "CLICK_OPEN"},
+                                                                   {"ProductId", product},
+                                                                   {"Level", std::to_string(GameSetting::LevelFindKey)},
+                                                                   {"Restaurant", std::to_string(GameSetting::IDRestaurant)},
+                                                                   {"WorldMap", std::to_string(GameSetting::IDWorldMap)},
+                                                                   {"User_id", std::to_string(DataLoginUtils::SyncUserId())}});
+}

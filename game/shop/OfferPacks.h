@@ -1,0 +1,43 @@
+#pragma once
+// What the timed offers share: the grant behind each offer's product key, so that a purchase the
+// store confirms after its popup has gone (or after a restart) still lands once; their price
+// labels; and the countdown and quantity texts their views show.
+#include <functional>
+#include <string>
+
+#include "engine/platform/DateTime.h"
+
+namespace engine {
+class Text;
+}
+
+struct OfferPacks {
+    using GrantFn = std::function<void()>;
+
+    // The grant a purchase of `productId` delivers when nobody waits for it any more.
+    static bool Register(const std::string& productId, GrantFn grant);
+    // Runs the registered grant; false for a key no offer sells.
+    static bool Grant(const std::string& productId);
+
+    // Asks the store for the product; `grant` runs once, only when the store confirms. Ignored
+    // (false) while the reward reveal is open or the same product waits for its answer.
+    static bool Buy(const std::string& productId, GrantFn grant);
+
+    // Open offers re-read their prices once the store's price texts arrive.
+    static void OnPricesLoaded(std::function<void()> refresh);
+    static void RefreshOpenOffers();
+
+    // The price text of a key once the prices are loaded, else the translation of "Buy".
+    static void SetPrice(engine::Text* label, const std::string& productId);
+    static bool PricesLoaded();
+
+    // H:M:S, the hours counting whole days too, each part at least two digits.
+    static std::string Countdown(engine::TimeSpan left);
+    // Minutes of unlimited hearts: whole hours and "h" from 60 minutes on, else minutes and "m".
+    static std::string HeartText(int minutes);
+    // Seconds of a timed booster: whole minutes and "m", then the rest of the seconds when any.
+    static std::string TimedBoostText(int seconds);
+
+    // "IAP_BUY_RESULT_SUCCESS" for an offer's pack.
+    static void TrackBuy(const std::string& popup, const std::string& product);
+};

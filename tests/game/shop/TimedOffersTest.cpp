@@ -1,0 +1,516 @@
+// The timed offers on the map as a player meets them: the welcome chain's countdowns on the local
+// clock across their start and end, the no-ads offer, the attached panels and the shop's starter
+// and bundle buttons; a pack is granted only on the store's confirmation, once, a restart included.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "core/constants/FeatureKey.h"
+#include "core/constants/GameConstan.h"
+#include "core/constants/GameConstanIAP.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/EventPayloads.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/services/PurchaseService.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "shop/IAPControler.h"
+#include "shop/IAPItem.h"
+#include "shop/IAPLimitedOffer.h"
+#include "shop/IAPManagerStarterKit.h"
+#include "shop/IAPManagerStarterPack.h"
+#include "shop/ItemRewardIAP2020.h"
+#include "shop/NoAdsController.h"
+#include "shop/OfferPacks.h"
+#include "shop/RewardIAP2020.h"
+#include "shop/UIAttach_Welcome.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+using engine::PurchaseAnswer;
+using engine::PurchaseService;
+
+class TimedOffers : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        engine::Clock::SetTimeZone("+07:00");
+        IAPControler::LoadPrices();
+        IAPControler::DeliverPendingPurchases();
+        MarkMapTutorialsDone();
+        OpenMap(1);
+        SetPackValues();
+        GameSetting::IDRestaurant = 3;
+    }
+
+    static void SetPackValues() {
+        GameSetting::CoinsStarterPack = 1000, GameSetting::GemStarterPack = 50, GameSetting::infinityHeartWelcomePack = 90;
+        GameSetting::MoreStarterPack = 150;
+        GameSetting::CoinSpecialOffer = 3000, GameSetting::GemSpecialOffer = 120, GameSetting::infinityHeartSPWelcomePack = 0;
+        GameSetting::lstBoostSpecial = {1, 3, 28};
+        GameSetting::lstRewardSupperPack = {2, 3, 90};
+        GameSetting::CoinMegaPack = 9000, GameSetting::GemMegaPack = 400, GameSetting::infinityHeartMegaPack = 120;
+        GameSetting::lstBoostMegaPack = {5, 6, 30};
+        GameSetting::lstRewardMegaPack = {4, 4, 900};
+    }
+
+    UIController* ui() { return UIController::Instance(); }
+
+    std::string Label(engine::GameObject* root, const std::string& path) {
+        engine::Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<engine::Text>()->text : "(none)";
+    }
+
+    bool TapPath(engine::GameObject* root, const std::string& path) {
+        engine::Transform* t = root->transform()->Find(path);
+        return t && driver->Tap(t->gameObject());
+    }
+
+    // The player waits for the reveal's continue button and taps it.
+    bool Continue() {
+        RewardIAP2020* reveal = RewardIAP2020::Instance();
+        if (!reveal) return false;
+        engine::Handle<engine::GameObject> popup(reveal->gameObject());
+        engine::GameObject* next = reveal->btnTaptocontinue.get();
+        if (!RunUntil([next] { return next->activeInHierarchy(); }, 5) || !driver->Tap(next)) return false;
+        return Gone(popup);
+    }
+
+    void Restart() {
+        engine::Engine::Shutdown();
+        engine::Prefs::Close();
+        engine::Engine::Init();
+        engine::GameObject* holder = engine::GameObject::Create("DataManager");
+        data = holder->AddComponent<DataManager>();
+        engine::MarkPersistent(holder);
+        ConnectDB::LoadDataGame();
+        SetPackValues();
+        GameSetting::IDRestaurant = 3;
+        IAPControler::DeliverPendingPurchases();
+        Frame();
+    }
+
+    int Coins() { return GameConstan::GetCoin(false, 1); }
+    DataCurrency& currency() { return data->m_DataCurrency(); }
+};
+
+// The welcome pack's end is stored the first time it shows and never moves: a second showing keeps
+// it, the label counts down to it on the local clock, and past it the pack counts as ended.
+TEST_F(TimedOffers, WelcomePackCountsDownToTheEndStoredOnFirstShowing) {
+    const std::string key = "COUNT_DOWN_TIMER_STARTERPACK_1_3";
+    ASSERT_FALSE(DataUtils::HasKey(key));
+    ui()->InitWelcomePack();
+    Frame();
+    IAPManagerStarterPack* popup = IAPManagerStarterPack::instance();
+    ASSERT_NE(popup, nullptr);
+    const std::string end = DataUtils::GetString(key);
+    EXPECT_EQ(end, GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(24)));
+    // A frame has passed since the popup opened.
+    EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "23:59:59");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/More/TxtMore"), "- 150%");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Heart/TxtHeart"), "1h");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/BtnBuy/TxtPrice"), "$3.99");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/TxtPriceSale"), "$6.99");
+
+    engine::Clock::Advance(3 * 3600 + 5 * 60 + 9);
+    Frame();
+    EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "20:54:50");
+    engine::Handle<engine::GameObject> first(popup->gameObject());
+    ASSERT_TRUE(TapPath(popup->gameObject(), "Main/BtnClose"));
+    ASSERT_TRUE(Gone(first));
+    EXPECT_EQ(DataUtils::GetInt("OpenOffer"), 1);
+
+    ui()->InitWelcomePack();
+    Frame();
+    popup = IAPManagerStarterPack::instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(DataUtils::GetString(key), end) << "a second showing keeps the first end";
+    EXPECT_FALSE(ui()->CheckExpireWelcomePack(1));
+
+    engine::Clock::Advance(20 * 3600 + 54 * 60 + 49);
+    Frame();
+    EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "00:00:01");
+    engine::Clock::Advance(5);
+    Frame();
+    EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "00:00:01") << "the label stops at its last text";
+    EXPECT_TRUE(ui()->CheckExpireWelcomePack(1));
+    EXPECT_FALSE(ui()->CheckExpireWelcomePack(2)) << "the next step has not started";
+}
+
+// Changing restaurant starts its own chain; the old restaurant's keys stay.
+TEST_F(TimedOffers, EachRestaurantRunsItsOwnChain) {
+    ui()->InitWelcomePack();
+    Frame();
+    const std::string third = DataUtils::GetString("COUNT_DOWN_TIMER_STARTERPACK_1_3");
+    ASSERT_FALSE(third.empty());
+    IAPManagerStarterPack::instance()->Close();
+    engine::Clock::Advance(24 * 3600);
+    EXPECT_TRUE(ui()->CheckExpireWelcomePack(1));
+    GameSetting::IDRestaurant = 4;
+    EXPECT_FALSE(ui()->CheckExpireWelcomePack(1));
+    ui()->InitWelcomePack();
+    Frame();
+    EXPECT_EQ(DataUtils::GetString("COUNT_DOWN_TIMER_STARTERPACK_1_4"),
+              GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(24)));
+    EXPECT_EQ(DataUtils::GetString("COUNT_DOWN_TIMER_STARTERPACK_1_3"), third);
+}
+
+// A refused or cancelled purchase grants nothing and marks nothing taken; the popup stays open.
+class WelcomeNotConfirmed : public TimedOffers, public ::testing::WithParamInterface<PurchaseAnswer> {};
+TEST_P(WelcomeNotConfirmed, GrantsNothing) {
+    PurchaseService::SetStoreAnswer(GetParam());
+    ui()->InitSuperWelcomePack();
+    Frame();
+    UISpecialOfferHandle* popup = UISpecialOfferHandle::Instance();
+    ASSERT_NE(popup, nullptr);
+    const int coins = Coins(), gems = GameConstan::GetGem(), boosters = currency().Boost1();
+    ASSERT_TRUE(TapPath(popup->gameObject(), "Main/BtnBuy"));
+    RunFor(1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_EQ(currency().Boost1(), boosters);
+    EXPECT_FALSE(DataUtils::HasKey("BUY_SPECIAL_OFFER_3"));
+    EXPECT_EQ(currency().CountPurchase(), 0);
+    EXPECT_EQ(UISpecialOfferHandle::Instance(), popup);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, WelcomeNotConfirmed, ::testing::Values(PurchaseAnswer::Refuse, PurchaseAnswer::Cancel));
+
+// Confirmed, the super welcome pack grants its coins, gems and boosters (the timed one in seconds),
+// marks the step taken in this restaurant, books its price and closes; on the map no reveal opens.
+TEST_F(TimedOffers, SuperWelcomeConfirmedGrantsOnceAndCloses) {
+    ui()->InitSuperWelcomePack();
+    Frame();
+    UISpecialOfferHandle* popup = UISpecialOfferHandle::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Boost1/Txt"), "x2");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Boost3/Txt"), "1m30");
+    EXPECT_FALSE(popup->transform()->Find("Main/Rewards/Heart")->gameObject()->activeSelf()) << "no hearts in this pack";
+    const int coins = Coins(), gems = GameConstan::GetGem(), boosters = currency().Boost1();
+    engine::Handle<engine::GameObject> handle(popup->gameObject());
+    ASSERT_TRUE(TapPath(popup->gameObject(), "Main/BtnBuy"));
+    ASSERT_TRUE(Gone(handle));
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 120);
+    EXPECT_EQ(currency().Boost1(), boosters + 2);
+    EXPECT_EQ(DataUtils::GetString("BUY_SPECIAL_OFFER_3"), "OK");
+    EXPECT_FALSE(DataUtils::HasKey("OpenOffer"));
+    EXPECT_EQ(currency().CountPurchase(), 1);
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 9.99f);
+    EXPECT_EQ(RewardIAP2020::Instance(), nullptr);
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    EXPECT_TRUE(PurchaseService::Purchases()[0].granted);
+}
+
+// A purchase the store had not answered when the program ended is granted once at the next start.
+struct RestartCase {
+    const char* name;
+    const char* product;
+    const char* takenKey;
+    int gems;  // gems the pack adds
+};
+class OfferAcrossARestart : public TimedOffers, public ::testing::WithParamInterface<RestartCase> {};
+TEST_P(OfferAcrossARestart, IsGrantedOnceAtTheNextStart) {
+    const RestartCase& c = GetParam();
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
+    ASSERT_NE(OfferPacks::Buy(c.product, [] { ADD_FAILURE() << "the buyer is gone by the answer"; }), false);
+    RunFor(0.5);
+    const int gems = GameConstan::GetGem();
+    EXPECT_FALSE(DataUtils::HasKey(c.takenKey));
+
+    Restart();
+    EXPECT_EQ(GameConstan::GetGem(), gems + c.gems);
+    EXPECT_TRUE(DataUtils::HasKey(c.takenKey));
+    EXPECT_EQ(currency().CountPurchase(), 1);
+
+    Restart();
+    EXPECT_EQ(GameConstan::GetGem(), gems + c.gems) << "granted once only";
+    EXPECT_EQ(currency().CountPurchase(), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Offers, OfferAcrossARestart, ::testing::Values(
+    RestartCase{"WelcomePack", "welcomepacknewsale", "BUY_STARTER_PACK_3", 50},
+    RestartCase{"SuperWelcomePack", "supperwelcomepacknewsale", "BUY_SPECIAL_OFFER_3", 120},
+    RestartCase{"MegaPack", "megawelcomepacknewsale", "BUY_MEGA_PACK_3", 400},
+    RestartCase{"NoAdsPack", "noads01", "Buy_NoAds", 100},
+    RestartCase{"NoAdsAlone", "removeads01", "Buy_NoAds", 0},
+    RestartCase{"StarterKitOnSale", "kit01sale", "BuyStarterKitPack1", 100},
+    RestartCase{"StarterKitRegular", "kit02", "BuyStarterKitPack2", 250}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The no-ads pack sets the flag and grants the row's rewards; its reveal lists the no-ads first and
+// closing the reveal closes the offer.
+TEST_F(TimedOffers, NoAdsPackSetsTheFlagAndGrantsItsRewards) {
+    ui()->InitNoAdsIAP();
+    Frame();
+    NoAdsController* popup = NoAdsController::instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gridLayout->constraintCount, 1);
+    EXPECT_EQ(popup->cells.size(), 2u);
+    EXPECT_EQ(Label(popup->gameObject(), "BG/BtnBuyIAP/TxtPrice"), "$1.99");
+    EXPECT_EQ(Label(popup->gameObject(), "BG/TxtSale"), "$6.99");
+    EXPECT_EQ(Label(popup->gameObject(), "BG/BtnBuyPackAds/TxtPrice"), "$0.99");
+    const int gems = GameConstan::GetGem(), boosters = currency().Boost1();
+    engine::Handle<engine::GameObject> handle(popup->gameObject());
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/BtnBuyIAP"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(currency().NoAds(), "ok");
+    EXPECT_EQ(GameConstan::GetGem(), gems + 100);
+    EXPECT_EQ(currency().Boost1(), boosters + 2);
+    EXPECT_EQ(DataUtils::GetString("Buy_NoAds"), "Ok");
+    RunFor(1.5);
+    RewardIAP2020* reveal = RewardIAP2020::Instance();
+    ASSERT_FALSE(reveal->Clones.empty());
+    EXPECT_EQ(reveal->Clones[0]->Type_, REWARD_TYPE::NoAds);
+    ASSERT_TRUE(Continue());
+    EXPECT_TRUE(Gone(handle)) << "the offer closes behind its reveal";
+}
+
+// With five rewards or more the grid lays them out on two lines.
+TEST_F(TimedOffers, NoAdsGridTakesTwoLinesFromFiveRewards) {
+    ConnectDB::LoadNoAds();
+    const IAP::IAPObject shipped = ConnectDB::_objIAP;
+    for (auto [ids, lines] : {std::pair{std::vector<int>{15, 1, 3, 5}, 1}, std::pair{std::vector<int>{15, 1, 3, 5, 6}, 2}}) {
+        ConnectDB::_objIAP.LstIDBoost = ids;
+        ConnectDB::_objIAP.LstQuantityReward = std::vector<int>(ids.size(), 1);
+        ui()->InitNoAdsIAP();
+        Frame();
+        NoAdsController* popup = NoAdsController::instance();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->gridLayout->constraintCount, lines) << ids.size() << " rewards";
+        EXPECT_EQ(popup->cells.size(), ids.size());
+        engine::Handle<engine::GameObject> handle(popup->gameObject());
+        popup->ClosePopup();
+        ASSERT_TRUE(Gone(handle));
+    }
+    ConnectDB::_objIAP = shipped;
+}
+
+// No ads alone sets the flag and nothing else.
+TEST_F(TimedOffers, NoAdsAloneSetsOnlyTheFlag) {
+    ui()->InitNoAdsIAP();
+    Frame();
+    NoAdsController* popup = NoAdsController::instance();
+    ASSERT_NE(popup, nullptr);
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/BtnBuyPackAds"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(currency().NoAds(), "ok");
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 0.99f);
+}
+
+// The attached welcome panel takes the running step: pack 2 grants as its popup does, tells the
+// host and, on the map, shows the reveal.
+TEST_F(TimedOffers, AttachedWelcomePanelGrantsTheStepAndShowsTheReveal) {
+    DataUtils::SetString("BUY_STARTER_PACK_3", "OK");
+    ui()->cardWelcomePack = "Prefab/IAPPopup/CardWelcomePack";
+    // The feature pack runs longer, so the welcome chain's step wins the card.
+    DataUtils::SetString(Feature::FeatureKey::COUNT_DOWN_TIME,
+                         GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddHours(60)));
+    engine::GameObject* card = ui()->GetAttachOffer(ui()->PopupParent());
+    ASSERT_NE(card, nullptr);
+    auto* panel = card->GetComponent<UIAttach_Welcome>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->id_pack, 2);
+    EXPECT_EQ(Label(card, "Title"), "Super welcome pack");
+    EXPECT_EQ(Label(card, "Time"), "48:00:00") << "shown on activation, before a frame passes";
+    EXPECT_TRUE(card->transform()->Find("Main2/Items/Boost1")->gameObject()->activeSelf());
+    EXPECT_EQ(Label(card, "Main2/Items/Boost1/Txt"), "x2");
+    EXPECT_FALSE(card->transform()->Find("Main2/Items/Boost5")->gameObject()->activeSelf());
+    int told = 0;
+    const auto listener = EventHandlerFor<EventName::PurchaseAttachOffer>::Of(this, "host", [&told]() { ++told; });
+    EventDispatcher::Instance().AddListener<EventName::PurchaseAttachOffer>(listener);
+    const int coins = Coins();
+    ASSERT_TRUE(TapPath(card, "Main2/BtnBuy"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EventDispatcher::Instance().RemoveListener<EventName::PurchaseAttachOffer>(listener);
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_EQ(DataUtils::GetString("BUY_SPECIAL_OFFER_3"), "OK");
+    EXPECT_EQ(told, 1);
+    engine::Clock::Advance(49 * 3600);
+    Frame();
+    EXPECT_EQ(Label(card, "Time"), "-01:00:00") << "the panel counts on past its end";
+}
+
+TEST(OfferTexts, CountdownHeartsAndTimedBoosters) {
+    EXPECT_EQ(OfferPacks::Countdown(engine::TimeSpan::FromSeconds(47 * 3600 + 5 * 60 + 9)), "47:05:09");
+    EXPECT_EQ(OfferPacks::Countdown(engine::TimeSpan::FromSeconds(100 * 3600)), "100:00:00");
+    for (auto [minutes, text] : {std::pair{60, "1h"}, {119, "1h"}, {59, "59m"}, {0, "0m"}})
+        EXPECT_EQ(OfferPacks::HeartText(minutes), text) << minutes;
+    for (auto [minutes, text] : {std::pair{90, "1.5h"}, {120, "2h"}, {45, "45m"}, {100, "1.67h"}})
+        EXPECT_EQ(UIAttach_Welcome::HeartText(minutes), text) << minutes;
+    for (auto [seconds, text] : {std::pair{90, "1m30"}, {900, "15m"}, {59, "0m59"}})
+        EXPECT_EQ(OfferPacks::TimedBoostText(seconds), text) << seconds;
+}
+
+// The shop's starter pack button hides an open welcome popup without marking the chain's step
+// taken or storing "OpenOffer"; the bundle buttons, sale variants included, store the bundle taken.
+TEST_F(TimedOffers, StarterAndBundleButtonsKeepTheirOwnMarks) {
+    ui()->InitWelcomePack();
+    Frame();
+    engine::Handle<engine::GameObject> welcome(IAPManagerStarterPack::instance()->gameObject());
+    engine::GameObject* host = Object("Tile", nullptr, true);
+    auto* item = host->AddComponent<IAPItem>();
+    item->iapType = IAPType::IAP_STARTERPARK;
+    const int coins = Coins();
+    item->ButtonClick();
+    ASSERT_TRUE(Gone(welcome));
+    EXPECT_EQ(Coins(), coins + 1000);
+    EXPECT_EQ(DataUtils::GetString("BUY_STARTER_PACK"), "OK");
+    EXPECT_FALSE(DataUtils::HasKey("BUY_STARTER_PACK_3"));
+    EXPECT_FALSE(DataUtils::HasKey("OpenOffer"));
+    ASSERT_TRUE(Continue());
+
+    item->iapType = IAPType::IAP_BundlePack1_Sale;
+    const int gems = GameConstan::GetGem();
+    item->ButtonClick();
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::B1_Gem);
+    EXPECT_EQ(DataUtils::GetString("BuyBundle1_Sale"), "Ok");
+    EXPECT_EQ(DataUtils::GetInt("OpenOffer"), 1);
+}
+
+// A kit's sale window starts on the first opening and holds its sale price; once it is over the kit
+// stays at its regular price when its row does not repeat the sale, and a new window starts at
+// once when it does.
+class StarterKitWindow : public TimedOffers, public ::testing::WithParamInterface<int> {};
+TEST_P(StarterKitWindow, SaleHoldsForItsWindowThenRepeatsOrEnds) {
+    const int offer = GetParam();
+    ui()->InitPopupStarter_Kits();
+    Frame();
+    IAPStarterKitPopup* popup = IAPStarterKitPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    GameSetting::P1_SaleOffer = offer;
+    engine::GameObject* kit1 = popup->transform()->Find("BG/Kit1/PriceHolder/Price")->gameObject();
+    const std::string end = DataUtils::GetString("CountDownSPKit11");
+    EXPECT_EQ(end, GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(24)));
+    EXPECT_FALSE(DataUtils::GetString("CountDownSPKit21").empty()) << "each kit has its own window";
+    EXPECT_EQ(Label(kit1, "BtnBuy/TxtPrice"), "$3.99");
+    EXPECT_EQ(Label(kit1, "SaleGroup/TxtPriceSale"), "$14.99");
+    EXPECT_EQ(Label(kit1, "Badge/TxtSale"), "- 75%");
+    EXPECT_EQ(Label(kit1, "SaleGroup/TxtTimer"), "23:59:59");
+    EXPECT_EQ(popup->pack[0].bound, 1);
+
+    engine::Clock::Advance(24 * 3600);
+    Frame();
+    if (offer == 0) {
+        EXPECT_EQ(popup->pack[0].bound, 2);
+        EXPECT_EQ(Label(kit1, "BtnBuy/TxtPrice"), "$14.99");
+        EXPECT_FALSE(kit1->transform()->Find("SaleGroup")->gameObject()->activeSelf());
+        EXPECT_EQ(DataUtils::GetString("CountDownSPKit11"), end);
+    } else {
+        EXPECT_EQ(popup->pack[0].bound, 1);
+        EXPECT_EQ(DataUtils::GetString("CountDownSPKit11"),
+                  GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(24)));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Offer, StarterKitWindow, ::testing::Values(0, 3));
+
+// Taking kit 2 on sale grants its contents once confirmed and moves only kit 2 to its regular
+// view; refused, it grants nothing.
+TEST_F(TimedOffers, StarterKitTakenOnSaleKeepsTheOtherKitOnSale) {
+    ui()->InitPopupStarter_Kits();
+    Frame();
+    IAPStarterKitPopup* popup = IAPStarterKitPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    const int coins = Coins(), gems = GameConstan::GetGem();
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Refuse);
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/Kit2/PriceHolder/Price/BtnBuy"));
+    RunFor(1);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(DataUtils::HasKey("BuyStarterKitPack2"));
+
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Confirm);
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/Kit2/PriceHolder/Price/BtnBuy"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(Coins(), coins + GameSetting::P2_Coin);
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::P2_Gem);
+    EXPECT_EQ(DataUtils::GetString("BuyStarterKitPack2"), "OK");
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 9.99f);
+    Frame();
+    EXPECT_EQ(popup->pack[1].bound, 2);
+    EXPECT_EQ(popup->pack[0].bound, 1);
+    EXPECT_EQ(IAPStarterKitPopup::Instance(), popup) << "the popup stays open";
+}
+
+// The limited offer's window starts on its first showing and holds across a reopening; one that ran
+// out while the popup was closed starts again at once; once taken, the regular form stays.
+TEST_F(TimedOffers, LimitedOfferWindowRestartsUntilTaken) {
+    DataUtils::DeleteKey("BuyBundle1_Sale");
+    ui()->InitPopupLimitedOffer();
+    Frame();
+    IAPLimitedOffer* popup = IAPLimitedOffer::instance();
+    ASSERT_NE(popup, nullptr);
+    const std::string key = "COUNT_DOWN_TIMER_LIMIDTED_OFFER_1";
+    const std::string end = DataUtils::GetString(key);
+    EXPECT_EQ(end, GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(75)));
+    EXPECT_EQ(Label(popup->gameObject(), "BG/BtnBuy/TxtPrice"), "$1.99");
+    EXPECT_EQ(Label(popup->gameObject(), "BG/TxtSaleCost"), "$4.99");
+    EXPECT_EQ(Label(popup->gameObject(), "BG/Sale/TxtSale"), "- 60%");
+    engine::Handle<engine::GameObject> first(popup->gameObject());
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/BtnClose"));
+    ASSERT_TRUE(Gone(first));
+    EXPECT_EQ(DataUtils::GetInt("OpenOffer"), 1);
+
+    ui()->InitPopupLimitedOffer();
+    Frame();
+    EXPECT_EQ(DataUtils::GetString(key), end) << "a reopening keeps the window";
+    first = engine::Handle<engine::GameObject>(IAPLimitedOffer::instance()->gameObject());
+    IAPLimitedOffer::instance()->Close();
+    ASSERT_TRUE(Gone(first));
+
+    engine::Clock::Advance(76 * 3600);
+    ui()->InitPopupLimitedOffer();
+    Frame();
+    Frame();
+    popup = IAPLimitedOffer::instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(DataUtils::GetString(key), GameSetting::ConvertTimeToString(popup->timeCount));
+    EXPECT_EQ(Label(popup->gameObject(), "BG/CountDown/TxtTimer"), "75:00:00") << "a whole new window";
+
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/BtnBuy"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::B1_Gem);
+    EXPECT_EQ(DataUtils::GetString("BuyBundle1_Sale"), "Ok");
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 1.99f);
+    RunFor(1.1);
+    EXPECT_EQ(popup->bound, 2) << "the regular form from the next tick";
+    EXPECT_EQ(Label(popup->gameObject(), "BG/BtnBuy/TxtPrice"), "$4.99");
+    EXPECT_FALSE(popup->countDown->activeSelf());
+}
+
+TEST(OfferTexts, KitDiscountIsRaisedToAMultipleOfFive) {
+    for (auto [regular, sale, percent] : {std::tuple{14.99f, 3.99f, 75}, {49.99f, 9.99f, 80}, {10.f, 5.f, 50}, {4.99f, 3.99f, 20}, {2.99f, 1.99f, 35},
+                                          {5.f, 5.f, 0}, {3.f, 5.f, 0}, {0.f, 0.f, 0}})
+        EXPECT_EQ(IAPStarterKitPopup::PercentSale(regular, sale), percent) << regular << " " << sale;
+}
+
+// The campaign bot closes the offers that open by themselves on the map, buying nothing.
+TEST_F(TimedOffers, TheBotClosesTheOffers) {
+    for (auto open : {&UIController::InitWelcomePack, &UIController::InitSuperWelcomePack, &UIController::InitNoAdsIAP}) {
+        (ui()->*open)();
+        Frame();
+        ASSERT_TRUE(RunUntil([this] {
+            if (!IAPManagerStarterPack::instance() && !UISpecialOfferHandle::Instance() && !NoAdsController::instance())
+                return true;
+            AutoPlayerMap::Step(*driver);
+            return false;
+        }, 10));
+    }
+    EXPECT_TRUE(PurchaseService::Purchases().empty());
+}
+
+}  // namespace
