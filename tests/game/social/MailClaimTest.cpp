@@ -8,10 +8,15 @@
 #include "core/state/GameSetting.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "online/APIServerManager.h"
 #include "social/mail/MailGift.h"
+#include "map/ButtonMap.h"
+#include "social/mail/MailManage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/LocalGameServer.h"
 #include "support/MapSceneFixture.h"
 
@@ -28,6 +33,8 @@ protected:
         DataLoginUtils::SetSyncDeviceId("dev-mail");
         engine::GameObject* holder = engine::GameObject::Create("APIServerManager");
         api = holder->AddComponent<APIServerManager>();
+        GameData::OnSetLevelUnlock(1, 14);
+        MarkMapTutorialsDone();
         OpenMap(1);
         ASSERT_TRUE(RunUntil([this] { return api->isLogin; }, 10));
         data->m_DataCurrency().SetPlayerMaxHeart(5);
@@ -99,6 +106,41 @@ TEST_F(MailOnServer, MailHeartsStopAtTheMaximum) {
     EXPECT_EQ(Claim(Gift(json::array({{{"type", 13}, {"quantity", 3}}}))), MailGift::Claimed::Paid);
     EXPECT_EQ(GameConstan::GetHeart(), 5);
     EXPECT_EQ(engine::Prefs::GetInt("PlayerHeart", 0), 5) << "the store holds the maximum too, not a count read down to it";
+}
+
+TEST_F(MailOnServer, TheMailboxListsTheMailAndItsClaimPaysOnceByTaps) {
+    const int gems = GameConstan::GetGem();
+    const EmailData mail = Gift(json::array({{{"type", 15}, {"quantity", 25}}}));
+    const EmailData other = Gift(json::array({{{"type", 3}, {"quantity", 2}}}));
+    ASSERT_GT(mail.id, 0);
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_TRUE(buttons && buttons->btnMail);
+    ASSERT_TRUE(RunUntil([&] { return buttons->btnMail->activeInHierarchy(); }, 5)) << "the mail button shows";
+    ASSERT_TRUE(driver->Tap(buttons->btnMail.get()));
+    ASSERT_TRUE(RunUntil([] { return MailManage::instance.get() != nullptr; }, 5));
+    MailManage* box = MailManage::instance.get();
+    const std::string rowName = "Mail" + std::to_string(mail.id);
+    ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find(rowName) != nullptr; }, 10)) << "the fetched mail gets a row";
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(rowName)));
+    EmailDetail* pane = box->detail.get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pane->btnClaim->gameObject()->activeInHierarchy(); }, 5));
+    EXPECT_EQ(pane->txtContent->text, "from Chef Ana with love");
+    ASSERT_TRUE(driver->Tap(pane->btnClaim->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return GameConstan::GetGem() == gems + 25; }, 10));
+    EXPECT_FALSE(pane->btnClaim->gameObject()->activeSelf());
+    // Chosen again after another mail in the same mailbox, the claimed mail offers no claim.
+    const std::string otherName = "Mail" + std::to_string(other.id);
+    ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find(otherName) != nullptr; }, 5));
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(otherName)));
+    ASSERT_TRUE(RunUntil([&] { return pane->idMail == other.id; }, 5));
+    EXPECT_TRUE(pane->btnClaim->gameObject()->activeSelf()) << "the other mail is still to claim";
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(rowName)));
+    ASSERT_TRUE(RunUntil([&] { return pane->idMail == mail.id; }, 5));
+    EXPECT_FALSE(pane->btnClaim->gameObject()->activeSelf());
+    EXPECT_EQ(GameConstan::GetGem(), gems + 25);
+    ASSERT_TRUE(driver->Tap(box->btnClose->gameObject()));
+    EXPECT_TRUE(RunUntil([] { return MailManage::instance.get() == nullptr; }, 5));
 }
 
 TEST(MailGiftText, ReadsTheGiftCellsAmounts) {
