@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/GameController.h"
+#include "boot/LoadAds.h"
 #include "boot/LoadingNew.h"
 #include "boot/UINoInternetHandle.h"
 #include "boot/ListUrl.h"
@@ -33,6 +34,7 @@
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
+#include "social/mail/MailManage.h"
 
 namespace {
 
@@ -272,7 +274,9 @@ void UIMapHandle::GetListMail() {
                 engine::Log::Info("fail");
                 return;
             }
+            if (LoadAds* loading = GameSetting::popupLoadAds.get()) engine::Destroy(loading->gameObject());
             GameSetting::datas = mails->datas;
+            if (MailManage* box = MailManage::instance.get()) box->RefreshData();
         },
         [](long, const std::string&) { engine::Log::Info("fail"); });
 }

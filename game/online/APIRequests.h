@@ -77,6 +77,8 @@ struct APITeamLeave : APIPlayerRequest { APITeamLeave() : APIPlayerRequest("team
 struct APITeamCancel : APIPlayerRequest { APITeamCancel() : APIPlayerRequest("team_request_cancel") {} };
 struct APITeamRequestAccept : APIPlayerRequest { APITeamRequestAccept() : APIPlayerRequest("team_request_accept") {} };
 struct APITeamRequestReject : APIPlayerRequest { APITeamRequestReject() : APIPlayerRequest("team_request_reject") {} };
+struct APITeamTopGlobal : APIPlayerRequest { APITeamTopGlobal() : APIPlayerRequest("team_top_global") {} };
+struct APITeamTopCountry : APIPlayerRequest { APITeamTopCountry() : APIPlayerRequest("team_top_country") {} };
 
 // "team_info_get_list": "team_ids", a JSON array of team ids, and nothing of the player.
 class APITeamInfoGetList : public APIBase {

@@ -71,6 +71,7 @@ void SocialDataManager::LoadTeamDatas(std::function<void()> callBack, bool raise
                 owner->memberDatas = reply->memberDatas.value_or(std::vector<MemberData>{});
                 const TeamData& team = *owner->m_teamData;
                 if (team.join_status != 0) {
+                    DataLoginUtils::SetSyncTeamId(0);
                     if (raiseEvent) EventManager::RaiseTeamDataEvent(std::nullopt, std::nullopt);
                 } else {
                     if (raiseEvent) EventManager::RaiseTeamDataEvent(owner->prevTeamData, owner->m_teamData);

@@ -4,12 +4,23 @@
 
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 
 REGISTER_COMPONENT(popupError);
 
 void popupError::Awake() {
     if (!imgBlack && !imgBlackPath_.empty()) imgBlack = engine::Handle<engine::Image>(Require<engine::Image>(imgBlackPath_));
+    // Either button closes it; going inactive removes it.
+    for (const char* path : {"Main/BtnClose", "Main/BtnOk"}) {
+        engine::Transform* t = transform()->Find(path);
+        auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+        if (!button) continue;
+        engine::Handle<engine::GameObject> self(gameObject());
+        button->onClick.AddListener([self] { if (self) self->SetActive(false); });
+    }
 }
 
 void popupError::OnEnable() {

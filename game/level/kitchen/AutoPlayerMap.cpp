@@ -51,6 +51,9 @@
 #include "map/ResMapBuilding.h"
 #include "map/UnlockNewWorld.h"
 #include "map/UIMapHandle.h"
+#include "core/ui/popupError.h"
+#include "social/PopupUnlockSocial.h"
+#include "social/mail/MailManage.h"
 
 namespace {
 constexpr const char* PlayButton = "Canvas/BtnPlay";
@@ -195,6 +198,10 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         if (offer->gameObject()->activeInHierarchy() && TapIfShown(driver, offer->gameObject(), "Main/BtnClose")) return true;
     if (NoAdsController* noAds = NoAdsController::instance(); noAds && noAds->gameObject()->activeInHierarchy())
         return TapIfShown(driver, noAds->gameObject(), "BG/BtnClose");
+    // The error notice, the teams-locked notice and the mailbox the player closes again.
+    for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+        if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))
+            if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
     // The day's login bonus is free: the player claims it and waits for it to close.
     if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
         return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")

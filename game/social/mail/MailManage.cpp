@@ -1,0 +1,325 @@
+#include "social/mail/MailManage.h"
+
+#include <algorithm>
+
+#include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
+#include "core/language/I18nExtension.h"
+#include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
+#include "core/ui/UIController.h"
+#include "core/util/DateTimeUtils.h"
+#include "core/util/TimeUtils.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "map/MiniTopbar.h"
+#include "map/UIMapHandle.h"
+#include "online/APIRequests.h"
+#include "online/APIServerManager.h"
+#include "shop/ItemRewardIAP2020.h"
+#include "social/TipText.h"
+#include "social/mail/MailGift.h"
+
+REGISTER_COMPONENT(EmailItem);
+REGISTER_COMPONENT(EmailDetail);
+REGISTER_COMPONENT(MailManage);
+
+namespace {
+
+void Click() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+}
+
+template <class T>
+engine::Handle<T> Find(engine::Transform* root, const char* path) {
+    engine::Transform* t = root->Find(path);
+    return engine::Handle<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
+}
+
+engine::Handle<engine::GameObject> FindObject(engine::Transform* root, const char* path) {
+    engine::Transform* t = root->Find(path);
+    return engine::Handle<engine::GameObject>(t ? t->gameObject() : nullptr);
+}
+
+void NoInternet() {
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
+    else if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
+}
+
+void Tip(engine::Component* anchor, const std::string& key, float shiftX) {
+    const engine::Vec3 at = anchor ? anchor->transform()->position() : engine::Vec3{};
+    TipText::CreateSocialError(at, TipDirection::Up, key, nullptr, nullptr, "", -1, -1, shiftX, 0);
+}
+
+// The reward a gift item type is drawn as.
+REWARD_TYPE GiftIcon(int type) {
+    if (type == 18) return REWARD_TYPE::NoAds;
+    if (type >= 19 && type <= 23) return static_cast<REWARD_TYPE>(28 + type - 19);
+    return static_cast<REWARD_TYPE>(type);
+}
+
+// The counters the rewards land on.
+void RefreshCounters(const std::vector<std::pair<REWARD_TYPE, int>>& rewards) {
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, true, true);
+    auto& bus = EventDispatcher::Instance();
+    for (auto [type, amount] : rewards) {
+        (void)amount;
+        if (type == REWARD_TYPE::Heart || type == REWARD_TYPE::HeartIntiny) bus.Dispatch<EventName::PlusHeart>();
+        else if (type == REWARD_TYPE::Coins) bus.Dispatch<EventName::AnimCoinTopbar>();
+        else if (type == REWARD_TYPE::Gems) bus.Dispatch<EventName::AnimGemTopbar>();
+    }
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
+}
+
+}  // namespace
+
+// ---- a row ----
+
+void EmailItem::Awake() {
+    engine::Transform* root = transform();
+    btnSelect = engine::Handle<engine::Button>(gameObject()->GetComponent<engine::Button>());
+    imgBg = engine::Handle<engine::Image>(gameObject()->GetComponent<engine::Image>());
+    txtSender = Find<engine::Text>(root, "Sender");
+    txtTitle = Find<engine::Text>(root, "Title");
+    txtTime = Find<engine::Text>(root, "Time");
+    objArrow = FindObject(root, "Arrow");
+    if (btnSelect) {
+        engine::Handle<EmailItem> self(this);
+        btnSelect->onClick.RemoveAllListeners();
+        btnSelect->onClick.AddListener([self] { if (self) self->Select(); });
+    }
+}
+
+void EmailItem::UpdateUI() {
+    if (txtSender) txtSender->SetText(mail.sent_by);
+    if (txtTitle) txtTitle->SetText(mail.title);
+    if (txtTime) txtTime->SetText(mail.time_send);
+}
+
+std::string EmailItem::timeExpire() const {
+    engine::DateTime expiry = engine::DateTime::MinValue;
+    DateTimeUtils::TryParseExact(timeExpireText, expiry);
+    const engine::TimeSpan left = expiry - TimeUtils::GetStableServerTime();
+    return std::to_string(left.Days() * 24 + left.Hours()) + "h " + std::to_string(left.Minutes()) + "m";
+}
+
+void EmailItem::DeSelect() {
+    if (imgBg) imgBg->SetSprite(sprNormal);
+    if (objArrow) objArrow->SetActive(false);
+    if (btnSelect) btnSelect->interactable = true;
+}
+
+void EmailItem::Select() {
+    if (MailManage* box = MailManage::instance.get())
+        for (auto& row : box->lstEmailItem)
+            if (row) row->DeSelect();
+    if (imgBg) imgBg->SetSprite(sprSelected);
+    if (objArrow) objArrow->SetActive(true);
+    if (btnSelect) btnSelect->interactable = false;
+    if (MailManage* box = MailManage::instance.get())
+        if (EmailDetail* pane = box->detail.get()) {
+            const auto items = mail.gift.empty() ? std::nullopt : MailGift::ParseRewards(mail);
+            pane->ShowMailDetail(mail.id, mail.content, mail.expire_time, timeExpire(), items);
+        }
+    ReadMail();
+}
+
+void EmailItem::ReadMail() {
+    if (!GameConstan::HasInternet()) {
+        NoInternet();
+        return;
+    }
+    APIEmailRead request;
+    request.AddField("email_id", mail.id);
+    APIServerManager::SendPostAPI(
+        request, [](const APIResultBase& r) { engine::Log::Info("email_user_read: status " + r.status); },
+        [](long, const std::string&) { engine::Log::Info("fail"); });
+}
+
+// ---- the detail pane ----
+
+void EmailDetail::Awake() {
+    engine::Transform* root = transform();
+    txtExpire = Find<engine::Text>(root, "Expire");
+    txtContent = Find<engine::Text>(root, "Content");
+    txtNoMail = Find<engine::Text>(root, "NoMail");
+    objGift = FindObject(root, "Gifts");
+    giftCellTemplate = FindObject(root, "Gifts/Cell");
+    btnClaim = Find<engine::Button>(root, "BtnClaim");
+    if (giftCellTemplate) giftCellTemplate->SetActive(false);
+    if (btnClaim) {
+        engine::Handle<EmailDetail> self(this);
+        btnClaim->onClick.RemoveAllListeners();
+        btnClaim->onClick.AddListener([self] { if (self) self->ClaimGift(); });
+    }
+}
+
+void EmailDetail::OnEnable() { lstIdClaimed.clear(); }
+
+void EmailDetail::ShowNoMail(bool isNoMail, int count) {
+    if (txtNoMail) {
+        txtNoMail->SetText(isNoMail ? engine::Localization::GetTranslation("Social/no_massage")
+                                    : engine::Localization::Translate("you_have_mail", {count}));
+        txtNoMail->gameObject()->SetActive(true);
+    }
+    if (btnClaim) btnClaim->gameObject()->SetActive(false);
+    if (objGift) objGift->SetActive(false);
+    if (txtContent) txtContent->gameObject()->SetActive(false);
+}
+
+void EmailDetail::ShowMailDetail(int id, const std::string& content, const std::string& expire,
+                                 const std::string& expireText, const std::optional<std::vector<GameRewardItem>>& items) {
+    expireTime = expire;
+    if (txtExpire)
+        txtExpire->SetText(expire.empty() ? std::string()
+                                          : engine::Localization::GetTranslation("email_expire_after") + "\n" + expireText);
+    for (auto& cell : giftCells)
+        if (cell) engine::Destroy(cell.get());
+    giftCells.clear();
+    isClaiming = false;
+    if (btnClaim) btnClaim->gameObject()->SetActive(false);
+    if (txtNoMail) txtNoMail->gameObject()->SetActive(false);
+    idMail = id;
+    if (txtContent && !content.empty()) {
+        txtContent->gameObject()->SetActive(true);
+        txtContent->SetText(content);
+    }
+    rewardItems = items;
+    if (!items) {
+        if (objGift) objGift->SetActive(false);
+        return;
+    }
+    const bool claimed = lstIdClaimed.contains(id) || MailGift::WasPaid(id);
+    if (!claimed && !items->empty() && btnClaim) btnClaim->gameObject()->SetActive(true);
+    if (objGift) objGift->SetActive(true);
+    if (!giftCellTemplate) return;
+    for (const GameRewardItem& item : *items) {
+        if (item.quantity < 1) continue;
+        engine::GameObject* cell = engine::Instantiate(giftCellTemplate.get(), giftCellTemplate->transform()->parent());
+        cell->SetName("Gift" + std::to_string(item.type));
+        cell->SetActive(true);
+        if (auto* icon = cell->GetComponent<engine::Image>()) icon->SetSprite(ItemRewardIAP2020::IconSprite(GiftIcon(item.type)));
+        if (auto* label = cell->GetComponentInChildren<engine::Text>()) label->SetText(MailGift::QuantityText(item.type, item.quantity));
+        giftCells.emplace_back(cell);
+    }
+}
+
+void EmailDetail::ClaimGift() {
+    Click();
+    if (isClaiming) return;
+    isClaiming = true;
+    if (!GameConstan::HasInternet()) {
+        isClaiming = false;
+        NoInternet();
+        return;
+    }
+    if (MailGift::IsHeartGift(rewardItems)) {
+        DataManager* data = DataManager::GetInstance();
+        const int max = data ? data->m_DataCurrency().PlayerMaxHeart() : GameConstan::maxHeart;
+        if (GameConstan::GetHeart() >= max) {
+            isClaiming = false;
+            Tip(btnClaim.get(), "your_heart_is_full", 120);
+            return;
+        }
+    }
+    if (!expireTime.empty()) {
+        engine::DateTime expiry = engine::DateTime::MinValue;
+        DateTimeUtils::TryParseExact(expireTime, expiry);
+        if ((expiry - engine::Clock::UtcNow()).TotalSeconds() <= 0) {
+            isClaiming = false;
+            Tip(btnClaim.get(), "expire_claim_mail", 120);
+            return;
+        }
+    }
+    engine::Handle<EmailDetail> self(this);
+    const int id = idMail;
+    const std::vector<GameRewardItem> items = rewardItems.value_or(std::vector<GameRewardItem>{});
+    MailGift::Claim(
+        id,
+        [self, id, items] {
+            const auto paid = MailGift::Grant(items);
+            RefreshCounters(paid);
+            if (EmailDetail* pane = self.get()) {
+                pane->lstReward = paid;
+                pane->lstIdClaimed.insert(id);
+                if (pane->idMail == id && pane->btnClaim) pane->btnClaim->gameObject()->SetActive(false);
+            }
+        },
+        nullptr);
+    // A claim the server did not confirm leaves the flag set: the button does nothing until another
+    // mail is shown.
+}
+
+// ---- the popup ----
+
+void MailManage::Awake() {
+    engine::Transform* root = transform();
+    imgBlack = FindObject(root, "ImgBlack");
+    btnClose = Find<engine::Button>(root, "Main/BtnClose");
+    target = FindObject(root, "Main/List/Viewport/Content");
+    itemTemplate = FindObject(root, "Main/Row");
+    detail = Find<EmailDetail>(root, "Main/Detail");
+    if (itemTemplate) itemTemplate->SetActive(false);
+    if (btnClose) {
+        engine::Handle<MailManage> self(this);
+        btnClose->onClick.AddListener([self] { if (self) self->Close(); });
+    }
+}
+
+void MailManage::OnEnable() {
+    lstEmailItem.clear();
+    if (imgBlack) GameSetting::setAlphaBlack(imgBlack.get(), 1.f);
+    if (!instance) instance = engine::Handle<MailManage>(this);
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
+    if (target)
+        for (int i = target->transform()->childCount() - 1; i >= 0; --i)
+            engine::Destroy(target->transform()->GetChild(i)->gameObject());
+    GameSetting::InitLoadAds(5);
+    RefreshData();
+}
+
+void MailManage::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void MailManage::RefreshData() {
+    for (auto& row : lstEmailItem)
+        if (row) engine::Destroy(row->gameObject());
+    lstEmailItem.clear();
+    int count = 0;
+    for (const EmailData& mail : GameSetting::datas) {
+        if (MailGift::Counts(mail)) ++count;
+        if (!MailGift::HasRow(mail) || !itemTemplate || !target) continue;
+        engine::GameObject* go = engine::Instantiate(itemTemplate.get(), target->transform());
+        go->SetName("Mail" + std::to_string(mail.id));
+        go->SetActive(true);
+        auto* row = go->GetComponent<EmailItem>();
+        if (!row) continue;
+        row->mail = mail;
+        row->timeExpireText = mail.expire_time;
+        row->UpdateUI();
+        row->DeSelect();
+        lstEmailItem.emplace_back(row);
+    }
+    if (EmailDetail* pane = detail.get()) pane->ShowNoMail(count == 0, count);
+}
+
+void MailManage::Close() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->Hide();
+    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    Hide();
+}
+
+void MailManage::Hide() {
+    PopupBase::Hide();
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckEmail();
+}

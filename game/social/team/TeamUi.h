@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces the team screens share: finding their parts, the click sound, the no-connection
+// notice, tips, the size and type texts and the rank look of ranked rows.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace TeamUi {
+
+template <class T>
+T* Find(engine::Transform* root, std::string_view path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+inline engine::GameObject* FindObject(engine::Transform* root, std::string_view path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void Click();
+void NoInternet();
+// A tip by localisation term over `anchor` (the screen's centre without one).
+void Tip(engine::GameObject* anchor, const std::string& key);
+// member + "/" + the team size.
+std::string SizeText(int member);
+// "TEAM_TYPE_PRIVATE" for any type but 0.
+const char* TypeKey(int type);
+void SetText(engine::Text* label, const std::string& text);
+void SetTerm(engine::Text* label, const std::string& term);
+// Ranks 1 to 3 take their own sprite and colour, the others the plain look.
+void RankLook(int rank, const std::vector<std::string>& sprites, engine::Image* imgRank, engine::Text* txtRank);
+// Removes every child of `root` but the inactive row template `keep`.
+void ClearRows(engine::GameObject* root, engine::GameObject* keep = nullptr);
+// A copy of the row template under `root`, shown.
+engine::GameObject* MakeRow(engine::GameObject* rowTemplate, engine::GameObject* root, const std::string& name);
+
+}  // namespace TeamUi

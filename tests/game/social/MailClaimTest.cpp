@@ -1,0 +1,173 @@
+// Mail gifts against the local game server: a gift pays once, only on the server's confirmation
+// of its claim, and hearts never pass the maximum.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
+#include "online/APIServerManager.h"
+#include "social/mail/MailGift.h"
+#include "map/ButtonMap.h"
+#include "social/mail/MailManage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/LocalGameServer.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class MailOnServer : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        ASSERT_TRUE(server.Running()) << server.Error();
+        GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
+        DataLoginUtils::SetSyncDeviceId("dev-mail");
+        engine::GameObject* holder = engine::GameObject::Create("APIServerManager");
+        api = holder->AddComponent<APIServerManager>();
+        GameData::OnSetLevelUnlock(1, 14);
+        MarkMapTutorialsDone();
+        OpenMap(1);
+        ASSERT_TRUE(RunUntil([this] { return api->isLogin; }, 10));
+        data->m_DataCurrency().SetPlayerMaxHeart(5);
+    }
+    // Sends a gift mail to the player and answers the mail as the mailbox reads it.
+    EmailData Gift(const json& gift, const std::string& sentBy = "Grillmoor") {
+        const std::string reply = server.SendMail(json{{"user_id", DataLoginUtils::SyncUserId()}, {"title", "A gift"},
+                                                       {"content", "from Chef Ana with love"}, {"email_type", 1},
+                                                       {"gift", gift.dump()}, {"sent_by", sentBy}}
+                                                      .dump());
+        EXPECT_FALSE(reply.empty());
+        const int id = json::parse(reply, nullptr, false).value("email_id", 0);
+        EmailData mail;
+        mail.id = id;
+        mail.email_type = 1;
+        mail.sent_by = sentBy;
+        mail.gift = gift.dump();
+        return mail;
+    }
+    MailGift::Claimed Claim(const EmailData& mail) {
+        std::optional<MailGift::Claimed> outcome;
+        const auto items = MailGift::ParseRewards(mail);
+        EXPECT_TRUE(items.has_value());
+        MailGift::Claim(
+            mail.id, [items] { MailGift::Grant(*items); }, [&](MailGift::Claimed c) { outcome = c; });
+        EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }, 10));
+        return outcome.value_or(MailGift::Claimed::Failed);
+    }
+
+    testsupport::LocalGameServer server;
+    APIServerManager* api = nullptr;
+};
+
+TEST_F(MailOnServer, AGiftPaysOnceOnTheServersConfirmation) {
+    GameConstan::SetHeart(1);
+    const int gems = GameConstan::GetGem();
+    const EmailData mail = Gift(json::array({{{"type", 13}, {"quantity", 2}}, {{"type", 15}, {"quantity", 20}}}));
+    ASSERT_GT(mail.id, 0);
+    EXPECT_EQ(Claim(mail), MailGift::Claimed::Paid);
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 20);
+
+    // The server refuses a second claim of the same mail; nothing more is paid.
+    EXPECT_EQ(Claim(mail), MailGift::Claimed::Refused);
+    // A server that confirms the same mail again pays nothing either.
+    ASSERT_FALSE(server.Behave(R"({"command":"email_user_claim_gift","mode":"reply","body":"{\"status\":\"0\"}"})").empty());
+    EXPECT_EQ(Claim(mail), MailGift::Claimed::Refused);
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 20);
+}
+
+TEST_F(MailOnServer, AClaimTheServerDoesNotConfirmPaysNothingAndTheMailStaysClaimable) {
+    GameConstan::SetHeart(2);
+    const EmailData mail = Gift(json::array({{{"type", 13}, {"quantity", 1}}}));
+    for (const char* rule : {R"({"command":"email_user_claim_gift","mode":"refuse"})",
+                             R"({"command":"email_user_claim_gift","mode":"http_error"})",
+                             R"({"command":"email_user_claim_gift","mode":"garbage"})",
+                             R"({"command":"email_user_claim_gift","mode":"reply","body":"{\"status\":\"\"}"})"}) {
+        ASSERT_FALSE(server.Behave(rule).empty()) << rule;
+        EXPECT_NE(Claim(mail), MailGift::Claimed::Paid) << rule;
+        EXPECT_EQ(GameConstan::GetHeart(), 2) << rule;
+    }
+    EXPECT_EQ(Claim(mail), MailGift::Claimed::Paid) << "the server never took it";
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+}
+
+TEST_F(MailOnServer, MailHeartsStopAtTheMaximum) {
+    GameConstan::SetHeart(4);
+    EXPECT_EQ(Claim(Gift(json::array({{{"type", 13}, {"quantity", 3}}}))), MailGift::Claimed::Paid);
+    EXPECT_EQ(GameConstan::GetHeart(), 5);
+    EXPECT_EQ(engine::Prefs::GetInt("PlayerHeart", 0), 5) << "the store holds the maximum too, not a count read down to it";
+}
+
+TEST_F(MailOnServer, TheMailboxListsTheMailAndItsClaimPaysOnceByTaps) {
+    const int gems = GameConstan::GetGem();
+    const EmailData mail = Gift(json::array({{{"type", 15}, {"quantity", 25}}}));
+    const EmailData other = Gift(json::array({{{"type", 3}, {"quantity", 2}}}));
+    ASSERT_GT(mail.id, 0);
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_TRUE(buttons && buttons->btnMail);
+    ASSERT_TRUE(RunUntil([&] { return buttons->btnMail->activeInHierarchy(); }, 5)) << "the mail button shows";
+    ASSERT_TRUE(driver->Tap(buttons->btnMail.get()));
+    ASSERT_TRUE(RunUntil([] { return MailManage::instance.get() != nullptr; }, 5));
+    MailManage* box = MailManage::instance.get();
+    const std::string rowName = "Mail" + std::to_string(mail.id);
+    ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find(rowName) != nullptr; }, 10)) << "the fetched mail gets a row";
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(rowName)));
+    EmailDetail* pane = box->detail.get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pane->btnClaim->gameObject()->activeInHierarchy(); }, 5));
+    EXPECT_EQ(pane->txtContent->text, "from Chef Ana with love");
+    ASSERT_TRUE(driver->Tap(pane->btnClaim->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return GameConstan::GetGem() == gems + 25; }, 10));
+    EXPECT_FALSE(pane->btnClaim->gameObject()->activeSelf());
+    // Chosen again after another mail in the same mailbox, the claimed mail offers no claim.
+    const std::string otherName = "Mail" + std::to_string(other.id);
+    ASSERT_TRUE(RunUntil([&] { return engine::GameObject::Find(otherName) != nullptr; }, 5));
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(otherName)));
+    ASSERT_TRUE(RunUntil([&] { return pane->idMail == other.id; }, 5));
+    EXPECT_TRUE(pane->btnClaim->gameObject()->activeSelf()) << "the other mail is still to claim";
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(rowName)));
+    ASSERT_TRUE(RunUntil([&] { return pane->idMail == mail.id; }, 5));
+    EXPECT_FALSE(pane->btnClaim->gameObject()->activeSelf());
+    EXPECT_EQ(GameConstan::GetGem(), gems + 25);
+    ASSERT_TRUE(driver->Tap(box->btnClose->gameObject()));
+    EXPECT_TRUE(RunUntil([] { return MailManage::instance.get() == nullptr; }, 5));
+}
+
+TEST(MailGiftText, ReadsTheGiftCellsAmounts) {
+    struct Case {
+        int type, quantity;
+        const char* text;
+    } cases[] = {{19, 90, "1m30s"}, {20, 120, "2m"}, {21, 45, "45s"}, {14, 2, "2"}, {15, 30, "30"}, {3, 3, "x3"}, {13, 1, "x1"}};
+    for (const Case& c : cases) EXPECT_EQ(MailGift::QuantityText(c.type, c.quantity), c.text) << c.type << "/" << c.quantity;
+}
+
+TEST(MailGiftText, ReadsBothGiftFormsAndRefusesBrokenOnes) {
+    EmailData normal{.id = 1, .email_type = 1, .gift = R"([{"type":13,"quantity":1}])"};
+    EXPECT_TRUE(MailGift::IsHeartGift(MailGift::ParseRewards(normal)));
+    EmailData forceSet{.id = 2, .email_type = 3, .gift = R"({"reward":[{"type":15,"quantity":5}],"res":[]})"};
+    const auto items = MailGift::ParseRewards(forceSet);
+    ASSERT_TRUE(items.has_value());
+    EXPECT_EQ(items->at(0).quantity, 5);
+    for (const char* broken : {"", "not json", R"({"type":13})", R"([{"type":"13"}])"}) {
+        EmailData mail{.id = 3, .email_type = 1, .gift = broken};
+        EXPECT_FALSE(MailGift::ParseRewards(mail).has_value()) << broken;
+    }
+    // Who gets a row and who counts.
+    EXPECT_FALSE(MailGift::HasRow(EmailData{.sent_by = "Social", .email_type = 1, .gift = "[]"}));
+    EXPECT_FALSE(MailGift::Counts(EmailData{.sent_by = "Social", .email_type = 1}));
+    EXPECT_FALSE(MailGift::HasRow(EmailData{.email_type = 4}));
+    EXPECT_TRUE(MailGift::Counts(EmailData{.email_type = 4}));
+    EXPECT_FALSE(MailGift::HasRow(EmailData{.email_type = 1}));
+}
+
+}  // namespace
