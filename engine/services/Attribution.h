@@ -13,7 +13,19 @@ struct AttributionEvent {
     std::map<std::string, std::string> partnerParams;
 };
 
+// One advertisement's revenue as the attribution service takes it.
+struct AttributionAdRevenue {
+    std::string source;
+    double revenue = 0.0;
+    std::string currency;
+    std::string network;
+    std::string adUnit;
+    std::string placement;
+};
+
 struct Attribution {
+    static void TrackAdRevenue(const AttributionAdRevenue& record);
+    static std::vector<AttributionAdRevenue> RecentAdRevenue();  // oldest first, the latest 100
     static void TrackEvent(std::string_view token, const std::map<std::string, std::string>& partnerParams = {});
     static std::vector<AttributionEvent> Recent();  // oldest first, the latest 100
     static void Clear();

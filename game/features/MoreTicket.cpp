@@ -12,7 +12,6 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
-#include "data/tracking/ByteBrewTracking.h"
 #include "effects/EffectController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -93,20 +92,13 @@ void MoreTicket::CheckShowButtonAds() {
 
 void MoreTicket::WatchAds() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
-    // One advertisement per opening: a second tap while one plays or after it paid asks for nothing.
-    if (adInFlight_ || rewarded_) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
-    adInFlight_ = true;
+    // One advertisement per opening: a tap after it paid asks for nothing.
+    if (rewarded_) return;
     engine::Handle<MoreTicket> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool done) {
-            MoreTicket* popup = self.get();
-            if (!popup) return;
-            popup->adInFlight_ = false;
-            if (done) popup->StartRoutine(popup->DelayRewardAds());
+            if (done) self->StartRoutine(self->DelayRewardAds());
         },
         "SpinWheel", "AdsMoreTicket");
 }
@@ -114,7 +106,6 @@ void MoreTicket::WatchAds() {
 engine::Routine MoreTicket::DelayRewardAds() {
     co_await engine::EndOfFrame();
     RewardAds();
-    ByteBrewTracking::TrackAdsRewardComplete({}, "AdsMoreTicket");
 }
 
 void MoreTicket::RewardAds() {

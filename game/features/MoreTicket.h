@@ -42,6 +42,5 @@ public:
 
 private:
     void Land();
-    bool adInFlight_ = false;
     bool rewarded_ = false;
 };

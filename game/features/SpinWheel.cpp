@@ -13,7 +13,6 @@
 #include "data/database/Common.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
-#include "data/tracking/ByteBrewTracking.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "effects/EffectController.h"
 #include "engine/core/GameObject.h"
@@ -308,18 +307,11 @@ void SpinWheel::CheckTimeAds() {
 
 void SpinWheel::OnclickBtnWatchAds() {
     Click();
-    if (adInFlight_) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
-    adInFlight_ = true;
     engine::Handle<SpinWheel> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool done) {
             SpinWheel* wheel = self.get();
-            if (!wheel) return;
-            wheel->adInFlight_ = false;
             if (done) {
                 wheel->StartRoutine(wheel->RewardAds());
             } else {
@@ -338,7 +330,6 @@ engine::Routine SpinWheel::RewardAds() {
     SetShown(objSpinCoins, false);
     SetFreeLabel(Common::QuantitySpinAfterWatchAds, Common::QuantitySpinAfterWatchAds);
     UpdateUISpinWheel();
-    ByteBrewTracking::TrackAdsRewardComplete({}, "AdsSpinwheel");
 }
 
 void SpinWheel::DoSpinConvert(int gemSpin) {

@@ -93,6 +93,5 @@ private:
 
     Face face_ = Face::None;
     bool checkingTime_ = false;
-    bool adInFlight_ = false;
     bool claiming_ = false;
 };

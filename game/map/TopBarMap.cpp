@@ -12,6 +12,7 @@
 #include "core/ui/UIController.h"
 #include "boot/LoadingController.h"
 #include "data/store/DataManager.h"
+#include "data/database/AdsTableRows.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
+#include "shop/FreeCoins.h"
 
 REGISTER_COMPONENT(TopBarMap);
 
@@ -361,8 +363,16 @@ void TopBarMap::ChangeShowTab(bool decorate) {
 }
 
 void TopBarMap::CheckActiveObjWatchAds() {
-    // Stand-in: the free-coins video table comes with the free-coins feature; the marker stays off.
-    if (objWatchAds) objWatchAds->SetActive(false);
+    const TableFreeBoostAds* row = FreeCoins::Row();
+    bool show = row && DataUtils::GetInt("ADS_FREECOINS", 0) < row->Quantity;
+    engine::DateTime last;
+    if (show && GameSetting::TryParseExactFormat(DataUtils::GetString("ADS_FREECOINS_TIME_1"), last)) {
+        const engine::DateTime now = engine::Clock::UtcNow();
+        const bool rested = last < now && (last.DayOfYear() < now.DayOfYear() || (now - last).TotalMinutes() >= row->Time);
+        if (rested) DataUtils::DeleteKey("ADS_FREECOINS_TIME_1");
+        show = rested;
+    }
+    if (objWatchAds) objWatchAds->SetActive(show);
 }
 
 void TopBarMap::ActiveObjWatchAds(bool show) {

@@ -1,17 +1,46 @@
 #pragma once
-// The watch-a-video-for-gems popup: it says what it offers and closes on its button.
-// Stand-in: the video and its reward belong to the timed offers.
+// The free-gems popup offered when the player leaves the shop or an offer without taking anything:
+// one rewarded video pays the gems of the free-video table's row 9; the popup stays open behind
+// the reward box.
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
+#include "engine/loop/Routine.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 class IAPAds : public PopupBase {
 public:
+    static constexpr int FreeGemsRow = 9;
+    static IAPAds* Instance() { return instance_.get(); }
+
     NamePopups GetNamePopup() override { return NamePopups::PopupIAPAds; }
 
-    bool Configure(const engine::Json& props, std::string& error) override;
+    engine::Handle<engine::GameObject> imgBG, imgBlack, MainPopup;
+    engine::Handle<engine::Button> ButtonAds;
+    engine::Handle<engine::Text> gemNum, txt_content_start, txt_gem_num, txt_content_end;
+    std::vector<std::pair<REWARD_TYPE, int>> RewardAds;
+    std::string raw_string_gem_num;
+    std::string num;
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void showVideo();
+    void ClickBtnCose();
+    void SetText(const std::string& text);
+    void Hide() override;
 
 private:
-    std::string btnClosePath_;
+    engine::Routine GrantAfterVideo();
+    static inline engine::Handle<IAPAds> instance_;
+    bool hiding_ = false;
+    bool pending_ = false;
 };

@@ -301,19 +301,13 @@ void GameWin::ActivebtnAdsX2Coin() {
 }
 
 void GameWin::WatchAdsGamewin() {
-    if (adInFlight_ || doubled_ || isclick) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
+    if (doubled_ || isclick) return;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
-    adInFlight_ = true;
     engine::Handle<GameWin> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool rewarded) {
             GameWin* screen = self.get();
-            if (!screen) return;
-            screen->adInFlight_ = false;
             if (!rewarded || !screen->gameObject()->activeInHierarchy()) return;
             GameSetting::SetLevelStartEndGroup(GameSetting::Num_LevelsTmp);
             screen->StartRoutine(screen->RewardAds());

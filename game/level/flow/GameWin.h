@@ -115,7 +115,6 @@ private:
 
     bool rewardFixed_ = false;
     bool shownOnce_ = false;
-    bool adInFlight_ = false;
     // The coins of this win were doubled: one doubling per win, however often the answer comes.
     bool doubled_ = false;
     int shownBeforeDouble_ = 0;

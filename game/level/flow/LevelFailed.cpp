@@ -218,18 +218,11 @@ void LevelFailed::BackMap() {
 }
 
 void LevelFailed::OnWinByAds() {
-    if (adInFlight_) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
-    adInFlight_ = true;
     engine::Handle<LevelFailed> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool rewarded) {
             LevelFailed* popup = self.get();
-            if (!popup) return;
-            popup->adInFlight_ = false;
             GameManage* level = GameManage::Instance();
             if (!rewarded || !level || !popup->gameObject()->activeInHierarchy()) return;
             level->SkipLevel();

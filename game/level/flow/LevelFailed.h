@@ -45,5 +45,4 @@ private:
     void ShowGoal();
     void ShowSkipLayout(bool skip);
     engine::Routine AutoShowUpgrade();
-    bool adInFlight_ = false;
 };

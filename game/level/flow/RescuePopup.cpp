@@ -92,7 +92,6 @@ void RescuePopup::OnEnable() {
 
 void RescuePopup::OnDisable() {
     if (canvas_group) canvas_group->alpha = 1.f;
-    adInFlight_ = false;
     TrackPopup(kind().popupName, false);
 }
 
@@ -176,19 +175,11 @@ void RescuePopup::OnGemsShort(int gems) {
 
 void RescuePopup::WatchAds() {
     Click();
-    if (adInFlight_) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
-    adInFlight_ = true;
     engine::Handle<RescuePopup> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool rewarded) {
-            RescuePopup* popup = self.get();
-            if (!popup) return;
-            popup->adInFlight_ = false;
-            if (rewarded && popup->gameObject()->activeInHierarchy()) popup->StartRoutine(popup->DelayRewardAds());
+            if (rewarded && self->gameObject()->activeInHierarchy()) self->StartRoutine(self->DelayRewardAds());
         },
         kind().placement, kind().adTag);
 }

@@ -96,7 +96,6 @@ private:
     engine::Routine IE_UseBoostFromIAP();
     void BindButtons();
     bool bound_ = false;
-    bool adInFlight_ = false;
     bool closing_ = false;
 };
 

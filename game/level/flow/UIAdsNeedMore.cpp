@@ -87,18 +87,11 @@ void UIAdsNeedMore::HideImmediately() { gameObject()->SetActive(false); }
 
 void UIAdsNeedMore::OnWatch() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
-    if (adInFlight_) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
-    adInFlight_ = true;
     engine::Handle<UIAdsNeedMore> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool rewarded) {
             UIAdsNeedMore* popup = self.get();
-            if (!popup) return;
-            popup->adInFlight_ = false;
             if (!rewarded || !popup->gameObject()->activeInHierarchy()) return;
             if (auto action = popup->action_watch_ads) action();
             popup->HideImmediately();

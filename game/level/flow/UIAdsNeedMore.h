@@ -49,5 +49,4 @@ public:
 private:
     void ShowPanel(int which);
     engine::Routine GiveUpCheck(std::function<void()> ending);
-    bool adInFlight_ = false;
 };

@@ -181,7 +181,6 @@ void UIDynamicOfferBoostHandle::OnEnable() {
 
 void UIDynamicOfferBoostHandle::OnDisable() {
     SceneSingleton::OnDisable();
-    adInFlight_ = false;
     TrackPopup(false);
 }
 
@@ -234,18 +233,12 @@ void UIDynamicOfferBoostHandle::OnInfo() {
 
 void UIDynamicOfferBoostHandle::OnWatch() {
     Sound(&AudioManage::PlayButtonClick);
-    if (adInFlight_ || !reward_success) return;
-    if (!GameConstan::HasInternet()) {
-        if (UIController* ui = UIController::Instance()) ui->InitUINoInternetEvent();
-        return;
-    }
-    adInFlight_ = true;
+    if (!reward_success) return;
     engine::Handle<UIDynamicOfferBoostHandle> self(this);
-    MaxController::Instance()->ShowRewardedVideo(
+    MaxController::Instance()->ShowRewardedVideoFor(
+        this,
         [self](bool rewarded) {
             UIDynamicOfferBoostHandle* offer = self.get();
-            if (!offer) return;
-            offer->adInFlight_ = false;
             if (!rewarded || !offer->gameObject()->activeInHierarchy()) return;
             offer->StartRoutine([](engine::Handle<UIDynamicOfferBoostHandle> h) -> engine::Routine {
                 co_await engine::EndOfFrame();

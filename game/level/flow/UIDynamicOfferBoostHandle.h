@@ -62,5 +62,4 @@ private:
     const std::string* Sprite(int boostId) const;
     // Hands the level over to the replay popup and flies `amount` of the booster onto it.
     void Grant(int boostId, int amount);
-    bool adInFlight_ = false;
 };
