@@ -85,12 +85,17 @@ void ManagerHeart::updateHeart() {
     if (currency->TimeHeart().empty()) anchor = now;
     else if (GameSetting::TryParseExactFormat(currency->TimeHeart(), anchor)) {
     } else anchor = _timeLog;  // an unreadable anchor keeps the last one (at first: long ago)
+    // A clock set back before the anchor pays nothing for the jump; the refill counts from the new time.
+    if (now < anchor) {
+        anchor = now;
+        currency->SetTimeHeart(GameSetting::ConvertTimeToString(now));
+    }
     _timeLog = anchor;
     const engine::TimeSpan elapsed = now - anchor;
     totalTime = WholeSeconds(elapsed);
     const int missing = max - hearts;
-    if (elapsed.Ticks() < 0 || elapsed.TotalSeconds() >= static_cast<double>(missing) * Period) {
-        // Away long enough, or the clock was set back: the hearts are full again.
+    if (elapsed.TotalSeconds() >= static_cast<double>(missing) * Period) {
+        // Away long enough: the hearts are full again.
         GameConstan::AddHeart(missing, true);
         StopNextHeart();
         SetFull();

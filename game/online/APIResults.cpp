@@ -7,6 +7,7 @@
 #include "events/EventRacingControl.h"
 #include "engine/platform/Log.h"
 #include "online/APIRead.h"
+#include "ui/qa/CheatForQA.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ void APILoginResult::Parse(const std::string& json) {
         hasTestButton = test.Int("TestButton", testbutton).ok();
         // Whoever reads a login reply, the tester switch it carries applies.
         if (hasTestButton) GameSetting::isUserTest = testbutton != 0;
+#if GRILLMOOR_QA_TOOLS
+        if (hasTestButton)
+            if (CheatForQA* qa = CheatForQA::Instance()) qa->isDebugAndroid = testbutton != 0;
+#endif
     }
     engine::DateTime parsed;
     if (!serverText.empty() &&

@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/BoostShopController.h"
 #include "level/flow/BoostGameplay.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
@@ -206,6 +207,7 @@ void ItemShopBoost::RefreshAfterBuy() {
     if (TopBarMap* bar = TopBarMap::Instance()) bar->UpdateCoinsGemEffect();
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
     if (BoostGameplay* bar = BoostGameplay::Instance()) bar->ResetNumBoost();
+    if (BoostShopController* strip = BoostShopController::Instance()) strip->UpdateCoinGemShop(true);
 }
 
 void ItemShopBoost::EffectBuyBoost() {

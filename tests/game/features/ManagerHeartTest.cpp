@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         CatchUpCase{"OneHeartAndAHalf", 3, -2700, nullptr, 4, -900, "14:59"},
         CatchUpCase{"LongerThanTheMissingHearts", 3, -7200, nullptr, 5, NoAnchor, "Full"},
         CatchUpCase{"ExactlyTheLastPeriod", 4, -1800, nullptr, 5, NoAnchor, "Full"},
-        CatchUpCase{"AnchorInTheFuture", 2, 600, nullptr, 5, NoAnchor, "Full"},
+        // The clock was set back before the anchor: nothing is paid, the period starts again now.
+        CatchUpCase{"AnchorInTheFuture", 2, 600, nullptr, 2, 0, "29:59"},
         CatchUpCase{"UnreadableAnchorCountsAsLongAgo", 1, NoAnchor, "yesterday", 5, NoAnchor, "Full"},
         CatchUpCase{"AMomentAfterTheLoss", 4, -1, nullptr, 4, -1, "29:58"}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -195,6 +196,26 @@ TEST_F(HeartClock, AClockMovedOnWhileRunningPaysEachPeriodOnce) {
     RunFor(10);
     EXPECT_EQ(GameConstan::GetHeart(), 4);
     EXPECT_EQ(currency().TimeHeart(), At(5400));
+}
+
+// The device clock set back while the game runs: the return pays no heart for the jump, and the next
+// heart comes a whole period after the new time, once.
+TEST_F(HeartClock, AClockSetBackWhileRunningPaysNothingAndCountsFromTheNewTime) {
+    GameConstan::SetHeart(1);
+    currency().SetTimeHeart(At(0));
+    ManagerHeart* clock = StartClock();
+    RunFor(600);
+    SetUtcNow(At(-3 * 3600));
+    clock->updateHeart();
+    EXPECT_EQ(GameConstan::GetHeart(), 1);
+    EXPECT_EQ(currency().TimeHeart(), At(-3 * 3600));
+    clock->updateHeart();  // a second return from the background pays nothing either
+    EXPECT_EQ(GameConstan::GetHeart(), 1);
+    RunFor(1795);
+    EXPECT_EQ(GameConstan::GetHeart(), 1);
+    RunFor(10);
+    EXPECT_EQ(GameConstan::GetHeart(), 2);
+    EXPECT_EQ(currency().TimeHeart(), At(-3 * 3600 + 1800));
 }
 
 // A heart reward that raised the maximum to 8: the clock refills up to the new maximum.

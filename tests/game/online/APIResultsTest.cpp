@@ -1,8 +1,12 @@
 // The typed results: each reads its members from "data" and keeps its defaults for what does not read.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/state/GameSetting.h"
 #include "online/APIResults.h"
 #include "support/EngineTest.h"
+#include "ui/qa/CheatForQA.h"
 
 namespace {
 
@@ -36,6 +40,20 @@ TEST_F(Results, LoginReadsEveryMemberAndTheServerTimeAsUniversalTime) {
     EXPECT_TRUE(login->hasTestButton);
     EXPECT_EQ(login->testbutton, 2);
     EXPECT_EQ(login->serverTime, engine::DateTime(2026, 12, 30, 8, 15, 0, engine::DateTimeKind::Utc));
+}
+
+// The login's tester switch opens the testers' tools, where they are built, and closes them again.
+TEST_F(Results, TheLoginsTestButtonSwitchesTheTesterFlags) {
+    for (int value : {1, 0}) {
+        auto login = Read<APILoginResult>(R"({"status":"0","data":{"user_id":"41","TestButton":)" + std::to_string(value) + "}}",
+                                          "user_login_by_device_id");
+        ASSERT_TRUE(login);
+        EXPECT_EQ(GameSetting::isUserTest, value != 0);
+#if GRILLMOOR_QA_TOOLS
+        ASSERT_NE(CheatForQA::Instance(), nullptr);
+        EXPECT_EQ(CheatForQA::Instance()->isDebugAndroid, value != 0);
+#endif
+    }
 }
 
 TEST_F(Results, AMemberOfTheWrongKindIsLoggedAndKeepsItsDefault) {

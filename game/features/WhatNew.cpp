@@ -1,0 +1,62 @@
+#include "features/WhatNew.h"
+
+#include "boot/DataController.h"
+#include "core/constants/GameConstan.h"
+#include "core/language/I18nExtension.h"
+#include "core/ui/AudioManage.h"
+#include "data/store/DataUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "online/APIRequests.h"
+#include "online/APIServerManager.h"
+
+REGISTER_COMPONENT(WhatNew);
+
+void WhatNew::Awake() {
+    txtHeader = Require<engine::Text>("BG/Title");
+    txtContent = Require<engine::Text>("BG/Content");
+    btnYes = Require<engine::Button>("BG/BtnYes");
+    imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
+    if (bindingFailed()) return;
+    engine::Handle<WhatNew> self(this);
+    btnYes->onClick.AddListener([self] {
+        if (self) self->ClickbtnYes();
+    });
+    keyversion = engine::Application::version();
+    UpdateUI();
+    CallForceAvarID126();
+}
+
+void WhatNew::OnDestroy() {
+    if (btnYes) btnYes->onClick.RemoveAllListeners();
+}
+
+void WhatNew::UpdateUI() {
+    I18nExtension::SetTextI18n(txtHeader.get(), "What new/Header");
+    I18nExtension::SetTextI18n(txtContent.get(), "What new/Content_" + keyversion);
+}
+
+void WhatNew::CallForceAvarID126() {
+    const std::string version = engine::Application::version();
+    if (version != "1.2.6" && version != "1.2.7" && version != "1.2.8") return;
+    APIServerManager::SendPostAPI(APIForceAvarID(), nullptr);
+}
+
+void WhatNew::ClickbtnYes() {
+    engine::Log::Info("Click btn yes");
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    if (isclick) return;
+    isclick = true;
+    GameConstan::AddInfinityHeart(HeartMinutes);
+    DataUtils::SetString("ThanksVersion", engine::Application::version());
+    Hide();
+}
+
+void WhatNew::Hide() {
+    DataController::StartGame();
+    PopupBase::Hide();
+}
