@@ -126,8 +126,8 @@ std::string HostOf(const std::string& url) {
 
 }  // namespace
 
-std::unique_ptr<WebSocketTransport> OpenWebSocket(const std::string& url, WebSocketCallbacks callbacks,
-                                                  double openTimeoutSeconds, std::size_t maxMessageBytes) {
+std::unique_ptr<WebSocketTransport> OpenWebSocketHere(const std::string& url, WebSocketCallbacks callbacks,
+                                                      double openTimeoutSeconds, std::size_t maxMessageBytes) {
     const bool tls = url.rfind("wss://", 0) == 0;
     auto onFail = callbacks.onFail;
     std::string failed;
@@ -151,3 +151,10 @@ std::unique_ptr<WebSocketTransport> OpenWebSocket(const std::string& url, WebSoc
 }
 
 }  // namespace engine::net
+
+// The module's one entry point; the caller owns the connection (null when the address is refused).
+extern "C" __attribute__((visibility("default"))) engine::net::WebSocketTransport* grillmoor_open_websocket(
+    const std::string* url, engine::net::WebSocketCallbacks* callbacks, double openTimeoutSeconds,
+    std::size_t maxMessageBytes) {
+    return engine::net::OpenWebSocketHere(*url, std::move(*callbacks), openTimeoutSeconds, maxMessageBytes).release();
+}

@@ -32,6 +32,7 @@
 #include "online/AIHelpServiceManager.h"
 #include "online/APIServerManager.h"
 #include "social/GameSocketManager.h"
+#include "social/SocialResouces.h"
 #include "social/SocialDataManager.h"
 
 REGISTER_COMPONENT(BootController);
@@ -138,6 +139,7 @@ void BootController::Start() {
     // The team data owner listens for the login, so it is there before the server client logs in.
     if (!SocialDataManager::Instance()) engine::GameObject::Create("SocialDataManager")->AddComponent<SocialDataManager>();
     if (!GameSocketManager::Instance()) engine::GameObject::Create("GameSocketManager")->AddComponent<GameSocketManager>();
+    if (!SocialResouces::Instance()) engine::GameObject::Create("SocialResouces")->AddComponent<SocialResouces>();
     // The server client outlives every scene too; it logs in only when a game server is configured.
     if (!APIServerManager::Instance()) {
         auto* api = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();

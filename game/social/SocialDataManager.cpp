@@ -17,6 +17,7 @@
 #include "online/APIServerManager.h"
 #include "online/OnesignalManager.h"
 #include "social/EventManager.h"
+#include "social/SocialResouces.h"
 #include "social/UIProfile.h"
 
 void SocialDataManager::Awake() {
@@ -186,7 +187,7 @@ void SocialDataManager::ChangeProfile(int idAvatar, const std::string& fullname,
 }
 
 std::string SocialDataManager::GetMyTeamAvatar() const {
-    return "UI2020/Social/Avatar/Ui_social_avt_" + std::to_string(m_teamData ? m_teamData->avatar_id : 0);
+    return SocialResouces::GetTeamAvatarSprite(m_teamData ? m_teamData->avatar_id : 0);
 }
 
 void SocialDataManager::OnAfterLogin(bool result, bool) {
