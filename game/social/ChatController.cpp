@@ -30,6 +30,7 @@
 #include "social/SocialDataManager.h"
 #include "social/SocialResouces.h"
 #include "social/TipText.h"
+#include "social/UISocialHandle.h"
 #include "social/WordFilterManager.h"
 #include "tutorial/MoreTutorialBase.h"
 
@@ -257,7 +258,8 @@ void ChatController::OnClickBtnSticker() {
 
 void ChatController::OnClickBtnAskBoost() {
     NormalClick();
-    objAskBoosts->SetActive(true);
+    if (UISocialHandle* hub = UISocialHandle::instance.get()) hub->OpenUIAskBoosts();
+    else objAskBoosts->SetActive(true);
 }
 
 // ---- the pause after the player's own line ----
