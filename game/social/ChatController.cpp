@@ -401,7 +401,7 @@ void ChatController::OnAcceptItemResult(MessageData& message) {
     if (!item) return;
     if (message.msg_error == 1) {
         // The server's own words say why the help was refused.
-        if (engine::GameObject* tip = TipText::Create(scrollMsg->transform(), TipDirection::Up, message.msg))
+        if (engine::GameObject* tip = TipText::Create(scrollMsg->transform(), TipDirection::Up, ""))
             if (auto* label = tip->GetComponentInChildren<engine::Text>()) label->SetText(message.msg);
         return;
     }
