@@ -26,12 +26,14 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "map/ButtonMap.h"
 #include "map/MapData.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "events/EventSchedule.h"
 #include "map/UINaviagteButtonHandle.h"
 #include "online/APIRequests.h"
+#include "social/TipText.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "social/mail/MailManage.h"
@@ -340,8 +342,14 @@ void UIMapHandle::OnShowUISocial() {
     NormalClick();
     Click();
     // Without a server account the panel has nothing to show.
-    // Stand-in: the social tip comes with the teams.
-    if (DataLoginUtils::SyncUserId() == 0) return;
+    if (DataLoginUtils::SyncUserId() == 0) {
+        ButtonMap* buttons = ButtonMap::Instance();
+        engine::GameObject* anchor = buttons && buttons->btnSocial ? buttons->btnSocial.get() : gameObject();
+        TipText::CreateSocialError(anchor->transform()->position(), TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG",
+                                   nullptr, nullptr, "", -1, -1, -30, 40);
+        return;
+    }
+    ConnectDBRewards::LoadDataCreateTeam();
     if (UIController* ui = Ui()) ui->InitPopupUISocial();
 }
 

@@ -42,6 +42,7 @@ struct MessageData {
     int avatar_frame = 0;
 
     MESSAGE_TYPE Type() const { return static_cast<MESSAGE_TYPE>(request_type); }
+    bool Is(MESSAGE_TYPE type) const { return request_type == static_cast<int>(type); }
 
     // The helpers' ids; an empty or unreadable field gives none.
     std::vector<std::string> ParseAcceptedUsers() const;

@@ -39,6 +39,11 @@ public:
     // The previous record takes the current one; a member record sets the analytics and push tags.
     void setTeamData(std::optional<TeamData> value);
     static const std::optional<TeamData>* GetMyTeamData();
+    // The same record, or null without an owner or a record.
+    static const TeamData* MyTeam() {
+        const std::optional<TeamData>* mine = GetMyTeamData();
+        return mine && *mine ? &**mine : nullptr;
+    }
 
     bool IsJoinTeam() const { return m_teamData && m_teamData->join_status == 0; }
     void ResetData() { setTeamData(TeamData{}); }

@@ -4,6 +4,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 engine::GameObject* TipText::CreateSocialError(engine::Vec3 worldPoint, TipDirection direction,
@@ -27,8 +28,56 @@ engine::GameObject* TipText::CreateSocialError(engine::Vec3 worldPoint, TipDirec
             if (textHeight >= 0) rect->sizeDelta.y = textHeight;
         }
     }
-    (void)direction;
-    (void)onEnd;  // the tip's own template behaviour ends it; nothing here outlives the call
     if (onInit) onInit();
+    Drift(tip, direction, std::move(onEnd));
     return tip;
+}
+
+engine::GameObject* TipText::Create(engine::Transform* anchor, TipDirection direction, const std::string& keyMulti,
+                                    std::function<void()> /*onStart*/, std::function<void()> onEnd,
+                                    const I18nParams& params, float width, float height, float marginPosX,
+                                    float marginPosY) {
+    constexpr const char* path = "Prefab/Social/UITips";
+    if (!engine::Prefabs::Exists(path)) return nullptr;
+    if (!anchor)
+        if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) anchor = canvas->transform();
+    engine::GameObject* tip = engine::Prefabs::Instantiate(path, anchor);
+    if (!tip) return nullptr;
+    engine::Transform* t = tip->transform();
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalEulerAngles({0, 0, 0});
+    t->SetLocalPosition({0, 0, 0});
+    const engine::Vec3 world = t->position();
+    t->SetLocalPosition({world.x + marginPosX, world.y + marginPosY, 0});
+    if (engine::Text* label = tip->GetComponentInChildren<engine::Text>()) {
+        I18nExtension::SetTextI18n(label, keyMulti, params);
+        if (engine::RectTransform* rect = label->gameObject()->rectTransform()) {
+            if (width != -1) rect->sizeDelta.x = width;
+            if (height != -1) rect->sizeDelta.y = height;
+        }
+    }
+    Drift(tip, direction, std::move(onEnd));
+    return tip;
+}
+
+void TipText::Drift(engine::GameObject* tip, TipDirection direction, std::function<void()> onEnd) {
+    engine::Text* label = tip->GetComponentInChildren<engine::Text>();
+    engine::RectTransform* rect = label ? label->gameObject()->rectTransform() : nullptr;
+    engine::Handle<engine::GameObject> self(tip);
+    auto end = [self, onEnd = std::move(onEnd)] {
+        if (onEnd) onEnd();
+        if (self) engine::Destroy(self.get());
+    };
+    if (!rect) {
+        engine::Tweens::DelayedCall(timeTween, end).SetTarget(tip);
+        return;
+    }
+    engine::Vec2 to = rect->anchoredPosition;
+    switch (direction) {
+        case TipDirection::Up: to.y += deltaPos; break;
+        case TipDirection::Down: to.y -= deltaPos; break;
+        case TipDirection::Right: to.x += deltaPos; break;
+        default: to.x -= deltaPos; break;
+    }
+    engine::Tweens::AnchorPos(rect, to, timeTween).SetTarget(tip).OnComplete(end);
 }

@@ -20,6 +20,7 @@
 #include "map/ButtonMap.h"
 #include "map/TopBarMap.h"
 #include "shop/ShopController.h"
+#include "data/store/DataLoginUtils.h"
 #include "social/ChatController.h"
 #include "support/MapSceneFixture.h"
 #include "tutorial/ItemTutorialBase.h"
@@ -42,6 +43,11 @@ protected:
         MapSceneFixture::TearDown();
     }
 
+    // The chat, where the hearts lesson points, is a team member's.
+    void OpenSocial() {
+        DataLoginUtils::SetSyncTeamId(7);
+        ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+    }
     // World 1 reached up to `level`, with the map's own start-up tutorials out of the way.
     void OpenWorldOneAt(int level) {
         data->GetDataWorldmapManager(1).SetUnlockState(level);
@@ -107,7 +113,7 @@ public:
         ASSERT_NE(shop, nullptr);
         ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
     }
-    void OpenSocial() { ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance())); }
+    using SideFeatureTutorial::OpenSocial;
     void OpenDailyTasks() { ASSERT_TRUE(PopupRegistry::Open("DailyTask", *UIController::Instance())); }
     void OpenSocialMap(bool done) {
         data->GetDataWorldmapManager(1).SetUnlockState(GameSetting::LEVEL_UNLOCK_SOCIAL);
@@ -268,7 +274,7 @@ TEST_F(SideFeatureTutorial, GiftsLessonLeftEarlyRestoresTheRing) {
 // The hearts lesson points at the ask button and records itself on the tap, without asking.
 TEST_F(SideFeatureTutorial, AskHeartRecordsWithoutSendingARequest) {
     OpenWorldOneAt(30);
-    ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+    OpenSocial();
     ASSERT_TRUE(RunUntil([&] {
         ChatController* chat = ChatController::instance();
         return chat && SlotOn(TutorialManage::ButtonFrame, chat->btnAskHeart.get()) && SlotOn(TutorialManage::Hand, chat->btnAskHeart.get());
@@ -386,7 +392,7 @@ TEST_F(SideFeatureTutorial, BotTapsThroughTheSocialAndHeartsLessons) {
     ASSERT_TRUE(botUntil("TUTORIAL_SOCIAL"));
     EXPECT_FALSE(Overlay()->isTutorial);
 
-    ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+    OpenSocial();
     ASSERT_TRUE(RunUntil([&] { return Running() != nullptr; }, 3));
     ASSERT_TRUE(botUntil("TUTORIAL_ASKHEART"));
     EXPECT_FALSE(Overlay()->isTutorial);

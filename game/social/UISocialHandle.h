@@ -1,0 +1,107 @@
+#pragma once
+// The social hub: a header with the player's team badge and name, six tabs with one panel each
+// (creation, chat, search, own team, rankings, friends; which a player sees depends on having a
+// team), the full-screen team and lives screens that stand in for the main panel while open, and
+// the spinner shown while a team request is under way.
+#include <array>
+#include <string>
+
+#include "core/rows/TeamData.h"
+#include "core/ui/PopupBase.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+class LoadSocial;
+class TextStyle;
+
+class UISocialHandle : public PopupBase {
+public:
+    static inline engine::Handle<UISocialHandle> instance;
+    static constexpr int Tabs = 6;
+    static constexpr float SpinnerSeconds = 5.f;
+
+    engine::Handle<engine::GameObject> uiMain, imgBlack, ParentTablet;
+    std::array<engine::Handle<engine::Button>, Tabs> btnMenu;
+    std::array<engine::Handle<TextStyle>, Tabs> txtBtnMenu;
+    std::array<engine::Handle<engine::GameObject>, Tabs> objTab;
+    engine::Handle<engine::GameObject> objCreate, objJoin, objChat, objMyTeam, objFriends, objRatings, objWarning;
+    engine::Handle<engine::GameObject> uiFindTeam, uiAboutTeam, objAboutMyteam, objEditTeam, uiTeamBadge;
+    engine::Handle<engine::GameObject> uiSendLives, uiAskLives, uiAccept, uiAskBoosts;
+    engine::Handle<engine::GameObject> uiTopTeams, uiTopPlayers;
+    engine::Handle<engine::Button> btnTopTeams, btnTopPlayers, btnClose;
+    engine::Handle<TextStyle> txtTopTeams, txtTopPlayers;
+    engine::Handle<engine::GameObject> _avataTeam, objAvatarDefault;
+    engine::Handle<engine::Image> imgAvatar;
+    engine::Handle<engine::Text> txtName, txtTeamName;
+    engine::Handle<engine::GameObject> spinnerTemplate;
+    engine::Handle<engine::Transform> ParentMail, ParentMyTeam, ParentRating, ParentTopTeam, ParentTopPlayer;
+    std::string sprSelect = "UI2020/Social/tab_select", sprDeselect = "UI2020/Social/tab_normal";
+    std::string sprBtnGreen = "UI2020/btn_green", sprBtnRed = "UI2020/btn_red";
+
+    bool teamJoined = false;
+    int idUI = 0;
+    bool isEditTeam = false;
+    engine::Handle<LoadSocial> obLoading;
+    TeamData teamDatas;
+
+    NamePopups GetNamePopup() override { return NamePopups::UISocial; }
+
+    void StateUI();
+    void OnClickMenuButton(int id);
+    void UpdateUI(int id);
+    void SetStatusBtnMenu(int id, bool active);
+    void OnClickCloseButton();
+    void SetAvata(const std::string& teamName, int idAvatar);
+    void ShowAboutTeam();
+    void RequestMyTeam();
+    void InitLoading(float timeDestroy, engine::Transform* parent);
+    void OpenUITopTeams();
+    void OpenUITopPlayers();
+
+    void OpenUIAboutMyteam();
+    void CloseUIAboutMyteam();
+    void OpenUIEditTeam();
+    void CloseUIEditTeam();
+    void OpenUIWarning();
+    void OpenUIFindTeam();
+    void CloseUIFindTeam();
+    void OpenUIAboutTeam();
+    void CloseUIAboutTeam();
+    void OpenUIAskLives();
+    void OpenUISendLives();
+    void OpenUIAccept();
+    void CloseUIAskLives();
+    void CloseUISendLives();
+    void CloseUIAccept();
+    void OpenUIAskBoosts();
+    void CloseUIAskBoosts();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowMain(bool show);
+};
+
+// The hub's main panel: while it shows, the mini top bar shows gems and hearts.
+class SocialMain : public engine::Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The notice that creating a team needs more gems; OK leads to the mini shop.
+class WarningBuyGem : public engine::Behaviour {
+public:
+    void Close();
+    void ClickOK();
+    void Start() override;
+};

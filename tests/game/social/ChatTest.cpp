@@ -1,0 +1,416 @@
+// The team chat of the social hub: its board from the server's history and pushes, the pause after
+// the player's own line, the ask-heart countdown, the refused lines, the request items and the two
+// panels over the chat.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "core/language/I18nExtension.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
+#include "core/util/TimeUtils.h"
+#include "data/store/DataLoginUtils.h"
+#include "data/store/DataManager.h"
+#include "effects/TextStyle.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "social/ChatController.h"
+#include "social/ChatItems.h"
+#include "social/ChatStickers.h"
+#include "social/EventManager.h"
+#include "social/SocialDataManager.h"
+#include "support/MapSceneFixture.h"
+
+namespace {
+
+constexpr int Me = 11;
+constexpr int Mate = 12;
+
+MessageData Line(MESSAGE_TYPE type, int author, int requestId, std::string msg = "") {
+    MessageData m;
+    m.request_type = static_cast<int>(type);
+    m.user_id = author;
+    m.request_id = requestId;
+    m.msg = std::move(msg);
+    m.fullname = author == Me ? "Me" : "Ana";
+    m.time_request = "2026/12/27 09:59:00";
+    return m;
+}
+
+std::string In(int seconds) { return TimeUtils::StableServerTime().AddSeconds(seconds).ToString("yyyy/MM/dd HH:mm:ss"); }
+
+class TeamChat : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        DataLoginUtils::SetSyncUserId(Me);
+        DataLoginUtils::SetSyncTeamId(7);
+        TeamData team;
+        team.id = 7;
+        team.name = "Grill Gang";
+        team.avatar_id = 3;
+        team.owner_id = Mate;
+        team.join_status = 0;
+        if (!SocialDataManager::Instance())
+            engine::GameObject::Create("SocialDataManager")->AddComponent<SocialDataManager>();
+        SocialDataManager::Instance()->setTeamData(team);
+        MarkMapTutorialsDone();
+        data->SetTutorial("TUTORIAL_ASKHEART", 1);
+        OpenMap(1);
+        ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+        ASSERT_TRUE(RunUntil([] { return ChatController::instance() != nullptr; }, 3));
+        chat = ChatController::instance();
+        Frame();
+    }
+    void TearDown() override {
+        if (SocialDataManager* social = SocialDataManager::Instance()) social->setTeamData(std::nullopt);
+        MapSceneFixture::TearDown();
+    }
+
+    // The item drawing board line `index`, brought on screen first.
+    engine::GameObject* Item(int index) {
+        chat->ScrollToItem(index);
+        Frame();
+        return chat->ItemOf(index);
+    }
+    static std::string TextAt(engine::GameObject* item, const char* path) {
+        engine::Transform* t = item ? item->transform()->Find(path) : nullptr;
+        auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return label ? label->text : "<none>";
+    }
+    static bool Shown(engine::GameObject* item, const char* path) {
+        engine::Transform* t = item ? item->transform()->Find(path) : nullptr;
+        return t && t->gameObject()->activeSelf();
+    }
+    static std::string Label(TextStyle* style) { return style->gameObject()->GetComponent<engine::Text>()->text; }
+    static std::string Tr(const std::string& term, const I18nParams& params = {}) { return I18nExtension::GetTextI18n(term, params); }
+    // The tips on screen now, by their text.
+    static std::vector<std::string> Tips() {
+        std::vector<std::string> texts;
+        engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+        std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+            for (int i = 0; i < t->childCount(); ++i) {
+                engine::Transform* c = t->GetChild(i);
+                if (c->gameObject()->name() == "UITips" && !c->gameObject()->IsDestroyed())
+                    if (auto* label = c->gameObject()->GetComponentInChildren<engine::Text>()) texts.push_back(label->text);
+                walk(c);
+            }
+        };
+        if (canvas) walk(canvas->transform());
+        return texts;
+    }
+
+    ChatController* chat = nullptr;
+};
+
+TEST(TeamChatTemplates, EachKindOfLineHasItsTemplate) {
+    DataLoginUtils::SetSyncUserId(Me);
+    struct Case {
+        MESSAGE_TYPE type;
+        int author;
+        int sticker, category;
+        const char* name;
+    };
+    const Case cases[] = {
+        {MESSAGE_TYPE::CHAT, Me, 0, 0, "msg_chat_item"},
+        {MESSAGE_TYPE::CHAT, Mate, 0, 0, "msg_chat_item_guest"},
+        {MESSAGE_TYPE::CHAT, Mate, 3, 2, "msg_sticker_item_guest"},
+        {MESSAGE_TYPE::CHAT, Me, 3, 0, "msg_chat_item"},  // a sticker needs both numbers
+        {MESSAGE_TYPE::HEART, Me, 0, 0, "msg_request_live"},
+        {MESSAGE_TYPE::BOOST, Mate, 0, 0, "msg_request_boost_guest"},
+        {MESSAGE_TYPE::GREEN_MSG, Mate, 0, 0, "msg_green_item"},
+        {MESSAGE_TYPE::MEMBER_JOIN, Me, 0, 0, "msg_green_item"},
+        {MESSAGE_TYPE::RED_MSG, Mate, 0, 0, "msg_red_item"},
+        {MESSAGE_TYPE::MEMBER_LEFT, Mate, 0, 0, "msg_red_item"},
+        {MESSAGE_TYPE::REQUEST_JOIN, Mate, 0, 0, "msg_request_join"},
+        {MESSAGE_TYPE::YELLOW_MSG, Mate, 0, 0, "msg_chat_item_guest"},
+        {MESSAGE_TYPE::UPGRADE_FULL, Me, 0, 0, "msg_chat_item"},
+        {static_cast<MESSAGE_TYPE>(42), Mate, 0, 0, "msg_chat_item_guest"},
+    };
+    for (const Case& c : cases) {
+        MessageData m = Line(c.type, c.author, 1);
+        m.sticker_id = c.sticker;
+        m.sticker_cate = c.category;
+        EXPECT_EQ(ChatController::TemplateName(m), c.name) << "kind " << static_cast<int>(c.type);
+    }
+}
+
+TEST(TeamChatMessage, ReadsTheSocketRecordAndItsHelpers) {
+    MessageData m;
+    ASSERT_TRUE(MessageData::Read(nlohmann::json::parse(
+                                      R"({"msg":"hi","user_id":12,"request_id":40,"request_type":0,"accepted_users":"[\"11\",\"13\"]",
+            "time_expired":"2026/12/28 10:00:00","sticker_id":0})"),
+                                  m));
+    EXPECT_EQ(m.msg, "hi");
+    EXPECT_EQ(m.request_id, 40);
+    EXPECT_TRUE(m.Is(MESSAGE_TYPE::HEART));
+    EXPECT_EQ(m.ParseAcceptedUsers(), (std::vector<std::string>{"11", "13"}));
+    MessageData copy = m;
+    EXPECT_EQ(copy.GetExpiredTimeRequest(), engine::DateTime::MinValue) << "no writing time: nothing parsed";
+    EXPECT_EQ(copy.GetExpiredTime(), engine::DateTime(2026, 12, 28, 10, 0, 0));
+    EXPECT_EQ(copy.GetExpiredTimeRequest(), engine::DateTime(2026, 12, 28, 10, 0, 0)) << "both share the one cached time";
+    MessageData unreadable;
+    ASSERT_TRUE(MessageData::Read(nlohmann::json::parse(R"({"accepted_users":"not json"})"), unreadable));
+    EXPECT_TRUE(unreadable.ParseAcceptedUsers().empty());
+}
+
+TEST_F(TeamChat, HistoryShowsInOrderAndHidesJoinRequestsFromMembers) {
+    std::vector<MessageData> history = {Line(MESSAGE_TYPE::CHAT, Mate, 1, "first"), Line(MESSAGE_TYPE::REQUEST_JOIN, 30, 2),
+                                        Line(MESSAGE_TYPE::CHAT, Me, 3, "second"), Line(MESSAGE_TYPE::MEMBER_JOIN, Mate, 4, "Bo joined"),
+                                        Line(MESSAGE_TYPE::CHAT, Mate, 5, "third")};
+    EventManager::RaiseGetChatCurrentMsgEvent(history);
+    ASSERT_EQ(chat->messageDatas.size(), 4u) << "the join request is the owner's alone";
+    EXPECT_EQ(TextAt(Item(0), "TxtMsg"), "first");
+    EXPECT_EQ(TextAt(Item(1), "TxtMsg"), "second");
+    EXPECT_NE(Item(1)->GetComponent<ItemChat>(), nullptr);
+    EXPECT_NE(Item(2)->GetComponent<ItemMsgJoinTeam>(), nullptr);
+    EXPECT_EQ(TextAt(Item(2), "TxtMsg"), "Bo joined");
+    EXPECT_EQ(TextAt(Item(3), "TxtMsg"), "third");
+    EXPECT_EQ(TextAt(Item(3), "TxtName"), "Ana");
+
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::REQUEST_JOIN, 31, 6));
+    EXPECT_EQ(chat->messageDatas.size(), 4u) << "nor as a new line";
+
+    TeamData owned = *SocialDataManager::MyTeam();
+    owned.owner_id = Me;
+    SocialDataManager::Instance()->setTeamData(owned);
+    EventManager::RaiseGetChatCurrentMsgEvent(history);
+    ASSERT_EQ(chat->messageDatas.size(), 5u);
+    engine::GameObject* join = Item(1);
+    ASSERT_NE(join, nullptr);
+    EXPECT_NE(join->GetComponent<ItemMsgAcceptTeam>(), nullptr);
+    EXPECT_EQ(TextAt(join, "TxtMsg"), "Ana wants to join the team. Accepts?");
+    EXPECT_EQ(TextAt(Item(2), "TxtMsg"), "second") << "a reused item draws its new line";
+}
+
+TEST_F(TeamChat, AChangedRequestReplacesItsLineAndARemovalTakesItOff) {
+    EventManager::RaiseGetChatCurrentMsgEvent({Line(MESSAGE_TYPE::CHAT, Mate, 1, "hello"), Line(MESSAGE_TYPE::HEART, Mate, 2)});
+    ASSERT_EQ(TextAt(Item(1), "TxtNumHeart"), "0/3");
+    MessageData helped = Line(MESSAGE_TYPE::HEART, Mate, 2);
+    helped.accepted_number = 2;
+    EventManager::RaiseNewMsgRecieveEvent(helped);
+    ASSERT_EQ(chat->messageDatas.size(), 2u) << "replaced in place";
+    EXPECT_EQ(TextAt(Item(1), "TxtNumHeart"), "2/3");
+
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::HEART, Me, 3));
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Mate, 1, "same id, but a chat line"));
+    ASSERT_EQ(chat->messageDatas.size(), 4u) << "a new request and every chat line are appended";
+
+    EventManager::RaiseTeamHasRemoveEvent({2, 99});
+    ASSERT_EQ(chat->messageDatas.size(), 3u);
+    EXPECT_EQ(chat->messageDatas[0].msg, "hello");
+    EXPECT_EQ(chat->messageDatas[1].request_id, 3);
+    EXPECT_NE(Item(1)->GetComponent<ItemMsgHeart>(), nullptr);
+}
+
+TEST_F(TeamChat, ThePlayersOwnTextLinePausesTheChatButtonForFourSeconds) {
+    engine::Button* button = chat->btnChat.get();
+    ASSERT_TRUE(button->interactable);
+    MessageData sticker = Line(MESSAGE_TYPE::CHAT, Me, 1, "2");
+    sticker.sticker_id = 2;
+    sticker.sticker_cate = 1;
+    EventManager::RaiseNewMsgRecieveEvent(sticker);
+    Frame();
+    EXPECT_TRUE(button->interactable) << "a sticker starts no pause";
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Mate, 2, "theirs"));
+    Frame();
+    EXPECT_TRUE(button->interactable) << "nor does another member's line";
+
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Me, 3, "mine"));
+    Frame();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(Label(chat->txtChat.get()), Tr("Social/CHAT_TIME", {{"TIME", "4"}})) << "no time has passed yet";
+    RunFor(1.0);
+    EXPECT_EQ(Label(chat->txtChat.get()), Tr("Social/CHAT_TIME", {{"TIME", "3"}})) << "whole seconds, cut down";
+    RunFor(1.0);
+    EXPECT_EQ(Label(chat->txtChat.get()), Tr("Social/CHAT_TIME", {{"TIME", "2"}}));
+    EXPECT_FALSE(button->interactable);
+    RunFor(2.5);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(Label(chat->txtChat.get()), Tr("Social/CHAT_BTN"));
+}
+
+TEST_F(TeamChat, TheAskHeartButtonCountsDownToTheServersNextAllowedTime) {
+    engine::Button* button = chat->btnAskHeart->GetComponent<engine::Button>();
+    const engine::DateTime now = TimeUtils::StableServerTime();
+    EventManager::RaiseGetTimeRequestEvent(now, now.AddSeconds(3600), now);
+    Frame();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(Label(chat->txtAskHeart.get()), Tr("Social/ASK_HEART_TIME", {{"TIME", "01h:00m"}}));
+    RunFor(1.0);
+    EXPECT_EQ(Label(chat->txtAskHeart.get()), Tr("Social/ASK_HEART_TIME", {{"TIME", "59m:59s"}}));
+
+    const engine::DateTime later = TimeUtils::StableServerTime();
+    EventManager::RaiseGetTimeRequestEvent(later, later.AddSeconds(59.5), later);
+    Frame();
+    EXPECT_EQ(Label(chat->txtAskHeart.get()), Tr("Social/ASK_HEART_TIME", {{"TIME", "59s"}}));
+    RunFor(60.5);
+    EXPECT_TRUE(button->interactable) << "the countdown ends by itself";
+    EXPECT_EQ(Label(chat->txtAskHeart.get()), Tr("Social/ASK_HEART"));
+
+    EventManager::RaiseGetTimeRequestEvent(later, later.AddSeconds(600), later.AddSeconds(600));
+    Frame();
+    EXPECT_TRUE(button->interactable) << "the server's time at the allowed time: enabled at once";
+}
+
+TEST_F(TeamChat, EmptyAndOverlongLinesAreRefusedWithATip) {
+    struct Case {
+        std::string text;
+        const char* tip;  // null: sent
+    };
+    std::string accented;
+    for (int i = 0; i < 299; ++i) accented += "\xC3\xA9";  // one UTF-16 unit, two bytes
+    const Case cases[] = {
+        {"", "Social/TipText_Chat_Msg_Input"},
+        {std::string(299, 'a'), nullptr},
+        {std::string(300, 'a'), "Social/TipText_Chat_Msg_Long"},
+        {accented, nullptr},
+        {accented + "\xF0\x9F\x8D\x94", "Social/TipText_Chat_Msg_Long"},  // a pair of units
+    };
+    for (const Case& c : cases) {
+        chat->OnKeyBoardSubmit(c.text);
+        Frame();
+        const std::vector<std::string> tips = Tips();
+        if (c.tip) EXPECT_EQ(tips, std::vector<std::string>{Tr(c.tip)}) << c.text.size() << " bytes";
+        else EXPECT_TRUE(tips.empty()) << c.text.size() << " bytes";
+        RunFor(1.2);
+        EXPECT_TRUE(Tips().empty()) << "a tip goes by itself";
+    }
+}
+
+TEST_F(TeamChat, ARefusedHelpShowsTheServersWordsOverTheList) {
+    EventManager::RaiseGetChatCurrentMsgEvent({Line(MESSAGE_TYPE::HEART, Mate, 8)});
+    Frame();
+    MessageData refused = Line(MESSAGE_TYPE::HEART, Mate, 8, "Already full");
+    refused.msg_error = 1;
+    EventManager::RaiseAcceptItemEvent(refused);
+    Frame();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"Already full"});
+    refused.request_id = 9;
+    RunFor(1.2);
+    EventManager::RaiseAcceptItemEvent(refused);
+    Frame();
+    EXPECT_TRUE(Tips().empty()) << "no tip for a request not on the board";
+}
+
+TEST_F(TeamChat, RequestItemsOfferHelpOnlyWhenThePlayerStillCan) {
+    struct Case {
+        const char* what;
+        MESSAGE_TYPE type;
+        int author, accepted;
+        std::string helpers, expires;
+        std::string count;
+        bool help;
+    };
+    const Case cases[] = {
+        {"a mate's request two helped", MESSAGE_TYPE::HEART, Mate, 2, R"(["13","14"])", In(3600), "2/3", true},
+        {"a mate's request the player helped", MESSAGE_TYPE::HEART, Mate, 1, R"(["11"])", In(3600), "1/3", false},
+        {"a full request", MESSAGE_TYPE::HEART, Mate, 3, R"(["13","14","15"])", In(3600), "3/3", false},
+        {"an expired request", MESSAGE_TYPE::HEART, Mate, 0, "", In(-1), "0/3", false},
+        {"a request without expiry", MESSAGE_TYPE::HEART, Mate, 0, "", "", "0/3", false},
+        {"a mate's booster request", MESSAGE_TYPE::BOOST, Mate, 0, "", In(3600), "0/1", true},
+        {"a booster request answered", MESSAGE_TYPE::BOOST, Mate, 1, R"(["13"])", In(3600), "1/1", false},
+    };
+    std::vector<MessageData> board;
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        MessageData m = Line(cases[i].type, cases[i].author, 100 + i);
+        m.accepted_number = cases[i].accepted;
+        m.accepted_users = cases[i].helpers;
+        m.time_expired = cases[i].expires;
+        m.object_type = 5;
+        board.push_back(m);
+    }
+    EventManager::RaiseGetChatCurrentMsgEvent(board);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        engine::GameObject* item = Item(i);
+        ASSERT_NE(item, nullptr) << c.what;
+        const bool heart = c.type == MESSAGE_TYPE::HEART;
+        EXPECT_EQ(TextAt(item, heart ? "TxtNumHeart" : "TxtNumBoost"), c.count) << c.what;
+        EXPECT_EQ(Shown(item, "BtnHelp"), c.help) << c.what;
+        auto* fill = item->transform()->Find("HelpProgress/Fill")->gameObject()->GetComponent<engine::Image>();
+        EXPECT_NEAR(fill->fillAmount, static_cast<float>(c.accepted) / (heart ? 3 : 1), 1e-4) << c.what;
+        if (!heart) {
+            auto* icon = item->transform()->Find("ImgBoost")->gameObject()->GetComponent<engine::Image>();
+            EXPECT_EQ(icon->sprite, "UI2020/ShopBoost/boost_5");
+        }
+    }
+}
+
+TEST_F(TeamChat, ThePlayersOwnHeartRequestLeadsToTheMail) {
+    MessageData mine = Line(MESSAGE_TYPE::HEART, Me, 5);
+    mine.time_expired = In(3600);
+    EventManager::RaiseGetChatCurrentMsgEvent({mine});
+    engine::GameObject* item = Item(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(Shown(item, "BtnHelp"));
+    EXPECT_FALSE(Shown(item, "BtnGo")) << "nobody helped yet";
+    mine.accepted_number = 1;
+    EventManager::RaiseNewMsgRecieveEvent(mine);
+    item = Item(0);
+    ASSERT_TRUE(Shown(item, "BtnGo"));
+    ASSERT_TRUE(driver->Tap(item->transform()->Find("BtnGo")->gameObject()));
+    Frame();
+    EXPECT_TRUE(chat->tabMail->activeSelf());
+    EXPECT_FALSE(chat->tabChat->activeSelf());
+    EXPECT_FALSE(chat->btnTabMail->interactable) << "the shown page's tab takes no taps";
+    EXPECT_TRUE(chat->btnTabChat->interactable);
+}
+
+TEST_F(TeamChat, StickersAreNumberedByPlaceAndTheEarnedOnesShowWhenOwned) {
+    ASSERT_TRUE(driver->Tap(chat->btnSticker->gameObject()));
+    Frame();
+    StickerController* panel = StickerController::Instane.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->categories[3]->activeSelf()) << "no earned emoji, no fourth tab";
+    ASSERT_TRUE(driver->Tap(panel->categories[1].get()));
+    Frame();
+    EXPECT_TRUE(panel->pages[1]->activeSelf());
+    EXPECT_FALSE(panel->pages[0]->activeSelf());
+    auto* fourth = panel->contents[1]->transform()->GetChild(3)->gameObject()->GetComponent<ItemSticker>();
+    EXPECT_EQ(fourth->sticker_id, 4);
+    EXPECT_EQ(fourth->_category, 2);
+    ASSERT_TRUE(driver->Tap(fourth->gameObject()));
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "sending closes the panel";
+    EXPECT_TRUE(chat->btnChat->interactable) << "a sticker starts no pause";
+
+    data->m_DataCurrency().SetEmoji_pawlet_2("owned");
+    ASSERT_TRUE(driver->Tap(chat->btnSticker->gameObject()));
+    Frame();
+    EXPECT_TRUE(panel->pages[0]->activeSelf()) << "each opening starts on the first page";
+    EXPECT_TRUE(panel->categories[3]->activeSelf());
+    EXPECT_FALSE(panel->emojis[0]->activeSelf());
+    EXPECT_TRUE(panel->emojis[1]->activeSelf());
+    EXPECT_FALSE(panel->emojis[2]->activeSelf());
+}
+
+TEST_F(TeamChat, TheBoosterRequestKeepsOnlyTheLastChoice) {
+    ASSERT_TRUE(driver->Tap(chat->btnAskBoost->gameObject()));
+    Frame();
+    AskBoostController* panel = AskBoostController::Instance.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->lstItemBoost.size(), 2u);
+    ItemSelectBoost* a = panel->lstItemBoost[0].get();
+    ItemSelectBoost* b = panel->lstItemBoost[1].get();
+    ASSERT_TRUE(driver->Tap(a->gameObject()));
+    ASSERT_TRUE(driver->Tap(b->gameObject()));
+    EXPECT_EQ(AskBoostController::id_boost_select, b->idBoost);
+    EXPECT_FALSE(a->objCheck->activeSelf());
+    EXPECT_TRUE(b->objCheck->activeSelf());
+    ASSERT_TRUE(driver->Tap(panel->transform()->Find("BtnAsk")->gameObject()));
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+
+    ASSERT_TRUE(driver->Tap(chat->btnAskBoost->gameObject()));
+    Frame();
+    EXPECT_EQ(AskBoostController::id_boost_select, 0) << "each opening starts without a choice";
+    EXPECT_FALSE(b->objCheck->activeSelf());
+}
+
+}  // namespace
