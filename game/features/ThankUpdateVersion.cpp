@@ -52,7 +52,8 @@ void ThankUpdateVersion::OnEnable() {
     EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, true, false, false);
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, false);
-    std::string text = I18nExtension::GetTextI18n("What new/Content_" + engine::Application::version());
+    const std::string contentTerms = "What new/Content_";  // one term per version
+    std::string text = I18nExtension::GetTextI18n(contentTerms + engine::Application::version());
     if (text.empty()) text = I18nExtension::GetTextI18n("What new/Content_Defauft");
     Content->SetText(text);
     scrollPos = scroll->verticalNormalizedPosition();

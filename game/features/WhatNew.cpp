@@ -37,7 +37,8 @@ void WhatNew::OnDestroy() {
 
 void WhatNew::UpdateUI() {
     I18nExtension::SetTextI18n(txtHeader.get(), "What new/Header");
-    I18nExtension::SetTextI18n(txtContent.get(), "What new/Content_" + keyversion);
+    const std::string contentTerms = "What new/Content_";  // one term per version
+    I18nExtension::SetTextI18n(txtContent.get(), contentTerms + keyversion);
 }
 
 void WhatNew::CallForceAvarID126() {

@@ -163,7 +163,7 @@ TEST_F(TeamChat, HistoryShowsInOrderAndHidesJoinRequestsFromMembers) {
     std::vector<MessageData> history = {Line(MESSAGE_TYPE::CHAT, Mate, 1, "first"), Line(MESSAGE_TYPE::REQUEST_JOIN, 30, 2),
                                         Line(MESSAGE_TYPE::CHAT, Me, 3, "second"), Line(MESSAGE_TYPE::MEMBER_JOIN, Mate, 4, "Bo joined"),
                                         Line(MESSAGE_TYPE::CHAT, Mate, 5, "third")};
-    EventManager::RaiseGetChatCurrentMsgEvent(history);
+    EventManager::onGetChatCurrentMsgEvent.Raise(history);
     ASSERT_EQ(chat->messageDatas.size(), 4u) << "the join request is the owner's alone";
     EXPECT_EQ(TextAt(Item(0), "TxtMsg"), "first");
     EXPECT_EQ(TextAt(Item(1), "TxtMsg"), "second");
@@ -179,7 +179,7 @@ TEST_F(TeamChat, HistoryShowsInOrderAndHidesJoinRequestsFromMembers) {
     TeamData owned = *SocialDataManager::MyTeam();
     owned.owner_id = Me;
     SocialDataManager::Instance()->setTeamData(owned);
-    EventManager::RaiseGetChatCurrentMsgEvent(history);
+    EventManager::onGetChatCurrentMsgEvent.Raise(history);
     ASSERT_EQ(chat->messageDatas.size(), 5u);
     engine::GameObject* join = Item(1);
     ASSERT_NE(join, nullptr);
@@ -189,7 +189,7 @@ TEST_F(TeamChat, HistoryShowsInOrderAndHidesJoinRequestsFromMembers) {
 }
 
 TEST_F(TeamChat, AChangedRequestReplacesItsLineAndARemovalTakesItOff) {
-    EventManager::RaiseGetChatCurrentMsgEvent({Line(MESSAGE_TYPE::CHAT, Mate, 1, "hello"), Line(MESSAGE_TYPE::HEART, Mate, 2)});
+    EventManager::onGetChatCurrentMsgEvent.Raise(std::vector<MessageData>{Line(MESSAGE_TYPE::CHAT, Mate, 1, "hello"), Line(MESSAGE_TYPE::HEART, Mate, 2)});
     ASSERT_EQ(TextAt(Item(1), "TxtNumHeart"), "0/3");
     MessageData helped = Line(MESSAGE_TYPE::HEART, Mate, 2);
     helped.accepted_number = 2;
@@ -284,7 +284,7 @@ TEST_F(TeamChat, EmptyAndOverlongLinesAreRefusedWithATip) {
 }
 
 TEST_F(TeamChat, ARefusedHelpShowsTheServersWordsOverTheList) {
-    EventManager::RaiseGetChatCurrentMsgEvent({Line(MESSAGE_TYPE::HEART, Mate, 8)});
+    EventManager::onGetChatCurrentMsgEvent.Raise(std::vector<MessageData>{Line(MESSAGE_TYPE::HEART, Mate, 8)});
     Frame();
     MessageData refused = Line(MESSAGE_TYPE::HEART, Mate, 8, "Already full");
     refused.msg_error = 1;
@@ -325,7 +325,7 @@ TEST_F(TeamChat, RequestItemsOfferHelpOnlyWhenThePlayerStillCan) {
         m.object_type = 5;
         board.push_back(m);
     }
-    EventManager::RaiseGetChatCurrentMsgEvent(board);
+    EventManager::onGetChatCurrentMsgEvent.Raise(board);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         const Case& c = cases[i];
         engine::GameObject* item = Item(i);
@@ -345,7 +345,7 @@ TEST_F(TeamChat, RequestItemsOfferHelpOnlyWhenThePlayerStillCan) {
 TEST_F(TeamChat, ThePlayersOwnHeartRequestLeadsToTheMail) {
     MessageData mine = Line(MESSAGE_TYPE::HEART, Me, 5);
     mine.time_expired = In(3600);
-    EventManager::RaiseGetChatCurrentMsgEvent({mine});
+    EventManager::onGetChatCurrentMsgEvent.Raise(std::vector<MessageData>{mine});
     engine::GameObject* item = Item(0);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(Shown(item, "BtnHelp"));

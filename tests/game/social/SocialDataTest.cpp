@@ -43,7 +43,7 @@ MessageData Helpers(const std::string& accepted) {
     return m;
 }
 
-TEST(SocialHub, RegistrationsCountOnceEachAndRemovalTakesTheMostRecentEqualOne) {
+TEST(SocialEvents, RegistrationsCountOnceEachAndRemovalTakesTheMostRecentEqualOne) {
     struct Owner {
         int calls = 0;
         void Heard() { ++calls; }
@@ -69,7 +69,7 @@ TEST(SocialHub, RegistrationsCountOnceEachAndRemovalTakesTheMostRecentEqualOne) 
     EXPECT_EQ(a.calls, 3);
 }
 
-TEST(SocialHub, HandlersAddedOrRemovedDuringARaiseCountFromTheNextRaise) {
+TEST(SocialEvents, HandlersAddedOrRemovedDuringARaiseCountFromTheNextRaise) {
     EventManager::Event<EventManager::OnAcceptOrRejectEvent> event;
     int late = 0, second = 0;
     int owner1 = 0, owner2 = 0, owner3 = 0;

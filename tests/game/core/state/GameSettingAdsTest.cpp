@@ -5,6 +5,7 @@
 #include "data/store/DataManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
+#include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
 #include "support/EngineTest.h"
 
@@ -26,10 +27,11 @@ protected:
         SetUtcNow("2026/03/01 10:00:00");
         engine::Analytics::Clear();
     }
+    // Full-screen advertisements the service showed at `placement`.
     static int Shown(const std::string& placement) {
         int n = 0;
-        for (const auto& e : engine::Analytics::Recent())
-            n += e.name == "show_interstitial" && e.params.find("\"" + placement + "\"") != std::string::npos;
+        for (const engine::AdRecord& ad : engine::Ads::Shown())
+            n += ad.kind == engine::AdKind::FullScreen && ad.placement == placement;
         return n;
     }
     DataManager* data = nullptr;
@@ -82,6 +84,8 @@ TEST_F(AdsPacingTest, DecisionTable) {
         {"no-ads owned", 0, -1, 1, 0, 10, 1, true, false},
     };
     for (const PacingCase& c : cases) {
+        // The last case's advertisement closes and the next one loads.
+        for (int i = 0; i < 3; ++i) Frame();
         GameSetting::currentTypeAds = c.lastKind;
         GameSetting::IDWorldMap = c.world;
         GameSetting::TimeShowAdsInter = c.secondsSinceLast < 0 ? "" : "2026/03/01 10:00:00";
@@ -91,7 +95,7 @@ TEST_F(AdsPacingTest, DecisionTable) {
         data->GetDataWorldmapManager(1).SetUnlockState(c.levelWorld1);
         data->m_DataCurrency().SetNoAds(c.noAds ? "ok" : "");
         engine::Analytics::Clear();
-
+        engine::Ads::Clear();
         GameSettingAds::LoadAdsInter(c.kind);
 
         const char* placement = c.kind == 1 ? "AdsGameWin" : c.kind == 2 ? "AdsGamelose" : "AdsGamePause";

@@ -476,8 +476,8 @@ TEST_F(Offers, GemVideoPopupClosesOnItsButton) {
     engine::Transform* close = engine::FindObjectsOfType<IAPAds>().front()->transform()->Find("BG/BtnClose");
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(driver->Tap(close->gameObject()));
-    Frame();
-    EXPECT_TRUE(engine::FindObjectsOfType<IAPAds>().empty());
+    // It shrinks away first.
+    EXPECT_TRUE(RunUntil([] { return engine::FindObjectsOfType<IAPAds>().empty(); }, 1.0));
 }
 
 struct CloseCase {
