@@ -16,6 +16,23 @@ void HeadlessRenderer::DrawTextRun(const std::string& utf8, Vec2, const TextStyl
     stats_.labels.push_back(utf8);
 }
 
+// As Renderer::FillConvex would hand the shape to FillTriangles.
+void HeadlessRenderer::CountConvex(size_t corners, Color color) {
+    if (corners < 3 || color.a <= 0.f) return;
+    ++stats_.shapes;
+    stats_.triangles += static_cast<int>(corners - 2);
+}
+
+void HeadlessRenderer::FillRect(Rect, Color color) { CountConvex(4, color); }
+
+void HeadlessRenderer::FillRoundedRect(Rect r, float radius, Color color) {
+    CountConvex(RoundedRectPointCount(r, radius), color);
+}
+
+void HeadlessRenderer::FillRoundedQuad(Rect local, float radius, const Affine&, Color color) {
+    CountConvex(RoundedRectPointCount(local, radius), color);
+}
+
 bool HeadlessRenderer::ReadPixels(std::vector<uint8_t>&, int&, int&) { return false; }
 
 bool HeadlessRenderer::SavePng(const std::string& path) {
