@@ -235,18 +235,26 @@ GlyphMetrics Fonts::Glyph(std::string_view font, int px, bool bold, char32_t cp)
     return GlyphOf(FaceForGlyph(font, px, bold, cp), px, cp);
 }
 
-float Fonts::LineHeight(std::string_view font, int px, bool bold) {
-    Face* face = PrimaryFace(font, px, bold);
-    return face ? face->lineHeight : px * 1.2f;
-}
+float Fonts::LineHeight(std::string_view font, int px, bool bold) { return FontMetrics(font, px, bold).LineHeight(); }
 
 float Fonts::MeasureWidth(std::string_view font, int px, bool bold, std::string_view utf8) {
-    // The face is looked up once per run: below the CJK blocks the primary face answers.
-    Face* primary = PrimaryFace(font, px, bold);
+    return FontMetrics(font, px, bold).MeasureWidth(utf8);
+}
+
+FontMetrics::FontMetrics(std::string_view f, int px, bool b)
+    : font(f), pixelSize(px), bold(b), primary_(PrimaryFace(f, px, b)) {}
+
+float FontMetrics::LineHeight() const {
+    const Face* face = static_cast<const Face*>(primary_);
+    return face ? face->lineHeight : pixelSize * 1.2f;
+}
+
+float FontMetrics::MeasureWidth(std::string_view utf8) const {
+    Face* primary = static_cast<Face*>(primary_);
     float w = 0;
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = NextCodepoint(utf8, i);
-        w += GlyphOf(cp < 0x2E80 ? primary : FaceForGlyph(font, px, bold, cp), px, cp).advance;
+        w += GlyphOf(cp < 0x2E80 ? primary : FaceForGlyph(font, pixelSize, bold, cp), pixelSize, cp).advance;
     }
     return w;
 }

@@ -81,6 +81,7 @@ void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
 
 struct Styled {
     TextStyle style;
+    FontMetrics metrics;
     float lineHeight;
 };
 
@@ -114,7 +115,10 @@ void TokeniseSpans(const std::vector<RichSpan>& spans) {
     }
 }
 
-TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int size) {
+// With `place` false only `fits` and `brokeWord` are worked out, as far as they are needed: enough
+// for best fit to try a size.
+TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int size,
+                        bool place = true) {
     TextLayout out;
     out.fontSize = size;
     const std::string font = Fonts::Resolve(t.font);
@@ -126,13 +130,10 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     std::vector<Styled>& styles = scratch.styles;
     styles.clear();
     for (const RichSpan& sp : spans) {
-        Styled st;
-        st.style.font = font;
-        st.style.bold = t.bold || sp.bold;
-        st.style.pixelSize = pixels(sp.size > 0 ? sp.size * sizeScale : static_cast<float>(size));
-        st.style.color = sp.color ? *sp.color : t.color;
-        st.lineHeight = Fonts::LineHeight(font, st.style.pixelSize, st.style.bold);
-        styles.push_back(std::move(st));
+        const bool bold = t.bold || sp.bold;
+        const int px = pixels(sp.size > 0 ? sp.size * sizeScale : static_cast<float>(size));
+        const FontMetrics metrics(font, px, bold);
+        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color}, metrics, metrics.LineHeight()});
     }
     const float baseLineHeight = Fonts::LineHeight(font, pixels(static_cast<float>(size)), t.bold);
     const bool wrap = t.horizontalOverflow == HorizontalWrap::Wrap;
@@ -161,10 +162,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
         trimTrailingSpaces();
         lines.push_back({pieces.size(), pieces.size(), 0, 0});
     };
-    auto measure = [&](std::string_view s, int span) {
-        const TextStyle& st = styles[span].style;
-        return Fonts::MeasureWidth(st.font, st.pixelSize, st.bold, s);
-    };
+    auto measure = [&](std::string_view s, int span) { return styles[span].metrics.MeasureWidth(s); };
     auto lineEmpty = [&] { return lines.back().end == lines.back().begin; };
     for (const Token& tok : scratch.tokens) {
         if (tok.kind == TokenKind::Break) {
@@ -181,6 +179,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
         if (wrap && w > rect.width + Slack) {
             // A word wider than the box breaks between characters.
             out.brokeWord = true;
+            if (!place) return out;
             size_t chunkBegin = 0, chunkEnd = 0;
             float chunkW = 0;
             for (size_t i = 0; i < tok.text.size();) {
@@ -211,6 +210,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     }
     out.linesTotal = static_cast<int>(lines.size());
     out.fits = total <= rect.height + Slack && widest <= rect.width + Slack;
+    if (!place) return out;
 
     size_t shown = lines.size();
     if (t.verticalOverflow == VerticalWrap::Truncate) {
@@ -258,24 +258,20 @@ TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
     if (!t.resizeTextForBestFit) return LayoutAtSize(t, spans, rect, ppu, std::max(1, t.fontSize));
     // The largest size that fits without breaking a word, by bisection: a smaller size never needs
     // more room.
-    auto whole = [](const TextLayout& l) { return l.fits && !l.brokeWord; };
+    auto whole = [&](int size) {
+        const TextLayout l = LayoutAtSize(t, spans, rect, ppu, size, false);
+        return l.fits && !l.brokeWord;
+    };
     int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
-    TextLayout best = LayoutAtSize(t, spans, rect, ppu, hi);
-    if (whole(best)) return best;
-    TextLayout smallest = LayoutAtSize(t, spans, rect, ppu, lo);
-    if (!whole(smallest)) return smallest;
-    best = std::move(smallest);
+    TextLayout largest = LayoutAtSize(t, spans, rect, ppu, hi);
+    if (largest.fits && !largest.brokeWord) return largest;
+    if (!whole(lo)) return LayoutAtSize(t, spans, rect, ppu, lo);
     while (hi - lo > 1) {
         int mid = (lo + hi) / 2;
-        TextLayout at = LayoutAtSize(t, spans, rect, ppu, mid);
-        if (whole(at)) {
-            lo = mid;
-            best = std::move(at);
-        } else {
-            hi = mid;
-        }
+        if (whole(mid)) lo = mid;
+        else hi = mid;
     }
-    return best;
+    return LayoutAtSize(t, spans, rect, ppu, lo);
 }
 
 }  // namespace engine
