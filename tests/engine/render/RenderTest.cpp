@@ -11,6 +11,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
@@ -349,6 +350,96 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
     EXPECT_NEAR(spans[0].color->a, 128 / 255.f, 1e-3f);
     EXPECT_TRUE(spans[0].bold);
     EXPECT_EQ(ParseRichText("<size=20>big</size>")[0].size, 20);
+}
+
+// The headless backend counts shapes without building them; it must count what the triangle path
+// of every other backend would get, for boxes of every kind.
+class TriangleCounter : public Renderer {
+public:
+    Vec2 OutputSize() const override { return {100, 100}; }
+    void BeginFrame(Color) override { stats_.Clear(); }
+    void FillTriangles(const std::vector<Vec2>& triangles, Color) override {
+        ++stats_.shapes;
+        stats_.triangles += static_cast<int>(triangles.size() / 3);
+    }
+    void DrawTextRun(const std::string&, Vec2, const TextStyle&) override {}
+    void Present() override {}
+    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    bool SavePng(const std::string&) override { return false; }
+
+protected:
+    void ApplyClip(const Rect*) override {}
+};
+
+TEST(HeadlessShapes, CountAsTheTrianglePathWould) {
+    struct Case { Rect r; float radius; Color color; };
+    const Case cases[] = {
+        {{0, 0, 100, 60}, 12, {1, 0, 0, 1}},  // rounded
+        {{0, 0, 100, 60}, 0.2f, {1, 0, 0, 1}},  // too small a radius to round
+        {{0, 0, 0.6f, 40}, 12, {1, 0, 0, 1}},  // so thin the radius is clamped under rounding
+        {{5, 5, 0, 0}, 3, {1, 0, 0, 1}},  // empty
+        {{0, 0, 100, 60}, 12, {1, 0, 0, 0}},  // transparent
+        {{0, 0, -20, 30}, 6, {0, 1, 0, 0.5f}},  // negative width
+    };
+    const Affine turn = Affine::TRS({10, 20, 0}, 30, {2, 2});
+    for (const Case& c : cases) {
+        HeadlessRenderer headless;
+        TriangleCounter reference;
+        for (Renderer* r : {static_cast<Renderer*>(&headless), static_cast<Renderer*>(&reference)}) {
+            r->BeginFrame({});
+            r->FillRect(c.r, c.color);
+            r->FillRoundedRect(c.r, c.radius, c.color);
+            r->FillRoundedQuad(c.r, c.radius, turn, c.color);
+        }
+        EXPECT_EQ(headless.stats().shapes, reference.stats().shapes) << c.r.width << "x" << c.r.height << " r" << c.radius;
+        EXPECT_EQ(headless.stats().triangles, reference.stats().triangles) << c.r.width << "x" << c.r.height << " r" << c.radius;
+    }
+}
+
+// Lines as a label lays them out: runs grouped by the line they sit on.
+std::vector<std::string> LaidLines(const Text& t, Rect box) {
+    std::vector<std::string> lines;
+    float y = 0;
+    for (const TextRunLayout& run : LayoutText(t, box, 1.f).runs) {
+        if (lines.empty() || run.topLeft.y != y) lines.emplace_back();
+        y = run.topLeft.y;
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+// Spaces, tabs, carriage returns and hyphens as labels treat them, one row per case.
+TEST_F(Rendering, LabelsSplitTheirTextIntoLines) {
+    struct Case { std::string text; bool wrap; float width; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"one\ttwo", false, 500, {"one two"}},                   // a tab reads as a space
+        {"one\r\ntwo", false, 500, {"one", "two"}},               // a carriage return is dropped
+        {"on\re two", false, 500, {"one two"}},
+        {"aaaa bbbb", true, 70, {"aaaa", "bbbb"}},                // the wrapped line starts on its word
+        {"aaaa    bbbb", true, 70, {"aaaa", "bbbb"}},
+        {"ab  ", false, 500, {"ab"}},                           // trailing spaces go
+        {"x\n\ny", false, 500, {"x", "y"}},                      // an empty line holds no run
+        {"a" + std::string(300, ' ') + "b", false, 5000, {"a" + std::string(300, ' ') + "b"}},
+        {"<b>Lv 3</b> ready", false, 500, {"Lv 3 ready"}},
+    };
+    Canvas* canvas = MakeCanvas();
+    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
+    t->fontSize = 20;
+    for (const Case& c : cases) {
+        t->text = c.text;
+        t->horizontalOverflow = c.wrap ? HorizontalWrap::Wrap : HorizontalWrap::Overflow;
+        t->verticalOverflow = VerticalWrap::Overflow;
+        EXPECT_EQ(LaidLines(*t, {0, 0, c.width, 400}), c.lines) << c.text;
+    }
+    // A long run of spaces is as wide as its spaces.
+    t->text = "a" + std::string(300, ' ') + "b";
+    t->horizontalOverflow = HorizontalWrap::Overflow;
+    const TextLayout long_ = LayoutText(*t, {0, 0, 5000, 400}, 1.f);
+    ASSERT_EQ(long_.runs.size(), 1u);
+    const std::string font = Fonts::Resolve("");
+    EXPECT_FLOAT_EQ(long_.runs[0].width, Fonts::MeasureWidth(font, 20, false, "a") +
+                                             300 * Fonts::MeasureWidth(font, 20, false, " ") +
+                                             Fonts::MeasureWidth(font, 20, false, "b"));
 }
 
 }  // namespace
