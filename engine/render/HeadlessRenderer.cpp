@@ -6,9 +6,11 @@ namespace engine {
 
 void HeadlessRenderer::BeginFrame(Color) { stats_.Clear(); }
 
-void HeadlessRenderer::FillTriangles(const std::vector<Vec2>& triangles, Color) {
+void HeadlessRenderer::FillTriangles(const std::vector<Vec2>& triangles, Color) { CountShape(triangles.size() / 3); }
+
+void HeadlessRenderer::CountShape(size_t triangles) {
     ++stats_.shapes;
-    stats_.triangles += static_cast<int>(triangles.size() / 3);
+    stats_.triangles += static_cast<int>(triangles);
 }
 
 void HeadlessRenderer::DrawTextRun(const std::string& utf8, Vec2, const TextStyle&) {
@@ -19,8 +21,7 @@ void HeadlessRenderer::DrawTextRun(const std::string& utf8, Vec2, const TextStyl
 // As Renderer::FillConvex would hand the shape to FillTriangles.
 void HeadlessRenderer::CountConvex(size_t corners, Color color) {
     if (corners < 3 || color.a <= 0.f) return;
-    ++stats_.shapes;
-    stats_.triangles += static_cast<int>(corners - 2);
+    CountShape(corners - 2);
 }
 
 void HeadlessRenderer::FillRect(Rect, Color color) { CountConvex(4, color); }

@@ -18,6 +18,9 @@ public:
     void FillRect(Rect r, Color color) override;
     void FillRoundedRect(Rect r, float radius, Color color) override;
     void FillRoundedQuad(Rect local, float radius, const Affine& toScreen, Color color) override;
+    // One shape of `triangles` triangles, as FillTriangles counts it, for callers that can tell
+    // the count without working the corners out.
+    void CountShape(size_t triangles);
     void Present() override {}
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     bool SavePng(const std::string& path) override;

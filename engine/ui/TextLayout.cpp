@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/render/Fonts.h"
 #include "engine/ui/RichText.h"
@@ -249,6 +253,50 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     return out;
 }
 
+// What decides the size best fit picks: not where the box is, nor the colour or alignment, so
+// labels that move, recolour, or repeat another's text in a box of the same size reuse the search.
+struct FitKey {
+    std::string text, font;
+    int minSize, maxSize;
+    bool bold, rich, wrap;
+    float lineSpacing, width, height, ppu;
+    long fonts;
+    bool operator==(const FitKey&) const = default;
+};
+
+struct FitKeyHash {
+    size_t operator()(const FitKey& k) const {
+        size_t h = std::hash<std::string_view>{}(k.text);
+        auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<std::string_view>{}(k.font));
+        mix(static_cast<size_t>(k.minSize) << 32 | static_cast<uint32_t>(k.maxSize));
+        mix(std::hash<float>{}(k.width) ^ std::hash<float>{}(k.height) << 1 ^ std::hash<float>{}(k.ppu) << 2);
+        return h;
+    }
+};
+
+std::unordered_map<FitKey, int, FitKeyHash>& FittedSizes() {
+    static std::unordered_map<FitKey, int, FitKeyHash> sizes;
+    return sizes;
+}
+
+// The largest size that fits without breaking a word, by bisection: a smaller size never needs
+// more room.
+int FitSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int lo, int hi) {
+    auto whole = [&](int size) {
+        const TextLayout l = LayoutAtSize(t, spans, rect, ppu, size, false);
+        return l.fits && !l.brokeWord;
+    };
+    if (whole(hi)) return hi;
+    if (!whole(lo)) return lo;
+    while (hi - lo > 1) {
+        int mid = (lo + hi) / 2;
+        if (whole(mid)) lo = mid;
+        else hi = mid;
+    }
+    return lo;
+}
+
 }  // namespace
 
 TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
@@ -256,22 +304,17 @@ TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
     if (ppu <= 0) ppu = 1;
     TokeniseSpans(spans);
     if (!t.resizeTextForBestFit) return LayoutAtSize(t, spans, rect, ppu, std::max(1, t.fontSize));
-    // The largest size that fits without breaking a word, by bisection: a smaller size never needs
-    // more room.
-    auto whole = [&](int size) {
-        const TextLayout l = LayoutAtSize(t, spans, rect, ppu, size, false);
-        return l.fits && !l.brokeWord;
-    };
-    int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
-    TextLayout largest = LayoutAtSize(t, spans, rect, ppu, hi);
-    if (largest.fits && !largest.brokeWord) return largest;
-    if (!whole(lo)) return LayoutAtSize(t, spans, rect, ppu, lo);
-    while (hi - lo > 1) {
-        int mid = (lo + hi) / 2;
-        if (whole(mid)) lo = mid;
-        else hi = mid;
+    const int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
+    FitKey key{t.text, Fonts::Resolve(t.font), t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.supportRichText,
+               t.horizontalOverflow == HorizontalWrap::Wrap, t.lineSpacing, rect.width, rect.height, ppu,
+               Fonts::generation()};
+    auto& fitted = FittedSizes();
+    auto it = fitted.find(key);
+    if (it == fitted.end()) {
+        if (fitted.size() >= 1024) fitted.clear();  // a bound, not a policy: labels change text all the time
+        it = fitted.emplace(std::move(key), FitSize(t, spans, rect, ppu, lo, hi)).first;
     }
-    return LayoutAtSize(t, spans, rect, ppu, lo);
+    return LayoutAtSize(t, spans, rect, ppu, it->second);
 }
 
 }  // namespace engine
