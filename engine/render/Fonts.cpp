@@ -44,7 +44,8 @@ struct FontState {
     std::map<std::string, FontFiles, std::less<>> files;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Face>> faces;
     std::map<std::string, bool, std::less<>> exists;
-    std::vector<PrimaryKey> primaries;
+    // By pixel size and bold (index px * 2 + bold), then by font name; sizes past the table share the last list.
+    std::vector<std::vector<PrimaryKey>> primaries;
     std::string languageFont = Fonts::DefaultFont;
     bool ttfReady = false;
     bool ttfFailed = false;
@@ -125,7 +126,10 @@ Face* LookUpPrimaryFace(std::string_view font, int px, bool bold) {
 }
 
 Face* PrimaryFace(std::string_view font, int px, bool bold) {
-    auto& known = F().primaries;
+    constexpr int TableSizes = 256;
+    auto& table = F().primaries;
+    if (table.empty()) table.resize(TableSizes * 2 + 1);
+    auto& known = px >= 0 && px < TableSizes ? table[px * 2 + (bold ? 1 : 0)] : table.back();
     for (const PrimaryKey& k : known)
         if (k.px == px && k.bold == bold && k.font == font) return k.face;
     Face* face = LookUpPrimaryFace(font, px, bold);
