@@ -352,6 +352,28 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
     EXPECT_EQ(ParseRichText("<size=20>big</size>")[0].size, 20);
 }
 
+// Best fit answers for the label as it is now: the box's size and the way its text reads decide the
+// size, where the box sits does not.
+TEST_F(Rendering, BestFitFollowsTheBoxAndHowTheTextReads) {
+    Canvas* canvas = MakeCanvas();
+    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
+    t->text = "<size=30>Daily</size> reward";
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 6;
+    t->resizeTextMaxSize = 60;
+    const int wide = LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize;
+    const int narrow = LayoutText(*t, {0, 0, 90, 40}, 1.f).fontSize;
+    EXPECT_LT(narrow, wide);
+    EXPECT_EQ(LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize, wide);
+    const TextLayout moved = LayoutText(*t, {500, 200, 300, 40}, 1.f);
+    EXPECT_EQ(moved.fontSize, wide);
+    ASSERT_FALSE(moved.runs.empty());
+    EXPECT_GE(moved.runs.front().topLeft.x, 500.f) << "laid out where the box now is";
+
+    t->supportRichText = false;  // the tags now read as text, and take room
+    EXPECT_LT(LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize, wide);
+}
+
 // The headless backend counts shapes without building them; it must count what the triangle path
 // of every other backend would get, for boxes of every kind.
 class TriangleCounter : public Renderer {
