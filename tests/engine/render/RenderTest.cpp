@@ -44,6 +44,15 @@ protected:
         go->rectTransform()->sizeDelta = size;
         return go->AddComponent<T>();
     }
+    // A label on a fresh canvas that takes the largest size from `minSize` to `maxSize` that fits.
+    Text* BestFitLabel(const std::string& text, int minSize, int maxSize) {
+        Text* t = MakeUI<Text>("Label", MakeCanvas()->gameObject(), {0, 0}, {100, 100});
+        t->text = text;
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = minSize;
+        t->resizeTextMaxSize = maxSize;
+        return t;
+    }
 };
 
 // A small canvas with one placeholder, drawn offscreen in software and saved as a PNG.
@@ -273,12 +282,7 @@ TEST_F(Rendering, HeadlessFramesDrawWorldInSortingOrderThenCanvases) {
 
 // Best fit takes the largest size at which a long label fits its box.
 TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
-    Canvas* canvas = MakeCanvas();
-    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {160, 40});
-    t->text = "Serve every customer before the timer runs out";
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 6;
-    t->resizeTextMaxSize = 40;
+    Text* t = BestFitLabel("Serve every customer before the timer runs out", 6, 40);
     const Rect box{0, 0, 160, 40};
     TextLayout fitted = LayoutText(*t, box, 1.f);
     EXPECT_TRUE(fitted.fits);
@@ -300,12 +304,7 @@ TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
 // Best fit shrinks a long word until it stands whole rather than take a larger size that breaks it
 // between letters; without best fit a word breaks only when it alone is wider than the box.
 TEST_F(Rendering, BestFitKeepsWordsWhole) {
-    Canvas* canvas = MakeCanvas();
-    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {160, 120});
-    t->text = "Achievements";
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 10;
-    t->resizeTextMaxSize = 60;
+    Text* t = BestFitLabel("Achievements", 10, 60);
     const Rect box{0, 0, 160, 120};
     TextLayout fitted = LayoutText(*t, box, 1.f);
     EXPECT_TRUE(fitted.fits);
@@ -355,12 +354,7 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
 // Best fit answers for the label as it is now: the box's size and the way its text reads decide the
 // size, where the box sits does not.
 TEST_F(Rendering, BestFitFollowsTheBoxAndHowTheTextReads) {
-    Canvas* canvas = MakeCanvas();
-    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
-    t->text = "<size=30>Daily</size> reward";
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 6;
-    t->resizeTextMaxSize = 60;
+    Text* t = BestFitLabel("<size=30>Daily</size> reward", 6, 60);
     const int wide = LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize;
     const int narrow = LayoutText(*t, {0, 0, 90, 40}, 1.f).fontSize;
     EXPECT_LT(narrow, wide);
