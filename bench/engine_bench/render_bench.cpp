@@ -88,8 +88,45 @@ void BM_Relayout250Labels(benchmark::State& state) {
     RenderSystem::SetRenderer(nullptr);
 }
 
+// The screen's size moves by a pixel every frame, as while a window is dragged larger.
+void BM_ResizeRoot500Widgets(benchmark::State& state) {
+    Engine::Init();
+    SystemInfo::SetScreen(1280, 720, 96);
+    RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
+    BuildScreen();
+    RenderSystem::DrawFrame(RenderSystem::renderer());
+    int tick = 0;
+    for (auto _ : state) {
+        SystemInfo::SetScreen(1280 + (++tick % 64), 720, 96);
+        RenderSystem::DrawFrame(RenderSystem::renderer());
+    }
+    Engine::Shutdown();
+    RenderSystem::SetRenderer(nullptr);
+    SystemInfo::SetScreen(1280, 720, 96);
+}
+
+// A frame with nothing changed through a backend that compares frames: what an idle window costs.
+void BM_UnchangedFrameWindowPath(benchmark::State& state) {
+    Engine::Init();
+    SystemInfo::SetScreen(1280, 720, 96);
+    if (!Window::PrepareOffscreen(1280, 720)) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    BuildScreen();
+    Renderer& r = RenderSystem::renderer();
+    RenderSystem::DrawFrame(r);
+    const long drawn = RenderSystem::changedFrames();
+    for (auto _ : state) RenderSystem::DrawFrame(r);
+    if (RenderSystem::changedFrames() != drawn) state.SkipWithError("an unchanged frame was drawn again");
+    Engine::Shutdown();
+    RenderSystem::SetRenderer(nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Draw500WidgetsSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw500WidgetsHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Relayout250Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Relayout250Labels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResizeRoot500Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedFrameWindowPath)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 #include "engine/anim/AnimationSystem.h"
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/Callbacks.h"
@@ -11,10 +11,18 @@
 namespace engine {
 namespace {
 
+struct Entry {
+    int id;
+    Animated* a;  // null once destroyed; the slot is dropped after the next advance
+};
+
 struct Registry {
-    // Ordered by id so components advance in creation order, which keeps runs reproducible.
-    std::map<int, Animated*> live;
+    // Ids only grow, so appending keeps the list in creation order, which keeps runs reproducible.
+    std::vector<Entry> live;
+    int count = 0;
     int nextId = 0;
+    bool advancing = false;
+    size_t holes = 0;
     bool hooked = false;
 };
 
@@ -23,16 +31,21 @@ Registry& R() {
     return r;
 }
 
+void Compact(Registry& r) {
+    std::erase_if(r.live, [](const Entry& e) { return !e.a; });
+    r.holes = 0;
+}
+
 void AdvanceAll() {
     auto& r = R();
-    std::vector<int> ids;
-    ids.reserve(r.live.size());
-    for (auto& [id, a] : r.live) ids.push_back(id);
-    // A callback may destroy or create components: look each one up again before advancing it.
-    for (int id : ids) {
-        auto it = r.live.find(id);
-        if (it != r.live.end()) it->second->AdvanceAnimation();
-    }
+    // A callback may destroy components (their slots empty) or create them (appended after `end`,
+    // advanced from the next frame on); indices stay valid either way.
+    r.advancing = true;
+    const size_t end = r.live.size();
+    for (size_t i = 0; i < end; ++i)
+        if (Animated* a = r.live[i].a) a->AdvanceAnimation();
+    r.advancing = false;
+    if (r.holes) Compact(r);
 }
 
 }  // namespace
@@ -41,11 +54,22 @@ void GuardCallback(const std::string& origin, const std::function<void()>& fn) {
 
 Animated::Animated() {
     AnimationSystem::EnsureRegistered();
-    animatedId_ = ++R().nextId;
-    R().live[animatedId_] = this;
+    auto& r = R();
+    animatedId_ = ++r.nextId;
+    r.live.push_back({animatedId_, this});
+    ++r.count;
 }
 
-Animated::~Animated() { R().live.erase(animatedId_); }
+Animated::~Animated() {
+    auto& r = R();
+    auto it = std::lower_bound(r.live.begin(), r.live.end(), animatedId_, [](const Entry& e, int id) { return e.id < id; });
+    if (it == r.live.end() || it->id != animatedId_) return;
+    --r.count;
+    it->a = nullptr;
+    ++r.holes;
+    // A scene torn down between frames leaves many holes at once; one sweep clears them.
+    if (!r.advancing && r.holes > 64 && r.holes * 2 > r.live.size()) Compact(r);
+}
 
 void AnimationSystem::EnsureRegistered() {
     auto& r = R();
@@ -54,7 +78,7 @@ void AnimationSystem::EnsureRegistered() {
     Engine::AddSystem(Phase::Animation, "animation", AdvanceAll);
 }
 
-int AnimationSystem::LiveCount() { return static_cast<int>(R().live.size()); }
+int AnimationSystem::LiveCount() { return R().count; }
 
 float AnimationDelta(bool unscaled) { return unscaled ? Time::unscaledDeltaTime : Time::deltaTime; }
 

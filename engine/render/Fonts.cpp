@@ -1,11 +1,13 @@
 #include "engine/render/Fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -22,14 +24,28 @@ struct FontFiles {
 
 struct Face {
     TTF_Font* font = nullptr;
+    // Labels are mostly ASCII: those advances sit in a table, the rest in the map.
+    std::array<GlyphMetrics, 128> ascii{};
+    std::array<bool, 128> asciiKnown{};
     std::unordered_map<char32_t, GlyphMetrics> glyphs;
     float lineHeight = 0;
+};
+
+// The face a (font name, pixel size, bold) asks for, as PrimaryFace last found it: the file and
+// face maps are keyed by paths, far dearer to compare than the few names labels use.
+struct PrimaryKey {
+    std::string font;
+    int px;
+    bool bold;
+    Face* face;
 };
 
 struct FontState {
     std::map<std::string, FontFiles, std::less<>> files;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Face>> faces;
     std::map<std::string, bool, std::less<>> exists;
+    // By pixel size and bold (index px * 2 + bold), then by font name; sizes past the table share the last list.
+    std::vector<std::vector<PrimaryKey>> primaries;
     std::string languageFont = Fonts::DefaultFont;
     bool ttfReady = false;
     bool ttfFailed = false;
@@ -94,7 +110,7 @@ Face* OpenFace(const std::string& file, int px, bool syntheticBold) {
     return out;
 }
 
-Face* PrimaryFace(std::string_view font, int px, bool bold) {
+Face* LookUpPrimaryFace(std::string_view font, int px, bool bold) {
     auto& s = F();
     auto it = s.files.find(font);
     if (it == s.files.end() || !PathExists(it->second.regular)) {
@@ -109,6 +125,18 @@ Face* PrimaryFace(std::string_view font, int px, bool bold) {
     return OpenFace(f.regular, px, bold);
 }
 
+Face* PrimaryFace(std::string_view font, int px, bool bold) {
+    constexpr int TableSizes = 256;
+    auto& table = F().primaries;
+    if (table.empty()) table.resize(TableSizes * 2 + 1);
+    auto& known = px >= 0 && px < TableSizes ? table[px * 2 + (bold ? 1 : 0)] : table.back();
+    for (const PrimaryKey& k : known)
+        if (k.px == px && k.bold == bold && k.font == font) return k.face;
+    Face* face = LookUpPrimaryFace(font, px, bold);
+    known.push_back({std::string(font), px, bold, face});
+    return face;
+}
+
 Face* FaceForGlyph(std::string_view font, int px, bool bold, char32_t cp) {
     Face* primary = PrimaryFace(font, px, bold);
     if (primary && (cp < 0x2E80 || TTF_GlyphIsProvided32(primary->font, cp))) return primary;
@@ -119,6 +147,7 @@ Face* FaceForGlyph(std::string_view font, int px, bool bold, char32_t cp) {
 
 GlyphMetrics GlyphOf(Face* face, int px, char32_t cp) {
     if (!face) return {px * 0.55f, false};  // no font at all: still lay out plausibly
+    if (cp < 128 && face->asciiKnown[cp]) return face->ascii[cp];
     if (auto it = face->glyphs.find(cp); it != face->glyphs.end()) return it->second;
     GlyphMetrics m;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
@@ -126,7 +155,12 @@ GlyphMetrics GlyphOf(Face* face, int px, char32_t cp) {
         m.advance = static_cast<float>(advance);
         m.provided = TTF_GlyphIsProvided32(face->font, cp) != 0;
     }
-    face->glyphs.emplace(cp, m);
+    if (cp < 128) {
+        face->ascii[cp] = m;
+        face->asciiKnown[cp] = true;
+    } else {
+        face->glyphs.emplace(cp, m);
+    }
     return m;
 }
 
@@ -161,6 +195,7 @@ long Fonts::generation() { return fontsGeneration; }
 void Fonts::Register(std::string name, std::string regularFile, std::string boldFile) {
     ++fontsGeneration;
     F().files[std::move(name)] = {std::move(regularFile), std::move(boldFile)};
+    F().primaries.clear();
 }
 
 bool Fonts::IsRegistered(std::string_view name) { return F().files.contains(name); }
@@ -204,18 +239,26 @@ GlyphMetrics Fonts::Glyph(std::string_view font, int px, bool bold, char32_t cp)
     return GlyphOf(FaceForGlyph(font, px, bold, cp), px, cp);
 }
 
-float Fonts::LineHeight(std::string_view font, int px, bool bold) {
-    Face* face = PrimaryFace(font, px, bold);
-    return face ? face->lineHeight : px * 1.2f;
-}
+float Fonts::LineHeight(std::string_view font, int px, bool bold) { return FontMetrics(font, px, bold).LineHeight(); }
 
 float Fonts::MeasureWidth(std::string_view font, int px, bool bold, std::string_view utf8) {
-    // The face is looked up once per run: below the CJK blocks the primary face answers.
-    Face* primary = PrimaryFace(font, px, bold);
+    return FontMetrics(font, px, bold).MeasureWidth(utf8);
+}
+
+FontMetrics::FontMetrics(std::string_view f, int px, bool b)
+    : font(f), pixelSize(px), bold(b), primary_(PrimaryFace(f, px, b)) {}
+
+float FontMetrics::LineHeight() const {
+    const Face* face = static_cast<const Face*>(primary_);
+    return face ? face->lineHeight : pixelSize * 1.2f;
+}
+
+float FontMetrics::MeasureWidth(std::string_view utf8) const {
+    Face* primary = static_cast<Face*>(primary_);
     float w = 0;
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = NextCodepoint(utf8, i);
-        w += GlyphOf(cp < 0x2E80 ? primary : FaceForGlyph(font, px, bold, cp), px, cp).advance;
+        w += GlyphOf(cp < 0x2E80 ? primary : FaceForGlyph(font, pixelSize, bold, cp), pixelSize, cp).advance;
     }
     return w;
 }
@@ -230,6 +273,7 @@ void Fonts::CloseAll() {
     for (auto& [key, face] : s.faces)
         if (face->font) TTF_CloseFont(face->font);
     s.faces.clear();
+    s.primaries.clear();
 }
 
 }  // namespace engine

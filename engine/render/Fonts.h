@@ -45,6 +45,20 @@ struct Fonts {
     static long generation();
 };
 
+// One style's face, looked up once for the many words of a label. `font` must outlive it.
+struct FontMetrics {
+    FontMetrics(std::string_view font, int pixelSize, bool bold);
+    float MeasureWidth(std::string_view utf8) const;
+    float LineHeight() const;
+
+    std::string_view font;
+    int pixelSize;
+    bool bold;
+
+private:
+    void* primary_;  // the face below the CJK blocks; null when no font opens
+};
+
 // Decodes one UTF-8 code point at `i` and moves past it; a bad byte reads as U+FFFD.
 char32_t NextCodepoint(std::string_view text, size_t& i);
 

@@ -43,21 +43,42 @@ void Renderer::FillRect(Rect r, Color color) {
     FillConvex({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, color);
 }
 
+namespace {
+
+constexpr int Steps = 4;  // per quarter circle; plenty at placeholder sizes
+
+float CornerRadius(Rect r, float radius) { return std::clamp(radius, 0.f, std::min(r.width, r.height) / 2); }
+
+// The corners' directions are the same for every box.
+struct CornerTurns {
+    float cos[4][Steps + 1], sin[4][Steps + 1];
+    CornerTurns() {
+        for (int corner = 0; corner < 4; ++corner) {
+            float start = -90.f + 90.f * corner;
+            for (int i = 0; i <= Steps; ++i) {
+                float a = (start + 90.f * i / Steps) * Mathf::Deg2Rad;
+                cos[corner][i] = std::cos(a);
+                sin[corner][i] = std::sin(a);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+size_t RoundedRectPointCount(Rect r, float radius) { return CornerRadius(r, radius) < 0.5f ? 4 : 4 * (Steps + 1); }
+
 std::vector<Vec2> RoundedRectPolygon(Rect r, float radius) {
-    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
+    radius = CornerRadius(r, radius);
     if (radius < 0.5f) return {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-    constexpr int Steps = 4;  // per quarter circle; plenty at placeholder sizes
+    static const CornerTurns turns;
     const Vec2 centres[4] = {{r.xMax() - radius, r.y + radius}, {r.xMax() - radius, r.yMax() - radius},
                              {r.x + radius, r.yMax() - radius}, {r.x + radius, r.y + radius}};
     std::vector<Vec2> pts;
     pts.reserve(4 * (Steps + 1));
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = -90.f + 90.f * corner;
-        for (int i = 0; i <= Steps; ++i) {
-            float a = (start + 90.f * i / Steps) * Mathf::Deg2Rad;
-            pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
-        }
-    }
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= Steps; ++i)
+            pts.push_back({centres[corner].x + radius * turns.cos[corner][i], centres[corner].y + radius * turns.sin[corner][i]});
     return pts;
 }
 

@@ -80,5 +80,7 @@ private:
 
 // Corner points of a rounded rectangle, counter-clockwise, a few per corner.
 std::vector<Vec2> RoundedRectPolygon(Rect r, float radius);
+// How many corners RoundedRectPolygon gives the rect, without working them out.
+size_t RoundedRectPointCount(Rect r, float radius);
 
 }  // namespace engine

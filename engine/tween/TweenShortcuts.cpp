@@ -45,10 +45,12 @@ float ShortestDelta(float from, float to) {
     return d;
 }
 
-template <class T>
+// `Get` and `Set` are plain lambdas for the common shortcuts, so a step calls into the target
+// directly instead of through a std::function.
+template <class T, class Get = std::function<T()>, class Set = std::function<void(T)>>
 class ValuePlugin : public TweenPlugin {
 public:
-    ValuePlugin(std::function<T()> get, std::function<void(T)> set, T to)
+    ValuePlugin(Get get, Set set, T to)
         : get_(std::move(get)), set_(std::move(set)), to_(to) {}
 
     void Capture(bool relative) override {
@@ -63,8 +65,8 @@ public:
     void MakeFrom() override { std::swap(start_, end_); }
 
 protected:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    Get get_;
+    Set set_;
     T to_;
     T start_{};
     T end_{};
@@ -256,6 +258,12 @@ Tween Value(const Object* bound, const char* what, std::function<T()> get, std::
         bound, what, std::make_unique<ValuePlugin<T>>(std::move(get), std::move(set), to), duration));
 }
 
+template <class T, class Get, class Set>
+Tween Direct(const Object* bound, const char* what, Get get, Set set, T to, float duration) {
+    return Tween(tweenimpl::NewBoundCore(
+        bound, what, std::make_unique<ValuePlugin<T, Get, Set>>(std::move(get), std::move(set), to), duration));
+}
+
 template <class P, class... Args>
 Tween Custom(const Object* bound, const char* what, float duration, Args&&... args) {
     return Tween(tweenimpl::NewBoundCore(bound, what, std::make_unique<P>(std::forward<Args>(args)...), duration));
@@ -345,14 +353,15 @@ Tween PathOf(Transform* t, std::vector<Vec3> points, float duration, PathType ty
 }  // namespace
 
 Tween Tweens::Move(Transform* t, Vec3 to, float duration) {
-    return t ? Value<Vec3>(t, "Move", PosGet(t, false), PosSet(t, false), to, duration)
-             : Value<Vec3>(nullptr, "Move", {}, {}, to, 0);
+    return Direct<Vec3>(
+        t, "Move", [t] { return t->position(); }, [t](Vec3 p) { t->SetPosition(p); }, to, t ? duration : 0);
 }
 Tween Tweens::MoveX(Transform* t, float to, float duration) { return MoveAxis(t, to, duration, false, false, "MoveX"); }
 Tween Tweens::MoveY(Transform* t, float to, float duration) { return MoveAxis(t, to, duration, false, true, "MoveY"); }
 Tween Tweens::LocalMove(Transform* t, Vec3 to, float duration) {
-    return t ? Value<Vec3>(t, "LocalMove", PosGet(t, true), PosSet(t, true), to, duration)
-             : Value<Vec3>(nullptr, "LocalMove", {}, {}, to, 0);
+    return Direct<Vec3>(
+        t, "LocalMove", [t] { return t->localPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); }, to,
+        t ? duration : 0);
 }
 Tween Tweens::LocalMoveX(Transform* t, float to, float duration) {
     return MoveAxis(t, to, duration, true, false, "LocalMoveX");
@@ -362,31 +371,31 @@ Tween Tweens::LocalMoveY(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::AnchorPos(RectTransform* t, Vec2 to, float duration) {
-    return Value<Vec2>(
+    return Direct<Vec2>(
         t, "AnchorPos", [t] { return t->anchoredPosition; }, [t](Vec2 v) { t->anchoredPosition = v; }, to, duration);
 }
 Tween Tweens::AnchorPosX(RectTransform* t, float to, float duration) {
-    return Value<float>(
+    return Direct<float>(
         t, "AnchorPosX", [t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; }, to,
         duration);
 }
 Tween Tweens::AnchorPosY(RectTransform* t, float to, float duration) {
-    return Value<float>(
+    return Direct<float>(
         t, "AnchorPosY", [t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; }, to,
         duration);
 }
 Tween Tweens::SizeDelta(RectTransform* t, Vec2 to, float duration) {
-    return Value<Vec2>(
+    return Direct<Vec2>(
         t, "SizeDelta", [t] { return t->sizeDelta; }, [t](Vec2 v) { t->sizeDelta = v; }, to, duration);
 }
 
 Tween Tweens::Scale(Transform* t, Vec3 to, float duration) {
-    return Value<Vec3>(
+    return Direct<Vec3>(
         t, "Scale", [t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, to, duration);
 }
 Tween Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vec3{to, to, to}, duration); }
 Tween Tweens::ScaleX(Transform* t, float to, float duration) {
-    return Value<float>(
+    return Direct<float>(
         t, "ScaleX", [t] { return t->localScale().x; },
         [t](float v) {
             Vec3 s = t->localScale();
@@ -396,7 +405,7 @@ Tween Tweens::ScaleX(Transform* t, float to, float duration) {
         to, duration);
 }
 Tween Tweens::ScaleY(Transform* t, float to, float duration) {
-    return Value<float>(
+    return Direct<float>(
         t, "ScaleY", [t] { return t->localScale().y; },
         [t](float v) {
             Vec3 s = t->localScale();
@@ -448,23 +457,23 @@ Tween Tweens::LocalPath(Transform* t, std::vector<Vec3> points, float duration, 
 }
 
 Tween Tweens::Fade(Graphic* g, float toAlpha, float duration) {
-    return Value<float>(
+    return Direct<float>(
         g, "Fade", [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, toAlpha, duration);
 }
 Tween Tweens::Fade(CanvasGroup* g, float toAlpha, float duration) {
-    return Value<float>(
+    return Direct<float>(
         g, "Fade", [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, toAlpha, duration);
 }
 Tween Tweens::Fade(SpriteRenderer* s, float toAlpha, float duration) {
-    return Value<float>(
+    return Direct<float>(
         s, "Fade", [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, toAlpha, duration);
 }
 Tween Tweens::ColorTo(Graphic* g, Color to, float duration) {
-    return Value<Color>(
+    return Direct<Color>(
         g, "ColorTo", [g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration);
 }
 Tween Tweens::ColorTo(SpriteRenderer* s, Color to, float duration) {
-    return Value<Color>(
+    return Direct<Color>(
         s, "ColorTo", [s] { return s->color; }, [s](Color c) { s->color = c; }, to, duration);
 }
 Tween Tweens::FillAmount(Image* image, float to, float duration) {

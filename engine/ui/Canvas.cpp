@@ -78,16 +78,25 @@ int SortingLayerOrder(std::string_view name) {
 
 // ---- Canvas ----
 
-bool Canvas::isRootCanvas() const {
+const std::vector<const Canvas*>& Canvas::CanvasesAbove() const {
+    if (aboveTree_ == TreeGeneration() && aboveTree_ != 0) return above_;
+    aboveTree_ = TreeGeneration();
+    above_.clear();
     for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
-        if (IsDrawingCanvas(p->GetComponent<Canvas>())) return false;
+        if (const Canvas* c = p->GetComponent<Canvas>()) above_.push_back(c);
+    return above_;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Canvas* c : CanvasesAbove())
+        if (IsDrawingCanvas(c)) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
-        if (Canvas* c = p->GetComponent<Canvas>(); IsDrawingCanvas(c)) root = c;
+    for (const Canvas* c : CanvasesAbove())
+        if (IsDrawingCanvas(c)) root = c;
     return const_cast<Canvas*>(root);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A screen-space canvas: scales its tree from the reference resolution to the screen and orders
 // its drawing. CanvasGroup fades and blocks a subtree.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,13 @@ public:
     static float ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
 
 private:
+    // The first canvas on each object above this one, nearest first, as the tree stood when taken;
+    // only their enabled states can change until the tree generation moves.
+    const std::vector<const Canvas*>& CanvasesAbove() const;
+
     Vec2 screenSize_{0, 0};  // as last laid out; zero until then (the current screen is used)
+    mutable uint64_t aboveTree_ = 0;
+    mutable std::vector<const Canvas*> above_;
     TreeTouch treeTouch_;
 };
 

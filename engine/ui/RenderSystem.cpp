@@ -286,6 +286,7 @@ void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color
         return centre + d * std::max(0.f, t);
     };
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 7.5f)));
+    if (auto* headless = dynamic_cast<HeadlessRenderer*>(&r)) return headless->CountShape(steps);
     std::vector<Vec2> tris;
     tris.reserve(steps * 3);
     Vec2 prev = edge(start);

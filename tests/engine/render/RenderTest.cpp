@@ -11,6 +11,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
@@ -42,6 +43,15 @@ protected:
         go->rectTransform()->anchoredPosition = pos;
         go->rectTransform()->sizeDelta = size;
         return go->AddComponent<T>();
+    }
+    // A label on a fresh canvas that takes the largest size from `minSize` to `maxSize` that fits.
+    Text* BestFitLabel(const std::string& text, int minSize, int maxSize) {
+        Text* t = MakeUI<Text>("Label", MakeCanvas()->gameObject(), {0, 0}, {100, 100});
+        t->text = text;
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = minSize;
+        t->resizeTextMaxSize = maxSize;
+        return t;
     }
 };
 
@@ -272,12 +282,7 @@ TEST_F(Rendering, HeadlessFramesDrawWorldInSortingOrderThenCanvases) {
 
 // Best fit takes the largest size at which a long label fits its box.
 TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
-    Canvas* canvas = MakeCanvas();
-    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {160, 40});
-    t->text = "Serve every customer before the timer runs out";
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 6;
-    t->resizeTextMaxSize = 40;
+    Text* t = BestFitLabel("Serve every customer before the timer runs out", 6, 40);
     const Rect box{0, 0, 160, 40};
     TextLayout fitted = LayoutText(*t, box, 1.f);
     EXPECT_TRUE(fitted.fits);
@@ -299,12 +304,7 @@ TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
 // Best fit shrinks a long word until it stands whole rather than take a larger size that breaks it
 // between letters; without best fit a word breaks only when it alone is wider than the box.
 TEST_F(Rendering, BestFitKeepsWordsWhole) {
-    Canvas* canvas = MakeCanvas();
-    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {160, 120});
-    t->text = "Achievements";
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 10;
-    t->resizeTextMaxSize = 60;
+    Text* t = BestFitLabel("Achievements", 10, 60);
     const Rect box{0, 0, 160, 120};
     TextLayout fitted = LayoutText(*t, box, 1.f);
     EXPECT_TRUE(fitted.fits);
@@ -349,6 +349,113 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
     EXPECT_NEAR(spans[0].color->a, 128 / 255.f, 1e-3f);
     EXPECT_TRUE(spans[0].bold);
     EXPECT_EQ(ParseRichText("<size=20>big</size>")[0].size, 20);
+}
+
+// Best fit answers for the label as it is now: the box's size and the way its text reads decide the
+// size, where the box sits does not.
+TEST_F(Rendering, BestFitFollowsTheBoxAndHowTheTextReads) {
+    Text* t = BestFitLabel("<size=30>Daily</size> reward", 6, 60);
+    const int wide = LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize;
+    const int narrow = LayoutText(*t, {0, 0, 90, 40}, 1.f).fontSize;
+    EXPECT_LT(narrow, wide);
+    EXPECT_EQ(LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize, wide);
+    const TextLayout moved = LayoutText(*t, {500, 200, 300, 40}, 1.f);
+    EXPECT_EQ(moved.fontSize, wide);
+    ASSERT_FALSE(moved.runs.empty());
+    EXPECT_GE(moved.runs.front().topLeft.x, 500.f) << "laid out where the box now is";
+
+    t->supportRichText = false;  // the tags now read as text, and take room
+    EXPECT_LT(LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize, wide);
+}
+
+// The headless backend counts shapes without building them; it must count what the triangle path
+// of every other backend would get, for boxes of every kind.
+class TriangleCounter : public Renderer {
+public:
+    Vec2 OutputSize() const override { return {100, 100}; }
+    void BeginFrame(Color) override { stats_.Clear(); }
+    void FillTriangles(const std::vector<Vec2>& triangles, Color) override {
+        ++stats_.shapes;
+        stats_.triangles += static_cast<int>(triangles.size() / 3);
+    }
+    void DrawTextRun(const std::string&, Vec2, const TextStyle&) override {}
+    void Present() override {}
+    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    bool SavePng(const std::string&) override { return false; }
+
+protected:
+    void ApplyClip(const Rect*) override {}
+};
+
+TEST(HeadlessShapes, CountAsTheTrianglePathWould) {
+    struct Case { Rect r; float radius; Color color; };
+    const Case cases[] = {
+        {{0, 0, 100, 60}, 12, {1, 0, 0, 1}},  // rounded
+        {{0, 0, 100, 60}, 0.2f, {1, 0, 0, 1}},  // too small a radius to round
+        {{0, 0, 0.6f, 40}, 12, {1, 0, 0, 1}},  // so thin the radius is clamped under rounding
+        {{5, 5, 0, 0}, 3, {1, 0, 0, 1}},  // empty
+        {{0, 0, 100, 60}, 12, {1, 0, 0, 0}},  // transparent
+        {{0, 0, -20, 30}, 6, {0, 1, 0, 0.5f}},  // negative width
+    };
+    const Affine turn = Affine::TRS({10, 20, 0}, 30, {2, 2});
+    for (const Case& c : cases) {
+        HeadlessRenderer headless;
+        TriangleCounter reference;
+        for (Renderer* r : {static_cast<Renderer*>(&headless), static_cast<Renderer*>(&reference)}) {
+            r->BeginFrame({});
+            r->FillRect(c.r, c.color);
+            r->FillRoundedRect(c.r, c.radius, c.color);
+            r->FillRoundedQuad(c.r, c.radius, turn, c.color);
+        }
+        EXPECT_EQ(headless.stats().shapes, reference.stats().shapes) << c.r.width << "x" << c.r.height << " r" << c.radius;
+        EXPECT_EQ(headless.stats().triangles, reference.stats().triangles) << c.r.width << "x" << c.r.height << " r" << c.radius;
+    }
+}
+
+// Lines as a label lays them out: runs grouped by the line they sit on.
+std::vector<std::string> LaidLines(const Text& t, Rect box) {
+    std::vector<std::string> lines;
+    float y = 0;
+    for (const TextRunLayout& run : LayoutText(t, box, 1.f).runs) {
+        if (lines.empty() || run.topLeft.y != y) lines.emplace_back();
+        y = run.topLeft.y;
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+// Spaces, tabs, carriage returns and hyphens as labels treat them, one row per case.
+TEST_F(Rendering, LabelsSplitTheirTextIntoLines) {
+    struct Case { std::string text; bool wrap; float width; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"one\ttwo", false, 500, {"one two"}},                   // a tab reads as a space
+        {"one\r\ntwo", false, 500, {"one", "two"}},               // a carriage return is dropped
+        {"on\re two", false, 500, {"one two"}},
+        {"aaaa bbbb", true, 70, {"aaaa", "bbbb"}},                // the wrapped line starts on its word
+        {"aaaa    bbbb", true, 70, {"aaaa", "bbbb"}},
+        {"ab  ", false, 500, {"ab"}},                           // trailing spaces go
+        {"x\n\ny", false, 500, {"x", "y"}},                      // an empty line holds no run
+        {"a" + std::string(300, ' ') + "b", false, 5000, {"a" + std::string(300, ' ') + "b"}},
+        {"<b>Lv 3</b> ready", false, 500, {"Lv 3 ready"}},
+    };
+    Canvas* canvas = MakeCanvas();
+    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
+    t->fontSize = 20;
+    for (const Case& c : cases) {
+        t->text = c.text;
+        t->horizontalOverflow = c.wrap ? HorizontalWrap::Wrap : HorizontalWrap::Overflow;
+        t->verticalOverflow = VerticalWrap::Overflow;
+        EXPECT_EQ(LaidLines(*t, {0, 0, c.width, 400}), c.lines) << c.text;
+    }
+    // A long run of spaces is as wide as its spaces.
+    t->text = "a" + std::string(300, ' ') + "b";
+    t->horizontalOverflow = HorizontalWrap::Overflow;
+    const TextLayout long_ = LayoutText(*t, {0, 0, 5000, 400}, 1.f);
+    ASSERT_EQ(long_.runs.size(), 1u);
+    const std::string font = Fonts::Resolve("");
+    EXPECT_FLOAT_EQ(long_.runs[0].width, Fonts::MeasureWidth(font, 20, false, "a") +
+                                             300 * Fonts::MeasureWidth(font, 20, false, " ") +
+                                             Fonts::MeasureWidth(font, 20, false, "b"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -457,6 +460,89 @@ TEST_F(TweenTest, DelayedCallFiresOnceOnScaledOrRealTime) {
     RunFor(1);
     EXPECT_EQ(scaled, 1);
     EXPECT_EQ(real, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Each ready-made shortcut moves its own field and no other: halfway at half time, on the target at the end.
+struct ShortcutCase {
+    const char* name;
+    std::function<Tween(GameObject*)> start;     // a one-second linear tween on the object's parts
+    std::function<std::vector<float>(GameObject*)> read;  // the fields it should move, then some it must not
+    std::vector<float> half, end;
+};
+
+class TweenShortcuts : public TweenTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(TweenShortcuts, MoveTheirFieldHalfwayThenOntoTheTarget) {
+    const ShortcutCase& c = GetParam();
+    GameObject* go = Object("Target", nullptr, true);
+    go->AddComponent<Image>();
+    go->AddComponent<CanvasGroup>();
+    go->AddComponent<SpriteRenderer>();
+    c.start(go).SetEase(Ease::Linear);
+    RunFor(0.5);
+    const std::vector<float> half = c.read(go);
+    ASSERT_EQ(half.size(), c.half.size());
+    for (size_t i = 0; i < half.size(); ++i) EXPECT_NEAR(half[i], c.half[i], 0.02f) << c.name << " value " << i;
+    RunFor(0.6);
+    EXPECT_EQ(c.read(go), c.end) << c.name;
+}
+
+RectTransform* RectOf(GameObject* go) { return go->rectTransform(); }
+
+INSTANTIATE_TEST_SUITE_P(Fields, TweenShortcuts, ::testing::Values(
+    ShortcutCase{"LocalMove", [](GameObject* g) { return Tweens::LocalMove(g->transform(), {10, 20, 0}, 1); },
+                 [](GameObject* g) { Vec3 p = g->transform()->localPosition(); return std::vector<float>{p.x, p.y}; },
+                 {5, 10}, {10, 20}},
+    ShortcutCase{"Move", [](GameObject* g) { return Tweens::Move(g->transform(), {-8, 4, 0}, 1); },
+                 [](GameObject* g) { Vec3 p = g->transform()->position(); return std::vector<float>{p.x, p.y}; },
+                 {-4, 2}, {-8, 4}},
+    ShortcutCase{"AnchorPosX", [](GameObject* g) { return Tweens::AnchorPosX(RectOf(g), 40, 1); },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition.x, RectOf(g)->anchoredPosition.y}; },
+                 {20, 0}, {40, 0}},
+    ShortcutCase{"AnchorPosY", [](GameObject* g) { return Tweens::AnchorPosY(RectOf(g), 40, 1); },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition.y, RectOf(g)->anchoredPosition.x}; },
+                 {20, 0}, {40, 0}},
+    ShortcutCase{"AnchorPos", [](GameObject* g) { return Tweens::AnchorPos(RectOf(g), {30, -30}, 1); },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition.x, RectOf(g)->anchoredPosition.y}; },
+                 {15, -15}, {30, -30}},
+    ShortcutCase{"SizeDelta", [](GameObject* g) { return Tweens::SizeDelta(RectOf(g), {200, 300}, 1); },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->sizeDelta.x, RectOf(g)->sizeDelta.y}; },
+                 {150, 200}, {200, 300}},
+    ShortcutCase{"ScaleX", [](GameObject* g) { return Tweens::ScaleX(g->transform(), 3, 1); },
+                 [](GameObject* g) { Vec3 s = g->transform()->localScale(); return std::vector<float>{s.x, s.y}; },
+                 {2, 1}, {3, 1}},
+    ShortcutCase{"ScaleY", [](GameObject* g) { return Tweens::ScaleY(g->transform(), 3, 1); },
+                 [](GameObject* g) { Vec3 s = g->transform()->localScale(); return std::vector<float>{s.y, s.x}; },
+                 {2, 1}, {3, 1}},
+    ShortcutCase{"FadeGraphic", [](GameObject* g) { return Tweens::Fade(g->GetComponent<Image>(), 0, 1); },
+                 [](GameObject* g) {
+                     const Color c = g->GetComponent<Image>()->color;
+                     return std::vector<float>{c.a, c.r, g->GetComponent<SpriteRenderer>()->color.a};
+                 },
+                 {0.5f, 1, 1}, {0, 1, 1}},
+    ShortcutCase{"FadeSprite", [](GameObject* g) { return Tweens::Fade(g->GetComponent<SpriteRenderer>(), 0, 1); },
+                 [](GameObject* g) {
+                     return std::vector<float>{g->GetComponent<SpriteRenderer>()->color.a, g->GetComponent<Image>()->color.a};
+                 },
+                 {0.5f, 1}, {0, 1}},
+    ShortcutCase{"ColorToGraphic", [](GameObject* g) { return Tweens::ColorTo(g->GetComponent<Image>(), Color(0, 1, 0, 1), 1); },
+                 [](GameObject* g) {
+                     const Color c = g->GetComponent<Image>()->color;
+                     return std::vector<float>{c.r, c.g, c.b, g->GetComponent<CanvasGroup>()->alpha};
+                 },
+                 {0.5f, 1, 0.5f, 1}, {0, 1, 0, 1}}),
+    [](const ::testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
+
+// A shortcut handed no target makes no tween and says so.
+TEST_F(TweenTest, ShortcutWithoutTargetMakesNoTween) {
+    Tween t = Tweens::LocalMove(nullptr, {1, 1, 0}, 1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_TRUE(Logged("LocalMove"));
 }
 
 }  // namespace

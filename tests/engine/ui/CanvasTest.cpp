@@ -112,6 +112,34 @@ std::vector<std::string> Names(const std::vector<Graphic*>& gs) {
     return out;
 }
 
+// Whether a canvas is a root, and which one is, follows the canvases above it as they are turned
+// off, moved away, added and removed.
+TEST_F(CanvasLayout, RootCanvasFollowsTheCanvasesAbove) {
+    Canvas* outer = MakeCanvas("Outer");
+    GameObject* panel = Object("Panel", outer->gameObject(), true);
+    Canvas* inner = MakeCanvas("Inner", panel);
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), outer);
+
+    outer->SetEnabled(false);
+    EXPECT_TRUE(inner->isRootCanvas()) << "a canvas turned off above does not count";
+    EXPECT_EQ(inner->rootCanvas(), inner);
+    outer->SetEnabled(true);
+    EXPECT_FALSE(inner->isRootCanvas());
+
+    inner->transform()->SetParent(nullptr);
+    EXPECT_TRUE(inner->isRootCanvas()) << "moved out from under the outer canvas";
+
+    GameObject* holder = Object("Holder", nullptr, true);
+    inner->transform()->SetParent(holder->transform());
+    EXPECT_TRUE(inner->isRootCanvas());
+    Canvas* added = holder->AddComponent<Canvas>();
+    EXPECT_FALSE(inner->isRootCanvas()) << "a canvas added to an object above";
+    EXPECT_EQ(inner->rootCanvas(), added);
+    DestroyImmediate(added);
+    EXPECT_TRUE(inner->isRootCanvas()) << "and removed again";
+}
+
 // Canvases by layer, then order, then creation; each draws its tree depth first and leaves
 // nested override canvases, disabled canvases and inactive or disabled graphics alone.
 TEST_F(CanvasLayout, DrawOrderFollowsSortingAndHierarchy) {
