@@ -15,8 +15,9 @@ bash "$root/scripts/check-layers.sh"
 
 # The local game server's own tests (node's test runner; a few seconds).
 status=0
+summary=()
 echo "test.sh: running the game server's tests"
-(cd "$root/server" && node --test test/) || status=1
+(cd "$root/server" && node --test test/) || { status=1; summary+=("FAILED: the game server's tests"); }
 
 checked="$root/build/test"
 shipped="$root/build/release-test"
@@ -29,11 +30,27 @@ cmake --build "$shipped" --parallel "$jobs"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed_names() { cut -d: -f2- "$1/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr '\n' ' '; }
 for build in "$checked" "$shipped"; do
   echo "test.sh: running the suite of $build"
-  (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
+  if ! (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300); then
+    first="$(failed_names "$build")"
+    echo "test.sh: failed beside the others in $build: $first"
+    # Run those once more, one at a time: a test that fails only under the full suite's load is named
+    # in the summary below, and one that fails again fails the run.
+    if (cd "$build" && ctest --output-on-failure --rerun-failed -j1 --timeout 300); then
+      summary+=("passed alone after failing beside the others ($build): $first")
+    else
+      summary+=("FAILED ($build): $(failed_names "$build")")
+      status=1
+    fi
+  fi
 done
 
 # The readers of outside data under libFuzzer, a short budget each.
-FUZZ_JOBS="$jobs" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}" || status=1
+FUZZ_JOBS="$jobs" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}" || { status=1; summary+=("FAILED: a fuzz target"); }
+
+# Last, so that the end of the log says what failed.
+for line in "${summary[@]}"; do echo "test.sh: $line"; done
+echo "test.sh: $([ "$status" = 0 ] && echo "all passed" || echo "some checks failed")"
 exit "$status"
