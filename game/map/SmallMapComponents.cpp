@@ -14,6 +14,8 @@ REGISTER_COMPONENT(EffectUnlockLevel);
 REGISTER_COMPONENT(SpineAnimationController);
 REGISTER_COMPONENT(ManageAI);
 REGISTER_COMPONENT(ManageRes3);
+REGISTER_COMPONENT(AnimbtnResortMap);
+REGISTER_COMPONENT(ResortDownloadClick);
 
 void EffectUnlockLevel::OnMove(engine::Vec3 position, engine::GameObject* target) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
@@ -76,3 +78,21 @@ void ManageAI::ShowRandomFigure() {
 }
 
 void ManageRes3::OpenFood() { GameSetting::isStartGame = true; }
+
+engine::Routine AnimbtnResortMap::Nudge() {
+    for (;;) {
+        engine::Tweens::LocalMoveX(transform(), 100.f, 1.f).SetTarget(transform());
+        co_await engine::Wait(2.f);
+        engine::Tweens::LocalMoveX(transform(), 0.f, 1.f).SetTarget(transform());
+        co_await engine::Wait(1.5f);
+    }
+}
+
+void ResortDownloadClick::Awake() {
+    if (!animHand)
+        if (engine::Transform* hand = transform()->Find("Hand")) animHand = engine::Handle<engine::GameObject>(hand->gameObject());
+}
+
+bool ResortDownloadClick::Configure(const engine::Json& props, std::string& error) {
+    return engine::CheckKnownKeys(props, {"id"}, error) && engine::ReadProp(props, "id", id, error);
+}

@@ -1,7 +1,7 @@
 #pragma once
-// Four small components of map and level objects: the fly-in that reveals an object, a skeleton
-// that replays one animation with a pause, figures that turn up now and then, and the restaurant
-// hook that marks the level as started.
+// Small components of map and level objects: the fly-in that reveals an object, a skeleton that
+// replays one animation with a pause, figures that turn up now and then, the restaurant hook that
+// marks the level as started, a nudging map button and a tap marker.
 #include <string>
 #include <vector>
 
@@ -55,6 +55,26 @@ public:
 
 private:
     void ShowRandomFigure();
+};
+
+// A map button nudged sideways and back, from each activation: out to x 100, a pause, back to 0.
+class AnimbtnResortMap : public engine::Behaviour {
+public:
+    AnimbtnResortMap() { receivesFrameCalls_ = false; }
+    void OnEnable() override { StartRoutine(Nudge()); }
+
+private:
+    engine::Routine Nudge();
+};
+
+// A tap marker with an id and a hand pointer; the tap itself does nothing.
+class ResortDownloadClick : public engine::Behaviour {
+public:
+    ResortDownloadClick() { receivesFrameCalls_ = false; }
+    int id = 0;
+    engine::Handle<engine::GameObject> animHand;  // child "Hand" when there is one
+    void Awake() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
 };
 
 // The restaurant hook of restaurant 3: opening its foods starts the level.

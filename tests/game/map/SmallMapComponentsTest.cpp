@@ -127,3 +127,19 @@ TEST_F(SmallMapComponents, OpeningRestaurantThreesFoodsStartsTheLevel) {
     res->OpenFood();
     EXPECT_TRUE(GameSetting::isStartGame);
 }
+
+// Out to 100 in a second, held a second, back in a second, held half a second: a 3.5 s cycle.
+TEST_F(SmallMapComponents, TheResortButtonNudgesOutAndBackEveryThreeAndAHalfSeconds) {
+    engine::GameObject* button = Object("BtnResort", canvas, true);
+    button->AddComponent<AnimbtnResortMap>();
+    auto x = [button] { return button->transform()->localPosition().x; };
+    RunFor(1.5);
+    EXPECT_NEAR(x(), 100.f, 1.f) << "out and held";
+    RunFor(1.0);
+    EXPECT_GT(x(), 5.f) << "on its way back at 2.5 s";
+    EXPECT_LT(x(), 95.f);
+    RunFor(0.9);
+    EXPECT_NEAR(x(), 0.f, 1.f) << "back and held at 3.4 s";
+    RunFor(1.6);
+    EXPECT_NEAR(x(), 100.f, 1.f) << "out again in the second cycle";
+}
