@@ -1,6 +1,6 @@
 #pragma once
 // Base of a scene-bound manager with a one-time initialisation: the first instance awoken is the
-// instance, a duplicate component removes itself at once (its object stays), and Instance() makes a
+// instance, a duplicate component removes itself without ever running (its object stays), and Instance() makes a
 // temporary one when the scene has none. Init runs once per class in a run, whichever comes first.
 // It is the scene mixin with the first instance kept, disabled or not, taken as soon as it awakes.
 #include <string>
@@ -41,7 +41,10 @@ protected:
         this->TakeInstance();
         if (SceneSingleton<T>::Current() != static_cast<T*>(this)) {
             engine::Log::Error("Another instance of " + TypeNameOf<T>() + " is already exist! Destroying self...");
-            engine::DestroyImmediate(this);
+            // Never enabled, and gone at the end of the frame: freeing a component inside its own
+            // creation step would pull it from under the engine's hands.
+            this->SetEnabled(false);
+            engine::Destroy(this);
             return;
         }
         InitOnce();

@@ -293,12 +293,16 @@ TEST_F(Singletons, MonoInstanceFindsTheSceneCopyAndInitialisesOnceInTheRun) {
     EXPECT_EQ(Camera::inits, 1) << "a later instance is not initialised again";
 }
 
-TEST_F(Singletons, DuplicateMonoComponentGoesAtOnceAndItsObjectStays) {
+TEST_F(Singletons, DuplicateMonoComponentNeverRunsAndGoesWhileItsObjectStays) {
     Camera* first = Make<Camera>("First");
     engine::Log::ClearCaptured();
     GameObject* other = Object("Other");
-    other->AddComponent<Camera>();
+    engine::Handle<Camera> duplicate(other->AddComponent<Camera>());
     EXPECT_TRUE(Logged("Another instance of Camera is already exist! Destroying self...", engine::LogLevel::Error));
+    ASSERT_TRUE(duplicate);
+    EXPECT_FALSE(duplicate->isActiveAndEnabled()) << "it never runs";
+    Frame();
+    EXPECT_FALSE(duplicate);
     EXPECT_EQ(other->GetComponent<Camera>(), nullptr);
     EXPECT_EQ(GameObject::Find("Other"), other);
     EXPECT_EQ(Camera::Instance(), first);
