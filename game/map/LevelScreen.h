@@ -4,6 +4,7 @@
 // level, and its Play starts the level. Hidden, never destroyed, between levels of one map scene.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/events/SceneSingleton.h"
 #include "core/language/KeyValueObj.h"
@@ -133,6 +134,7 @@ private:
     void ShowKeyCardMarkers();
     void ShowRankProgress();
     void ShowInfoBubble(const engine::Handle<engine::GameObject>& button, const std::string& text);
+    std::vector<engine::RoutineHandle> pulses_;  // one per shown marker; a new showing restarts them
     void UsingBooster(int id);
     void ShowBoosters();
     void SetText(const char* path, const std::string& text);

@@ -208,13 +208,15 @@ void LevelScreen::OnShowGoalLevel() {
 void LevelScreen::ShowKeyCardMarkers() {
     const bool keyDone = GameSetting::CheckKeyDone(GameSetting::IDWorldMap, GameSetting::Num_Levels);
     const bool cardDone = GameSetting::CheckCardDone(GameSetting::IDWorldMap, GameSetting::Num_Levels);
+    for (engine::RoutineHandle pulse : pulses_) StopRoutine(pulse);
+    pulses_.clear();
     for (int i = 0; i < 3; ++i) {
         const bool key = !isLevelExtra && i + 1 == _rankKey && !keyDone;
         const bool card = !isLevelExtra && i + 1 == _rankCard && !cardDone;
         SetShown(LstObjKey[i], key);
         SetShown(lstObjCard[i], card);
-        if (key) StartRoutine(animkeyCard(LstObjKey[i], true));
-        if (card) StartRoutine(animkeyCard(lstObjCard[i], false));
+        if (key) pulses_.push_back(StartRoutine(animkeyCard(LstObjKey[i], true)));
+        if (card) pulses_.push_back(StartRoutine(animkeyCard(lstObjCard[i], false)));
     }
 }
 

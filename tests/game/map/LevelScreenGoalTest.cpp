@@ -121,9 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, StageThreeGems,
                          ::testing::Values(GemCase{0, false, false, ""}, GemCase{1, true, false, ""},
                                            GemCase{5, false, true, "x5"}));
 
-// The key marker sits on the slot of the level's key stage and pulses; once the key is earned, no
-// slot shows it.
-TEST_F(LevelScreenGoal, TheKeyMarkerSitsOnItsStageUntilTheKeyIsEarned) {
+// The key marker sits on the slot of the level's key stage, and only there, and pulses.
+TEST_F(LevelScreenGoal, TheKeyMarkerSitsOnTheSlotOfItsStageAndPulses) {
     LevelScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
     screen->_rankKey = 2;
