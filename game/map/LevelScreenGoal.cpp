@@ -183,7 +183,8 @@ std::string LevelScreen::OnGetGoalDescription(LEVEL_TYPE type) {
 void LevelScreen::ShowInfoBubble(const engine::Handle<engine::GameObject>& button, const std::string& text) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     // A second tap only takes the bubble that is up away.
-    if (UIWarningHandle* bubble = UIWarningHandle::Instance.get()) {
+    UIWarningHandle* bubble = UIWarningHandle::Instance.get();
+    if (bubble && bubble->gameObject()->activeInHierarchy()) {
         bubble->Hide();
         return;
     }

@@ -145,11 +145,11 @@ TEST_F(LevelScreenGoal, TappingTheGoalWhileItsBubbleIsUpOnlyClosesIt) {
     ASSERT_NE(screen, nullptr);
     screen->ShowInfoGoal1();
     Frame();
-    ASSERT_NE(UIWarningHandle::Instance.get(), nullptr);
+    ASSERT_EQ(engine::FindObjectsOfType<UIWarningHandle>().size(), 1u);
     screen->ShowInfoGoal1();
     Frame();
-    EXPECT_EQ(UIWarningHandle::Instance.get(), nullptr);
-    EXPECT_TRUE(engine::FindObjectsOfType<UIWarningHandle>().empty()) << "no new bubble opened";
+    EXPECT_TRUE(engine::FindObjectsOfType<UIWarningHandle>().empty()) << "the bubble is closed";
+    EXPECT_LE(engine::FindObjectsOfType<UIWarningHandle>(true).size(), 1u) << "and no new one opened";
 }
 
 // With the default tag setting no hard-level tag shows, even on a hard level.
