@@ -7,6 +7,7 @@
 
 #include "core/events/SharedEnums.h"
 #include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
 #include "effects/UIWarningHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,7 @@ class LevelScreenGoal : public testsupport::MapSceneFixture {
 protected:
     // Level 2's start screen, open over world 1's map.
     LevelScreen* Open() {
+        GameData::OnSetLevelUnlock(1, 20);
         OpenMap(1);
         if (!MapLevelJump::GoToLevel(2)) return nullptr;
         if (!RunUntil([] { return LevelScreen::instance.get() != nullptr; }, 3)) return nullptr;
