@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/loop/Time.h"
 
 namespace engine {
@@ -20,23 +21,6 @@ float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
-}
-
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    // No overshoot past the target.
-    if ((target - current > 0.f) == (output > target)) {
-        output = target;
-        currentVelocity = deltaTime > 0 ? (output - target) / deltaTime : 0.f;
-    }
-    return output;
 }
 
 }  // namespace
@@ -173,7 +157,7 @@ void ScrollRect::LateUpdate() {
                 float speed = At(velocity_, axis);
                 float smooth = elasticity;
                 if (std::fabs(At(offset, axis)) < 0.5f) At(position, axis) += At(offset, axis);  // settle exactly
-                else At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smooth, dt);
+                else At(position, axis) = Mathf::SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smooth, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;
             } else if (inertia) {

@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/SceneManager.h"
 #include "level/flow/UIGameplayManager.h"
 
 REGISTER_COMPONENT(AnimFly);
@@ -155,4 +156,19 @@ bool AnimationButtonScale::Configure(const engine::Json& props, std::string& err
     return engine::CheckKnownKeys(props, {"Gift"}, error) && engine::ReadProp(props, "Gift", Gift, error);
 }
 
-void snow::Awake() { engine::MarkPersistent(gameObject()); }
+void snow::Awake() {
+    static const bool listening = [] {
+        engine::SceneManager::AddSceneLoadedListener([](engine::Scene&) { OnSceneLoaded(); });
+        return true;
+    }();
+    (void)listening;
+    loadedWith_ = scenesLoaded_;
+    latest_ = engine::Handle<snow>(this);
+    engine::MarkPersistent(gameObject());
+}
+
+void snow::OnSceneLoaded() {
+    for (snow* carried : engine::FindObjectsOfType<snow>(true))
+        if (carried->loadedWith_ < scenesLoaded_) engine::Destroy(carried->gameObject());
+    ++scenesLoaded_;
+}

@@ -102,9 +102,19 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
 };
 
-// Keeps its effect object alive across scene changes.
+// Keeps its effect object (the level's easy-combo snow) alive while its scene changes, and no
+// further: it goes once the scene after the one it was loaded with has loaded, so the snow neither
+// covers the map after a level nor piles up one copy per level played.
 class snow : public engine::Behaviour {
 public:
     snow() { receivesFrameCalls_ = false; }
     void Awake() override;
+    // The snow awoken last that is still there: the current scene's, when it has one.
+    static snow* Latest() { return latest_.get(); }
+
+private:
+    static void OnSceneLoaded();
+    static inline engine::Handle<snow> latest_;
+    static inline int scenesLoaded_ = 0;
+    int loadedWith_ = 0;
 };

@@ -10,10 +10,13 @@
 
 REGISTER_COMPONENT(CameraMapManager);
 
-void CameraMapManager::Awake() { view_ = engine::Handle<engine::ScrollRect>(GetComponent<engine::ScrollRect>()); }
+void CameraMapManager::Awake() {
+    MonoSingleton::Awake();
+    view_ = engine::Handle<engine::ScrollRect>(GetComponent<engine::ScrollRect>());
+}
 
 void CameraMapManager::OnEnable() {
-    SceneSingleton::OnEnable();
+    MonoSingleton::OnEnable();
     SetSize(engine::Prefs::HasKey("Decorate") ? MinZoom : MaxZoom);
 }
 

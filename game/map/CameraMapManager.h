@@ -5,7 +5,7 @@
 // move at a time; drags, flings and the edges are the scrolling view's.
 #include <functional>
 
-#include "core/events/SceneSingleton.h"
+#include "core/events/MonoSingleton.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 
@@ -14,13 +14,14 @@ class ScrollRect;
 class RectTransform;
 }  // namespace engine
 
-class CameraMapManager : public SceneSingleton<CameraMapManager> {
+class CameraMapManager : public MonoSingleton<CameraMapManager> {
 public:
     static constexpr float MaxZoom = 16.f;
     static constexpr float MinZoom = 5.f;
     static constexpr float DefaultZoom = 7.f;
     static constexpr float MovementDuration = 1.f;
 
+    // The map's own camera only: a temporary one from Instance() would have no view to move.
     static CameraMapManager* instance() { return Current(); }
 
     // Moves the view by a camera delta: the picture goes the other way, as under a camera.

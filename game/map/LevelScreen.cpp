@@ -122,6 +122,7 @@ void LevelScreen::Awake() {
     Bind(root, "Main/Boosters/Boost6", self, &LevelScreen::UsingBosster6);
     Bind(root, "Main/Boosters/Boost11", self, &LevelScreen::UsingBosster11);
     Bind(root, "Main/Boosters/Boost26", self, &LevelScreen::UsingBosster26);
+    BindGoalParts();
 }
 
 void LevelScreen::ResetData() {
@@ -165,6 +166,8 @@ void LevelScreen::OnEnable() {
             else if (*row.unlimited) *row.chosen = *row.unlimited = false;
             if (row.id == 1) GameSetting::isUseBoost1 = running;
         }
+    // The bonus look stays; the content step puts the level's own title back.
+    if (GameSetting::IsBonusLevel) ShowInfoBonusLevel();
     ShowContent();
     // The hint asks for an upgrade only when this level needs item levels the player lacks.
     Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
@@ -203,21 +206,17 @@ void LevelScreen::ShowContent() {
     GameSetting::NumLastLevelShow = GameSetting::Num_Levels;
     SetTerm(GameSetting::GoalTerm(), "Main/Goal", {{"GOAL", std::to_string(GameSetting::GOAL)}});
     Show(Child(transform(), "Main/ExtraJob"), isLevelExtra);
-    Show(Child(transform(), "Main/Key"), !isLevelExtra && _levelStage == _rankKey && !GameSetting::CheckKeyDone(GameSetting::IDWorldMap, GameSetting::Num_Levels));
-    Show(Child(transform(), "Main/Card"), !isLevelExtra && _levelStage == _rankCard);
-    ShowStars();
+    LoadTarget();
+    OnSetGoalLevel();
+    ShowKeyCardMarkers();
+    LoadStateRank();
+    ShowRankProgress();
+    ShowGemReward();
+    ShowInfoHardLevel();
+    UpdateUIHardLevel();
     ShowBoosters();
     ShowObject();
     ShowInfoSSP();
-}
-
-void LevelScreen::ShowStars() {
-    DataManager* data = DataManager::GetInstance();
-    const int stars = data ? data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) : 0;
-    for (int i = 1; i <= 3; ++i) {
-        engine::Handle<engine::GameObject> on = Child(transform(), "Main/Stars/Star" + std::to_string(i) + "/On");
-        Show(on, i <= stars);
-    }
 }
 
 void LevelScreen::ShowObject() {

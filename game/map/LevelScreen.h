@@ -4,6 +4,7 @@
 // level, and its Play starts the level. Hidden, never destroyed, between levels of one map scene.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/events/SceneSingleton.h"
 #include "core/language/KeyValueObj.h"
@@ -13,9 +14,14 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Button;
 }  // namespace engine
+
+namespace GameSupport {
+enum class LEVEL_TYPE : int;
+}
 
 class LevelScreen : public SceneSingleton<LevelScreen> {
 public:
@@ -74,6 +80,47 @@ public:
     // Whole seconds from now to a stored "yyyy/MM/dd HH:mm:ss" end time; -1 when empty or unreadable.
     static int GetTimeCountDown(const std::string& endTime);
 
+    // What the level asks and gives (its goal rows, target, stars, gem rewards, hard and bonus
+    // looks), from the level's settings in GameSetting.
+    engine::Handle<engine::GameObject> goal1Parent, goal2Parent, objCondition;
+    engine::Handle<engine::Image> imgGoal1, imgGoal2, imgTarget, ProcessRank, imgBGLevel, imgHeader, imgContainer, imgWorld;
+    engine::Handle<engine::Text> txtGoal1, txtTarget, txtRewardGem, txtRewardHard;
+    engine::Handle<engine::GameObject> btnGoal1, btnGoal2, btnGoal3, btnClose;
+    std::string goal1, goal3;  // the goal and condition descriptions
+    std::array<std::string, 2> imgIconTypelevel{"LevelFlow/icon_mode_customer", "LevelFlow/icon_mode_time"};
+    std::string sprCoin = "LevelFlow/icon_goal_coin", sprLike = "LevelFlow/icon_goal_like",
+                sprDish = "LevelFlow/icon_goal_dish", sprNoFire = "LevelFlow/icon_no_burn",
+                sprNoTrash = "LevelFlow/icon_no_trash", sprNoLeave = "LevelFlow/icon_no_leave";
+    std::array<engine::Handle<engine::GameObject>, 3> LstObjKey, lstObjCard;
+    // The rewards of stages 2 and 3, hidden once their stage is won.
+    std::array<engine::Handle<engine::GameObject>, 2> lstGemRank;
+    std::array<engine::Handle<engine::Image>, 3> LstImgrank;
+    std::array<std::string, 2> lstSprStateRank{"LevelScreen/star_off", "LevelScreen/star_on"};
+    engine::Handle<engine::GameObject> rewardGem1, rewardGem21, rewardGem22, HardLevelGroup;
+    engine::Handle<engine::GameObject> objInfo, objRank, objInfoBonus;
+    std::array<std::string, 3> sprWorld{"iconRes1", "iconRes5", "iconRes9"};
+
+    void LoadTarget();
+    void OnSetGoalLevel();
+    void OnSetDataGoal1(GameSupport::LEVEL_TYPE type, int value, bool showNumber);
+    void OnSetDataGoal2(GameSupport::LEVEL_TYPE type, int value, bool showNumber);
+    void OnSetActive1Goal();
+    void OnSetActive2Goal();
+    void OnSetGoalSprite(GameSupport::LEVEL_TYPE type, engine::Image* image);
+    // The goal's localised description; empty for a kind that has none.
+    static std::string OnGetGoalDescription(GameSupport::LEVEL_TYPE type);
+    void ShowInfoGoal1();
+    void ShowInfoGoal2();
+    void ShowInfoGoal3();
+    void OnShowGoalLevel();
+    // The pulse of a key (isKey) or card marker, until the screen is hidden.
+    engine::Routine animkeyCard(engine::Handle<engine::GameObject> marker, bool isKey);
+    void LoadStateRank();
+    void ShowGemReward();
+    void ShowInfoHardLevel();
+    void UpdateUIHardLevel(int unused = 0);
+    void ShowInfoBonusLevel();
+
     // The restaurant content is missing: the last Play was refused.
     bool refusedForContent() const { return refusedForContent_; }
 
@@ -83,9 +130,13 @@ public:
     void OnDisable() override;
 
 private:
+    void BindGoalParts();
+    void ShowKeyCardMarkers();
+    void ShowRankProgress();
+    void ShowInfoBubble(const engine::Handle<engine::GameObject>& button, const std::string& text);
+    std::vector<engine::RoutineHandle> pulses_;  // one per shown marker; a new showing restarts them
     void UsingBooster(int id);
     void ShowBoosters();
-    void ShowStars();
     void SetText(const char* path, const std::string& text);
     void SetTerm(const std::string& term, const char* path, const I18nParams& params);
     engine::Routine CloseLater();

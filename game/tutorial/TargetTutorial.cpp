@@ -7,13 +7,13 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tutorial/FocusCover.h"
 
 REGISTER_COMPONENT(TargetTutorial);
 
 namespace {
 
 constexpr float FadeSeconds = 0.5f;
-constexpr const char* CoverNames[] = {"Top", "Bottom", "Left", "Right"};
 
 engine::Image* TapOf(engine::Image* reference) {
     if (!reference) return nullptr;
@@ -28,9 +28,7 @@ bool Shown(const engine::Image* image) { return image && !image->IsDestroyed() &
 void TargetTutorial::Awake() {
     if (engine::Transform* cover = transform()->Find("Cover")) {
         _coverImage = engine::Handle<engine::Image>(cover->gameObject()->GetComponent<engine::Image>());
-        for (size_t i = 0; i < covers.size(); ++i)
-            if (engine::Transform* part = cover->Find(CoverNames[i]))
-                covers[i] = engine::Handle<engine::Image>(part->gameObject()->GetComponent<engine::Image>());
+        covers = FindFocusPanels(cover->As<engine::RectTransform>());
     }
     if (!_coverImage) ReportBindingFailure("TargetTutorial: no Cover below " + gameObject()->name());
     // The reference images are the overlay's pointer slots, beside the mask.
@@ -151,32 +149,11 @@ void TargetTutorial::LayCover() {
     if (!self || !cover) return;
     // The panels are laid out inside the cover, whose rectangle need not be the mask's: the hole is
     // taken into the cover's own space first.
-    const engine::Rect all = cover->rect();
     const engine::Vec3 low = cover->InverseTransformPoint(self->TransformPoint({hole_.x, hole_.y, 0}));
     const engine::Vec3 high = cover->InverseTransformPoint(self->TransformPoint({hole_.xMax(), hole_.yMax(), 0}));
     const float alpha = fadeFrom_ + (coverAlpha - fadeFrom_) * (fadeTime_ / FadeSeconds);
-    engine::Rect parts[4];
-    if (!hasHole_ || shape == UIFocusTypeGM::none) {
-        parts[0] = all;
-    } else {
-        const float x0 = std::clamp(std::min(low.x, high.x), all.x, all.xMax());
-        const float x1 = std::clamp(std::max(low.x, high.x), all.x, all.xMax());
-        const float y0 = std::clamp(std::min(low.y, high.y), all.y, all.yMax());
-        const float y1 = std::clamp(std::max(low.y, high.y), all.y, all.yMax());
-        parts[0] = {all.x, y1, all.width, all.yMax() - y1};
-        parts[1] = {all.x, all.y, all.width, y0 - all.y};
-        parts[2] = {all.x, y0, x0 - all.x, y1 - y0};
-        parts[3] = {x1, y0, all.xMax() - x1, y1 - y0};
-    }
-    for (size_t i = 0; i < covers.size(); ++i) {
-        engine::Image* part = covers[i].get();
-        if (!part) continue;
-        auto* rt = part->transform()->As<engine::RectTransform>();
-        if (!rt) continue;
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {parts[i].x - all.x, parts[i].y - all.y};
-        rt->sizeDelta = {std::max(0.f, parts[i].width), std::max(0.f, parts[i].height)};
-        part->color = engine::Color(0, 0, 0, alpha);
-    }
+    const float x0 = std::min(low.x, high.x), y0 = std::min(low.y, high.y);
+    const engine::Rect hole{x0, y0, std::max(low.x, high.x) - x0, std::max(low.y, high.y) - y0};
+    const bool cut = hasHole_ && shape != UIFocusTypeGM::none;
+    LayFocusCover(cover, covers, cut ? &hole : nullptr, alpha);
 }

@@ -24,6 +24,8 @@ class InfoUpgrade : public SceneSingleton<InfoUpgrade> {
 public:
     // The panel while it is shown.
     static InfoUpgrade* Instance() { return Current(); }
+    // The upgrade button, which lessons point at.
+    engine::GameObject* btnUpgrade() const { return btnUpgradeObject.get(); }
     static int IndexUpgrade(int index);
 
     // The item shown; 0 when none.

@@ -634,7 +634,7 @@ def paint_customer(r, w, h):
     anim = r.get("animation", "")
     faces = RULES["moods"]
     face = faces["idle"]
-    for key in ("angry", "sad", "happy", "order"):
+    for key in ("angry", "sad", "happy", "order", "wait"):
         if key in anim.lower():
             face = faces[key]
             break

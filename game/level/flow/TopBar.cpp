@@ -10,6 +10,8 @@
 #include "data/store/DataManager.h"
 #include "data/stores/DataAchievement.h"
 #include "data/stores/DataCurrency.h"
+#include "core/util/TimeUtils.h"
+#include "effects/DecorativeMovers.h"
 #include "effects/PathFlights.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +83,9 @@ void TopBar::Awake() {
     x2Coin = OptionalObject(this, "Boosters/X2Coin");
     Boost6 = OptionalObject(this, "Boosters/FastCook");
     Boost26 = OptionalObject(this, "Boosters/HelpingHand");
+    imgSnow = OptionalObject(this, "Boosters/Snow");
+    // The scene's snow comes before the bar, so the newest one is this level's, not one carried in.
+    if (snow* flakes = snow::Latest()) EffectSnow = engine::Handle<engine::GameObject>(flakes->gameObject());
     if (gameObject()->HasList("comboMarks"))
         for (const auto& mark : gameObject()->List("comboMarks")) LstItemCombo.push_back(mark);
     if (auto* pause = Optional<engine::Button>(this, "BtnPause")) pause->onClick.AddListener([this] { PauseGame(); });
@@ -92,11 +97,14 @@ void TopBar::OnEnable() {
     if (!listening_) {
         auto& bus = EventDispatcher::Instance();
         bus.AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
+        bus.AddListener<EventName::UsingBoost11>(EVENT_HANDLER(UpdateUIBoost11));
         bus.AddListener<EventName::ScaleIcontyleTopbar>(EVENT_HANDLER(ScaleIconTyleAfterGoal));
         bus.AddListener<EventName::ScaleIconModeTopbar>(EVENT_HANDLER(ScaleIconModeAfterGoal));
         bus.AddListener<EventName::ScaleIconConditionTopbar>(EVENT_HANDLER(scaleIconConditionAfterGoal));
         listening_ = true;
     }
+    engine::DateTime end;
+    checkBoost11 = Boost11End(end) && end > TimeUtils::GetStableServerTime();
     UseBoost11();
     RefreshUI();
 }
@@ -105,6 +113,7 @@ void TopBar::OnDestroy() {
     if (listening_) {
         auto& bus = EventDispatcher::Instance();
         bus.RemoveListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
+        bus.RemoveListener<EventName::UsingBoost11>(EVENT_HANDLER(UpdateUIBoost11));
         bus.RemoveListener<EventName::ScaleIcontyleTopbar>(EVENT_HANDLER(ScaleIconTyleAfterGoal));
         bus.RemoveListener<EventName::ScaleIconModeTopbar>(EVENT_HANDLER(ScaleIconModeAfterGoal));
         bus.RemoveListener<EventName::ScaleIconConditionTopbar>(EVENT_HANDLER(scaleIconConditionAfterGoal));
@@ -126,6 +135,7 @@ void TopBar::RefreshUI() {
     if (iconFinish) iconFinish->SetActive(GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3);
     ResetCombo();
     ShowBoostIcons();
+    UpdateUIBoost11(GameSetting::useBoost11);
 }
 
 void TopBar::ShowBoostIcons() {
@@ -163,6 +173,7 @@ void TopBar::Update() {
     ShowLiveScore();
     if (TutorialRuns() || GameSetting::isOnPause) return;
     if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
+    if (checkBoost11) CheckBoost11Expired();
     if (!isCombo) return;
     if (CountCombo == 1) SetMarks(1);
     comboFill -= engine::Time::deltaTime / std::max(0.01f, timeCombo);
@@ -183,6 +194,28 @@ void TopBar::UseBoost11() {
     } else {
         timeCombo = base;
     }
+}
+
+void TopBar::UpdateUIBoost11(bool ob) {
+    if (imgSnow) imgSnow->SetActive(ob);
+    if (EffectSnow) EffectSnow->SetActive(ob);
+}
+
+bool TopBar::Boost11End(engine::DateTime& end) {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return false;
+    const std::string text = data->m_DataCurrency().Boost11_Inf();
+    return !text.empty() && GameSetting::TryParseExactFormat(text, end);
+}
+
+void TopBar::CheckBoost11Expired() {
+    engine::DateTime end;
+    if (!Boost11End(end) || !(end < TimeUtils::GetStableServerTime())) return;
+    GameSetting::useBoost11 = false;
+    UseBoost11();
+    EventDispatcher::Instance().Dispatch<EventName::UsingBoost11>(false);
+    if (DataManager* data = DataManager::GetInstance()) data->m_DataCurrency().SetBoost11_Inf("");
+    checkBoost11 = false;
 }
 
 void TopBar::ConvertIntToTime(int time) {

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "engine/platform/DateTime.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
 
     engine::Handle<engine::GameObject> noFire, x2Coin, Boost6, Boost26;
     engine::Handle<engine::GameObject> iconCoins, IconTypeLevel, iconFinish;
+    // The easy-combo booster's indication: the bar's image ("Boosters/Snow") and the scene's snow.
+    engine::Handle<engine::GameObject> imgSnow, EffectSnow;
+    // An unlimited easy-combo period runs and its end is watched.
+    bool checkBoost11 = false;
     engine::Handle<engine::Text> NoteIsfinish;   // "Note", optional
     engine::Handle<engine::Text> txtCusTime;     // "CusTime", optional
     engine::Handle<engine::Text> txtScore;       // "Score", optional
@@ -73,6 +78,7 @@ public:
     void SetNote(const std::string& text);
     void ShowScore(int score, int goal);
     void UseBoost11();
+    void UpdateUIBoost11(bool ob);
     void RefreshUI();
     // The icons of the boosters switched on for this level; the others are hidden.
     void ShowBoostIcons();
@@ -105,6 +111,9 @@ private:
     void AddCoinsCombo(int n);
     void AddCoin(int coins, int achievement);
     void ResetCombo();
+    // The unlimited easy combo's stored end, when it reads as a time.
+    static bool Boost11End(engine::DateTime& end);
+    void CheckBoost11Expired();
     void SetMarks(int shownUpTo);
     void updateProgress(int valueProcess);
     void ShowLiveScore();

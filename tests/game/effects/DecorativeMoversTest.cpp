@@ -202,3 +202,26 @@ TEST_F(DecorativeMovers, TheSnowEffectOutlivesASceneChange) {
     EXPECT_TRUE(flakes);
     EXPECT_FALSE(plain);
 }
+
+// The snow a level loads with is carried through the change away from it and no further: it does
+// not cover the map, and playing the level again leaves one snow, not one per play.
+TEST_F(DecorativeMovers, TheSnowOfALoadedSceneGoesAtTheNextLoadAndNeverPilesUp) {
+    WriteAsset("scenes/Level.json",
+               R"({ "roots": [ { "name": "EffectSnow", "behaviours": [ { "type": "snow" } ] } ] })");
+    WriteAsset("scenes/Map.json", R"({ "roots": [ { "name": "MapRoot" } ] })");
+    engine::Application::SetDataPath(assetsDir);
+    engine::SceneManager::RegisterScene(6, "Level", "Level");
+    engine::SceneManager::RegisterScene(1, "Map", "Map");
+    auto snows = [] { return engine::FindObjectsOfType<snow>(true).size(); };
+    for (int play = 0; play < 3; ++play) {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Level"));
+        Frame();
+        Frame();
+        EXPECT_EQ(snows(), 1u) << "play " << play;
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Map"));
+    Frame();
+    Frame();
+    ASSERT_NE(engine::GameObject::Find("MapRoot"), nullptr);
+    EXPECT_EQ(snows(), 0u);
+}

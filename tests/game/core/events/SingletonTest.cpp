@@ -1,3 +1,4 @@
+#include "core/events/MonoSingleton.h"
 #include "core/events/SceneSingleton.h"
 #include "core/events/Singleton.h"
 #include "core/events/SingletonPersistent.h"
@@ -24,6 +25,13 @@ public:
 
 class Finder : public Singleton<Finder> {};
 REGISTER_COMPONENT(Finder);
+
+// Counts its one-time initialisations, over the whole run of the class.
+class Camera : public MonoSingleton<Camera> {
+public:
+    static inline int inits = 0;
+    void Init() override { ++inits; }
+};
 
 class Board : public SceneSingleton<Board> {};
 
@@ -261,6 +269,53 @@ TEST_F(Singletons, MixinPassesItsBaseTheConstructorArgumentAndEveryHook) {
     EXPECT_FALSE(watch);
     EXPECT_EQ(CountingBase::destroys, 2);
     EXPECT_EQ(CountingBoard::Current(), nullptr);
+}
+
+TEST_F(Singletons, MonoInstanceMakesOneTemporaryWithAWarningWhenTheSceneHasNone) {
+    engine::Log::ClearCaptured();
+    Camera* made = Camera::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject()->name(), "Temp Instance of Camera");
+    EXPECT_TRUE(Camera::isTemporaryInstance());
+    EXPECT_TRUE(Logged("No instance of Camera, a temporary one is created.", engine::LogLevel::Warning));
+    EXPECT_EQ(Camera::Instance(), made);
+    EXPECT_EQ(Camera::inits, 1);
+}
+
+TEST_F(Singletons, MonoInstanceFindsTheSceneCopyAndInitialisesOnceInTheRun) {
+    Camera* placed = Make<Camera>("MapCamera");
+    EXPECT_EQ(Camera::inits, 1) << "the creation step initialises the first instance";
+    EXPECT_EQ(Camera::Instance(), placed);
+    EXPECT_FALSE(Camera::isTemporaryInstance());
+    engine::DestroyImmediate(placed->gameObject());
+    Camera* next = Make<Camera>("NextMapCamera");
+    EXPECT_EQ(Camera::Instance(), next);
+    EXPECT_EQ(Camera::inits, 1) << "a later instance is not initialised again";
+}
+
+TEST_F(Singletons, DuplicateMonoComponentNeverRunsAndGoesWhileItsObjectStays) {
+    Camera* first = Make<Camera>("First");
+    engine::Log::ClearCaptured();
+    GameObject* other = Object("Other");
+    engine::Handle<Camera> duplicate(other->AddComponent<Camera>());
+    EXPECT_TRUE(Logged("Another instance of Camera is already exist! Destroying self...", engine::LogLevel::Error));
+    ASSERT_TRUE(duplicate);
+    EXPECT_FALSE(duplicate->isActiveAndEnabled()) << "it never runs";
+    Frame();
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(other->GetComponent<Camera>(), nullptr);
+    EXPECT_EQ(GameObject::Find("Other"), other);
+    EXPECT_EQ(Camera::Instance(), first);
+}
+
+TEST_F(Singletons, MonoInstanceKeptWhileDisabledAndForgottenAtQuit) {
+    Camera* placed = Make<Camera>("MapCamera");
+    placed->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::Instance(), placed) << "a disabled instance stays the instance";
+    placed->gameObject()->SetActive(true);
+    engine::Engine::SendApplicationQuit();
+    EXPECT_EQ(Camera::Current(), nullptr);
+    EXPECT_EQ(Camera::inits, 1);
 }
 
 }  // namespace
