@@ -178,9 +178,9 @@ TEST_F(ShopOnTheMap, BoosterTileTakesItsPriceOrOffersTheGap) {
     Frame();
     ShopAI* offer = ShopAI::Instance();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->gemsNeeded, 1);
-    EXPECT_EQ(offer->tile1->idPack, 1);
-    EXPECT_EQ(offer->tile2->idPack, 2);
+    EXPECT_EQ(offer->ValueGemConvert, 1);
+    EXPECT_EQ(offer->itemShopGem1->idPack, 1);
+    EXPECT_EQ(offer->itemShopGem2->idPack, 2);
     EXPECT_EQ(currency().Boost1(), owned + GameSetting::QuantityBoost_1);
     EXPECT_EQ(GameConstan::GetGem(), price - 1);
 }
