@@ -315,6 +315,17 @@ void GroupRewardIAP::Claim_IAP() {
         SetShown(iCon_Coins, false);
         Say(txtCoins, "");
     };
+    // Coins, then gems, each from its picture when shown; its cell empties whether or not it flies.
+    const auto flyShown = [&](bool reach) {
+        if (Visible(LstEffect[2])) {
+            if (reach) FlyCurrency(true, LstEffect[2].get(), miniCoin);
+            clearCoins();
+        }
+        if (Visible(LstEffect[3])) {
+            if (reach) FlyCurrency(false, LstEffect[3].get(), miniGem);
+            clearGems();
+        }
+    };
     if (type >= 0 && type <= 5) {
         if (shop) {
             JumpBoosts();
@@ -335,26 +346,11 @@ void GroupRewardIAP::Claim_IAP() {
         clearGems();
         clearCoins();
     } else if (ComboOf(type)) {
-        const bool reach = shop || mini;
-        if (Visible(LstEffect[2])) {
-            if (reach) FlyCurrency(true, LstEffect[2].get(), miniCoin);
-            clearCoins();
-        }
-        if (Visible(LstEffect[3])) {
-            if (reach) FlyCurrency(false, LstEffect[3].get(), miniGem);
-            clearGems();
-        }
+        flyShown(shop || mini);
         HideLabels();
-        if (reach) JumpBoosts();
+        if (shop || mini) JumpBoosts();
     } else if (type >= static_cast<int>(PACK_IAP::STARTERKIT1) && type <= static_cast<int>(PACK_IAP::STARTERKIT6)) {
-        if (Visible(LstEffect[2])) {
-            if (mini) FlyCurrency(true, LstEffect[2].get(), miniCoin);
-            clearCoins();
-        }
-        if (Visible(LstEffect[3])) {
-            if (mini) FlyCurrency(false, LstEffect[3].get(), miniGem);
-            clearGems();
-        }
+        flyShown(mini != nullptr);
         HideLabels();
         if (IAPStarterKitPopup::Instance()) JumpBoosts();
     } else if (type >= static_cast<int>(PACK_IAP::BUNDLE1) && type <= static_cast<int>(PACK_IAP::BUNDLE6)) {

@@ -304,7 +304,7 @@ engine::Routine RewardIAP2020::IEHide(float time) {
     // shop the feature pack moves on to its next pack instead.
     if (NoAdsController* noAds = NoAdsController::instance()) noAds->ClosePopup();
     // The helper pack's panel hid when its pack was granted; its backdrop would stay over the map.
-    if (HelperPack* helper = HelperPack::instance()) helper->Close();
+    if (HelperPack* helper = HelperPack::instance(); helper && helper->BG && !helper->BG->activeSelf()) helper->Close();
     if (FeaturePackController* pack = FeaturePackController::instance()) {
         if (ShopController::Instance()) EventDispatcher::Instance().Dispatch<EventName::ReloadFeaturePack>();
         else if (!pack->is_attach) pack->Close();

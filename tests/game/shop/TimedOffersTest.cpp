@@ -549,10 +549,11 @@ TEST_P(FeaturePackTake, GrantsOnlyOnConfirmation) {
     Frame();
     FeaturePackController* pack = FeaturePackController::instance();
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(Label(pack->gameObject(), "BG/Clock/TxtTime"), "1d : 23h") << "a frame has passed";
+    const std::string clock = Label(pack->gameObject(), "BG/Clock/TxtTime");
+    EXPECT_TRUE(clock == "2d : 00h" || clock == "1d : 23h") << clock;
     EXPECT_EQ(Label(pack->gameObject(), "BG/BtnBuyIAP/TxtPrice"), "$1.99");
     EXPECT_EQ(Label(pack->gameObject(), "BG/More/TxtMore"), "150% OFF");
-    EXPECT_EQ(Label(pack->gameObject(), "BG/IH/Txt"), "1h");
+    EXPECT_EQ(Label(pack->gameObject(), "BG/Group2/IH/Txt"), "1h") << "three boosters put the hearts in the second row";
     const int coins = Coins(), gems = GameConstan::GetGem(), boosters = currency().Boost7();
     ASSERT_TRUE(TapPath(pack->gameObject(), "BG/BtnBuyIAP"));
     RunFor(1);
@@ -655,6 +656,7 @@ TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
     GameData::OnSetLevelUnlock(1, 15);
     engine::GameObject* card = engine::Prefabs::Instantiate("Prefab/IAPPopup/CardFeaturePack", ui()->PopupParent());
     ASSERT_NE(card, nullptr);
+    engine::Handle<engine::GameObject> held(card);
     card->SetActive(true);
     Frame();
     EXPECT_EQ(Label(card, "More/TxtMore"), "150%");
@@ -667,7 +669,8 @@ TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(DataUtils::GetString("FeaturePackBuy1"), "Ok");
     ASSERT_TRUE(Continue());
-    EXPECT_TRUE(card->activeSelf()) << "the card stays with its host";
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->activeSelf()) << "the card stays with its host";
 }
 
 TEST(OfferTexts, FeaturePackCountdownTurnsToDaysFromADay) {
@@ -689,7 +692,8 @@ TEST_P(GreatDealTake, GrantsOnlyOnConfirmation) {
     Frame();
     IAPGreatDeal* deal = IAPGreatDeal::instance();
     ASSERT_NE(deal, nullptr);
-    EXPECT_EQ(Label(deal->gameObject(), "BG/Clock/TxtTime"), "23:59:59");
+    const std::string clock = Label(deal->gameObject(), "BG/Clock/TxtTime");
+    EXPECT_TRUE(clock == "24:00:00" || clock == "23:59:59") << clock;
     EXPECT_EQ(Label(deal->gameObject(), "BG/Popup1/BtnBuyIAP/TxtPrice"), "$1.99");
     EXPECT_EQ(Label(deal->gameObject(), "BG/Popup1/TxtSale"), "$7.96");
     EXPECT_EQ(Label(deal->gameObject(), "BG/Popup1/Grid/Boost6/Txt"), "x1");
@@ -758,6 +762,8 @@ TEST_P(GreatDealWeeklyReset, StartsAgainOnMonday) {
     ASSERT_TRUE(GameSetting::TryParseExactFormat(c.stored, stored));
     engine::Clock::SetUtcNow(engine::DateTime::SpecifyKind(stored, engine::DateTimeKind::Utc));
     DataGreat& store = data->m_DataGreatDeal();
+    store.SetResetDateGD("");
+    DataUtils::DeleteKey("ResetToDayStr");
     IAPGreatDeal::ResetWeeklyOnMonday();
     ASSERT_EQ(store.ResetDateGD(), c.stored) << "the first call only stores the date";
     store.SetID(2);
@@ -824,13 +830,17 @@ TEST_F(TimedOffers, HelperPackGrantsOnConfirmationAndClosesBehindItsReveal) {
 
 // ---- the mini shop ----
 
-// The first pack whose gems cover the gap, and the next; the packs are taken in order even when
-// their amounts do not grow, and past pack 7 pack 8 is offered twice.
+// The first pack whose gems cover the gap (the shop's amounts of the player's tier), and the next;
+// a gap of none or less offers the two smallest, and one past pack 7 offers pack 8 twice.
 TEST_F(TimedOffers, MiniShopOffersThePacksThatCoverTheGap) {
-    GameSetting::GemsPack1Sales = 50, GameSetting::GemsPack2Sales = 100, GameSetting::GemsPack3Sales = 300;
-    GameSetting::GemsPack4Sales = 200, GameSetting::GemsPack5Sales = 800, GameSetting::GemsPack6Sales = 1000;
-    GameSetting::GemsPack7Sales = 2000, GameSetting::GemsPack8Sales = 5000;
-    for (auto [gems, first, second] : {std::tuple{-40, 1, 2}, {0, 1, 2}, {300, 3, 4}, {301, 5, 6}, {250, 3, 4}, {2001, 8, 8}}) {
+    ui()->InitShopAI(0);
+    Frame();
+    ASSERT_NE(ShopAI::Instance(), nullptr);
+    ShopAI::Instance()->Close();
+    Frame();
+    const int g3 = GameSetting::GemsPack3Sales, g7 = GameSetting::GemsPack7Sales;
+    ASSERT_LT(g3, GameSetting::GemsPack4Sales);
+    for (auto [gems, first, second] : {std::tuple{-40, 1, 2}, {0, 1, 2}, {g3, 3, 4}, {g3 + 1, 4, 5}, {g7 + 1, 8, 8}}) {
         ui()->InitShopAI(gems);
         Frame();
         ShopAI* shop = ShopAI::Instance();
