@@ -535,6 +535,23 @@ TEST_F(TimedOffers, TheBotClosesTheOffers) {
     EXPECT_TRUE(PurchaseService::Purchases().empty());
 }
 
+// The attached no-ads card goes once its pack is bought and the reveal has gone.
+TEST_F(TimedOffers, AttachedNoAdsCardHidesOnceAdsAreRemoved) {
+    engine::GameObject* card = engine::Prefabs::Instantiate("Prefab/IAPPopup/CardNoAds", ui()->PopupParent());
+    ASSERT_NE(card, nullptr);
+    engine::Handle<engine::GameObject> held(card);
+    card->SetActive(true);
+    Frame();
+    ASSERT_TRUE(card->activeSelf());
+    ASSERT_TRUE(TapPath(card, "BtnBuy"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(currency().NoAds(), "ok");
+    EXPECT_TRUE(held->activeSelf()) << "the card stays while its reveal shows";
+    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->activeSelf());
+}
+
 // ---- the feature pack ----
 
 // Confirmed, the feature pack grants its row's gems, coins, boosters and hearts, marks the pack
