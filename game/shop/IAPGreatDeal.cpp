@@ -23,6 +23,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
@@ -64,6 +65,25 @@ int Step() {
 }
 
 int AlternativeOf(int step) { return step == 2 ? AlternativeOfStep2 : AlternativeOfStep1; }
+
+// Step 1 shows the two packs side by side at one size; step 2 gives its own pack more room.
+void PlaceGroups(engine::Transform* two, int step) {
+    struct Place { engine::Vec2 pos, size; };
+    const Place one = step == 1 ? Place{{-22, 59}, {464, 328}} : Place{{-38, 59}, {431, 328}};
+    const Place other = step == 1 ? Place{{296, 59}, {464, 328}} : Place{{278, 59}, {515, 328}};
+    for (auto [path, place] : {std::pair{"Group1", one}, std::pair{"Group2", other}})
+        if (engine::Transform* group = two->Find(path); group && group->AsRect()) {
+            group->AsRect()->anchoredPosition = place.pos;
+            group->AsRect()->SetSize(place.size);
+        }
+    if (step == 1) return;
+    if (engine::Transform* grid = two->Find("Group2/Grid"))
+        if (auto* layout = grid->gameObject()->GetComponent<engine::GridLayoutGroup>()) {
+            layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+            layout->constraintCount = 3;
+            layout->spacing = {100, 30};
+        }
+}
 
 void RefreshMapButton() {
     if (ButtonMap* buttons = ButtonMap::Instance()) buttons->SetActiveBtnGreatDeal();
@@ -382,6 +402,7 @@ void IAPGreatDeal::LoadUIABGreat() {
         return;
     }
     greatDealData = *row;
+    PlaceGroups(popup2->transform(), step);
     RestartTick();
     for (auto [cells, shown] : {std::pair{&group1, &*alternative}, std::pair{&group2, &*row}})
         cells->Fill(shown->Gem, shown->Coin, shown->IH, shown->LstIDBoost.value_or(std::vector<int>{}),
