@@ -3,6 +3,7 @@
 // and bundle buttons; a pack is granted only on the store's confirmation, once, a restart included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -582,7 +583,10 @@ TEST_P(FeaturePackTake, GrantsOnlyOnConfirmation) {
     EXPECT_EQ(currency().CountPurchase(), confirmed ? 1 : 0);
     EXPECT_EQ(RewardIAP2020::Instance() != nullptr, confirmed);
     if (!confirmed) return;
-    EXPECT_FALSE(DataUtils::HasKey("COUNT_DOWN_TIME")) << "the next pack counts down afresh";
+    engine::DateTime end;
+    ASSERT_TRUE(GameSetting::TryParseExactFormat(DataUtils::GetString("COUNT_DOWN_TIME"), end));
+    EXPECT_GT(end, engine::DateTime::SpecifyKind(engine::Clock::UtcNow().AddHours(47), engine::DateTimeKind::Unspecified))
+        << "the countdown starts afresh";
     engine::Handle<engine::GameObject> popup(pack->gameObject());
     ASSERT_TRUE(Continue());
     EXPECT_TRUE(Gone(popup)) << "the map's feature pack closes behind its reveal";
@@ -749,7 +753,10 @@ TEST_F(TimedOffers, GreatDealPurchaseAcrossARestartIsGrantedOnce) {
 // step shows at once; past step 3 the deal hides.
 TEST_F(TimedOffers, GreatDealStepRunsOutIntoTheNext) {
     GameData::OnSetLevelUnlock(1, 30);
+    // A Tuesday: the day after holds no weekly reset.
+    engine::Clock::SetUtcNow(engine::DateTime(2026, 12, 29, 10, 0, 0, engine::DateTimeKind::Utc));
     DataGreat& store = data->m_DataGreatDeal();
+    store.SetResetDateGD("");
     store.SetID(3);
     ui()->InitGreatDeal();
     Frame();
@@ -855,9 +862,13 @@ TEST_F(TimedOffers, MiniShopOffersThePacksThatCoverTheGap) {
     ASSERT_NE(ShopAI::Instance(), nullptr);
     ShopAI::Instance()->Close();
     Frame();
-    const int g3 = GameSetting::GemsPack3Sales, g7 = GameSetting::GemsPack7Sales;
+    const int g3 = GameSetting::GemsPack3Sales;
+    const int most = std::max({GameSetting::GemsPack1Sales, GameSetting::GemsPack2Sales, GameSetting::GemsPack3Sales,
+                               GameSetting::GemsPack4Sales, GameSetting::GemsPack5Sales, GameSetting::GemsPack6Sales,
+                               GameSetting::GemsPack7Sales});
     ASSERT_LT(g3, GameSetting::GemsPack4Sales);
-    for (auto [gems, first, second] : {std::tuple{-40, 1, 2}, {0, 1, 2}, {g3, 3, 4}, {g3 + 1, 4, 5}, {g7 + 1, 8, 8}}) {
+    ASSERT_GT(g3, std::max(GameSetting::GemsPack1Sales, GameSetting::GemsPack2Sales));
+    for (auto [gems, first, second] : {std::tuple{-40, 1, 2}, {0, 1, 2}, {g3, 3, 4}, {g3 + 1, 4, 5}, {most + 1, 8, 8}}) {
         ui()->InitShopAI(gems);
         Frame();
         ShopAI* shop = ShopAI::Instance();
