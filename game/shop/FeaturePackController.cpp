@@ -294,15 +294,10 @@ void FeaturePackController::CountTime() {
 void FeaturePackController::SetUpTakeButton() {
     if (LoadIAPDone || featureData.ID == 0) return;
     if (objMore) objMore->SetActive(true);
-    if (txtMore) txtMore->SetText(std::to_string(featureData.Bonus) + (is_attach ? "%" : "% OFF"));
+    if (txtMore) txtMore->SetText(OfferPacks::BonusText(featureData.Bonus, is_attach));
     boundKey_.clear();
     if (!OfferPacks::PricesLoaded()) {
-        if (txtPrice) {
-            txtPrice->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-            OfferPacks::SetPrice(txtPrice.get(), {});
-        }
-        if (txtSale) txtSale->gameObject()->SetActive(false);
-        if (objMore) objMore->SetActive(false);
+        OfferPacks::ShowWaitingForPrices(txtPrice.get(), txtSale.get(), objMore.get());
         return;
     }
     const int pack = CurrentPack();

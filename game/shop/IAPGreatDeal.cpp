@@ -446,16 +446,11 @@ void IAPGreatDeal::ShowUIIAP() {
     const int step = Step();
     const bool single = SingleLayout();
     if (objMore) objMore->SetActive(true);
-    if (txtMore) txtMore->SetText(std::to_string(greatDealData.Bonus) + (is_attach ? "%" : "% OFF"));
+    if (txtMore) txtMore->SetText(OfferPacks::BonusText(greatDealData.Bonus, is_attach));
     boundKey_.clear();
     boundAltKey_.clear();
     if (!OfferPacks::PricesLoaded()) {
-        if (txtPrice) {
-            txtPrice->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-            OfferPacks::SetPrice(txtPrice.get(), {});
-        }
-        if (txtSale) txtSale->gameObject()->SetActive(false);
-        if (objMore) objMore->SetActive(false);
+        OfferPacks::ShowWaitingForPrices(txtPrice.get(), txtSale.get(), objMore.get());
         for (engine::Text* label : {txtPrice1.get(), txtPrice2.get()})
             if (label) OfferPacks::SetPrice(label, {});
         return;
