@@ -237,7 +237,9 @@ TEST_P(PackAcrossARestart, IsGrantedOnceAtTheNextStart) {
     ShopController* shop = TapGemButton();
     ASSERT_NE(shop, nullptr);
     const bool bundle = product.rfind("combo", 0) == 0;
-    if (bundle) ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    if (bundle) {
+        ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    }
     const std::string tile = bundle ? "BG/TabBundles/Content/Bundle" + product.substr(6)
                                     : "BG/TabGem/Content/Gem" + product.substr(4);
     ASSERT_TRUE(driver->Tap(Tile(shop, tile)->transform()->Find("BtnBuy")->gameObject()));
