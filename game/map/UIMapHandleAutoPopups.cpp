@@ -23,6 +23,7 @@
 #include "map/ManageLevel.h"
 #include "map/MapData.h"
 #include "map/UIMapHandle.h"
+#include "shop/IAPGreatDeal.h"
 
 namespace {
 
@@ -182,7 +183,9 @@ bool UIMapHandle::CheckInitIAP() {
                 if (GameSetting::TryParseExactFormat(great.CountTime(), end)) {
                     bool open = true;
                     if (end <= now) {
-                        auto next = ConnectDB::_dicGreatData.find(great.ID() + 1);
+                        // Rows past the last step are the cheaper packs beside steps 1 and 2.
+                        auto next = great.ID() + 1 > IAPGreatDeal::LastStep ? ConnectDB::_dicGreatData.end()
+                                                                            : ConnectDB::_dicGreatData.find(great.ID() + 1);
                         if (next == ConnectDB::_dicGreatData.end()) {
                             open = false;  // the last deal has run out; nothing follows it
                         } else {

@@ -27,9 +27,13 @@
 #include "shop/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopController.h"
+#include "shop/ShopViewLookup.h"
 #include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(IAPLimitedOffer);
+
+using shopview::Optional;
+using shopview::OptionalObject;
 
 namespace {
 
@@ -38,16 +42,6 @@ engine::Handle<IAPLimitedOffer> current;
 constexpr int IconIds[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 const std::string_view WindowKey = PlayerPrefKey::COUNT_DOWN_TIMER_LIMITED_OFFER;
 constexpr const char* TakenKey = "BuyBundle1_Sale";
-
-template <class T> engine::Handle<T> Optional(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Handle<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-
-engine::Handle<engine::GameObject> OptionalObject(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Handle<engine::GameObject>(t ? t->gameObject() : nullptr);
-}
 
 bool ShopOpen() { return ShopController::Instance() != nullptr; }
 

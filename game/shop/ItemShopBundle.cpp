@@ -17,23 +17,17 @@
 #include "shop/IAPControler.h"
 #include "shop/IAPItem.h"
 #include "shop/ItemShopGem.h"
+#include "shop/ShopViewLookup.h"
 #include "social/EventManager.h"
 
 REGISTER_COMPONENT(ItemShopBundle);
 
+using shopview::Optional;
+using shopview::OptionalObject;
+
 namespace {
 
 constexpr int LastBoostId = 32;
-
-template <class T> engine::Handle<T> Optional(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Handle<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-
-engine::Handle<engine::GameObject> OptionalObject(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Handle<engine::GameObject>(t ? t->gameObject() : nullptr);
-}
 
 std::string TimedBoost(int seconds) {
     std::string text = std::to_string(seconds / 60) + "m";

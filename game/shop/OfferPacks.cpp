@@ -11,6 +11,8 @@
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "shop/RewardIAP2020.h"
 
@@ -64,6 +66,17 @@ void OfferPacks::SetPrice(engine::Text* label, const std::string& productId) {
     if (PricesLoaded()) label->SetText(GameSetting::getIAPPriceText(productId));
     else I18nExtension::SetTextI18n(label, "Buy");
 }
+
+void OfferPacks::ShowWaitingForPrices(engine::Text* price, engine::Text* formerPrice, engine::GameObject* badge) {
+    if (price) {
+        price->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        SetPrice(price, {});
+    }
+    if (formerPrice) formerPrice->gameObject()->SetActive(false);
+    if (badge) badge->SetActive(false);
+}
+
+std::string OfferPacks::BonusText(int bonus, bool attached) { return std::to_string(bonus) + (attached ? "%" : "% OFF"); }
 
 std::string OfferPacks::Countdown(engine::TimeSpan left) {
     const long long hours = static_cast<long long>(left.Days()) * 24 + left.Hours();

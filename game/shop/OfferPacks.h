@@ -8,8 +8,9 @@
 #include "engine/platform/DateTime.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 struct OfferPacks {
     using GrantFn = std::function<void()>;
@@ -30,6 +31,11 @@ struct OfferPacks {
     // The price text of a key once the prices are loaded, else the translation of "Buy".
     static void SetPrice(engine::Text* label, const std::string& productId);
     static bool PricesLoaded();
+    // The price side of a timed pack while the prices are not in: "Buy" centred, no former price
+    // and no bonus badge.
+    static void ShowWaitingForPrices(engine::Text* price, engine::Text* formerPrice, engine::GameObject* badge);
+    // A timed pack's bonus badge: "%" alone on a card beside another popup, else "% OFF".
+    static std::string BonusText(int bonus, bool attached);
 
     // H:M:S, the hours counting whole days too, each part at least two digits.
     static std::string Countdown(engine::TimeSpan left);

@@ -24,6 +24,9 @@
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "shop/ItemRewardIAP2020.h"
+#include "shop/FeaturePackController.h"
+#include "shop/HelperPack.h"
+#include "shop/IAPGreatDeal.h"
 #include "shop/NoAdsController.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
@@ -297,8 +300,15 @@ engine::Routine RewardIAP2020::IEHide(float time) {
     }
     CheckBackMap();
     if (onHideDoneActon) onHideDoneActon();
-    // A taken no-ads offer closes behind its reveal.
+    // A taken no-ads offer closes behind its reveal, as does a feature pack of its own; inside the
+    // shop the feature pack moves on to its next pack instead.
     if (NoAdsController* noAds = NoAdsController::instance()) noAds->ClosePopup();
+    // The helper pack's panel hid when its pack was granted; its backdrop would stay over the map.
+    if (HelperPack* helper = HelperPack::instance(); helper && helper->BG && !helper->BG->activeSelf()) helper->Close();
+    if (FeaturePackController* pack = FeaturePackController::instance()) {
+        if (ShopController::Instance()) EventDispatcher::Instance().Dispatch<EventName::ReloadFeaturePack>();
+        else if (!pack->is_attach) pack->Close();
+    }
     PopupBase::Hide();
 }
 
@@ -320,5 +330,7 @@ void RewardIAP2020::OnDestroy() {
     DeleteItemsReward();
     UserinteractBuyIAPGamePlay.clear();
     EventDispatcher::Instance().Dispatch<EventName::DisableNoAdsIcon>();
+    if (IAPGreatDeal* deal = IAPGreatDeal::instance(); deal && !deal->is_attach)
+        EventDispatcher::Instance().Dispatch<EventName::ReloadGreatDeal>();
     SceneSingleton::OnDestroy();
 }

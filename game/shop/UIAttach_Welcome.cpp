@@ -19,22 +19,16 @@
 #include "shop/IAPManagerStarterPack.h"
 #include "shop/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
+#include "shop/ShopViewLookup.h"
 
 REGISTER_COMPONENT(UIAttach_Welcome);
+
+using shopview::Optional;
+using shopview::OptionalObject;
 
 namespace {
 
 constexpr int BoostItems = 12;
-
-template <class T> engine::Handle<T> Optional(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Handle<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-
-engine::Handle<engine::GameObject> OptionalObject(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root->Find(path);
-    return engine::Handle<engine::GameObject>(t ? t->gameObject() : nullptr);
-}
 
 // A countdown that goes on below zero, every part negative then.
 std::string SignedCountdown(engine::TimeSpan left) {

@@ -20,4 +20,10 @@ struct GameConstanIAP {
     static inline std::string IAP_StarterKit1 = "kit01", IAP_StarterKit1_Sale = "kit01sale", IAP_StarterKit2 = "kit02",
                               IAP_StarterKit2_Sale = "kit02sale";
     static inline std::string IAP_Bundle1 = "bundle01", IAP_LimatedSale = "bundle01sale", IAP_Bundle1_Sale = "bundle01sale";
+    // The feature pack's three sale packs and pack 3 again at full price once taken.
+    static inline std::string IAP_FEATURE_PACK1_SALE = "featurepack01sale", IAP_FEATURE_PACK2_SALE = "featurepack02sale",
+                              IAP_FEATURE_PACK3_SALE = "featurepack03sale", IAP_FEATURE_PACK3 = "featurepack03";
+    // The great deal's steps and the cheaper packs beside steps 1 and 2.
+    static inline std::string IAP_GREAT_DEAL1 = "greatdeal12", IAP_GREAT_DEAL12 = "greatdeal11", IAP_GREAT_DEAL2 = "greatdeal22",
+                              IAP_GREAT_DEAL22 = "greatdeal21", IAP_GREAT_DEAL3 = "greatdeal3";
 };

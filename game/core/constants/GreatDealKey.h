@@ -46,6 +46,9 @@ struct GreatDealKey {
     static constexpr std::string_view IDDeal = "IDDeal";
     static constexpr std::string_view COUNT_DOWN_TIME = "COUNT_DOWN_TIME_GREAT";
     static constexpr std::string_view GreatDealLose = "GreatDealLose";
+    static constexpr std::string_view ResetDateGD = "ResetDateGD";
+    // A plain preference: when the day's loss mark was last cleared.
+    static constexpr std::string_view ResetToDayStr = "ResetToDayStr";
 };
 
 // Lists missing from the table stay absent.

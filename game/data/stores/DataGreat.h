@@ -21,4 +21,7 @@ public:
         SetString(std::string(GreatDeal::GreatDealKey::GreatDealBuy) + std::to_string(step), value);
     }
     std::string GetBuy(int step) { return GetString(std::string(GreatDeal::GreatDealKey::GreatDealBuy) + std::to_string(step), ""); }
+    // When the last weekly reset ran, as a time text; empty before the first.
+    std::string ResetDateGD() { return GetString(GreatDeal::GreatDealKey::ResetDateGD, ""); }
+    void SetResetDateGD(std::string_view value) { SetString(GreatDeal::GreatDealKey::ResetDateGD, value); }
 };

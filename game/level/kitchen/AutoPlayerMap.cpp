@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "boot/DownloadBundleRestaurant.h"
@@ -46,6 +47,9 @@
 #include "shop/IAPManagerStarterPack.h"
 #include "shop/NoAdsController.h"
 #include "shop/RewardIAP2020.h"
+#include "shop/FeaturePackController.h"
+#include "shop/HelperPack.h"
+#include "shop/IAPGreatDeal.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
 #include "map/ResMapBuilding.h"
@@ -198,6 +202,8 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         if (offer->gameObject()->activeInHierarchy() && TapIfShown(driver, offer->gameObject(), "Main/BtnClose")) return true;
     if (NoAdsController* noAds = NoAdsController::instance(); noAds && noAds->gameObject()->activeInHierarchy())
         return TapIfShown(driver, noAds->gameObject(), "BG/BtnClose");
+    for (PopupBase* offer : std::initializer_list<PopupBase*>{FeaturePackController::instance(), IAPGreatDeal::instance(), HelperPack::instance()})
+        if (offer && offer->gameObject()->activeInHierarchy() && TapIfShown(driver, offer->gameObject(), "BG/BtnClose")) return true;
     // The error notice, the teams-locked notice and the mailbox the player closes again.
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))

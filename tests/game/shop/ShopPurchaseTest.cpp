@@ -178,9 +178,9 @@ TEST_F(ShopOnTheMap, BoosterTileTakesItsPriceOrOffersTheGap) {
     Frame();
     ShopAI* offer = ShopAI::Instance();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->gemsNeeded, 1);
-    EXPECT_EQ(offer->tile1->idPack, 1);
-    EXPECT_EQ(offer->tile2->idPack, 2);
+    EXPECT_EQ(offer->ValueGemConvert, 1);
+    EXPECT_EQ(offer->itemShopGem1->idPack, 1);
+    EXPECT_EQ(offer->itemShopGem2->idPack, 2);
     EXPECT_EQ(currency().Boost1(), owned + GameSetting::QuantityBoost_1);
     EXPECT_EQ(GameConstan::GetGem(), price - 1);
 }
@@ -237,7 +237,9 @@ TEST_P(PackAcrossARestart, IsGrantedOnceAtTheNextStart) {
     ShopController* shop = TapGemButton();
     ASSERT_NE(shop, nullptr);
     const bool bundle = product.rfind("combo", 0) == 0;
-    if (bundle) ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    if (bundle) {
+        ASSERT_TRUE(driver->Tap(shop->btnBundles.get()));
+    }
     const std::string tile = bundle ? "BG/TabBundles/Content/Bundle" + product.substr(6)
                                     : "BG/TabGem/Content/Gem" + product.substr(4);
     ASSERT_TRUE(driver->Tap(Tile(shop, tile)->transform()->Find("BtnBuy")->gameObject()));

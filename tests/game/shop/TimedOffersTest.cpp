@@ -3,6 +3,7 @@
 // and bundle buttons; a pack is granted only on the store's confirmation, once, a restart included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -23,10 +24,15 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "level/kitchen/AutoPlayerMap.h"
+#include "data/store/GameData.h"
+#include "shop/FeaturePackController.h"
+#include "shop/HelperPack.h"
 #include "shop/IAPControler.h"
+#include "shop/IAPGreatDeal.h"
 #include "shop/IAPItem.h"
 #include "shop/IAPLimitedOffer.h"
 #include "shop/IAPManagerStarterKit.h"
@@ -36,6 +42,11 @@
 #include "shop/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/UIAttach_Welcome.h"
+#include "core/state/GameSettingIAP.h"
+#include "shop/ItemShopGem.h"
+#include "shop/ShopAI.h"
+#include "shop/ShopController.h"
+#include "map/UIMapHandle.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -218,8 +229,8 @@ TEST_F(TimedOffers, SuperWelcomeConfirmedGrantsOnceAndCloses) {
 struct RestartCase {
     const char* name;
     const char* product;
-    const char* takenKey;
-    int gems;  // gems the pack adds
+    const char* takenKey;  // null for a pack without a taken mark
+    int gems;              // gems the pack adds
 };
 class OfferAcrossARestart : public TimedOffers, public ::testing::WithParamInterface<RestartCase> {};
 TEST_P(OfferAcrossARestart, IsGrantedOnceAtTheNextStart) {
@@ -228,11 +239,15 @@ TEST_P(OfferAcrossARestart, IsGrantedOnceAtTheNextStart) {
     ASSERT_NE(OfferPacks::Buy(c.product, [] { ADD_FAILURE() << "the buyer is gone by the answer"; }), false);
     RunFor(0.5);
     const int gems = GameConstan::GetGem();
-    EXPECT_FALSE(DataUtils::HasKey(c.takenKey));
+    if (c.takenKey) {
+        EXPECT_FALSE(DataUtils::HasKey(c.takenKey));
+    }
 
     Restart();
     EXPECT_EQ(GameConstan::GetGem(), gems + c.gems);
-    EXPECT_TRUE(DataUtils::HasKey(c.takenKey));
+    if (c.takenKey) {
+        EXPECT_TRUE(DataUtils::HasKey(c.takenKey));
+    }
     EXPECT_EQ(currency().CountPurchase(), 1);
 
     Restart();
@@ -246,7 +261,10 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferAcrossARestart, ::testing::Values(
     RestartCase{"NoAdsPack", "noads01", "Buy_NoAds", 100},
     RestartCase{"NoAdsAlone", "removeads01", "Buy_NoAds", 0},
     RestartCase{"StarterKitOnSale", "kit01sale", "BuyStarterKitPack1", 100},
-    RestartCase{"StarterKitRegular", "kit02", "BuyStarterKitPack2", 250}),
+    RestartCase{"StarterKitRegular", "kit02", "BuyStarterKitPack2", 250},
+    RestartCase{"FeaturePack", "featurepack01sale", "FeaturePackBuy1", 100},
+    RestartCase{"FeaturePackAtFullPrice", "featurepack03", "FeaturePackBuy3", 300},
+    RestartCase{"HelperPack", "helperpack", nullptr, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The no-ads pack sets the flag and grants the row's rewards; its reveal lists the no-ads first and
@@ -500,17 +518,384 @@ TEST(OfferTexts, KitDiscountIsRaisedToAMultipleOfFive) {
 
 // The campaign bot closes the offers that open by themselves on the map, buying nothing.
 TEST_F(TimedOffers, TheBotClosesTheOffers) {
-    for (auto open : {&UIController::InitWelcomePack, &UIController::InitSuperWelcomePack, &UIController::InitNoAdsIAP}) {
+    GameData::OnSetLevelUnlock(1, 30);
+    for (auto open : {&UIController::InitWelcomePack, &UIController::InitSuperWelcomePack, &UIController::InitNoAdsIAP,
+                      &UIController::InitFeaturePack, &UIController::InitGreatDeal, &UIController::InitHelperPack}) {
         (ui()->*open)();
         Frame();
+        ASSERT_TRUE(FeaturePackController::instance() || IAPGreatDeal::instance() || HelperPack::instance() ||
+                    IAPManagerStarterPack::instance() || UISpecialOfferHandle::Instance() || NoAdsController::instance());
         ASSERT_TRUE(RunUntil([this] {
-            if (!IAPManagerStarterPack::instance() && !UISpecialOfferHandle::Instance() && !NoAdsController::instance())
+            if (!IAPManagerStarterPack::instance() && !UISpecialOfferHandle::Instance() && !NoAdsController::instance() &&
+                !FeaturePackController::instance() && !IAPGreatDeal::instance() && !HelperPack::instance())
                 return true;
             AutoPlayerMap::Step(*driver);
             return false;
         }, 10));
     }
     EXPECT_TRUE(PurchaseService::Purchases().empty());
+}
+
+// The attached no-ads card goes once its pack is bought and the reveal has gone.
+TEST_F(TimedOffers, AttachedNoAdsCardHidesOnceAdsAreRemoved) {
+    engine::GameObject* card = engine::Prefabs::Instantiate("Prefab/IAPPopup/CardNoAds", ui()->PopupParent());
+    ASSERT_NE(card, nullptr);
+    engine::Handle<engine::GameObject> held(card);
+    card->SetActive(true);
+    Frame();
+    ASSERT_TRUE(card->activeSelf());
+    ASSERT_TRUE(TapPath(card, "BtnBuy"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(currency().NoAds(), "ok");
+    EXPECT_TRUE(held->activeSelf()) << "the card stays while its reveal shows";
+    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->activeSelf());
+}
+
+// ---- the feature pack ----
+
+// Confirmed, the feature pack grants its row's gems, coins, boosters and hearts, marks the pack
+// taken, climbs to the next pack with a fresh countdown and books its price; refused or cancelled
+// it grants and marks nothing.
+class FeaturePackTake : public TimedOffers, public ::testing::WithParamInterface<PurchaseAnswer> {};
+TEST_P(FeaturePackTake, GrantsOnlyOnConfirmation) {
+    const bool confirmed = GetParam() == PurchaseAnswer::Confirm;
+    GameData::OnSetLevelUnlock(1, 15);
+    PurchaseService::SetStoreAnswer(GetParam());
+    ui()->InitFeaturePack();
+    Frame();
+    FeaturePackController* pack = FeaturePackController::instance();
+    ASSERT_NE(pack, nullptr);
+    const std::string clock = Label(pack->gameObject(), "BG/Clock/TxtTime");
+    EXPECT_TRUE(clock == "2d : 00h" || clock == "1d : 23h") << clock;
+    EXPECT_EQ(Label(pack->gameObject(), "BG/BtnBuyIAP/TxtPrice"), "$1.99");
+    EXPECT_EQ(Label(pack->gameObject(), "BG/More/TxtMore"), "150% OFF");
+    EXPECT_EQ(Label(pack->gameObject(), "BG/Group2/IH/Txt"), "1h") << "three boosters put the hearts in the second row";
+    const int coins = Coins(), gems = GameConstan::GetGem(), boosters = currency().Boost7();
+    ASSERT_TRUE(TapPath(pack->gameObject(), "BG/BtnBuyIAP"));
+    RunFor(1);
+    EXPECT_EQ(GameConstan::GetGem(), gems + (confirmed ? 100 : 0));
+    EXPECT_EQ(Coins(), coins + (confirmed ? 800 : 0));
+    EXPECT_EQ(currency().Boost7(), boosters + (confirmed ? 1 : 0));
+    EXPECT_EQ(DataUtils::HasKey("FeaturePackBuy1"), confirmed);
+    EXPECT_EQ(DataUtils::GetInt("IDPack"), confirmed ? 2 : 1);
+    EXPECT_EQ(currency().CountPurchase(), confirmed ? 1 : 0);
+    EXPECT_EQ(RewardIAP2020::Instance() != nullptr, confirmed);
+    if (!confirmed) return;
+    engine::DateTime end;
+    ASSERT_TRUE(GameSetting::TryParseExactFormat(DataUtils::GetString("COUNT_DOWN_TIME"), end));
+    EXPECT_GT(end, engine::DateTime::SpecifyKind(engine::Clock::UtcNow().AddHours(47), engine::DateTimeKind::Unspecified))
+        << "the countdown starts afresh";
+    engine::Handle<engine::GameObject> popup(pack->gameObject());
+    ASSERT_TRUE(Continue());
+    EXPECT_TRUE(Gone(popup)) << "the map's feature pack closes behind its reveal";
+}
+INSTANTIATE_TEST_SUITE_P(Answers, FeaturePackTake,
+                         ::testing::Values(PurchaseAnswer::Confirm, PurchaseAnswer::Refuse, PurchaseAnswer::Cancel));
+
+// The countdown label on the device's UTC clock: days and hours from a day on, then H:M:S; past the
+// end the map popup keeps its last text, and the next opening of the map climbs to the next pack.
+TEST_F(TimedOffers, FeaturePackCountsDownThenClimbsOnTheMap) {
+    GameData::OnSetLevelUnlock(1, 25);
+    ui()->InitFeaturePack();
+    Frame();
+    FeaturePackController* pack = FeaturePackController::instance();
+    ASSERT_NE(pack, nullptr);
+    engine::DateTime end;
+    ASSERT_TRUE(GameSetting::TryParseExactFormat(DataUtils::GetString("COUNT_DOWN_TIME"), end));
+    const auto at = [&](double secondsLeft) {
+        engine::Clock::SetUtcNow(engine::DateTime::SpecifyKind(end.AddSeconds(-secondsLeft), engine::DateTimeKind::Utc));
+        RunFor(1.1);
+        return Label(pack->gameObject(), "BG/Clock/TxtTime");
+    };
+    EXPECT_EQ(at(25.5 * 3600), "1d : 01h");
+    EXPECT_EQ(at(23 * 3600 + 59 * 60 + 30).substr(0, 6), "23:59:");
+    const std::string last = at(10);
+    EXPECT_EQ(last.substr(0, 7), "00:00:0");
+    EXPECT_EQ(at(-5), last) << "past the end the label keeps its last text";
+    EXPECT_EQ(DataUtils::GetInt("IDPack"), 1) << "the map popup does not move on by itself";
+    engine::Handle<engine::GameObject> popup(pack->gameObject());
+    ASSERT_TRUE(TapPath(pack->gameObject(), "BG/BtnClose"));
+    ASSERT_TRUE(Gone(popup));
+
+    GameSetting::FeaturePack = 0;
+    GameSetting::GreatDeal = 1;
+    ASSERT_TRUE(UIMapHandle::Instance()->CheckInitIAP());
+    Frame();
+    EXPECT_EQ(DataUtils::GetInt("IDPack"), 2) << "an expired pack gives way to the next, unmarked";
+    EXPECT_FALSE(DataUtils::HasKey("FeaturePackBuy1"));
+    ASSERT_NE(FeaturePackController::instance(), nullptr);
+    EXPECT_EQ(FeaturePackController::instance()->featureData.ID, 2);
+}
+
+// Six boosters on the map popup: three in each row at 0.85 with the second row's spacing 90, and
+// the hearts in the second row; boosters 1, 3 and 5 always open the first row.
+TEST_F(TimedOffers, FeaturePackLaysSixBoostersOutInTwoRows) {
+    GameData::OnSetLevelUnlock(1, 15);
+    ConnectDB::LoadFeaturePack();
+    const Feature::FeatureData shipped = ConnectDB::_dicFeatureData[1];
+    ConnectDB::_dicFeatureData[1].LstIDBoost = std::vector<int>{6, 7, 8, 9, 10, 5};
+    ConnectDB::_dicFeatureData[1].LstQuantityReward = std::vector<int>{1, 1, 1, 1, 1, 90};
+    ui()->InitFeaturePack();
+    Frame();
+    FeaturePackController* pack = FeaturePackController::instance();
+    ASSERT_NE(pack, nullptr);
+    const auto rowOf = [pack](const char* name) {
+        engine::Transform* t = pack->transform()->Find(std::string("BG/Group1/") + name);
+        if (t) return 1;
+        return pack->transform()->Find(std::string("BG/Group2/") + name) ? 2 : 0;
+    };
+    for (auto [name, row] : {std::pair{"Boost6", 1}, {"Boost7", 1}, {"Boost8", 1}, {"Boost9", 2}, {"Boost10", 2}, {"Boost5", 1}, {"IH", 2}})
+        EXPECT_EQ(rowOf(name), row) << name;
+    EXPECT_FLOAT_EQ(pack->objGroup2->transform()->localScale().x, 0.85f);
+    EXPECT_FLOAT_EQ(pack->objGroup2->GetComponent<engine::HorizontalLayoutGroup>()->spacing, 90.f);
+    EXPECT_EQ(Label(pack->gameObject(), "BG/Group1/Boost5/Txt"), "x90");
+    ConnectDB::_dicFeatureData[1] = shipped;
+}
+
+// In climbing mode pack 3, once taken, stays on offer at its full-price key and loses its bonus.
+TEST_F(TimedOffers, FeaturePackThreeTakenIsOfferedAtFullPrice) {
+    GameData::OnSetLevelUnlock(1, 35);
+    DataUtils::SetInt("IDPack", 3);
+    EXPECT_EQ(FeaturePackController::ProductKey(3), "featurepack03sale");
+    FeaturePackController::GrantPack(3, "featurepack03sale", false);
+    EXPECT_EQ(DataUtils::GetInt("IDPack"), 3);
+    EXPECT_EQ(FeaturePackController::ProductKey(3), "featurepack03");
+    ASSERT_TRUE(Continue());
+    ui()->InitFeaturePack();
+    Frame();
+    FeaturePackController* pack = FeaturePackController::instance();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(Label(pack->gameObject(), "BG/BtnBuyIAP/TxtPrice"), "$9.99");
+    EXPECT_FALSE(pack->objMore->activeSelf());
+}
+
+// The attached card neither shows the small top bar nor takes the close button, and its bonus
+// reads "%" alone; taking it tells the host.
+TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
+    GameData::OnSetLevelUnlock(1, 15);
+    engine::GameObject* card = engine::Prefabs::Instantiate("Prefab/IAPPopup/CardFeaturePack", ui()->PopupParent());
+    ASSERT_NE(card, nullptr);
+    engine::Handle<engine::GameObject> held(card);
+    card->SetActive(true);
+    Frame();
+    EXPECT_EQ(Label(card, "More/TxtMore"), "150%");
+    int told = 0;
+    const auto listener = EventHandlerFor<EventName::PurchaseAttachOffer>::Of(this, "host", [&told]() { ++told; });
+    EventDispatcher::Instance().AddListener<EventName::PurchaseAttachOffer>(listener);
+    ASSERT_TRUE(TapPath(card, "BtnBuyIAP"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EventDispatcher::Instance().RemoveListener<EventName::PurchaseAttachOffer>(listener);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(DataUtils::GetString("FeaturePackBuy1"), "Ok");
+    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->activeSelf()) << "the card stays with its host";
+}
+
+TEST(OfferTexts, FeaturePackCountdownTurnsToDaysFromADay) {
+    for (auto [seconds, text] : {std::pair{25 * 3600, "1d : 01h"}, {24 * 3600, "1d : 00h"}, {23 * 3600 + 59 * 60 + 59, "23:59:59"},
+                                 {7 * 3600 + 4 * 60 + 9, "07:04:09"}, {53 * 3600, "2d : 05h"}})
+        EXPECT_EQ(FeaturePackController::TimeText(engine::TimeSpan::FromSeconds(seconds)), text) << seconds;
+}
+
+// ---- the great deal ----
+
+// Confirmed, the great deal grants the step's row, marks the step, moves on with the countdown
+// cleared and hides its popup; refused, nothing changes and the popup stays.
+class GreatDealTake : public TimedOffers, public ::testing::WithParamInterface<PurchaseAnswer> {};
+TEST_P(GreatDealTake, GrantsOnlyOnConfirmation) {
+    const bool confirmed = GetParam() == PurchaseAnswer::Confirm;
+    GameData::OnSetLevelUnlock(1, 15);
+    PurchaseService::SetStoreAnswer(GetParam());
+    ui()->InitGreatDeal();
+    Frame();
+    IAPGreatDeal* deal = IAPGreatDeal::instance();
+    ASSERT_NE(deal, nullptr);
+    const std::string clock = Label(deal->gameObject(), "BG/Clock/TxtTime");
+    EXPECT_TRUE(clock == "24:00:00" || clock == "23:59:59") << clock;
+    EXPECT_EQ(Label(deal->gameObject(), "BG/Popup1/BtnBuyIAP/TxtPrice"), "$1.99");
+    EXPECT_EQ(Label(deal->gameObject(), "BG/Popup1/TxtSale"), "$7.96");
+    EXPECT_EQ(Label(deal->gameObject(), "BG/Popup1/Grid/Boost6/Txt"), "x1");
+    DataGreat& store = data->m_DataGreatDeal();
+    const int coins = Coins(), gems = GameConstan::GetGem(), boosters = currency().Boost6();
+    engine::Handle<engine::GameObject> popup(deal->gameObject());
+    ASSERT_TRUE(TapPath(deal->gameObject(), "BG/Popup1/BtnBuyIAP"));
+    RunFor(1);
+    EXPECT_EQ(GameConstan::GetGem(), gems + (confirmed ? 80 : 0));
+    EXPECT_EQ(Coins(), coins + (confirmed ? 600 : 0));
+    EXPECT_EQ(currency().Boost6(), boosters + (confirmed ? 1 : 0));
+    EXPECT_EQ(store.GetBuy(1), confirmed ? "Ok" : "");
+    EXPECT_EQ(store.ID(), confirmed ? 2 : 1);
+    EXPECT_EQ(store.CountTime().empty(), confirmed);
+    EXPECT_EQ(!popup, confirmed) << "the popup hides itself after a take";
+}
+INSTANTIATE_TEST_SUITE_P(Answers, GreatDealTake, ::testing::Values(PurchaseAnswer::Confirm, PurchaseAnswer::Refuse));
+
+// A step bought while the program ended before the store answered is granted once, and marked, at
+// the next start.
+TEST_F(TimedOffers, GreatDealPurchaseAcrossARestartIsGrantedOnce) {
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
+    ASSERT_TRUE(OfferPacks::Buy("greatdeal22", [] { ADD_FAILURE() << "the buyer is gone by the answer"; }));
+    RunFor(0.5);
+    const int gems = GameConstan::GetGem();
+    Restart();
+    EXPECT_EQ(GameConstan::GetGem(), gems + 160);
+    EXPECT_EQ(data->m_DataGreatDeal().GetBuy(2), "Ok");
+    EXPECT_EQ(data->m_DataGreatDeal().ID(), 3);
+    Restart();
+    EXPECT_EQ(GameConstan::GetGem(), gems + 160) << "granted once only";
+    EXPECT_EQ(currency().CountPurchase(), 1);
+}
+
+// The popup's tick on the UTC clock: the step's time runs out, the ladder moves on and the next
+// step shows at once; past step 3 the deal hides.
+TEST_F(TimedOffers, GreatDealStepRunsOutIntoTheNext) {
+    GameData::OnSetLevelUnlock(1, 30);
+    // A Tuesday: the day after holds no weekly reset.
+    engine::Clock::SetUtcNow(engine::DateTime(2026, 12, 29, 10, 0, 0, engine::DateTimeKind::Utc));
+    DataGreat& store = data->m_DataGreatDeal();
+    store.SetResetDateGD("");
+    store.SetID(3);
+    ui()->InitGreatDeal();
+    Frame();
+    IAPGreatDeal* deal = IAPGreatDeal::instance();
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(deal->greatDealData.ID, 3);
+    engine::Handle<engine::GameObject> popup(deal->gameObject());
+    engine::Clock::Advance(24 * 3600);
+    RunFor(1.1);
+    EXPECT_EQ(store.ID(), 4);
+    EXPECT_TRUE(store.CountTime().empty());
+    EXPECT_TRUE(!popup || !popup->activeSelf()) << "no pack is shown past the last step";
+}
+
+// The weekly reset comes on the first Monday after the stored date, by the UTC calendar; what the
+// new week offers depends on the steps taken.
+struct WeeklyCase {
+    const char* stored;  // the last reset, UTC
+    double daysLater;
+    const char* taken;   // steps taken, as digits
+    int expectedStep;    // 0: no reset, the step stays 2
+};
+class GreatDealWeeklyReset : public TimedOffers, public ::testing::WithParamInterface<WeeklyCase> {};
+TEST_P(GreatDealWeeklyReset, StartsAgainOnMonday) {
+    const WeeklyCase& c = GetParam();
+    engine::DateTime stored;
+    ASSERT_TRUE(GameSetting::TryParseExactFormat(c.stored, stored));
+    engine::Clock::SetUtcNow(engine::DateTime::SpecifyKind(stored, engine::DateTimeKind::Utc));
+    DataGreat& store = data->m_DataGreatDeal();
+    store.SetResetDateGD("");
+    DataUtils::DeleteKey("ResetToDayStr");
+    IAPGreatDeal::ResetWeeklyOnMonday();
+    ASSERT_EQ(store.ResetDateGD(), c.stored) << "the first call only stores the date";
+    store.SetID(2);
+    store.SetCountTime("2026/01/01 00:00:00");
+    for (const char* step = c.taken; *step; ++step) store.SetBuy(*step - '0', "Ok");
+    engine::Clock::Advance(c.daysLater * 86400);
+    IAPGreatDeal::ResetWeeklyOnMonday();
+    if (c.expectedStep == 0) {
+        EXPECT_EQ(store.ID(), 2);
+        EXPECT_EQ(store.ResetDateGD(), c.stored);
+        return;
+    }
+    EXPECT_EQ(store.ID(), c.expectedStep);
+    EXPECT_EQ(store.ResetDateGD(), GameSetting::ConvertTimeToString(engine::Clock::UtcNow()));
+    if (c.expectedStep <= IAPGreatDeal::LastStep) {
+        EXPECT_TRUE(store.CountTime().empty());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Calendar, GreatDealWeeklyReset, ::testing::Values(
+    WeeklyCase{"2026/12/28 10:00:00", 6.5, "", 0},      // a Monday: not before the next Monday
+    WeeklyCase{"2026/12/28 10:00:00", 7, "", 1},
+    WeeklyCase{"2026/12/27 23:00:00", 1.0 / 24 * 2, "", 1},  // a Sunday: Monday is the next day
+    WeeklyCase{"2026/12/26 12:00:00", 1, "", 0},        // a Saturday: two days on
+    WeeklyCase{"2026/12/26 12:00:00", 2, "2", 3},       // step 2 taken, 3 never: the week starts at 3
+    WeeklyCase{"2026/12/26 12:00:00", 2, "23", 4}));    // both taken: no deal this week
+
+TEST(OfferTexts, GreatDealPriceBeforeTheSale) {
+    GameSettingIAP::IAP_Currency = "$";
+    GameSetting::_priceDictionary = {{"a", 4.99f}, {"b", 1.99f}, {"c", 3.f}, {"d", 1234.f}};
+    for (auto [key, sale, text] : {std::tuple{"a", 80, "$24.95"}, {"b", 90, "$19.90"}, {"c", 50, "$06"}, {"d", 0, "$1,234"}})
+        EXPECT_EQ(IAPGreatDeal::GetPriceOriginOfSale(key, sale), text) << key;
+    EXPECT_EQ(IAPGreatDeal::GetPriceOriginOfSale("unknown", 50), "");
+}
+
+// ---- the helper pack ----
+
+// Confirmed, the helper pack grants its gems and boosters, and the popup closes behind its
+// reveal; refused, nothing is granted and the popup stays.
+TEST_F(TimedOffers, HelperPackGrantsOnConfirmationAndClosesBehindItsReveal) {
+    DataUtils::SetInt("Helper", 2);
+    ui()->InitHelperPack();
+    Frame();
+    HelperPack* pack = HelperPack::instance();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->imgBoost->sprite, "Booster/boost_3");
+    EXPECT_EQ(Label(pack->gameObject(), "BG/BtnBuy/TxtPrice"), "$1.99");
+    const int gems = GameConstan::GetGem(), boosters = currency().Boost7();
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Refuse);
+    ASSERT_TRUE(TapPath(pack->gameObject(), "BG/BtnBuy"));
+    RunFor(1);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_EQ(HelperPack::instance(), pack);
+
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Confirm);
+    engine::Handle<engine::GameObject> popup(pack->gameObject());
+    ASSERT_TRUE(TapPath(pack->gameObject(), "BG/BtnBuy"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemHelperPack);
+    EXPECT_EQ(currency().Boost7(), boosters + GameSetting::QuatityBoostHelperPack.at(0));
+    EXPECT_FALSE(pack->BG->activeSelf());
+    ASSERT_TRUE(Continue());
+    EXPECT_TRUE(Gone(popup));
+}
+
+// ---- the mini shop ----
+
+// The first pack whose gems cover the gap (the shop's amounts of the player's tier), and the next;
+// a gap of none or less offers the two smallest, and one past pack 7 offers pack 8 twice.
+TEST_F(TimedOffers, MiniShopOffersThePacksThatCoverTheGap) {
+    ui()->InitShopAI(0);
+    Frame();
+    ASSERT_NE(ShopAI::Instance(), nullptr);
+    ShopAI::Instance()->Close();
+    Frame();
+    const int g3 = GameSetting::GemsPack3Sales;
+    const int most = std::max({GameSetting::GemsPack1Sales, GameSetting::GemsPack2Sales, GameSetting::GemsPack3Sales,
+                               GameSetting::GemsPack4Sales, GameSetting::GemsPack5Sales, GameSetting::GemsPack6Sales,
+                               GameSetting::GemsPack7Sales});
+    ASSERT_LT(g3, GameSetting::GemsPack4Sales);
+    ASSERT_GT(g3, std::max(GameSetting::GemsPack1Sales, GameSetting::GemsPack2Sales));
+    for (auto [gems, first, second] : {std::tuple{-40, 1, 2}, {0, 1, 2}, {g3, 3, 4}, {g3 + 1, 4, 5}, {most + 1, 8, 8}}) {
+        ui()->InitShopAI(gems);
+        Frame();
+        ShopAI* shop = ShopAI::Instance();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->itemShopGem1->idPack, first) << gems;
+        EXPECT_EQ(shop->itemShopGem2->idPack, second) << gems;
+        EXPECT_TRUE(shop->objBG->activeSelf());
+        engine::Handle<engine::GameObject> popup(shop->gameObject());
+        ASSERT_TRUE(TapPath(shop->gameObject(), "Main/BtnClose"));
+        ASSERT_TRUE(Gone(popup));
+    }
+}
+
+// On the map the more-offers button opens the full shop on its gem tab; the mini shop waits for
+// the shop to exist and then goes.
+TEST_F(TimedOffers, MiniShopLeadsOnToTheShopsGemTab) {
+    ui()->InitShopAI(10);
+    Frame();
+    ShopAI* mini = ShopAI::Instance();
+    ASSERT_NE(mini, nullptr);
+    ASSERT_TRUE(mini->objMoreOffer->activeSelf());
+    engine::Handle<engine::GameObject> popup(mini->gameObject());
+    ASSERT_TRUE(TapPath(mini->gameObject(), "Main/BtnMore"));
+    ASSERT_TRUE(Gone(popup));
+    ShopController* shop = ShopController::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->tab == GameSupport::TAB_IAP::GEM);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -356,6 +357,10 @@ TEST_F(Offers, CardsCountDownOnTheirOwnClocks) {
     FeaturePackLeft(3);
     StarterPackLeft(1);
     auto timeText = [](engine::GameObject* card) { return card->transform()->Find("Time")->GetComponent<engine::Text>()->text; };
+    auto clockText = [](engine::GameObject* card) {
+        engine::Transform* label = card->transform()->Find("Clock/TxtTime");
+        return label ? label->GetComponent<engine::Text>()->text : std::string("(none)");
+    };
 
     engine::GameObject* welcome = Card();
     ASSERT_TRUE(CarriesCard<UIAttach_Welcome>(welcome));
@@ -367,11 +372,14 @@ TEST_F(Offers, CardsCountDownOnTheirOwnClocks) {
     DataUtils::SetInt("BUY_MEGA_PACK_1", 1);
     engine::GameObject* deal = Card();
     ASSERT_TRUE(CarriesCard<IAPGreatDeal>(deal));
-    EXPECT_EQ(timeText(deal), "02h00m");
+    // The offers' own cards count on their next tick, a frame on.
+    Frame();
+    EXPECT_THAT(clockText(deal), ::testing::AnyOf("02:00:00", "01:59:59"));
 
     engine::GameObject* pack = engine::Prefabs::Instantiate(controller->cardFeaturePack, holder->transform());
     pack->SetActive(true);
-    EXPECT_EQ(timeText(pack), "03h00m");
+    Frame();
+    EXPECT_THAT(clockText(pack), ::testing::AnyOf("03:00:00", "02:59:59"));
 }
 
 struct ExpireCase {
