@@ -33,6 +33,7 @@
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
 #include "online/APIServerManager.h"
+#include "ui/qa/QaScreens.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct Options {
     int minigame = 0;
     std::string server;
     std::string deviceId;
+    std::string open;
 };
 
 void PrintSummary(long frames) {
@@ -125,6 +127,12 @@ int RunScreenshot(const Options& o, int width, int height) {
     } else {
         driver.RunFor(o.after);
         if (driver.framesRun() == 0) driver.Frame();  // there is always a frame to save
+#if GRILLMOOR_QA_TOOLS
+        if (!o.open.empty()) {
+            if (QaScreens::Open(o.open, driver)) std::printf("grillmoor: opened %s\n", o.open.c_str());
+            else rc = 1;
+        }
+#endif
         saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
     }
     engine::Engine::SendApplicationQuit();
@@ -204,6 +212,11 @@ int main(int argc, char** argv) {
     app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
 #if GRILLMOOR_QA_TOOLS
     app.add_flag("--sprite-names", o.spriteNames, "Write the sprite's name on each box drawn for a sprite without a picture (for testers)");
+    app.add_option("--open", o.open,
+                   "With --screenshot: after --after seconds, open a screen and picture it: over a --level, the "
+                   "pause popup (pause) or the level-failed screen of a loss (failed); on the map, the upgrade "
+                   "screen (upgrade) or the decoration room (decoration)")
+        ->check(CLI::IsMember({"pause", "failed", "upgrade", "decoration"}));
 #endif
     CLI11_PARSE(app, argc, argv);
     engine::ArtPictures::showNames = o.spriteNames;
@@ -229,6 +242,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--minigame needs --autoplay and --headless, without --level or --campaign\n");
         return 2;
     }
+#if GRILLMOOR_QA_TOOLS
+    if (!o.open.empty() && (!screenshot || o.autoplay || o.campaign > 0 || QaScreens::InLevel(o.open) == o.level.empty())) {
+        std::fprintf(stderr, "--open needs --screenshot without --autoplay; pause and failed need --level, "
+                             "upgrade and decoration run without it\n");
+        return 2;
+    }
+#endif
     if (o.autoplay && o.campaign == 0 && o.minigame == 0 && (!headless || o.level.empty())) {
         std::fprintf(stderr, "--autoplay needs --headless (or --screenshot) and --level\n");
         return 2;

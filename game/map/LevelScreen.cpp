@@ -24,8 +24,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/play/LevelEntry.h"
+#include "map/ButtonMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
@@ -105,9 +107,9 @@ void LevelScreen::Awake() {
         slot.id = Rows[i].id;
         const std::string base = std::string("Main/Boosters/") + Rows[i].path;
         slot.slot = Child(root, base);
-        slot.count = Child(root, base + "/Count");
-        slot.check = Child(root, base + "/Check");
-        slot.lock = Child(root, base + "/Lock");
+        std::string missing;
+        slot.bound = slot.view.Bind(slot.slot.get(), missing);
+        if (!slot.bound) engine::Log::Error("LevelScreen: booster slot part " + missing + " is missing");
         if (slot.slot)
             if (auto* button = slot.slot->GetComponent<engine::Button>()) slot.button = engine::Handle<engine::Button>(button);
     }
@@ -169,6 +171,7 @@ void LevelScreen::OnEnable() {
     // The bonus look stays; the content step puts the level's own title back.
     if (GameSetting::IsBonusLevel) ShowInfoBonusLevel();
     ShowContent();
+    StartRoutine(CountTimeBoosters());
     // The hint asks for an upgrade only when this level needs item levels the player lacks.
     Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
          ConnectDB::CheckShowItTimeToUp(GameSetting::IDRestaurant, GameSetting::Num_Levels, _levelStage) == 1);
@@ -244,18 +247,38 @@ int LevelScreen::Owned(int id) {
 }
 
 void LevelScreen::ShowBoosters() {
+    DataManager* data = DataManager::GetInstance();
     for (BoosterSlot& slot : boosters) {
         const BoosterRow* row = RowOf(slot.id);
-        const bool open = GameSetting::Num_Levels >= *row->unlockLevel || GameSetting::HasTutorial(row->tutorial);
-        Show(slot.lock, !open);
-        Show(slot.check, open && *row->chosen);
-        Show(slot.count, open && !*row->chosen);
-        if (slot.count)
-            if (auto* text = slot.count->GetComponent<engine::Text>()) {
-                const int owned = Owned(slot.id);
-                text->SetText(*row->unlimited ? "∞" : owned > 0 ? std::to_string(owned) : "+");
-            }
         if (slot.button) slot.button->interactable = !*row->unlimited;
+        if (!slot.bound) continue;
+        ModelBooster& view = slot.view;
+        if (*row->unlimited) {
+            const int left = data ? GetTimeCountDown(UnlimitedEnd(data->m_DataCurrency(), slot.id)) : 0;
+            if (view.Textinf) view.Textinf->SetText(ButtonMap::GetTimeStringUIMap(std::max(0, left)));
+            view.ShowBoostInf(boosterSprite_);
+            if (view.imgIcon) view.imgIcon->gameObject()->SetActive(true);
+            continue;
+        }
+        if (view.objTime) view.objTime->SetActive(false);
+        const bool open = GameSetting::Num_Levels >= *row->unlockLevel || GameSetting::HasTutorial(row->tutorial);
+        if (!open) view.ShowLockBoost(boosterSprite_);
+        else if (*row->chosen) view.ShowUseBoost(boosterSprite_);
+        else view.ShowUnlockBoost(boosterSprite_, Owned(slot.id));
+    }
+}
+
+engine::Routine LevelScreen::CountTimeBoosters() {
+    while (true) {
+        co_await engine::WaitRealtime(1.f);
+        DataManager* data = DataManager::GetInstance();
+        for (const BoosterRow& row : Rows)
+            if (*row.unlimited && data && GetTimeCountDown(UnlimitedEnd(data->m_DataCurrency(), row.id)) < 1) {
+                *row.chosen = *row.unlimited = false;
+                if (row.id == 1) GameSetting::isUseBoost1 = false;
+                if (row.id == 11) data->m_DataCurrency().SetBoost11_Inf("");
+            }
+        ShowBoosters();
     }
 }
 

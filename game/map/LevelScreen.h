@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "level/flow/ModelBooster.h"
 
 namespace engine {
 class GameObject;
@@ -41,8 +42,10 @@ public:
     // A booster slot of the screen: its number, and how a player sees it.
     struct BoosterSlot {
         int id = 0;
-        engine::Handle<engine::GameObject> slot, count, check, lock;
+        engine::Handle<engine::GameObject> slot;
         engine::Handle<engine::Button> button;
+        ModelBooster view;
+        bool bound = false;
     };
     std::array<BoosterSlot, 5> boosters;  // boosters 1, 6, 3, 11 and 26, in the screen's order
 
@@ -140,6 +143,9 @@ private:
     void SetText(const char* path, const std::string& text);
     void SetTerm(const std::string& term, const char* path, const I18nParams& params);
     engine::Routine CloseLater();
+    // Redraws the booster slots once a second, so an unlimited spell counts down and ends on screen.
+    engine::Routine CountTimeBoosters();
+    BoosterSprite boosterSprite_;
     BoosterSlot* SlotOf(int id);
     engine::Handle<engine::GameObject> main_;
     bool refusedForContent_ = false;

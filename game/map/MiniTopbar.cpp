@@ -40,10 +40,15 @@ void MiniTopbar::Awake() {
         {"Coin", &objCoin}, {"Gem", &objGem}, {"Boost", &objBoost}, {"Heart", &objHeart}, {"Heart/Infinity", &infinityHeart}};
     for (auto [path, target] : groups)
         if (engine::Transform* t = transform()->Find(path)) *target = engine::Handle<engine::GameObject>(t->gameObject());
-    imgCoin = objCoin;
-    imgGem = objGem;
-    imgBoost = objBoost;
-    imgHeart = objHeart;
+    // The icon sits beside its count; a bar without one shows the icon as its own picture.
+    auto iconOf = [](const engine::Handle<engine::GameObject>& group) {
+        engine::Transform* icon = group ? group->transform()->Find("Icon") : nullptr;
+        return icon ? engine::Handle<engine::GameObject>(icon->gameObject()) : group;
+    };
+    imgCoin = iconOf(objCoin);
+    imgGem = iconOf(objGem);
+    imgBoost = iconOf(objBoost);
+    imgHeart = iconOf(objHeart);
     const std::pair<const char*, engine::Handle<engine::Text>*> labels[] = {
         {"Coin/Count", &txtCoin}, {"Gem/Count", &txtGem}, {"Boost/Count", &txtBoost}, {"Heart/Count", &txtHeart},
         {"Heart/Time", &txtTimeHeart}};

@@ -19,6 +19,7 @@
 #include "tutorial/TypeMoreTutorial.h"
 
 class ControllGiftUnlockMap;
+class LevelEffect;
 
 namespace engine {
 class GameObject;
@@ -49,7 +50,7 @@ public:
     engine::Handle<engine::GameObject> CameraSceneMap;
     engine::Handle<engine::GameObject> ObjectTut;
     engine::Handle<engine::GameObject> blockDeco;
-    std::string objButtonLevel;  // template of the level-number effect
+    std::string objButtonLevel = "Map/LevelEffect";  // template of the level-number effect
     int map_id = 1;
     std::vector<engine::Handle<engine::GameObject>> list_res;
     std::vector<engine::Handle<PopupBase>> LstpopupInited;
@@ -110,6 +111,7 @@ public:
     engine::Routine ShowTut(TypeMoreTutorial type);
     void EffectNewLanding(int idLevel, int CountLevelOpen);
     engine::Routine DelayEffectUnlock(int idLevel, int CountLevelOpen);
+    engine::Routine DelayAnimEffect(int idLevel, int CountLevelOpen);
     void ShowNewResUnlockGift(int res_id);
 
     // ---- daily resets ----
@@ -188,6 +190,10 @@ private:
     void RemoveListeners();
     void GoToWorld(int world);
     bool RequestTutorial(TypeMoreTutorial type, int scrollLevel);
+    // A level-number effect from the pool, shown; null when the template cannot make one.
+    LevelEffect* TakeLevelEffect();
+    // The effect over level button `index` (0-based), falling onto it.
+    void ShowLevelEffect(int index);
 
     std::string canvasPath_ = "Canvas", cameraPath_ = "Main Camera", objectTutPath_, blockDecoPath_;
     std::vector<std::string> listResPaths_;
@@ -195,4 +201,5 @@ private:
     int chainRunsDone_ = 0;
     std::string lastAutoPopup_;
     engine::RoutineHandle countdown_;
+    std::vector<engine::Handle<LevelEffect>> levelEffectPool_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/DateTimeUtils.h"
 #include "data/database/ConnectDB.h"
@@ -12,16 +13,25 @@
 #include "data/store/GameData.h"
 #include "data/stores/DataAchievement.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/tween/Tween.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
 #include "map/ButtonMap.h"
+#include "map/DragSelectLevel.h"
 #include "map/Infokey.h"
+#include "map/LevelEffect.h"
+#include "map/ManageLevel.h"
+#include "map/NewRestaurant.h"
+#include "map/ObjectMap.h"
 #include "map/ResMapBuilding.h"
 #include "map/UIMapHandle.h"
 #include "shop/MaxController.h"
 #include "tutorial/MoreTutorialBase.h"
+#include "tutorial/TutorialManage.h"
 
 namespace {
 
@@ -109,19 +119,97 @@ engine::Routine UIMapHandle::ShowTut(TypeMoreTutorial type) {
 
 void UIMapHandle::EffectNewLanding(int idLevel, int CountLevelOpen) { StartRoutine(DelayEffectUnlock(idLevel, CountLevelOpen)); }
 
-// The wait that keeps level taps off and the chain's restart are built.
-// Stand-in: the level buttons that light up come with the map's levels.
 engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) {
-    (void)idLevel;
-    (void)CountLevelOpen;
     is_delay_effect_unlock = true;
+    if (GameData::OnGetLevel(1) == 7 && !Done("TUTORIAL_BOOST_1"))
+        if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
     effectUnlock = true;
+    StartRoutine(DelayAnimEffect(idLevel, CountLevelOpen));
+    if (Infokey* bubble = Infokey::Instance()) {
+        const int gate = GameSetting::GetKeyUnlock() - 1;
+        bubble->OnUpdateKey(gate, 0);
+        bubble->MoveInfoKey(gate);
+    }
     co_await engine::Wait(1.8f);
     is_delay_effect_unlock = false;
-    Infokey::Refresh();
+    if (ObjectMap* objects = ObjectMap::Instance()) objects->CheckShowObjectCloneTut();
+
+    if (GameSetting::IDWorldMap == 2) {
+        DataManager* data = DataManager::GetInstance();
+        auto newCoinDue = [data] {
+            return data && !data->GetDataRes(5).UnlockRes().empty() && GameData::OnGetLevel(2) == 1 &&
+                   !Done("TUTORIAL_NEW_COIN");
+        };
+        if (!data || data->GetDataRes(5).UnlockRes().empty()) co_return;
+        if (newCoinDue()) {
+            co_await engine::WaitUntil([] { return NewRestaurant::Instance() == nullptr; });
+            if (!newCoinDue()) co_return;
+            if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+            StartRoutine(ShowTut(TypeMoreTutorial::TutorialNewCoin));
+            co_return;
+        }
+    }
+    ManageLevel::isBreakLevelDifferentGroup = true;
     Send<EventName::InitGift>();
     isThreadNewResGift = isThreadNormalGift = false;
     RefreshShowPopup();
+}
+
+LevelEffect* UIMapHandle::TakeLevelEffect() {
+    for (const engine::Handle<LevelEffect>& pooled : levelEffectPool_)
+        if (pooled && !pooled->gameObject()->activeSelf()) {
+            pooled->gameObject()->SetActive(true);
+            return pooled.get();
+        }
+    engine::Transform* parent = canvas ? canvas.get() : transform();
+    engine::GameObject* go = engine::Prefabs::Instantiate(objButtonLevel, parent);
+    LevelEffect* effect = go ? go->GetComponent<LevelEffect>() : nullptr;
+    if (!effect) {
+        engine::Log::Warning("UIMapHandle: the level-number effect \"" + objButtonLevel + "\" has no LevelEffect");
+        if (go) engine::Destroy(go);
+        return nullptr;
+    }
+    go->SetActive(true);
+    levelEffectPool_.emplace_back(effect);
+    return effect;
+}
+
+engine::Routine UIMapHandle::DelayAnimEffect(int idLevel, int CountLevelOpen) {
+    ManageLevel* levels = ManageLevel::Instance();
+    if (levels) levels->SetActiveOverlay(true);
+    const int key = GameSetting::GetKeyUnlock();
+    if (key != idLevel) {
+        if (levels) levels->SetActiveOverlay(false);
+        co_return;
+    }
+    const int first = key - CountLevelOpen;
+    GameSetting::LevelFindKey = first;
+    if (levels)
+        if (DragSelectLevel* button = levels->Button(first + 1)) button->UpdateLevelStatus();
+    for (int i = first; i <= key - 1 && i != GameSetting::maxLevelWorld; ++i) {
+        ShowLevelEffect(i);
+        co_await engine::Wait(0.1f);
+    }
+    if (ManageLevel* still = ManageLevel::Instance()) still->SetActiveOverlay(false);
+}
+
+void UIMapHandle::ShowLevelEffect(int index) {
+    ManageLevel* levels = ManageLevel::Instance();
+    DragSelectLevel* button = levels ? levels->Button(index + 1) : nullptr;
+    LevelEffect* effect = button ? TakeLevelEffect() : nullptr;
+    if (!effect) return;
+    effect->SetText(std::to_string(index + 1));
+    engine::Transform* t = effect->transform();
+    if (engine::RectTransform* rect = t->AsRect()) rect->pivot = {0.5f, 0.f};
+    const engine::Vec3 at = button->transform()->position();
+    t->SetPosition({at.x, at.y + 100.f, at.z});
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+    engine::Handle<DragSelectLevel> target(button);
+    engine::Handle<LevelEffect> shown(effect);
+    engine::Tweens::MoveY(t, at.y - 35.f, 0.3f).SetTarget(effect->gameObject()).OnComplete([target, shown] {
+        if (target) target->UILevelWhenUnlockDone();
+        if (shown) shown->gameObject()->SetActive(false);
+    });
 }
 
 void UIMapHandle::ShowNewResUnlockGift(int res_id) {

@@ -135,8 +135,12 @@ engine::Routine LevelFailed::AutoShowUpgrade() {
 void LevelFailed::ShowUpgradeButton() {
     const bool show = LossPopups::OffersUpgrade();
     btnUpgrade->gameObject()->SetActive(show);
-    if (!show)
-        if (engine::RectTransform* rect = btnRetry->gameObject()->rectTransform()) rect->SetSize({271.f, 81.6f});
+    engine::RectTransform* rect = btnRetry->gameObject()->rectTransform();
+    if (!rect) return;
+    // Alone, Retry takes the middle of the row it shares with the upgrade button.
+    if (retryX_ == 0.f) retryX_ = rect->anchoredPosition.x;
+    rect->anchoredPosition.x = show ? retryX_ : 0.f;
+    if (!show) rect->SetSize({271.f, 81.6f});
 }
 
 bool LevelFailed::CheckShowSkipLevel() {

@@ -45,4 +45,5 @@ private:
     void ShowGoal();
     void ShowSkipLayout(bool skip);
     engine::Routine AutoShowUpgrade();
+    float retryX_ = 0.f;  // Retry's place beside the upgrade button
 };

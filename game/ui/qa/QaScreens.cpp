@@ -1,0 +1,77 @@
+#include "ui/qa/QaScreens.h"
+
+#if GRILLMOOR_QA_TOOLS
+
+#include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/HeadlessDriver.h"
+#include "engine/platform/Log.h"
+#include "level/flow/LevelFailed.h"
+#include "level/flow/PauseGameControll.h"
+#include "level/flow/TopBar.h"
+#include "level/play/GameManage.h"
+#include "map/ButtonMap.h"
+#include "map/UIMapHandle.h"
+#include "upgrades/DecorateController.h"
+#include "upgrades/UpgradeController.h"
+
+namespace {
+
+bool Refuse(const std::string& why) {
+    engine::Log::Warning("QaScreens: " + why);
+    return false;
+}
+
+bool TapChild(engine::GameObject* root, const char* path, engine::HeadlessDriver& driver) {
+    engine::Transform* button = root ? root->transform()->Find(path) : nullptr;
+    return button && driver.Tap(button->gameObject());
+}
+
+bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
+    GameManage* level = GameManage::Instance();
+    if (!level || !GameSetting::isStartGame) return Refuse("no level is running to open \"" + screen + "\" over");
+    if (screen == "pause") {
+        TopBar* bar = TopBar::instance();
+        if (!TapChild(bar ? bar->gameObject() : nullptr, "BtnPause", driver))
+            return Refuse("the level's pause button could not be tapped");
+        if (!driver.RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 5)) return Refuse("the pause popup did not open");
+    } else {
+        level->InitGameLose(0);
+        if (!driver.RunUntil([] { return !engine::FindObjectsOfType<LevelFailed>().empty(); }, 5))
+            return Refuse("the level-failed screen did not open");
+    }
+    driver.RunFor(1.5);  // the popup's opening animation
+    return true;
+}
+
+bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
+    if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
+    if (screen == "upgrade") {
+        UIController* ui = UIController::Instance();
+        if (!ui) return Refuse("the map has no popup controller");
+        ui->InitPopupUpgrade();
+        if (!driver.RunUntil([] { return UpgradeController::Instance() != nullptr; }, 5))
+            return Refuse("the upgrade screen did not open");
+        driver.RunFor(1.5);
+        return true;
+    }
+    ButtonMap* buttons = ButtonMap::Instance();
+    if (!TapChild(buttons ? buttons->gameObject() : nullptr, "LstBtnLeft/BtnResort", driver))
+        return Refuse("the map's decoration button could not be tapped");
+    if (!driver.RunUntil([] { return DecorateController::Instance() != nullptr; }, 30))
+        return Refuse("the decoration room did not open (it opens from world 1's level 6 on)");
+    driver.RunFor(3);  // the loading fade and the room's first looks
+    return true;
+}
+
+}  // namespace
+
+bool QaScreens::Open(const std::string& screen, engine::HeadlessDriver& driver) {
+    if (InLevel(screen)) return OpenInLevel(screen, driver);
+    if (screen == "upgrade" || screen == "decoration") return OpenOnMap(screen, driver);
+    return Refuse("no screen \"" + screen + "\" to open");
+}
+
+#endif
