@@ -182,8 +182,7 @@ void ReadEventList(PackedReader& r, std::vector<AnimationEvent>& out) {
 }
 
 // Into `into`, entries as a merge of the files would leave them; false when the file is cut short.
-bool ReadPacked(PackedReader& r, Catalog& into, bool& filesOk) {
-    filesOk = r.U8() != 0;
+bool ReadPacked(PackedReader& r, Catalog& into) {
     Catalog c;
     for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
         SpriteInfo s;
@@ -281,10 +280,14 @@ bool ArtCatalog::Load() {
         // The packed file names the files it was made of; one added since makes it stale too.
         bool same = packed.Count() == files.size();
         for (size_t i = 0; same && i < files.size(); ++i) same = packed.Str() == files[i];
-        bool filesOk = false;
-        if (same && packed.ok() && ReadPacked(packed, C(), filesOk)) return filesOk;
-        Log::Info("Packed art catalogue " + PackedArtCatalogFile() + (same ? " is cut short" : " lists other files") +
-                  "; reading the JSON");
+        // Files with bad entries are read as JSON, so that their log lines name them as before.
+        const bool filesOk = same && packed.U8() != 0;
+        if (same && packed.ok() && filesOk && ReadPacked(packed, C())) return true;
+        const char* why = !same              ? " lists other files"
+                          : !packed.ok()     ? " is cut short"
+                          : !filesOk         ? " was made of files with bad entries"
+                                             : " is cut short";
+        Log::Info("Packed art catalogue " + PackedArtCatalogFile() + why + "; reading the JSON");
     } else {
         Log::Info("Packed art catalogue " + PackedArtCatalogFile() + " is " + packed.why() + "; reading the JSON");
     }

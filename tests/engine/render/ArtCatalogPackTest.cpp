@@ -117,6 +117,19 @@ TEST_F(ArtCatalogPack, LoadOverEntriesAlreadyThereMergesAsTheJson) {
     EXPECT_EQ(ArtCatalog::FindSprite("A/full")->size.x, 10.f);
 }
 
+// Their log lines name the bad entries as the JSON's reading does.
+TEST_F(ArtCatalogPack, FilesWithBadEntriesAreReadAsJson) {
+    WriteAsset("art/catalog/b.json", R"({ "sprites": { "B/good": {} }, "clips": { "bad": { "length": "long" } } })");
+    ASSERT_TRUE(WritePackedArtCatalog(PackedArtCatalogFile()));
+    ArtCatalog::Clear();
+    Log::ClearCaptured();
+
+    EXPECT_FALSE(ArtCatalog::Load());
+    EXPECT_TRUE(Logged("clip 'bad'"));
+    EXPECT_TRUE(Logged("made of files with bad entries", LogLevel::Info));
+    EXPECT_NE(ArtCatalog::FindSprite("B/good"), nullptr);
+}
+
 // Whatever makes the packed file differ from the JSON, the JSON is read, with the reason logged.
 struct Stale {
     const char* label;
