@@ -149,13 +149,14 @@ TEST_P(ArtCatalogPackStale, ReadsTheJsonAndSaysWhy) {
     EXPECT_EQ(ArtCatalog::FindSprite("A/full")->size.y, 20.f);
 }
 
+// Keeps the first `keep` bytes of the file, or half of it for 0.
 void CutShort(const std::string& file, size_t keep) {
     std::string bytes;
     {
         std::ifstream in(file, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, keep < bytes.size() ? keep : bytes.size() / 2);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, keep ? keep : bytes.size() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
