@@ -1,7 +1,7 @@
 // The cost of a level: one frame of a busy kitchen (restaurant 1's and the largest shipped one), a
 // whole level played by the bot without a window as a multiple of real time (restaurant 1's, and
 // the first level of each restaurant), and the program itself: a warm start to its first scene,
-// and level 1:1 from start to exit.
+// and levels 1:1 and 1:10 from start to exit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -288,17 +288,17 @@ void BM_WarmStartToFirstScene(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmStartToFirstScene)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
-// Level 1:1 played by the bot as a whole process, start-up and exit included, against the game
-// time its result line reports.
+// A level of restaurant 1 (the argument) played by the bot as a whole process, start-up and exit
+// included, against the game time its result line reports.
 void BM_WholeProcessLevel(benchmark::State& state) {
     Program program;
     double cpu = 0, cpuTotal = 0;
-    const std::vector<std::string> args = {"--level", "1:1", "--autoplay", "--seed", "7"};
+    const std::vector<std::string> args = {"--level", "1:" + std::to_string(state.range(0)), "--autoplay", "--seed", "7"};
     std::string result;
     const size_t at = program.Run(args, cpu, &result) ? result.find("gameSeconds=") : std::string::npos;
     const double gameSeconds = at == std::string::npos ? 0 : std::atof(result.c_str() + at + 12);
     if (gameSeconds <= 0) {
-        state.SkipWithError("the program does not play level 1:1");
+        state.SkipWithError("the program does not play the level");
         return;
     }
     const auto begin = std::chrono::steady_clock::now();
@@ -315,6 +315,6 @@ void BM_WholeProcessLevel(benchmark::State& state) {
     state.counters["xRealTime"] = wall > 0 ? gameSeconds * runs / wall : 0;
     state.counters["xCpuTime"] = cpuTotal > 0 ? gameSeconds * runs / cpuTotal : 0;
 }
-BENCHMARK(BM_WholeProcessLevel)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
+BENCHMARK(BM_WholeProcessLevel)->ArgName("level")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
 
 }  // namespace

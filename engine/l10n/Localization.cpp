@@ -1,4 +1,5 @@
 #include "engine/l10n/Localization.h"
+#include "engine/l10n/LocalizationPack.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PackedFile.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -19,7 +21,30 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-using Terms = std::map<std::string, std::string, std::less<>>;
+
+// A language's terms sorted by term: read once, asked often.
+class Terms {
+public:
+    void Add(std::string term, std::string text) { entries_.emplace_back(std::move(term), std::move(text)); }
+    void Reserve(size_t n) { entries_.reserve(n); }
+    // Terms arrive sorted from both sources; sorting again is for a packed file made by hand.
+    void Seal() {
+        if (!std::is_sorted(entries_.begin(), entries_.end(), Less)) std::stable_sort(entries_.begin(), entries_.end(), Less);
+    }
+    const std::string* Find(std::string_view term) const {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), term,
+                                   [](const Entry& e, std::string_view t) { return std::string_view(e.first) < t; });
+        return it != entries_.end() && it->first == term ? &it->second : nullptr;
+    }
+    const auto& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+
+private:
+    using Entry = std::pair<std::string, std::string>;
+    static bool Less(const Entry& a, const Entry& b) { return a.first < b.first; }
+    std::vector<Entry> entries_;
+};
 
 // The order the game lists its languages in; languages added later follow by name.
 const std::vector<std::string> KnownOrder = {"English", "Russian", "German",  "Chinese", "Japanese",
@@ -31,7 +56,8 @@ struct State {
     std::vector<std::string> languages;
     std::string current;
     Terms terms;    // of the current language
-    Terms english;  // the fallback
+    Terms english;  // the fallback, read when a term is first missing
+    bool englishRead = false;
     std::map<std::string, std::string, std::less<>> fontOverrides;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners;
     std::function<std::string()> storedLanguage;
@@ -60,8 +86,11 @@ std::vector<std::string> ScanLanguages() {
     return ordered;
 }
 
-Terms ReadTerms(const std::string& language) {
+constexpr std::string_view PackedKind = "language terms";
+
+Terms ReadJsonTerms(const std::string& language, int& skipped) {
     Terms terms;
+    skipped = 0;
     const std::string file = Files::Join(Folder(), language + ".json");
     std::string text;
     if (!Files::ReadText(file, text)) {
@@ -73,12 +102,44 @@ Terms ReadTerms(const std::string& language) {
         Log::Error("Language file " + file + " is not a JSON object of term -> text; its terms show as their keys");
         return terms;
     }
-    int skipped = 0;
+    terms.Reserve(j.size());
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_string()) terms[it.key()] = it->get<std::string>();
+        if (it->is_string()) terms.Add(it.key(), it->get<std::string>());
         else ++skipped;
     }
-    if (skipped) Log::Warning("Language file " + file + ": " + std::to_string(skipped) + " terms are not texts; skipped");
+    terms.Seal();
+    return terms;
+}
+
+void WarnSkipped(const std::string& language, int skipped) {
+    if (skipped)
+        Log::Warning("Language file " + Files::Join(Folder(), language + ".json") + ": " + std::to_string(skipped) +
+                     " terms are not texts; skipped");
+}
+
+Terms ReadTerms(const std::string& language) {
+    PackedReader packed(PackedTermsFile(language), PackedKind, Folder());
+    if (packed.fresh()) {
+        const int skipped = static_cast<int>(packed.U32());
+        Terms terms;
+        const std::uint32_t n = packed.Count(8);
+        terms.Reserve(n);
+        for (std::uint32_t i = 0; i < n && packed.ok(); ++i) {
+            std::string term(packed.Str());
+            terms.Add(std::move(term), std::string(packed.Str()));
+        }
+        if (packed.ok()) {
+            terms.Seal();
+            WarnSkipped(language, skipped);
+            return terms;
+        }
+        Log::Info("Packed terms " + PackedTermsFile(language) + " are cut short; reading the JSON");
+    } else {
+        Log::Info("Packed terms " + PackedTermsFile(language) + " are " + packed.why() + "; reading the JSON");
+    }
+    int skipped = 0;
+    Terms terms = ReadJsonTerms(language, skipped);
+    WarnSkipped(language, skipped);
     return terms;
 }
 
@@ -104,6 +165,7 @@ void EnsureLoaded() {
             st.current.clear();
             st.terms.clear();
             st.english.clear();
+            st.englishRead = false;
             st.languages.clear();
         });
     }
@@ -115,20 +177,31 @@ void EnsureLoaded() {
         s.current = "English";
         return;
     }
-    s.english = Has(s.languages, "English") ? ReadTerms("English") : Terms{};
+    s.english.clear();
+    s.englishRead = false;
     std::string start = s.storedLanguage ? s.storedLanguage() : std::string();
     if (!Has(s.languages, start)) start = SystemInfo::systemLanguage();
     if (!Has(s.languages, start)) start = Has(s.languages, "English") ? "English" : s.languages.front();
     Select(start);
 }
 
+const Terms& English() {
+    auto& s = S();
+    if (s.current == "English") return s.terms;
+    if (!s.englishRead) {
+        s.englishRead = true;
+        s.english = Has(s.languages, "English") ? ReadTerms("English") : Terms{};
+    }
+    return s.english;
+}
+
 std::string Lookup(std::string_view term) {
     auto& s = S();
-    if (auto it = s.terms.find(term); it != s.terms.end()) return it->second;
-    if (auto it = s.english.find(term); it != s.english.end()) {
+    if (const std::string* text = s.terms.Find(term)) return *text;
+    if (const std::string* text = English().Find(term)) {
         Log::WarningOnce("term:" + s.current + ":" + std::string(term),
                          "Term '" + std::string(term) + "' is missing in " + s.current + "; English is shown");
-        return it->second;
+        return *text;
     }
     Log::WarningOnce("term:" + s.current + ":" + std::string(term),
                      "Term '" + std::string(term) + "' is missing in " + s.current + "; the key is shown");
@@ -166,7 +239,7 @@ std::vector<std::string> Localization::AvailableLanguages() {
 
 bool Localization::HasTerm(std::string_view term) {
     EnsureLoaded();
-    return S().terms.count(term) > 0;
+    return S().terms.Find(term) != nullptr;
 }
 
 std::string Localization::GetTranslation(std::string_view term) {
@@ -235,6 +308,36 @@ void Localization::RemoveLanguageChangedListener(int id) {
 
 void Localization::SetStoredLanguageSource(std::function<std::string()> source) {
     S().storedLanguage = std::move(source);
+}
+
+std::string PackedTermsFile(const std::string& language) {
+    return Files::Join(Files::Join(PackedDataPath(), "l10n"), language + ".bin");
+}
+
+bool WritePackedTerms(const std::string& folder) {
+    bool ok = true;
+    for (const std::string& language : ScanLanguages()) {
+        PackedSource source;
+        if (!StatSource(Folder(), language + ".json", source)) {
+            ok = false;
+            continue;
+        }
+        int skipped = 0;
+        const Terms terms = ReadJsonTerms(language, skipped);
+        PackedWriter w(PackedKind, {source});
+        w.U32(static_cast<std::uint32_t>(skipped));
+        w.U32(static_cast<std::uint32_t>(terms.entries().size()));
+        for (const auto& [term, text] : terms.entries()) {
+            w.Str(term);
+            w.Str(text);
+        }
+        const std::string file = Files::Join(folder, language + ".bin");
+        if (!w.Save(file)) {
+            Log::Error("Cannot write the packed terms " + file);
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 void Localization::Reload() {

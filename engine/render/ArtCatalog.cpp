@@ -1,15 +1,18 @@
 #include "engine/render/ArtCatalog.h"
+#include "engine/render/ArtCatalogPack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonParse.h"
+#include "engine/core/PackedFile.h"
 #include "engine/core/JsonValues.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -19,6 +22,9 @@ namespace {
 
 struct Catalog {
     std::map<std::string, SpriteInfo, std::less<>> sprites;
+    // Sprites that only an atlas's list made, which an entry of their own replaces but a later
+    // atlas does not; the packed catalogue keeps the distinction.
+    std::set<std::string, std::less<>> fromAtlas;
     std::map<std::string, std::vector<std::string>, std::less<>> atlases;
     std::map<std::string, SkeletonInfo, std::less<>> skeletons;
     std::map<std::string, ClipInfo, std::less<>> clips;
@@ -106,23 +112,260 @@ long catalogGeneration = 0;
 
 long ArtCatalog::generation() { return catalogGeneration; }
 
+namespace {
+constexpr std::string_view PackedKind = "art catalogue";
+
+// The catalogue files under art/, in the order Load merges them; empty without catalog.json.
+std::vector<std::string> CatalogFiles(const std::filesystem::path& art) {
+    std::error_code ec;
+    if (!std::filesystem::exists(art / "catalog.json", ec)) return {};
+    std::vector<std::string> files{"catalog.json"};
+    std::vector<std::string> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(art / "catalog", ec))
+        if (entry.path().extension() == ".json") parts.push_back("catalog/" + entry.path().filename().string());
+    std::sort(parts.begin(), parts.end());
+    files.insert(files.end(), parts.begin(), parts.end());
+    return files;
+}
+
+bool LoadJson(const std::filesystem::path& art, const std::vector<std::string>& files) {
+    bool ok = true;
+    for (const std::string& file : files) ok = LoadCatalogFile(art / file) && ok;
+    return ok;
+}
+
+void WriteColorFields(PackedWriter& w, const Color& c) {
+    w.F32(c.r);
+    w.F32(c.g);
+    w.F32(c.b);
+    w.F32(c.a);
+}
+void WriteColor(PackedWriter& w, const std::optional<Color>& c) {
+    w.U8(c ? 1 : 0);
+    if (c) WriteColorFields(w, *c);
+}
+Color ReadColorFields(PackedReader& r) {
+    Color c;
+    c.r = r.F32();
+    c.g = r.F32();
+    c.b = r.F32();
+    c.a = r.F32();
+    return c;
+}
+std::optional<Color> ReadOptionalColor(PackedReader& r) {
+    if (!r.U8()) return std::nullopt;
+    return ReadColorFields(r);
+}
+void WriteVec2(PackedWriter& w, Vec2 v) { w.F32(v.x); w.F32(v.y); }
+Vec2 ReadVec2Fields(PackedReader& r) {
+    Vec2 v;
+    v.x = r.F32();
+    v.y = r.F32();
+    return v;
+}
+void WriteEvents(PackedWriter& w, const std::vector<AnimationEvent>& events) {
+    w.U32(static_cast<std::uint32_t>(events.size()));
+    for (const AnimationEvent& e : events) {
+        w.Str(e.name);
+        w.F32(e.time);
+    }
+}
+void ReadEventList(PackedReader& r, std::vector<AnimationEvent>& out) {
+    const std::uint32_t n = r.Count(8);
+    out.reserve(n);
+    for (std::uint32_t i = 0; i < n && r.ok(); ++i) {
+        AnimationEvent e;
+        e.name = std::string(r.Str());
+        e.time = r.F32();
+        out.push_back(std::move(e));
+    }
+}
+
+// Into `into`, entries as a merge of the files would leave them; false when the file is cut short.
+bool ReadPacked(PackedReader& r, Catalog& into) {
+    Catalog c;
+    for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
+        SpriteInfo s;
+        s.name = std::string(r.Str());
+        s.size = ReadVec2Fields(r);
+        s.pivot = ReadVec2Fields(r);
+        s.pixelsPerUnit = r.F32();
+        s.color = ReadOptionalColor(r);
+        for (float& b : s.border) b = r.F32();
+        if (r.U8()) c.fromAtlas.insert(c.fromAtlas.end(), s.name);
+        std::string name = s.name;
+        c.sprites.emplace_hint(c.sprites.end(), std::move(name), std::move(s));
+    }
+    for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
+        std::string name(r.Str());
+        std::vector<std::string> list(r.Count(4));
+        for (std::string& sprite : list) sprite = std::string(r.Str());
+        c.atlases.emplace_hint(c.atlases.end(), std::move(name), std::move(list));
+    }
+    for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
+        SkeletonInfo k;
+        k.name = std::string(r.Str());
+        k.size = ReadVec2Fields(r);
+        k.color = ReadOptionalColor(r);
+        k.skins.resize(r.Count(4));
+        for (std::string& skin : k.skins) skin = std::string(r.Str());
+        k.animations.resize(r.Count(8));
+        for (SkeletonAnimationInfo& a : k.animations) {
+            a.name = std::string(r.Str());
+            a.duration = r.F32();
+            ReadEventList(r, a.events);
+        }
+        std::string name = k.name;
+        c.skeletons.emplace_hint(c.skeletons.end(), std::move(name), std::move(k));
+    }
+    for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
+        ClipInfo clip;
+        clip.name = std::string(r.Str());
+        clip.length = r.F32();
+        clip.loop = r.U8() != 0;
+        ReadEventList(r, clip.events);
+        std::string name = clip.name;
+        c.clips.emplace_hint(c.clips.end(), std::move(name), std::move(clip));
+    }
+    for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
+        ParticleInfo p;
+        p.name = std::string(r.Str());
+        p.duration = r.F32();
+        p.startLifetime = r.F32();
+        p.rate = r.F32();
+        p.loop = r.U8() != 0;
+        p.startColor = ReadColorFields(r);
+        p.size = ReadVec2Fields(r);
+        std::string name = p.name;
+        c.particles.emplace_hint(c.particles.end(), std::move(name), std::move(p));
+    }
+    if (!r.ok()) return false;
+    if (into.sprites.empty() && into.atlases.empty() && into.skeletons.empty() && into.clips.empty() &&
+        into.particles.empty()) {
+        into = std::move(c);
+        return true;
+    }
+    // Over entries already there (a bundle's), as the files' merge would go: an atlas's sprite
+    // does not replace one that is there.
+    for (auto& [name, sprite] : c.sprites) {
+        if (c.fromAtlas.count(name)) {
+            if (into.sprites.emplace(name, sprite).second) into.fromAtlas.insert(name);
+        } else {
+            into.sprites.insert_or_assign(name, sprite);
+            into.fromAtlas.erase(name);
+        }
+    }
+    for (auto& [name, list] : c.atlases) into.atlases.insert_or_assign(name, std::move(list));
+    for (auto& [name, k] : c.skeletons) into.skeletons.insert_or_assign(name, std::move(k));
+    for (auto& [name, clip] : c.clips) into.clips.insert_or_assign(name, std::move(clip));
+    for (auto& [name, p] : c.particles) into.particles.insert_or_assign(name, std::move(p));
+    return true;
+}
+}  // namespace
+
+std::string PackedArtCatalogFile() {
+    return (std::filesystem::path(PackedDataPath()) / "art-catalog.bin").string();
+}
+
 bool ArtCatalog::Load() {
     ++catalogGeneration;
     const auto art = std::filesystem::path(Application::dataPath()) / "art";
-    const auto file = art / "catalog.json";
-    if (!std::filesystem::exists(file)) {
-        Log::Warning("Art catalogue not found at " + file.string() + "; every sprite draws as a default box");
+    const std::vector<std::string> files = CatalogFiles(art);
+    if (files.empty()) {
+        Log::Warning("Art catalogue not found at " + (art / "catalog.json").string() + "; every sprite draws as a default box");
         return false;
     }
-    bool ok = LoadCatalogFile(file);
-    // Each part of the game may keep its art in a file of its own under art/catalog/, merged in name order.
-    std::error_code ec;
-    std::vector<std::filesystem::path> parts;
-    for (const auto& entry : std::filesystem::directory_iterator(art / "catalog", ec))
-        if (entry.path().extension() == ".json") parts.push_back(entry.path());
-    std::sort(parts.begin(), parts.end());
-    for (const auto& part : parts) ok = LoadCatalogFile(part) && ok;
-    return ok;
+    PackedReader packed(PackedArtCatalogFile(), PackedKind, art.string());
+    if (packed.fresh()) {
+        // The packed file names the files it was made of; one added since makes it stale too.
+        bool same = packed.Count() == files.size();
+        for (size_t i = 0; same && i < files.size(); ++i) same = packed.Str() == files[i];
+        // Files with bad entries are read as JSON, so that their log lines name them as before.
+        const bool filesOk = same && packed.U8() != 0;
+        if (same && packed.ok() && filesOk && ReadPacked(packed, C())) return true;
+        const char* why = !same              ? " lists other files"
+                          : !packed.ok()     ? " is cut short"
+                          : !filesOk         ? " was made of files with bad entries"
+                                             : " is cut short";
+        Log::Info("Packed art catalogue " + PackedArtCatalogFile() + why + "; reading the JSON");
+    } else {
+        Log::Info("Packed art catalogue " + PackedArtCatalogFile() + " is " + packed.why() + "; reading the JSON");
+    }
+    return LoadJson(art, files);
+}
+
+bool WritePackedArtCatalog(const std::string& file) {
+    const auto art = std::filesystem::path(Application::dataPath()) / "art";
+    const std::vector<std::string> files = CatalogFiles(art);
+    std::vector<PackedSource> sources;
+    for (const std::string& name : files) {
+        PackedSource s;
+        if (!StatSource(art.string(), name, s)) return false;
+        sources.push_back(std::move(s));
+    }
+    if (sources.empty()) {
+        Log::Error("Art catalogue not found at " + (art / "catalog.json").string() + "; nothing to pack");
+        return false;
+    }
+    ArtCatalog::Clear();
+    const bool filesOk = LoadJson(art, files);
+    const Catalog& c = C();
+    PackedWriter w(PackedKind, sources);
+    w.U32(static_cast<std::uint32_t>(files.size()));
+    for (const std::string& name : files) w.Str(name);
+    w.U8(filesOk ? 1 : 0);
+    w.U32(static_cast<std::uint32_t>(c.sprites.size()));
+    for (const auto& [name, s] : c.sprites) {
+        w.Str(name);
+        WriteVec2(w, s.size);
+        WriteVec2(w, s.pivot);
+        w.F32(s.pixelsPerUnit);
+        WriteColor(w, s.color);
+        for (float b : s.border) w.F32(b);
+        w.U8(c.fromAtlas.count(name) ? 1 : 0);
+    }
+    w.U32(static_cast<std::uint32_t>(c.atlases.size()));
+    for (const auto& [name, list] : c.atlases) {
+        w.Str(name);
+        w.U32(static_cast<std::uint32_t>(list.size()));
+        for (const std::string& sprite : list) w.Str(sprite);
+    }
+    w.U32(static_cast<std::uint32_t>(c.skeletons.size()));
+    for (const auto& [name, k] : c.skeletons) {
+        w.Str(name);
+        WriteVec2(w, k.size);
+        WriteColor(w, k.color);
+        w.U32(static_cast<std::uint32_t>(k.skins.size()));
+        for (const std::string& skin : k.skins) w.Str(skin);
+        w.U32(static_cast<std::uint32_t>(k.animations.size()));
+        for (const SkeletonAnimationInfo& a : k.animations) {
+            w.Str(a.name);
+            w.F32(a.duration);
+            WriteEvents(w, a.events);
+        }
+    }
+    w.U32(static_cast<std::uint32_t>(c.clips.size()));
+    for (const auto& [name, clip] : c.clips) {
+        w.Str(name);
+        w.F32(clip.length);
+        w.U8(clip.loop ? 1 : 0);
+        WriteEvents(w, clip.events);
+    }
+    w.U32(static_cast<std::uint32_t>(c.particles.size()));
+    for (const auto& [name, p] : c.particles) {
+        w.Str(name);
+        w.F32(p.duration);
+        w.F32(p.startLifetime);
+        w.F32(p.rate);
+        w.U8(p.loop ? 1 : 0);
+        WriteColorFields(w, p.startColor);
+        WriteVec2(w, p.size);
+    }
+    if (!w.Save(file)) {
+        Log::Error("Cannot write the packed art catalogue " + file);
+        return false;
+    }
+    return true;
 }
 
 bool ArtCatalog::Merge(const Json& j, const std::string& source) {
@@ -146,7 +389,10 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
         for (auto s = it->begin(); s != it->end(); ++s) {
             SpriteInfo info;
             std::string why;
-            if (ReadSprite(s.key(), *s, info, why)) c.sprites[s.key()] = info;
+            if (ReadSprite(s.key(), *s, info, why)) {
+                c.sprites[s.key()] = info;
+                if (auto made = c.fromAtlas.find(s.key()); made != c.fromAtlas.end()) c.fromAtlas.erase(made);
+            }
             else bad("sprite '" + s.key() + "'", why);
         }
     if (auto it = j.find("atlases"); it != j.end() && it->is_object())
@@ -178,6 +424,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
                     s.name = full;
                     s.color.reset();
                     c.sprites[full] = s;
+                    c.fromAtlas.insert(full);
                 }
             }
             c.atlases[a.key()] = std::move(names);
@@ -250,10 +497,16 @@ void ArtCatalog::Remove(const Json& j) {
         if (auto it = j.find(kind); it != j.end() && it->is_object())
             for (auto e = it->begin(); e != it->end(); ++e) drop(e.key());
     };
-    each("sprites", [&](const std::string& name) { c.sprites.erase(name); });
+    each("sprites", [&](const std::string& name) {
+        c.sprites.erase(name);
+        c.fromAtlas.erase(name);
+    });
     each("atlases", [&](const std::string& name) {
         if (auto a = c.atlases.find(name); a != c.atlases.end()) {
-            for (const std::string& sprite : a->second) c.sprites.erase(name + "/" + sprite);
+            for (const std::string& sprite : a->second) {
+                c.sprites.erase(name + "/" + sprite);
+                c.fromAtlas.erase(name + "/" + sprite);
+            }
             c.atlases.erase(a);
         }
     });

@@ -46,14 +46,6 @@ StorageBase* UsableSlot(int index) {
     return s && s->gameObject()->activeInHierarchy() ? s : nullptr;
 }
 
-// The storage slots the kitchen uses now, in order.
-std::vector<StorageBase*> Plates() {
-    std::vector<StorageBase*> out;
-    for (int i = 0; i < KitchenLevel::StorageCount(); ++i)
-        if (StorageBase* s = UsableSlot(i)) out.push_back(s);
-    return out;
-}
-
 bool Cooking(ClockBase* clock) { return clock && clock->isNull && !clock->Burn; }
 // An oven or pan holding food, baking or baked, not burnt.
 bool Holding(ClockBase* clock) { return clock && (clock->isNull || clock->gameObject()->activeSelf()) && !clock->Burn; }
@@ -75,29 +67,38 @@ StorageBase* FirstSource(const StationRule& rule, int& target) {
 }  // namespace
 
 void AutoPlayer::ReadKitchen() {
+    // Every list here keeps its room from the last decision: the bot reads the kitchen before each
+    // one, and allocating it afresh was most of its own cost.
     stations_.clear();
     roots_.clear();
     intermediates_.clear();
     urgency_.clear();
-    std::set<std::pair<int, int>> toppings;
+    readToppings_.clear();
+    auto root = [&](int id) {
+        if (std::find(roots_.begin(), roots_.end(), id) == roots_.end()) roots_.push_back(id);
+    };
     for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
         ItemClickBase* s = KitchenLevel::Station(i);
         if (!Usable(s)) continue;
         StationRule rule = s->Rule();
         if (rule.kind == StationRule::Kind::None) continue;
-        for (const auto& change : rule.changes) toppings.insert(change);
+        readToppings_.insert(readToppings_.end(), rule.changes.begin(), rule.changes.end());
         if ((rule.kind == StationRule::Kind::Pan || rule.kind == StationRule::Kind::MachineStart) && rule.changes.empty())
-            roots_.insert(rule.idFood);
-        if (rule.kind == StationRule::Kind::Plate) roots_.insert(rule.idFood);
+            root(rule.idFood);
+        if (rule.kind == StationRule::Kind::Plate) root(rule.idFood);
         stations_.push_back({s, std::move(rule)});
     }
+    std::sort(readToppings_.begin(), readToppings_.end());
+    readToppings_.erase(std::unique(readToppings_.begin(), readToppings_.end()), readToppings_.end());
     // The closures of the toppings hold until a station opens or closes.
-    if (toppings != toppings_) {
-        toppings_ = std::move(toppings);
+    if (readToppings_ != toppings_) {
+        toppings_.swap(readToppings_);
         reach_.clear();
     }
     for (const auto& change : toppings_)
-        if (!roots_.count(change.first)) intermediates_.insert(change.first);
+        if (std::find(roots_.begin(), roots_.end(), change.first) == roots_.end() &&
+            (intermediates_.empty() || intermediates_.back() != change.first))
+            intermediates_.push_back(change.first);
     // What the plates and ovens hold, asked for every dish of every rule in this decision.
     held_.clear();
     inOvens_.clear();
@@ -106,17 +107,16 @@ void AutoPlayer::ReadKitchen() {
             ++inOvens_[k.rule.idFood];
             ++held_[k.rule.idFood];
         }
-    for (StorageBase* plate : Plates())
-        if (plate->isFull) ++held_[plate->IDFood];
+    for (int i = 0; i < KitchenLevel::StorageCount(); ++i)
+        if (StorageBase* plate = UsableSlot(i); plate && plate->isFull) ++held_[plate->IDFood];
     // The stations of the customer closest to walking out come first, so the pans cook for them
     // before the others.
-    std::vector<std::pair<float, size_t>> order;
-    for (size_t i = 0; i < stations_.size(); ++i) order.emplace_back(Urgency(stations_[i].rule), i);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<KitchenStation> sorted;
-    sorted.reserve(stations_.size());
-    for (const auto& [urgency, i] : order) sorted.push_back(std::move(stations_[i]));
-    stations_ = std::move(sorted);
+    order_.clear();
+    for (size_t i = 0; i < stations_.size(); ++i) order_.emplace_back(Urgency(stations_[i].rule), i);
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorting_.clear();
+    for (const auto& [urgency, i] : order_) sorting_.push_back(std::move(stations_[i]));
+    stations_.swap(sorting_);
 }
 
 const std::set<int>& AutoPlayer::Reach(int id) const {
@@ -134,15 +134,9 @@ const std::set<int>& AutoPlayer::Reach(int id) const {
     return reach_.emplace(id, std::move(seen)).first->second;
 }
 
-int AutoPlayer::OnPlates(int id) const {
-    auto it = held_.find(id);
-    return it == held_.end() ? 0 : it->second;
-}
+int AutoPlayer::OnPlates(int id) const { return held_.get(id); }
 
-int AutoPlayer::InOvens(int id) const {
-    auto it = inOvens_.find(id);
-    return it == inOvens_.end() ? 0 : it->second;
-}
+int AutoPlayer::InOvens(int id) const { return inOvens_.get(id); }
 
 bool AutoPlayer::Cool(engine::GameObject* go) const {
     auto last = lastTap_.find(go->GetInstanceID());
@@ -155,15 +149,9 @@ bool AutoPlayer::BakeSlot(int index) const {
     return false;
 }
 
-int AutoPlayer::Missing(int id) const {
-    auto it = needed_.find(id);
-    return (it == needed_.end() ? 0 : it->second) - OnPlates(id);
-}
+int AutoPlayer::Missing(int id) const { return needed_.get(id) - OnPlates(id); }
 
-int AutoPlayer::Surplus(int id) const {
-    auto it = needed_.find(id);
-    return OnPlates(id) - std::max(0, it == needed_.end() ? 0 : it->second);
-}
+int AutoPlayer::Surplus(int id) const { return OnPlates(id) - std::max(0, needed_.get(id)); }
 
 bool AutoPlayer::Worth(int target, int source) const {
     if (Missing(target) > 0) return true;
@@ -213,8 +201,8 @@ void AutoPlayer::ReadDemand() {
         for (int id : c->ProductID)
             if (id > 0) {
                 ++needed_[id];
-                auto [it, fresh] = patience_.emplace(id, left);
-                if (!fresh) it->second = std::min(it->second, left);
+                if (float* least = patience_.find(id)) *least = std::min(*least, left);
+                else patience_[id] = left;
             }
     }
 }
@@ -222,11 +210,15 @@ void AutoPlayer::ReadDemand() {
 float AutoPlayer::Urgency(const StationRule& rule) const {
     float least = std::numeric_limits<float>::max();
     auto consider = [&](int id) {
-        auto [it, fresh] = urgency_.emplace(id, std::numeric_limits<float>::max());
-        if (fresh)
+        const float* known = urgency_.find(id);
+        float dish = std::numeric_limits<float>::max();
+        if (known) dish = *known;
+        else {
             for (int z : Reach(id))
-                if (auto p = patience_.find(z); p != patience_.end()) it->second = std::min(it->second, p->second);
-        least = std::min(least, it->second);
+                if (const float* p = patience_.find(z)) dish = std::min(dish, *p);
+            urgency_[id] = dish;
+        }
+        least = std::min(least, dish);
     };
     if (rule.kind == StationRule::Kind::Ingredient) {
         // What the pans it fills make.
@@ -535,7 +527,7 @@ bool AutoPlayer::StartIngredients() {
             if (waiting > inPans) return TapObject(k.station->gameObject());
             continue;
         }
-        const std::set<int> dishes = Reach(pan.idFood);
+        const std::set<int>& dishes = Reach(pan.idFood);
         int wanted = 0, onPlates = 0, slots = 0;
         for (int id : dishes) wanted += std::max(0, needed_[id]);
         for (int i = pan.first; i < pan.first + pan.count; ++i) {

@@ -17,6 +17,31 @@ class GameObject;
 class HeadlessDriver;
 }  // namespace engine
 
+// Dish id -> value for the few dishes a kitchen has: a flat list kept from one decision to the
+// next, so reading the kitchen again allocates nothing.
+template <class T>
+class DishTable {
+public:
+    T& operator[](int id) {
+        if (T* v = find(id)) return *v;
+        return items_.emplace_back(id, T{}).second;
+    }
+    T* find(int id) {
+        for (auto& [key, value] : items_)
+            if (key == id) return &value;
+        return nullptr;
+    }
+    const T* find(int id) const { return const_cast<DishTable*>(this)->find(id); }
+    T get(int id, T fallback = T{}) const {
+        const T* v = find(id);
+        return v ? *v : fallback;
+    }
+    void clear() { items_.clear(); }
+
+private:
+    std::vector<std::pair<int, T>> items_;
+};
+
 class AutoPlayer {
 public:
     struct Result {
@@ -127,15 +152,16 @@ private:
         ItemClickBase* station;
         StationRule rule;
     };
-    std::vector<KitchenStation> stations_;
-    std::set<std::pair<int, int>> toppings_;
-    std::set<int> roots_;
-    std::set<int> intermediates_;  // dishes toppings change that no pan, machine or plate makes
+    std::vector<KitchenStation> stations_, sorting_;  // sorting_: ReadKitchen's buffer, kept for its room
+    std::vector<std::pair<float, size_t>> order_;
+    std::vector<std::pair<int, int>> toppings_, readToppings_;  // sorted, without repeats
+    std::vector<int> roots_;
+    std::vector<int> intermediates_;  // dishes toppings change that no pan, machine or plate makes
     mutable std::map<int, std::set<int>> reach_;  // Reach's answers for the toppings in toppings_
-    mutable std::map<int, float> urgency_;        // dish id -> least patience of the orders it leads to
-    std::map<int, int> held_, inOvens_;           // dish id -> dishes on the plates and in the ovens, ovens
-    mutable std::map<int, int> needed_;             // dish id -> dishes seated customers still want, minus plates holding it
-    std::map<int, float> patience_;         // dish id -> least patience left of the customers who want it
+    mutable DishTable<float> urgency_;            // dish id -> least patience of the orders it leads to
+    DishTable<int> held_, inOvens_;               // dish id -> dishes on the plates and in the ovens, ovens
+    mutable DishTable<int> needed_;               // dish id -> dishes seated customers still want
+    DishTable<float> patience_;                   // dish id -> least patience left of the customers who want it
     std::map<int, float> lastTap_;          // object id -> game time of the bot's last tap on it
     std::set<std::pair<int, int>> leavers_;  // (customer object, order number) seen walking out hungry
     int taps_ = 0;
