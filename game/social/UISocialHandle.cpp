@@ -23,6 +23,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "social/SocialResouces.h"
+#include "social/team/TeamScreens.h"
 
 REGISTER_COMPONENT(UISocialHandle);
 REGISTER_COMPONENT(SocialMain);
@@ -130,8 +131,11 @@ void UISocialHandle::Start() {
     if (!DeviceTypeChecker::GetDeviceType()) ParentTablet->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
     engine::Handle<UISocialHandle> self(this);
     for (int i = 0; i < Tabs; ++i)
-        // Stand-in: tab 0 resets the team-creation screen first once that screen is built.
-        OnClick(btnMenu[i].get(), [self, i] { if (self) self->OnClickMenuButton(i); });
+        OnClick(btnMenu[i].get(), [self, i] {
+            if (!self) return;
+            if (i == 0) self->ResetCreateTeam();
+            self->OnClickMenuButton(i);
+        });
     OnClick(btnClose.get(), [self] { if (self) self->OnClickCloseButton(); });
     OnClick(btnTopTeams.get(), [self] { if (self) self->OpenUITopTeams(); });
     OnClick(btnTopPlayers.get(), [self] { if (self) self->OpenUITopPlayers(); });
@@ -143,6 +147,11 @@ void UISocialHandle::OnDestroy() {
     PopupBase::OnDestroy();
 }
 
+void UISocialHandle::ResetCreateTeam() {
+    if (!objTab[0]) return;
+    if (CreateTeam* create = objTab[0]->GetComponentInChildren<CreateTeam>(true)) create->ResetUI();
+}
+
 void UISocialHandle::StateUI() {
     if (bindingFailed()) return;
     idUI = teamJoined ? 1 : 0;
@@ -152,7 +161,10 @@ void UISocialHandle::StateUI() {
     SetShown(objMyTeam, teamJoined);
     SetShown(objAvatarDefault, !teamJoined);
     SetShown(_avataTeam, teamJoined);
-    if (!teamJoined) txtTeamName->gameObject()->SetActive(false);
+    if (!teamJoined) {
+        txtTeamName->gameObject()->SetActive(false);
+        ResetCreateTeam();
+    }
     for (int i = 0; i < Tabs; ++i) {
         SetStatusBtnMenu(i, i == idUI);
         SetShown(objTab[i], i == idUI);
@@ -226,7 +238,7 @@ void UISocialHandle::RequestMyTeam() {
             if (const auto* info = dynamic_cast<const APITeamGetInfoResult*>(&result); info && info->teamDatas)
                 self->teamDatas = *info->teamDatas;
             NormalClick();
-            // Stand-in: the own-team screen fills itself from teamDatas once it is built.
+            if (AboutTeam* screen = AboutTeam::Open()) screen->ShowAboutMyTeam(self->teamDatas);
             self->OpenUIAboutMyteam();
             if (self->obLoading) engine::Destroy(self->obLoading->gameObject());
         },

@@ -89,6 +89,8 @@ public:
 
 private:
     void ShowMain(bool show);
+    // The team-creation screen of tab 0 back to a public team, one star, the default badge, no texts.
+    void ResetCreateTeam();
 };
 
 // The hub's main panel: while it shows, the mini top bar shows gems and hearts.
