@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/services/SocialPlatform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "social/UISocialHandle.h"
 #include "social/friends/FriendLives.h"

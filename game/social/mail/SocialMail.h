@@ -7,7 +7,7 @@
 
 #include "core/events/SharedEnums.h"
 #include "core/rows/EmailData.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
