@@ -19,7 +19,8 @@ constexpr size_t PunctuationRun = 3;
 
 bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-bool IsMark(unsigned char c) { return c == '!' || c == '?' || c == '.' || c == ',' || c == '*' || c == '~' || c == '$'; }
+// Masks are stars, so stars are not counted as marks.
+bool IsMark(unsigned char c) { return c == '!' || c == '?' || c == '.' || c == ',' || c == '~'; }
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -43,7 +44,9 @@ bool LooksLikeDomain(std::string_view word) {
 }  // namespace
 
 void WordFilterManager::Init() {
-    listFilterSources = { "English", engine::Localization::CurrentLanguage() };
+    listFilterSources = { "English" };
+    const std::string& shown = engine::Localization::CurrentLanguage();
+    if (!shown.empty() && shown != "English") listFilterSources.push_back(shown);
     for (const std::string& source : listFilterSources)
         if (std::find(listFilterWords.begin(), listFilterWords.end(), source) == listFilterWords.end())
             listFilterWords.push_back(source);
