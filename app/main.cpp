@@ -33,6 +33,7 @@
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
 #include "online/APIServerManager.h"
+#include "social/qa/SocialRoad.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct Options {
     int minigame = 0;
     std::string server;
     std::string deviceId;
+    std::string socialRoad;
 };
 
 void PrintSummary(long frames) {
@@ -80,6 +82,12 @@ int RunHeadless(const Options& o) {
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.campaign > 0) {
         const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
+        FinishPush(driver);
+        engine::Engine::Shutdown();
+        return rc;
+    }
+    if (!o.socialRoad.empty()) {
+        const int rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
         FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
@@ -203,6 +211,9 @@ int main(int argc, char** argv) {
                    "Base address of the game server's commands (http(s)://...); without it the game stays offline");
     app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
 #if GRILLMOOR_QA_TOOLS
+    app.add_option("--social-road", o.socialRoad,
+                   "With --headless and --server: walk the teams by taps as create:TEAM, join:TEAM or mail, and print "
+                   "one \"road ...\" line");
     app.add_flag("--sprite-names", o.spriteNames, "Write the sprite's name on each box drawn for a sprite without a picture (for testers)");
 #endif
     CLI11_PARSE(app, argc, argv);
