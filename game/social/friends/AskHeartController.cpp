@@ -41,13 +41,7 @@ void SocialItemAskLives::OnEnable() {
 }
 
 void SocialItemAskLives::Start() {
-    if (!_checkItem) return;
-    engine::Handle<SocialItemAskLives> self(this);
-    _checkItem->onValueChanged.AddListener([self](bool on) {
-        if (!self) return;
-        if (on) self->OnSelectItem();
-        else self->OnDisSelect();
-    });
+    TeamUi::BindToggle(_checkItem.get(), this, &SocialItemAskLives::OnSelectItem, &SocialItemAskLives::OnDisSelect);
 }
 
 void SocialItemAskLives::SetData(int userIdAvatar, int /*rank*/, const std::string& fbId, int /*userId*/, int avatarId,
@@ -91,14 +85,7 @@ void AskHeartController::OnDisable() {
 
 void AskHeartController::Start() {
     TeamUi::Bind(btnAsk.get(), this, &AskHeartController::OnClickBtnAsk);
-    if (btnSelectAll) {
-        engine::Handle<AskHeartController> self(this);
-        btnSelectAll->onValueChanged.AddListener([self](bool on) {
-            if (!self) return;
-            if (on) self->SelectAll();
-            else self->UnSelectAll();
-        });
-    }
+    TeamUi::BindToggle(btnSelectAll.get(), this, &AskHeartController::SelectAll, &AskHeartController::UnSelectAll);
     RefreshData();
 }
 

@@ -47,13 +47,7 @@ void SocialItemSendLives::OnEnable() {
 }
 
 void SocialItemSendLives::Start() {
-    if (!_checkItem) return;
-    engine::Handle<SocialItemSendLives> self(this);
-    _checkItem->onValueChanged.AddListener([self](bool on) {
-        if (!self) return;
-        if (on) self->OnSelectItem();
-        else self->OnDisSelect();
-    });
+    TeamUi::BindToggle(_checkItem.get(), this, &SocialItemSendLives::OnSelectItem, &SocialItemSendLives::OnDisSelect);
 }
 
 void SocialItemSendLives::SetData(const std::string& fbId, const std::string& name, const std::string& requestId) {
@@ -106,16 +100,20 @@ void SendHeartController::OnDisable() {
 
 void SendHeartController::Start() {
     TeamUi::Bind(btnSend.get(), this, &SendHeartController::OnClickBtnSend);
-    if (btnSelectAll) {
-        engine::Handle<SendHeartController> self(this);
-        btnSelectAll->onValueChanged.AddListener([self](bool on) {
-            if (!self) return;
-            TeamUi::Click();
-            for (auto& row : self->rows)
-                if (row) on ? row->OnSelectItem() : row->OnDisSelect();
-        });
-    }
+    TeamUi::BindToggle(btnSelectAll.get(), this, &SendHeartController::SelectAll, &SendHeartController::UnSelectAll);
     RefreshData();
+}
+
+void SendHeartController::SelectAll() {
+    TeamUi::Click();
+    for (auto& row : rows)
+        if (row) row->OnSelectItem();
+}
+
+void SendHeartController::UnSelectAll() {
+    TeamUi::Click();
+    for (auto& row : rows)
+        if (row) row->OnDisSelect();
 }
 
 void SendHeartController::RefreshData() {

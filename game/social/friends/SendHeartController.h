@@ -44,6 +44,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void RefreshData();
+    void SelectAll();
+    void UnSelectAll();
     void OnClickBtnSend();
     void Close();
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 class Image;
@@ -38,6 +39,16 @@ void Bind(engine::Button* button, Self* self, Fn fn) {
     engine::Handle<Self> handle(self);
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([handle, fn] { if (Self* s = handle.get()) (s->*fn)(); });
+}
+
+// Wires a check box: switched on calls `on`, switched off calls `off`.
+template <class Self, class On, class Off>
+void BindToggle(engine::Toggle* toggle, Self* self, On on, Off off) {
+    if (!toggle) return;
+    engine::Handle<Self> handle(self);
+    toggle->onValueChanged.AddListener([handle, on, off](bool value) {
+        if (Self* s = handle.get()) (s->*(value ? on : off))();
+    });
 }
 
 // The player's stars over every restaurant, 0 before the data is loaded.
