@@ -145,6 +145,14 @@ int Create(Walker& w, const std::string& team) {
     if (!w.Tap(create->btnCreate.get(), "create button")) return 1;
     if (!w.Until([] { return DataLoginUtils::SyncTeamId() != 0 && ChatController::instance(); }, "the new team's chat", 20)) return 1;
     if (!Chat(w, "hello from " + team)) return 1;
+    // The button waits for the server's request times.
+    if (!w.Until([] {
+            ChatController* c = ChatController::instance();
+            engine::GameObject* ask = c ? c->btnAskHeart.get() : nullptr;
+            engine::Button* b = ask ? ask->GetComponent<engine::Button>() : nullptr;
+            return ask && ask->activeInHierarchy() && (!b || b->interactable);
+        }, "the ask-for-lives button"))
+        return 1;
     ChatController* chat = ChatController::instance();
     if (!chat || !w.Tap(chat->btnAskHeart.get(), "ask-for-lives button")) return 1;
     if (!w.Until([] { return Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART); }) > 0; }, "the ask on the board"))
