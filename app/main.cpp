@@ -119,7 +119,12 @@ int RunScreenshot(const Options& o, int width, int height) {
     engine::HeadlessDriver driver;
     bool saved = false;
     int rc = 0;
-    if (o.campaign > 0) {
+    if (!o.socialRoad.empty()) {
+        // The picture is where the walk ended: the hub with the team's chat or mail.
+        rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
+        driver.RunFor(0.5);
+        saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    } else if (o.campaign > 0) {
         // The picture is the start screen of the level the map proposes.
         if (!AutoPlayerMap::OpenStartScreen(driver, o.runFor >= 0 ? o.runFor : 600)) rc = 1;
         saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
@@ -213,7 +218,7 @@ int main(int argc, char** argv) {
 #if GRILLMOOR_QA_TOOLS
     app.add_option("--social-road", o.socialRoad,
                    "With --headless and --server: walk the teams by taps as create:TEAM, join:TEAM or mail, and print "
-                   "one \"road ...\" line");
+                   "one \"road ...\" line; with --screenshot the picture is where the walk ended");
     app.add_flag("--sprite-names", o.spriteNames, "Write the sprite's name on each box drawn for a sprite without a picture (for testers)");
 #endif
     CLI11_PARSE(app, argc, argv);
