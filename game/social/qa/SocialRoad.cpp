@@ -11,6 +11,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupBase.h"
+#include "data/database/ConnectDBRewards.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -86,6 +87,7 @@ void Prepare() {
     for (const char* flag : { "Tutorial11", "UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN",
                               "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE" })
         data->SetTutorial(flag, 1);
+    ConnectDBRewards::LoadDataCreateTeam();
     if (data->m_DataCurrency().TotalStars() < 3) data->m_DataCurrency().SetTotalStars(3);
     if (GameConstan::GetGem() < GameSetting::_gemCreateTeam + 10)
         GameConstan::AddGem("QA", TYPE_ECONOMY::EARN, "SocialRoad", GameSetting::_gemCreateTeam + 10);
