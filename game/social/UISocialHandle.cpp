@@ -22,6 +22,7 @@
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
+#include "social/SocialDataManager.h"
 #include "social/SocialResouces.h"
 #include "social/team/TeamScreens.h"
 
@@ -106,11 +107,39 @@ void UISocialHandle::Awake() {
     ParentTopPlayer = place("ParentTablet/UIMain/Tab4/TopPlayers");
 }
 
+void UISocialHandle::InstallTeamHooks() {
+    // The data owner's reload of the team found the player a member.
+    SocialDataManager::onHubTeamJoined = [] {
+        UISocialHandle* hub = instance.get();
+        if (!hub) return;
+        if (!hub->isEditTeam) {
+            hub->teamJoined = true;
+            hub->StateUI();
+        }
+        if (AboutTeam::Instance) hub->CloseUIAboutTeam();
+        hub->isEditTeam = false;
+    };
+    // A create, join or leave went through and the team was reloaded.
+    TeamEvents::onMembershipChanged = [] {
+        UISocialHandle* hub = instance.get();
+        if (!hub) return;
+        hub->teamJoined = DataLoginUtils::SyncTeamId() != 0;
+        hub->StateUI();
+        DataManager* data = DataManager::GetInstance();
+        if (data && data->m_DataSocial().avatarTeamId() >= 1) {
+            SetShown(hub->_avataTeam, true);
+            SetShown(hub->objAvatarDefault, false);
+            hub->SetAvata(data->m_DataSocial().teamName(), data->m_DataSocial().avatarTeamId());
+        }
+    };
+}
+
 void UISocialHandle::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::setAlphaBlack(imgBlack.get(), 1.f);
     teamJoined = DataLoginUtils::SyncTeamId() != 0;
     if (!instance) instance = engine::Handle<UISocialHandle>(this);
+    InstallTeamHooks();
     StateUI();
     // A stored badge shows even in the no-team layout (a pending join keeps it).
     DataManager* data = DataManager::GetInstance();

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <functional>
 
 #include "core/constants/GameConstan.h"
@@ -37,14 +39,22 @@
 
 namespace {
 
+// The socket's pushes come in real time while the headless clock runs ahead, so the walk waits by
+// the wall clock and lets the frames run at about three times real time meanwhile.
+using Clock = std::chrono::steady_clock;
+
 struct Walker {
     engine::HeadlessDriver& driver;
-    double deadline;
+    Clock::time_point deadline;
     std::string failure;
 
     bool Until(const std::function<bool()>& pred, const char* what, double seconds = 20) {
-        const double left = deadline - engine::Time::unscaledTimeAsDouble;
-        if (driver.RunUntil(pred, std::min(seconds, std::max(0.0, left)))) return true;
+        const Clock::time_point end = std::min(deadline, Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000)));
+        driver.RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return pred() || Clock::now() > end;
+        }, 1e9);
+        if (pred()) return true;
         if (failure.empty()) failure = what;
         return false;
     }
@@ -115,7 +125,7 @@ bool OpenHub(Walker& w) {
         while (CloseCovers(w)) {}
         ButtonMap* buttons = ButtonMap::Instance();
         if (buttons && buttons->btnSocial && buttons->btnSocial->activeInHierarchy()) w.Tap(buttons->btnSocial.get(), "social button");
-        w.driver.RunFor(1.0);
+        w.Until([] { return UISocialHandle::instance.get() != nullptr; }, "the social hub", 1.0);
     }
     w.failure.clear();
     return w.Until([] { return UISocialHandle::instance.get() != nullptr; }, "the social hub", 5);
@@ -222,7 +232,7 @@ int Mail(Walker& w) {
 }  // namespace
 
 int SocialRoad::Walk(engine::HeadlessDriver& driver, const std::string& role, double timeoutSeconds) {
-    Walker w{ driver, engine::Time::unscaledTimeAsDouble + timeoutSeconds, {} };
+    Walker w{ driver, Clock::now() + std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000)), {} };
     const size_t colon = role.find(':');
     const std::string kind = role.substr(0, colon);
     const std::string team = colon == std::string::npos ? std::string() : role.substr(colon + 1);
