@@ -95,7 +95,7 @@ void Prepare() {
     if (!data) return;
     if (GameData::OnGetLevel(1) < 23) GameData::OnSetLevelUnlock(1, 23);
     for (const char* flag : { "Tutorial11", "UNLOCKGIFT", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_MINIGAME", "TUTORIAL_NEW_COIN",
-                              "TUTORIAL_SOCIAL", "TUTORIAL_DECORATE" })
+                              "TUTORIAL_SOCIAL", "TUTORIAL_ASKHEART", "TUTORIAL_DECORATE" })
         data->SetTutorial(flag, 1);
     ConnectDBRewards::LoadDataCreateTeam();
     if (data->m_DataCurrency().TotalStars() < 3) data->m_DataCurrency().SetTotalStars(3);
