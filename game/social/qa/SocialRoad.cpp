@@ -185,8 +185,23 @@ int Join(Walker& w, const std::string& team) {
         return 1;
     if (!w.Tap(row, "team row")) return 1;
     if (!w.Until([] { return AboutTeam::Instance.get() && AboutTeam::Instance->btnJoin; }, "the team's screen")) return 1;
-    if (!w.Tap(AboutTeam::Instance->btnJoin.get(), "join button")) return 1;
-    if (!w.Until([] { return DataLoginUtils::SyncTeamId() != 0 && ChatController::instance(); }, "the joined team's chat")) return 1;
+    // The team's screen pops in; a tap during the pop may land beside the button.
+    w.driver.RunFor(0.8);
+    for (int tries = 0; tries < 3 && DataLoginUtils::SyncTeamId() == 0; ++tries) {
+        if (AboutTeam* about = AboutTeam::Instance.get(); about && about->btnJoin && about->btnJoin->gameObject()->activeInHierarchy())
+            w.Tap(about->btnJoin.get(), "join button");
+        w.Until([] { return DataLoginUtils::SyncTeamId() != 0; }, "the join", 5);
+    }
+    w.failure.clear();
+    if (!w.Until([] { return DataLoginUtils::SyncTeamId() != 0 && ChatController::instance(); }, "the joined team's chat")) {
+        AboutTeam* about = AboutTeam::Instance.get();
+        DataManager* data = DataManager::GetInstance();
+        w.failure += " (team " + std::to_string(DataLoginUtils::SyncTeamId()) + ", stars " +
+                     std::to_string(data ? data->m_DataCurrency().TotalStars() : -1) + ", team screen " +
+                     (about ? "open, needs " + std::to_string(about->_currentTeam.require_star) + " stars" : std::string("closed")) +
+                     (engine::GameObject::Find("UITipsSocial") ? ", a tip shows" : "") + ")";
+        return 1;
+    }
     const std::string greeting = "hello from " + team;
     if (!w.Until([&] { return Lines([&](const MessageData& m) { return Said(m, greeting); }) > 0; }, "the creator's line")) return 1;
     if (!Chat(w, "hello back")) return 1;
