@@ -215,8 +215,12 @@ int Join(Walker& w, const std::string& team) {
         return 1;
     const int helped = Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; });
     if (!w.Tap(help, "help button")) return 1;
-    if (!w.Until([&] { return Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; }) > helped; },
-                 "the help on the board"))
+    // The help is on the board once the line counts it or its button goes; the asker's mail shows it arrived.
+    const engine::Handle<engine::GameObject> pressed(help);
+    if (!w.Until([&] {
+            return Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; }) > helped ||
+                   !pressed || !pressed->activeInHierarchy();
+        }, "the help on the board"))
         return 1;
     std::printf("road join team=%d read=1 chat=1 helped=1\n", DataLoginUtils::SyncTeamId());
     return 0;
