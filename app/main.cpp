@@ -34,6 +34,7 @@
 #include "level/play/LevelEntry.h"
 #include "online/APIServerManager.h"
 #include "ui/qa/QaScreens.h"
+#include "social/qa/SocialRoad.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ struct Options {
     std::string server;
     std::string deviceId;
     std::string open;
+    std::string socialRoad;
 };
 
 void PrintSummary(long frames) {
@@ -82,6 +84,12 @@ int RunHeadless(const Options& o) {
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     if (o.campaign > 0) {
         const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
+        FinishPush(driver);
+        engine::Engine::Shutdown();
+        return rc;
+    }
+    if (!o.socialRoad.empty()) {
+        const int rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
         FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
@@ -113,7 +121,12 @@ int RunScreenshot(const Options& o, int width, int height) {
     engine::HeadlessDriver driver;
     bool saved = false;
     int rc = 0;
-    if (o.campaign > 0) {
+    if (!o.socialRoad.empty()) {
+        // The picture is where the walk ended: the hub with the team's chat or mail.
+        rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
+        driver.RunFor(0.5);
+        saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
+    } else if (o.campaign > 0) {
         // The picture is the start screen of the level the map proposes.
         if (!AutoPlayerMap::OpenStartScreen(driver, o.runFor >= 0 ? o.runFor : 600)) rc = 1;
         saved = engine::RenderSystem::renderer().SavePng(o.screenshot);
@@ -211,6 +224,9 @@ int main(int argc, char** argv) {
                    "Base address of the game server's commands (http(s)://...); without it the game stays offline");
     app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
 #if GRILLMOOR_QA_TOOLS
+    app.add_option("--social-road", o.socialRoad,
+                   "With --headless and --server: walk the teams by taps as create:TEAM, join:TEAM or mail, and print "
+                   "one \"road ...\" line; with --screenshot the picture is where the walk ended");
     app.add_flag("--sprite-names", o.spriteNames, "Write the sprite's name on each box drawn for a sprite without a picture (for testers)");
     app.add_option("--open", o.open,
                    "With --screenshot: after --after seconds, open a screen and picture it: over a --level, the "

@@ -1,6 +1,7 @@
 #include "engine/services/SocialPlatform.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/loop/MainThread.h"
 #include "engine/platform/Log.h"
@@ -23,6 +24,10 @@ struct State {
     std::vector<std::vector<std::string>> loginRequests;
     std::vector<std::string> graphRequests;
     int appRequests = 0;
+    std::vector<SocialAppRequest> inbox;
+    int dialogLimit = -1;
+    std::vector<SocialSentRequest> sent;
+    std::vector<std::string> deletes;
     std::vector<SocialPlatform::AppEvent> appEvents;
 };
 
@@ -64,7 +69,15 @@ SocialGraphResult Answer(const std::string& path) {
     } else if (path == "/me/invitable_friends") {
         result.dictionary = FriendsPage("");
     } else if (StartsWith(path, "/me/apprequests")) {
-        result.dictionary = { { "data", nlohmann::json::array() } };
+        const auto at = path.find("limit=");
+        size_t limit = S().inbox.size();
+        if (at != std::string::npos) limit = std::min(limit, static_cast<size_t>(std::max(0, std::atoi(path.c_str() + at + 6))));
+        nlohmann::json data = nlohmann::json::array();
+        for (size_t i = 0; i < limit; ++i) {
+            const SocialAppRequest& r = S().inbox[i];
+            data.push_back({ { "id", r.id }, { "from", { { "id", r.fromId }, { "name", r.fromName } } }, { "data", r.data } });
+        }
+        result.dictionary = { { "data", data } };
     } else {
         result.error = "Unknown path " + path;
         return result;
@@ -122,6 +135,46 @@ void SocialPlatform::AppRequest(const std::string& /*message*/, const std::vecto
     });
 }
 
+void SocialPlatform::AppRequestWithData(const std::string& message, const std::vector<std::string>& to,
+                                        const std::string& data, const std::string& title,
+                                        std::function<void(const SocialGraphResult&)> done) {
+    ++S().appRequests;
+    MainThread::Post([message, to, data, title, done = std::move(done)] {
+        SocialGraphResult result;
+        if (!S().loggedIn) result.error = "Not logged in";
+        else if (to.empty()) result.error = "No recipients";
+        else {
+            std::vector<std::string> reached = to;
+            if (S().dialogLimit >= 0 && reached.size() > static_cast<size_t>(S().dialogLimit)) reached.resize(S().dialogLimit);
+            S().sent.push_back({ message, title, data, reached });
+            std::string joined;
+            for (const std::string& id : reached) joined += (joined.empty() ? "" : ",") + id;
+            result.dictionary = { { "request", std::to_string(1000 + S().sent.size()) }, { "to", joined } };
+            result.rawResult = result.dictionary.dump();
+        }
+        if (done) done(result);
+    });
+}
+
+void SocialPlatform::GraphDelete(const std::string& path, std::function<void(const SocialGraphResult&)> done) {
+    S().deletes.push_back(path);
+    MainThread::Post([path, done = std::move(done)] {
+        SocialGraphResult result;
+        const std::string id = StartsWith(path, "/") ? path.substr(1) : path;
+        auto& inbox = S().inbox;
+        const auto it = std::find_if(inbox.begin(), inbox.end(), [&](const SocialAppRequest& r) { return r.id == id; });
+        if (S().graphFailing) result.error = "The request failed";
+        else if (!S().loggedIn) result.error = "An active access token must be used";
+        else if (it == inbox.end()) result.error = "Unsupported delete request";
+        else {
+            inbox.erase(it);
+            result.dictionary = { { "success", true } };
+            result.rawResult = result.dictionary.dump();
+        }
+        if (done) done(result);
+    });
+}
+
 std::string SocialPlatform::AccessToken() { return S().loggedIn ? "token-" + S().accountId : std::string(); }
 
 void SocialPlatform::LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters) {
@@ -140,6 +193,11 @@ void SocialPlatform::SetFriends(std::vector<SocialFriend> friends, int pageSize)
 
 void SocialPlatform::SetLoginBehaviour(SocialLoginBehaviour behaviour) { S().login = behaviour; }
 void SocialPlatform::SetGraphFailing(bool failing) { S().graphFailing = failing; }
+void SocialPlatform::SetInbox(std::vector<SocialAppRequest> requests) { S().inbox = std::move(requests); }
+const std::vector<SocialAppRequest>& SocialPlatform::inbox() { return S().inbox; }
+void SocialPlatform::SetDialogRecipientLimit(int limit) { S().dialogLimit = limit; }
+const std::vector<SocialSentRequest>& SocialPlatform::sentRequests() { return S().sent; }
+const std::vector<std::string>& SocialPlatform::deleteRequests() { return S().deletes; }
 void SocialPlatform::SetLoggedIn(bool loggedIn) { S().loggedIn = loggedIn; }
 int SocialPlatform::initializations() { return S().initializations; }
 bool SocialPlatform::appActivated() { return S().activated; }

@@ -29,6 +29,19 @@ struct SocialFriend {
     std::string name;
 };
 
+// An app request waiting in the player's inbox of the social network.
+struct SocialAppRequest {
+    std::string id;
+    std::string fromId, fromName;
+    std::string data;  // the sender's data text, as sent
+};
+
+// An app request the player sent through the dialog.
+struct SocialSentRequest {
+    std::string message, title, data;
+    std::vector<std::string> to;
+};
+
 enum class SocialLoginBehaviour { Accept, Refuse, Fail };
 
 struct SocialPlatform {
@@ -43,6 +56,12 @@ struct SocialPlatform {
     static void GraphGet(const std::string& path, std::function<void(const SocialGraphResult&)> done);
     static void AppRequest(const std::string& message, const std::vector<std::string>& to, const std::string& title,
                            std::function<void(const SocialLoginResult&)> done);
+    // The app request dialog with a data text; the answer's dictionary holds "to", the ids the
+    // request went to separated by commas, or the answer has an error text.
+    static void AppRequestWithData(const std::string& message, const std::vector<std::string>& to, const std::string& data,
+                                   const std::string& title, std::function<void(const SocialGraphResult&)> done);
+    // A graph DELETE; deleting an app request of the inbox answers {"success": true}.
+    static void GraphDelete(const std::string& path, std::function<void(const SocialGraphResult&)> done);
     static std::string AccessToken();  // empty while logged out
     static void LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters);
 
@@ -51,6 +70,12 @@ struct SocialPlatform {
     static void SetFriends(std::vector<SocialFriend> friends, int pageSize);
     static void SetLoginBehaviour(SocialLoginBehaviour behaviour);
     static void SetGraphFailing(bool failing);
+    static void SetInbox(std::vector<SocialAppRequest> requests);
+    static const std::vector<SocialAppRequest>& inbox();
+    // The dialog reports at most this many recipients (the player unticks the others); -1 for all.
+    static void SetDialogRecipientLimit(int limit);
+    static const std::vector<SocialSentRequest>& sentRequests();
+    static const std::vector<std::string>& deleteRequests();
     // The login that an earlier run of the app left behind.
     static void SetLoggedIn(bool loggedIn);
 

@@ -30,6 +30,10 @@
 #include "map/PichZoom.h"
 #include "map/UIMapHandle.h"
 #include "online/AIHelpServiceManager.h"
+#include "online/APIServerManager.h"
+#include "social/EventManager.h"
+#include "social/GameSocketManager.h"
+#include "social/TipText.h"
 
 REGISTER_COMPONENT(ButtonMap);
 
@@ -443,7 +447,6 @@ void ButtonMap::ShowChooseDecorate() {
     else ui->InitChooseDecorate();
 }
 
-// Stand-in: the team socket comes with the teams; an open gate and a connection lead to the teams screen.
 void ButtonMap::clickBtnSocial() {
     NormalClick();
     if (Downloading() || isClick) return;
@@ -453,6 +456,18 @@ void ButtonMap::clickBtnSocial() {
     }
     if (!GameConstan::HasInternet()) {
         if (UIController* ui = UIController::Instance()) PopupRegistry::Open("UINoInternetCreateTeam", *ui);
+        return;
+    }
+    if (GameSetting::COUNTRY_NAME.empty())
+        if (APIServerManager* server = APIServerManager::Instance()) server->GetCountry();
+    // The team screens talk through the socket: without an open one they would show nothing.
+    GameSocketManager* sockets = GameSocketManager::Instance();
+    engine::SocketIo* socket = sockets ? sockets->socialSocket.get() : nullptr;
+    if (!socket || socket->State() != engine::SocketIoState::Open) {
+        const engine::Vec3 at = btnSocial ? btnSocial->transform()->position() : transform()->position();
+        TipText::CreateSocialError(at, TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG", nullptr, nullptr, "", -1, -1,
+                                   -30, 40);
+        if (!socket) EventManager::RaiseAfterLoginEvent(true, false);
         return;
     }
     Send<EventName::clickBtnSocial>();

@@ -37,6 +37,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "social/mail/MailManage.h"
+#include "social/mail/SocialMail.h"
 
 namespace {
 
@@ -279,6 +280,7 @@ void UIMapHandle::GetListMail() {
             if (LoadAds* loading = GameSetting::popupLoadAds.get()) engine::Destroy(loading->gameObject());
             GameSetting::datas = mails->datas;
             if (MailManage* box = MailManage::instance.get()) box->RefreshData();
+            if (SocialMail* tab = SocialMail::Instance.get()) tab->RefreshData();
         },
         [](long, const std::string&) { engine::Log::Info("fail"); });
 }

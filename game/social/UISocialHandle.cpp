@@ -22,7 +22,9 @@
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
+#include "social/SocialDataManager.h"
 #include "social/SocialResouces.h"
+#include "social/team/TeamScreens.h"
 
 REGISTER_COMPONENT(UISocialHandle);
 REGISTER_COMPONENT(SocialMain);
@@ -105,11 +107,39 @@ void UISocialHandle::Awake() {
     ParentTopPlayer = place("ParentTablet/UIMain/Tab4/TopPlayers");
 }
 
+void UISocialHandle::InstallTeamHooks() {
+    // The data owner's reload of the team found the player a member.
+    SocialDataManager::onHubTeamJoined = [] {
+        UISocialHandle* hub = instance.get();
+        if (!hub) return;
+        if (!hub->isEditTeam) {
+            hub->teamJoined = true;
+            hub->StateUI();
+        }
+        if (AboutTeam::Instance) hub->CloseUIAboutTeam();
+        hub->isEditTeam = false;
+    };
+    // A create, join or leave went through and the team was reloaded.
+    TeamEvents::onMembershipChanged = [] {
+        UISocialHandle* hub = instance.get();
+        if (!hub) return;
+        hub->teamJoined = DataLoginUtils::SyncTeamId() != 0;
+        hub->StateUI();
+        DataManager* data = DataManager::GetInstance();
+        if (data && data->m_DataSocial().avatarTeamId() >= 1) {
+            SetShown(hub->_avataTeam, true);
+            SetShown(hub->objAvatarDefault, false);
+            hub->SetAvata(data->m_DataSocial().teamName(), data->m_DataSocial().avatarTeamId());
+        }
+    };
+}
+
 void UISocialHandle::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::setAlphaBlack(imgBlack.get(), 1.f);
     teamJoined = DataLoginUtils::SyncTeamId() != 0;
     if (!instance) instance = engine::Handle<UISocialHandle>(this);
+    InstallTeamHooks();
     StateUI();
     // A stored badge shows even in the no-team layout (a pending join keeps it).
     DataManager* data = DataManager::GetInstance();
@@ -130,8 +160,11 @@ void UISocialHandle::Start() {
     if (!DeviceTypeChecker::GetDeviceType()) ParentTablet->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
     engine::Handle<UISocialHandle> self(this);
     for (int i = 0; i < Tabs; ++i)
-        // Stand-in: tab 0 resets the team-creation screen first once that screen is built.
-        OnClick(btnMenu[i].get(), [self, i] { if (self) self->OnClickMenuButton(i); });
+        OnClick(btnMenu[i].get(), [self, i] {
+            if (!self) return;
+            if (i == 0) self->ResetCreateTeam();
+            self->OnClickMenuButton(i);
+        });
     OnClick(btnClose.get(), [self] { if (self) self->OnClickCloseButton(); });
     OnClick(btnTopTeams.get(), [self] { if (self) self->OpenUITopTeams(); });
     OnClick(btnTopPlayers.get(), [self] { if (self) self->OpenUITopPlayers(); });
@@ -143,6 +176,11 @@ void UISocialHandle::OnDestroy() {
     PopupBase::OnDestroy();
 }
 
+void UISocialHandle::ResetCreateTeam() {
+    if (!objTab[0]) return;
+    if (CreateTeam* create = objTab[0]->GetComponentInChildren<CreateTeam>(true)) create->ResetUI();
+}
+
 void UISocialHandle::StateUI() {
     if (bindingFailed()) return;
     idUI = teamJoined ? 1 : 0;
@@ -152,7 +190,10 @@ void UISocialHandle::StateUI() {
     SetShown(objMyTeam, teamJoined);
     SetShown(objAvatarDefault, !teamJoined);
     SetShown(_avataTeam, teamJoined);
-    if (!teamJoined) txtTeamName->gameObject()->SetActive(false);
+    if (!teamJoined) {
+        txtTeamName->gameObject()->SetActive(false);
+        ResetCreateTeam();
+    }
     for (int i = 0; i < Tabs; ++i) {
         SetStatusBtnMenu(i, i == idUI);
         SetShown(objTab[i], i == idUI);
@@ -226,7 +267,7 @@ void UISocialHandle::RequestMyTeam() {
             if (const auto* info = dynamic_cast<const APITeamGetInfoResult*>(&result); info && info->teamDatas)
                 self->teamDatas = *info->teamDatas;
             NormalClick();
-            // Stand-in: the own-team screen fills itself from teamDatas once it is built.
+            if (AboutTeam* screen = AboutTeam::Open()) screen->ShowAboutMyTeam(self->teamDatas);
             self->OpenUIAboutMyteam();
             if (self->obLoading) engine::Destroy(self->obLoading->gameObject());
         },

@@ -89,6 +89,10 @@ public:
 
 private:
     void ShowMain(bool show);
+    // The team-creation screen of tab 0 back to a public team, one star, the default badge, no texts.
+    void ResetCreateTeam();
+    // Team changes made elsewhere (the data owner's reload, a create, join or leave) redraw the open hub.
+    static void InstallTeamHooks();
 };
 
 // The hub's main panel: while it shows, the mini top bar shows gems and hearts.

@@ -6,17 +6,8 @@ set -u
 program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 dir="$(mktemp -d)"
-server_pid=""
-cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$dir"; }
-trap cleanup EXIT
-# The local game server on a free port with a database of its own; it ends when this script does.
-root="$(cd "$here/../.." && pwd)"
-node "$root/server/src/main.js" --port 0 --db "$dir/server.db" --test-controls >"$dir/port" 2>"$dir/server-err" &
-server_pid=$!
-for _ in $(seq 600); do grep -q '^listening on ' "$dir/port" 2>/dev/null && break; sleep 0.1; done
-port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$dir/port" | head -1)"
-[ -n "$port" ] || { echo "the game server did not start"; cat "$dir/server-err"; exit 1; }
-url="http://127.0.0.1:$port/apix/"
+source "$here/game-server.sh"
+start_game_server
 
 fail() {
     echo "$1"

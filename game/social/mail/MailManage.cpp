@@ -66,19 +66,6 @@ REWARD_TYPE GiftIcon(int type) {
     return static_cast<REWARD_TYPE>(type);
 }
 
-// The counters the rewards land on.
-void RefreshCounters(const std::vector<std::pair<REWARD_TYPE, int>>& rewards) {
-    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, true, true);
-    auto& bus = EventDispatcher::Instance();
-    for (auto [type, amount] : rewards) {
-        (void)amount;
-        if (type == REWARD_TYPE::Heart || type == REWARD_TYPE::HeartIntiny) bus.Dispatch<EventName::PlusHeart>();
-        else if (type == REWARD_TYPE::Coins) bus.Dispatch<EventName::AnimCoinTopbar>();
-        else if (type == REWARD_TYPE::Gems) bus.Dispatch<EventName::AnimGemTopbar>();
-    }
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
-}
-
 }  // namespace
 
 // ---- a row ----
@@ -246,7 +233,7 @@ void EmailDetail::ClaimGift() {
         id,
         [self, id, items] {
             const auto paid = MailGift::Grant(items);
-            RefreshCounters(paid);
+            MailGift::RefreshCounters(paid);
             if (EmailDetail* pane = self.get()) {
                 pane->lstReward = paid;
                 pane->lstIdClaimed.insert(id);

@@ -18,27 +18,12 @@
 #include "social/team/TeamService.h"
 #include "social/team/TeamUi.h"
 
+using TeamUi::Bind;
 using TeamUi::Find;
+using TeamUi::H;
+using TeamUi::TotalStars;
 
 namespace {
-
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
-
-template <class Self, class Fn>
-void Bind(engine::Button* button, Self* self, Fn fn) {
-    if (!button) return;
-    engine::Handle<Self> handle(self);
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([handle, fn] { if (Self* s = handle.get()) (s->*fn)(); });
-}
-
-int TotalStars() {
-    DataManager* data = DataManager::GetInstance();
-    return data ? data->m_DataCurrency().TotalStars() : 0;
-}
 
 void Enable(engine::Button* button, bool on) {
     if (button) button->interactable = on;

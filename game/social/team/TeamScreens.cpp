@@ -16,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "social/SocialDataManager.h"
+#include "social/SocialResouces.h"
+#include "social/UISocialHandle.h"
 #include "social/team/ItemBadgeController.h"
 #include "social/team/TeamService.h"
 #include "social/team/TeamUi.h"
@@ -32,31 +34,16 @@ REGISTER_COMPONENT(RatingController);
 REGISTER_COMPONENT(CreateTeam);
 REGISTER_COMPONENT(EditTeamInfo);
 
+using TeamUi::Bind;
 using TeamUi::Find;
+using TeamUi::H;
+using TeamUi::TotalStars;
 using TeamUi::FindObject;
 
 namespace {
 
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
-
-template <class Self, class Fn>
-void Bind(engine::Button* button, Self* self, Fn fn) {
-    if (!button) return;
-    engine::Handle<Self> handle(self);
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([handle, fn] { if (Self* s = handle.get()) (s->*fn)(); });
-}
-
 void SetShown(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
-}
-
-int TotalStars() {
-    DataManager* data = DataManager::GetInstance();
-    return data ? data->m_DataCurrency().TotalStars() : 0;
 }
 
 void EndWaiting() {
@@ -134,8 +121,9 @@ void ItemMember::ShowMemberTeam(int rank, const MemberData& member) {
     TeamUi::RankLook(rank, lstSpriteRank, imgRank.get(), txtRank.get());
     idMember = member.id;
     idAvatar = member.avatar_id;
-    // Stand-in: pictures from web addresses come with the avatar cache; the built-in avatar shows.
-    if (imgAvatar) imgAvatar->SetSprite("Setting/avatar_" + std::to_string(member.avatar_id > 0 ? member.avatar_id : 1));
+    if (SocialResouces* pictures = SocialResouces::Instance(); pictures && imgAvatar)
+        pictures->GetMemberAvatar(member, [img = imgAvatar](const SocialSprite& sprite) { if (img) sprite.ApplyTo(*img); },
+                                  nullptr, imgAvatar.get());
     TeamUi::SetText(txtTeamName.get(), member.name);
     TeamUi::SetText(txtAssists.get(), std::to_string(member.boost_point + member.heart_point));
     TeamUi::SetText(txtStars.get(), std::to_string(member.score));
@@ -304,7 +292,13 @@ void AboutTeam::EditTeam() {
     if (auto* editor = go ? go->GetComponent<EditTeamInfo>() : nullptr) editor->ShowInfoTeam(team);
 }
 
-void AboutTeam::Close() { engine::Destroy(gameObject()); }
+void AboutTeam::Close() {
+    // The hub's own-team panel waits behind this screen; it goes with it.
+    if (UISocialHandle* hub = UISocialHandle::instance.get();
+        hub && hub->objAboutMyteam && hub->objAboutMyteam->activeSelf())
+        hub->CloseUIAboutMyteam();
+    engine::Destroy(gameObject());
+}
 void AboutTeam::ShowWarningLeave() {
     TeamUi::Click();
     if (warningLeave) warningLeave->SetActive(true);

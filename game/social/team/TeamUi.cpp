@@ -4,6 +4,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
 #include "effects/TextStyle.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,11 @@
 #include "social/TipText.h"
 
 namespace TeamUi {
+
+int TotalStars() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->m_DataCurrency().TotalStars() : 0;
+}
 
 void Click() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 class Image;
@@ -24,6 +26,33 @@ inline engine::GameObject* FindObject(engine::Transform* root, std::string_view 
     engine::Transform* t = root ? root->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
+
+template <class T>
+engine::Handle<T> H(T* p) {
+    return engine::Handle<T>(p);
+}
+
+// Wires a button to a member function; a destroyed screen ignores the click.
+template <class Self, class Fn>
+void Bind(engine::Button* button, Self* self, Fn fn) {
+    if (!button) return;
+    engine::Handle<Self> handle(self);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([handle, fn] { if (Self* s = handle.get()) (s->*fn)(); });
+}
+
+// Wires a check box: switched on calls `on`, switched off calls `off`.
+template <class Self, class On, class Off>
+void BindToggle(engine::Toggle* toggle, Self* self, On on, Off off) {
+    if (!toggle) return;
+    engine::Handle<Self> handle(self);
+    toggle->onValueChanged.AddListener([handle, on, off](bool value) {
+        if (Self* s = handle.get()) (s->*(value ? on : off))();
+    });
+}
+
+// The player's stars over every restaurant, 0 before the data is loaded.
+int TotalStars();
 
 void Click();
 void NoInternet();

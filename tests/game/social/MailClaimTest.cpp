@@ -15,6 +15,7 @@
 #include "social/mail/MailGift.h"
 #include "map/ButtonMap.h"
 #include "social/mail/MailManage.h"
+#include "social/mail/SocialMail.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/LocalGameServer.h"
@@ -141,6 +142,50 @@ TEST_F(MailOnServer, TheMailboxListsTheMailAndItsClaimPaysOnceByTaps) {
     EXPECT_EQ(GameConstan::GetGem(), gems + 25);
     ASSERT_TRUE(driver->Tap(box->btnClose->gameObject()));
     EXPECT_TRUE(RunUntil([] { return MailManage::instance.get() == nullptr; }, 5));
+}
+
+// The chat's mail tab: a friend's heart gift pays one heart on the server's confirmation, whatever
+// quantity it names, and is refused at the maximum without asking the server.
+TEST_F(MailOnServer, TheMailTabPaysOneHeartOnceAndNotAtTheMaximum) {
+    GameConstan::SetHeart(3);
+    const EmailData gift = Gift(json::array({{{"type", 13}, {"quantity", 4}}}), "Social");
+    GameSetting::datas = {gift};
+    engine::GameObject* tab = engine::GameObject::Create("TabMail");
+    SocialMail* mailTab = tab->AddComponent<SocialMail>();
+    mailTab->RefreshData();  // no row template here: the rows are made below by hand
+
+    SocialItemMail* row = engine::GameObject::Create("Row")->AddComponent<SocialItemMail>();
+    row->idMail = gift.id;
+    engine::Handle<SocialItemMail> alive(row);
+    row->ClaimMail();
+    row->ClaimMail();  // a second tap while the claim waits sends nothing more
+    ASSERT_TRUE(RunUntil([&] { return !alive; }, 10)) << "a paid row goes";
+    EXPECT_EQ(GameConstan::GetHeart(), 4) << "one heart, not the four the gift names";
+
+    SocialItemMail* again = engine::GameObject::Create("Again")->AddComponent<SocialItemMail>();
+    again->idMail = gift.id;
+    engine::Handle<SocialItemMail> stays(again);
+    again->ClaimMail();
+    RunFor(1.0);
+    EXPECT_TRUE(stays) << "the server refuses the second claim; the row stays";
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+
+    GameConstan::SetHeart(5);
+    const EmailData full = Gift(json::array({{{"type", 13}, {"quantity", 1}}}), "Social");
+    SocialItemMail* refused = engine::GameObject::Create("Full")->AddComponent<SocialItemMail>();
+    refused->idMail = full.id;
+    refused->ClaimMail();
+    RunFor(1.0);
+    EXPECT_EQ(GameConstan::GetHeart(), 5);
+    EXPECT_FALSE(MailGift::WasPaid(full.id)) << "a full player's claim never reaches the server";
+}
+
+TEST(SocialMailRow, NamesTheSenderAndCutsTheContent) {
+    EXPECT_EQ(SocialItemMail::NameOf("A life from Chef Ana"), "Chef Ana");
+    EXPECT_EQ(SocialItemMail::NameOf("A life for you"), "");
+    EXPECT_EQ(SocialItemMail::ShortContent("short"), "short");
+    EXPECT_EQ(SocialItemMail::ShortContent("A life from Chef Ana, with all my love"), "A life from Chef Ana, with");
+    EXPECT_EQ(SocialItemMail::ShortContent("Ein Leben für dich von Jörg, Küche 7"), "Ein Leben für dich von Jör") << "26 characters, not bytes";
 }
 
 TEST(MailGiftText, ReadsTheGiftCellsAmounts) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "social/WordFilterManager.h"
 #include "social/team/ProfanityFilter.h"
 #include "support/EngineTest.h"
 
@@ -58,3 +59,28 @@ TEST_F(ShippedProfanityLists, EveryLanguageHasAListAndEnglishCountsInAll) {
 }
 
 }  // namespace
+
+// The chat's filter: bad words of the shipped lists, web addresses, shouting and runs of marks, in one pass.
+TEST_F(ShippedProfanityLists, TheChatFilterCleansALineInOnePass) {
+    WordFilterManager::listFilterWords.clear();
+    WordFilterManager::Init();
+    WordFilterManager::Init();
+    struct Case {
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        {"see you at the bakery", "see you at the bakery"},
+        {"fuck off", "**** off"},
+        {"join www.cheap-gems.net now", "join ****************** now"},
+        {"free gems at gems.com/free", "free gems at *************"},
+        {"Dr.Who is 3.5 stars", "Dr.Who is 3.5 stars"},  // a dot alone is not an address
+        {"PLEASE SEND HEARTS", "Please send hearts"},
+        {"OK GO", "OK GO"},  // too short to be shouting
+        {"thanks!!!!!!!", "thanks!!!"},
+        {"wait...", "wait..."},
+        {"WHY?????", "WHY???"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WordFilterManager::Replace(c.typed), c.sent) << c.typed;
+    EXPECT_EQ(WordFilterManager::listFilterWords, (std::vector<std::string>{"English"}))
+        << "a second Init adds no list twice";
+}

@@ -15,6 +15,10 @@
 #include "social/ChatController.h"
 #include "social/TipText.h"
 #include "social/UISocialHandle.h"
+#include "social/team/TeamScreens.h"
+#include "map/ButtonMap.h"
+#include "core/state/GameSetting.h"
+#include "engine/ui/InputField.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -166,6 +170,32 @@ TEST_F(SocialHub, WithoutAServerAccountTheMapShowsTheSocialErrorInstead) {
     RunFor(0.5);
     EXPECT_EQ(UISocialHandle::instance.get(), nullptr);
     EXPECT_NE(engine::GameObject::Find("UITipsSocial"), nullptr);
+}
+
+// The team screens talk through the socket: the map's social button opens them only while it is open.
+TEST_F(SocialHub, TheSocialButtonOpensNothingWithoutAnOpenTeamSocket) {
+    data->GetDataWorldmapManager(1).SetUnlockState(GameSetting::LEVEL_UNLOCK_SOCIAL);
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_TRUE(buttons && buttons->btnSocial);
+    buttons->clickBtnSocial();
+    RunFor(0.5);
+    EXPECT_EQ(UISocialHandle::instance.get(), nullptr);
+    EXPECT_NE(engine::GameObject::Find("UITipsSocial"), nullptr) << "the player is told instead";
+}
+
+// Tab 0 always starts the team-creation screen afresh.
+TEST_F(SocialHub, TheCreationTabStartsFromAFreshForm) {
+    UISocialHandle* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    CreateTeam* create = hub->objTab[0]->GetComponentInChildren<CreateTeam>(true);
+    ASSERT_NE(create, nullptr) << "the creation screen lives in tab 0";
+    create->_txtTeamName->SetText("Half typed");
+    create->_levelIndex = 7;
+    ASSERT_TRUE(driver->Tap(hub->btnMenu[2]->gameObject()));
+    ASSERT_TRUE(driver->Tap(hub->btnMenu[0]->gameObject()));
+    EXPECT_EQ(ShownTab(hub), 0);
+    EXPECT_EQ(create->_txtTeamName->text(), "");
+    EXPECT_EQ(create->_levelIndex, 1);
 }
 
 }  // namespace
