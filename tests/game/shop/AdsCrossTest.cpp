@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ArtCatalog.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "shop/AdsCrossControl.h"
+#include "support/EngineTest.h"
+#include "support/InternetSwitch.h"
+
+namespace {
+
+class AdsCross : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
+        engine::ArtCatalog::Load();
+        data = Make<DataManager>("DataManager");
+        engine::GameObject* canvas = Object("Canvas", nullptr, true);
+        canvas->AddComponent<engine::Canvas>();
+        ui = canvas->AddComponent<UIController>();
+        ConnectDB::linkGameConfig = "https://games.grillmoor.example/bakery";
+        internet.Place(*driver);
+    }
+    AdsCrossControl* Open() {
+        ui->InitAdsCross();
+        Frame();
+        return AdsCrossControl::instance();
+    }
+    int Followed() { return data->m_DataAdsCross().GetInt("showPopupAfterClick", 0); }
+
+    DataManager* data = nullptr;
+    UIController* ui = nullptr;
+    testsupport::InternetSwitch internet;
+};
+
+// The play button opens the promoted game's page, stops the popup for good and closes it.
+TEST_F(AdsCross, PlayOpensTheLinkOnce) {
+    AdsCrossControl* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(driver->Tap(popup->btnPlayFree->gameObject()));
+    Frame();
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    EXPECT_EQ(engine::UrlOpener::Opened()[0], ConnectDB::linkGameConfig);
+    EXPECT_EQ(Followed(), 1);
+    EXPECT_EQ(AdsCrossControl::instance(), nullptr);
+}
+
+// Offline the popup stays and nothing is stored; without a link nothing is opened or stored.
+TEST_F(AdsCross, NothingStoredOfflineOrWithoutALink) {
+    AdsCrossControl* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    internet.Set(false);
+    popup->OnClickPlayFree();
+    Frame();
+    EXPECT_NE(AdsCrossControl::instance(), nullptr);
+    EXPECT_TRUE(engine::UrlOpener::Opened().empty());
+    EXPECT_EQ(Followed(), 0);
+
+    internet.Set(true);
+    ConnectDB::linkGameConfig.clear();
+    popup->OnClickPlayFree();
+    Frame();
+    EXPECT_TRUE(engine::UrlOpener::Opened().empty());
+    EXPECT_EQ(Followed(), 0);
+    EXPECT_EQ(AdsCrossControl::instance(), nullptr);
+}
+
+}  // namespace
