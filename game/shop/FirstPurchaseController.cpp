@@ -22,7 +22,7 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
@@ -135,7 +135,7 @@ void FirstPurchaseController::Awake() {
     if (bindingFailed()) return;
     ParentReward.clear();
     if (gameObject()->HasList("ParentReward"))
-        for (engine::GameObject* slot : gameObject()->List("ParentReward")) ParentReward.emplace_back(slot);
+        for (const auto& slot : gameObject()->List("ParentReward")) ParentReward.push_back(slot);
     ItemFPEPrefab->SetActive(false);
     const auto& rows = ConnectDBShop::firstPurchaseDatas;
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -20,7 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
@@ -140,9 +140,9 @@ void PopupWatchAds::Awake() {
     txtGem = Require<engine::Text>("BG/Gem/Text");
     txtTime = Require<engine::Text>("BG/Time/Text");
     txtContent = Require<engine::Text>("BG/Content");
-    if (engine::GameObject* strip = RequireChild("BG/Rewards/Content"))
+    if (engine::GameObject* strip = RequireChild("BG/Rewards/Holder/Content"))
         parent = engine::Handle<engine::RectTransform>(strip->transform()->As<engine::RectTransform>());
-    itemAds = engine::Handle<engine::GameObject>(RequireChild("BG/Rewards/Content/ItemAds"));
+    itemAds = engine::Handle<engine::GameObject>(RequireChild("BG/Rewards/Holder/Content/ItemAds"));
     btnScroll = engine::Handle<engine::GameObject>(RequireChild("BG/BtnScroll"));
     btnWatch = Require<engine::Button>("BG/BtnWatch");
     imgWatch = Require<engine::Image>("BG/BtnWatch");
@@ -215,7 +215,8 @@ void PopupWatchAds::BuildStrip() {
     lstItemAds.clear();
     for (int i = 0; i < NumStep(); ++i) {
         engine::GameObject* copy = engine::Instantiate(itemAds.get(), parent.get());
-        copy->name = "ItemAds" + std::to_string(i + 1);
+        copy->SetName("ItemAds" + std::to_string(i + 1));
+        if (auto* rect = copy->transform()->As<engine::RectTransform>()) rect->anchoredPosition = {ItemWidth * static_cast<float>(i), 0.f};
         ItemAds* cell = copy->GetComponent<ItemAds>();
         copy->SetActive(true);
         if (!cell) continue;

@@ -156,7 +156,7 @@ void PopupWatchVideo::Fly() {
         if (bar) bar->UpdateCoinsGemEffect();
         return;
     }
-    engine::GameObject* flight = effects->GetObjectInited(gems ? EffectController::GemFly : EffectController::CoinFly);
+    engine::GameObject* flight = effects->GetObjectInited(gems ? EffectName::GemFly : EffectName::CoinFly);
     if (!flight) {
         bar->UpdateCoinsGemEffect();
         return;

@@ -12,23 +12,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "shop/AdsCrossControl.h"
-#include "support/EngineTest.h"
-#include "support/InternetSwitch.h"
+#include "support/PopupCanvasFixture.h"
 
 namespace {
 
-class AdsCross : public testsupport::EngineTest {
+class AdsCross : public testsupport::PopupCanvasFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        data = Make<DataManager>("DataManager");
-        engine::GameObject* canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-        ui = canvas->AddComponent<UIController>();
+        PopupCanvasFixture::SetUp();
         ConnectDB::linkGameConfig = "https://games.grillmoor.example/bakery";
-        internet.Place(*driver);
     }
     AdsCrossControl* Open() {
         ui->InitAdsCross();
@@ -37,9 +29,6 @@ protected:
     }
     int Followed() { return data->m_DataAdsCross().GetInt("showPopupAfterClick", 0); }
 
-    DataManager* data = nullptr;
-    UIController* ui = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 // The play button opens the promoted game's page, stops the popup for good and closes it.

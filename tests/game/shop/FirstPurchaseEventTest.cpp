@@ -17,24 +17,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shop/FirstPurchaseController.h"
-#include "support/EngineTest.h"
-#include "support/InternetSwitch.h"
+#include "support/PopupCanvasFixture.h"
 
 namespace {
 
-class FirstPurchase : public testsupport::EngineTest {
+class FirstPurchase : public testsupport::PopupCanvasFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        data = Make<DataManager>("DataManager");
-        engine::GameObject* canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-        ui = canvas->AddComponent<UIController>();
+        PopupCanvasFixture::SetUp();
         // The headline gems, coins, hearts (which only fly) and two of booster 1.
         ConnectDBShop::firstPurchaseDatas = {Row(15, 100), Row(14, 1000), Row(13, 2), Row(1, 2)};
-        internet.Place(*driver);
     }
 
     static FirstPurchaseData Row(int type, int quantity) {
@@ -58,9 +50,6 @@ protected:
     DataCurrency& Currency() { return data->m_DataCurrency(); }
     std::string Stored(const char* key) { return Currency().GetString(key, ""); }
 
-    DataManager* data = nullptr;
-    UIController* ui = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 struct StageCase {

@@ -22,8 +22,7 @@
 #include "engine/ui/Text.h"
 #include "shop/ItemAds.h"
 #include "shop/PopupWatchAds.h"
-#include "support/EngineTest.h"
-#include "support/InternetSwitch.h"
+#include "support/PopupCanvasFixture.h"
 
 namespace {
 
@@ -38,22 +37,15 @@ ItemRewardAdsMap Ladder(int id) {
     return row;
 }
 
-class WatchAdsLadder : public testsupport::EngineTest {
+class WatchAdsLadder : public testsupport::PopupCanvasFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        data = Make<DataManager>("DataManager");
-        engine::GameObject* canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-        ui = canvas->AddComponent<UIController>();
+        PopupCanvasFixture::SetUp();
         SetUtcNow("2026/12/27 10:00:00");
         // Every ad segment gets the same ladder, so the segment rule does not matter here.
         PopupWatchAds::dicReward.clear();
         for (int id = 1; id <= 11; ++id) PopupWatchAds::dicReward[id] = Ladder(id);
         data->SetTutorial("TUTORIAL_POPUP_ADS", 1);
-        internet.Place(*driver);
     }
 
     PopupWatchAds* Open() {
@@ -72,9 +64,6 @@ protected:
 
     DataCurrency& Currency() { return data->m_DataCurrency(); }
 
-    DataManager* data = nullptr;
-    UIController* ui = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 // Each watched video climbs one step and pays that step; booster 2 counts but pays nothing.

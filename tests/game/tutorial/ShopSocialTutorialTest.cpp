@@ -9,6 +9,7 @@
 #include "core/state/GameSettingTutorial.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "shop/ItemAds.h"
 #include "shop/PopupWatchAds.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
