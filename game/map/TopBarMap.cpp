@@ -20,6 +20,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -415,8 +416,11 @@ engine::Routine TopBarMap::AfterMapVideo() {
 void TopBarMap::ProcessRewardADSMap() {
     GameSetting::isWatchAdsMap = false;
     int count = GameSetting::WatchAds.get();
-    // The day's last video has paid already; a late callback pays nothing more.
-    if (count > GameSetting::MaxWatchAds) return;
+    // The day's videos are used up: a video that ends after the last one pays nothing more.
+    if (count >= GameSetting::MaxWatchAds) {
+        engine::Log::Warning("TopBarMap: a map video ended past the day's " + std::to_string(GameSetting::MaxWatchAds) + "; it pays nothing");
+        return;
+    }
     std::vector<std::pair<REWARD_TYPE, int>> rewards;
     if (GameSetting::typeRewardAds == 1) {
         GameConstan::AddGem("Reward_Ads", TYPE_ECONOMY::EARN, "Reward_Ads", GameSetting::GemADS);

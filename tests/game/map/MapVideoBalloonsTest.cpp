@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataUtils.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "map/AdsButton.h"
 #include "map/ManageAdsButtonMap.h"
+#include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "shop/PopupWatchVideo.h"
 #include "support/MapSceneFixture.h"
@@ -96,6 +98,16 @@ TEST_F(MapVideos, DailyLimitLocksUntilTheNextDay) {
     UIMapHandle::Instance()->CheckTimeWatchAds();
     EXPECT_EQ(DataUtils::GetInt("CountWatchAdsMap"), 0);
     EXPECT_FALSE(DataUtils::HasKey("WatchAds1"));
+}
+
+// A video that ends once the day's videos are used up pays nothing and counts nothing.
+TEST_F(MapVideos, VideoPastTheLimitPaysNothing) {
+    OpenAt(10, 3);
+    const int gems = GameConstan::GetGem();
+    GameSetting::typeRewardAds = 1;
+    TopBarMap::Instance()->ProcessRewardADSMap();
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_EQ(DataUtils::GetInt("CountWatchAdsMap"), 3);
 }
 
 // Below the unlock level of world 1 no balloon flies.
