@@ -67,18 +67,18 @@ bool ManageAdsButtonMap::MayOffer(bool extra) {
 
 void ManageAdsButtonMap::OnEnable() {
     SceneSingleton::OnEnable();
-    EventDispatcher::Instance().SetListening<EventName::InitButtonAds>(true, EVENT_HANDLER(InitAdsButton));
+    EventDispatcher::Instance().SetListening<EventName::InitButtonAds>(true, EVENT_HANDLER(InitOneAdsButton));
     if (OpenAdsButton != 0) StartRoutine(WaitForLevels());
 }
 
 void ManageAdsButtonMap::OnDisable() {
-    EventDispatcher::Instance().SetListening<EventName::InitButtonAds>(false, EVENT_HANDLER(InitAdsButton));
+    EventDispatcher::Instance().SetListening<EventName::InitButtonAds>(false, EVENT_HANDLER(InitOneAdsButton));
     ClearlstCloneAdsBtn();
     SceneSingleton::OnDisable();
 }
 
 void ManageAdsButtonMap::OnDestroy() {
-    EventDispatcher::Instance().SetListening<EventName::InitButtonAds>(false, EVENT_HANDLER(InitAdsButton));
+    EventDispatcher::Instance().SetListening<EventName::InitButtonAds>(false, EVENT_HANDLER(InitOneAdsButton));
     SceneSingleton::OnDestroy();
 }
 
@@ -170,7 +170,7 @@ void ManageAdsButtonMap::InitAdsButton() {
     lstClonebtnAds.emplace_back(second);
 }
 
-void ManageAdsButtonMap::InitAdsButton(EventName) {
+void ManageAdsButtonMap::InitOneAdsButton(EventName) {
     if (!MayOffer(true)) return;
     AdsButton* balloon = MakeBalloon(DrawReward());
     if (!balloon) return;

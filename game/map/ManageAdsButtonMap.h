@@ -41,7 +41,8 @@ public:
 
     void ClearlstCloneAdsBtn();
     void InitAdsButton();
-    void InitAdsButton(EventName evn);
+    // One more balloon, on InitButtonAds; a name of its own so the bus cannot take the pair's.
+    void InitOneAdsButton(EventName evn);
     void DestroyAllAdsButton();
 
     void OnEnable() override;

@@ -168,7 +168,7 @@ TEST_P(BalloonSpot, PositionCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spots, BalloonSpot,
-    ::testing::Values(SpotCase{"WorldOneGap", 1, 1, -15600, 500, false}, SpotCase{"WorldOneGapEdge", 1, 1, -15550, 500, true},
+    ::testing::Values(SpotCase{"WorldOneEdge", 1, 1, -15700, 500, false}, SpotCase{"WorldOneGap", 1, 1, -15000, 500, false}, SpotCase{"WorldOneGapEdge", 1, 1, -15550, 500, true},
                       SpotCase{"WorldOneLaterGap", 1, 3, -13000, 500, false}, SpotCase{"WorldOneEarlyNoLaterGap", 1, 2, -13000, 500, true},
                       SpotCase{"WorldTwoEnd", 2, 3, 400, 500, false}, SpotCase{"OnButtonA", 1, 5, 50, 120, false},
                       SpotCase{"BelowButtonA", 1, 5, 50, 40, true}, SpotCase{"WorldTwoBelowButtonA", 2, 5, 50, 0, false},
