@@ -181,31 +181,42 @@ void FirstPurchaseController::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
 
+namespace {
+struct StageTerms {
+    const char* title;
+    const char* content;
+    const char* button;
+};
+constexpr StageTerms Stages[] = {
+    {"First Purchase Event/FPE1_Title", "First Purchase Event/FPE1_Content", "First Purchase Event/FPE1_Btn_Go"},
+    {"First Purchase Event/FPE2_Title", "First Purchase Event/FPE2_Content", "First Purchase Event/FPE2_Btn_Claim"},
+    {"First Purchase Event/FPE3_Title", "First Purchase Event/FPE3_Content", "First Purchase Event/FPE3_Btn_Claim"},
+};
+}  // namespace
+
 void FirstPurchaseController::ChooseStage() {
     btnGo->onClick.RemoveAllListeners();
     engine::Handle<FirstPurchaseController> self(this);
     const int stage = Stage();
-    const std::string prefix = "First Purchase Event/FPE" + std::to_string(stage);
-    txtTitle->SetText(engine::Localization::Translate(prefix + "_Title"));
+    const StageTerms& terms = Stages[stage - 1];
+    txtTitle->SetText(engine::Localization::Translate(terms.title));
+    txtGo->SetText(engine::Localization::Translate(terms.button));
     if (stage == 1) {
         const int headline = ConnectDBShop::firstPurchaseDatas.empty() ? 0 : ConnectDBShop::firstPurchaseDatas[0].Quantity;
-        txtContent1->SetText(engine::Localization::Translate(prefix + "_Content", {std::to_string(headline)}));
-        txtGo->SetText(engine::Localization::Translate(prefix + "_Btn_Go"));
+        txtContent1->SetText(engine::Localization::Translate(terms.content, {std::to_string(headline)}));
         btnGo->onClick.AddListener([self] {
             if (self) self->Go();
         });
         return;
     }
     if (stage == 2) {
-        txtContent1->SetText(engine::Localization::Translate(prefix + "_Content", {Code()}));
-        txtGo->SetText(engine::Localization::Translate(prefix + "_Btn_Claim"));
+        txtContent1->SetText(engine::Localization::Translate(terms.content, {Code()}));
         btnGo->onClick.AddListener([self] {
             if (self) self->Confirm();
         });
         return;
     }
-    txtContent1->SetText(engine::Localization::Translate(prefix + "_Content"));
-    txtGo->SetText(engine::Localization::Translate(prefix + "_Btn_Claim"));
+    txtContent1->SetText(engine::Localization::Translate(terms.content));
     btnGo->onClick.AddListener([self] {
         if (self) self->Claim();
     });
