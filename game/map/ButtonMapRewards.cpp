@@ -8,7 +8,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
-#include "data/database/PopupWatchAds.h"
+#include "shop/PopupWatchAds.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "effects/EffectController.h"
@@ -32,15 +32,7 @@ void ButtonMap::CheckActiveAdsButton() {
     const int cap = GameSetting::BtnAdsMap;
     const int taken = GameSetting::WatchAds_BtnMap;
     if ((cap >= 1 && taken < cap) || (CheckActiveBtnAds() && GameSetting::WatchAds_BtnMap >= cap)) Show(objWatchAds, true);
-    const engine::DateTime now = TimeUtils::GetStableServerTime();
-    std::string day = DataUtils::GetString("DayLogin", "");
-    if (day.empty()) {
-        day = GameSetting::ConvertTimeToString(now);
-        DataUtils::SetString("DayLogin", day);
-    }
-    // The ladder belongs to a calendar day: any earlier date starts it again.
-    engine::DateTime ladderDay;
-    if (GameSetting::TryParseExactFormat(day, ladderDay) && ladderDay.Date() < now.Date()) PopupWatchAds::ResetData();
+    PopupWatchAds::CheckDay(TimeUtils::GetStableServerTime());
     CancelInvoke("CountTimeWatchADS");
     InvokeRepeating("CountTimeWatchADS", [this] { CountTimeWatchADS(); }, 0.f, 1.f);
 }

@@ -14,15 +14,20 @@
 #include "data/store/DataManager.h"
 #include "data/database/AdsTableRows.h"
 #include "data/store/DataUtils.h"
+#include "data/database/ConnectDB.h"
+#include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "map/ManageAdsButtonMap.h"
 #include "map/UIMapHandle.h"
 #include "shop/FreeCoins.h"
+#include "shop/MaxController.h"
 
 REGISTER_COMPONENT(TopBarMap);
 
@@ -384,10 +389,67 @@ void TopBarMap::ActiveObjWatchAds(bool show) {
 
 void TopBarMap::ShowVideoAds() {
     DataUtils::DeleteKey("RewardVideoRandom");
-    if (DataUtils::GetInt("CountWatchAdsMap", 0) >= GameSetting::MaxWatchAds) return;
+    if (GameSetting::WatchAds.get() >= GameSetting::MaxWatchAds) return;
     ButtonSound();
-    // The rewarded video comes with the advertising stand-in; without it the map says it is offline.
-    if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
+    engine::Handle<TopBarMap> self(this);
+    const bool asked = MaxController::Instance()->ShowRewardedVideoFor(
+        this,
+        [self](bool rewarded) {
+            if (rewarded) self->StartRoutine(self->AfterMapVideo());
+        },
+        "TopBarMap", "AdsMap",
+        [] {
+            if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
+        });
+    if (asked) GameSetting::isWatchAdsMap = true;
+}
+
+engine::Routine TopBarMap::AfterMapVideo() {
+    GameSetting::SetLevelStartEndGroup(GameSetting::Num_Levels);
+    co_await engine::Wait(0.3f);
+    GameSetting::SetLevelStartEndGroup(GameSetting::Num_Levels);
+    GameSetting::AddScoreDailyTask(9, 1);
+    GameSetting::AddScoreDailyTask(10, 1);
+    ProcessRewardADSMap();
+}
+
+void TopBarMap::ProcessRewardADSMap() {
+    GameSetting::isWatchAdsMap = false;
+    int count = GameSetting::WatchAds.get();
+    // The day's videos are used up: a video that ends after the last one pays nothing more.
+    if (count >= GameSetting::MaxWatchAds) {
+        engine::Log::Warning("TopBarMap: a map video ended past the day's " + std::to_string(GameSetting::MaxWatchAds) + "; it pays nothing");
+        return;
+    }
+    std::vector<std::pair<REWARD_TYPE, int>> rewards;
+    if (GameSetting::typeRewardAds == 1) {
+        GameConstan::AddGem("Reward_Ads", TYPE_ECONOMY::EARN, "Reward_Ads", GameSetting::GemADS);
+        rewards.emplace_back(REWARD_TYPE::Gems, GameSetting::GemADS);
+    } else {
+        GameConstan::AddCoin("Reward_Ads_Topbarmap", TYPE_ECONOMY::EARN, "Reward_Ads_Topbarmap", GameSetting::CoinADS);
+        rewards.emplace_back(REWARD_TYPE::Coins, GameSetting::CoinADS);
+    }
+    if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
+    StartRoutine(HandToBox(std::move(rewards)));
+    ++count;
+    if (count < GameSetting::MaxWatchAds) {
+        EventDispatcher::Instance().Dispatch<EventName::ClickAdsButton>();
+    } else {
+        if (ManageAdsButtonMap* balloons = ManageAdsButtonMap::Instance()) balloons->ClearlstCloneAdsBtn();
+        if (!DataUtils::HasKey("WatchAds1"))
+            DataUtils::SetString("WatchAds1", GameSetting::ConvertTimeToString(engine::Clock::Now()));
+    }
+    GameSetting::WatchAds.set(count);
+    ConnectDB::LoadRewardWatchAdsRate();
+    if (UIMapHandle* map = UIMapHandle::Instance()) {
+        map->ShowNumAds();
+        map->CheckTimeWatchAds();
+    }
+}
+
+engine::Routine TopBarMap::HandToBox(std::vector<std::pair<REWARD_TYPE, int>> rewards) {
+    co_await engine::WaitUntil([] { return BoxReward2020::Instance() != nullptr || !UIController::Instance(); });
+    BoxReward2020::AddItems(rewards);
 }
 
 void TopBarMap::ShowSetting() {

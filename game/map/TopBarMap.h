@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ public:
     void ChangeShowTab(bool decorate);
     void ActiveObjWatchAds(bool show);
     void ShowVideoAds();
+    // Pays the map video the balloon asked for and counts it against the day's maximum.
+    void ProcessRewardADSMap();
 
     // Preference doubles kept as round-trip text.
     static double StringToDouble(const std::string& text);
@@ -99,6 +102,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    engine::Routine AfterMapVideo();
+    engine::Routine HandToBox(std::vector<std::pair<REWARD_TYPE, int>> rewards);
     void AnimShow();
     void Bounce(engine::GameObject* icon, float firstScale, float secondScale);
     void CheckActiveObjWatchAds();

@@ -5,7 +5,7 @@
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
-#include "data/database/PopupWatchAds.h"
+#include "shop/PopupWatchAds.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -78,7 +78,7 @@ struct GameSettingGlobals {
     static inline int CoinADS = 0, GemADS = 0, PercentGemAds = 0;
     static inline int rewardAdsGem1 = 0, rewardAdsGem2 = 0, rewardAdsGem3 = 0, rewardAdsGem4 = 0;
     static inline int rewardAdsCoin1 = 0, rewardAdsCoin2 = 0, rewardAdsCoin3 = 0, rewardAdsCoin4 = 0;
-    static inline int raterewardAds1 = 0;
+    static inline int raterewardAds1 = 0, raterewardAds2 = 0, raterewardAds3 = 0, raterewardAds4 = 0;
     static inline int typeRewardAds = 0;
     static inline bool isWatchAdsMap = false;
     static inline int Customerads_coins = 0, Customerads_gems = 0;

@@ -6,8 +6,6 @@
 #include "core/state/GameSettingAds.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/IAPStarterKit.h"
-#include "data/database/ManageAdsButtonMap.h"
-#include "data/database/PopupWatchAds.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataUtils.h"
 #include "engine/platform/Log.h"
@@ -30,7 +28,7 @@ void ConnectDBAds::LoadFreeBoostAdsData() {
 }
 
 void ConnectDBAds::LoadRewardAdsMap() {
-    PopupWatchAds::dicReward = ReadKeyedRows<ItemRewardAdsMap>(ConnectDB::LoadTable("RewardAdsMap"), "RewardAdsMap");
+    dicRewardAdsMap = ReadKeyedRows<ItemRewardAdsMap>(ConnectDB::LoadTable("RewardAdsMap"), "RewardAdsMap");
 }
 
 void ConnectDBAds::LoadAdsInter() {
@@ -80,7 +78,7 @@ void ConnectDBAds::LoadAdsDecoMission() {
 
 void ConnectDBAds::LoadUnlockButton() {
     const UnlockButton row = ReadSingleRow<UnlockButton>(ConnectDB::LoadTable("UnlockButton"), "UnlockButton");
-    ManageAdsButtonMap::OpenAdsButton = row.Open_Button_AdsBalloon;
+    OpenAdsBalloon = row.Open_Button_AdsBalloon;
     ConnectDBAds::Open_Button_AdsMap = row.Open_Button_AdsMap;
     IAPStarterKit::OpenStarterKit = row.StarterKit;
 }

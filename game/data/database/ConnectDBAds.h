@@ -30,6 +30,9 @@ struct ConnectDBAds {
     static inline std::map<int, TableRewardVideo> _tableRewardVideo;
     // Loaded for completeness; no screen reads them yet.
     static inline std::map<int, ItemRemoteAdsReward> dicRemoteAdsReward;
+    // The watch-ads ladder of each ad segment, and the map balloons' switch.
+    static inline std::map<int, ItemRewardAdsMap> dicRewardAdsMap;
+    static inline int OpenAdsBalloon = 0;
     static inline float TimeCallAds = 0.f;
     static inline std::array<int, 9> SP_Res{};
     // The map's watch-an-ad button switch; the map's button bar reads it under its own name.

@@ -56,6 +56,10 @@
 #include "map/UnlockNewWorld.h"
 #include "map/UIMapHandle.h"
 #include "core/ui/popupError.h"
+#include "shop/AdsCrossControl.h"
+#include "shop/FirstPurchaseController.h"
+#include "shop/PopupWatchAds.h"
+#include "shop/PopupWatchVideo.h"
 #include "social/PopupUnlockSocial.h"
 #include "social/mail/MailManage.h"
 
@@ -204,6 +208,15 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, noAds->gameObject(), "BG/BtnClose");
     for (PopupBase* offer : std::initializer_list<PopupBase*>{FeaturePackController::instance(), IAPGreatDeal::instance(), HelperPack::instance()})
         if (offer && offer->gameObject()->activeInHierarchy() && TapIfShown(driver, offer->gameObject(), "BG/BtnClose")) return true;
+    // The map's video offers and the first-purchase event are closed; a video's reward is taken.
+    if (AdsCrossControl* cross = AdsCrossControl::instance(); cross && cross->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, cross->gameObject(), "BG/BtnClose");
+    if (FirstPurchaseController* event = FirstPurchaseController::Instance.get(); event && event->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, event->gameObject(), "Main/BG/BtnClose");
+    if (PopupWatchAds* ladder = PopupWatchAds::instance(); ladder && ladder->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, ladder->gameObject(), "BG/BtnClose");
+    if (PopupWatchVideo* video = PopupWatchVideo::Instance(); video && video->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, video->gameObject(), "BG/BtnClaim");
     // The error notice, the teams-locked notice and the mailbox the player closes again.
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))

@@ -6,7 +6,7 @@
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
-#include "data/database/PopupWatchAds.h"
+#include "shop/PopupWatchAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"

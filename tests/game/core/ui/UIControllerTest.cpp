@@ -95,12 +95,12 @@ TEST_F(PopupFactory, AStandardLoaderOpensOneMorePopupOnEachCall) {
 }
 
 TEST_F(PopupFactory, TheStandInClosesWithItsButton) {
-    Controller()->InitAdsCross();
-    engine::Handle<engine::GameObject> popup(Popup("AdsCross"));
+    Controller()->InitRewardedInterstitialAds();
+    engine::Handle<engine::GameObject> popup(Popup("RewardedInterstitialAds"));
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->transform()->Find("Main/Title")->gameObject()->GetComponent<engine::Text>()->text, "More games");
+    EXPECT_EQ(popup->transform()->Find("Main/Title")->gameObject()->GetComponent<engine::Text>()->text, "Video reward");
     RunFor(0.5);  // the panel's pop-in
-    ASSERT_TRUE(driver->Tap("Canvas/Popups/AdsCross/Main/BtnClose"));
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/RewardedInterstitialAds/Main/BtnClose"));
     Frame();
     EXPECT_FALSE(popup);
 }
