@@ -13,6 +13,7 @@
 #include "core/ui/PopupStandIn.h"
 #include "features/SpinWheel.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
@@ -93,6 +94,27 @@ bool StepSpinWheel(engine::HeadlessDriver& driver) {
     if (wheel->Spin) return false;
     if (wheel->FreeSpinOffered()) return TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin");
     return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
+}
+
+// A player opens each daily screen from its map button once a visit of the map, when it has
+// something for them: the wheel a free spin of the day or a prize left on it, the daily tasks the
+// badge that says a task or a chest waits. Nothing else decides whether the bot opens them.
+engine::Handle<ButtonMap> wheelVisited, tasksVisited;
+
+bool OpenDailyScreen(engine::HeadlessDriver& driver) {
+    ButtonMap* buttons = ButtonMap::Instance();
+    if (!buttons) return false;
+    auto shown = [](const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    if (wheelVisited.get() != buttons && shown(buttons->btnSpin) &&
+        (!DataUtils::HasKey("FREE_SPIN_DAILY") || DataUtils::HasKey(SpinWheel::PendingKey))) {
+        wheelVisited = engine::Handle<ButtonMap>(buttons);
+        return driver.Tap(buttons->btnSpin.get());
+    }
+    if (tasksVisited.get() != buttons && shown(buttons->btnDailyTask) && shown(buttons->objNoticeDailyTask)) {
+        tasksVisited = engine::Handle<ButtonMap>(buttons);
+        return driver.Tap(buttons->btnDailyTask.get());
+    }
+    return false;
 }
 
 // A level on the map needs a heart or a running spell of unlimited hearts.
@@ -202,6 +224,14 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))
             if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue. It comes
+    // first: it stands over the screen that opened it (a daily-task chest, day 7 of the daily bonus),
+    // which does not close while the box is up.
+    if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
+        if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)
+            return driver.Tap(box->btnBox.get());
+        return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
+    }
     // The day's login bonus is free: the player claims it and waits for it to close.
     if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
         return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")
@@ -250,12 +280,6 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, race->gameObject(), "Main/BtnClose");
     if (PopupEventRacingInfo* info = engine::FindObjectOfType<PopupEventRacingInfo>())
         return TapIfShown(driver, info->gameObject(), "BG/BtnClose");
-    // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue.
-    if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
-        if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)
-            return driver.Tap(box->btnBox.get());
-        return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
-    }
     // The season screen: the bot takes what is free to claim in view and closes it.
     if (SeasonPassControl* season = SeasonPassControl::Instance; season && season->gameObject()->activeInHierarchy()) {
         for (engine::GameObject* panel : {season->IAPSeasonPass.get(), season->HowDoesItWork.get(), season->TutSeasonpoint.get()})
@@ -278,6 +302,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
     if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
     if (!MapIdle()) return false;
+    if (OpenDailyScreen(driver)) return true;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!levels || !data) return false;
