@@ -261,6 +261,8 @@ void EventRewardPopup::RunEffectItem() {
         const auto [from, distance] = courses[i++];
         const engine::Vec2 to = targetOf(cell->Type);
         if (cell->txtNumber) cell->txtNumber->gameObject()->SetActive(false);
+        // Out of the row's layout, which would otherwise put the cell back in its place.
+        cell->transform()->SetParent(transform(), true);
         engine::Handle<EventRewardPopup> self(this);
         engine::Handle<ItemRewardPopup> flown = cell;
         MoveObjectParabolNew(cell->gameObject(), from, to, 10.5f, -3.5f,

@@ -28,7 +28,6 @@ protected:
         OpenMap(1);
         // Past the first levels, before which the panel shows no days.
         GameData::OnSetLevelUnlock(1, 12);
-        for (int d = 0; d < 7; ++d) GameSetting::CoinDaily[d] = GameSetting::GemDaily[d] = 0;
     }
 
     ::DailyBonus* Place(int day) {
@@ -49,8 +48,8 @@ protected:
 };
 
 TEST_F(DailyBonusPanel, TheMapButtonClaimsTheDayOnceAfterItsFlights) {
-    GameSetting::CoinDaily[2] = 150;
-    ::DailyBonus* panel = Place(3);
+    // The table's day 2 gives 150 coins.
+    ::DailyBonus* panel = Place(2);
     ASSERT_NE(panel, nullptr);
     const int before = Coins();
     EventDispatcher::Instance().Dispatch<EventName::ClickClaimDailyBonus>();
@@ -65,7 +64,7 @@ TEST_F(DailyBonusPanel, TheMapButtonClaimsTheDayOnceAfterItsFlights) {
 }
 
 TEST_F(DailyBonusPanel, OKTakesTheDayAndTheCalendarGoesOnFromIt) {
-    GameSetting::GemDaily[4] = 12;
+    // The table's day 5 gives 10 gems.
     ::DailyBonus* panel = Place(5);
     ASSERT_NE(panel, nullptr);
     OpenOverlay(panel);
@@ -73,7 +72,7 @@ TEST_F(DailyBonusPanel, OKTakesTheDayAndTheCalendarGoesOnFromIt) {
     ASSERT_TRUE(driver->Tap(panel->btnOK->gameObject()));
     ASSERT_TRUE(driver->Tap(panel->btnOK->gameObject()));
     RunFor(1.0);
-    EXPECT_EQ(GameConstan::GetGem(), before + 12);
+    EXPECT_EQ(GameConstan::GetGem(), before + 10);
     EXPECT_EQ(DataUtils::GetInt("DailyBonus", 0), 5);
     // The next calendar day the calendar opens on the day the panel wrote.
     SetUtcNow("2026/12/28 10:00:00");
@@ -84,7 +83,7 @@ TEST_F(DailyBonusPanel, OKTakesTheDayAndTheCalendarGoesOnFromIt) {
 }
 
 TEST_F(DailyBonusPanel, AWatchedVideoDoublesTheDayAndTakesItByItselfAfterTenSeconds) {
-    GameSetting::CoinDaily[0] = 100;
+    // The table's day 1 gives 100 coins.
     ::DailyBonus* panel = Place(1);
     ASSERT_NE(panel, nullptr);
     OpenOverlay(panel);
@@ -105,7 +104,6 @@ TEST_F(DailyBonusPanel, AWatchedVideoDoublesTheDayAndTakesItByItselfAfterTenSeco
 }
 
 TEST_F(DailyBonusPanel, ASkippedVideoOrNoConnectionDoublesNothing) {
-    GameSetting::CoinDaily[0] = 100;
     ::DailyBonus* panel = Place(1);
     ASSERT_NE(panel, nullptr);
     OpenOverlay(panel);
@@ -120,8 +118,6 @@ TEST_F(DailyBonusPanel, ASkippedVideoOrNoConnectionDoublesNothing) {
 }
 
 TEST_F(DailyBonusPanel, ADayTheCalendarPaidTodayIsNotPaidAgainHere) {
-    GameSetting::CoinDaily[0] = 100;
-    GameSetting::CoinDaily[1] = 300;
     UIController::Instance()->InitDailyBonus();
     Frame();
     ASSERT_NE(DailyBonusController::Instance(), nullptr);
