@@ -133,10 +133,14 @@ void EventRewardPopup::Destroyed() {
 
 engine::GameObject* EventRewardPopup::MakeCell(REWARD_TYPE type, int value) {
     if (!itemTemplate || !Parent) return nullptr;
+    // A cell wakes, and finds its icon and count, only under a shown row.
+    const bool rowHidden = !Parent->activeSelf();
+    if (rowHidden) Parent->SetActive(true);
     engine::GameObject* copy = engine::Instantiate(itemTemplate->gameObject(), Parent->transform());
     auto* cell = copy ? copy->GetComponent<ItemRewardPopup>() : nullptr;
     if (!cell) {
         if (copy) engine::Destroy(copy);
+        if (rowHidden) Parent->SetActive(false);
         return nullptr;
     }
     // The cell finds its icon and count as it wakes, so it is woken before they are set.
@@ -145,6 +149,7 @@ engine::GameObject* EventRewardPopup::MakeCell(REWARD_TYPE type, int value) {
     cell->SetIcon(type, true);
     cell->SetValueReward(value);
     Clones.emplace_back(cell);
+    if (rowHidden) Parent->SetActive(false);
     return copy;
 }
 

@@ -23,10 +23,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "events/BoxRewardSSP.h"
 #include "events/EventRacingControl.h"
+#include "events/MiniGameAutoPlay.h"
 #include "events/PopupEventRacingInfo.h"
 #include "events/RewardPopupSSP.h"
 #include "events/SeasonPassControl.h"
@@ -62,6 +64,19 @@ constexpr const char* PlayButton = "Canvas/BtnPlay";
 bool InLevel() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene && scene->buildIndex() == GameConstan::id_MainScene;
+}
+
+// The mini-game's lesson on the map leads into its first level.
+bool InMiniGame() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene && scene->name() == "SceneMiniGame";
+}
+
+// A player plays the level the lesson opened, takes its reward (or leaves it) and is back on the map.
+bool LeaveMiniGame(engine::HeadlessDriver& driver) {
+    const MiniGameAutoPlay::Outcome out = MiniGameAutoPlay::PlayToTheMap(driver, 120);
+    if (!out.backOnMap) std::fprintf(stderr, "grillmoor: the bot did not get back to the map from the mini-game\n");
+    return out.backOnMap;
 }
 
 bool TapIfShown(engine::HeadlessDriver& driver, engine::GameObject* root, const char* path) {
@@ -108,10 +123,12 @@ bool OpenDailyScreen(engine::HeadlessDriver& driver) {
     if (wheelVisited.get() != buttons && shown(buttons->btnSpin) &&
         (!DataUtils::HasKey("FREE_SPIN_DAILY") || DataUtils::HasKey(SpinWheel::PendingKey))) {
         wheelVisited = engine::Handle<ButtonMap>(buttons);
+        engine::Log::Info("AutoPlayerMap: the wheel has a spin for today; the bot opens it");
         return driver.Tap(buttons->btnSpin.get());
     }
     if (tasksVisited.get() != buttons && shown(buttons->btnDailyTask) && shown(buttons->objNoticeDailyTask)) {
         tasksVisited = engine::Handle<ButtonMap>(buttons);
+        engine::Log::Info("AutoPlayerMap: the daily-task badge shows; the bot opens the daily tasks");
         return driver.Tap(buttons->btnDailyTask.get());
     }
     return false;
@@ -250,6 +267,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             if (ready && !DailyTaskController::Claimed(chest) && tasks->ButtonClaimGift[i])
                 return driver.Tap(tasks->ButtonClaimGift[i].get());
         }
+        engine::Log::Info("AutoPlayerMap: nothing left to claim; the bot closes the daily tasks");
         return TapIfShown(driver, tasks->gameObject(), "Main/BtnClose");
     }
     // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
@@ -342,6 +360,10 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
     double lastTap = -10;
     while (!InLevel()) {
         if (engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        if (InMiniGame()) {
+            if (!LeaveMiniGame(driver)) return false;
+            continue;
+        }
         // No level opens without hearts; they come back with time, not with taps.
         if (MapIdle() && !LevelScreen::instance && OutOfHearts()) return false;
         // A tap gets time to open what it opens before the next one.
@@ -360,6 +382,11 @@ bool AutoPlayerMap::OpenStartScreen(engine::HeadlessDriver& driver, double timeo
             // A new player is taken from the start-up straight into the first level; the map, and
             // the level it proposes next, come after it.
             if (!PlayToTheMap(driver, false).finished || InLevel()) return false;
+            begin = engine::Time::timeAsDouble;
+            continue;
+        }
+        if (InMiniGame()) {
+            if (!LeaveMiniGame(driver)) return false;
             begin = engine::Time::timeAsDouble;
             continue;
         }

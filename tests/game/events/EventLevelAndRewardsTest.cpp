@@ -22,7 +22,10 @@
 #include "events/EventLevelPlay.h"
 #include "events/EventRewardPopup.h"
 #include "events/ItemRewardPopup.h"
+#include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
+#include "map/LevelTap.h"
+#include "map/ManageLevel.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -78,17 +81,22 @@ TEST_F(EventLevel, AStoredBonusLevelIsKeptAndWorldTwoStartsAtTwentyOne) {
 }
 
 TEST_F(EventLevel, OneLevelShortOfThreeStarsLeadsToTheMapsNextLevelInstead) {
-    AllStars(2, 40);
-    // Every key won so far: the way on is the highest level open.
-    GameData::OnSetLevelUnlock(1, 12);
-    data->SetWorldMapKeys(1, 11);
+    // World 2 all but complete, world 1 begun with every key won so far: the way on is world 1's
+    // highest open level.
+    for (int level = 1; level <= 90; ++level) data->SetLevelStage(2, level, level == 40 ? 2 : 3);
+    for (int level = 1; level < 5; ++level) data->SetLevelStage(1, level, 1);
+    GameData::OnSetLevelUnlock(1, 5);
+    data->SetWorldMapKeys(1, 4);
+    data->SetTutorial("TUTORIAL_REPLAY", 1);
     OpenMap(1);
     EventLevelPlay* popup = Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(driver->Tap(popup->btnPlay->gameObject()));
-    ASSERT_TRUE(RunUntil([] { return LevelScreen::instance.get() != nullptr; }, 5));
+    const DragSelectLevel* five = ManageLevel::Instance()->Button(5);
+    ASSERT_NE(five, nullptr);
+    ASSERT_TRUE(RunUntil([] { return LevelScreen::instance.get() != nullptr; }, 5)) << TapOutcomeName(five->lastOutcome());
     EXPECT_FALSE(GameSetting::IsBonusLevel);
-    EXPECT_EQ(GameSetting::Num_Levels, GameData::OnGetLevel(1));
+    EXPECT_EQ(GameSetting::Num_Levels, 5);
     EXPECT_FALSE(engine::Prefs::HasKey("BonusLevelWorld1"));
 }
 
