@@ -40,43 +40,52 @@ bool MiniGameAutoPlay::Start(int level) {
     return true;
 }
 
-int MiniGameAutoPlay::PlayAndReport(engine::HeadlessDriver& driver, int level, double timeout) {
+MiniGameAutoPlay::Outcome MiniGameAutoPlay::PlayToTheMap(engine::HeadlessDriver& driver, double timeout) {
+    Outcome out;
     auto play = [] { return PullPinGamePlay::Instance.get(); };
     auto decided = [] {
         PullPinGameController* c = PullPinGameController::Instance.get();
         return c && (c->isWin || c->isLose);
     };
-    if (!driver.RunUntil([&] { return play() && play()->spawned; }, 20.0)) {
-        std::printf("minigame level=%d result=none reason=no-layout\n", level);
-        return 1;
-    }
+    if (!driver.RunUntil([&] { return play() && play()->spawned; }, 20.0)) return out;
+    out.laidOut = true;
     driver.RunFor(1.5);  // the items settle on their pins
-    int taps = 0;
     const std::vector<int> order = play()->pinOrder;
     for (int place : order) {
         if (decided() || !play()) break;
         PullPinCrossbar* pin = play()->lstPin[static_cast<size_t>(place - 1)].get();
         if (!pin) continue;
-        if (driver.Tap(pin->gameObject())) ++taps;
+        if (driver.Tap(pin->gameObject())) ++out.taps;
         driver.RunUntil(decided, 4.0);
     }
     driver.RunUntil(decided, timeout);
     PullPinGameController* c = PullPinGameController::Instance.get();
-    const bool won = c && c->isWin, lost = c && c->isLose;
-    const int delivered = c ? c->countItemReal : 0, lostItems = c ? c->countItemFake : 0;
+    out.won = c && c->isWin;
+    out.lost = c && c->isLose;
+    out.delivered = c ? c->countItemReal : 0;
+    out.lostItems = c ? c->countItemFake : 0;
     // As a player: claim the reward, or leave the lost level, back to the map.
-    std::string after = "puzzle";
-    if (won && driver.RunUntil([] { return UIGameWinPullPin::Instance && UIGameWinPullPin::Instance->btnClaim; }, 10.0)) {
+    if (out.won && driver.RunUntil([] { return UIGameWinPullPin::Instance && UIGameWinPullPin::Instance->btnClaim; }, 10.0)) {
         driver.RunFor(0.5);
-        if (UIGameWinPullPin::Instance && driver.Tap(UIGameWinPullPin::Instance->btnClaim->gameObject())) ++taps;
-    } else if (lost && driver.RunUntil([] { return UIGameLosePullPin::Instance && UIGameLosePullPin::Instance->btnSkip; }, 10.0)) {
+        if (UIGameWinPullPin::Instance && driver.Tap(UIGameWinPullPin::Instance->btnClaim->gameObject())) ++out.taps;
+    } else if (out.lost && driver.RunUntil([] { return UIGameLosePullPin::Instance && UIGameLosePullPin::Instance->btnSkip; }, 10.0)) {
         driver.RunFor(0.5);
-        if (UIGameLosePullPin::Instance && driver.Tap(UIGameLosePullPin::Instance->btnSkip->gameObject())) ++taps;
+        if (UIGameLosePullPin::Instance && driver.Tap(UIGameLosePullPin::Instance->btnSkip->gameObject())) ++out.taps;
     }
-    if ((won || lost) && driver.RunUntil([] { return engine::SceneManager::GetActiveScene()->name().rfind("SceneMap", 0) == 0; }, 15.0))
-        after = "map";
+    out.backOnMap = (out.won || out.lost) &&
+                    driver.RunUntil([] { return engine::SceneManager::GetActiveScene()->name().rfind("SceneMap", 0) == 0; }, 15.0);
+    return out;
+}
+
+int MiniGameAutoPlay::PlayAndReport(engine::HeadlessDriver& driver, int level, double timeout) {
+    const Outcome out = PlayToTheMap(driver, timeout);
+    if (!out.laidOut) {
+        std::printf("minigame level=%d result=none reason=no-layout\n", level);
+        return 1;
+    }
     std::printf("minigame level=%d result=%s delivered=%d lost=%d taps=%d scene=%s\n", level,
-                won ? "win" : lost ? "loss" : "none", delivered, lostItems, taps, after.c_str());
+                out.won ? "win" : out.lost ? "loss" : "none", out.delivered, out.lostItems, out.taps,
+                out.backOnMap ? "map" : "puzzle");
     std::fflush(stdout);
-    return won || lost ? 0 : 1;
+    return out.won || out.lost ? 0 : 1;
 }

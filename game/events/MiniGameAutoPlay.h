@@ -11,4 +11,11 @@ struct MiniGameAutoPlay {
     static bool Start(int level);
     // Plays the started level to its end; 0 once it is won or lost, 1 when it never decides.
     static int PlayAndReport(engine::HeadlessDriver& driver, int level, double timeout);
+
+    struct Outcome {
+        bool laidOut = false, won = false, lost = false, backOnMap = false;
+        int delivered = 0, lostItems = 0, taps = 0;
+    };
+    // Plays the level on screen as a player does, then claims its reward or leaves it, to the map.
+    static Outcome PlayToTheMap(engine::HeadlessDriver& driver, double timeout);
 };

@@ -188,6 +188,17 @@ int DailyBonusController::CheckTimeLogin() {
     return days < 0 ? 0 : static_cast<int>(days);
 }
 
+bool DailyBonusController::ClaimedToday() {
+    DataCurrency* currency = Currency();
+    engine::DateTime last;
+    return currency && GameSetting::TryParseExactFormat(currency->TimeLoginGame(), last) && CheckTimeLogin() == 0;
+}
+
+void DailyBonusController::StampClaim() {
+    if (DataCurrency* currency = Currency())
+        currency->SetTimeLoginGame(GameSetting::ConvertTimeToString(TimeUtils::GetStableServerTime()));
+}
+
 int DailyBonusController::NextDay() {
     const int day = DataUtils::GetInt(DayKey, 1);
     if (day >= 1 && day <= Days) return day;
@@ -264,8 +275,7 @@ void DailyBonusController::OnclickBtnClaim() {
     const int coins = GameSetting::CoinDaily[i], gems = GameSetting::GemDaily[i], minutes = GameSetting::intHeartDaily[i];
     const int booster = GameSetting::BoostDaily[i], amount = GameSetting::numBoostDaily[i];
     GameSetting::UpdateCoinGemEffect("DailyBonus_Reward", "DailyBonus_Reward", coins, gems, true);
-    if (DataCurrency* currency = Currency())
-        currency->SetTimeLoginGame(GameSetting::ConvertTimeToString(TimeUtils::GetStableServerTime()));
+    StampClaim();
     DataUtils::SetInt(DayKey, d < Days ? d + 1 : 1);
     if (minutes > 0) GameConstan::AddInfinityHeart(minutes);
     const bool boosted = GrantBooster(booster, amount);

@@ -60,6 +60,10 @@ public:
     static int CheckTimeLogin();
     // The day the next claim takes, 1..7; a stored day outside that range starts over at 1.
     static int NextDay();
+    // A day was claimed on today's calendar day (server-stable clock), on either daily screen.
+    static bool ClaimedToday();
+    // Stamps a claim now; the map opens the calendar again on the next calendar day.
+    static void StampClaim();
 
     void OnclickBtnClaim();
     void OnclickBtnClose();

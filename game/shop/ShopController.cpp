@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/DailyBonus.h"
 #include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
@@ -214,6 +215,8 @@ void ShopController::HideShop() {
 }
 
 void ShopController::Close() {
+    // The daily bonus panel held by the shop is paying its day; the shop waits for it.
+    if (DailyBonus* panel = DailyBonus::Instance(); panel && panel->collect) return;
     if (closing_) return;
     closing_ = true;
     GameSetting::CheckCurrentDay();

@@ -89,6 +89,8 @@ GRILLMOOR_EVENT_PAYLOAD(ChangeProgressRes8, std::string);
 GRILLMOOR_EVENT_PAYLOAD(RunEffectGemPiggyBank, int);  // the level count
 GRILLMOOR_EVENT_PAYLOAD(UpdateTextGembtnPiggy, int);  // gems to show
 GRILLMOOR_EVENT_PAYLOAD(ClickBtnEvent, bool);
+GRILLMOOR_EVENT_PAYLOAD(ShowRewardEventPopup, engine::Vec2);   // where the box starts, screen pixels
+GRILLMOOR_EVENT_PAYLOAD(ShowReviewRewardEvent, engine::Vec2);  // where the preview stands, screen pixels
 GRILLMOOR_EVENT_PAYLOAD(InitCoinTips, CoinTipShown);
 GRILLMOOR_EVENT_PAYLOAD(InitCoinPrice, CoinPriceShown);
 GRILLMOOR_EVENT_PAYLOAD(InitDishDW, engine::Vec2);

@@ -14,6 +14,7 @@
 #include "core/ui/PopupStandIn.h"
 #include "features/SpinWheel.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +24,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "events/BoxRewardSSP.h"
 #include "events/EventRacingControl.h"
+#include "events/MiniGameAutoPlay.h"
 #include "events/PopupEventRacingInfo.h"
 #include "events/RewardPopupSSP.h"
 #include "events/SeasonPassControl.h"
@@ -71,6 +74,19 @@ bool InLevel() {
     return scene && scene->buildIndex() == GameConstan::id_MainScene;
 }
 
+// The mini-game's lesson on the map leads into its first level.
+bool InMiniGame() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene && scene->name() == "SceneMiniGame";
+}
+
+// A player plays the level the lesson opened, takes its reward (or leaves it) and is back on the map.
+bool LeaveMiniGame(engine::HeadlessDriver& driver) {
+    const MiniGameAutoPlay::Outcome out = MiniGameAutoPlay::PlayToTheMap(driver, 120);
+    if (!out.backOnMap) std::fprintf(stderr, "grillmoor: the bot did not get back to the map from the mini-game\n");
+    return out.backOnMap;
+}
+
 bool TapIfShown(engine::HeadlessDriver& driver, engine::GameObject* root, const char* path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t && t->gameObject()->activeInHierarchy() && driver.Tap(t->gameObject());
@@ -101,6 +117,29 @@ bool StepSpinWheel(engine::HeadlessDriver& driver) {
     if (wheel->Spin) return false;
     if (wheel->FreeSpinOffered()) return TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin");
     return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
+}
+
+// A player opens each daily screen from its map button once a visit of the map, when it has
+// something for them: the wheel a free spin of the day or a prize left on it, the daily tasks the
+// badge that says a task or a chest waits. Nothing else decides whether the bot opens them.
+engine::Handle<ButtonMap> wheelVisited, tasksVisited;
+
+bool OpenDailyScreen(engine::HeadlessDriver& driver) {
+    ButtonMap* buttons = ButtonMap::Instance();
+    if (!buttons) return false;
+    auto shown = [](const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    if (wheelVisited.get() != buttons && shown(buttons->btnSpin) &&
+        (!DataUtils::HasKey("FREE_SPIN_DAILY") || DataUtils::HasKey(SpinWheel::PendingKey))) {
+        wheelVisited = engine::Handle<ButtonMap>(buttons);
+        engine::Log::Info("AutoPlayerMap: the wheel has a spin for today; the bot opens it");
+        return driver.Tap(buttons->btnSpin.get());
+    }
+    if (tasksVisited.get() != buttons && shown(buttons->btnDailyTask) && shown(buttons->objNoticeDailyTask)) {
+        tasksVisited = engine::Handle<ButtonMap>(buttons);
+        engine::Log::Info("AutoPlayerMap: the daily-task badge shows; the bot opens the daily tasks");
+        return driver.Tap(buttons->btnDailyTask.get());
+    }
+    return false;
 }
 
 // A level on the map needs a heart or a running spell of unlimited hearts.
@@ -221,6 +260,14 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))
             if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
+    // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue. It comes
+    // first: it stands over the screen that opened it (a daily-task chest, day 7 of the daily bonus),
+    // which does not close while the box is up.
+    if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
+        if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)
+            return driver.Tap(box->btnBox.get());
+        return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
+    }
     // The day's login bonus is free: the player claims it and waits for it to close.
     if (DailyBonusController* bonus = DailyBonusController::Instance(); bonus && bonus->gameObject()->activeInHierarchy())
         return bonus->claimed() ? bonus->waitsForClose() && TapIfShown(driver, bonus->gameObject(), "Main/BtnClose")
@@ -239,6 +286,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             if (ready && !DailyTaskController::Claimed(chest) && tasks->ButtonClaimGift[i])
                 return driver.Tap(tasks->ButtonClaimGift[i].get());
         }
+        engine::Log::Info("AutoPlayerMap: nothing left to claim; the bot closes the daily tasks");
         return TapIfShown(driver, tasks->gameObject(), "Main/BtnClose");
     }
     // Hearts cost gems or a video; the bot closes the offer and waits for the refill.
@@ -269,12 +317,6 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, race->gameObject(), "Main/BtnClose");
     if (PopupEventRacingInfo* info = engine::FindObjectOfType<PopupEventRacingInfo>())
         return TapIfShown(driver, info->gameObject(), "BG/BtnClose");
-    // The reward box opens on a tap on the box, and its rewards fly off on tap-to-continue.
-    if (BoxReward2020* box = BoxReward2020::Instance(); box && box->gameObject()->activeInHierarchy()) {
-        if (auto* open = box->btnBox ? box->btnBox->GetComponent<engine::Button>() : nullptr; open && open->interactable)
-            return driver.Tap(box->btnBox.get());
-        return !box->isFlying() && TapIfShown(driver, box->gameObject(), "BtnTaptocontinue");
-    }
     // The season screen: the bot takes what is free to claim in view and closes it.
     if (SeasonPassControl* season = SeasonPassControl::Instance; season && season->gameObject()->activeInHierarchy()) {
         for (engine::GameObject* panel : {season->IAPSeasonPass.get(), season->HowDoesItWork.get(), season->TutSeasonpoint.get()})
@@ -297,6 +339,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
     if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
     if (!MapIdle()) return false;
+    if (OpenDailyScreen(driver)) return true;
     ManageLevel* levels = ManageLevel::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!levels || !data) return false;
@@ -336,6 +379,10 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
     double lastTap = -10;
     while (!InLevel()) {
         if (engine::Time::timeAsDouble - begin > timeoutSeconds) return false;
+        if (InMiniGame()) {
+            if (!LeaveMiniGame(driver)) return false;
+            continue;
+        }
         // No level opens without hearts; they come back with time, not with taps.
         if (MapIdle() && !LevelScreen::instance && OutOfHearts()) return false;
         // A tap gets time to open what it opens before the next one.
@@ -354,6 +401,11 @@ bool AutoPlayerMap::OpenStartScreen(engine::HeadlessDriver& driver, double timeo
             // A new player is taken from the start-up straight into the first level; the map, and
             // the level it proposes next, come after it.
             if (!PlayToTheMap(driver, false).finished || InLevel()) return false;
+            begin = engine::Time::timeAsDouble;
+            continue;
+        }
+        if (InMiniGame()) {
+            if (!LeaveMiniGame(driver)) return false;
             begin = engine::Time::timeAsDouble;
             continue;
         }
