@@ -18,6 +18,7 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "online/SocialNetwork.h"
@@ -179,7 +180,7 @@ void LoadAvata::Awake() {
     engine::Transform* root = transform();
     imgAvatar = H(Find<engine::Image>(root, "Avatar"));
     objTag = H(FindObject(root, "Tag"));
-    imgMask = H(Find<engine::Image>(root, "Tag"));
+    mask = H(Find<engine::RectMask2D>(root, "Tag"));
     txtName = H(Find<engine::Text>(root, "Tag/Name"));
 }
 
@@ -192,7 +193,7 @@ void LoadAvata::OnEnable() {
             rect->anchoredPosition = { 20, 0 };
         }
     }
-    if (imgMask) imgMask->enabled = true;
+    if (mask) mask->SetEnabled(true);
     TeamUi::SetText(txtName.get(), fullName);
     FriendAvatar::Show(imgAvatar.get(), id, false, true);
 }
@@ -201,14 +202,13 @@ void LoadAvata::ShowName() {
     engine::RectTransform* rect = objTag ? objTag->rectTransform() : nullptr;
     if (!rect) return;
     isOpen = !isOpen;
-    engine::Handle<engine::Image> mask = imgMask;
     if (isOpen) {
-        engine::Tweens::SizeDelta(rect, { 150, 50 }, 0.3f).OnComplete([mask] {
-            if (mask) mask->enabled = false;
+        engine::Tweens::SizeDelta(rect, { 150, 50 }, 0.3f).OnComplete([m = mask] {
+            if (m) m->SetEnabled(false);
         });
         engine::Tweens::LocalMoveX(rect, 92, 0.3f);
     } else {
-        if (mask) mask->enabled = true;
+        if (mask) mask->SetEnabled(true);
         engine::Tweens::SizeDelta(rect, { 0, 50 }, 0.2f);
         engine::Tweens::LocalMoveX(rect, 10, 0.2f);
     }
@@ -285,13 +285,13 @@ void MyFriends::OnEnable() {
         objDim->SetActive(true);
         if (auto* dim = objDim->GetComponent<engine::Image>()) {
             dim->color.a = 0;
-            engine::Tweens::Fade(dim, GameSupportUI::fadeAmount, GameSupportUI::timeClose).SetUpdate(true);
+            engine::Tweens::Fade(dim, GameSupport::GameSupportUI::fadeAmount, GameSupport::GameSupportUI::timeClose).SetUpdate(true);
         }
     }
     if (!objFrame) return;
     objFrame->transform()->SetLocalScale({ 0, 0, 0 });
     engine::Handle<MyFriends> self(this);
-    engine::Tweens::Scale(objFrame->transform(), 1.f, GameSupportUI::timeStart)
+    engine::Tweens::Scale(objFrame->transform(), 1.f, GameSupport::GameSupportUI::timeStart)
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true)
         .OnComplete([self] {
@@ -386,7 +386,7 @@ void MyFriends::OnClose() {
     if (objDim) objDim->SetActive(false);
     if (!objFrame) return Hide();
     engine::Handle<MyFriends> self(this);
-    engine::Tweens::Scale(objFrame->transform(), GameSupportUI::endScale, GameSupportUI::timeClose)
+    engine::Tweens::Scale(objFrame->transform(), GameSupport::GameSupportUI::endScale, GameSupport::GameSupportUI::timeClose)
         .SetUpdate(true)
         .OnComplete([self] {
             if (self) self->Hide();

@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectMask2D;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -77,7 +78,8 @@ class LoadAvata : public engine::Behaviour {
 public:
     std::string id, fullName;
     bool isOpen = false;
-    engine::Handle<engine::Image> imgAvatar, imgMask;
+    engine::Handle<engine::Image> imgAvatar;
+    engine::Handle<engine::RectMask2D> mask;
     engine::Handle<engine::GameObject> objTag;
     engine::Handle<engine::Text> txtName;
 
