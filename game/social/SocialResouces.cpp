@@ -147,7 +147,8 @@ void SocialResouces::GetMemberAvatar(int user_id, int avatarId, const std::strin
     LoadFaceBookOrGoogleAvatar(avatarUrl, onLoaded);
 }
 
-void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, const OnLoaded& onLoaded) {
+void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, const OnLoaded& onLoaded,
+                                                const std::function<void()>& onFailed) {
     const std::string key = Md5Utils::CreateMD5Hash(avatarUrl);
     if (auto it = dictUserProfileAvatars.find(key); it != dictUserProfileAvatars.end()) {
         if (onLoaded) onLoaded(it->second);
@@ -167,11 +168,12 @@ void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, co
     // Only web addresses are fetched, within the picture download's size limits.
     if (!RemoteImage::IsWebAddress(avatarUrl)) {
         engine::Log::Warning("SocialResouces: the picture address is not a web address; nothing is fetched");
+        if (onFailed) onFailed();
         return;
     }
     std::unique_ptr<engine::HttpRequest> request = RemoteImage::Request(avatarUrl);
     engine::HttpRequest* raw = request.get();
-    raw->onDone = [this, raw, key, folder, file, onLoaded](engine::HttpRequest& done) {
+    raw->onDone = [this, raw, key, folder, file, onLoaded, onFailed](engine::HttpRequest& done) {
         std::string error;
         engine::PicturePtr picture = RemoteImage::Received(done, error);
         if (picture) {
@@ -181,6 +183,7 @@ void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, co
             dictUserProfileAvatars[key] = sprite;
         } else {
             engine::Log::Warning("SocialResouces: a player's picture did not arrive: " + error);
+            if (onFailed) onFailed();
         }
         // Released after this callback returns.
         engine::MainThread::Post([self = engine::Handle<SocialResouces>(this), raw] {

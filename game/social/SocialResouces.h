@@ -52,7 +52,9 @@ public:
                          engine::Image* imgAvar);
     void GetMemberAvatar(int user_id, int avatarId, const std::string& avatarUrl, const OnLoaded& onLoaded,
                          engine::SkeletonGraphic* animAvar, engine::Image* imgAvar);
-    void LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, const OnLoaded& onLoaded);
+    // `onFailed` runs when no picture comes: not a web address, or a failed download.
+    void LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, const OnLoaded& onLoaded,
+                                    const std::function<void()>& onFailed = {});
     static void GetMemberFrame(int idFrame, engine::Image* imgFrame, engine::SkeletonGraphic* animFrame);
     static std::string GetTeamAvatarSprite(int avatarId);
     static std::string GetCurrentTeamAvatar();
