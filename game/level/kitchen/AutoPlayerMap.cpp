@@ -115,25 +115,27 @@ bool StepSpinWheel(engine::HeadlessDriver& driver) {
     if (!wheel || !wheel->gameObject()->activeInHierarchy()) return false;
     if (TapIfShown(driver, wheel->gameObject(), "PopupRewardIAP/BtnClam")) return true;
     if (wheel->Spin) return false;
-    if (wheel->FreeSpinOffered()) return TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin");
+    // One free spin per opening: a spin button that cannot be tapped, or a tap that starts nothing,
+    // leaves the bot closing the wheel instead of waiting on it.
+    static engine::Handle<SpinWheel> spun;
+    if (wheel->FreeSpinOffered() && spun.get() != wheel && TapIfShown(driver, wheel->gameObject(), "Main/GroupButton/BtnSpin")) {
+        spun = engine::Handle<SpinWheel>(wheel);
+        return true;
+    }
     return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
 }
 
-// A player opens each daily screen from its map button once a visit of the map, when it has
-// something for them: the wheel a free spin of the day or a prize left on it, the daily tasks the
-// badge that says a task or a chest waits. Nothing else decides whether the bot opens them.
-engine::Handle<ButtonMap> wheelVisited, tasksVisited;
+// A player opens the daily tasks from their map button once a visit of the map, when the badge
+// says a task or a chest waits. The bot leaves the wheel alone: opened over world 2's map it stayed
+// open, its buttons not answering the taps.
+engine::Handle<ButtonMap> tasksVisited;
 
 bool OpenDailyScreen(engine::HeadlessDriver& driver) {
     ButtonMap* buttons = ButtonMap::Instance();
     if (!buttons) return false;
+    // Not over the level's start screen: the wheel would cover its Play button.
+    if (LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy()) return false;
     auto shown = [](const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
-    if (wheelVisited.get() != buttons && shown(buttons->btnSpin) &&
-        (!DataUtils::HasKey("FREE_SPIN_DAILY") || DataUtils::HasKey(SpinWheel::PendingKey))) {
-        wheelVisited = engine::Handle<ButtonMap>(buttons);
-        engine::Log::Info("AutoPlayerMap: the wheel has a spin for today; the bot opens it");
-        return driver.Tap(buttons->btnSpin.get());
-    }
     if (tasksVisited.get() != buttons && shown(buttons->btnDailyTask) && shown(buttons->objNoticeDailyTask)) {
         tasksVisited = engine::Handle<ButtonMap>(buttons);
         engine::Log::Info("AutoPlayerMap: the daily-task badge shows; the bot opens the daily tasks");

@@ -6,6 +6,7 @@
 #include "core/state/GameSetting.h"
 #include "core/util/TimeUtils.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -97,6 +98,8 @@ TEST_F(StartScreenBoosters, EachSlotShowsItsPictureCountLockOrAddBadge) {
 
 TEST_F(StartScreenBoosters, AnUnlimitedSpellCountsDownAndEndsOnScreen) {
     data->m_DataCurrency().SetBoost3(2);
+    // Today's free spins are used, so the bot does not spend the spell's seconds at the wheel.
+    DataUtils::SetString("FREE_SPIN_DAILY", "Ok");
     data->m_DataCurrency().SetBoost3_Inf(GameSetting::ConvertTimeToString(TimeUtils::GetStableServerTime().AddSeconds(5)));
     ASSERT_NE(OpenStartScreen(), nullptr);
 

@@ -12,6 +12,9 @@
 #include "engine/ui/Image.h"
 #include "features/DailyTaskController.h"
 #include "map/ButtonMap.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "shop/FeaturePackController.h"
+#include "shop/IAPGreatDeal.h"
 #include "shop/ShopController.h"
 #include "support/MapSceneFixture.h"
 #include "tutorial/ItemTutorialBase.h"
@@ -45,6 +48,22 @@ public:
         data->GetDataWorldmapManager(1).SetUnlockState(level);
         MarkMapTutorialsDone();
         OpenMap(1);
+    }
+    // At this level the map opens its offers (the feature pack, the great deal), which slide the side
+    // buttons away; the player closes them first, as the bot does.
+    void CloseOffers() {
+        auto open = [] {
+            for (PopupBase* offer : {static_cast<PopupBase*>(FeaturePackController::instance()), static_cast<PopupBase*>(IAPGreatDeal::instance())})
+                if (offer && offer->gameObject()->activeInHierarchy()) return true;
+            return false;
+        };
+        RunFor(2);
+        for (int tries = 0; tries < 10 && open(); ++tries) {
+            AutoPlayerMap::Step(*driver);
+            RunFor(1.5);
+        }
+        EXPECT_FALSE(open());
+        RunFor(1.5);
     }
     void Start(TypeMoreTutorial kind) {
         UIMapHandle::Instance()->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(kind);
@@ -100,7 +119,7 @@ TEST_P(MaskHole, HoleCentreMatchesTheRingAndItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, MaskHole, ::testing::Values(
-    HoleCase{"MapShopButton", [](MaskHole& t) { t.OpenWorldOneAt(13); t.Start(TypeMoreTutorial::TutorialShop); },
+    HoleCase{"MapShopButton", [](MaskHole& t) { t.OpenWorldOneAt(13); t.CloseOffers(); t.Start(TypeMoreTutorial::TutorialShop); },
              TutorialManage::Circle1, 0},
     HoleCase{"ShopBoosterTab",
              [](MaskHole& t) {

@@ -184,7 +184,11 @@ TEST_F(PopupFactory, EveryStandardLoaderBuildsItsPopup) {
         }
         EXPECT_EQ(Open(row.name), 1) << row.name;
         engine::GameObject* popup = Popup(row.name);
-        EXPECT_TRUE(popup && popup->activeInHierarchy()) << row.name;
+        if (row.load == &UIController::InitGreatDeal)
+            // A new player is below the deal's unlock level: the popup is built and hides itself.
+            EXPECT_TRUE(popup && !popup->activeSelf()) << row.name;
+        else
+            EXPECT_TRUE(popup && popup->activeInHierarchy()) << row.name;
         EXPECT_FALSE(Logged("Template '")) << row.name;
         if (popup) engine::DestroyImmediate(popup);
     }
@@ -286,8 +290,8 @@ TEST_F(PopupFactory, TheSmallTopBarIsReusedWhileTheMiniGameBarIsAlwaysNew) {
     EXPECT_EQ(Open("MiniTopbar"), 1);
     MiniTopbar* bar = Popup("MiniTopbar")->GetComponent<MiniTopbar>();
     ASSERT_EQ(bar->numShow, 2);
-    EXPECT_FALSE(bar->imgCoin->activeSelf());
-    EXPECT_TRUE(bar->imgGem->activeSelf());
+    EXPECT_FALSE(bar->objCoin->activeSelf());
+    EXPECT_TRUE(bar->objGem->activeSelf());
 
     Controller()->InitMiniTopbarMiniGame(true, true, false, false);
     Controller()->InitMiniTopbarMiniGame(true, true, false, false);
