@@ -205,23 +205,23 @@ int Join(Walker& w, const std::string& team) {
     const std::string greeting = "hello from " + team;
     if (!w.Until([&] { return Lines([&](const MessageData& m) { return Said(m, greeting); }) > 0; }, "the creator's line")) return 1;
     if (!Chat(w, "hello back")) return 1;
-    // The ask for lives: its help button on the board.
-    engine::GameObject* help = nullptr;
-    if (!w.Until([&] {
-            for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-                if (t->gameObject()->name() == "BtnHelp" && t->gameObject()->activeInHierarchy()) help = t->gameObject();
-            return help != nullptr;
-        }, "a help button on the ask"))
-        return 1;
-    const int helped = Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; });
-    if (!w.Tap(help, "help button")) return 1;
-    // The help is on the board once the line counts it or its button goes; the asker's mail shows it arrived.
-    const engine::Handle<engine::GameObject> pressed(help);
-    if (!w.Until([&] {
-            return Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; }) > helped ||
-                   !pressed || !pressed->activeInHierarchy();
-        }, "the help on the board"))
-        return 1;
+    // The ask for lives: its help button on the board. New lines can rebuild the board's rows under
+    // a tap, so the help counts only once the ask's line says it was accepted.
+    auto accepted = [] { return Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; }); };
+    const int helped = accepted();
+    for (int tries = 0; tries < 5 && accepted() <= helped; ++tries) {
+        engine::GameObject* help = nullptr;
+        if (!w.Until([&] {
+                for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+                    if (t->gameObject()->name() == "BtnHelp" && t->gameObject()->activeInHierarchy()) help = t->gameObject();
+                return help != nullptr;
+            }, "a help button on the ask", 10))
+            return 1;
+        w.Tap(help, "help button");
+        w.Until([&] { return accepted() > helped; }, "the help on the board", 5);
+    }
+    w.failure.clear();
+    if (accepted() <= helped) return w.failure = "the help on the board", 1;
     std::printf("road join team=%d read=1 chat=1 helped=1\n", DataLoginUtils::SyncTeamId());
     return 0;
 }
