@@ -156,6 +156,8 @@ protected:
         });
         port = web.bind_to_any_port("127.0.0.1");
         serving = std::thread([this] { web.listen_after_bind(); });
+        // A stop before the listen loop starts would leave the loop running and the join waiting.
+        while (!web.is_running()) std::this_thread::yield();
         const std::string host = "http://127.0.0.1:" + std::to_string(port);
         ASSERT_TRUE(engine::Files::WriteTextAtomic(engine::RemoteConfig::FilePath(),
                                              std::string("{\"") + FacebookManager::PictureHostSetting + "\": \"" + host + "\"}"));

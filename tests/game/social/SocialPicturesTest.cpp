@@ -76,6 +76,7 @@ TEST_F(SocialPictures, AWebPictureIsFetchedOnceThenServedFromMemoryAndAfterARest
     });
     const int port = web.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { web.listen_after_bind(); });
+    while (!web.is_running()) std::this_thread::yield();
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/a.png";
 
     // A negative number with an address: the placeholder twice, then the web picture.

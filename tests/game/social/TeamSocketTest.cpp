@@ -138,7 +138,8 @@ TEST_P(TeamSocket, AChatLineGoesBothWaysBetweenTwoPlayersOfATeam) {
     ASSERT_TRUE(Await([this] { return AHeard("hello from B"); }));
     sockets->SendChatMsg("hello from A");
     ASSERT_TRUE(Await([this] { return BHeard("hello from A"); }));
-    EXPECT_TRUE(AHeard("hello from A")) << "the sender hears its own line from the server";
+    // The two pushes of one line may reach the two clients in either order.
+    EXPECT_TRUE(Await([this] { return AHeard("hello from A"); })) << "the sender hears its own line from the server";
 }
 
 TEST_P(TeamSocket, TheClientReturnsAfterTheServerDropsTheConnection) {
