@@ -12,7 +12,7 @@ cd "$root"
 
 {
     grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*// Stand-in: ' app game |
-        sed -E 's#^([^:]+):[0-9]+:[[:space:]]*// Stand-in: #\1: #'
+        sed -E 's#^([^:]+):[0-9]+:[[:space:]]*// Stand-in: #\1: #' || true  # no source stand-ins is not a failure
     python3 - <<'EOF'
 import json, pathlib
 
