@@ -1,8 +1,9 @@
 // The test programs' main. With --each-in-child the program starts once and runs every test its
 // filter selects in a child forked from that start: each test still begins from the state of a fresh
 // process (the game keeps global static state), without paying each time the start of a large
-// sanitized program, which costs more than most tests. --list-suites prints "<suite> <tests>" lines
-// for the build's test registration.
+// sanitized program, which costs more than most tests. --shard=I/K runs only every K-th of the selected
+// tests, starting at the I-th, so that a large suite can be spread over K ctest entries. --list-suites
+// prints "<suite> <tests>" lines for the build's test registration.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -86,12 +87,19 @@ int RunInChild(const std::string& name, unsigned timeoutSeconds, bool fork) {
 int main(int argc, char** argv) {
     bool each = false, suites = false;
     unsigned timeout = 300;
+    int shard = 0, shards = 1;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--each-in-child") each = true;
         else if (arg == "--list-suites") suites = true;
         else if (arg.rfind("--each-timeout=", 0) == 0) timeout = static_cast<unsigned>(std::atoi(argv[i] + 15));
+        else if (arg.rfind("--shard=", 0) == 0) {
+            if (std::sscanf(argv[i] + 8, "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 0 || shard >= shards) {
+                std::fprintf(stderr, "bad %s: expected --shard=I/K with 0 <= I < K\n", argv[i]);
+                return 2;
+            }
+        }
         else argv[kept++] = argv[i];
     }
     argc = kept;
@@ -112,7 +120,7 @@ int main(int argc, char** argv) {
     const std::string filter = GTEST_FLAG_GET(filter);
     const bool fork = SingleThreaded();
     std::vector<std::string> failed;
-    int ran = 0;
+    int ran = 0, selected = 0;
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
@@ -120,6 +128,7 @@ int main(int argc, char** argv) {
             const std::string name = std::string(suite.name()) + "." + info.name();
             if (!Selected(filter, name)) continue;
             if ((Disabled(suite.name()) || Disabled(info.name())) && !GTEST_FLAG_GET(also_run_disabled_tests)) continue;
+            if (selected++ % shards != shard) continue;
             ++ran;
             const int status = RunInChild(name, timeout, fork);
             if (status < 0) failed.push_back(name + " (not started)");
