@@ -157,6 +157,17 @@ TEST_P(HandBesideButton, TouchesTheButtonWithoutCoveringItsLabel) {
         EXPECT_FALSE(testsupport::Overlap(handRect, labelRect))
             << c.screen << ": hand " << testsupport::Describe(handRect) << " over the label " << testsupport::Describe(labelRect);
     }
+    // Nor any other words of the screen, such as a neighbouring button's.
+    for (const engine::Text* text : screen->GetComponentsInChildren<engine::Text>(true)) {
+        bool shown = true;
+        for (const engine::Transform* t = text->transform(); t && t != screen->transform(); t = t->parent())
+            shown = shown && t->gameObject()->activeSelf();
+        if (!shown) continue;
+        const engine::Rect r = text->rectTransform()->WorldRect();
+        EXPECT_FALSE(testsupport::Overlap(handRect, r))
+            << c.screen << ": hand " << testsupport::Describe(handRect) << " over "
+            << testsupport::PathBelow(screen, text->gameObject()) << " " << testsupport::Describe(r);
+    }
     // Beside it: the fingertip within a few pixels of the button's box.
     const engine::Vec2 tip{handRect.x, handRect.yMax()};
     const float dx = std::max({buttonRect.x - tip.x, 0.f, tip.x - buttonRect.xMax()});
