@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/ShapeRenderer.h"
 
 using namespace engine;
 
@@ -199,15 +200,15 @@ TEST_F(Particles, SteadyPlayKeepsItsStorage) {
 }
 
 // Remembers each filled shape's colour and where its corners lie.
-class ShapeLog : public Renderer {
+class ShapeLog : public testsupport::ShapeRenderer {
 public:
+    ShapeLog() : ShapeRenderer({320, 180}) {}
     struct Shape {
         Color color;
         Vec2 centre;
     };
     std::vector<Shape> shapes;
     int frames = 0;
-    Vec2 OutputSize() const override { return {320, 180}; }
     void BeginFrame(Color) override {
         shapes.clear();
         ++frames;
@@ -221,13 +222,6 @@ public:
         }
         shapes.push_back({color, (lo + hi) * 0.5f});
     }
-    void DrawTextRun(const std::string&, Vec2, const TextStyle&) override {}
-    void Present() override {}
-    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
-    bool SavePng(const std::string&) override { return false; }
-
-protected:
-    void ApplyClip(const Rect*) override {}
 };
 
 // Under a canvas the particles draw over the panel before them, around the emitter, and every frame
