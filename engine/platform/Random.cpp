@@ -12,9 +12,22 @@ std::mt19937_64& Engine() {
     return engine;
 }
 
+uint64_t& LastSeed() {
+    static uint64_t seed = [] {
+        std::random_device device;
+        return (uint64_t(device()) << 32) ^ device();
+    }();
+    return seed;
+}
+
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+    LastSeed() = seed;
+}
+
+uint64_t Random::SeedValue() { return LastSeed(); }
 
 std::mt19937_64& Random::Generator() { return Engine(); }
 

@@ -8,6 +8,9 @@ namespace engine {
 
 struct Random {
     static void Seed(uint64_t seed);
+    // The last seed given, or one drawn from std::random_device until then; effects that must not
+    // take draws from the game's sequence seed their own generators from it.
+    static uint64_t SeedValue();
     // [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // [min, max], both ends reachable.

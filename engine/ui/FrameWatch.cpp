@@ -177,7 +177,7 @@ bool FrameWatch::SameTexts() const {
 
 bool FrameWatch::Same(const PlaceholderDraw& a, const PlaceholderDraw& b) {
     return a.hasColor == b.hasColor && a.color == b.color && a.tint == b.tint && a.size == b.size && a.pivot == b.pivot &&
-           a.useSize == b.useSize && a.label == b.label && a.colorKey == b.colorKey;
+           a.useSize == b.useSize && a.stamp == b.stamp && a.label == b.label && a.colorKey == b.colorKey;
 }
 
 void FrameWatch::Drawable(const engine::Graphic& g, const UIDrawable& ui) {

@@ -196,7 +196,27 @@ struct WorldItem {
     PlaceholderDraw draw;
     Affine toWorld;
     const Picture* picture = nullptr;  // drawn instead of the placeholder box
+    std::span<const DrawQuad> quads;   // drawn instead of the box when not empty
 };
+
+// Each quad as the sprite's picture, or as a small rounded square where there is none (headless,
+// or a sprite the art has no picture for).
+void DrawQuads(Renderer& r, std::span<const DrawQuad> quads, const std::string& sprite, const Affine& toScreen,
+               float alpha) {
+    const Picture* art = r.DrawsPictures() && !sprite.empty() ? ArtPictures::Find(sprite) : nullptr;
+    for (const DrawQuad& q : quads) {
+        Color color = q.color;
+        color.a *= alpha;
+        if (color.a <= 0.f || q.size <= 0.f) continue;
+        const Affine place = toScreen * Affine::TRS({q.pos.x, q.pos.y, 0}, q.rotation, {1, 1});
+        const Rect local{-q.size / 2, -q.size / 2, q.size, q.size};
+        if (art) r.DrawPicture(*art, local, place, color);
+        else r.FillRoundedQuad(local, q.size * 0.25f, place, color);
+    }
+}
+
+// Quads under a canvas are drawn in the canvas's order, not behind every canvas with the world.
+bool UnderCanvas(const GameObject* go) { return go->GetComponentInParent<Canvas>() != nullptr; }
 
 void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
     for (GameObject* go : AllObjects(false)) {
@@ -223,6 +243,8 @@ void CollectWorld(const Camera& cam, std::vector<WorldItem>& out) {
                 item.order = sr->sortingOrder;
             } else if (auto* wd = b->As<WorldDrawable>()) {
                 if (!wd->GetWorldDraw(item.draw, layer, item.order)) continue;
+                item.quads = wd->Quads();
+                if (!item.quads.empty() && UnderCanvas(go)) continue;
             } else {
                 continue;
             }
@@ -244,8 +266,14 @@ void DrawCamera(Renderer& r, const Camera& cam, Vec2 screen) {
     const float ppu = cam.PixelsPerUnit(screen.y);
     const Vec3 eye = cam.transform()->position();
     const Affine view{ppu, 0, 0, ppu, -eye.x * ppu + screen.x / 2, -eye.y * ppu + screen.y / 2, 0};
+    // Quads are in pixels at the sprites' usual 100 a world unit.
+    const Affine perPixel{0.01f, 0, 0, 0.01f, 0, 0, 0};
     for (WorldItem& it : items) {
         const PlaceholderDraw& d = it.draw;
+        if (!it.quads.empty()) {
+            DrawQuads(r, it.quads, d.label, view * it.toWorld * perPixel, d.tint.a);
+            continue;
+        }
         if (!it.picture && r.DrawsPictures())
             it.picture = ArtPictureFor(d);
         if (it.picture) {
@@ -552,7 +580,7 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
 // component of each object on every frame.
 enum Kind : unsigned {
     KindGraphic = 1, KindImage = 2, KindText = 4, KindUIDrawable = 8, KindCanvas = 16, KindGroup = 32,
-    KindMask = 64, KindRectMask = 128, KindShadow = 256, KindOutline = 512, KindShine = 1024,
+    KindMask = 64, KindRectMask = 128, KindShadow = 256, KindOutline = 512, KindShine = 1024, KindWorld = 2048,
 };
 
 unsigned KindOf(const Component* c) {
@@ -582,6 +610,7 @@ unsigned KindOf(const Component* c) {
     if (dynamic_cast<const Shadow*>(c)) k |= KindShadow;
     if (dynamic_cast<const Outline*>(c)) k |= KindOutline;
     if (dynamic_cast<const ShineEffect*>(c)) k |= KindShine;
+    if (dynamic_cast<const WorldDrawable*>(c)) k |= KindWorld;
     kinds.emplace(type, k);
     slot = {type, k};
     return k;
@@ -665,7 +694,7 @@ private:
         const Component* firstCanvas = nullptr;
         const Mask* firstMask = nullptr;
         const ShineEffect* shine = nullptr;
-        bool hasGraphic = false;
+        bool hasGraphic = false, hasWorld = false;
         for (const auto& c : go.components()) {
             if (c->IsDestroyed()) continue;
             const unsigned k = KindOf(c.get());
@@ -673,6 +702,7 @@ private:
             if ((k & KindMask) && !firstMask) firstMask = static_cast<const Mask*>(c.get());
             if ((k & KindShine) && !shine) shine = static_cast<const ShineEffect*>(c.get());
             hasGraphic = hasGraphic || (k & KindGraphic);
+            hasWorld = hasWorld || (k & KindWorld);
         }
         if (recording_) {
             // A box drops its sprite label when its own or a child's text shows, so each visited
@@ -705,6 +735,9 @@ private:
                 if (g->enabled()) Draw(go, *g, k, maskHides, shine);
             }
         }
+        if (hasWorld)
+            for (const auto& c : go.components())
+                if (!c->IsDestroyed() && (KindOf(c.get()) & KindWorld)) DrawQuadsOf(go, *c);
         for (const auto& child : go.children()) Visit(*child);
         PopFrame();
     }
@@ -730,6 +763,31 @@ private:
         } else if (kind & KindUIDrawable) {
             DrawUIDrawable(r_, g, *g.As<UIDrawable>(), box, pixelScale, groupAlpha);
         }
+        if (clip) r_.PopClip();
+    }
+
+    // The world watch already notices a particle frame; the recording says where it lands on screen.
+    void DrawQuadsOf(const GameObject& go, const Component& c) {
+        const auto* b = c.As<Behaviour>();
+        const auto* wd = dynamic_cast<const WorldDrawable*>(&c);
+        if (!b || !wd || !b->enabled()) return;
+        const std::span<const DrawQuad> quads = wd->Quads();
+        if (quads.empty()) return;
+        PlaceholderDraw d;
+        std::string layer;
+        int order = 0;
+        if (!wd->GetWorldDraw(d, layer, order)) return;
+        const float groupAlpha = GroupAlpha();
+        const std::optional<Rect> clip = Clip();
+        const Affine toScreen = go.transform()->LocalToWorld();
+        if (recording_) {
+            rec().Put('q', b->GetInstanceID(), d.stamp, groupAlpha, clip.has_value(), clip.value_or(Rect{}), toScreen);
+            rec().PutText(d.label);
+            return;
+        }
+        if (groupAlpha <= 0 || (clip && Empty(*clip))) return;
+        if (clip) r_.PushClip(*clip);
+        DrawQuads(r_, quads, d.label, toScreen, groupAlpha * d.tint.a);
         if (clip) r_.PopClip();
     }
 

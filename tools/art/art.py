@@ -594,11 +594,12 @@ def paint_icon(r, w, h):
         paste_center(out, disc, w / 2, h / 2)
         img = emoji_fit(r["emoji"], side * 0.66, side * 0.66)
     if r.get("corner"):
-        # The pointing hand sits in its box's lower right, tip towards the centre: beside the button.
-        side = min(w, h) * 0.55
-        img = emoji_fit(r["emoji"], side, side).rotate(35, resample=Image.BICUBIC, expand=True)
-        img = fit(img, side, side)
-        out.alpha_composite(with_shadow(img, blur=2, offset=(1, 2)), (int(w - img.width - 6), int(h - img.height - 6)))
+        # The pointing hand fills its box with the fingertip at the top left corner, so a hand
+        # placed with that corner on a button's edge points at it without covering it.
+        img = emoji_image(r["emoji"]).rotate(35, resample=Image.BICUBIC, expand=True)
+        img = img.crop(img.getbbox())
+        img = fit(img, w - 3, h - 3)
+        out.alpha_composite(with_shadow(img, blur=2, offset=(1, 2)), (0, 0))
         return out
     paste_center(out, with_shadow(img, blur=2, offset=(0, 2), alpha=70), w / 2, h / 2)
     return out

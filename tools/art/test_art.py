@@ -92,11 +92,16 @@ class Looks(unittest.TestCase):
         self.assertNotEqual(idle.tobytes(), angry.tobytes())
         self.assertNotEqual(idle.tobytes(), other.tobytes())
 
-    def test_the_hand_is_small_and_off_the_middle(self):
+    def test_the_hand_fills_its_box_with_the_fingertip_top_left(self):
+        # Templates place the hand's top left corner on the edge of what it points at.
         hand = self.draw("Tutorial/hand", [110, 130])
         box = hand.getbbox()
-        self.assertLess((box[2] - box[0]) * (box[3] - box[1]), 0.5 * hand.width * hand.height)
-        self.assertGreater(box[0], hand.width * 0.3, "the hand stays beside the middle of what it points at")
+        self.assertGreater(box[2] - box[0], 0.8 * hand.width, "the picture is the hand, with no empty margin")
+        self.assertLess(box[1], 0.1 * hand.height)
+        alpha = hand.getchannel("A")
+        top = next(y for y in range(hand.height) if any(alpha.getpixel((x, y)) > 128 for x in range(hand.width)))
+        tip = [x for x in range(hand.width) if alpha.getpixel((x, top)) > 128]
+        self.assertLess(max(tip), 0.35 * hand.width, "the fingertip is the hand's top left")
 
     def test_pictures_keep_the_catalogue_size(self):
         for name, size in [("UI2020/btn_green", [460, 140]), ("Restaurant1/pan", [115, 110]), ("UI2020/popup_bg", [900, 640])]:

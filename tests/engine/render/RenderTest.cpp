@@ -21,6 +21,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/ShapeRenderer.h"
 
 using namespace engine;
 
@@ -370,21 +371,14 @@ TEST_F(Rendering, BestFitFollowsTheBoxAndHowTheTextReads) {
 
 // The headless backend counts shapes without building them; it must count what the triangle path
 // of every other backend would get, for boxes of every kind.
-class TriangleCounter : public Renderer {
+class TriangleCounter : public testsupport::ShapeRenderer {
 public:
-    Vec2 OutputSize() const override { return {100, 100}; }
+    TriangleCounter() : ShapeRenderer({100, 100}) {}
     void BeginFrame(Color) override { stats_.Clear(); }
     void FillTriangles(const std::vector<Vec2>& triangles, Color) override {
         ++stats_.shapes;
         stats_.triangles += static_cast<int>(triangles.size() / 3);
     }
-    void DrawTextRun(const std::string&, Vec2, const TextStyle&) override {}
-    void Present() override {}
-    bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
-    bool SavePng(const std::string&) override { return false; }
-
-protected:
-    void ApplyClip(const Rect*) override {}
 };
 
 TEST(HeadlessShapes, CountAsTheTrianglePathWould) {
