@@ -47,13 +47,14 @@ AudioState& S() {
 }
 
 float EffectiveVolume(const Voice& v) {
+    static const std::string none;  // the master group
     float volume = v.volumeScale;
-    std::string group;
+    const std::string* group = &none;
     if (const AudioSource* src = v.source.get()) {
         volume *= src->mute ? 0.f : std::clamp(src->volume, 0.f, 1.f);
-        group = src->outputMixerGroup;
+        group = &src->outputMixerGroup;
     }
-    return std::max(0.f, volume * AudioMixer::Main().GroupGain(group) * std::max(0.f, AudioListener::volume));
+    return std::max(0.f, volume * AudioMixer::Main().GroupGain(*group) * std::max(0.f, AudioListener::volume));
 }
 
 float Pitch(const Voice& v) {

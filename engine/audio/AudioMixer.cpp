@@ -53,19 +53,21 @@ bool AudioMixer::ClearFloat(const std::string& parameter) {
 }
 
 float AudioMixer::GroupGain(const std::string& group) const {
-    std::string name = group.empty() ? "Master" : group;
-    if (!groups_.count(name)) {
+    // Asked for every voice every frame: the walk follows the map's own names, copying none.
+    static const std::string master = "Master";
+    const std::string& name = group.empty() ? master : group;
+    auto it = groups_.find(name);
+    if (it == groups_.end()) {
         Log::WarningOnce("mixer-group:" + name, "Audio mixer has no group '" + name + "'; it plays through Master");
-        name = "Master";
+        it = groups_.find(master);
     }
     float gain = 1.f;
     // Bounded walk: a group added under itself must not hang the mixer.
-    for (int depth = 0; !name.empty() && depth < 16; ++depth) {
-        auto it = groups_.find(name);
-        if (it == groups_.end()) break;
+    for (int depth = 0; it != groups_.end() && depth < 16; ++depth) {
         if (auto p = parameters_.find(it->second.volumeParameter); p != parameters_.end())
-            gain *= DecibelsToGain(p->second);
-        name = it->second.parent;
+            gain *= p->second == 0.f ? 1.f : DecibelsToGain(p->second);
+        if (it->second.parent.empty()) break;
+        it = groups_.find(it->second.parent);
     }
     return gain;
 }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -29,13 +31,11 @@ std::string PackedDataPath() {
 void SetPackedDataPath(const std::string& path) { PackedPathOverride() = path; }
 
 bool StatSource(const std::string& folder, const std::string& name, PackedSource& out) {
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::path(folder) / name;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    const auto changed = std::filesystem::last_write_time(path, ec);
-    if (ec) return false;
-    out = {name, static_cast<std::uint64_t>(size), static_cast<std::int64_t>(changed.time_since_epoch().count())};
+    // One stat for both size and time: a start asks this of every source of every packed file.
+    struct stat info {};
+    if (::stat(Files::Join(folder, name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const std::int64_t changed = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    out = {name, static_cast<std::uint64_t>(info.st_size), changed};
     return true;
 }
 
@@ -63,13 +63,12 @@ bool PackedWriter::Save(const std::string& path) const {
 }
 
 PackedReader::PackedReader(const std::string& path, std::string_view kind, const std::string& folder) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // In one read: a byte-wise stream copy was most of the cost of a start's first look at it.
+    if (!Files::ReadText(path, bytes_)) {
         ok_ = false;
         why_ = "missing";
         return;
     }
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (bytes_.compare(0, Magic.size(), Magic) != 0) {
         ok_ = false;
         why_ = "not a packed file";

@@ -201,11 +201,14 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
         cache.content = gameObject()->contentStamp();
         cache.graphics.clear();
         cache.nested.clear();
-        // Few objects hold a canvas; asking the live list is cheaper than asking every object.
-        auto canvasOn = [](const GameObject* go) -> Canvas* {
-            for (Canvas* c : LiveCanvases())
-                if (c->gameObject() == go && !c->IsDestroyed()) return c;
-            return nullptr;
+        // Few objects hold a canvas: their objects are looked up once for the whole walk, the first
+        // live canvas of an object standing for it.
+        std::unordered_map<const GameObject*, Canvas*> canvasObjects;
+        for (Canvas* c : LiveCanvases())
+            if (!c->IsDestroyed()) canvasObjects.emplace(c->gameObject(), c);
+        auto canvasOn = [&](const GameObject* go) -> Canvas* {
+            auto it = canvasObjects.find(go);
+            return it == canvasObjects.end() ? nullptr : it->second;
         };
         auto visit = [&](auto& self, const GameObject* go) -> void {
             if (go->IsDestroyed()) return;
@@ -217,7 +220,8 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
                     if (hides) return;
                 }
             }
-            for (Graphic* g : go->GetComponents<Graphic>()) cache.graphics.push_back(g);
+            for (const auto& c : go->components())
+                if (auto* g = c->As<Graphic>(); g && !c->IsDestroyed()) cache.graphics.push_back(g);
             for (const auto& child : go->children()) self(self, child.get());
         };
         visit(visit, gameObject());
