@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/platform/Log.h"
+#include "features/DailyTaskController.h"
+#include "features/SpinWheel.h"
 #include "level/flow/LevelFailed.h"
 #include "level/flow/PauseGameControll.h"
 #include "level/flow/TopBar.h"
@@ -48,12 +50,21 @@ bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
-    if (screen == "upgrade") {
+    if (screen == "upgrade" || screen == "tasks" || screen == "wheel") {
         UIController* ui = UIController::Instance();
         if (!ui) return Refuse("the map has no popup controller");
-        ui->InitPopupUpgrade();
-        if (!driver.RunUntil([] { return UpgradeController::Instance() != nullptr; }, 5))
-            return Refuse("the upgrade screen did not open");
+        bool (*opened)() = nullptr;
+        if (screen == "upgrade") {
+            ui->InitPopupUpgrade();
+            opened = [] { return UpgradeController::Instance() != nullptr; };
+        } else if (screen == "tasks") {
+            ui->InitDailyTask();
+            opened = [] { return DailyTaskController::intance() != nullptr; };
+        } else {
+            ui->InitPopupSpinWheel();
+            opened = [] { return SpinWheel::Instance() != nullptr; };
+        }
+        if (!driver.RunUntil(opened, 5)) return Refuse("the " + screen + " screen did not open");
         driver.RunFor(1.5);
         return true;
     }
@@ -70,7 +81,7 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool QaScreens::Open(const std::string& screen, engine::HeadlessDriver& driver) {
     if (InLevel(screen)) return OpenInLevel(screen, driver);
-    if (screen == "upgrade" || screen == "decoration") return OpenOnMap(screen, driver);
+    if (screen == "upgrade" || screen == "decoration" || screen == "tasks" || screen == "wheel") return OpenOnMap(screen, driver);
     return Refuse("no screen \"" + screen + "\" to open");
 }
 
