@@ -3,6 +3,7 @@
 #if GRILLMOOR_QA_TOOLS
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupBase.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,19 @@ bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
     return true;
 }
 
+// Closes what opened by itself (offers, the room's missions) with its close button.
+void CloseOpenPopups(engine::HeadlessDriver& driver) {
+    for (int round = 0; round < 5; ++round) {
+        bool closed = false;
+        for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+            if (popup->gameObject()->activeInHierarchy() &&
+                (TapChild(popup->gameObject(), "BG/BtnClose", driver) || TapChild(popup->gameObject(), "Main/BtnClose", driver)))
+                closed = true;
+        if (!closed) return;
+        driver.RunFor(1);
+    }
+}
+
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
     if (screen == "upgrade" || screen == "tasks" || screen == "wheel") {
@@ -68,12 +82,16 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
         driver.RunFor(1.5);
         return true;
     }
+    // The map's start-up offers stand over its buttons; a player closes them first.
+    driver.RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->chainRunsDone() > 0; }, 10);
+    CloseOpenPopups(driver);
     ButtonMap* buttons = ButtonMap::Instance();
     if (!TapChild(buttons ? buttons->gameObject() : nullptr, "LstBtnLeft/BtnResort", driver))
         return Refuse("the map's decoration button could not be tapped");
     if (!driver.RunUntil([] { return DecorateController::Instance() != nullptr; }, 30))
         return Refuse("the decoration room did not open (it opens from world 1's level 6 on)");
     driver.RunFor(3);  // the loading fade and the room's first looks
+    CloseOpenPopups(driver);
     return true;
 }
 
