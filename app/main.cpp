@@ -231,8 +231,8 @@ int main(int argc, char** argv) {
     app.add_option("--open", o.open,
                    "With --screenshot: after --after seconds, open a screen and picture it: over a --level, the "
                    "pause popup (pause) or the level-failed screen of a loss (failed); on the map, the upgrade "
-                   "screen (upgrade) or the decoration room (decoration)")
-        ->check(CLI::IsMember({"pause", "failed", "upgrade", "decoration"}));
+                   "screen (upgrade), the decoration room (decoration), the daily tasks (tasks) or the wheel (wheel)")
+        ->check(CLI::IsMember({"pause", "failed", "upgrade", "decoration", "tasks", "wheel"}));
 #endif
     CLI11_PARSE(app, argc, argv);
     engine::ArtPictures::showNames = o.spriteNames;

@@ -334,7 +334,8 @@ void BoxReward2020::FlyOne(ItemRewardIAP2020* item) {
     StartRoutine([](engine::Handle<BoxReward2020> self) -> engine::Routine {
         co_await engine::Wait(0.0875f);
         if (!self) co_return;
-        for (engine::GameObject* off : {self->imgReward.get(), self->imgBlack.get(), self->btnTaptocontinue.get()})
+        // The confetti goes with the backdrop: alone over the map it reads as a stray picture.
+        for (engine::GameObject* off : {self->imgReward.get(), self->imgBlack.get(), self->btnTaptocontinue.get(), self->confetti.get()})
             if (off) off->SetActive(false);
     }(engine::Handle<BoxReward2020>(this)));
     const engine::Vec3 target = GetPosEnd(type);

@@ -156,8 +156,9 @@ bool DailyBonus::Grant(int factor, const char* changeType) {
         engine::Log::Info("DailyBonus: today's bonus was already taken; day " + std::to_string(CurDay) + " pays nothing");
         return false;
     }
+    // A day may give both; each is paid.
     const int coins = Coins() > 0 ? factor * Coins() : 0;
-    const int gems = Coins() > 0 ? 0 : Gems() > 0 ? factor * Gems() : 0;
+    const int gems = Gems() > 0 ? factor * Gems() : 0;
     if (coins > 0) engine::Analytics::SetUserProperty("PlayerCoins", std::to_string(GameConstan::GetCoin(false, GameSetting::IDWorldMap)));
     if (gems > 0) engine::Analytics::SetUserProperty("PlayerGems1", std::to_string(GameConstan::GetGem()));
     GameSetting::UpdateCoinGemEffect(changeType, "Reward_DailyBonus", coins, gems, true);

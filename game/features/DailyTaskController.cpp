@@ -8,6 +8,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/constants/GetSpriteBoost.h"
 #include "core/events/EventDispatcher.h"
+#include "core/events/RewardIcon.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -16,6 +17,8 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/tracking/MyFirebaseTracking.h"
+#include "effects/AnimationController.h"
+#include "features/DailyBonusController.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -25,7 +28,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "data/store/GameData.h"
+#include "engine/tween/Tween.h"
 #include "map/ButtonMap.h"
+#include "map/ManageLevel.h"
+#include "map/ObjectMap.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/MaxController.h"
@@ -74,6 +81,13 @@ bool Grant(int kind, int amount, std::string_view description, bool timedAndHear
         return false;
     }
     return true;
+}
+
+// The kind's icon; without the scene's sprite table the shared reward icons serve.
+std::string RewardSprite(int kind) {
+    const GetSpriteBoost* sprites = GetSpriteBoost::Instance();
+    std::string sprite = sprites ? sprites->GetSprite(kind) : std::string();
+    return sprite.empty() ? RewardIconSprite(static_cast<REWARD_TYPE>(kind)) : sprite;
 }
 
 void RefreshBadge() {
@@ -168,9 +182,10 @@ void DailyTaskItem::InitData(int index) {
 
 void DailyTaskItem::CheckData() {
     if (imgReward) {
-        const GetSpriteBoost* sprites = GetSpriteBoost::Instance();
-        const std::string sprite = sprites ? sprites->GetSprite(rewardType) : "";
-        if (!sprite.empty()) imgReward->SetSprite(sprite);
+        if (const std::string sprite = RewardSprite(rewardType); !sprite.empty()) imgReward->SetSprite(sprite);
+        // Coins are the world's own coins.
+        if (rewardType == static_cast<int>(REWARD_TYPE::Coins)) GameSetting::ChangeUICoin(imgReward.get());
+        if (engine::RectTransform* rect = imgReward->gameObject()->rectTransform()) rect->sizeDelta = {35, 35};
     }
     SetText(txtReward, std::to_string(numReward));
     SetText(txtMedal, std::to_string(Metal));
@@ -210,21 +225,104 @@ void DailyTaskItem::ClickBtnClaim() {
     if (popup && popup->is_collecting_reward) return;
     Sound(&AudioManage::PlayButtonNormalClick);
     if (scoreCurrent < Goal) {
-        // The way to the task's own place is the map's; the screen makes room for it.
-        if (popup) popup->ClosedPopup();
+        checkGO();
         return;
     }
     // The claim mark goes first, so a second tap, a reopened screen or a restart finds it paid.
     if (isClaim || DataUtils::HasKey(DoneKey(idTask))) return;
     isClaim = true;
+    if (popup) popup->is_collecting_reward = true;
     DataUtils::SetString(DoneKey(idTask), "ok");
-    if (!Grant(rewardType, numReward, "Reward_DailyTask", false))
+    const bool granted = Grant(rewardType, numReward, "Reward_DailyTask", false);
+    if (!granted)
         engine::Log::Warning("DailyTask: task " + std::to_string(idTask) + " has a reward kind tasks do not give (" +
                              std::to_string(rewardType) + "); the claim is marked");
     GameSetting::OnSetdataDailyTask();
+    const bool coins = granted && rewardType == static_cast<int>(REWARD_TYPE::Coins);
+    const bool gems = granted && rewardType == static_cast<int>(REWARD_TYPE::Gems);
+    FlyReward(coins, gems, granted && !coins && !gems);
     RefreshBadge();
+    Sound(&AudioManage::PlayIapSound);
+}
+
+void DailyTaskItem::FlyReward(bool coins, bool gems, bool boost) {
+    if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(coins, gems, boost, false);
+    MiniTopbar* bar = MiniTopbar::Instance();
+    engine::Handle<DailyTaskItem> self(this);
+    auto landed = [self] {
+        if (DailyTaskController* popup = DailyTaskController::intance()) popup->is_collecting_reward = false;
+        if (MiniTopbar* top = MiniTopbar::Instance()) top->onHide(true);
+        if (self) self->CheckTaskDone();
+    };
+    engine::GameObject* target = bar && bar->imgGem ? bar->imgGem.get() : nullptr;
+    engine::GameObject* flown = nullptr;
+    if (target && imgReward) {
+        const GameSetting::FlyColors colors{engine::Color::FromBytes(0xFF, 0x2A, 0x7F),
+                                                        engine::Color::FromBytes(0xFF, 0xDC, 0xEA)};
+        flown = AnimationController::Move(imgReward->sprite, {36, 36}, colors, imgReward->transform()->position(),
+                                          target->transform()->position(), AnimationController::GiftMoveType::Multi_Bezier_Double,
+                                          landed);
+    }
+    // Nothing to fly to, or nothing flew: the claim must not hold the screen.
+    if (!flown) landed();
+}
+
+void DailyTaskItem::CheckTaskDone() {
     isClaim = false;
-    if (popup) popup->Refresh();
+    // The list is sorted with claimed tasks last, so laying it out again moves this row to the end.
+    if (DailyTaskController* popup = DailyTaskController::intance()) popup->Refresh(true);
+    else CheckData();
+}
+
+DailyTaskItem::Go DailyTaskItem::GoFor(int task) {
+    switch (task) {
+        case 5: case 6: return Go::Upgrade;
+        case 11: case 12: case 29: case 30: return Go::Decoration;
+        case 7: case 9: case 10: case 20: case 31: case 32: return Go::Close;
+        default: return task >= 1 && task <= 32 ? Go::NextLevel : Go::Nothing;
+    }
+}
+
+int DailyTaskItem::RestaurantAt(int world, int level) {
+    if (world == 1) return level < 11 ? 1 : level < 31 ? 2 : level < 61 ? 3 : 4;
+    if (world == 2) return level < 31 ? 5 : level < 61 ? 6 : level < 91 ? 7 : 8;
+    return 0;
+}
+
+void DailyTaskItem::checkGO() {
+    DailyTaskController* popup = DailyTaskController::intance();
+    switch (GoFor(idTask)) {
+        case Go::Nothing: return;
+        case Go::Upgrade: {
+            const int world = GameSetting::IDWorldMap;
+            const int restaurant = RestaurantAt(world, GameData::OnGetLevel(world));
+            static constexpr void (ObjectMap::*open[])() = {
+                &ObjectMap::OnClickUpgradeRes1, &ObjectMap::OnClickUpgradeRes2, &ObjectMap::OnClickUpgradeRes3,
+                &ObjectMap::OnClickUpgradeRes4, &ObjectMap::OnClickUpgradeRes5, &ObjectMap::OnClickUpgradeRes6,
+                &ObjectMap::OnClickUpgradeRes7, &ObjectMap::OnClickUpgradeRes8};
+            if (ObjectMap* map = ObjectMap::Instance(); map && restaurant > 0) (map->*open[restaurant - 1])();
+            if (popup) popup->ClosedPopupWhenGoUpgade();
+            return;
+        }
+        case Go::Decoration: {
+            DataManager* data = DataManager::GetInstance();
+            if (ButtonMap* buttons = ButtonMap::Instance()) {
+                if (data && data->GetDataWorld(2).FIRSTPLAYMAP2().empty()) buttons->ClickBtnResort();
+                else buttons->ShowChooseDecorate();
+            }
+            break;
+        }
+        case Go::Close: break;
+        case Go::NextLevel:
+            GameSetting::isFirstTimeLoginGame = true;
+            ManageLevel::isBreakLevelDifferentGroup = true;
+            if (ManageLevel* levels = ManageLevel::Instance()) {
+                levels->isAutoShowLevel = true;
+                levels->CheckSomeStepOrAutoSelectLevel();
+            }
+            break;
+    }
+    if (popup) popup->ClosedPopup();
 }
 
 int DailyTaskItem::NextTaskInGroup(int task) {
@@ -342,6 +440,14 @@ void DailyTaskController::Awake() {
         txtCount = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
     if (engine::Transform* t = transform()->Find("Main/Progress/Fill"))
         imgProgress = engine::Handle<engine::Image>(t->gameObject()->GetComponent<engine::Image>());
+    bubbleSlots.clear();
+    if (engine::Transform* bubble = transform()->Find("Main/Progress/Bubble")) {
+        objBubble = engine::Handle<engine::GameObject>(bubble->gameObject());
+        for (int i = 0; i < 3; ++i)
+            if (engine::Transform* slot = bubble->Find("Slot" + std::to_string(i)))
+                bubbleSlots.emplace_back(slot->gameObject());
+        objBubble->SetActive(false);
+    }
 }
 
 void DailyTaskController::OnEnable() {
@@ -350,8 +456,22 @@ void DailyTaskController::OnEnable() {
     if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
     if (ConnectDB::_tableGiftDailyTask.empty()) ConnectDB::LoadGiftDailyTask();
     ConnectDB::LoadDataFreshDailyTask();
+    if (engine::Transform* t = transform()->Find("Main/Content"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(I18nExtension::GetTextI18n("DailyContent"));
+    if (engine::Transform* t = transform()->Find("Main/TimeLabel"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(I18nExtension::GetTextI18n("DailyTime"));
+    if (engine::Transform* black = transform()->Find("ImgBlack")) GameSetting::setAlphaBlack(black->gameObject(), 0.f);
     Refresh();
+    if (!listeningOffer_) EventDispatcher::Instance().AddListener<EventName::PurchaseAttachOffer>(EVENT_HANDLER(WhenBuyAttachOffer));
+    listeningOffer_ = true;
+    ShowAttachOffer();
     MyFirebaseTracking::TrackShowPopup("DailyTask", STATE_POPUP::OPEN);
+}
+
+void DailyTaskController::OnDisable() {
+    if (listeningOffer_) EventDispatcher::Instance().RemoveListener<EventName::PurchaseAttachOffer>(EVENT_HANDLER(WhenBuyAttachOffer));
+    listeningOffer_ = false;
+    SceneSingleton::OnDisable();
 }
 
 void DailyTaskController::OnDestroy() {
@@ -371,19 +491,28 @@ void DailyTaskController::Start() {
     StartRoutine(Countdown());
 }
 
-void DailyTaskController::Refresh() {
+void DailyTaskController::Refresh(bool runAnim) {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i]) rows[i]->InitData(static_cast<int>(i));
-    AnimProcess();
+    AnimProcess(runAnim);
 }
 
-void DailyTaskController::AnimProcess() {
+void DailyTaskController::AnimProcess(bool runAnim) {
     totalComplete = CountClaimed();
     if (txtCount) {
         txtCount->SetText(std::to_string(totalComplete) + "/" + std::to_string(Tasks));
         txtCount->gameObject()->SetActive(totalComplete < Tasks);
     }
-    if (imgProgress) imgProgress->fillAmount = std::min(1.f, static_cast<float>(totalComplete) * 0.125f);
+    if (imgProgress) {
+        const float fill = std::min(1.f, static_cast<float>(totalComplete) * 0.125f);
+        engine::Tweens::Kill(imgProgress->gameObject());
+        if (runAnim && totalComplete > 0) {
+            imgProgress->fillAmount = std::max(0.f, fill - 0.125f);
+            engine::Tweens::FillAmount(imgProgress.get(), fill, 0.5f).SetUpdate(true).SetTarget(imgProgress->gameObject());
+        } else {
+            imgProgress->fillAmount = fill;
+        }
+    }
     for (size_t i = 0; i < ButtonClaimGift.size(); ++i) {
         if (!ButtonClaimGift[i]) continue;
         const int index = static_cast<int>(i);
@@ -398,7 +527,76 @@ void DailyTaskController::TapChest(int index) {
     const int done = CountClaimed();
     const bool ready = index == 2 ? done == Tasks : done >= ChestNeeds(index);
     if (ready) ClaimGift(index);
+    else ShowRewardGift(index);
 }
+
+void DailyTaskController::ShowRewardGift(int index) {
+    if (is_collecting_reward || !objBubble) return;
+    Sound(&AudioManage::PlayButtonClick);
+    if (objBubble->activeSelf() && indexGiftClick == index) {
+        HideBubbleReward();
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(Countdown());
+    const int set = DataUtils::GetInt("DAILY_TASK_GIFT", 1);
+    const auto rowsOfSet = ConnectDB::_tableGiftDailyTask.find(set);
+    if (index < 0 || index >= static_cast<int>(ButtonClaimGift.size()) || !ButtonClaimGift[static_cast<size_t>(index)] ||
+        rowsOfSet == ConnectDB::_tableGiftDailyTask.end() || index >= static_cast<int>(rowsOfSet->second.size()))
+        return;
+    indexGiftClick = index;
+    const GiftBoxDaily& gift = rowsOfSet->second[static_cast<size_t>(index)];
+    const std::pair<int, int> slots[] = {{gift.Type1, gift.Num1}, {gift.TypeBoost1, gift.Numboost1}, {gift.TypeBoost2, gift.Numboost2}};
+    for (size_t i = 0; i < bubbleSlots.size() && i < 3; ++i) {
+        engine::GameObject* slot = bubbleSlots[i].get();
+        if (!slot) continue;
+        const auto [kind, amount] = slots[i];
+        slot->SetActive(kind >= 0);
+        if (kind < 0) continue;
+        if (engine::Transform* icon = slot->transform()->Find("Icon"))
+            if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) {
+                if (const std::string sprite = RewardSprite(kind); !sprite.empty()) image->SetSprite(sprite);
+                const float side = kind == static_cast<int>(REWARD_TYPE::Coins) ? 40.f : 35.f;
+                if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->sizeDelta = {side, side};
+            }
+        if (engine::Transform* label = slot->transform()->Find("Label"))
+            if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(ItemDailyBonus::RewardLabel(kind, amount));
+    }
+    // Above the chest it describes.
+    if (engine::RectTransform* bubble = objBubble->rectTransform())
+        if (engine::RectTransform* chest = ButtonClaimGift[static_cast<size_t>(index)]->rectTransform())
+            bubble->anchoredPosition = {chest->anchoredPosition.x, chest->anchoredPosition.y + 60.f + chest->sizeDelta.y * 0.5f +
+                                                                       bubble->sizeDelta.y * 0.5f};
+    objBubble->SetActive(true);
+    objBubble->transform()->SetAsLastSibling();
+    StartRoutine(BubbleTimeout());
+}
+
+engine::Routine DailyTaskController::BubbleTimeout() {
+    co_await engine::WaitRealtime(3.f);
+    HideBubbleReward();
+}
+
+void DailyTaskController::HideBubbleReward() {
+    if (objBubble) objBubble->SetActive(false);
+    indexGiftClick = -1;
+}
+
+void DailyTaskController::ShowAttachOffer() {
+    if (attachedOffer) engine::Destroy(attachedOffer.get());
+    attachedOffer = {};
+    UIController* ui = UIController::Instance();
+    // The card's place beside the panel is the template's.
+    engine::Transform* holder = transform()->Find("AttachHolder");
+    engine::GameObject* offer = ui && holder ? ui->GetAttachOffer(holder) : nullptr;
+    if (offer) attachedOffer = engine::Handle<engine::GameObject>(offer);
+    // The panel makes room for the card beside it.
+    if (engine::Transform* main = transform()->Find("Main"))
+        if (engine::RectTransform* rect = main->gameObject()->rectTransform())
+            rect->anchoredPosition = {offer && offer->activeSelf() ? -135.f : 0.f, -10.f};
+}
+
+void DailyTaskController::WhenBuyAttachOffer() { ShowAttachOffer(); }
 
 engine::Routine DailyTaskController::Countdown() {
     while (true) {
@@ -431,7 +629,17 @@ void DailyTaskController::ResetData() {
 
 void DailyTaskController::ClosedPopup() {
     if (BoxReward2020::Instance() || is_collecting_reward) return;
+    Close(true);
+}
+
+void DailyTaskController::ClosedPopupWhenGoUpgade() {
+    if (BoxReward2020::Instance()) return;
+    Close(false);
+}
+
+void DailyTaskController::Close(bool hideTopbar) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
+    if (MiniTopbar* bar = MiniTopbar::Instance(); bar && hideTopbar) bar->onHide(true);
     if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckShowAchievement();
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     Hide();

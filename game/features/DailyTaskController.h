@@ -43,6 +43,14 @@ public:
     void InitData(int index);
     void CheckData();
     void ClickBtnClaim();
+    // The in-progress button: leads to where the task is counted (the restaurant's upgrades, the
+    // decoration, the next level) or only closes the screen.
+    void checkGO();
+    // Where checkGO leads for a task id.
+    enum class Go { Nothing, Upgrade, Decoration, Close, NextLevel };
+    static Go GoFor(int idTask);
+    // The restaurant whose upgrades a player at `level` of `world` is on; 0 outside worlds 1 and 2.
+    static int RestaurantAt(int world, int level);
     void ClickbtnRefesh();
     void UpdateUIbtnRefreshClaim();
     // The task of the same group that a refresh swaps in: the next one in table order, wrapping
@@ -57,6 +65,9 @@ public:
 private:
     void Bind();
     void WatchAds();
+    // The reward icon flies to the small top bar; the row goes to the done end of the list on landing.
+    void FlyReward(bool coins, bool gems, bool boost);
+    void CheckTaskDone();
     bool bound_ = false;
     bool refreshing_ = false;
 };
@@ -75,6 +86,10 @@ public:
     std::vector<engine::Handle<DailyTaskItem>> rows;
     engine::Handle<engine::Text> txtTime, txtCount;
     engine::Handle<engine::Image> imgProgress;
+    // The bubble that shows a locked chest's rewards, three slots of icon and amount.
+    engine::Handle<engine::GameObject> objBubble, attachedOffer;
+    std::vector<engine::Handle<engine::GameObject>> bubbleSlots;
+    int indexGiftClick = -1;
     int totalComplete = 0;
     bool is_collecting_reward = false;
 
@@ -91,19 +106,32 @@ public:
     // Closes the screen and brings back the map's top bar and side buttons, which slid away when
     // it opened; nothing while a reward box is open over it or a task reward is on its way.
     void ClosedPopup();
+    // The way to the upgrade screen keeps the small top bar, which that screen shows too.
+    void ClosedPopupWhenGoUpgade();
+    // A tap on a locked chest shows what it holds for 3 s; a second tap on it hides the bubble.
+    void ShowRewardGift(int index);
+    void HideBubbleReward();
+    // The offer card beside the panel, replaced when an offer is bought.
+    void ShowAttachOffer();
     // Lays the rows out again from today's list, and the bar and chests from the claims.
-    void Refresh();
-    void AnimProcess();
+    void Refresh(bool runAnim = false);
+    // `runAnim` moves the bar up from the step before; otherwise it is set at once.
+    void AnimProcess(bool runAnim = false);
     void CountTime();
     // Ends the task day: every task, count, claim and chest starts over with new tasks.
     void ResetData();
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     engine::Routine Countdown();
+    engine::Routine BubbleTimeout();
     void TapChest(int index);
+    void WhenBuyAttachOffer();
+    void Close(bool hideTopbar);
+    bool listeningOffer_ = false;
 };

@@ -85,6 +85,16 @@ class Looks(unittest.TestCase):
         pizzas = {tuple(generate.recipe_for(f"res8/Pizza{n}", "sprite", {"size": [90, 70]})["toppings"]) for n in range(1, 17)}
         self.assertEqual(len(pizzas), 16, "every pizza of the menu has toppings of its own")
 
+    def test_each_donut_topping_looks_like_the_station_that_adds_it(self):
+        # The stations and the toppings their upgrades draw on the donut, pairwise.
+        pairs = [("Top_kemlv", "T1"), ("Top_daulv", "T2"), ("top_solv", "T3"), ("top_chelv", "T4")]
+        for station, topping in pairs:
+            for rank in (1, 2, 3):
+                with self.subTest(topping=topping, rank=rank):
+                    shelf = generate.recipe_for(f"Donut/Up{rank}/{station}", "sprite", {"size": [90, 70]})["emoji"]
+                    top = generate.recipe_for(f"Donut/MainFood/{topping}_lv{rank}", "sprite", {"size": [84, 52]})["emoji"]
+                    self.assertEqual(top, shelf)
+
     def test_customers_show_their_mood_and_differ_in_looks(self):
         idle = self.draw("Customer/Customer1@idle", [150, 250], "skeleton", animation="idle")
         angry = self.draw("Customer/Customer1@angry", [150, 250], "skeleton", animation="angry")

@@ -125,17 +125,25 @@ bool StepSpinWheel(engine::HeadlessDriver& driver) {
     return TapIfShown(driver, wheel->gameObject(), "Main/BtnClose");
 }
 
-// A player opens the daily tasks from their map button once a visit of the map, when the badge
-// says a task or a chest waits. The bot leaves the wheel alone: opened over world 2's map it stayed
-// open, its buttons not answering the taps.
-engine::Handle<ButtonMap> tasksVisited;
+// A player opens each daily screen from its map button once a visit of the map, when it has
+// something for them: the wheel today's free spin or a prize left on it, the daily tasks the badge
+// that says a task or a chest waits.
+engine::Handle<ButtonMap> wheelVisited, tasksVisited;
 
 bool OpenDailyScreen(engine::HeadlessDriver& driver) {
     ButtonMap* buttons = ButtonMap::Instance();
-    if (!buttons) return false;
-    // Not over the level's start screen: the wheel would cover its Play button.
+    UIMapHandle* map = UIMapHandle::Instance();
+    // The map's own start-up popups come first, and a tap under the loading fade lands nowhere.
+    if (!buttons || !map || map->chainRunsDone() == 0) return false;
+    // Not over the level's start screen: a player who is about to play does not open it.
     if (LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy()) return false;
     auto shown = [](const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    if (wheelVisited.get() != buttons && shown(buttons->btnSpin) &&
+        (!DataUtils::HasKey("FREE_SPIN_DAILY") || DataUtils::HasKey(SpinWheel::PendingKey))) {
+        wheelVisited = engine::Handle<ButtonMap>(buttons);
+        engine::Log::Info("AutoPlayerMap: the wheel has a spin for today; the bot opens it");
+        return driver.Tap(buttons->btnSpin.get());
+    }
     if (tasksVisited.get() != buttons && shown(buttons->btnDailyTask) && shown(buttons->objNoticeDailyTask)) {
         tasksVisited = engine::Handle<ButtonMap>(buttons);
         engine::Log::Info("AutoPlayerMap: the daily-task badge shows; the bot opens the daily tasks");
@@ -306,6 +314,9 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // the next level's start screen, whose Play button it covers.
     if (NewRestaurant* card = NewRestaurant::Instance(); card && card->gameObject()->activeInHierarchy())
         return TapIfShown(driver, card->gameObject(), "BtnTaptoContinue");
+    // The wheel is a popup: the start screen the map opens on its own after its chain lies under it,
+    // and a tap on Play would land on the wheel's backdrop.
+    if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
     if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
     // The season's box opens by itself and the season's reveal needs no tap to fill: both go on
@@ -339,7 +350,6 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
         download && download->gameObject()->activeInHierarchy())
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
-    if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
     if (!MapIdle()) return false;
     if (OpenDailyScreen(driver)) return true;
     ManageLevel* levels = ManageLevel::Instance();

@@ -3,11 +3,14 @@
 #if GRILLMOOR_QA_TOOLS
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupBase.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/platform/Log.h"
+#include "features/DailyTaskController.h"
+#include "features/SpinWheel.h"
 #include "level/flow/LevelFailed.h"
 #include "level/flow/PauseGameControll.h"
 #include "level/flow/TopBar.h"
@@ -46,23 +49,49 @@ bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
     return true;
 }
 
+// Closes what opened by itself (offers, the room's missions) with its close button.
+void CloseOpenPopups(engine::HeadlessDriver& driver) {
+    for (int round = 0; round < 5; ++round) {
+        bool closed = false;
+        for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+            if (popup->gameObject()->activeInHierarchy() &&
+                (TapChild(popup->gameObject(), "BG/BtnClose", driver) || TapChild(popup->gameObject(), "Main/BtnClose", driver)))
+                closed = true;
+        if (!closed) return;
+        driver.RunFor(1);
+    }
+}
+
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
-    if (screen == "upgrade") {
+    if (screen == "upgrade" || screen == "tasks" || screen == "wheel") {
         UIController* ui = UIController::Instance();
         if (!ui) return Refuse("the map has no popup controller");
-        ui->InitPopupUpgrade();
-        if (!driver.RunUntil([] { return UpgradeController::Instance() != nullptr; }, 5))
-            return Refuse("the upgrade screen did not open");
+        bool (*opened)() = nullptr;
+        if (screen == "upgrade") {
+            ui->InitPopupUpgrade();
+            opened = [] { return UpgradeController::Instance() != nullptr; };
+        } else if (screen == "tasks") {
+            ui->InitDailyTask();
+            opened = [] { return DailyTaskController::intance() != nullptr; };
+        } else {
+            ui->InitPopupSpinWheel();
+            opened = [] { return SpinWheel::Instance() != nullptr; };
+        }
+        if (!driver.RunUntil(opened, 5)) return Refuse("the " + screen + " screen did not open");
         driver.RunFor(1.5);
         return true;
     }
+    // The map's start-up offers stand over its buttons; a player closes them first.
+    driver.RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->chainRunsDone() > 0; }, 10);
+    CloseOpenPopups(driver);
     ButtonMap* buttons = ButtonMap::Instance();
     if (!TapChild(buttons ? buttons->gameObject() : nullptr, "LstBtnLeft/BtnResort", driver))
         return Refuse("the map's decoration button could not be tapped");
     if (!driver.RunUntil([] { return DecorateController::Instance() != nullptr; }, 30))
         return Refuse("the decoration room did not open (it opens from world 1's level 6 on)");
     driver.RunFor(3);  // the loading fade and the room's first looks
+    CloseOpenPopups(driver);
     return true;
 }
 
@@ -70,7 +99,7 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool QaScreens::Open(const std::string& screen, engine::HeadlessDriver& driver) {
     if (InLevel(screen)) return OpenInLevel(screen, driver);
-    if (screen == "upgrade" || screen == "decoration") return OpenOnMap(screen, driver);
+    if (screen == "upgrade" || screen == "decoration" || screen == "tasks" || screen == "wheel") return OpenOnMap(screen, driver);
     return Refuse("no screen \"" + screen + "\" to open");
 }
 

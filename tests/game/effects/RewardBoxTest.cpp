@@ -153,7 +153,12 @@ TEST_F(RewardBox, GiftBoxCellsShowTheirIconAndAmountAndNothingStaysBehind) {
                     icon.yMax() <= board.yMax() + 1)
             << amounts[i] << ": the icon " << testsupport::Describe(icon) << " leaves its cell " << testsupport::Describe(board);
     }
+    ASSERT_TRUE(confetti && confetti->activeInHierarchy());
     ASSERT_TRUE(driver->Tap(next));
+    // While the rewards fly the backdrop is gone; the confetti must not stay on the bare map.
+    engine::Handle<engine::GameObject> backdrop = box->imgBlack;
+    ASSERT_TRUE(RunUntil([backdrop] { return !backdrop || !backdrop->activeInHierarchy(); }, 5));
+    EXPECT_TRUE(popup) << "the box closes only once its rewards have landed";
+    EXPECT_FALSE(confetti && confetti->activeInHierarchy()) << "the confetti outlives the backdrop";
     ASSERT_TRUE(Gone(popup));
-    EXPECT_FALSE(confetti && confetti->activeInHierarchy()) << "the confetti closes with the box";
 }

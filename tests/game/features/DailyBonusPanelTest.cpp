@@ -63,6 +63,19 @@ TEST_F(DailyBonusPanel, TheMapButtonClaimsTheDayOnceAfterItsFlights) {
     EXPECT_TRUE(DailyBonusController::ClaimedToday());
 }
 
+// A day of the table that gives coins and gems pays both.
+TEST_F(DailyBonusPanel, ADayWithCoinsAndGemsPaysBoth) {
+    ::DailyBonus* panel = Place(3);
+    ASSERT_NE(panel, nullptr);
+    GameSetting::CoinDaily[2] = 40;
+    GameSetting::GemDaily[2] = 3;
+    const int coins = Coins(), gems = GameConstan::GetGem();
+    EventDispatcher::Instance().Dispatch<EventName::ClickClaimDailyBonus>();
+    RunFor(2.5);
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 3);
+}
+
 TEST_F(DailyBonusPanel, OKTakesTheDayAndTheCalendarGoesOnFromIt) {
     // The table's day 5 gives 10 gems.
     ::DailyBonus* panel = Place(5);

@@ -16,6 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "features/DailyTaskController.h"
+#include "engine/ui/Text.h"
+#include "map/ManageLevel.h"
+#include "upgrades/UpgradeController.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
 
@@ -86,7 +89,16 @@ TEST_F(DailyTaskScreen, AFinishedTaskPaysOnceHoweverOftenItIsClaimed) {
     ASSERT_TRUE(driver->Tap(row->btnClaim->gameObject()));
     row->ClickBtnClaim();
     EXPECT_EQ(GameConstan::GetGem(), gems + 3);
+    // The reward flies to the small top bar; on landing the bar counts it and the row goes last.
+    EXPECT_TRUE(popup->is_collecting_reward);
+    ASSERT_TRUE(RunUntil([popup] { return !popup->is_collecting_reward; }, 5));
     EXPECT_EQ(popup->totalComplete, 1);
+    DailyTaskItem* last = nullptr;
+    for (auto& r : popup->rows)
+        if (r && r->gameObject()->activeInHierarchy()) last = r.get();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->idTask, 19);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 3);
     Close(popup);
 
     popup = Open();
@@ -166,6 +178,55 @@ TEST_F(DailyTaskScreen, AGiftSetTheTableLacksPaysNothing) {
     EXPECT_FALSE(DailyTaskController::Claimed(0));
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins);
     EXPECT_TRUE(Logged("no chest 1 in gift set 42", engine::LogLevel::Warning));
+}
+
+// A task in progress leads to where it is counted: a kitchen task to the restaurant's upgrades, a
+// level task to the map's choice of the next level, a spending task only closes the screen.
+TEST_F(DailyTaskScreen, ATaskInProgressLeadsToWhereItIsCounted) {
+    enum Where { Upgrades, NextLevel, Nowhere };
+    struct Case { int position, idTask; Where where; };
+    for (const Case& c : {Case{3, 7, Nowhere}, Case{3, 19, NextLevel}, Case{1, 5, Upgrades}}) {
+        ShowTasks(c.position);
+        DailyTaskController* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        DailyTaskItem* row = Row(popup, c.idTask);
+        ASSERT_NE(row, nullptr) << "task " << c.idTask;
+        ManageLevel* levels = ManageLevel::Instance();
+        const int chosenBefore = levels->lastAutoLevel();
+        engine::Handle<engine::GameObject> object(popup->gameObject());
+        ASSERT_TRUE(driver->Tap(row->btnClaim->gameObject()));
+        ASSERT_TRUE(Gone(object)) << "task " << c.idTask << " left the screen open";
+        RunFor(1.0);
+        UpgradeController* upgrades = UpgradeController::Instance();
+        EXPECT_EQ(upgrades != nullptr, c.where == Upgrades) << "task " << c.idTask;
+        EXPECT_EQ(levels->lastAutoLevel() != chosenBefore, c.where == NextLevel) << "task " << c.idTask;
+        if (c.where == Upgrades) EXPECT_EQ(GameSetting::IDRestaurant, 1);
+        testsupport::HoldAutoLevelScreen();
+    }
+}
+
+// A chest not yet earned shows what it holds, for 3 s or until tapped again, and pays nothing.
+TEST_F(DailyTaskScreen, ALockedChestShowsItsRewardsInABubbleAndPaysNothing) {
+    DailyTaskController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->objBubble.get(), nullptr);
+    const int coins = GameConstan::GetCoin(false, 1);
+    // Gift set 1, chest 2: 400 coins, one booster 3 and 5 gems.
+    ASSERT_TRUE(driver->Tap(popup->ButtonClaimGift[1].get()));
+    ASSERT_TRUE(popup->objBubble->activeInHierarchy());
+    std::string shown;
+    for (auto& slot : popup->bubbleSlots)
+        if (slot && slot->activeSelf()) shown += slot->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text + " ";
+    EXPECT_EQ(shown, "400 1 5 ");
+    EXPECT_FALSE(DailyTaskController::Claimed(1));
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins);
+    ASSERT_TRUE(driver->Tap(popup->ButtonClaimGift[1].get()));
+    EXPECT_FALSE(popup->objBubble->activeSelf()) << "a second tap on the same chest hides it";
+    // Chest 1 has an empty third slot; its bubble goes by itself.
+    ASSERT_TRUE(driver->Tap(popup->ButtonClaimGift[0].get()));
+    EXPECT_FALSE(popup->bubbleSlots[2]->activeSelf());
+    RunFor(3.5);
+    EXPECT_FALSE(popup->objBubble->activeSelf());
 }
 
 }  // namespace

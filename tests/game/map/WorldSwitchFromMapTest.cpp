@@ -9,9 +9,15 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "data/store/GameData.h"
+#include "core/constants/GameConstan.h"
+#include "data/database/Common.h"
+#include "data/store/DataUtils.h"
+#include "features/SpinWheel.h"
+#include "map/ButtonMap.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/LevelScreen.h"
 #include "support/LevelBot.h"
@@ -130,10 +136,49 @@ TEST_F(WorldSwitchFromMap, TheBotFetchesAnOpenRestaurantFromItsBuildingAndPlaysI
     ASSERT_FALSE(engine::Files::Exists(dataDir + "/res6"));
 
     EXPECT_TRUE(AutoPlayerMap::ReachLevel(*driver, 120)) << "no level started from world 2's map";
+    EXPECT_EQ(DataUtils::GetInt("FREE_SPIN", 0), 1) << "the bot takes the day's free spin on the way, once";
+    EXPECT_FALSE(DataUtils::HasKey(SpinWheel::PendingKey)) << "and claims its prize";
     EXPECT_TRUE(engine::Files::Exists(dataDir + "/res6")) << "restaurant 6's bundle was fetched and unpacked";
     EXPECT_EQ(GameSetting::IDWorldMap, 2);
     EXPECT_EQ(GameSetting::Num_Levels, 31);
     EXPECT_EQ(GameSetting::IDRestaurant, 6);
+}
+
+// Over world 2's map the wheel answers taps as over world 1's: the day's free spin lands its
+// prize, the claim pays it and the close button takes the wheel away.
+TEST_F(WorldSwitchFromMap, TheWheelOverWorldTwosMapSpinsClaimsAndCloses) {
+    testsupport::PassTutorials();
+    MarkMapTutorialsDone();
+    data->SetWorldMapKeys(1, 90);
+    OpenMap(1);
+    Send<EventName::clickBtnNextWorld>();
+    ASSERT_TRUE(Reaches("SceneMap2"));
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() && !UIMapHandle::Instance()->is_check_show_something; }, 30));
+    testsupport::HoldAutoLevelScreen();
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_TRUE(buttons && buttons->btnSpin && buttons->btnSpin->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(buttons->btnSpin.get()));
+    ASSERT_TRUE(RunUntil([] { return SpinWheel::Instance() != nullptr; }, 5));
+    SpinWheel* wheel = SpinWheel::Instance();
+    ASSERT_TRUE(wheel->FreeSpinOffered());
+    // Every draw lands on the gems segment.
+    Common::SpinPack2 = 100;
+    Common::SpinPack3 = Common::SpinPack4 = Common::SpinPack5 = Common::SpinPack6 = Common::SpinPack7 = Common::SpinPack8 = 0;
+    const int gems = GameConstan::GetGem();
+
+    ASSERT_TRUE(driver->Tap(wheel->btnSpin->gameObject()));
+    ASSERT_TRUE(wheel->Spin) << "the spin button did not answer the tap";
+    ASSERT_TRUE(RunUntil([wheel] { return wheel->btnOK->activeInHierarchy(); }, 15));
+    ASSERT_EQ(wheel->index, 1);
+    ASSERT_TRUE(driver->Tap(wheel->btnOK.get()));
+    ASSERT_TRUE(RunUntil([] { return !DataUtils::HasKey(SpinWheel::PendingKey); }, 5)) << "the claim did not answer the tap";
+    RunFor(3);
+    EXPECT_EQ(GameConstan::GetGem(), gems + Common::SpinRewardPack2);
+
+    engine::Handle<engine::GameObject> popup(wheel->gameObject());
+    ASSERT_TRUE(RunUntil([wheel] { return wheel->btnClose->gameObject()->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(driver->Tap(wheel->btnClose->gameObject()));
+    EXPECT_TRUE(Gone(popup)) << "the close button did not take the wheel away";
 }
 
 // The same road at the end of world 2 leads into world 3, whose map and first restaurant come from
