@@ -11,7 +11,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 {
-    grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*// Stand-in: ' app game |
+    # No stand-in left is the goal, not a failure.
+    { grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*// Stand-in: ' app game || true; } |
         sed -E 's#^([^:]+):[0-9]+:[[:space:]]*// Stand-in: #\1: #'
     python3 - <<'EOF'
 import json, pathlib
