@@ -17,6 +17,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "effects/UIWarningHandle.h"
 #include "level/flow/GameLost.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/PopupPause.h"
@@ -314,4 +315,20 @@ UISurvivalEffect* UIGameplayManager::SurvivalEffect() {
     effect->SetActive(false);
     survival_effect = engine::Handle<UISurvivalEffect>(effect->GetComponent<UISurvivalEffect>());
     return survival_effect.get();
+}
+
+void UIGameplayManager::initPopUpWarning(int idType, engine::GameObject* obj, const std::string& content, engine::Vec3 endPos) {
+    if (ObjectInit || !obj) return;
+    constexpr const char* path = "Prefabs/UIWarning";
+    engine::GameObject* bubble = engine::Prefabs::Instantiate(path, obj->transform());
+    if (!bubble) return;
+    ObjectInit = engine::Handle<engine::GameObject>(bubble);
+    auto* warning = bubble->GetComponent<UIWarningHandle>();
+    if (!warning) {
+        engine::Log::Error(std::string("UIGameplayManager: ") + path + " has no UIWarningHandle");
+        engine::Destroy(bubble);
+        return;
+    }
+    warning->Show();
+    warning->ShowWarning(idType, obj, content, endPos, 1.f);
 }
