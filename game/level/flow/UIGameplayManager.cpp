@@ -319,16 +319,9 @@ UISurvivalEffect* UIGameplayManager::SurvivalEffect() {
 
 void UIGameplayManager::initPopUpWarning(int idType, engine::GameObject* obj, const std::string& content, engine::Vec3 endPos) {
     if (ObjectInit || !obj) return;
-    constexpr const char* path = "Prefabs/UIWarning";
-    engine::GameObject* bubble = engine::Prefabs::Instantiate(path, obj->transform());
-    if (!bubble) return;
-    ObjectInit = engine::Handle<engine::GameObject>(bubble);
-    auto* warning = bubble->GetComponent<UIWarningHandle>();
-    if (!warning) {
-        engine::Log::Error(std::string("UIGameplayManager: ") + path + " has no UIWarningHandle");
-        engine::Destroy(bubble);
-        return;
-    }
-    warning->Show();
-    warning->ShowWarning(idType, obj, content, endPos, 1.f);
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    ui->InitPopupWarning(idType, obj, content, endPos, 1.f);
+    // The bubble is placed under the object it tells about.
+    if (auto* bubble = obj->GetComponentInChildren<UIWarningHandle>(true)) ObjectInit = engine::Handle<engine::GameObject>(bubble->gameObject());
 }
