@@ -99,8 +99,8 @@ void CameraMapManager::ZoomCamera(float) { SetSize(DefaultZoom); }
 
 void CameraMapManager::ZoomByTouch(float increment) { SetSize(size_ - increment); }
 
-void CameraMapManager::SetSize(float size) {
-    size = std::clamp(size, MinZoom, MaxZoom);
+void CameraMapManager::SetOrthographicSize(float size, float min, float max) {
+    size = std::clamp(size, min, max);
     engine::RectTransform* picture = Picture();
     if (!picture) {
         size_ = size;

@@ -35,8 +35,13 @@ public:
     void ZoomByTouch(float increment);
 
     float orthographicSize() const { return size_; }
+    // The size kept within [min, max]; the point at the view's centre stays there.
+    void SetOrthographicSize(float size, float min, float max);
     // The picture point at the view's centre.
     engine::Vec3 position() const;
+    // Centres the view on a picture point at once, keeping the picture over the whole view.
+    void SetPosition(engine::Vec2 point);
+    engine::RectTransform* Picture() const;
 
     engine::Tween tweenMove;
 
@@ -45,10 +50,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void SetSize(float size);
-    void SetPosition(engine::Vec2 point);
+    void SetSize(float size) { SetOrthographicSize(size, MinZoom, MaxZoom); }
     engine::ScrollRect* View() const;
-    engine::RectTransform* Picture() const;
 
     engine::Handle<engine::ScrollRect> view_;
     float size_ = MaxZoom;

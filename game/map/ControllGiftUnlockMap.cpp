@@ -110,6 +110,10 @@ void ControllGiftUnlockMap::SetRow(const ItemRewardBox& row, int restaurant) {
 void ControllGiftUnlockMap::Awake() {
     engine::Transform* hand = transform()->Find("HandPoint");
     handPoint = engine::Handle<engine::GameObject>(hand ? hand->gameObject() : gameObject());
+    engine::Transform* show = transform()->Find("ShowKeyPoint");
+    engine::Transform* receive = transform()->Find("ReceiveKeyPoint");
+    show_key_point = engine::Handle<engine::GameObject>(show ? show->gameObject() : gameObject());
+    receive_key_point = engine::Handle<engine::GameObject>(receive ? receive->gameObject() : gameObject());
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
         engine::Handle<ControllGiftUnlockMap> self(this);
         button->onClick.AddListener([self] {
@@ -261,7 +265,7 @@ void ControllGiftUnlockMap::CheckAndHide() {
     if (is_new_res_gift) engine::Destroy(gameObject());
 }
 
-void ControllGiftUnlockMap::ReceiveKey(std::function<void()> done) {
+void ControllGiftUnlockMap::PlayAnimReceiveKey(std::function<void()> done) {
     engine::Transform* box = transform();
     const engine::Vec3 resting = box->localScale();
     engine::Tweens::NewSequence()

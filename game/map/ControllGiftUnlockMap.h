@@ -27,6 +27,9 @@ public:
     bool is_new_res_gift = false;
     // Where the hand points on a new-restaurant box; the box itself when the template has none.
     engine::Handle<engine::GameObject> handPoint;
+    // Where a won key comes up beside the box, and where it lands in it; the box itself when the
+    // template has no such point.
+    engine::Handle<engine::GameObject> show_key_point, receive_key_point;
     // A landmark gift stays until its gate has been passed, not only while it is the current gate.
     bool isLandMark = false;
     // An opening has begun and no box has been activated since.
@@ -42,8 +45,8 @@ public:
     void DestroyObjectGift(int gate);
     void ReceiveKeyAndOpen();
     void CheckAndHide();
-    // The box's answer to a key flying into it: a short bounce, then `done`.
-    void ReceiveKey(std::function<void()> done);
+    // The box's answer to a key landing in it: a short bounce, then `done`.
+    void PlayAnimReceiveKey(std::function<void()> done);
     void LoadReward();
     engine::Routine CreateDataBoxReward();
 

@@ -5,10 +5,12 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "effects/AnimationController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "map/ButtonMap.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
+#include "map/Infokey.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
@@ -57,6 +60,10 @@ void KeyEffect::Awake() {
     if (engine::Transform* parent = transform()->parent()) origin_parent = engine::Handle<engine::GameObject>(parent->gameObject());
     imgIcon = engine::Handle<engine::Image>(Require<engine::Image>("Icon"));
     iconFade = engine::Handle<engine::CanvasGroup>(Require<engine::CanvasGroup>("Icon"));
+    if (gameObject()->HasList("lstEffectSpaw"))
+        for (const auto& sparkle : gameObject()->List("lstEffectSpaw"))
+            if (auto* particles = sparkle ? sparkle->GetComponent<engine::ParticleSystem>() : nullptr)
+                lstEffectSpaw.emplace_back(particles);
     line1 = engine::Handle<engine::GameObject>(RequireChild("Line1"));
     line2 = engine::Handle<engine::GameObject>(RequireChild("Line2"));
 }
@@ -67,8 +74,17 @@ void KeyEffect::OnEnable() {
 }
 
 void KeyEffect::OnDisable() {
+    for (const auto& sparkle : lstEffectSpaw)
+        if (sparkle) sparkle->gameObject()->SetActive(false);
     SetShown(line1, false);
     SetShown(line2, false);
+}
+
+ControllGiftUnlockMap* KeyEffect::OpeningBox() {
+    UIMapHandle* map = UIMapHandle::Instance();
+    ControllGiftUnlockMap* box = map ? map->currentGiftBox.get() : nullptr;
+    if (!box || box->gameObject()->IsDestroyed() || !box->gameObject()->activeInHierarchy()) return nullptr;
+    return box;
 }
 
 bool KeyEffect::GiftBoxOpening() {
@@ -85,34 +101,75 @@ engine::Routine KeyEffect::EffectStep1() {
     engine::Transform* icon = imgIcon->transform();
     icon->SetLocalScale({0.5f, 0.5f, 1});
     co_await engine::Wait(pause());
-    if (GiftBoxOpening()) co_await engine::WaitUntil([] { return !ManageLevel::Instance() || !ManageLevel::Instance()->is_scrolling_map; });
+    if (GiftBoxOpening()) {
+        co_await engine::WaitUntil([] { return !ManageLevel::Instance() || !ManageLevel::Instance()->is_scrolling_map; });
+        if (ControllGiftUnlockMap* box = OpeningBox(); box && box->show_key_point)
+            transform()->SetPosition(box->show_key_point->transform()->position());
+    }
     engine::Tweens::Fade(iconFade.get(), 1.f, 0.2f);
     engine::Tweens::Scale(icon, 1.3f, 0.3f);
+    for (const auto& sparkle : lstEffectSpaw) {
+        if (!sparkle) continue;
+        sparkle->gameObject()->SetActive(true);
+        sparkle->Play();
+    }
     co_await engine::Wait(pause());
     engine::Tweens::Scale(icon, 1.f, 0.2f);
     co_await engine::Wait(0.2f);
-    if (isKey) MoveKey_TopBar();
+    UIMapHandle* map = UIMapHandle::Instance();
+    if (isKey && GiftBoxOpening() && OpeningBox()) MoveKey_GiftBox(map && map->isNewResUnlockGift);
+    else if (isKey) MoveKey_TopBar();
     else if (isCard) MoveCard();
     else MoveIconRacing();
 }
 
 void KeyEffect::MoveKey_TopBar() {
-    intoBox_.Reset();
-    if (ControllGiftUnlockMap* box = NewResGiftBox()) {
-        intoBox_ = engine::Handle<ControllGiftUnlockMap>(box);
-        FlyTo(box->gameObject());
-        return;
-    }
     TopBarMap* bar = TopBarMap::Instance();
     FlyTo(bar ? bar->imgKey.get() : nullptr);
 }
 
-ControllGiftUnlockMap* KeyEffect::NewResGiftBox() {
-    UIMapHandle* map = UIMapHandle::Instance();
-    if (!map || !map->isNewResUnlockGift) return nullptr;
-    ControllGiftUnlockMap* box = map->currentGiftBox.get();
-    if (!box || !box->is_new_res_gift || box->gameObject()->IsDestroyed() || !box->gameObject()->activeInHierarchy()) return nullptr;
-    return box;
+void KeyEffect::MoveKey_GiftBox(bool isNewRes) {
+    if (isNewRes) GameSetting::isUnBoxGiftByNewKey = true;
+    SetShown(line1, false);
+    SetShown(line2, false);
+    StartRoutine([](engine::Handle<KeyEffect> self, bool newRes) -> engine::Routine {
+        co_await engine::WaitRealtime(1.f);
+        KeyEffect* effect = self.get();
+        ControllGiftUnlockMap* box = OpeningBox();
+        if (!effect) co_return;
+        engine::GameObject* target = box ? (box->receive_key_point ? box->receive_key_point.get() : box->gameObject()) : nullptr;
+        const engine::Vec3 to = target ? target->transform()->position() : effect->transform()->position();
+        engine::Tweens::Jump(effect->transform(), to, effect->power * JumpUnitPixels, 1, effect->duration)
+            .OnComplete([self, newRes] {
+                if (KeyEffect* landed = self.get()) landed->LandedInBox(newRes);
+            });
+    }(engine::Handle<KeyEffect>(this), isNewRes));
+}
+
+void KeyEffect::LandedInBox(bool isNewRes) {
+    GameSetting::isShowKey = false;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayCollectKey();
+    if (TopBarMap* bar = TopBarMap::Instance()) bar->PlayAnimationKey();
+    gameObject()->SetActive(false);
+    if (origin_parent && transform()->parent() != origin_parent->transform()) transform()->SetParent(origin_parent->transform(), false);
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->ReUpdateUI();
+    GameSetting::isEffectKeyCard = false;
+    if (Infokey* counter = Infokey::Instance()) counter->OnUpdateKey(GameSetting::GetKeyUnlock() - 1, 0);
+    ControllGiftUnlockMap* box = OpeningBox();
+    if (!box) return;
+    if (isNewRes) box->PlayAnimReceiveKey(StartNewResGiftTutorial);
+    else box->ReceiveKeyAndOpen();
+}
+
+void KeyEffect::TestShowKey() {
+    ControllGiftUnlockMap* box = OpeningBox();
+    if (!box) return;
+    gameObject()->SetActive(true);
+    transform()->SetParent(box->transform(), false);
+    if (box->show_key_point) transform()->SetLocalPosition(box->show_key_point->transform()->localPosition());
+    engine::Tweens::Fade(iconFade.get(), 1.f, 0.02f);
+    const engine::Vec3 to = box->receive_key_point ? box->receive_key_point->transform()->localPosition() : engine::Vec3{};
+    engine::Tweens::LocalJump(transform(), to, power * JumpUnitPixels, 1, duration);
 }
 
 void KeyEffect::StartNewResGiftTutorial() {
@@ -154,10 +211,7 @@ void KeyEffect::Landed() {
     else if (isCard) GameSetting::isShowCard = false;
     else GameSetting::isShowRacing = false;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayCollectKey();
-    if (ControllGiftUnlockMap* box = intoBox_.get()) {
-        intoBox_.Reset();
-        box->ReceiveKey(StartNewResGiftTutorial);
-    } else if (TopBarMap* bar = TopBarMap::Instance()) {
+    if (TopBarMap* bar = TopBarMap::Instance()) {
         if (isKey) bar->PlayAnimationKey();
         else if (isCard) bar->PlayAnimationCard();
     }

@@ -16,6 +16,7 @@ REGISTER_COMPONENT(ManageAI);
 REGISTER_COMPONENT(ManageRes3);
 REGISTER_COMPONENT(AnimbtnResortMap);
 REGISTER_COMPONENT(ResortDownloadClick);
+REGISTER_COMPONENT(CardMapEffect);
 
 void EffectUnlockLevel::OnMove(engine::Vec3 position, engine::GameObject* target) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
@@ -78,6 +79,15 @@ void ManageAI::ShowRandomFigure() {
 }
 
 void ManageRes3::OpenFood() { GameSetting::isStartGame = true; }
+
+void CardMapEffect::OnEnable() {
+    tween = engine::Tweens::LocalMoveY(transform(), 10.f, 0.8f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(transform());
+}
+
+void CardMapEffect::OnDisable() {
+    tween.Kill();
+    transform()->SetLocalPosition({0, 0, transform()->localPosition().z});
+}
 
 engine::Routine AnimbtnResortMap::Nudge() {
     for (;;) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small components of map and level objects: the fly-in that reveals an object, a skeleton that
 // replays one animation with a pause, figures that turn up now and then, the restaurant hook that
-// marks the level as started, a nudging map button and a tap marker.
+// marks the level as started, a nudging map button, a bobbing card icon and a tap marker.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -65,6 +66,15 @@ public:
 
 private:
     engine::Routine Nudge();
+};
+
+// A card icon that bobs up to local height 10 and back while shown; hidden, it is back at (0, 0).
+class CardMapEffect : public engine::Behaviour {
+public:
+    CardMapEffect() { receivesFrameCalls_ = false; }
+    engine::Tween tween;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // A tap marker with an id and a hand pointer; the tap itself does nothing.

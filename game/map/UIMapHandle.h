@@ -169,6 +169,19 @@ public:
     void OnShowFindKey();
     void OnShowUpgrade();
     void OnShowUpgradeRes(int idRestaurant);
+    // The scene's own buttons; nothing in the game calls these.
+    void OpenRewardFB();
+    void OnShowHelperPack();
+    void OnShowSpecialOffer();
+    void OnShowStarterPack();
+    void onShowCustomerAds();
+    void OnShowPopupUnlock();
+    void ShowNoInterNetEvent();
+    void ShowPopupDeletePrefs();
+    void ShowPopupUnlock();
+    void ReShowMission();
+    // Reopens a level start screen: the last one shown, else the current world's highest level.
+    void ReshowLevelSceen();
     void RefrestListPopupInited();
 
     bool Configure(const engine::Json& props, std::string& error) override;

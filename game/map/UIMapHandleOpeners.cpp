@@ -21,12 +21,15 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "map/ButtonMap.h"
+#include "map/ManageLevel.h"
 #include "map/MapData.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
@@ -359,6 +362,57 @@ void UIMapHandle::OnShowStarterKit() {
     NormalClick();
     Click();
     if (UIController* ui = Ui()) ui->InitPopupStarter_Kits();
+    ByteBrewTracking::TrackIAPPopupShow("StarterKit", "CLICK_OPEN", "Scene_Map");
+}
+
+void UIMapHandle::OpenRewardFB() {
+    if (UIController* ui = Ui()) ui->InitPopupRewardFB();
+}
+
+void UIMapHandle::OnShowHelperPack() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
+    if (UIController* ui = Ui()) ui->InitHelperPack();
+    ByteBrewTracking::TrackIAPPopupShow("HelperPack", "CLICK_OPEN", "Scene_Map");
+}
+
+void UIMapHandle::OnShowSpecialOffer() {
+    if (engine::Prefs::HasKey("BUY_SPECIAL_OFFER")) return;
+    if (UIController* ui = Ui()) ui->InitSuperWelcomePack();
+    ByteBrewTracking::TrackIAPPopupShow("SuperWelcomePack", "Auto Show", "Scene_Map");
+}
+
+void UIMapHandle::OnShowStarterPack() {
+    if (UIController* ui = Ui()) ui->InitWelcomePack();
+}
+
+void UIMapHandle::onShowCustomerAds() {
+    if (UIController* ui = Ui()) ui->InitPopupCustomerAds();
+}
+
+void UIMapHandle::OnShowPopupUnlock() {
+    if (UIController* ui = Ui()) ui->InitPopupUnlockLevel();
+}
+
+void UIMapHandle::ShowNoInterNetEvent() {
+    if (UIController* ui = Ui()) ui->InitUINoInternetEvent();
+}
+
+void UIMapHandle::ShowPopupDeletePrefs() {
+    Click();
+    if (UIController* ui = Ui()) ui->InitPopupUnlockTest();
+}
+
+void UIMapHandle::ShowPopupUnlock() { ShowPopupDeletePrefs(); }
+
+void UIMapHandle::ReShowMission() {
+    if (UIController* ui = Ui()) ui->InitMissionNew();
+}
+
+void UIMapHandle::ReshowLevelSceen() {
+    ManageLevel* levels = ManageLevel::Instance();
+    if (!levels) return;
+    levels->ReShowLevel(GameSetting::NumLastLevelShow != 0 ? GameSetting::NumLastLevelShow
+                                                          : GameData::OnGetLevel(GameSetting::IDWorldMap));
 }
 
 void UIMapHandle::OnShowShop(GameSupport::TAB_IAP tabIAP, bool isUpgrade, bool offEF) {

@@ -130,3 +130,14 @@ bool ReadRecord(const nlohmann::json& j, DataItemLeaderBoard& o) {
         .Int("user_id", o.user_id).Int("score", o.score).Int("rank", o.rank).Int("is_claimed", o.is_claimed)
         .ok();
 }
+
+bool ReadRecord(const nlohmann::json& j, DataReward& o) {
+    return APIFields(j).Int("user_id", o.user_id).Int("is_claimed", o.is_claimed).AnyText("reward_gift", o.reward_gift).ok();
+}
+
+bool ReadRecord(const nlohmann::json& j, EventUserData& o) {
+    return APIFields(j)
+        .Int("score", o.score).Int("rest_id", o.rest_id).Int("event_id", o.event_id).Int("is_first", o.is_first)
+        .Int("unlocked", o.unlocked).Int("is_champions", o.is_champions)
+        .ok();
+}

@@ -9,6 +9,7 @@
 #include "core/rows/DataItemLeaderBoard.h"
 #include "core/rows/EmailData.h"
 #include "core/rows/EventRewardInfo.h"
+#include "core/rows/EventRows.h"
 #include "core/rows/EventTournamentInfo.h"
 #include "core/rows/InfoFriends.h"
 #include "core/rows/GameRewardItem.h"
@@ -49,6 +50,8 @@ bool ReadRecord(const nlohmann::json& j, GameRewardItem& out);
 bool ReadRecord(const nlohmann::json& j, EventTournamentInfo& out);
 bool ReadRecord(const nlohmann::json& j, EventRewardInfo& out);
 bool ReadRecord(const nlohmann::json& j, DataItemLeaderBoard& out);
+bool ReadRecord(const nlohmann::json& j, DataReward& out);
+bool ReadRecord(const nlohmann::json& j, EventUserData& out);
 
 // Reads a JSON array of records; false (and the list emptied) when it is not an array or any row fails.
 template <class T, class List>

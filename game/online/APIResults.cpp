@@ -256,6 +256,14 @@ void APIGetUserRankResult::Parse(const std::string& json) {
     else LogBad(source_, "the player's row");
 }
 
+void APIEventGetUserDataResult::Parse(const std::string& json) {
+    APIResultBase::Parse(json);
+    if (!dataResponse) return;
+    EventUserData row;
+    if (ReadRecord(*dataResponse, row)) eventUserData = row;
+    else LogBad(source_, "the event record");
+}
+
 void ApiEventRacingResult::Parse(const std::string& json) {
     APIResultBase::Parse(json);
     if (!IsSucessRequest()) {

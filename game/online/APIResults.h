@@ -13,6 +13,7 @@
 #include "core/rows/DataItemLeaderBoard.h"
 #include "core/rows/EmailData.h"
 #include "core/rows/EventRewardInfo.h"
+#include "core/rows/EventRows.h"
 #include "core/rows/EventTournamentInfo.h"
 #include "core/rows/InfoFriends.h"
 #include "core/rows/MemberData.h"
@@ -221,6 +222,13 @@ struct APIGetEventLeaderBFinalResult : APIGetEventLeaderBResult {};
 
 struct APIGetUserRankResult : APIResultBase {
     std::optional<DataItemLeaderBoard> itemLeaderboards;
+    using APIResultBase::Parse;
+    void Parse(const std::string& json) override;
+};
+
+// The player's record in an event; no command's reply is read as it.
+struct APIEventGetUserDataResult : APIResultBase {
+    std::optional<EventUserData> eventUserData;
     using APIResultBase::Parse;
     void Parse(const std::string& json) override;
 };

@@ -1,6 +1,5 @@
 #include "upgrades/DecorateController.h"
 
-#include <cmath>
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -11,10 +10,8 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "map/CameraMapManager.h"
 #include "tutorial/MoreTutorialDecorate.h"
 #include "upgrades/MissionController.h"
 #include "upgrades/itemDecorate.h"
@@ -126,25 +123,6 @@ void DecorateController::OnSwitchScene() {
     // The decoration tutorial opens the list itself when it points at it.
     if (MissionController::Instance() || (IDDecorate == 1 && MoreTutorialDecorate::ResumeDue())) return;
     if (UIController* ui = UIController::Instance()) ui->InitMissionNew();
-}
-
-// The scene's picture holds 40 of its pixels per world unit (set 1's 76.8 units are 3072 pixels wide).
-void DecorateController::Update() {
-    constexpr float ArrowDragUnits = 0.1f, PixelsPerUnit = 40.f;
-    if (!Arrow) return;
-    CameraMapManager* camera = CameraMapManager::instance();
-    if (!camera || engine::Input::touchCount() == 0) {
-        dragging_ = false;
-        return;
-    }
-    const engine::Vec3 at = camera->position();
-    if (!dragging_) {
-        dragging_ = true;
-        dragFrom_ = at;
-        return;
-    }
-    const float limit = ArrowDragUnits * PixelsPerUnit;
-    if (std::abs(at.x - dragFrom_.x) >= limit || std::abs(at.y - dragFrom_.y) >= limit) RemoveArrow();
 }
 
 void DecorateController::RemoveArrow() {

@@ -62,7 +62,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Update() override;
 
 private:
     void StartUp();
@@ -79,6 +78,4 @@ private:
     std::vector<std::string> templatePaths_;
     std::string bgPath_, arrowPath_;
     bool started_ = false;
-    bool dragging_ = false;
-    engine::Vec3 dragFrom_{};  // the camera's point when the finger went down
 };

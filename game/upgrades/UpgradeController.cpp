@@ -307,6 +307,9 @@ void UpgradeController::HidePopup(bool isShowTopbar) {
         const bool noticePending = data && data->GetDataAchievement().ShowAchieNotice;
         if (noticePending && !engine::GameObject::Find("achievement")) {
             if (UIController* ui = UIController::Instance()) ui->InitNotiAchievement();
+        } else if (!InitFromIconMap && GameSetting::STATUSGAME == ::STATUSGAME::SceneMap && !levelScreen) {
+            // An open start screen has already shown its content again; only a closed one reopens.
+            if (UIMapHandle* map = UIMapHandle::Instance()) map->ReshowLevelSceen();
         } else if (InitFromIconMap && !levelScreen) {
             if (ManageLevel* levels = ManageLevel::Instance()) {
                 levels->isAutoShowLevel = true;

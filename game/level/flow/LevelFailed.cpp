@@ -10,6 +10,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -23,6 +24,7 @@
 #include "level/flow/StopSoundClock.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "map/ResoureMapHandle.h"
 #include "shop/MaxController.h"
 
 REGISTER_COMPONENT(LevelFailed);
@@ -46,6 +48,15 @@ int StoredStage() {
 
 }  // namespace
 
+bool LevelFailed::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"LstSpirte"}, error) || !engine::ReadProp(props, "LstSpirte", LstSpirte, error)) return false;
+    if (LstSpirte.size() < 7) {
+        error = "LstSpirte needs 7 sprites, not " + std::to_string(LstSpirte.size());
+        return false;
+    }
+    return true;
+}
+
 void LevelFailed::Awake() {
     btnRetry = Require<engine::Button>("Panel/BtnRetry");
     btnUpgrade = Require<engine::Button>("Panel/BtnUpgrade");
@@ -64,6 +75,8 @@ void LevelFailed::Awake() {
     txt_skip_info = Require<engine::Text>("Panel/BtnWinByAds/Info");
     txt_skip_count = Require<engine::Text>("Panel/BtnSkip/Count");
     imgBlack = Require<engine::Image>("ImgBlack");
+    imgBG = Require<engine::Image>("Panel");
+    if (engine::GameObject* badge = RequireChild("Panel/BtnUpgrade/Noti")) icon_noti_upgrade = engine::Handle<engine::GameObject>(badge);
     if (engine::GameObject* holder = RequireChild("Panel/AttachHolder")) attachHolder = engine::Handle<engine::Transform>(holder->transform());
     if (bindingFailed()) return;
     engine::Handle<LevelFailed> self(this);
@@ -82,6 +95,7 @@ void LevelFailed::OnEnable() {
     if (!CheckShowSkipLevel()) CheckWinByAds();
     StopSoundClock::StopSound();
     Sound(&AudioManage::PlayLoseSound);
+    if (ResoureMapHandle* looks = ResoureMapHandle::Instance()) looks->ChangeUIHardLevelPopup(imgBG.get());
     GameSetting::CountLose += 1;
     GameSetting::_showSP += 1;
     // One heart per loss, however often the popup opens for it.
@@ -90,6 +104,7 @@ void LevelFailed::OnEnable() {
         GameSetting::isGameLose = true;
     }
     GameSetting::isCanShowAdsInter = true;
+    GameSetting::setAlphaBlack(imgBlack->gameObject(), 0.f);
     const std::string label = GameSetting::isPlayLevelExtra
                                   ? std::to_string(GameSetting::Num_Levels)
                                   : std::to_string(GameSetting::Num_Levels) + "-" + std::to_string(StoredStage() + 1);
@@ -105,6 +120,10 @@ void LevelFailed::OnEnable() {
         StartRoutine(AutoShowUpgrade());
     if (!engine::Prefs::HasKey("GreatDealLose") && GameData::OnGetLevel(1) >= GameSetting::levelShowGreat)
         engine::Prefs::SetInt("GreatDealLose", 1);
+    if (icon_noti_upgrade) {
+        DataManager* store = DataManager::GetInstance();
+        icon_noti_upgrade->SetActive(!store || !store->CheckUpGradeFullOfRes());
+    }
 }
 
 int LevelFailed::GetMaxUpgrade() {
@@ -185,24 +204,35 @@ void LevelFailed::CheckWinByAds() {
 void LevelFailed::ShowGoal() {
     int reached = 0;
     switch (GameSetting::Type_Level) {
-        case 3: reached = GameSetting::Current_Likes; imgGoal1->SetSprite("Gameplay/icon_like"); break;
-        case 2: reached = GameSetting::Current_Dishes; imgGoal1->SetSprite("UIGameplay/icon_dish"); break;
-        case 1: reached = GameSetting::Current_Coins; imgGoal1->SetSprite("UI2020/icon_coin"); break;
-        default: return;
+        case 3: reached = GameSetting::Current_Likes; imgGoal1->SetSprite(LstSpirte[1]); break;
+        case 2: reached = GameSetting::Current_Dishes; imgGoal1->SetSprite(LstSpirte[0]); break;
+        case 1: reached = GameSetting::Current_Coins; GameSetting::ChangeUICoin(imgGoal1.get()); break;
+        default: reached = -1; break;
     }
-    txtGoal1->SetText("/" + std::to_string(GameSetting::GOAL));
-    txtCurrent->SetText(std::to_string(reached));
-    txtCurrent->color = reached < GameSetting::GOAL ? engine::Color{230 / 255.f, 59 / 255.f, 16 / 255.f, 1.f}
-                                                    : engine::Color{40 / 255.f, 165 / 255.f, 54 / 255.f, 1.f};
+    if (reached >= 0) {
+        txtGoal1->SetText("/" + std::to_string(GameSetting::GOAL));
+        txtCurrent->SetText(std::to_string(reached));
+        txtCurrent->color = reached < GameSetting::GOAL ? engine::Color{230 / 255.f, 59 / 255.f, 16 / 255.f, 1.f}
+                                                        : engine::Color{40 / 255.f, 165 / 255.f, 54 / 255.f, 1.f};
+    }
     bool broken = false;
     switch (GameSetting::Condition_Level) {
-        case 1: imgGoal2->SetSprite("UIGameplay/icon_no_recycle"); broken = GameSetting::isItemRecebin; break;
-        case 2: imgGoal2->SetSprite("UIGameplay/icon_no_burn"); broken = GameSetting::isItemFire; break;
-        case 3: imgGoal2->SetSprite("UIGameplay/icon_no_cus_leave"); broken = GameSetting::isHungry; break;
+        case 1: imgGoal2->SetSprite(LstSpirte[2]); broken = GameSetting::isItemRecebin; break;
+        case 2: imgGoal2->SetSprite(LstSpirte[3]); broken = GameSetting::isItemFire; break;
+        case 3: imgGoal2->SetSprite(LstSpirte[4]); broken = GameSetting::isHungry; break;
         default: objGoal3->SetActive(false); return;
     }
     objGoal3->SetActive(true);
-    objX->SetActive(broken);
+    if (broken) {
+        objX->SetActive(true);
+        return;
+    }
+    // A kept condition trades the cross for the kept mark; whether it shows is the template's.
+    if (auto* mark = objX->GetComponent<engine::Image>()) {
+        mark->SetSprite(LstSpirte[6]);
+        mark->SetNativeSize();
+        objX->transform()->SetLocalScale({KeptMarkScale, KeptMarkScale, 1});
+    }
 }
 
 void LevelFailed::Retry() {

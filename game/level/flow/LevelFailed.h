@@ -4,6 +4,7 @@
 // retry (the replay popup), close (back to the map), the upgrades, and at most one rescue: skip the
 // level while skip charges remain, else win it by a rewarded advertisement within a daily limit.
 #include <string>
+#include <vector>
 
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
@@ -19,7 +20,14 @@ public:
     engine::Handle<engine::Button> btnRetry, btnUpgrade, btnClose, btnCloseRed, btnWinByAds, btnSkip;
     engine::Handle<engine::Text> txtGoal1, txtCurrent, txtCoin, txtLevel, txt_skip_info, txt_skip_count;
     engine::Handle<engine::Image> imgGoal1, imgGoal2, imgBlack;
-    engine::Handle<engine::GameObject> objX, objGoal3;
+    engine::Handle<engine::GameObject> objX, objGoal3, icon_noti_upgrade;
+    engine::Handle<engine::Image> imgBG;
+    // Dish goal, like goal, the three conditions (no trashing, burning, customer leaving), unused,
+    // and the mark of a kept condition.
+    std::vector<std::string> LstSpirte = {"UIGameplay/icon_dish",      "Gameplay/icon_like",  "UIGameplay/icon_no_recycle",
+                                          "UIGameplay/icon_no_burn",   "UIGameplay/icon_no_cus_leave", "",
+                                          "Gameplay/icon_check"};
+    static constexpr float KeptMarkScale = 0.3f;
     // Where the save-me pack sits while skipping is not offered.
     engine::Handle<engine::Transform> attachHolder;
     engine::Handle<engine::GameObject> attachOffer;
@@ -36,6 +44,7 @@ public:
     // Upgrade steps of the current restaurant; 0 where none are suggested.
     static int GetMaxUpgrade();
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
 

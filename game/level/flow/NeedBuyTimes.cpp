@@ -58,6 +58,8 @@ bool NeedBuyTimes::ApplyBoosterRescue() {
     if (!level) return false;
     level->_countNeedMoreTimes += 1;
     if (!Resume(BoosterSeconds)) return false;
+    // The booster's time may end in a hurry again; a free rescue's may not.
+    if (TopBar* bar = TopBar::instance()) bar->showed_hurry_up = false;
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().AddScoreAchiment(8, 1);
     if (!GameSetting::isUseBoost8) {
         GameSetting::isUseBoost8 = true;

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Prefabs.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
+#include "level/play/GameManage.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
 
@@ -89,11 +91,85 @@ void TopBar::Awake() {
     if (gameObject()->HasList("comboMarks"))
         for (const auto& mark : gameObject()->List("comboMarks")) LstItemCombo.push_back(mark);
     if (auto* pause = Optional<engine::Button>(this, "BtnPause")) pause->onClick.AddListener([this] { PauseGame(); });
+    BindInfo(btnInfoGoal1, "IconMode");
+    BindInfo(btnInfoGoal2, "IconGoal");
+    BindInfo(btnInfoGoal3, "IconCondition");
+    BindInfo(btnInfoBoost1, "Boosters/NoFire");
+    BindInfo(btnInfoBoost3, "Boosters/X2Coin");
+    BindInfo(btnInfoBoost26, "Boosters/HelpingHand");
+    BindInfo(btnInfoEvent, "EventIcon");
+    bubbleHurryUp = OptionalObject(this, "BubbleHurryUp");
+    bubbleLastOne = OptionalObject(this, "BubbleLastOne");
+    closeSign = Optional<engine::Image>(this, "CloseSign");
+    Close_txt = Optional<engine::Text>(this, "CloseSign/Text");
+}
+
+void TopBar::BindInfo(engine::Handle<engine::GameObject>& button, const char* path) {
+    button = OptionalObject(this, path);
+    auto* tap = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (!tap) return;
+    engine::Handle<TopBar> self(this);
+    engine::Handle<engine::GameObject> at = button;
+    tap->onClick.AddListener([self, at] {
+        TopBar* bar = self.get();
+        if (!bar || !at) return;
+        const engine::Handle<engine::GameObject>* fields[] = {&bar->btnInfoGoal1, &bar->btnInfoGoal2, &bar->btnInfoGoal3,
+                                                              &bar->btnInfoBoost1, &bar->btnInfoBoost3, &bar->btnInfoBoost26,
+                                                              &bar->btnInfoEvent};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            if (fields[i]->get() == at.get() && !bar->infoTerms_[i].empty())
+                bar->ShowInfo(at.get(), engine::Localization::GetTranslation(bar->infoTerms_[i]));
+    });
+}
+
+void TopBar::SetInfo(const engine::Handle<engine::GameObject>& button, std::string term) {
+    const engine::Handle<engine::GameObject>* fields[] = {&btnInfoGoal1, &btnInfoGoal2, &btnInfoGoal3, &btnInfoBoost1,
+                                                          &btnInfoBoost3, &btnInfoBoost26, &btnInfoEvent};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        if (fields[i] == &button) infoTerms_[i] = std::move(term);
+}
+
+void TopBar::ShowInfo(engine::GameObject* obj, const std::string& content) {
+    if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->initPopUpWarning(2, obj, content, {0, -60, 0});
+}
+
+void TopBar::ShowBubble(const engine::Handle<engine::GameObject>& bubble) {
+    if (!bubble) return;
+    bubble->SetActive(true);
+    engine::Handle<engine::GameObject> shown = bubble;
+    StartRoutine([](engine::Handle<engine::GameObject> b) -> engine::Routine {
+        co_await engine::Wait(BubbleSeconds);
+        if (b) b->SetActive(false);
+    }(shown));
+}
+
+void TopBar::ShowHurryUp() {
+    if (showed_hurry_up) return;
+    ShowBubble(bubbleHurryUp);
+    showed_hurry_up = true;
+}
+
+void TopBar::ShakeModeIcon() {
+    if (!IconTypeLevel) return;
+    engine::Transform* icon = IconTypeLevel->transform();
+    engine::Tweens::Kill(IconTypeLevel.get());
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::LocalRotate(icon, {0, 0, 15}, 0.1f))
+        .Append(engine::Tweens::LocalRotate(icon, {0, 0, -15}, 0.2f))
+        .Append(engine::Tweens::LocalRotate(icon, {0, 0, 0}, 0.1f))
+        .SetLoops(3)
+        .SetTarget(IconTypeLevel.get());
 }
 
 void TopBar::OnEnable() {
     SceneSingleton::OnEnable();
     _totalValue = 0;
+    under5s = false;
+    showed_hurry_up = false;
+    SetInfo(btnInfoBoost1, "InfoNoBurn");
+    SetInfo(btnInfoBoost3, "InfoX2");
+    SetInfo(btnInfoBoost26, "BoostInfo_26");
+    SetInfo(btnInfoEvent, "EventInfo");
     if (!listening_) {
         auto& bus = EventDispatcher::Instance();
         bus.AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
@@ -133,6 +209,10 @@ void TopBar::RefreshUI() {
     ShowScore(0, GameSetting::GOAL);
     if (progressBar) progressBar->fillAmount = 0.f;
     if (iconFinish) iconFinish->SetActive(GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3);
+    SetInfo(btnInfoGoal1, isTypeLevelTimes ? "TargetMode2" : "TargetMode1");
+    SetInfo(btnInfoGoal2, levelType == 1 ? "InfoCOIN" : levelType == 3 ? "InfoDISH" : "InfoLIKE");
+    const int condition = GameSetting::Condition_Level;
+    SetInfo(btnInfoGoal3, condition == 1 ? "Levscreen7" : condition == 2 ? "Levscreen9" : condition == 3 ? "Levscreen8" : "");
     ResetCombo();
     ShowBoostIcons();
     UpdateUIBoost11(GameSetting::useBoost11);
@@ -222,6 +302,14 @@ void TopBar::ConvertIntToTime(int time) {
     shownTimes.push_back(time);
     if (time == 0) ShowTimeUp(true);
     if (txtCusTime) txtCusTime->SetText(std::to_string(std::max(0, time)));
+    if (time == 10 && !under5s) {
+        ShakeModeIcon();
+        if (AudioManage* audio = AudioManage::instance.get()) audio->PlayTimeClockSound();
+        under5s = true;
+    }
+    if (time <= 5) ShowHurryUp();
+    // More time bought later lets the warning start again at ten.
+    if (time >= 11 && under5s) under5s = false;
 }
 
 void TopBar::SetCusTimeValue(bool isCus, int value) {
@@ -230,9 +318,52 @@ void TopBar::SetCusTimeValue(bool isCus, int value) {
     if (txtCusTime) txtCusTime->SetText(std::to_string(value));
 }
 
-void TopBar::ShowCloseCus(bool isActive) { closeShown = isActive; }
-void TopBar::ShowTimeUp(bool isActive) { closeShown = isActive; }
-void TopBar::ShowLastOne() { lastOneShown = true; }
+void TopBar::ShowCloseCus(bool isActive) { ShowSign(isActive, false); }
+void TopBar::ShowTimeUp(bool isActive) { ShowSign(isActive, true); }
+
+void TopBar::ShowLastOne() {
+    lastOneShown = true;
+    ShowBubble(bubbleLastOne);
+}
+
+void TopBar::ShowSign(bool closing, bool byTime) {
+    closeShown = closing;
+    if (!closeSign) return;
+    if (Close_txt) Close_txt->SetText(engine::Localization::GetTranslation("Close"));
+    closeSign->SetSprite(sprStatusClose[0]);
+    engine::Transform* sign = closeSign->transform();
+    engine::Tweens::Kill(closeSign->gameObject());
+    if (closing) {
+        engine::Tweens::LocalMoveY(sign, SignShown, 0.5f).SetEase(engine::Ease::OutBack).SetTarget(closeSign->gameObject());
+        if (AudioManage* audio = AudioManage::instance.get()) audio->PlayTimeUpSound();
+        return;
+    }
+    StartRoutine(ReopenSign(byTime));
+}
+
+engine::Routine TopBar::ReopenSign(bool byTime) {
+    engine::Handle<engine::Image> sign = closeSign;
+    engine::Transform* t = sign->transform();
+    // Narrowing to nothing and widening again turns the sign over.
+    engine::Tweens::ScaleX(t, 0.f, 0.15f).SetTarget(sign->gameObject());
+    co_await engine::Wait(0.15f);
+    if (!sign) co_return;
+    if (Close_txt) Close_txt->SetText(engine::Localization::GetTranslation("Open"));
+    sign->SetSprite(sprStatusClose[1]);
+    engine::Tweens::ScaleX(t, 1.f, 0.15f).SetTarget(sign->gameObject());
+    co_await engine::Wait(1.15f);
+    GameManage* level = GameManage::Instance();
+    const bool stillOver = byTime ? (GameSetting::Mode_Level == 1 && GameSetting::CUS_NUM == 0)
+                                  : (GameSetting::Mode_Level == 0 && level && level->CusNum_Level == 0);
+    if (stillOver) {
+        ShowCloseCus(true);
+        co_return;
+    }
+    co_await engine::Wait(1.f);
+    if (!sign) co_return;
+    engine::Tweens::LocalMoveY(t, SignHidden, 0.5f).SetTarget(sign->gameObject());
+    showTimeCusLevel();
+}
 
 void TopBar::showTimeCusLevel() {
     if (++timeCusCalls_ >= 2) totalLevel = GameSetting::CUS_NUM;

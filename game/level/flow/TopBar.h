@@ -92,6 +92,22 @@ public:
     void AppearBoost_FastCook();
     void AppearBoost_DoubleCoin();
 
+    // Info bubbles on the mode, goal and condition icons and on three booster icons.
+    engine::Handle<engine::GameObject> btnInfoGoal1, btnInfoGoal2, btnInfoGoal3, btnInfoBoost1, btnInfoBoost3, btnInfoBoost26, btnInfoEvent;
+    engine::Handle<engine::GameObject> bubbleHurryUp, bubbleLastOne;
+    bool showed_hurry_up = false;  // the need-more-time popup clears it
+    // The "Close" sign: its picture, text and faces ([0] closed, [1] open).
+    engine::Handle<engine::Image> closeSign;
+    engine::Handle<engine::Text> Close_txt;
+    std::array<std::string, 2> sprStatusClose = {"UIGameplay/sign_close", "UIGameplay/sign_open"};
+    static constexpr float BubbleSeconds = 2.f;  // a bubble's time on screen
+    static constexpr float SignHidden = 200.f, SignShown = 20.f;
+
+    // An info bubble under `obj` (the level manager shows one at a time).
+    void ShowInfo(engine::GameObject* obj, const std::string& content);
+    // The hurry-up bubble, once per level.
+    void ShowHurryUp();
+
     // What the bar was asked to show, for the level's own checks.
     std::vector<int> shownTimes;
     int shownCusValue = -1;
@@ -127,6 +143,14 @@ private:
     static void PrepareBoost(engine::GameObject* icon);
     static void AppearBoost(engine::GameObject* icon);
 
+    void BindInfo(engine::Handle<engine::GameObject>& button, const char* path);
+    void SetInfo(const engine::Handle<engine::GameObject>& button, std::string term);
+    void ShowBubble(const engine::Handle<engine::GameObject>& bubble);
+    void ShowSign(bool closing, bool byTime);
+    engine::Routine ReopenSign(bool byTime);
+    void ShakeModeIcon();
+
     int timeCusCalls_ = 0;
     bool listening_ = false;
+    std::array<std::string, 7> infoTerms_;  // by button, in the order of the fields above
 };

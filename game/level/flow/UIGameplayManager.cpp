@@ -17,6 +17,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "effects/UIWarningHandle.h"
 #include "level/flow/GameLost.h"
 #include "level/flow/GameWin.h"
 #include "level/flow/PopupPause.h"
@@ -314,4 +315,13 @@ UISurvivalEffect* UIGameplayManager::SurvivalEffect() {
     effect->SetActive(false);
     survival_effect = engine::Handle<UISurvivalEffect>(effect->GetComponent<UISurvivalEffect>());
     return survival_effect.get();
+}
+
+void UIGameplayManager::initPopUpWarning(int idType, engine::GameObject* obj, const std::string& content, engine::Vec3 endPos) {
+    if (ObjectInit || !obj) return;
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    ui->InitPopupWarning(idType, obj, content, endPos, 1.f);
+    // The bubble is placed under the object it tells about.
+    if (auto* bubble = obj->GetComponentInChildren<UIWarningHandle>(true)) ObjectInit = engine::Handle<engine::GameObject>(bubble->gameObject());
 }

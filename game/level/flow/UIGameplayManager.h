@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/events/SceneSingleton.h"
+#include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -28,6 +29,11 @@ public:
     engine::Handle<engine::GameObject> kitchen;
     // Places "Prefab/Restaurant/Restaurant" + id when the template asks for it.
     bool placeKitchen = false;
+
+    // The warning bubble alive now, if any.
+    engine::Handle<engine::GameObject> ObjectInit;
+    // A warning bubble under `obj` for a second; nothing while an earlier one still shows.
+    void initPopUpWarning(int idType, engine::GameObject* obj, const std::string& content, engine::Vec3 endPos);
 
     void ShowLockClick(bool isActive);
     bool lockClickShown() const { return lockClick_; }

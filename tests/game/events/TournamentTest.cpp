@@ -14,6 +14,8 @@
 #include "engine/platform/Clock.h"
 #include "events/EventRewards.h"
 #include "events/EventSchedule.h"
+#include "events/RewardItem.h"
+#include "online/APIResults.h"
 #include "events/PushScoreEvent.h"
 #include "online/APIEventRequests.h"
 #include "online/APIRequests.h"
@@ -63,6 +65,60 @@ TEST_F(TournamentRewards, EachRewardKindLandsOnItsOwnCounter) {
         EXPECT_FALSE(EventRewards::GrantTournament(unpaid, 5, "test")) << unpaid;
         EXPECT_EQ(GameConstan::GetGem(), gems + 30);
     }
+}
+
+// A join reward pays by its copied kind: hearts, boosters 1, 2, 4 to 8 and 26,
+// coins, gems and cards; keys are only logged, and the other kinds pay nothing.
+TEST_F(TournamentRewards, AJoinRewardPaysByItsCopiedKind) {
+    struct Case { int type; bool paid; int booster; };  // booster counter, -1 for none
+    const Case cases[] = {{1, true, 0},  {2, true, 1},  {4, true, 3},  {8, true, 7}, {26, true, 12},
+                          {3, false, -1}, {9, false, -1}, {11, false, -1}, {16, false, -1}, {13, false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        int before[13];
+        for (int b = 0; b < 13; ++b) before[b] = Currency().GetBoost(static_cast<BOOST_TYPE>(b));
+        RewardItem item{c.type, 3, -1};
+        item.AddType();
+        EXPECT_EQ(item.Reward(), c.paid);
+        for (int b = 0; b < 13; ++b)
+            EXPECT_EQ(Currency().GetBoost(static_cast<BOOST_TYPE>(b)), before[b] + (b == c.booster ? 3 : 0)) << "counter " << b;
+    }
+    EXPECT_TRUE(Logged("KEY:3"));
+    const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem(), cards = Currency().TotalCard();
+    for (int type : {14, 15, 17}) {
+        RewardItem item{type, 7, 0};
+        item.AddType();
+        EXPECT_TRUE(item.Reward()) << type;
+    }
+    EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + 7);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 7);
+    EXPECT_EQ(Currency().TotalCard(), cards + 7);
+    EXPECT_TRUE(Currency().TimeHeartInfinity().empty());
+    RewardItem hearts{0, 120, 0};
+    hearts.AddType();
+    EXPECT_TRUE(hearts.Reward());
+    EXPECT_FALSE(Currency().TimeHeartInfinity().empty());
+}
+
+// The commands no sender uses carry their own forms, and the event record reads only when whole.
+TEST(EventCommands, TheUnsentCommandsFormsAndTheEventRecord) {
+    EXPECT_EQ(APIGetUserLeaderBoard().protocol(), "event_ft_get_leaderboard_me");
+    EXPECT_NE(APIGetUserLeaderBoard().Field("user_id"), "");
+    EXPECT_EQ(APIGetUserLeaderBoard().Field("username"), "");
+    EXPECT_EQ(APIEventUserData().protocol(), "event_gm_set_get_user_rest");
+    EXPECT_NE(APIEventUserData().Field("login_type"), "");
+    EXPECT_EQ(APIGetListEventLeaderBFinal(9).protocol(), "event_ft_get_leaderboard_final");
+    EXPECT_EQ(APIGetListEventLeaderB(9).Field("event_id"), "9");
+    EXPECT_EQ(APISendScoreEvent(4, 120).Field("list_score"), R"({"event_id":4,"score":120})");
+
+    APIEventGetUserDataResult good;
+    good.Parse(R"({"status":"0","data":{"score":5,"rest_id":2,"event_id":7,"is_first":1,"unlocked":1,"is_champions":0}})");
+    ASSERT_TRUE(good.eventUserData);
+    EXPECT_EQ(good.eventUserData->event_id, 7);
+    EXPECT_EQ(good.eventUserData->rest_id, 2);
+    APIEventGetUserDataResult bad;
+    bad.Parse(R"({"status":"0","data":{"score":"lots"}})");
+    EXPECT_FALSE(bad.eventUserData);
 }
 
 TEST(TournamentBands, RanksShareTheirBandsAndABadListPaysNothing) {

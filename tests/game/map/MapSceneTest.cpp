@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "map/UINaviagteButtonHandle.h"
+#include "support/AnalyticsReady.h"
+#include "engine/platform/Prefs.h"
 #include "data/stores/DataAchievement.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
@@ -157,6 +160,52 @@ TEST_F(MapScene, AMapButtonOpensItsPopup) {
     EXPECT_FALSE(UIMapHandle::PopupOpen("SpinWheel"));
     ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnSetting"));
     EXPECT_TRUE(UIMapHandle::PopupOpen("Setting"));
+}
+
+bool ReportedFromTheMap(const std::string& popup, const std::string& type) {
+    for (const auto& e : testsupport::AnalyticsEvents("IAP_POPUP_SHOW"))
+        if (e.value("PopupName", "") == popup && e.value("Type", "") == type && e.value("Definition", "") == "Scene_Map") return true;
+    return false;
+}
+
+// The scene's own openers each open their popup; the special offer stays shut once it was bought,
+// and the starter kits' opening is reported.
+TEST_F(MapScene, TheScenesOpenersOpenTheirPopups) {
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    testsupport::StartAnalytics(*driver);
+    UIMapHandle* scene = map;
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[scene] { scene->OpenRewardFB(); }, "RewardFB"},
+        {[scene] { scene->OnShowHelperPack(); }, "HelperPack"},
+        {[scene] { scene->OnShowSpecialOffer(); }, "SuperWelcomePack"},
+        {[scene] { scene->OnShowStarterPack(); }, "WelcomePack"},
+        {[scene] { scene->onShowCustomerAds(); }, "CustomerAds"},
+        {[scene] { scene->OnShowPopupUnlock(); }, "UnlockLevel"},
+        {[scene] { scene->ShowNoInterNetEvent(); }, "UINoInternetEvent"},
+        {[scene] { scene->ReShowMission(); }, "MissionNew"},
+    };
+    for (const auto& [open, root] : cases) {
+        SCOPED_TRACE(root);
+        if (UIMapHandle::PopupOpen(root)) continue;  // the start-up chain's own pick
+        open();
+        EXPECT_TRUE(UIMapHandle::PopupOpen(root));
+    }
+    EXPECT_TRUE(ReportedFromTheMap("HelperPack", "CLICK_OPEN"));
+    EXPECT_TRUE(ReportedFromTheMap("SuperWelcomePack", "Auto Show"));
+}
+
+TEST_F(MapScene, ABoughtSpecialOfferOpensNothingAndReportsNothing) {
+    OpenMap(1);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 5));
+    testsupport::StartAnalytics(*driver);
+    engine::Prefs::SetInt("BUY_SPECIAL_OFFER", 1);
+    // The start-up chain may have picked an offer of its own; the opener adds nothing to it.
+    const bool open = UIMapHandle::PopupOpen("SuperWelcomePack");
+    const size_t reports = testsupport::AnalyticsEvents("IAP_POPUP_SHOW").size();
+    map->OnShowSpecialOffer();
+    EXPECT_EQ(UIMapHandle::PopupOpen("SuperWelcomePack"), open);
+    EXPECT_EQ(testsupport::AnalyticsEvents("IAP_POPUP_SHOW").size(), reports);
 }
 
 // ---- the start-up chain and its automatic popup, by player state ----

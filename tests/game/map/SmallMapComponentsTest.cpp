@@ -143,3 +143,21 @@ TEST_F(SmallMapComponents, TheResortButtonNudgesOutAndBackEveryThreeAndAHalfSeco
     RunFor(1.6);
     EXPECT_NEAR(x(), 100.f, 1.f) << "out again in the second cycle";
 }
+
+// A card icon bobs to height 10 in 0.8 s and back; hidden mid-motion it is back at (0, 0) and starts
+// afresh when shown again.
+TEST_F(SmallMapComponents, TheCardIconBobsAndRestartsFromRestWhenShownAgain) {
+    engine::GameObject* card = Object("Card", canvas, true);
+    card->AddComponent<CardMapEffect>();
+    auto y = [card] { return card->transform()->localPosition().y; };
+    RunFor(0.8);
+    EXPECT_NEAR(y(), 10.f, 0.5f);
+    RunFor(0.4);
+    EXPECT_NEAR(y(), 5.f, 0.5f) << "half way down again";
+    card->SetActive(false);
+    EXPECT_EQ(card->transform()->localPosition(), (engine::Vec3{0, 0, 0}));
+    RunFor(1);
+    card->SetActive(true);
+    RunFor(0.4);
+    EXPECT_NEAR(y(), 5.f, 0.5f) << "a fresh climb, not the old one resumed";
+}

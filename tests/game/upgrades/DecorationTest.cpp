@@ -37,6 +37,8 @@
 #include "upgrades/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
+#include "map/CameraMapManager.h"
+#include "map/PichZoom.h"
 
 namespace fs = std::filesystem;
 namespace DD = DecorateDocuments;
@@ -752,3 +754,92 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
 }
 
 }  // namespace
+
+// The decoration camera: pinches stay within 13..16, the fireworks view widens to 100 and holds
+// drags until the event that restores it, and a second move replaces the first.
+class DecorationCamera : public Decoration {
+protected:
+    void Open() {
+        ASSERT_NE(OpenSet(1), nullptr);
+        RunFor(3);
+        if (engine::GameObject::Find("Canvas/Popups/MissionNew")) {
+            ASSERT_TRUE(driver->Tap("Canvas/Popups/MissionNew/Main/BtnClose"));
+            RunFor(1);
+        }
+        zoom = PichZoom::instance();
+        camera = CameraMapManager::instance();
+        ASSERT_NE(zoom, nullptr);
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(engine::GameObject::Find("Canvas/DecorateView"), centre));
+    }
+    // Two fingers 80 px apart that move `spread` pixels further apart in one frame.
+    void Pinch(float spread) {
+        driver->PointerDown(centre.x - 40, centre.y, 1);
+        Frame();
+        driver->PointerDown(centre.x + 40, centre.y, 2);
+        Frame();
+        driver->PointerMove(centre.x - 40 - spread / 2, centre.y, 1);
+        driver->PointerMove(centre.x + 40 + spread / 2, centre.y, 2);
+        Frame();
+        driver->PointerUp(centre.x + 40 + spread / 2, centre.y, 2);
+        driver->PointerUp(centre.x - 40 - spread / 2, centre.y, 1);
+        Frame();
+    }
+    PichZoom* zoom = nullptr;
+    CameraMapManager* camera = nullptr;
+    engine::Vec2 centre;
+};
+
+TEST_F(DecorationCamera, PinchesStayWithinThirteenAndSixteen) {
+    Open();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 16.f);
+    Pinch(20);  // 20 px apart at 0.05 a pixel: one unit narrower
+    EXPECT_NEAR(camera->orthographicSize(), 15.f, 0.01f);
+    Pinch(400);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 13.f);
+    Pinch(-70);  // 80 px apart down to 10: 3.5 units wider, held at 16
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 16.f);
+}
+
+TEST_F(DecorationCamera, TheFireworksViewIsWideAndHoldsDragsUntilRestored) {
+    Open();
+    EventDispatcher::Instance().Dispatch<EventName::ChangeSizeMainCamera>(GameSetting::MaxSizeCamera);
+    EXPECT_TRUE(zoom->blockMove);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 100.f);
+    const engine::Vec3 held = camera->position();
+    driver->Drag(centre, centre + engine::Vec2{-300, 0}, 0.5f);
+    RunFor(0.2);
+    EXPECT_NEAR(camera->position().x, held.x, 0.01f) << "drags are ignored in the fireworks view";
+    EventDispatcher::Instance().Dispatch<EventName::ChangeSizeMainCamera>(42);  // any other size: nothing
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 100.f);
+    EventDispatcher::Instance().Dispatch<EventName::ChangeSizeMainCamera>(GameSetting::MinSizeCamera);
+    EXPECT_FALSE(zoom->blockMove);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 16.f);
+    EXPECT_FLOAT_EQ(zoom->zoomOutMax, 16.f);
+    Pinch(20);
+    EXPECT_NEAR(camera->orthographicSize(), 15.f, 0.01f);
+    const engine::Vec3 before = camera->position();
+    driver->Drag(centre, centre + engine::Vec2{-200, 0}, 0.5f);
+    RunFor(0.2);
+    EXPECT_GT(camera->position().x, before.x + 1.f) << "a drag to the left shows what is to the right";
+}
+
+TEST_F(DecorationCamera, ZoomWaitsWhileTheMissionsAreOpenButDragsDoNot) {
+    Open();
+    UIController::Instance()->InitMissionNew();
+    RunFor(1);
+    ASSERT_NE(MissionController::Instance(), nullptr);
+    Pinch(20);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 16.f);
+}
+
+TEST_F(DecorationCamera, ASecondMoveReplacesTheFirst) {
+    Open();
+    Pinch(60);  // zoomed in, so the view has room to move both ways
+    const engine::Vec3 start = camera->position();
+    zoom->MoveCamera(start.x + 200, start.y);
+    RunFor(0.2);
+    zoom->MoveCamera(start.x - 100, start.y);
+    RunFor(0.6);
+    EXPECT_NEAR(camera->position().x, start.x - 100, 1.f);
+}

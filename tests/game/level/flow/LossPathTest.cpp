@@ -22,6 +22,7 @@
 #include "level/flow/DontGiveUp.h"
 #include "level/flow/DontGiveUpFF.h"
 #include "level/flow/GameLost.h"
+#include "engine/ui/Image.h"
 #include "level/flow/LevelFailed.h"
 #include "level/flow/NeedBuyCus.h"
 #include "level/flow/NeedBuyTimes.h"
@@ -235,6 +236,51 @@ TEST_F(LossPath, DecliningLosesTheLevelForOneHeart) {
     UIGameplayManager::Instance()->onShowLevelFail();
     Frame();
     EXPECT_EQ(GameConstan::GetHeart(), 3);
+}
+
+// The goal rows: the goal's icon and what was reached against it, the condition's icon with a
+// cross when it was broken and the kept mark when it was not, and no condition row without one.
+TEST_F(LossPath, TheFailedScreensGoalRowsShowWhatWasReachedAndTheCondition) {
+    struct Case {
+        int type, condition;
+        bool broken;
+        const char* goalIcon;  // empty: the world's coin icon
+        const char* conditionIcon;
+        bool conditionRow, cross;
+    };
+    const Case cases[] = {
+        {2, 1, true, "UIGameplay/icon_dish", "UIGameplay/icon_no_recycle", true, true},
+        {3, 2, false, "Gameplay/icon_like", "UIGameplay/icon_no_burn", true, false},
+        {1, 3, true, "", "UIGameplay/icon_no_cus_leave", true, true},
+        {2, 0, false, "UIGameplay/icon_dish", "", false, false},
+    };
+    ASSERT_TRUE(Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " condition " << c.condition);
+        GameSetting::Type_Level = c.type;
+        GameSetting::Condition_Level = c.condition;
+        GameSetting::GOAL = 20;
+        GameSetting::Current_Dishes = GameSetting::Current_Likes = GameSetting::Current_Coins = 12;
+        GameSetting::isItemRecebin = GameSetting::isItemFire = GameSetting::isHungry = c.broken;
+        UIGameplayManager::Instance()->onShowLevelFail();
+        Frame();
+        LevelFailed* failed = Failed();
+        ASSERT_NE(failed, nullptr);
+        EXPECT_EQ(failed->txtCurrent->text, "12");
+        EXPECT_EQ(failed->txtGoal1->text, "/20");
+        EXPECT_GT(failed->txtCurrent->color.r, failed->txtCurrent->color.g) << "short of the goal reads red";
+        if (*c.goalIcon) EXPECT_EQ(failed->imgGoal1->sprite, c.goalIcon);
+        else EXPECT_NE(failed->imgGoal1->sprite.find("coin"), std::string::npos) << failed->imgGoal1->sprite;
+        EXPECT_EQ(failed->objGoal3->activeSelf(), c.conditionRow);
+        if (c.conditionRow) {
+            EXPECT_EQ(failed->imgGoal2->sprite, c.conditionIcon);
+            EXPECT_EQ(failed->objX->activeSelf(), c.cross);
+            const std::string mark = failed->objX->GetComponent<engine::Image>()->sprite;
+            EXPECT_EQ(mark == failed->LstSpirte[6], !c.cross) << mark;
+        }
+        failed->Hide();
+        RunFor(0.5);
+    }
 }
 
 TEST_F(LossPath, RetryOpensTheReplayPopupAndPlayLoadsTheLevelAgain) {

@@ -1,5 +1,6 @@
 // The four looks of a booster slot, on the shipped slot of the booster bar.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/ModelBooster.h"
+#include "level/flow/itemBoost.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -82,6 +84,34 @@ TEST_F(ModelBoosterLooks, MissingPartIsNamed) {
     std::string missing;
     EXPECT_FALSE(broken.Bind(slot, missing));
     EXPECT_EQ(missing, "Boost1/Badge");
+}
+
+// A placed booster picture takes the picture its type names and the count "2"; the types without
+// a picture keep what their template shows.
+class ItemBoostPicture : public testsupport::EngineTest {};
+
+TEST_F(ItemBoostPicture, EachTypeTakesItsPictureAndTheCountTwo) {
+    const std::vector<std::string> pictures = {"p0", "p1", "p2", "p3", "p4", "p5"};
+    struct Case { const char* type; const char* sprite; const char* count; };
+    const Case cases[] = {
+        {"NO_BURNT", "p0", "2"}, {"X2_COINS", "p1", "2"}, {"COOK_FAST", "p2", "2"}, {"SPEED", "p3", "2"},
+        {"DHC", "p4", "2"}, {"TIME_COOK", "p5", "2"}, {"NMT", "tmpl", "9"}, {"ND2", "tmpl", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        nlohmann::json node = {
+            {"name", "Boost"},
+            {"components", nlohmann::json::array({{{"type", "Image"}, {"sprite", "tmpl"}}})},
+            {"behaviours", nlohmann::json::array({{{"type", "itemBoost"}, {"typeBoost", c.type}, {"boostImage", pictures}}})},
+            {"children", nlohmann::json::array({{{"name", "Number"},
+                                                 {"components", nlohmann::json::array({{{"type", "Text"}, {"text", "9"}}})}}})}};
+        engine::GameObject* root = engine::Prefabs::Build(node, nullptr, nullptr, "test:itemBoost");
+        ASSERT_TRUE(root);
+        root->GetComponent<itemBoost>()->Start();
+        EXPECT_EQ(root->GetComponent<engine::Image>()->sprite, c.sprite);
+        EXPECT_EQ(root->transform()->Find("Number")->gameObject()->GetComponent<engine::Text>()->text, c.count);
+        engine::DestroyImmediate(root);
+    }
 }
 
 }  // namespace
