@@ -431,7 +431,11 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
                              NextHeartAt().c_str());
                 break;
             }
-            std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level\n");
+            std::string open;
+            for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+                if (popup->gameObject()->activeInHierarchy()) open += " " + popup->gameObject()->name();
+            std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level (open:%s)\n",
+                         open.empty() ? " nothing" : open.c_str());
             complete = false;
             break;
         }
