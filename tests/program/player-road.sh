@@ -11,13 +11,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 dir="$(mktemp -d)"
 source "$here/game-server.sh"
 start_game_server
-
-fail() {
-    echo "$1"
-    grep -v '^\[' "$dir/err" | tail -5
-    tail -5 "$dir/out"
-    exit 1
-}
 # run FOLDER DEVICE OPTIONS...: one run of the game on the server, its output in out and err.
 run() {
     local folder="$1" device="$2"
