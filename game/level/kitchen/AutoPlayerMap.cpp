@@ -64,6 +64,7 @@
 #include "shop/PopupWatchAds.h"
 #include "shop/PopupWatchVideo.h"
 #include "social/PopupUnlockSocial.h"
+#include "upgrades/UpgradeController.h"
 #include "social/mail/MailManage.h"
 
 namespace {
@@ -328,6 +329,9 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             if (row && row->btnClaimFree && row->btnClaimFree->activeInHierarchy() && driver.Tap(row->btnClaimFree.get())) return true;
         return !season->PlayingPurchaseSSP && season->btbClose && driver.Tap(season->btbClose.get());
     }
+    // The upgrade screen, once its lesson is over, is closed: the bot upgrades nothing.
+    if (UpgradeController* upgrades = UpgradeController::Instance(); upgrades && upgrades->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, upgrades->gameObject(), "MainPopup/BtnClose");
     // The world-complete popup: its unlock button claims the world's reward and leads on.
     if (UnlockNewWorld* popup = UnlockNewWorld::Instance(); popup && popup->gameObject()->activeInHierarchy())
         return TapIfShown(driver, popup->gameObject(), "BG/ObjUnlock/BtnUnlock") ||
