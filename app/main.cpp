@@ -33,6 +33,7 @@
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
 #include "online/APIServerManager.h"
+#include "ui/qa/MapRoad.h"
 #include "ui/qa/QaScreens.h"
 #include "social/qa/SocialRoad.h"
 
@@ -60,6 +61,7 @@ struct Options {
     std::string deviceId;
     std::string open;
     std::string socialRoad;
+    std::string mapRoad;
 };
 
 void PrintSummary(long frames) {
@@ -90,6 +92,12 @@ int RunHeadless(const Options& o) {
     }
     if (!o.socialRoad.empty()) {
         const int rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
+        FinishPush(driver);
+        engine::Engine::Shutdown();
+        return rc;
+    }
+    if (!o.mapRoad.empty()) {
+        const int rc = MapRoad::Walk(driver, o.mapRoad, o.runFor >= 0 ? o.runFor : 120);
         FinishPush(driver);
         engine::Engine::Shutdown();
         return rc;
@@ -227,6 +235,10 @@ int main(int argc, char** argv) {
     app.add_option("--social-road", o.socialRoad,
                    "With --headless and --server: walk the teams by taps as create:TEAM, join:TEAM or mail, and print "
                    "one \"road ...\" line; with --screenshot the picture is where the walk ended");
+    app.add_option("--map-road", o.mapRoad,
+                   "With --headless: on the map, by taps, buy the pack TILE of the shop's gem page through the test "
+                   "store (shop:TILE, e.g. shop:Gem1) or claim the season's free rewards from its button (season), "
+                   "and print one \"road ...\" line");
     app.add_flag("--sprite-names", o.spriteNames, "Write the sprite's name on each box drawn for a sprite without a picture (for testers)");
     app.add_option("--open", o.open,
                    "With --screenshot: after --after seconds, open a screen and picture it: over a --level, the "
@@ -259,6 +271,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 #if GRILLMOOR_QA_TOOLS
+    if (!o.mapRoad.empty() && (!o.headless || screenshot || o.autoplay || !o.level.empty())) {
+        std::fprintf(stderr, "--map-road needs --headless, without --screenshot, --autoplay or --level\n");
+        return 2;
+    }
     if (!o.open.empty() && (!screenshot || o.autoplay || o.campaign > 0 || QaScreens::InLevel(o.open) == o.level.empty())) {
         std::fprintf(stderr, "--open needs --screenshot without --autoplay; pause and failed need --level, "
                              "upgrade and decoration run without it\n");

@@ -117,7 +117,10 @@ void ChatController::Awake() {
     if (templates_) templates_->SetActive(false);
 
     const engine::DateTime now = engine::Clock::UtcNow();
-    timeBlockSpamer = heartRequestTime = serverTime = now;
+    heartRequestTime = serverTime = now;
+    // On the server's clock, which the pause is measured against: a device clock ahead of the
+    // server's would hold the chat button grey for the difference when the chat first shows.
+    timeBlockSpamer = TimeUtils::StableServerTime();
 
     engine::Handle<ChatController> self(this);
     EventManager::onGetChatCurrentMsgEvent.Add(this, [self](const std::vector<MessageData>& list) {

@@ -9,13 +9,6 @@ dir="$(mktemp -d)"
 source "$here/game-server.sh"
 start_game_server
 
-fail() {
-    echo "$1"
-    grep -v '^\[' "$dir/err" | tail -5
-    tail -5 "$dir/out"
-    exit 1
-}
-
 # A run ends once its campaign has played; the last push of its progress goes out before that.
 "$program" --headless --autoplay --campaign 3 --server "$url" --data-dir "$dir/A" --device-id dev-a >"$dir/out" 2>"$dir/err"
 last="$(grep '^campaign ' "$dir/out" | tail -1)"

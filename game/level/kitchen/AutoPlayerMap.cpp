@@ -64,6 +64,7 @@
 #include "shop/PopupWatchAds.h"
 #include "shop/PopupWatchVideo.h"
 #include "social/PopupUnlockSocial.h"
+#include "upgrades/UpgradeController.h"
 #include "social/mail/MailManage.h"
 
 namespace {
@@ -339,6 +340,9 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             if (row && row->btnClaimFree && row->btnClaimFree->activeInHierarchy() && driver.Tap(row->btnClaimFree.get())) return true;
         return !season->PlayingPurchaseSSP && season->btbClose && driver.Tap(season->btbClose.get());
     }
+    // The upgrade screen, once its lesson is over, is closed: the bot upgrades nothing.
+    if (UpgradeController* upgrades = UpgradeController::Instance(); upgrades && upgrades->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, upgrades->gameObject(), "MainPopup/BtnClose");
     // The world-complete popup: its unlock button claims the world's reward and leads on.
     if (UnlockNewWorld* popup = UnlockNewWorld::Instance(); popup && popup->gameObject()->activeInHierarchy())
         return TapIfShown(driver, popup->gameObject(), "BG/ObjUnlock/BtnUnlock") ||
@@ -441,7 +445,11 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
                              NextHeartAt().c_str());
                 break;
             }
-            std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level\n");
+            std::string open;
+            for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+                if (popup->gameObject()->activeInHierarchy()) open += " " + popup->gameObject()->name();
+            std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level (open:%s)\n",
+                         open.empty() ? " nothing" : open.c_str());
             complete = false;
             break;
         }

@@ -20,12 +20,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
 #include "engine/net/SocketIo.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "map/ButtonMap.h"
 #include "map/UIMapHandle.h"
@@ -43,6 +45,19 @@ namespace {
 // the wall clock and lets the frames run at about three times real time meanwhile.
 using Clock = std::chrono::steady_clock;
 
+// What a tap at the centre of `object` would press.
+engine::GameObject* Hit(engine::GameObject* object) {
+    engine::Vec2 at;
+    if (!engine::HeadlessDriver::ScreenPointOf(object, at)) return nullptr;
+    engine::EventSystem* events = engine::EventSystem::current();
+    return events ? events->RaycastUI(at) : nullptr;
+}
+
+bool UnderTheFinger(engine::GameObject* object) {
+    engine::GameObject* hit = Hit(object);
+    return hit && (hit == object || hit->transform()->IsChildOf(object->transform()));
+}
+
 struct Walker {
     engine::HeadlessDriver& driver;
     Clock::time_point deadline;
@@ -59,12 +74,21 @@ struct Walker {
         return false;
     }
     bool Tap(engine::GameObject* object, const char* what) {
-        if (object && object->activeInHierarchy() && driver.Tap(object)) {
-            driver.RunFor(0.3);
-            return true;
+        if (!object || !object->activeInHierarchy()) {
+            if (failure.empty()) failure = std::string("no ") + what + " to tap";
+            return false;
         }
-        if (failure.empty()) failure = std::string("no ") + what + " to tap";
-        return false;
+        // A tap whose point something else takes (a cover, or the object scrolled out of its list's
+        // view) would press that instead.
+        if (!UnderTheFinger(object)) {
+            engine::GameObject* hit = Hit(object);
+            if (failure.empty())
+                failure = std::string("the ") + what + " is not under the finger (" + (hit ? hit->PathInScene() : "nothing") + " is)";
+            return false;
+        }
+        driver.Tap(object);
+        driver.RunFor(0.3);
+        return true;
     }
     bool Tap(engine::Component* c, const char* what) { return Tap(c ? c->gameObject() : nullptr, what); }
     // Taps a field, types into it and presses Return.
@@ -173,6 +197,22 @@ int Create(Walker& w, const std::string& team) {
     return 0;
 }
 
+// Drags the board's lines down a little at a time, as a finger does, until `button` is under the
+// finger where it shows; false when it does not come into view.
+bool BringIntoView(Walker& w, engine::GameObject* button) {
+    ChatController* chat = ChatController::instance();
+    engine::GameObject* board = chat && chat->scrollMsg ? chat->scrollMsg->gameObject() : nullptr;
+    engine::Vec2 centre;
+    if (!board || !engine::HeadlessDriver::ScreenPointOf(board, centre)) return false;
+    for (int drags = 0; drags < 6; ++drags) {
+        w.driver.Drag({centre.x, centre.y + 20}, {centre.x, centre.y - 40}, 0.4f);
+        w.driver.RunFor(0.8);  // the list settles
+        if (!button->activeInHierarchy()) return false;
+        if (UnderTheFinger(button)) return true;
+    }
+    return false;
+}
+
 int Join(Walker& w, const std::string& team) {
     UISocialHandle* hub = UISocialHandle::instance.get();
     if (!hub || !w.Tap(hub->btnMenu[2].get(), "join tab")) return 1;
@@ -205,8 +245,10 @@ int Join(Walker& w, const std::string& team) {
     const std::string greeting = "hello from " + team;
     if (!w.Until([&] { return Lines([&](const MessageData& m) { return Said(m, greeting); }) > 0; }, "the creator's line")) return 1;
     if (!Chat(w, "hello back")) return 1;
-    // The ask for lives: its help button on the board. New lines can rebuild the board's rows under
-    // a tap, so the help counts only once the ask's line says it was accepted.
+    // The ask for lives: its help button on the board. The newer lines push the ask up, out of the
+    // board's view, so the player drags the board down until the button shows. New lines can
+    // rebuild the board's rows under a tap, so the help counts only once the ask's line says it was
+    // accepted.
     auto accepted = [] { return Lines([](const MessageData& m) { return m.Is(MESSAGE_TYPE::HEART) && m.accepted_number > 0; }); };
     const int helped = accepted();
     for (int tries = 0; tries < 5 && accepted() <= helped; ++tries) {
@@ -217,6 +259,7 @@ int Join(Walker& w, const std::string& team) {
                 return help != nullptr;
             }, "a help button on the ask", 10))
             return 1;
+        if (!UnderTheFinger(help) && !BringIntoView(w, help)) continue;
         w.Tap(help, "help button");
         w.Until([&] { return accepted() > helped; }, "the help on the board", 5);
     }

@@ -16,6 +16,8 @@
 #include "data/store/DataManager.h"
 #include "effects/TextStyle.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/SocketIo.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,7 +25,9 @@
 #include "social/ChatItems.h"
 #include "social/ChatStickers.h"
 #include "social/EventManager.h"
+#include "social/GameSocketManager.h"
 #include "social/SocialDataManager.h"
+#include "social/UISocialHandle.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -235,6 +239,21 @@ TEST_F(TeamChat, ThePlayersOwnTextLinePausesTheChatButtonForFourSeconds) {
     EXPECT_EQ(Label(chat->txtChat.get()), Tr("Social/CHAT_BTN"));
 }
 
+// The pause is measured on the server's clock: a device clock an hour ahead of it must not hold the
+// chat button grey when the chat shows.
+TEST_F(TeamChat, ADeviceClockAheadOfTheServersStartsNoPause) {
+    engine::Handle<engine::GameObject> hub(UISocialHandle::instance->gameObject());
+    UISocialHandle::instance->OnClickCloseButton();
+    ASSERT_TRUE(Gone(hub));
+    TimeUtils::SyncServerTime(engine::Clock::UtcNow().AddHours(-1));
+    ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+    ASSERT_TRUE(RunUntil([] { return ChatController::instance() != nullptr; }, 3));
+    Frame();
+    chat = ChatController::instance();
+    EXPECT_TRUE(chat->btnChat->interactable);
+    EXPECT_EQ(Label(chat->txtChat.get()), Tr("Social/CHAT_BTN"));
+}
+
 TEST_F(TeamChat, TheAskHeartButtonCountsDownToTheServersNextAllowedTime) {
     engine::Button* button = chat->btnAskHeart->GetComponent<engine::Button>();
     const engine::DateTime now = TimeUtils::StableServerTime();
@@ -339,6 +358,40 @@ TEST_F(TeamChat, RequestItemsOfferHelpOnlyWhenThePlayerStillCan) {
             auto* icon = item->transform()->Find("ImgBoost")->gameObject()->GetComponent<engine::Image>();
             EXPECT_EQ(icon->sprite, "UI2020/ShopBoost/boost_5");
         }
+    }
+}
+
+// A tap on an ask's help button sends that ask's request id, also from a row the board reused for
+// another ask after scrolling.
+TEST_F(TeamChat, TheHelpButtonSendsTheAskItsRowShowsNow) {
+    if (!GameSocketManager::Instance()) engine::GameObject::Create("GameSocketManager")->AddComponent<GameSocketManager>();
+    GameSocketManager* sockets = GameSocketManager::Instance();
+    // A client that never connects keeps what is emitted.
+    engine::SocketIoOptions options;
+    options.url = "ws://127.0.0.1:9/socket.io/";
+    options.autoConnect = false;
+    options.reconnection = false;
+    std::vector<MessageData> board;
+    for (int i = 0; i < 12; ++i) {
+        MessageData ask = Line(MESSAGE_TYPE::HEART, Mate, 200 + i);
+        ask.time_expired = In(3600);
+        board.push_back(ask);
+    }
+    EventManager::onGetChatCurrentMsgEvent.Raise(board);
+    for (int index : {0, 11, 1}) {
+        SCOPED_TRACE(index);
+        engine::GameObject* item = Item(index);
+        ASSERT_NE(item, nullptr);
+        engine::Transform* help = item->transform()->Find("BtnHelp");
+        ASSERT_TRUE(help && help->gameObject()->activeInHierarchy());
+        sockets->socialSocket = std::make_unique<engine::SocketIo>(options);
+        ASSERT_TRUE(driver->Tap(help->gameObject()));
+        Frame();
+        const std::vector<std::string>& sent = sockets->socialSocket->Buffered();
+        ASSERT_EQ(sent.size(), 1u);
+        const nlohmann::json packet = nlohmann::json::parse(sent[0].substr(2));
+        EXPECT_EQ(packet[0], "team_accept_request_heart");
+        EXPECT_EQ(nlohmann::json::parse(packet[1].get<std::string>()), (nlohmann::json{{"team_id", 7}, {"request_id", 200 + index}}));
     }
 }
 
