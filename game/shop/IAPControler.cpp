@@ -494,7 +494,7 @@ bool IAPControler::GrantProduct(const std::string& productId) {
         if (ProductKey(ComboKind(n)) == productId) return GrantShopPack(ComboKind(n));
     // The welcome chain's first sale pack shares its key with the shop's reduced starter pack; a
     // purchase delivered after a restart is the chain's, whose popup sells it.
-    if (OfferPacks::Grant(productId)) return true;
+    if (OfferPacks::Sells(productId)) return OfferPacks::Grant(productId);
     for (IAPType kind : {IAPType::IAP_STARTERPARK, IAPType::IAP_BundlePack1})
         if (ProductKey(kind) == productId) return GrantShopPack(kind);
     return false;

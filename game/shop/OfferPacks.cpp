@@ -41,11 +41,14 @@ bool OfferPacks::Register(const std::string& productId, GrantFn grant) {
     return true;
 }
 
+bool OfferPacks::Sells(const std::string& productId) {
+    const auto it = Grants().find(productId);
+    return it != Grants().end() && it->second;
+}
+
 bool OfferPacks::Grant(const std::string& productId) {
     const auto it = Grants().find(productId);
-    if (it == Grants().end() || !it->second) return false;
-    it->second();
-    return true;
+    return it != Grants().end() && it->second && it->second();
 }
 
 bool OfferPacks::Buy(const std::string& productId, GrantFn grant) {

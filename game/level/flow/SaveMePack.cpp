@@ -115,6 +115,7 @@ void SaveMePack::BuyPack() {
             ClaimRewardMain(pack);
             ClaimRewardBoost(pack);
         }
+        return true;
     });
 }
 

@@ -100,8 +100,12 @@ void UISurvivalPack::Click_BuyIAP() {
     // Granted on the store's confirmation only; the purchase service refuses a second tap while the
     // store is still answering.
     engine::PurchaseService::Buy(product, [self] {
-        if (UISurvivalPack* pack = self.get()) pack->RewardIAP();
-        else engine::Log::Error("UISurvivalPack: the pack's popup is gone; the purchase could not be granted");
+        if (UISurvivalPack* pack = self.get()) {
+            pack->RewardIAP();
+            return true;
+        }
+        engine::Log::Error("UISurvivalPack: the pack's popup is gone; the purchase could not be granted");
+        return false;
     });
 }
 
