@@ -165,6 +165,9 @@ public:
     void ShowPopupFriends();
     void OnShowUISocial();
     void OnShowStarterKit();
+    void OnShowHelperPack();
+    // Nothing when the super welcome pack was bought.
+    void OnShowSpecialOffer();
     void OnShowShop(GameSupport::TAB_IAP tabIAP, bool isUpgrade, bool offEF);
     void OnShowFindKey();
     void OnShowUpgrade();

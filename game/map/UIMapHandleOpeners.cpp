@@ -9,6 +9,7 @@
 #include "boot/UINoInternetHandle.h"
 #include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
+#include "core/constants/PlayerPrefKey.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -17,6 +18,7 @@
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDBRewards.h"
 #include "data/database/ConnectDB.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -359,6 +361,19 @@ void UIMapHandle::OnShowStarterKit() {
     NormalClick();
     Click();
     if (UIController* ui = Ui()) ui->InitPopupStarter_Kits();
+    ByteBrewTracking::TrackIAPPopupShow("StarterKit", "CLICK_OPEN", "Scene_Map");
+}
+
+void UIMapHandle::OnShowHelperPack() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
+    if (UIController* ui = Ui()) ui->InitHelperPack();
+    ByteBrewTracking::TrackIAPPopupShow("HelperPack", "CLICK_OPEN", "Scene_Map");
+}
+
+void UIMapHandle::OnShowSpecialOffer() {
+    if (DataUtils::HasKey(std::string(PlayerPrefKey::BUY_SPECIAL_OFFER))) return;
+    if (UIController* ui = Ui()) ui->InitSuperWelcomePack();
+    ByteBrewTracking::TrackIAPPopupShow("SuperWelcomePack", "Auto Show", "Scene_Map");
 }
 
 void UIMapHandle::OnShowShop(GameSupport::TAB_IAP tabIAP, bool isUpgrade, bool offEF) {
