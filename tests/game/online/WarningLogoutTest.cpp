@@ -20,10 +20,10 @@ protected:
         api->ENABLE = false;  // the login after the logout goes nowhere
         DataLoginUtils::SetSyncUserId(41);
         DataLoginUtils::SetSyncLoginType(1);
-        EventManager::onLogoutEvent.Add(this, [this] { ++logouts; });
+        EventManager::onLogoutEvent.Add(static_cast<const void*>(this), [this] { ++logouts; });
     }
     void TearDown() override {
-        EventManager::onLogoutEvent.Remove(this);
+        EventManager::onLogoutEvent.Remove(static_cast<const void*>(this));
         PopupCanvasFixture::TearDown();
     }
     // Opens the question and taps one of its answers; true when the popup is gone afterwards.
