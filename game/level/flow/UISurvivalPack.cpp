@@ -11,7 +11,6 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "data/tracking/MyFirebaseTracking.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,7 +111,7 @@ void UISurvivalPack::Click_BuyIAP() {
 void UISurvivalPack::RewardIAP() {
     RewardMain();
     RewardBoost();
-    engine::Analytics::LogEvent("iap_buy_success", std::map<std::string, std::string>{{"Popup", "SurvivalPack"}});
+    MyFirebaseTracking::TrackIAPClickBuySuccess("SurvivalPack", TYPE_POPUP::CLICK_OPEN, "Buy_IAP_SurvivalPack");
 }
 
 void UISurvivalPack::RewardMain() {
