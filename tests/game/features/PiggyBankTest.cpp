@@ -164,8 +164,11 @@ TEST_F(PiggyBank, APacksRevealClosingOverTheBankClosesIt) {
     Frame();
     RewardIAP2020* reveal = RewardIAP2020::Instance();
     ASSERT_NE(reveal, nullptr);
-    reveal->StartClose(0.f);
-    EXPECT_TRUE(RunUntil([] { return RewardIAP2020::Instance() == nullptr; }, 2));
+    reveal->CreateOneItems(REWARD_TYPE::Gems, 5);
+    engine::GameObject* next = reveal->btnTaptocontinue.get();
+    ASSERT_TRUE(RunUntil([next] { return next->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(driver->Tap(next));
+    EXPECT_TRUE(RunUntil([] { return RewardIAP2020::Instance() == nullptr; }, 5));
     EXPECT_TRUE(RunUntil([] { return PiggyBankManage::Instance() == nullptr; }, 2));
     EXPECT_EQ(Bank(), 60) << "closing the bank breaks nothing";
 }
