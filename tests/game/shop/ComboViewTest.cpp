@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
