@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferWithoutItsRow, ::testing::Values(
     MissingRowCase{"GreatDeal", "greatdeal22", 160,
                    [] {
                        ConnectDB::LoadGreatDealData();
-                       ConnectDB::_dicGreatData.erase(5);
+                       ConnectDB::_dicGreatData.erase(2);
                    },
                    [](DataManager* d) { return d->m_DataGreatDeal().GetBuy(2) == "Ok"; }}),
     [](const auto& info) { return std::string(info.param.name); });
