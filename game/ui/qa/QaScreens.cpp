@@ -3,6 +3,7 @@
 #if GRILLMOOR_QA_TOOLS
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -48,6 +49,12 @@ bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
+    if (screen.rfind("popup:", 0) == 0) {
+        UIController* ui = UIController::Instance();
+        if (!ui || !PopupRegistry::Open(screen.substr(6), *ui)) return Refuse("the popup \"" + screen.substr(6) + "\" did not open");
+        driver.RunFor(1.5);
+        return true;
+    }
     if (screen == "upgrade") {
         UIController* ui = UIController::Instance();
         if (!ui) return Refuse("the map has no popup controller");
@@ -70,7 +77,7 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool QaScreens::Open(const std::string& screen, engine::HeadlessDriver& driver) {
     if (InLevel(screen)) return OpenInLevel(screen, driver);
-    if (screen == "upgrade" || screen == "decoration") return OpenOnMap(screen, driver);
+    if (screen == "upgrade" || screen == "decoration" || screen.rfind("popup:", 0) == 0) return OpenOnMap(screen, driver);
     return Refuse("no screen \"" + screen + "\" to open");
 }
 
