@@ -234,6 +234,7 @@ protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
         ASSERT_TRUE(server.Running()) << server.Error();
+        internet.Place(*driver);
         GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
         // Wednesday of the server's week 2973, which runs from Monday 2026/12/28 to Monday 2027/01/04.
         SetUtcNow("2026/12/30 10:00:00");
@@ -255,13 +256,14 @@ protected:
     APIServerManager* api = nullptr;
 };
 
-// A fresh player's first map asks for the festival before its first login has come back; the
-// festival opens all the same, a won level counts for it, and the map shows its button.
-TEST_F(FoodFestServer, AFreshPlayersFirstMapOpensTheWeeksFestival) {
+// A fresh player's first map logs in and opens the server's festival of the week: a won level
+// counts for it and the map shows its button; a later week's map opens the next festival.
+TEST_F(FoodFestServer, AFreshPlayersMapOpensTheWeeksFestivalAndTheNextWeeksOne) {
     ASSERT_EQ(DataLoginUtils::SyncUserId(), 0);
     LoadMap(1);
     testsupport::HoldAutoLevelScreen();
-    ASSERT_TRUE(testsupport::PumpUntil(*driver, [this] { return api->isLogin && DataUtils::HasKey("OPEN_EVENT"); }, 15));
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [this] { return api->isLogin && DataUtils::HasKey("OPEN_EVENT"); }, 15))
+        << "logged in: " << api->isLogin << "\n" << server.Output();
     EXPECT_EQ(DataUtils::GetInt("OPEN_EVENT"), 2973);
     EXPECT_EQ(GameSetting::OpenFoodFest, 2973);
     EXPECT_EQ(DataUtils::GetString("TIME_END_FOODFEST"), "2027/01/04 00:00:00");
