@@ -19,7 +19,7 @@ constexpr const char* ReceiptsFile = "purchases.json";
 
 struct Waiting {
     std::string productId;
-    std::function<void()> granted;
+    PurchaseService::Grant granted;
     std::function<void()> refused;
 };
 
@@ -126,7 +126,7 @@ double LocalPrice(double usd, const std::string& code, double rate) {
 
 }  // namespace
 
-int PurchaseService::Buy(std::string_view productId, std::function<void()> granted, std::function<void()> refused) {
+int PurchaseService::Buy(std::string_view productId, Grant granted, std::function<void()> refused) {
     Load();
     if (productId.empty()) {
         Log::Error("PurchaseService: a purchase without a product id is refused");
@@ -200,7 +200,7 @@ void PurchaseService::DeliverPending() {
                           "' confirmed in an earlier run is granted now");
             } else {
                 Log::Error("PurchaseService: confirmed purchase " + std::to_string(r.purchaseId) + " of '" +
-                           r.productId + "' has no grant in this game; it stays undelivered");
+                           r.productId + "' was not granted; it stays undelivered");
             }
         } else if (!r.answered) {
             ask.emplace_back(r.purchaseId, r.productId);
@@ -250,15 +250,11 @@ void PurchaseService::Answer(int purchaseId, PurchaseAnswer answer) {
         return;
     }
     bool granted = false;
-    if (w.granted) {
-        w.granted();
-        granted = true;
-    } else if (s.fulfiller) {
-        granted = s.fulfiller(w.productId);
-    }
+    if (w.granted) granted = w.granted();
+    else if (s.fulfiller) granted = s.fulfiller(w.productId);
     if (!granted) {
         Log::Error("PurchaseService: confirmed purchase " + std::to_string(purchaseId) + " of '" + w.productId +
-                   "' has no grant in this game; it stays undelivered");
+                   "' was not granted; it stays undelivered until the next start");
         return;
     }
     if ((r = Record(purchaseId))) r->granted = true;

@@ -37,11 +37,13 @@ struct StoreProduct {
 };
 
 struct PurchaseService {
-    // `granted` runs on confirmation; `refused` (optional) when the store declines or the player
-    // cancels. Returns the purchase's id, or 0 when the request was turned down at once (empty
-    // product id, or the same product already waiting for its answer).
-    static int Buy(std::string_view productId, std::function<void()> granted,
-                   std::function<void()> refused = {});
+    // `granted` runs on confirmation and answers whether it delivered the product; a grant that
+    // could not deliver leaves the receipt undelivered, so the next start tries it again.
+    // `refused` (optional) runs when the store declines or the player cancels. Returns the
+    // purchase's id, or 0 when the request was turned down at once (empty product id, or the same
+    // product already waiting for its answer).
+    using Grant = std::function<bool()>;
+    static int Buy(std::string_view productId, Grant granted, std::function<void()> refused = {});
     static bool Pending(std::string_view productId);
 
     // ---- the catalogue ----
@@ -54,7 +56,7 @@ struct PurchaseService {
 
     // ---- receipts ----
     // Grants a product by id for a purchase whose buyer is gone (a restart); false when the product
-    // is unknown to the game, which leaves the receipt undelivered.
+    // is unknown to the game or its grant could not deliver, which leaves the receipt undelivered.
     using Fulfiller = std::function<bool(const std::string& productId)>;
     static void SetFulfiller(Fulfiller fulfiller);
     // At start: reads the receipts, grants every confirmed purchase not granted yet, and asks the

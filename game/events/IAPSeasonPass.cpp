@@ -93,5 +93,6 @@ void IAPSeasonPass::ClickbtnBuy() {
             screen->ActiveEfIconLevelAndBtnActive(false, false);
             screen->StartAnimPurchaseSSP();
         }
+        return true;
     });
 }

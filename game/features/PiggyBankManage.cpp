@@ -162,12 +162,13 @@ void PiggyBankManage::BreakBank() {
     engine::Handle<PiggyBankManage> self(this);
     const int gems = BankGems();
     engine::PurchaseService::Buy(ProductId, [self, gems] {
-        if (!GrantBank()) return;
+        if (!GrantBank()) return false;
         if (UIMapHandle::Instance()) engine::Time::timeScale = 1.f;
         if (PiggyBankManage* bank = self.get()) {
             bank->BG->SetActive(false);
             bank->StartRoutine(bank->ShowGrantedGems(gems));
         }
+        return true;
     });
 }
 

@@ -251,6 +251,7 @@ void PopupHeart::BuyPack() {
         GameConstan::AddInfinityHeart(minutes);
         if (UIController* ui = UIController::Instance()) ui->InitBoxReward();
         BoxReward2020::AddItems({{REWARD_TYPE::HeartIntiny, minutes}});
+        return true;
     });
     Hide();
 }

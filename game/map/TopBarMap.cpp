@@ -14,6 +14,7 @@
 #include "data/store/DataManager.h"
 #include "data/database/AdsTableRows.h"
 #include "data/store/DataUtils.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "data/database/ConnectDB.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
@@ -466,17 +467,20 @@ void TopBarMap::BuyGems() {
     if (Downloading()) return;
     GameSetting::OnLogEvent("Click_ShowShop", 1);
     ShowShop();
+    ByteBrewTracking::TrackIAPPopupShow("SHOP", "CLICK_OPEN", "Scene_Map");
 }
 
 void TopBarMap::BuyGemsOnSelect() {
     ButtonSound();
     if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::GEM, false, true);
+    ByteBrewTracking::TrackIAPPopupShow("SHOP_GEM", "CLICK_OPEN", "Scene_Map");
     GameSetting::OnLogEvent("Click_ShowShop", 1);
 }
 
 void TopBarMap::BuyGemsUpgrade() {
     ButtonSound();
     if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::GEM, false, true);
+    ByteBrewTracking::TrackIAPPopupShow("SHOP", "CLICK_OPEN", "BuyGem_Upgrade");
 }
 
 void TopBarMap::BuyBosster() { BuyBossterOnLevel(); }
@@ -484,6 +488,7 @@ void TopBarMap::BuyBosster() { BuyBossterOnLevel(); }
 void TopBarMap::BuyBossterOnLevel() {
     ButtonSound();
     if (UIController* ui = UIController::Instance()) ui->InitPopupShop(GameSupport::TAB_IAP::BOOST, false, true);
+    ByteBrewTracking::TrackIAPPopupShow("SHOP_BOOST", "CLICK_OPEN", "Scene_Map");
     GameSetting::OnLogEvent("Click_ShowShop", 1);
 }
 

@@ -172,6 +172,7 @@ public:
     // The scene's own buttons; nothing in the game calls these.
     void OpenRewardFB();
     void OnShowHelperPack();
+    // Nothing when the super welcome pack was bought.
     void OnShowSpecialOffer();
     void OnShowStarterPack();
     void onShowCustomerAds();

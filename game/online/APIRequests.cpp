@@ -1,5 +1,7 @@
 #include "online/APIRequests.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Application.h"
@@ -55,3 +57,5 @@ APIForceAvarID::APIForceAvarID() : APIBase("user_update_version") {
 APITeamInfoGetList::APITeamInfoGetList(const std::string& teamIds) : APIBase("team_info_get_list") {
     AddField("team_ids", teamIds);
 }
+
+std::string APIGetDataUser::ConvertListIDToJson(const std::vector<int>& ids) { return nlohmann::json(ids).dump(); }

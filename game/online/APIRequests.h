@@ -2,6 +2,7 @@
 // The game-server requests of login, sync, the account, mail, time and teams. Each adds its own
 // fields when it is made, after "device_id"; the sender adds the command's remaining fields.
 #include <string>
+#include <vector>
 
 #include "online/APIBase.h"
 
@@ -60,6 +61,12 @@ struct APIClaimForceSet : APIPlayerRequest {
 // The delivery race's schedule and its bots' name pool.
 struct ApiEventRacing : APIPlayerRequest { ApiEventRacing() : APIPlayerRequest("event_racing_get_current") {} };
 struct ApiNameUser : APIPlayerRequest { ApiNameUser() : APIPlayerRequest("get_top_fullname_by_user_random") {} };
+// The profiles of a list of players; the sender adds "user_ids".
+struct APIGetDataUser : APIBase {
+    APIGetDataUser() : APIBase("user_data_get_list_id") {}
+    // The ids as a JSON array, e.g. [12,40].
+    static std::string ConvertListIDToJson(const std::vector<int>& ids);
+};
 struct APIUserGetTimeServer : APIBase { APIUserGetTimeServer() : APIBase("config_get_time_server") {} };
 struct APIUserGetUpdateAvailable : APIBase { APIUserGetUpdateAvailable() : APIBase("user_get_update_version") {} };
 struct APIGetSeasonPass : APIBase { APIGetSeasonPass() : APIBase("event_getall_config_ssp") {} };

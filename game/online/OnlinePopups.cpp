@@ -11,6 +11,7 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"UIProfile", "Prefabs/UIProfile"},
     {"ChangeProfile", "Prefabs/ChangeProfile"},
     {"ConfirmLogin", "Prefabs/UIConfirmLogin"},
+    {"WarningLogout", "Prefabs/WarningLogout"},
 };
 
 const bool registered = [] {

@@ -60,10 +60,10 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 // A purchase confirmed after its view has gone, or after a restart, grants the pack its key sells.
 const bool registered = [] {
-    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK1_SALE, [] { FeaturePackController::GrantPack(1, GameConstanIAP::IAP_FEATURE_PACK1_SALE, false); });
-    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK2_SALE, [] { FeaturePackController::GrantPack(2, GameConstanIAP::IAP_FEATURE_PACK2_SALE, false); });
-    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK3_SALE, [] { FeaturePackController::GrantPack(3, GameConstanIAP::IAP_FEATURE_PACK3_SALE, false); });
-    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK3, [] { FeaturePackController::GrantPack(3, GameConstanIAP::IAP_FEATURE_PACK3, false); });
+    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK1_SALE, [] { return FeaturePackController::GrantPack(1, GameConstanIAP::IAP_FEATURE_PACK1_SALE, false); });
+    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK2_SALE, [] { return FeaturePackController::GrantPack(2, GameConstanIAP::IAP_FEATURE_PACK2_SALE, false); });
+    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK3_SALE, [] { return FeaturePackController::GrantPack(3, GameConstanIAP::IAP_FEATURE_PACK3_SALE, false); });
+    OfferPacks::Register(GameConstanIAP::IAP_FEATURE_PACK3, [] { return FeaturePackController::GrantPack(3, GameConstanIAP::IAP_FEATURE_PACK3, false); });
     OfferPacks::OnPricesLoaded([] {
         if (FeaturePackController* pack = FeaturePackController::instance()) pack->SetUpTakeButton();
     });
@@ -108,13 +108,13 @@ std::string FeaturePackController::TimeText(engine::TimeSpan left) {
     return TwoDigits(hours) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
 }
 
-void FeaturePackController::GrantPack(int idPack, const std::string& productKey, bool attached) {
+bool FeaturePackController::GrantPack(int idPack, const std::string& productKey, bool attached) {
     const Feature::FeatureData* row = Row(idPack);
     if (!row) {
-        // The store took the payment: the purchase stays recorded and is named in the log.
+        // The store took the payment: the purchase stays undelivered and is named in the log.
         engine::Log::Error("FeaturePackController: table FeaturePack has no row " + std::to_string(idPack) +
                            "; purchase of " + productKey + " grants nothing");
-        return;
+        return false;
     }
     const std::string n = std::to_string(idPack);
     const std::string change = "BUY_FEATURE_PACK_0" + n, detail = "Buy_IAP_Feature" + n;
@@ -134,6 +134,7 @@ void FeaturePackController::GrantPack(int idPack, const std::string& productKey,
     if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
     if (attached) EventDispatcher::Instance().Dispatch<EventName::PurchaseAttachOffer>();
     OfferPacks::TrackBuy(attached ? "FeaturePack_attach" : "FeaturePack", "Buy_IAP_Feature");
+    return true;
 }
 
 bool FeaturePackController::Configure(const engine::Json& props, std::string& error) {
@@ -325,7 +326,7 @@ void FeaturePackController::buyIAPs() {
     const int pack = CurrentPack();
     const std::string key = boundKey_;
     const bool attached = is_attach;
-    OfferPacks::Buy(key, [pack, key, attached] { GrantPack(pack, key, attached); });
+    OfferPacks::Buy(key, [pack, key, attached] { return GrantPack(pack, key, attached); });
 }
 
 void FeaturePackController::Close() {

@@ -31,8 +31,8 @@ public:
     // "2d : 05h" from a day on, else "07:04:09".
     static std::string TimeText(engine::TimeSpan left);
     // Grants pack `idPack` once per confirmed purchase of `productKey`: its contents, the taken
-    // mark, the next pack, the booked spend and the reveal.
-    static void GrantPack(int idPack, const std::string& productKey, bool attached);
+    // mark, the next pack, the booked spend and the reveal. False when the table lacks the pack.
+    static bool GrantPack(int idPack, const std::string& productKey, bool attached);
 
     Feature::FeatureData featureData;
     bool is_attach = false;

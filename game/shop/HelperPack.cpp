@@ -29,7 +29,7 @@ namespace {
 
 engine::Handle<HelperPack> current;
 
-const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_HELPER_PACK, [] { HelperPack::GrantHelperPack(); }),
+const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_HELPER_PACK, [] { HelperPack::GrantHelperPack(); return true; }),
                          OfferPacks::OnPricesLoaded([] {
                              if (HelperPack* pack = HelperPack::instance()) pack->RefreshData();
                          }),
@@ -125,7 +125,7 @@ void HelperPack::RefreshData() {
 void HelperPack::buyIAPs() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_HELPER_PACK, [] { GrantHelperPack(); });
+    OfferPacks::Buy(GameConstanIAP::IAP_HELPER_PACK, [] { GrantHelperPack(); return true; });
 }
 
 void HelperPack::BuyCompleteHelperPack() {

@@ -46,14 +46,7 @@ DataCurrency* Currency() {
 
 // A pack bought, as the purchase reports report it.
 void TrackBuySuccess(const std::string& popup, const std::string& product) {
-    engine::Analytics::LogEvent("IAP_BUY_RESULT_SUCCESS",
-                                std::map<std::string, std::string>{{"PopupName", popup},
-                                                                   {"Type", "CLICK_OPEN"},
-                                                                   {"ProductId", product},
-                                                                   {"Level", std::to_string(GameSetting::LevelFindKey)},
-                                                                   {"Restaurant", std::to_string(GameSetting::IDRestaurant)},
-                                                                   {"WorldMap", std::to_string(GameSetting::IDWorldMap)},
-                                                                   {"User_id", std::to_string(DataLoginUtils::SyncUserId())}});
+    MyFirebaseTracking::TrackIAPClickBuySuccess(popup, TYPE_POPUP::CLICK_OPEN, product);
 }
 
 // The quantity at `i`, 0 past the end: a shorter quantity list grants the missing ones nothing.
@@ -494,7 +487,7 @@ bool IAPControler::GrantProduct(const std::string& productId) {
         if (ProductKey(ComboKind(n)) == productId) return GrantShopPack(ComboKind(n));
     // The welcome chain's first sale pack shares its key with the shop's reduced starter pack; a
     // purchase delivered after a restart is the chain's, whose popup sells it.
-    if (OfferPacks::Grant(productId)) return true;
+    if (OfferPacks::Sells(productId)) return OfferPacks::Grant(productId);
     for (IAPType kind : {IAPType::IAP_STARTERPARK, IAPType::IAP_BundlePack1})
         if (ProductKey(kind) == productId) return GrantShopPack(kind);
     return false;

@@ -107,8 +107,9 @@ double RoundHalfEven(double value) {
 // and marks the step the key belongs to.
 void RegisterKey(const std::string& key, int step, int rowId) {
     OfferPacks::Register(key, [key, step, rowId] {
-        if (const auto row = IAPGreatDeal::Row(rowId)) IAPGreatDeal::GrantStep(step, *row, key);
-        else engine::Log::Error("IAPGreatDeal: table GreatDeal has no row " + std::to_string(rowId) + "; purchase of " + key + " grants nothing");
+        if (const auto row = IAPGreatDeal::Row(rowId)) return IAPGreatDeal::GrantStep(step, *row, key);
+        engine::Log::Error("IAPGreatDeal: table GreatDeal has no row " + std::to_string(rowId) + "; purchase of " + key + " grants nothing");
+        return false;
     });
 }
 
@@ -191,11 +192,11 @@ void IAPGreatDeal::ResetWeeklyOnMonday() {
     store->SetID(store->GetBuy(2) == "Ok" && store->GetBuy(3).empty() ? 3 : 1);
 }
 
-void IAPGreatDeal::GrantStep(int step, const GreatDealData& row, const std::string& productKey) {
+bool IAPGreatDeal::GrantStep(int step, const GreatDealData& row, const std::string& productKey) {
     DataGreat* store = Store();
     if (!store) {
         engine::Log::Error("IAPGreatDeal: no DataManager; purchase of " + productKey + " grants nothing");
-        return;
+        return false;
     }
     GameSetting::is_buy_current_iap = true;
     const std::string s = std::to_string(step);
@@ -217,6 +218,7 @@ void IAPGreatDeal::GrantStep(int step, const GreatDealData& row, const std::stri
     if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
     GameSetting::checkNoticeGD = false;
     RefreshMapButton();
+    return true;
 }
 
 bool IAPGreatDeal::Configure(const engine::Json& props, std::string& error) {
@@ -487,15 +489,16 @@ void IAPGreatDeal::Take(const GreatDealData& row, const std::string& key, bool a
     const bool standalone = Standalone();
     engine::Handle<IAPGreatDeal> self(this);
     OfferPacks::Buy(key, [self, step, row, key, attached, standalone] {
-        GrantStep(step, row, key);
+        if (!GrantStep(step, row, key)) return false;
         OfferPacks::TrackBuy(attached ? "GreatDeal_attach" : "GreatDeal", "Buy_IAP_GreatDeal");
         if (attached) EventDispatcher::Instance().Dispatch<EventName::PurchaseAttachOffer>();
-        if (!self) return;
+        if (!self) return true;
         if (standalone) {
             self->Hide();
         } else if (Step() > LastStep && ShopOpen()) {
             self->HideDeal();
         }
+        return true;
     });
 }
 

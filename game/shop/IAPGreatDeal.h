@@ -37,8 +37,9 @@ public:
     // The price before the sale: the currency and the price grown back by `salePercent`.
     static std::string GetPriceOriginOfSale(const std::string& key, int salePercent);
     static std::string TxtRewardInf(int seconds);
-    // Grants `row` once per confirmed purchase and moves the ladder on from `step`.
-    static void GrantStep(int step, const GreatDeal::GreatDealData& row, const std::string& productKey);
+    // Grants `row` once per confirmed purchase and moves the ladder on from `step`; false when
+    // nothing could be granted.
+    static bool GrantStep(int step, const GreatDeal::GreatDealData& row, const std::string& productKey);
 
     GreatDeal::GreatDealData greatDealData;
     bool is_attach = false;

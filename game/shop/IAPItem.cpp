@@ -46,5 +46,5 @@ void IAPItem::ButtonClick() {
     if (actionBuyIAP) actionBuyIAP();
     const IAPType kind = iapType;
     // The grant does not need the tile: a purchase confirmed after the shop closed still lands.
-    engine::PurchaseService::Buy(product, [kind] { IAPControler::GrantShopPack(kind); });
+    engine::PurchaseService::Buy(product, [kind] { return IAPControler::GrantShopPack(kind); });
 }

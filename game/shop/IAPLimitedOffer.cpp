@@ -46,8 +46,8 @@ constexpr const char* TakenKey = "BuyBundle1_Sale";
 bool ShopOpen() { return ShopController::Instance() != nullptr; }
 
 const bool registered = [] {
-    OfferPacks::Register(GameConstanIAP::IAP_LimatedSale, [] { IAPLimitedOffer::GrantBundle(true); });
-    OfferPacks::Register(GameConstanIAP::IAP_Bundle1, [] { IAPLimitedOffer::GrantBundle(false); });
+    OfferPacks::Register(GameConstanIAP::IAP_LimatedSale, [] { IAPLimitedOffer::GrantBundle(true); return true; });
+    OfferPacks::Register(GameConstanIAP::IAP_Bundle1, [] { IAPLimitedOffer::GrantBundle(false); return true; });
     OfferPacks::OnPricesLoaded([] {
         if (IAPLimitedOffer* popup = IAPLimitedOffer::instance()) popup->RefreshData();
     });
@@ -229,13 +229,13 @@ void IAPLimitedOffer::OnCountDownOffer() {
 void IAPLimitedOffer::buyIAPs() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_Bundle1, [] { GrantBundle(false); });
+    OfferPacks::Buy(GameConstanIAP::IAP_Bundle1, [] { GrantBundle(false); return true; });
 }
 
 void IAPLimitedOffer::buyIAPSales() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_LimatedSale, [] { GrantBundle(true); });
+    OfferPacks::Buy(GameConstanIAP::IAP_LimatedSale, [] { GrantBundle(true); return true; });
 }
 
 void IAPLimitedOffer::Close() {

@@ -55,7 +55,7 @@ int Offer(int k) { return k == 1 ? GameSetting::P1_SaleOffer : GameSetting::P2_S
 const bool registered = [] {
     for (int k = 1; k <= 2; ++k)
         for (bool sale : {true, false})
-            OfferPacks::Register(IAPStarterKitPopup::ProductKey(k, sale), [k, sale] { IAPStarterKitPopup::GrantKit(k, sale); });
+            OfferPacks::Register(IAPStarterKitPopup::ProductKey(k, sale), [k, sale] { return IAPStarterKitPopup::GrantKit(k, sale); });
     OfferPacks::OnPricesLoaded([] {
         if (IAPStarterKitPopup* popup = IAPStarterKitPopup::Instance()) popup->RefreshPrice();
     });
@@ -142,8 +142,8 @@ int IAPStarterKitPopup::PercentSale(float regular, float sale) {
     return percent;
 }
 
-void IAPStarterKitPopup::GrantKit(int idPack, bool sale) {
-    if (idPack != 1 && idPack != 2) return;
+bool IAPStarterKitPopup::GrantKit(int idPack, bool sale) {
+    if (idPack != 1 && idPack != 2) return false;
     GameSetting::is_buy_current_iap = true;
     ConnectDBShop::LoadStaterKit(idPack);
     const std::string n = std::to_string(idPack) + (sale ? "_Sale" : "");
@@ -161,6 +161,7 @@ void IAPStarterKitPopup::GrantKit(int idPack, bool sale) {
     if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
     IAPControler::SyncPriceIAP(ProductKey(idPack, sale));
     OfferPacks::TrackBuy("StarterKit" + n, "Buy_StarterKit" + n);
+    return true;
 }
 
 void IAPStarterKitPopup::Awake() {
@@ -307,13 +308,13 @@ void IAPStarterKitPopup::SetSaleCode(int k) {
 void IAPStarterKitPopup::OnBuySale(int idPack) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance() || (idPack != 1 && idPack != 2)) return;
-    OfferPacks::Buy(ProductKey(idPack, true), [idPack] { GrantKit(idPack, true); });
+    OfferPacks::Buy(ProductKey(idPack, true), [idPack] { return GrantKit(idPack, true); });
 }
 
 void IAPStarterKitPopup::OnBuy(int idPack) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance() || (idPack != 1 && idPack != 2)) return;
-    OfferPacks::Buy(ProductKey(idPack, false), [idPack] { GrantKit(idPack, false); });
+    OfferPacks::Buy(ProductKey(idPack, false), [idPack] { return GrantKit(idPack, false); });
 }
 
 void IAPStarterKitPopup::Close() {

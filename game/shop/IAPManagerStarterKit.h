@@ -39,8 +39,9 @@ class IAPStarterKitPopup : public PopupBase {
 public:
     static IAPStarterKitPopup* Instance();
 
-    // A kit's take, run once per confirmed purchase: contents, taken mark, reveal, spend.
-    static void GrantKit(int idPack, bool sale);
+    // A kit's take, run once per confirmed purchase: contents, taken mark, reveal, spend. False
+    // for a kit that is not sold.
+    static bool GrantKit(int idPack, bool sale);
     // The discount of a kit's sale price against its regular one, raised to a multiple of 5; 0
     // when none can be shown.
     static int PercentSale(float regular, float sale);

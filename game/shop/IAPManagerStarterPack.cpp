@@ -59,7 +59,7 @@ engine::Handle<engine::GameObject> OptionalObject(engine::Transform* root, const
 const bool registered = [] {
     PopupRegistry::Register("MegaPack", "UI/Gameplay/MegaPack");
     for (int step = 1; step <= 3; ++step)
-        OfferPacks::Register(WelcomePackPopup::SaleKey(step), [step] { WelcomePackPopup::GrantPack(step); });
+        OfferPacks::Register(WelcomePackPopup::SaleKey(step), [step] { WelcomePackPopup::GrantPack(step); return true; });
     OfferPacks::OnPricesLoaded([] {
         for (int step = 1; step <= 2; ++step)
             if (WelcomePackPopup* popup = WelcomePackPopup::Open(step)) popup->RefreshData();
@@ -261,7 +261,7 @@ void WelcomePackPopup::buyIAPSales() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (RewardIAP2020::Instance()) return;
     const int step = Step();
-    OfferPacks::Buy(SaleKey(step), [step] { GrantPack(step); });
+    OfferPacks::Buy(SaleKey(step), [step] { GrantPack(step); return true; });
 }
 
 void WelcomePackPopup::Close() {

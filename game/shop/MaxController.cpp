@@ -184,6 +184,8 @@ void MaxController::ShowRewardedVideo(std::function<void(bool)> action, std::str
 
 bool MaxController::IsRewardedAdReady() { return engine::Ads::IsReady(AdFormat::Rewarded, RewardedAdUnitId); }
 
+bool MaxController::IsInterstitialReady() { return engine::Ads::IsReady(AdFormat::Interstitial, InterstitialAdUnitId); }
+
 bool MaxController::ShowRewardedVideoFor(const engine::Behaviour* owner, std::function<void(bool)> done,
                                          std::string_view AdPlace, std::string_view location, std::function<void()> offline) {
     if (rewardedOnScreen_) return false;
@@ -210,7 +212,7 @@ bool MaxController::ShowRewardedVideoFor(const engine::Behaviour* owner, std::fu
 
 void MaxController::ShowInterstitial(std::string_view location) {
     ByteBrewTracking::TrackClickAdsInter({}, location);
-    if (!engine::Ads::IsReady(AdFormat::Interstitial, InterstitialAdUnitId)) return;
+    if (!IsInterstitialReady()) return;
     LocationInster = std::string(location);
     engine::Ads::Show(AdFormat::Interstitial, InterstitialAdUnitId, location, "");
     ByteBrewTracking::TrackShowAdsInter({}, location);

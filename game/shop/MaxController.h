@@ -37,6 +37,7 @@ public:
     // video shown closes. With no video loaded nothing is shown and nothing is called.
     void ShowRewardedVideo(std::function<void(bool)> action, std::string_view AdPlace, std::string_view location);
     bool IsRewardedAdReady();
+    bool IsInterstitialReady();
     void ShowInterstitial(std::string_view location);
     void ShowBannerAds();
     void HideBannerAds();

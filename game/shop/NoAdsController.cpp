@@ -49,8 +49,8 @@ void OpenReveal() {
     if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
 }
 
-const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { NoAdsController::GrantPack(false); }),
-                         OfferPacks::Register(GameConstanIAP::IAP_REMOVE_ADS_NORMAL, [] { NoAdsController::GrantNoAdsOnly(); }),
+const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { NoAdsController::GrantPack(false); return true; }),
+                         OfferPacks::Register(GameConstanIAP::IAP_REMOVE_ADS_NORMAL, [] { NoAdsController::GrantNoAdsOnly(); return true; }),
                          true);
 
 }  // namespace
@@ -179,13 +179,13 @@ void NoAdsController::Update() {
 void NoAdsController::BuyPack() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { GrantPack(false); });
+    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { GrantPack(false); return true; });
 }
 
 void NoAdsController::BuyNoAdsOnly() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_NORMAL, [] { GrantNoAdsOnly(); });
+    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_NORMAL, [] { GrantNoAdsOnly(); return true; });
 }
 
 void NoAdsController::ClosePopup() {

@@ -7,9 +7,8 @@
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingIAP.h"
-#include "data/store/DataLoginUtils.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/platform/Log.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -41,11 +40,14 @@ bool OfferPacks::Register(const std::string& productId, GrantFn grant) {
     return true;
 }
 
+bool OfferPacks::Sells(const std::string& productId) {
+    const auto it = Grants().find(productId);
+    return it != Grants().end() && it->second;
+}
+
 bool OfferPacks::Grant(const std::string& productId) {
     const auto it = Grants().find(productId);
-    if (it == Grants().end() || !it->second) return false;
-    it->second();
-    return true;
+    return it != Grants().end() && it->second && it->second();
 }
 
 bool OfferPacks::Buy(const std::string& productId, GrantFn grant) {
@@ -94,12 +96,5 @@ std::string OfferPacks::TimedBoostText(int seconds) {
 }
 
 void OfferPacks::TrackBuy(const std::string& popup, const std::string& product) {
-    engine::Analytics::LogEvent("IAP_BUY_RESULT_SUCCESS",
-                                std::map<std::string, std::string>{{"PopupName", popup},
-                                                                   {"Type", "CLICK_OPEN"},
-                                                                   {"ProductId", product},
-                                                                   {"Level", std::to_string(GameSetting::LevelFindKey)},
-                                                                   {"Restaurant", std::to_string(GameSetting::IDRestaurant)},
-                                                                   {"WorldMap", std::to_string(GameSetting::IDWorldMap)},
-                                                                   {"User_id", std::to_string(DataLoginUtils::SyncUserId())}});
+    MyFirebaseTracking::TrackIAPClickBuySuccess(popup, TYPE_POPUP::CLICK_OPEN, product);
 }

@@ -13,11 +13,14 @@ class Text;
 }  // namespace engine
 
 struct OfferPacks {
-    using GrantFn = std::function<void()>;
+    // Answers whether the pack was delivered; a pack that could not be leaves its purchase
+    // undelivered for the next start.
+    using GrantFn = std::function<bool()>;
 
     // The grant a purchase of `productId` delivers when nobody waits for it any more.
     static bool Register(const std::string& productId, GrantFn grant);
-    // Runs the registered grant; false for a key no offer sells.
+    static bool Sells(const std::string& productId);
+    // Runs the registered grant; false for a key no offer sells or a grant that delivered nothing.
     static bool Grant(const std::string& productId);
 
     // Asks the store for the product; `grant` runs once, only when the store confirms. Ignored

@@ -7,6 +7,7 @@
 #include "core/ui/AudioManage.h"
 #include "effects/AnimationController.h"
 #include "effects/TextAnimations.h"
+#include "features/PiggyBankManage.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -314,6 +315,7 @@ engine::Routine RewardIAP2020::IEHide(float time) {
 
 void RewardIAP2020::CheckBackMap() {
     for (const std::string& step : UserinteractBuyIAPGamePlay) strUserinteract += step + " ";
+    if (PiggyBankManage* piggy = PiggyBankManage::Instance()) piggy->HideObject();
     if (GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay && strUserinteract == "CheckShowWelcomePack buyIAPSales ") {
         if (MiniTopbar* mini = MiniTopbar::Instance(); mini && mini->show) mini->onHide(true);
         if (UIGameplayManager* level = UIGameplayManager::Instance()) level->CheckBackMap();

@@ -31,6 +31,7 @@ constexpr std::pair<const char*, const char*> StandardPopups[] = {
     {"GreatDeal", "Prefab/IAPPopup/GreatDeal"},
     {"NoAdsIAP", "Prefab/IAPPopup/NoAdsPopup"},
     {"AdsCross", "Prefabs/AdsCross"},
+    {"WatchAd", "Prefabs/WatchAd"},
 };
 
 const bool registered = [] {

@@ -50,7 +50,7 @@ void UIAttach_NoAds::Update() {
 void UIAttach_NoAds::Buy() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { NoAdsController::GrantPack(true); });
+    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { NoAdsController::GrantPack(true); return true; });
 }
 
 void UIAttach_NoAds::OnDestroy() {

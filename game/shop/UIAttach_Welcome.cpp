@@ -161,7 +161,7 @@ void UIAttach_Welcome::ShowPack2Or3() {
 void UIAttach_Welcome::BuyIAPPack(int idPack) {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(WelcomePackPopup::SaleKey(idPack), [idPack] { GrantAttached(idPack); });
+    OfferPacks::Buy(WelcomePackPopup::SaleKey(idPack), [idPack] { GrantAttached(idPack); return true; });
 }
 
 // The end is a local time, so it is measured against the local now; the panel does not stop there.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "core/state/GameSetting.h"
-#include "data/store/DataLoginUtils.h"
 #include "engine/platform/Log.h"
+#include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 
@@ -15,8 +13,10 @@ void EventManager::RaiseGetChatCurrentMsgEvent(std::vector<MessageData> datas) {
     std::vector<int> ids;
     for (const MessageData& line : datas)
         if (std::find(ids.begin(), ids.end(), line.user_id) == ids.end()) ids.push_back(line.user_id);
+    APIGetDataUser request;
+    request.AddField("user_ids", APIGetDataUser::ConvertListIDToJson(ids));
     APIServerManager::SendPostAPI(
-        "user_data_get_list_id", {{"device_id", DataLoginUtils::GetDeviceID()}, {"user_ids", nlohmann::json(ids).dump()}},
+        request,
         [datas = std::move(datas)](const APIResultBase& result) mutable {
             if (!result.IsSucessRequest()) return;
             const auto* reply = dynamic_cast<const APIGetDataUserResult*>(&result);

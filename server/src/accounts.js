@@ -53,11 +53,20 @@ class Accounts {
 
   // The account a request speaks for: its "user_id" must be an account this device has logged in to.
   identify(form) {
+    const account = this.identifyOrGuest(form);
+    if (!account) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user');
+    return account;
+  }
+
+  // As identify, but a device that has no account yet ("user_id" 0) is a guest, answered with
+  // null: what is the same for every player needs no account.
+  identifyOrGuest(form) {
     const deviceId = F.deviceId(form);
     const userId = F.int(form, 'user_id', { min: 0 });
     F.text(form, 'username', { optional: true, max: 128 });
     F.int(form, 'login_type', { optional: true, min: -1, max: 1 });
-    const account = userId > 0 && this.q.session.get(deviceId, userId) ? this.q.account.get(userId) : undefined;
+    if (userId === 0) return null;
+    const account = this.q.session.get(deviceId, userId) ? this.q.account.get(userId) : undefined;
     if (!account || account.is_bot) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user');
     return account;
   }

@@ -123,8 +123,10 @@ class Events {
   commands() {
     const A = this.ctx.accounts;
     return {
+      // The week's festival is the same for everyone, so a device whose first login has not come
+      // back yet is answered too.
       event_fsc_get_event_info_this_week: (f) => {
-        A.identify(f);
+        A.identifyOrGuest(f);
         const from = T.weekStart(this.week());
         return ok({ id: this.week(), time_to: T.format(from + T.WEEK_MS), status: 1, time_from: T.format(from) });
       },

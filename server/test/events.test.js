@@ -25,6 +25,21 @@ test('this week has a festival and a tournament whose times frame the week', asy
   assert.equal(T.weekOf(T.parse('2026/12/27 23:59:59')), WEEK - 1);
 });
 
+// A first start asks for the festival before its first login has come back.
+test('the festival is answered to a device without an account yet, but not to a wrong account', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/12/30 10:00:00' });
+  const guest = { device_id: 'dev-new', user_id: '0', username: '', login_type: '-1' };
+  const fest = await srv.post('event_fsc_get_event_info_this_week', guest);
+  assert.equal(fest.status, '0');
+  assert.equal(fest.data.id, WEEK);
+  const a = await srv.device('dev-a');
+  assert.equal((await srv.post('event_fsc_get_event_info_this_week', { ...a.id, device_id: 'dev-b' })).msg, 'unknown_user');
+  assert.equal((await srv.post('event_fsc_get_event_info_this_week', { ...guest, user_id: 'x' })).status, '4');
+  assert.equal((await srv.post('event_ft_get_current', guest)).msg, 'unknown_user', 'the tournament still needs an account');
+});
+
 test('scores count during play only and rank the player among the bots, best first', async (t) => {
   const srv = await start();
   t.after(srv.close);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A tester can picture the pause popup and the level-failed screen of a level from the command line,
-# and is told at once when the screen asked for needs a level that was not given.
+# A tester can picture the pause popup and the level-failed screen of a level, and a popup over the
+# map by its registered name, from the command line; a screen that needs a level that was not given,
+# or a popup name nothing registers, is refused.
 set -u
 program="$1"
 dir="$(mktemp -d)"
@@ -17,6 +18,20 @@ for screen in pause failed; do
     fail=1
   fi
 done
+# A new player starts in level 1; one level played brings the next start to the map.
+"$program" --headless --autoplay --campaign 1 --seed 1 --data-dir "$dir/data-map" >"$dir/out" 2>"$dir/err"
+"$program" --data-dir "$dir/data-map" --seed 1 --screenshot "$dir/popup.png" --after 4 --open popup:WatchAd >"$dir/out" 2>"$dir/err"
+rc=$?
+if [ "$rc" -ne 0 ] || ! grep -q "opened popup:WatchAd" "$dir/out" || [ ! -s "$dir/popup.png" ]; then
+  echo "the map popup was not pictured (exit code $rc)"
+  cat "$dir/out"
+  fail=1
+fi
+"$program" --data-dir "$dir/data-map" --seed 1 --screenshot "$dir/none.png" --after 4 --open popup:NoSuchPopup >"$dir/out" 2>"$dir/err"
+if grep -q "opened" "$dir/out"; then
+  echo "a popup nothing registers was reported opened"
+  fail=1
+fi
 "$program" --data-dir "$dir/data-misuse" --screenshot "$dir/misuse.png" --open pause >"$dir/out" 2>"$dir/err"
 rc=$?
 if [ "$rc" -ne 2 ] || [ -e "$dir/misuse.png" ]; then

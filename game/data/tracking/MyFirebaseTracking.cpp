@@ -117,6 +117,21 @@ void MyFirebaseTracking::TrackTutorial(int step, std::string_view stepName, int 
     SetTypePlayer();
 }
 
+void MyFirebaseTracking::TrackIAPClickBuySuccess(std::string_view popupName, TYPE_POPUP type, std::string_view detail,
+                                                 Params param) {
+    if (GameSetting::isUserTest || DataLoginUtils::PlayerCountryCode() == "VN") return;
+    if (!param.is_object()) param = Params::object();
+    param["PopupName"] = std::string(popupName);
+    param["Type"] = std::string(EnumName(type));
+    param["ProductId"] = std::string(detail);
+    param["Level"] = std::to_string(GameSetting::LevelFindKey);
+    param["Restaurant"] = std::to_string(GameSetting::IDRestaurant);
+    param["WorldMap"] = std::to_string(GameSetting::IDWorldMap);
+    param["User_id"] = std::to_string(DataLoginUtils::SyncUserId());
+    Send("IAP_BUY_RESULT_SUCCESS", param);
+    SetTypePlayer();
+}
+
 void MyFirebaseTracking::TrackShowPopup(std::string_view namePopup, STATE_POPUP state) {
     Send("ShowPopup", { { "PopupName", std::string(namePopup) },
                         { "StatePopup", std::string(EnumName(state)) },

@@ -33,6 +33,10 @@ struct MyFirebaseTracking {
     // "tutorial", and the other service's "Tutorials" + level with the same step.
     static void TrackTutorial(int step, std::string_view stepName, int tutorialType);
     static void TrackShowPopup(std::string_view namePopup, STATE_POPUP state);
+    // "IAP_BUY_RESULT_SUCCESS": a pack of `popupName` bought; `detail` is sent as its "ProductId".
+    // Test users and players of the QA country send nothing.
+    static void TrackIAPClickBuySuccess(std::string_view popupName, TYPE_POPUP type, std::string_view detail,
+                                        Params param = nullptr);
     // "CusInit": a customer of the running level was created; `tier` counts from 1.
     static void TrackCusInit(int index, int level, int tier);
     // "CusServeDone": a customer of the running level paid and left; `tier` counts from 1.

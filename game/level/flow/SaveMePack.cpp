@@ -17,7 +17,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "data/tracking/MyFirebaseTracking.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -115,13 +114,14 @@ void SaveMePack::BuyPack() {
             ClaimRewardMain(pack);
             ClaimRewardBoost(pack);
         }
+        return true;
     });
 }
 
 void SaveMePack::RewardIAP() {
     ClaimRewardMain(current_pack_id);
     ClaimRewardBoost(current_pack_id);
-    engine::Analytics::LogEvent("iap_buy_success", std::map<std::string, std::string>{{"Popup", "SaveMePack"}});
+    MyFirebaseTracking::TrackIAPClickBuySuccess("SaveMePack", TYPE_POPUP::CLICK_OPEN, "Buy_IAP_SaveMePack");
     engine::GameObject* go = gameObject();
     WhenBoughtSaveMePack();
     if (!go->IsDestroyed()) engine::Destroy(go);

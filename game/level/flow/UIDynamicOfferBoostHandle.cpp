@@ -258,7 +258,10 @@ void UIDynamicOfferBoostHandle::OnChoosePack() {
     if (engine::PurchaseService::Pending(product)) return;
     // Granted on the store's confirmation only; a refusal leaves the offer open and changes nothing.
     auto grant = iap_success;
-    engine::PurchaseService::Buy(product, [grant] { grant(); });
+    engine::PurchaseService::Buy(product, [grant] {
+        grant();
+        return true;
+    });
 }
 
 void UIDynamicOfferBoostHandle::Grant(int boostId, int amount) {

@@ -9,6 +9,7 @@
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "data/tracking/ByteBrewTracking.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/JsonValues.h"
@@ -234,6 +235,7 @@ void UIGameplayManager::CheckShowWelcomePack() {
         GameSetting::isCanShowAdsInter = false;
         startTrail();
         controller->InitSuperWelcomePack();
+        ByteBrewTracking::TrackIAPPopupShow("SuperWelcomePack", "Auto Show", "GamePlay");
     } else if (controller && !engine::Prefs::HasKey("BUY_MEGA_PACK_" + r) && !controller->CheckExpireWelcomePack(3)) {
         GameSetting::isCanShowAdsInter = false;
         startTrail();

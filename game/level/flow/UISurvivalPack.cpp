@@ -11,7 +11,6 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "data/tracking/MyFirebaseTracking.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -100,15 +99,19 @@ void UISurvivalPack::Click_BuyIAP() {
     // Granted on the store's confirmation only; the purchase service refuses a second tap while the
     // store is still answering.
     engine::PurchaseService::Buy(product, [self] {
-        if (UISurvivalPack* pack = self.get()) pack->RewardIAP();
-        else engine::Log::Error("UISurvivalPack: the pack's popup is gone; the purchase could not be granted");
+        if (UISurvivalPack* pack = self.get()) {
+            pack->RewardIAP();
+            return true;
+        }
+        engine::Log::Error("UISurvivalPack: the pack's popup is gone; the purchase could not be granted");
+        return false;
     });
 }
 
 void UISurvivalPack::RewardIAP() {
     RewardMain();
     RewardBoost();
-    engine::Analytics::LogEvent("iap_buy_success", std::map<std::string, std::string>{{"Popup", "SurvivalPack"}});
+    MyFirebaseTracking::TrackIAPClickBuySuccess("SurvivalPack", TYPE_POPUP::CLICK_OPEN, "Buy_IAP_SurvivalPack");
 }
 
 void UISurvivalPack::RewardMain() {

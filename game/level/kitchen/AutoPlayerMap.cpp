@@ -11,7 +11,6 @@
 #include "core/constants/GameConstan.h"
 #include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
-#include "core/ui/PopupStandIn.h"
 #include "features/SpinWheel.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -248,9 +247,6 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (AutoPlayerTutorial::Showing()) return AutoPlayerTutorial::Step(driver);
     // The decoration tutorial leads into the decoration scene; the way on to a level is back to the map.
     if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) return AutoPlayerDecorate::Step(driver);
-    // A notice that opens over the level start screen (an achievement reached) covers its Play button.
-    for (PopupStandIn* popup : engine::FindObjectsOfType<PopupStandIn>())
-        if (popup->gameObject()->activeInHierarchy() && TapIfShown(driver, popup->gameObject(), "Main/BtnClose")) return true;
     // Timed offers that open by themselves are closed: the bot buys nothing.
     for (WelcomePackPopup* offer : engine::FindObjectsOfType<WelcomePackPopup>())
         if (offer->gameObject()->activeInHierarchy() && TapIfShown(driver, offer->gameObject(), "Main/BtnClose")) return true;

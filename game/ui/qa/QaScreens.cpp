@@ -4,6 +4,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupBase.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,12 @@ void CloseOpenPopups(engine::HeadlessDriver& driver) {
 
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
+    if (screen.rfind("popup:", 0) == 0) {
+        UIController* ui = UIController::Instance();
+        if (!ui || !PopupRegistry::Open(screen.substr(6), *ui)) return Refuse("the popup \"" + screen.substr(6) + "\" did not open");
+        driver.RunFor(1.5);
+        return true;
+    }
     if (screen == "upgrade" || screen == "tasks" || screen == "wheel") {
         UIController* ui = UIController::Instance();
         if (!ui) return Refuse("the map has no popup controller");
@@ -99,7 +106,8 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool QaScreens::Open(const std::string& screen, engine::HeadlessDriver& driver) {
     if (InLevel(screen)) return OpenInLevel(screen, driver);
-    if (screen == "upgrade" || screen == "decoration" || screen == "tasks" || screen == "wheel") return OpenOnMap(screen, driver);
+    if (screen == "upgrade" || screen == "decoration" || screen == "tasks" || screen == "wheel" || screen.rfind("popup:", 0) == 0)
+        return OpenOnMap(screen, driver);
     return Refuse("no screen \"" + screen + "\" to open");
 }
 

@@ -19,16 +19,19 @@ protected:
     int grants = 0;
     int refusals = 0;
     int Buy(const std::string& product) {
-        return PurchaseService::Buy(product, [this] { ++grants; }, [this] { ++refusals; });
+        return PurchaseService::Buy(product, [this] {
+            ++grants;
+            return true;
+        }, [this] { ++refusals; });
     }
     // The program ends and starts again on the same data folder; the new run's fulfiller counts
-    // what it delivers.
-    void Restart() {
+    // what it delivers, or fails every grant it is asked for.
+    void Restart(bool delivers = true) {
         engine::Engine::Shutdown();
         engine::Engine::Init();
-        PurchaseService::SetFulfiller([this](const std::string& product) {
-            delivered.push_back(product);
-            return true;
+        PurchaseService::SetFulfiller([this, delivers](const std::string& product) {
+            if (delivers) delivered.push_back(product);
+            return delivers;
         });
         PurchaseService::DeliverPending();
         Frame();
@@ -97,6 +100,23 @@ TEST_F(PurchaseServiceTest, PendingPurchaseIsDeliveredOnceAtTheNextStart) {
     EXPECT_TRUE(PurchaseService::Purchases()[0].granted);
     Restart();
     EXPECT_EQ(delivered, std::vector<std::string>{"gem03"}) << "a granted purchase is not granted again";
+}
+
+// A confirmed purchase whose grant delivered nothing (its pack was missing) keeps its receipt
+// undelivered, through a start that fails again too, until a start delivers it once.
+TEST_F(PurchaseServiceTest, AGrantThatDeliversNothingLeavesTheReceiptForALaterStart) {
+    PurchaseService::Buy("featurepack01sale", [] { return false; });
+    Frame();
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    EXPECT_TRUE(PurchaseService::Purchases()[0].confirmed);
+    EXPECT_FALSE(PurchaseService::Purchases()[0].granted);
+    EXPECT_TRUE(Logged("was not granted"));
+    Restart(/*delivers*/ false);
+    EXPECT_FALSE(PurchaseService::Purchases()[0].granted);
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"featurepack01sale"});
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"featurepack01sale"}) << "delivered once";
 }
 
 // The program ended after the store's confirmation was recorded and before the grant was marked.

@@ -18,7 +18,12 @@
 #include "engine/ui/Image.h"
 #include "events/EventSchedule.h"
 #include "events/FoodFestController.h"
+#include "data/store/DataLoginUtils.h"
 #include "online/APIResults.h"
+#include "online/APIServerManager.h"
+#include "map/ButtonMap.h"
+#include "support/LocalGameServer.h"
+#include "support/LoopbackServer.h"
 #include "support/MapSceneFixture.h"
 #include "upgrades/ReviewRewardMSB.h"
 
@@ -221,6 +226,61 @@ TEST_F(FoodFestChests, AReachedChestPaysOnceAcrossTapsReopeningAndARestart) {
     Frame();
     EXPECT_EQ(GameConstan::GetCoin(false, 1), paidCoins);
     EXPECT_EQ(BoxReward2020::Instance(), nullptr);
+}
+
+// The week's festival from the local game server, through the map's server start-up.
+class FoodFestServer : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        ASSERT_TRUE(server.Running()) << server.Error();
+        internet.Place(*driver);
+        GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
+        // Wednesday of the server's week 2973, which runs from Monday 2026/12/28 to Monday 2027/01/04.
+        SetUtcNow("2026/12/30 10:00:00");
+        server.SetClock("2026/12/30 10:00:00");
+        DataLoginUtils::SetSyncDeviceId("dev-fest");
+        DataUtils::SetString("CheckUpdatAvailable", "ok");
+        engine::GameObject* holder = engine::GameObject::Create("APIServerManager");
+        api = holder->AddComponent<APIServerManager>();
+        GameData::OnSetLevelUnlock(1, 30);
+        MarkMapTutorialsDone();
+    }
+    void TearDown() override {
+        GameSetting::SERVER_API_BASE_URL.clear();
+        MapSceneFixture::TearDown();
+    }
+    DataCommon& Common() { return DataManager::GetDataModel()->common; }
+
+    testsupport::LocalGameServer server;
+    APIServerManager* api = nullptr;
+};
+
+// A fresh player's first map logs in and opens the server's festival of the week: a won level
+// counts for it and the map shows its button; a later week's map opens the next festival.
+TEST_F(FoodFestServer, AFreshPlayersMapOpensTheWeeksFestivalAndTheNextWeeksOne) {
+    ASSERT_EQ(DataLoginUtils::SyncUserId(), 0);
+    LoadMap(1);
+    testsupport::HoldAutoLevelScreen();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [this] { return api->isLogin && DataUtils::HasKey("OPEN_EVENT"); }, 15))
+        << "logged in: " << api->isLogin << "\n" << server.Output();
+    EXPECT_EQ(DataUtils::GetInt("OPEN_EVENT"), 2973);
+    EXPECT_EQ(GameSetting::OpenFoodFest, 2973);
+    EXPECT_EQ(DataUtils::GetString("TIME_END_FOODFEST"), "2027/01/04 00:00:00");
+    AddScoreFoodFest::AddScore();
+    EXPECT_EQ(Common().ScoreFoodFest(), 1);
+    ButtonMap* buttons = ButtonMap::Instance();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(buttons->iconFoodFest);
+    EXPECT_TRUE(buttons->iconFoodFest->activeSelf());
+
+    // The next week's reply opens the next festival over the ended one.
+    SetUtcNow("2027/01/05 10:00:00");
+    server.SetClock("2027/01/05 10:00:00");
+    LoadMap(1);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return DataUtils::GetInt("OPEN_EVENT") == 2974; }, 15));
+    EXPECT_EQ(DataUtils::GetString("TIME_END_FOODFEST"), "2027/01/11 00:00:00");
+    EXPECT_EQ(Common().ScoreFoodFest(), 1) << "points carry over until the last chest was claimed";
 }
 
 }  // namespace

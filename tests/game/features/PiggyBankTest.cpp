@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "features/AddScorePiggy.h"
 #include "features/PiggyBankManage.h"
+#include "shop/RewardIAP2020.h"
 #include "support/EffectCanvasTest.h"
 
 namespace {
@@ -153,6 +154,23 @@ TEST_F(PiggyBank, BreakingPaysTheGemsOnlyOnTheStoresConfirmationAndOnce) {
     // A closed bank gives nothing more, however the store answers.
     EXPECT_FALSE(PiggyBankManage::GrantBank());
     EXPECT_EQ(GameConstan::GetGem(), 65);
+}
+
+// A pack's reveal that closes while the bank is open takes the bank away with it.
+TEST_F(PiggyBank, APacksRevealClosingOverTheBankClosesIt) {
+    SetBank(60);
+    ASSERT_NE(Open(), nullptr);
+    UIController::Instance()->InitRewardIAP2020Popup();
+    Frame();
+    RewardIAP2020* reveal = RewardIAP2020::Instance();
+    ASSERT_NE(reveal, nullptr);
+    reveal->CreateOneItems(REWARD_TYPE::Gems, 5);
+    engine::GameObject* next = reveal->btnTaptocontinue.get();
+    ASSERT_TRUE(RunUntil([next] { return next->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(driver->Tap(next));
+    EXPECT_TRUE(RunUntil([] { return RewardIAP2020::Instance() == nullptr; }, 5));
+    EXPECT_TRUE(RunUntil([] { return PiggyBankManage::Instance() == nullptr; }, 2));
+    EXPECT_EQ(Bank(), 60) << "closing the bank breaks nothing";
 }
 
 }  // namespace

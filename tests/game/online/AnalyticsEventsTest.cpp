@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
+#include "data/store/DataLoginUtils.h"
 #include "data/tracking/ByteBrewTracking.h"
 #include "data/tracking/MyFirebase.h"
 #include "data/tracking/MyFirebaseTracking.h"
@@ -205,6 +206,30 @@ TEST_F(AnalyticsEvents_, OnlyTheFailedLevelEventLeavesTheUserOut) {
     const auto progression = AnalyticsEvents("progression");
     ASSERT_EQ(progression.size(), 3u);
     EXPECT_EQ(progression[2], nlohmann::json({ { "state", "failed" }, { "environment", "Restaurant1" }, { "stage", "Level4" } }));
+}
+
+// A bought pack is reported with where it was bought, except by test users and players of the QA country.
+TEST_F(AnalyticsEvents_, APackBoughtIsReportedButNotByTestersOrTheQaCountry) {
+    Start();
+    GameSetting::IDRestaurant = 3;
+    GameSetting::IDWorldMap = 1;
+    DataLoginUtils::SetSyncUserId(41);
+    struct Row { bool tester; const char* country; bool sent; };
+    for (const Row& row : { Row{ false, "FR", true }, Row{ true, "FR", false }, Row{ false, "VN", false } }) {
+        engine::Analytics::Clear();
+        GameSetting::isUserTest = row.tester;
+        DataLoginUtils::SetPlayerCountryCode(row.country);
+        MyFirebaseTracking::TrackIAPClickBuySuccess("HelperPack", TYPE_POPUP::CLICK_OPEN, "Buy_IAP_HelperPack");
+        const auto sent = AnalyticsEvents("IAP_BUY_RESULT_SUCCESS");
+        ASSERT_EQ(sent.size(), row.sent ? 1u : 0u) << row.tester << row.country;
+        if (!row.sent) continue;
+        EXPECT_EQ(sent[0]["PopupName"], "HelperPack");
+        EXPECT_EQ(sent[0]["Type"], "CLICK_OPEN");
+        EXPECT_EQ(sent[0]["ProductId"], "Buy_IAP_HelperPack");
+        EXPECT_EQ(sent[0]["Restaurant"], "3");
+        EXPECT_EQ(sent[0]["User_id"], "41");
+    }
+    GameSetting::isUserTest = false;
 }
 
 TEST_F(AnalyticsEvents_, ACompletedVideoIsNotReportedBeforeTheServiceInitialised) {

@@ -236,7 +236,10 @@ class OfferAcrossARestart : public TimedOffers, public ::testing::WithParamInter
 TEST_P(OfferAcrossARestart, IsGrantedOnceAtTheNextStart) {
     const RestartCase& c = GetParam();
     PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
-    ASSERT_NE(OfferPacks::Buy(c.product, [] { ADD_FAILURE() << "the buyer is gone by the answer"; }), false);
+    ASSERT_NE(OfferPacks::Buy(c.product, [] {
+        ADD_FAILURE() << "the buyer is gone by the answer";
+        return false;
+    }), false);
     RunFor(0.5);
     const int gems = GameConstan::GetGem();
     if (c.takenKey) {
@@ -265,6 +268,63 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferAcrossARestart, ::testing::Values(
     RestartCase{"FeaturePack", "featurepack01sale", "FeaturePackBuy1", 100},
     RestartCase{"FeaturePackAtFullPrice", "featurepack03", "FeaturePackBuy3", 300},
     RestartCase{"HelperPack", "helperpack", nullptr, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A confirmed purchase whose pack row is missing from its table grants nothing and keeps its receipt
+// undelivered, through a start that still lacks the row, until a start with the row grants it once.
+struct MissingRowCase {
+    const char* name;
+    const char* product;
+    int gems;
+    void (*dropRow)();
+    bool (*taken)(DataManager*);
+};
+class OfferWithoutItsRow : public TimedOffers, public ::testing::WithParamInterface<MissingRowCase> {};
+TEST_P(OfferWithoutItsRow, StaysUndeliveredUntilTheRowIsBack) {
+    const MissingRowCase& c = GetParam();
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
+    const std::string product = c.product;
+    ASSERT_TRUE(OfferPacks::Buy(product, [product] { return OfferPacks::Grant(product); }));
+    const int purchase = PurchaseService::Purchases().back().purchaseId;
+    c.dropRow();
+    const int gems = GameConstan::GetGem();
+    PurchaseService::Answer(purchase, PurchaseAnswer::Confirm);
+    Frame();
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(c.taken(data));
+    EXPECT_TRUE(Logged("grants nothing"));
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    EXPECT_TRUE(PurchaseService::Purchases()[0].confirmed);
+    EXPECT_FALSE(PurchaseService::Purchases()[0].granted);
+
+    Restart();  // the row is still missing
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    EXPECT_FALSE(PurchaseService::Purchases()[0].granted);
+
+    // The table comes back whole, as after a database update.
+    ConnectDB::_dicFeatureData.clear();
+    ConnectDB::_dicGreatData.clear();
+    Restart();
+    EXPECT_EQ(GameConstan::GetGem(), gems + c.gems);
+    EXPECT_TRUE(c.taken(data));
+    EXPECT_EQ(currency().CountPurchase(), 1);
+    Restart();
+    EXPECT_EQ(GameConstan::GetGem(), gems + c.gems) << "granted once only";
+}
+INSTANTIATE_TEST_SUITE_P(Offers, OfferWithoutItsRow, ::testing::Values(
+    MissingRowCase{"FeaturePack", "featurepack01sale", 100,
+                   [] {
+                       ConnectDB::LoadFeaturePack();
+                       ConnectDB::_dicFeatureData.erase(1);
+                   },
+                   [](DataManager*) { return DataUtils::HasKey("FeaturePackBuy1"); }},
+    MissingRowCase{"GreatDeal", "greatdeal22", 160,
+                   [] {
+                       ConnectDB::LoadGreatDealData();
+                       ConnectDB::_dicGreatData.erase(2);
+                   },
+                   [](DataManager* d) { return d->m_DataGreatDeal().GetBuy(2) == "Ok"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The no-ads pack sets the flag and grants the row's rewards; its reveal lists the no-ads first and
@@ -737,7 +797,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, GreatDealTake, ::testing::Values(PurchaseAnswe
 // the next start.
 TEST_F(TimedOffers, GreatDealPurchaseAcrossARestartIsGrantedOnce) {
     PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
-    ASSERT_TRUE(OfferPacks::Buy("greatdeal22", [] { ADD_FAILURE() << "the buyer is gone by the answer"; }));
+    ASSERT_TRUE(OfferPacks::Buy("greatdeal22", [] {
+        ADD_FAILURE() << "the buyer is gone by the answer";
+        return false;
+    }));
     RunFor(0.5);
     const int gems = GameConstan::GetGem();
     Restart();

@@ -52,7 +52,7 @@ std::vector<std::string> OfferedLanguages() {
     return offered;
 }
 
-// Terms named by template nodes: a bound label's key, the engine's Localize term, a stand-in's title.
+// Terms named by template nodes: a bound label's key and the engine's Localize term.
 void CollectTemplateTerms(const Json& node, Terms& terms) {
     if (node.is_array()) {
         for (const Json& item : node) CollectTemplateTerms(item, terms);
@@ -60,7 +60,7 @@ void CollectTemplateTerms(const Json& node, Terms& terms) {
     }
     if (!node.is_object()) return;
     static const std::map<std::string, std::string> termField = {
-        {"I18nText", "key"}, {"Localize", "term"}, {"PopupStandIn", "title"}};
+        {"I18nText", "key"}, {"Localize", "term"}};
     if (auto type = node.find("type"); type != node.end() && type->is_string())
         if (auto field = termField.find(type->get<std::string>()); field != termField.end())
             if (auto term = node.find(field->second); term != node.end() && term->is_string()) terms.insert(term->get<std::string>());

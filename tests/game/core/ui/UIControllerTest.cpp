@@ -7,7 +7,6 @@
 
 #include "boot/LoadingController.h"
 #include "core/state/GameSetting.h"
-#include "core/ui/PopupStandIn.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
@@ -92,17 +91,6 @@ TEST_F(PopupFactory, AStandardLoaderOpensOneMorePopupOnEachCall) {
 
     Controller()->InitBoxReward();
     EXPECT_EQ(Layer()->GetChild(Layer()->childCount() - 1)->gameObject()->name(), "BoxReward");
-}
-
-TEST_F(PopupFactory, TheStandInClosesWithItsButton) {
-    Controller()->InitRewardedInterstitialAds();
-    engine::Handle<engine::GameObject> popup(Popup("RewardedInterstitialAds"));
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->transform()->Find("Main/Title")->gameObject()->GetComponent<engine::Text>()->text, "Video reward");
-    RunFor(0.5);  // the panel's pop-in
-    ASSERT_TRUE(driver->Tap("Canvas/Popups/RewardedInterstitialAds/Main/BtnClose"));
-    Frame();
-    EXPECT_FALSE(popup);
 }
 
 TEST_F(PopupFactory, AMissingTemplateOpensNothingAndIsLogged) {
