@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/ManagerHeart.h"
 #include "map/ManageAdsButtonMap.h"
 #include "map/UIMapHandle.h"
 #include "shop/FreeCoins.h"
@@ -498,6 +499,20 @@ void TopBarMap::BuyHeart() {
         return;
     ButtonSound();
     if (UIController* ui = UIController::Instance()) ui->InitPopupHeart();
+}
+
+void TopBarMap::BuyHeartForGems() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
+    const int price = GameSetting::priceBuyHeart;
+    const int gems = GameConstan::GetGem();
+    if (gems < price) {
+        if (UIController* ui = UIController::Instance()) ui->InitShopAI(price - gems);
+        return;
+    }
+    GameConstan::MinusGems("BuyHeart", "Topbarmap", price, false);
+    UpdateCoinsGemEffect();
+    GameConstan::AddHeart(1, false);
+    if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart();
 }
 
 void TopBarMap::ShowTutKey() {

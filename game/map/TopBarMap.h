@@ -51,6 +51,8 @@ public:
     static void SetMaxKeyWorldMap();
 
     void BuyHeart();
+    // One heart for the heart price in gems; short of gems, the small gem shop for the gap.
+    void BuyHeartForGems();
     void BuyBossterOnLevel();
     void BuyGems();
     void BuyBosster();

@@ -30,6 +30,7 @@
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "map/UINaviagteButtonHandle.h"
+#include "shop/ShopAI.h"
 #include "support/AnalyticsReady.h"
 #include "engine/platform/Prefs.h"
 #include "data/stores/DataAchievement.h"
@@ -138,6 +139,29 @@ TEST_F(MapScene, TopBarShowsTheStoresAndFollowsTheirChanges) {
     GameSetting::isShowKey = true;  // the fourth key is still flying in
     Frame();
     EXPECT_EQ(Label("Canvas/TopBarMap/Key/Count")->text, "3/90");
+}
+
+// A heart for gems: the price is spent and the heart shows on the bar; short of gems, the small
+// gem shop opens for the gap and nothing is spent.
+TEST_F(MapScene, TopBarSellsAHeartForGemsOrOffersTheMissingGems) {
+    GameSetting::priceBuyHeart = 12;
+    struct Case { int gems; int heartsAfter; int gemsAfter; bool miniShop; };
+    for (const Case& c : {Case{30, 3, 18, false}, Case{12, 3, 0, false}, Case{5, 2, 5, true}}) {
+        GameConstan::SetHeart(2);
+        data->m_DataCurrency().SetGems(c.gems);
+        OpenMap(1);
+        TopBarMap* bar = TopBarMap::Instance();
+        ASSERT_NE(bar, nullptr);
+        bar->BuyHeartForGems();
+        RunFor(0.7);
+        EXPECT_EQ(GameConstan::GetHeart(), c.heartsAfter) << c.gems;
+        EXPECT_EQ(GameConstan::GetGem(), c.gemsAfter) << c.gems;
+        EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, std::to_string(c.heartsAfter)) << c.gems;
+        EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(c.gemsAfter)) << c.gems;
+        ShopAI* shop = ShopAI::Instance();
+        ASSERT_EQ(shop != nullptr, c.miniShop) << c.gems;
+        if (shop) EXPECT_EQ(shop->ValueGemConvert, 12 - c.gems);
+    }
 }
 
 TEST_F(MapScene, TheMapScrollsWhenDragged) {
