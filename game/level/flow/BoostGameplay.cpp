@@ -367,6 +367,7 @@ void BoostGameplay::UsingBoost5() {
     CountFirstUse(GameSetting::isUseBoost5);
     GameSetting::AddScoreDailyTask(2, 1);
     modelBooster5.ShowUnlockBoost(boosterSprite, Stock(5));
+    GameSetting::OnLogEvent("Use_Boost_5_v" + GameSetting::strVersion, GameSetting::Num_Levels);
     ++GameSetting::Count_Pacitence;
 }
 
@@ -416,6 +417,7 @@ void BoostGameplay::UsingBoost10() {
     GameSetting::AddScoreDailyTask(4, 1);
     CountFirstUse(GameSetting::isUseBoost10);
     modelBooster10.ShowUnlockBoost(boosterSprite, Stock(10));
+    GameSetting::OnLogEvent("Use_Boost_10_v" + GameSetting::strVersion, GameSetting::Num_Levels);
 }
 
 engine::Routine BoostGameplay::EnableClickBoost(float time) {

@@ -66,6 +66,7 @@ bool NeedBuyTimes::ApplyBoosterRescue() {
         GameSetting::numUseBoost += 1;
         GameSetting::CheckNumUseBoost();
     }
+    GameSetting::OnLogEvent("Use_Boost_8_v" + GameSetting::strVersion, GameSetting::Num_Levels);
     GameSetting::Count_NMT += 1;
     RefreshKitchen();
     HidePopup(true);

@@ -92,6 +92,7 @@ bool UIChanceHandle::ApplyBoosterRescue() {
         GameSetting::numUseBoost += 1;
         GameSetting::CheckNumUseBoost();
     }
+    GameSetting::OnLogEvent("Use_Boost_9_v" + GameSetting::strVersion, GameSetting::Num_Levels);
     GameSetting::Count_2nd += 1;
     // The kitchen took no taps from the break on; it takes them again with the level running.
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(false);

@@ -16,6 +16,7 @@
 #include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/StatusObject.h"
+#include "online/SocialNetwork.h"
 #include "support/LevelFixture.h"
 
 namespace {
@@ -139,6 +140,34 @@ TEST_F(BoosterBar, CupcakeChoosesTheLeastPatientEarlierOnATie) {
     }
     EXPECT_EQ(Currency().Boost10(), 0);
     EXPECT_EQ(GameSetting::numUseBoost, 1) << "a kind counts once per level";
+}
+
+// Patience and cupcake each tell the social network of their use, by the game's version and the
+// level, once the network has started; before that, and for fast service, nothing is sent.
+TEST_F(BoosterBar, PatienceAndCupcakeUsesReachTheSocialNetworkOnceItStarted) {
+    GameSetting::strVersion = "2.4";
+    CustomerObject* customer = Seated(1);
+    ASSERT_NE(customer, nullptr);
+    const auto useAll = [&] {
+        for (const StockCase& c : StockCases) {
+            SetPatience(customer, 5.f);
+            Currency().SetBoost(c.kind, 1);
+            Use(boosters, c.id);
+            RunFor(2.5);
+        }
+    };
+    useAll();
+    EXPECT_TRUE(SocialNetwork::appEvents().empty());
+    SocialNetwork::isInitialized = true;
+    useAll();
+    const auto& sent = SocialNetwork::appEvents();
+    ASSERT_EQ(sent.size(), 2u);
+    const char* names[] = {"Use_Boost_5_v2.4", "Use_Boost_10_v2.4"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(sent[i].name, names[i]);
+        EXPECT_EQ(sent[i].valueToSum, 1.f);
+        EXPECT_EQ(sent[i].parameters, (std::map<std::string, std::string>{{names[i], "10"}}));
+    }
 }
 
 // Patience and cupcake with nobody waiting use nothing.

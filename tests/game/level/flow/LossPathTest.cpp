@@ -32,6 +32,7 @@
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/play/GameManage.h"
+#include "online/SocialNetwork.h"
 #include "support/InternetSwitch.h"
 #include "support/LevelBot.h"
 
@@ -203,6 +204,8 @@ TEST_F(LossPath, MoreTimeBoughtWithGemsRestartsTheClock) {
     GameManage::Instance()->CusNum_Level = 0;
     currency().SetBoost8(0);
     currency().SetGems(25);
+    SocialNetwork::isInitialized = true;
+    GameSetting::strVersion = "2.4";
     ASSERT_TRUE(RunUntil([] { return NeedBuyTimes::intance() != nullptr; }, 30));
     NeedBuyTimes* popup = NeedBuyTimes::intance();
     EXPECT_TRUE(GameSetting::isNeedTimer);
@@ -214,6 +217,9 @@ TEST_F(LossPath, MoreTimeBoughtWithGemsRestartsTheClock) {
     EXPECT_FALSE(GameSetting::isOnPause);
     EXPECT_FALSE(UIGameplayManager::Instance()->lockClickShown());
     EXPECT_EQ(GameSetting::Count_NMT, 1);
+    ASSERT_EQ(SocialNetwork::appEvents().size(), 1u);
+    EXPECT_EQ(SocialNetwork::appEvents()[0].name, "Use_Boost_8_v2.4");
+    EXPECT_EQ(SocialNetwork::appEvents()[0].parameters.at("Use_Boost_8_v2.4"), std::to_string(GameSetting::Num_Levels));
     const int left = GameSetting::CUS_NUM;
     EXPECT_GE(left, 29);
     RunFor(2.0);
@@ -311,6 +317,8 @@ TEST_F(LossPath, BrokenConditionBlocksTheKitchenUntilTheSecondChance) {
     ASSERT_GE(cooking, 1) << "a dough tap starts a pan while the level runs";
 
     currency().SetBoost9(1);
+    SocialNetwork::isInitialized = true;
+    GameSetting::strVersion = "2.4";
     GameSetting::Condition_Level = 3;
     GameSetting::isHungry = true;
     ASSERT_TRUE(RunUntil([] { return GameSetting::isOnPause; }, 1));
@@ -333,6 +341,9 @@ TEST_F(LossPath, BrokenConditionBlocksTheKitchenUntilTheSecondChance) {
     EXPECT_FALSE(GameSetting::isOnPause);
     EXPECT_FALSE(UIGameplayManager::Instance()->lockClickShown());
     EXPECT_EQ(GameSetting::Count_2nd, 1);
+    ASSERT_EQ(SocialNetwork::appEvents().size(), 1u);
+    EXPECT_EQ(SocialNetwork::appEvents()[0].name, "Use_Boost_9_v2.4");
+    EXPECT_EQ(SocialNetwork::appEvents()[0].parameters.at("Use_Boost_9_v2.4"), std::to_string(GameSetting::Num_Levels));
     ASSERT_TRUE(driver->Tap(dough->gameObject()));
     Frame();
     EXPECT_GT(PansInUse(), cooking);
