@@ -1,5 +1,6 @@
 #include "map/ControllGiftUnlockMap.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "effects/BoxReward2020.h"
@@ -15,11 +16,14 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "map/DragSelectLevel.h"
+#include "map/KeyEffect.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
@@ -114,6 +118,8 @@ void ControllGiftUnlockMap::Awake() {
     engine::Transform* receive = transform()->Find("ReceiveKeyPoint");
     show_key_point = engine::Handle<engine::GameObject>(show ? show->gameObject() : gameObject());
     receive_key_point = engine::Handle<engine::GameObject>(receive ? receive->gameObject() : gameObject());
+    if (engine::Transform* burst = transform()->Find("ReceiveKeyParticle"))
+        particle_receive_key = engine::Handle<engine::ParticleSystem>(burst->gameObject()->GetComponent<engine::ParticleSystem>());
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
         engine::Handle<ControllGiftUnlockMap> self(this);
         button->onClick.AddListener([self] {
@@ -124,6 +130,8 @@ void ControllGiftUnlockMap::Awake() {
 
 void ControllGiftUnlockMap::OnEnable() {
     UnlockGiftBox = false;
+    anim_cd = -3.f;
+    receiving_ = false;
     if (isLandMark ? LevelUnlockGift < Gate() : Gate() != LevelUnlockGift) {
         engine::Destroy(gameObject());
         return;
@@ -139,7 +147,21 @@ void ControllGiftUnlockMap::OnEnable() {
     }
 }
 
-void ControllGiftUnlockMap::OnDisable() {}
+void ControllGiftUnlockMap::Start() {
+    origin_position = transform()->localPosition();
+    origin_scale = transform()->localScale();
+}
+
+void ControllGiftUnlockMap::Update() {
+    // The box nudges only while the map waits for the player to open a new restaurant's gift.
+    if (UIMapHandle* map = UIMapHandle::Instance(); map && !map->isNewResUnlockGift) return;
+    anim_cd += engine::Time::deltaTime;
+    if (anim_cd < anim_delay) return;
+    anim_cd = 0.f;
+    PlayAnimShake();
+}
+
+void ControllGiftUnlockMap::OnDisable() { engine::Tweens::Kill(gameObject()); }
 
 void ControllGiftUnlockMap::OnDestroy() {
     if (!listening_) return;
@@ -257,8 +279,11 @@ engine::Routine ControllGiftUnlockMap::CreateDataBoxReward() {
 }
 
 void ControllGiftUnlockMap::ReceiveKeyAndOpen() {
-    ClickButton();
-    if (UIMapHandle* map = UIMapHandle::Instance()) map->isNormalUnlockGift = false;
+    engine::Handle<ControllGiftUnlockMap> self(this);
+    PlayAnimReceiveKey([self] {
+        if (ControllGiftUnlockMap* box = self.get()) box->ClickButton();
+        if (UIMapHandle* map = UIMapHandle::Instance()) map->isNormalUnlockGift = false;
+    });
 }
 
 void ControllGiftUnlockMap::CheckAndHide() {
@@ -266,14 +291,69 @@ void ControllGiftUnlockMap::CheckAndHide() {
 }
 
 void ControllGiftUnlockMap::PlayAnimReceiveKey(std::function<void()> done) {
+    if (particle_receive_key) particle_receive_key->Play();
+    // The key's arrival takes over from an idle shake still running.
+    StopRoutine(animation_);
+    animation_ = StartRoutine(ReceiveKey(std::move(done)));
+    receiving_ = true;
+}
+
+void ControllGiftUnlockMap::PlayAnimShake() {
+    if (receiving_) return;
+    StopRoutine(animation_);
+    animation_ = StartRoutine(Bounce(0.03f, 0.1f));
+}
+
+void ControllGiftUnlockMap::TestAnim() { PlayAnimReceiveKey([] {}); }
+
+engine::Routine ControllGiftUnlockMap::ReceiveKey(std::function<void()> done) {
+    co_await Bounce(0.25f, 0.15f);
+    // The new restaurant's card comes up over the box; it waits for the box to settle first.
+    const UIMapHandle* map = UIMapHandle::Instance();
+    co_await engine::WaitRealtime(map && map->isNewResUnlockGift ? 0.75f : 0.1f);
+    receiving_ = false;
+    if (done) done();
+}
+
+engine::Routine ControllGiftUnlockMap::Bounce(float squash, float settle) {
     engine::Transform* box = transform();
-    const engine::Vec3 resting = box->localScale();
+    engine::GameObject* self = gameObject();
+    engine::Tweens::Kill(self);
+    box->SetLocalPosition(origin_position);
+    box->SetLocalScale(origin_scale);
+    box->SetLocalRotationZ(0.f);
+    const float half = animReceive_duration_scale / 2.f;
+    const auto squashed = [this](float by) { return engine::Vec3{origin_scale.x + by, origin_scale.y - by, origin_scale.z}; };
+    const auto turn = [box](float degrees, float duration) {
+        return engine::Tweens::LocalRotate(box, {0, 0, degrees}, duration);
+    };
     engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(box, resting.x * 1.3f, 0.15f))
-        .Append(engine::Tweens::Scale(box, resting.x * 0.9f, 0.1f))
-        .Append(engine::Tweens::Scale(box, resting.x, 0.1f))
-        .AppendCallback(std::move(done))
-        .SetTarget(gameObject());
+        .Append(engine::Tweens::Scale(box, squashed(squash), half))
+        .Append(engine::Tweens::Scale(box, origin_scale, half))
+        .SetTarget(self);
+    co_await engine::Wait(2.f * half);
+    engine::Tweens::NewSequence()
+        .AppendInterval(0.1f)
+        .Append(turn(6.f, 0.1f))
+        .Append(turn(-6.f, 0.2f))
+        .Append(turn(3.f, 0.1f))
+        .Append(turn(-3.f, 0.1f))
+        .Append(turn(0.f, 0.1f))
+        .SetTarget(self);
+    // The hop is given in the map's jump units.
+    const float top = origin_position.y + animReceive_verticle_offset * KeyEffect::JumpUnitPixels;
+    const float rise = animReceive_duration_shake / 2.f, fall = animReceive_duration_shake / 3.f;
+    engine::Tweens::NewSequence()
+        .AppendInterval(0.08f)
+        .Append(engine::Tweens::LocalMoveY(box, top, rise).SetEase(engine::Ease::OutSine))
+        .Append(engine::Tweens::LocalMoveY(box, origin_position.y, fall).SetEase(engine::Ease::InSine))
+        .SetTarget(self);
+    co_await engine::Wait(std::max(0.1f + 0.6f, 0.08f + rise + fall));
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::Scale(box, squashed(settle), half))
+        .Append(engine::Tweens::Scale(box, origin_scale, half))
+        .SetTarget(self);
+    co_await engine::Wait(2.f * half);
 }
 
 void ControllGiftUnlockMap::DestroyObjectGift(int gate) {

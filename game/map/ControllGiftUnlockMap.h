@@ -12,8 +12,12 @@
 #include "core/events/EventName.h"
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/loop/Routine.h"
 
+namespace engine {
+class ParticleSystem;
+}
 struct ItemRewardBox;
 
 class ControllGiftUnlockMap : public engine::Behaviour {
@@ -37,6 +41,18 @@ public:
     // What the last opening credited, in row order, for the reveal.
     std::vector<std::pair<REWARD_TYPE, int>> Rewards;
 
+    // The burst of a key landing; optional.
+    engine::Handle<engine::ParticleSystem> particle_receive_key;
+    // The pose the box rests in on its level button, taken when it first runs; every animation
+    // comes back to it. Local, so a scrolled map does not pull the box off its button.
+    engine::Vec3 origin_position, origin_scale{1, 1, 1};
+    float animReceive_verticle_offset = 0.6f;
+    float animReceive_duration_scale = 0.2f;
+    float animReceive_duration_shake = 0.85f;
+    // Counts up to anim_delay between idle shakes; it starts below zero so the first one waits longer.
+    float anim_cd = -3.f;
+    float anim_delay = 3.f;
+
     // Fills the box from its gate's row.
     void SetRow(const ItemRewardBox& row, int restaurant);
     virtual void ClickButton();
@@ -45,8 +61,12 @@ public:
     void DestroyObjectGift(int gate);
     void ReceiveKeyAndOpen();
     void CheckAndHide();
-    // The box's answer to a key landing in it: a short bounce, then `done`.
+    // The box's answer to a key landing in it: a burst, a squash, a wobbling hop, then `done`.
     void PlayAnimReceiveKey(std::function<void()> done);
+    // A small squash and hop that calls the player's eye to a box waiting to be opened.
+    void PlayAnimShake();
+    // The key-arrival animation with nothing after it.
+    void TestAnim();
     void LoadReward();
     engine::Routine CreateDataBoxReward();
 
@@ -60,16 +80,23 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The squash, back, wobble with a hop, and a smaller squash that both animations share.
+    engine::Routine Bounce(float squash, float settle);
+    engine::Routine ReceiveKey(std::function<void()> done);
     // Takes the gate's grant: false when it was already taken.
     bool TakeGrant();
     void CreditAll(bool fromTap);
     void MoveGate();
     bool listening_ = false;
     bool opening_ = false;
+    engine::RoutineHandle animation_{};
+    bool receiving_ = false;
 };
 
 // Places the current gate's gift box on the gate's level button.

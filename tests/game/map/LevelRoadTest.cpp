@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/constants/GameConstan.h"
@@ -16,6 +17,8 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/tween/Tween.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/ControllGiftUnlockMap.h"
@@ -99,6 +102,58 @@ TEST_F(LevelRoad, TheGateGiftIsCreditedOnceUnderADoubleTap) {
     EventDispatcher::Instance().Dispatch<EventName::UnlockGift>(3);
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins + shownCoins);
     EXPECT_EQ(GameConstan::GetGem(), gems + shownGems);
+}
+
+// A key landing in a plain box bursts and hops the box, and only once it has settled does the box
+// open as if tapped.
+TEST_F(LevelRoad, TheKeyLandingInABoxPlaysItsArrivalThenOpensIt) {
+    Progress(2);
+    OpenMap();
+    ControllGiftUnlockMap* box = BoxAt(3);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->particle_receive_key);
+    engine::Transform* t = box->transform();
+    const engine::Vec3 rest = t->localPosition();
+    UIMapHandle::Instance()->isNormalUnlockGift = true;
+    box->ReceiveKeyAndOpen();
+    EXPECT_TRUE(box->particle_receive_key->isPlaying());
+    float highest = rest.y;
+    for (int i = 0; i < 30; ++i) {
+        RunFor(0.03);
+        highest = std::max(highest, t->localPosition().y);
+    }
+    EXPECT_GT(highest, rest.y + 10.f) << "the box hops";
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 3) << "still settling, not yet open";
+    RunFor(0.6);
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 11);
+    EXPECT_FALSE(UIMapHandle::Instance()->isNormalUnlockGift);
+}
+
+// A box nudges the player only while the map waits for a new restaurant's gift to be opened: the
+// first nudge 6 s after that wait begins, then one every 3 s.
+TEST_F(LevelRoad, AWaitingGiftBoxShakesOnlyWhileTheMapWaitsForIt) {
+    Progress(2);
+    OpenMap();
+    ControllGiftUnlockMap* box = BoxAt(3);
+    ASSERT_NE(box, nullptr);
+    engine::GameObject* go = box->gameObject();
+    UIMapHandle* map = UIMapHandle::Instance();
+    map->isNewResUnlockGift = false;
+    bool moved = false;
+    for (int i = 0; i < 80; ++i) {
+        RunFor(0.1);
+        moved = moved || engine::Tweens::IsTweening(go);
+    }
+    EXPECT_FALSE(moved) << "no nudge while nothing waits for the box";
+    map->isNewResUnlockGift = true;
+    RunFor(5.8);
+    EXPECT_FALSE(engine::Tweens::IsTweening(go));
+    RunFor(0.35);
+    EXPECT_TRUE(engine::Tweens::IsTweening(go)) << "the first nudge";
+    RunFor(1.4);
+    EXPECT_FALSE(engine::Tweens::IsTweening(go));
+    RunFor(1.5);
+    EXPECT_TRUE(engine::Tweens::IsTweening(go)) << "3 s after the first";
 }
 
 // A booster chosen on the start screen is taken from the stock once, when the level starts, and
