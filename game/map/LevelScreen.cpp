@@ -172,6 +172,8 @@ void LevelScreen::OnEnable() {
     if (GameSetting::IsBonusLevel) ShowInfoBonusLevel();
     ShowContent();
     StartRoutine(CountTimeBoosters());
+    AddIconBoost();
+    InvokeRepeating("AnimiconBoost", [this] { BoosterIconWobble::AnimiconBoost(lstIconBoost); }, 2.f, 4.f);
     // The hint asks for an upgrade only when this level needs item levels the player lacks.
     Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
          ConnectDB::CheckShowItTimeToUp(GameSetting::IDRestaurant, GameSetting::Num_Levels, _levelStage) == 1);
@@ -183,6 +185,13 @@ void LevelScreen::OnDisable() {
     GameSetting::isTapUnlock = false;
     EventDispatcher::Instance().Dispatch<EventName::DestroyHand>();
     StopAllRoutines();
+    CancelInvoke();
+}
+
+void LevelScreen::AddIconBoost() {
+    lstIconBoost.clear();
+    for (const BoosterSlot& slot : boosters)
+        if (slot.view.imgIcon) lstIconBoost.emplace_back(slot.view.imgIcon->gameObject());
 }
 
 void LevelScreen::SetTerm(const std::string& term, const char* path, const I18nParams& params) {

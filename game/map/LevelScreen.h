@@ -48,6 +48,9 @@ public:
         bool bound = false;
     };
     std::array<BoosterSlot, 5> boosters;  // boosters 1, 6, 3, 11 and 26, in the screen's order
+    // The booster icons that wobble while the screen is shown.
+    std::vector<engine::Handle<engine::GameObject>> lstIconBoost;
+    void AddIconBoost();
 
     // Prepares the screen for the level GameSetting describes (called before it is activated).
     void ResetData();

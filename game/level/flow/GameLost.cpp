@@ -134,6 +134,8 @@ void GameLost::Awake() {
     AnimMC = Require<engine::SkeletonGraphic>("Panel/Character");
     if (engine::GameObject* badge = RequireChild("Panel/BtnUpgrade/Noti"))
         icon_noti_upgrade = engine::Handle<engine::GameObject>(badge);
+    if (engine::GameObject* extra = RequireChild("Panel/ExtraJob")) objExtraJob = engine::Handle<engine::GameObject>(extra);
+    if (engine::GameObject* progress = RequireChild("Panel/Rank")) objProgress = engine::Handle<engine::GameObject>(progress);
     for (int i = 0; i < 3; ++i) {
         if (engine::GameObject* key = RequireChild("Panel/Markers/Key" + std::to_string(i + 1)))
             LstObjKey[i] = engine::Handle<engine::GameObject>(key);
@@ -191,6 +193,11 @@ void GameLost::OnEnable() {
     const int stage = StoredStage();
     ProcessRank->fillAmount = stage <= 0 ? 0.f : stage == 1 ? 0.5f : 1.f;
     ShowContent();
+    AddIconBoost();
+    InvokeRepeating("AnimiconBoost", [this] { BoosterIconWobble::AnimiconBoost(lstIconBoost); }, 2.f, 4.f);
+    // An extra level has no stages to show progress through.
+    objExtraJob->SetActive(GameSetting::isPlayLevelExtra);
+    objProgress->SetActive(!GameSetting::isPlayLevelExtra);
     if (icon_noti_upgrade) {
         DataManager* data = DataManager::GetInstance();
         icon_noti_upgrade->SetActive(!data || !data->CheckUpGradeFullOfRes());
@@ -203,7 +210,14 @@ void GameLost::OnEnable() {
     }
 }
 
+void GameLost::AddIconBoost() {
+    lstIconBoost.clear();
+    for (const Slot& slot : Slots())
+        if (slot.model->imgIcon) lstIconBoost.emplace_back(slot.model->imgIcon->gameObject());
+}
+
 void GameLost::OnDisable() {
+    CancelInvoke();
     SceneSingleton::OnDisable();
     MyFirebaseTracking::TrackShowPopup("GameLose", STATE_POPUP::CLOSE);
 }

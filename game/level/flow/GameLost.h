@@ -5,6 +5,7 @@
 // the upgrade button opens the kitchen upgrades and close goes back to the map. Kept for the level
 // and re-activated.
 #include <array>
+#include <vector>
 #include <any>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     engine::Handle<engine::Button> btnPlay, btnClose, btnUpgrade;
     engine::Handle<engine::Text> txtLevel, txtGoal;
     engine::Handle<engine::GameObject> icon_noti_upgrade;
+    // The extra-level marker, shown instead of the stage progress for an extra level.
+    engine::Handle<engine::GameObject> objExtraJob, objProgress;
+    // The booster icons, in the order 1, 6, 3, 11, 26, that wobble while the popup is up.
+    std::vector<engine::Handle<engine::GameObject>> lstIconBoost;
+    void AddIconBoost();
     engine::Handle<engine::SkeletonGraphic> AnimMC;
     // The stage bar: 0, half or full for stored stage 0, 1, 2 or more.
     engine::Handle<engine::Image> ProcessRank;

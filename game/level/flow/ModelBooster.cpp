@@ -2,6 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -96,4 +97,21 @@ void ModelBooster::ShowBoostInf(const BoosterSprite& sprites) {
     Show(imgQuanity, false);
     Show(imgLock, false);
     if (objTime) objTime->SetActive(true);
+}
+
+void BoosterIconWobble::animBoost(engine::Transform* icon, engine::Vec2 baseScale) {
+    if (!icon) return;
+    constexpr float Wide[] = {0.85f, 1.1f, 0.95f, 1.03f, 1.f};
+    constexpr float Tall[] = {1.15f, 0.9f, 1.05f, 0.97f, 1.f};
+    engine::Sequence wobble = engine::Tweens::NewSequence();
+    for (size_t i = 0; i < 5; ++i)
+        wobble.Append(engine::Tweens::Scale(icon, {baseScale.x * Wide[i], baseScale.y * Tall[i], 1.f}, 0.2f)
+                          .SetEase(engine::Ease::Linear));
+    // The pause popup that shows these holds the game's clock.
+    wobble.SetUpdate(true).SetTarget(icon->gameObject());
+}
+
+void BoosterIconWobble::AnimiconBoost(const std::vector<engine::Handle<engine::GameObject>>& icons) {
+    for (const auto& icon : icons)
+        if (icon && icon->activeInHierarchy()) animBoost(icon->transform(), {1.f, 1.f});
 }

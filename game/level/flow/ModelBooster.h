@@ -3,14 +3,17 @@
 // the shared sprites of those looks. The booster bar, the pause popup and the loss screens hold one
 // view per slot.
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class Image;
 class SkeletonGraphic;
 class Text;
+class Transform;
 }  // namespace engine
 
 struct BoosterSprite {
@@ -44,4 +47,13 @@ public:
 
 private:
     void ShowPicture(const std::string& animation);
+};
+
+// The idle wobble that keeps the booster icons of the start screen, the pause popup and the replay
+// popup catching the eye.
+struct BoosterIconWobble {
+    // One squash-and-stretch of `icon` about `baseScale`.
+    static void animBoost(engine::Transform* icon, engine::Vec2 baseScale);
+    // animBoost on each icon of `icons` that is active in the scene.
+    static void AnimiconBoost(const std::vector<engine::Handle<engine::GameObject>>& icons);
 };

@@ -180,6 +180,8 @@ void PauseGameControll::OnEnable() {
         if (self) self->showRecommendBubble();
     }(engine::Handle<PauseGameControll>(this)));
     InvokeRepeating("AnimRecommend", [this] { AnimRecommend(); }, 2.f, 4.f);
+    AddIconBoost();
+    InvokeRepeating("AnimiconBoost", [this] { BoosterIconWobble::AnimiconBoost(lstIconBoost); }, 2.f, 4.f);
     isSound = AudioManage::ReadSwitch("SoundVol");
     isMusic = AudioManage::ReadSwitch("MusicVol");
     ShowSwitches();
@@ -213,6 +215,12 @@ void PauseGameControll::OnEnable() {
         });
         BindButtonHandlers(this, Handlers, buttonPaths_);
     }
+}
+
+void PauseGameControll::AddIconBoost() {
+    lstIconBoost.clear();
+    for (const Slot& slot : Slots())
+        if (slot.model->imgIcon) lstIconBoost.emplace_back(slot.model->imgIcon->gameObject());
 }
 
 void PauseGameControll::OnDisable() {

@@ -3,6 +3,7 @@
 // warning), the sound and music switches, and five slots that switch boosters 1, 6, 3, 11 and 26
 // on for the rest of the level. It only reads the stock while open; a choice is paid on continue.
 #include <array>
+#include <vector>
 #include <string>
 
 #include "core/events/SceneSingleton.h"
@@ -45,6 +46,9 @@ public:
     engine::Handle<engine::GameObject> cloneRecommend;
     engine::Tween tweenrecommend;
     bool isInstant = false;
+    // The booster icons, in the order 1, 6, 3, 11, 26, that wobble while the popup is up.
+    std::vector<engine::Handle<engine::GameObject>> lstIconBoost;
+    void AddIconBoost();
 
     void ShowPause();
     void HidePause();

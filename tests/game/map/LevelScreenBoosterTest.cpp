@@ -120,3 +120,25 @@ TEST_F(StartScreenBoosters, AnUnlimitedSpellCountsDownAndEndsOnScreen) {
     EXPECT_TRUE(button->interactable);
     EXPECT_EQ(Text("Boost3", "Badge/Count"), "2");
 }
+
+// The booster icons wobble to catch the eye: first 2 s after the screen opens, then every 4 s,
+// each wobble a second long, and back to their own size in between.
+TEST_F(StartScreenBoosters, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
+    ASSERT_NE(OpenStartScreen(), nullptr);
+    engine::Transform* icon = Part("Boost1", "Icon")->transform();
+    const auto wobbles = [&](double seconds) {
+        bool moved = false;
+        for (double t = 0; t < seconds; t += 0.05) {
+            RunFor(0.05);
+            const engine::Vec3 s = icon->localScale();
+            moved = moved || std::abs(s.x - 1.f) > 0.02f || std::abs(s.y - 1.f) > 0.02f;
+        }
+        return moved;
+    };
+    EXPECT_FALSE(wobbles(1.9));
+    EXPECT_TRUE(wobbles(1.0));
+    EXPECT_FALSE(wobbles(2.9));
+    EXPECT_TRUE(wobbles(1.0));
+    EXPECT_EQ(icon->localScale().x, 1.f);
+    EXPECT_EQ(icon->localScale().y, 1.f);
+}

@@ -1,6 +1,7 @@
 // The replay popup after a loss in the real level scene: its booster picks for the next try, the
 // heart check and the heart warning of a replay without a heart, the food-festival points given up
 // on leaving, and the level-failed popup's upgrade suggestion on the second loss in a row.
+#include <cmath>
 #include <string>
 
 #include "core/constants/GameConstan.h"
@@ -87,6 +88,42 @@ TEST_F(ReplayPopup, PickingABoosterShowsOneLessAndTakesNothingYet) {
     EXPECT_FALSE(GameSetting::isUsingFaskcook);
     EXPECT_EQ(Count(replay, "Boost6"), "2");
     EXPECT_EQ(currency().Boost6(), 2);
+}
+
+// An extra level has no stage bar: the popup shows the extra-level marker in its place.
+TEST_F(ReplayPopup, AnExtraLevelShowsItsMarkerInsteadOfTheStageBar) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    engine::GameObject* extra = replay->transform()->Find("Panel/ExtraJob")->gameObject();
+    engine::GameObject* stages = replay->transform()->Find("Panel/Rank")->gameObject();
+    EXPECT_FALSE(extra->activeInHierarchy());
+    EXPECT_TRUE(stages->activeInHierarchy());
+    GameSetting::isPlayLevelExtra = true;
+    replay->gameObject()->SetActive(false);
+    replay->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(extra->activeInHierarchy());
+    EXPECT_FALSE(stages->activeInHierarchy());
+}
+
+// The booster icons wobble 2 s after the popup opens and again 4 s later, resting in between.
+TEST_F(ReplayPopup, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    engine::Transform* icon = replay->transform()->Find("Panel/Boosters/Boost1/Icon");
+    const auto wobbles = [&](double seconds) {
+        bool moved = false;
+        for (double t = 0; t < seconds; t += 0.05) {
+            RunFor(0.05);
+            const engine::Vec3 s = icon->localScale();
+            moved = moved || std::abs(s.x - 1.f) > 0.02f || std::abs(s.y - 1.f) > 0.02f;
+        }
+        return moved;
+    };
+    EXPECT_FALSE(wobbles(1.8));
+    EXPECT_TRUE(wobbles(1.2));
+    EXPECT_FALSE(wobbles(2.7));
+    EXPECT_TRUE(wobbles(1.2));
 }
 
 TEST_F(ReplayPopup, BoosterNotReadyOrNotHeldIsNotPicked) {
