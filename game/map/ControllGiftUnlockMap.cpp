@@ -147,7 +147,11 @@ void ControllGiftUnlockMap::OnEnable() {
     }
 }
 
-void ControllGiftUnlockMap::Start() {
+void ControllGiftUnlockMap::Start() { TakeOrigin(); }
+
+void ControllGiftUnlockMap::TakeOrigin() {
+    if (originTaken_) return;
+    originTaken_ = true;
     origin_position = transform()->localPosition();
     origin_scale = transform()->localScale();
 }
@@ -299,7 +303,8 @@ void ControllGiftUnlockMap::PlayAnimReceiveKey(std::function<void()> done) {
 }
 
 void ControllGiftUnlockMap::PlayAnimShake() {
-    if (receiving_) return;
+    // An opening box has been scaled away; a shake would bring it back.
+    if (receiving_ || opening_ || UnlockGiftBox) return;
     StopRoutine(animation_);
     animation_ = StartRoutine(Bounce(0.03f, 0.1f));
 }
@@ -318,6 +323,7 @@ engine::Routine ControllGiftUnlockMap::ReceiveKey(std::function<void()> done) {
 engine::Routine ControllGiftUnlockMap::Bounce(float squash, float settle) {
     engine::Transform* box = transform();
     engine::GameObject* self = gameObject();
+    TakeOrigin();
     engine::Tweens::Kill(self);
     box->SetLocalPosition(origin_position);
     box->SetLocalScale(origin_scale);

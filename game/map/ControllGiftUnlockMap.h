@@ -95,8 +95,10 @@ private:
     void MoveGate();
     bool listening_ = false;
     bool opening_ = false;
+    void TakeOrigin();
     engine::RoutineHandle animation_{};
     bool receiving_ = false;
+    bool originTaken_ = false;
 };
 
 // Places the current gate's gift box on the gate's level button.
