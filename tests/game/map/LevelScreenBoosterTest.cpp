@@ -139,6 +139,7 @@ TEST_F(StartScreenBoosters, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
     EXPECT_TRUE(wobbles(1.0));
     EXPECT_FALSE(wobbles(2.9));
     EXPECT_TRUE(wobbles(1.0));
+    RunFor(0.3);
     EXPECT_EQ(icon->localScale().x, 1.f);
     EXPECT_EQ(icon->localScale().y, 1.f);
 }
