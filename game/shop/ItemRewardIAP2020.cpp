@@ -13,8 +13,8 @@ REGISTER_COMPONENT(ItemRewardIAP2020);
 void ItemRewardIAP2020::Awake() {
     if (!imgIcon) imgIcon = engine::Handle<engine::Image>(Require<engine::Image>("Icon"));
     if (!txtValue) txtValue = engine::Handle<engine::Text>(Require<engine::Text>("TxtValue"));
-    if (!bgtime)
-        if (engine::Transform* t = transform()->Find("BgTime")) bgtime = engine::Handle<engine::GameObject>(t->gameObject());
+    engine::Transform* time = bgtime ? nullptr : transform()->Find("BgTime");
+    if (time) bgtime = engine::Handle<engine::GameObject>(time->gameObject());
 }
 
 std::string ItemRewardIAP2020::IconSprite(REWARD_TYPE type) { return RewardIconSprite(type); }

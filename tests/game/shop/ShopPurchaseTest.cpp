@@ -235,7 +235,7 @@ TEST_F(ShopOnTheMap, BusyBarShowsWhileTheStoreHasNotAnswered) {
     PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
     ShopController* shop = TapGemButton();
     ASSERT_NE(shop, nullptr);
-    ASSERT_NE(shop->loadingIAP, nullptr);
+    ASSERT_TRUE(shop->loadingIAP);
     engine::GameObject* bar = shop->loadingIAP->gameObject();
     EXPECT_FALSE(bar->activeInHierarchy());
     engine::GameObject* buy1 = Tile(shop, "BG/TabGem/Content/Gem1")->transform()->Find("BtnBuy")->gameObject();
