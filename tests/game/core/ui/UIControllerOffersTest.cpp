@@ -354,6 +354,9 @@ TEST_F(Offers, TheLevelSceneNamesABuildableCardForEveryOffer) {
 // With the advertisements removed and no timed offer running, the card is combo pack 1 with its
 // real contents: its coins and gems, and the combo's boosters with their counts and no others.
 TEST_F(Offers, BundleCardShowsComboOnesCoinsGemsAndBoosters) {
+    GreatDealLeft(std::nullopt);
+    FeaturePackLeft(std::nullopt);
+    StarterPackLeft(std::nullopt);
     data->m_DataCurrency().SetNoAds("ok");
     GameSetting::CoinsCombo1Sales = 650;
     GameSetting::GemsCombo1Sales = 75;
