@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "shop/IAPControler.h"
 #include "shop/RewardIAP2020.h"
+#include "shop/ShopController.h"
 
 REGISTER_COMPONENT(IAPItem);
 
@@ -46,5 +47,16 @@ void IAPItem::ButtonClick() {
     if (actionBuyIAP) actionBuyIAP();
     const IAPType kind = iapType;
     // The grant does not need the tile: a purchase confirmed after the shop closed still lands.
-    engine::PurchaseService::Buy(product, [kind] { return IAPControler::GrantShopPack(kind); });
+    const int purchase = engine::PurchaseService::Buy(
+        product,
+        [kind] {
+            ShowBusy(false);
+            return IAPControler::GrantShopPack(kind);
+        },
+        [] { ShowBusy(false); });
+    if (purchase != 0 && engine::PurchaseService::Pending(product)) ShowBusy(true);
+}
+
+void IAPItem::ShowBusy(bool shown) {
+    if (ShopController* shop = ShopController::Instance()) shop->ShowLoadingIAP(shown);
 }

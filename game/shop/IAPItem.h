@@ -18,4 +18,8 @@ public:
 
     void Awake() override;
     bool Configure(const engine::Json& props, std::string& error) override;
+
+private:
+    // The open shop's busy bar, while the store has not answered.
+    static void ShowBusy(bool shown);
 };

@@ -26,6 +26,7 @@
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/ItemShopBoost.h"
+#include "shop/LoadingIAP.h"
 #include "tutorial/MoreTutorialBase.h"
 
 REGISTER_COMPONENT(ShopController);
@@ -71,6 +72,7 @@ void ShopController::Awake() {
     DailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift"));
     btnDailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift/BtnDaily"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("BG/BtnClose"));
+    loadingIAP = engine::Handle<LoadingIAP>(Require<LoadingIAP>("BG/LoadingIAP"));
     auto* close = Require<engine::Button>("BG/BtnClose");
     if (bindingFailed()) return;
     itemShopBoost.clear();
@@ -124,6 +126,14 @@ void ShopController::OnDestroy() {
     listening_ = false;
     MyFirebaseTracking::TrackShowPopup("ShopFull", STATE_POPUP::CLOSE);
     SceneSingleton::OnDestroy();
+}
+
+void ShopController::ShowLoadingIAP(bool shown) {
+    if (!loadingIAP) return;
+    engine::GameObject* bar = loadingIAP->gameObject();
+    // Showing it again restarts its clocks, so a second purchase gets its full wait.
+    if (shown) bar->SetActive(false);
+    bar->SetActive(shown);
 }
 
 void ShopController::ShowShopPopup() {

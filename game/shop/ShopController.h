@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class LoadingIAP;
 
 class ShopController : public SceneSingleton<ShopController, PopupBase> {
 public:
@@ -38,6 +39,9 @@ public:
     void HideShop();
     // The close button, on press.
     void Close();
+    // The store's busy bar: shown while a purchase made in the shop waits for the store's answer,
+    // hidden once it comes (or by itself after a while).
+    void ShowLoadingIAP(bool shown);
     // Whether the close button has been revealed (it cannot be pressed before).
     bool closeShown() const { return closeShown_; }
 
@@ -48,6 +52,7 @@ public:
     engine::Handle<engine::Text> txtTabBundles, txtTabGem, txtTabBoost;
     // The booster tiles in order; the tenth is booster 10's.
     std::vector<engine::Handle<ItemShopBoost>> itemShopBoost;
+    engine::Handle<LoadingIAP> loadingIAP;
     engine::Handle<engine::GameObject> DailyGift, WeeklyGift, btnDailyGift;
     GameSupport::TAB_IAP tab = GameSupport::TAB_IAP::BUNDLES;
     bool isUpgrade = false;

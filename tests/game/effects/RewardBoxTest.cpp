@@ -134,7 +134,8 @@ TEST_F(RewardBox, GiftBoxCellsShowTheirIconAndAmountAndNothingStaysBehind) {
     ASSERT_TRUE(RunUntil([next] { return next->activeInHierarchy(); }, 5));
 
     const char* icons[] = {"UI2020/icon_coin", "UI2020/icon_gem"};
-    const char* amounts[] = {"x100", "x2"};
+    // Coins and gems read as the plain number under their icon.
+    const char* amounts[] = {"100", "2"};
     ASSERT_EQ(box->Clones.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         ItemRewardIAP2020* cell = box->Clones[i].get();

@@ -24,6 +24,7 @@
 #include "shop/ItemShopBoost.h"
 #include "shop/ItemShopBundle.h"
 #include "shop/ItemShopGem.h"
+#include "shop/LoadingIAP.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
@@ -226,6 +227,35 @@ TEST_F(ShopOnTheMap, TheBotClosesTheShop) {
         if (popup) AutoPlayerMap::Step(*driver);
         return !popup;
     }, 10));
+}
+
+// While the store has not answered a purchase the shop shows its busy bar; the answer takes it
+// away, and a store that never answers loses it after seven seconds.
+TEST_F(ShopOnTheMap, BusyBarShowsWhileTheStoreHasNotAnswered) {
+    PurchaseService::SetStoreAnswer(PurchaseAnswer::Hold);
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->loadingIAP);
+    engine::GameObject* bar = shop->loadingIAP->gameObject();
+    EXPECT_FALSE(bar->activeInHierarchy());
+    engine::GameObject* buy1 = Tile(shop, "BG/TabGem/Content/Gem1")->transform()->Find("BtnBuy")->gameObject();
+    ASSERT_TRUE(driver->Tap(buy1));
+    RunFor(0.5);
+    EXPECT_TRUE(bar->activeInHierarchy());
+    ASSERT_EQ(PurchaseService::Purchases().size(), 1u);
+    PurchaseService::Answer(PurchaseService::Purchases()[0].purchaseId, PurchaseAnswer::Refuse);
+    RunFor(0.1);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "a refusal is an answer";
+
+    engine::GameObject* buy2 = Tile(shop, "BG/TabGem/Content/Gem2")->transform()->Find("BtnBuy")->gameObject();
+    ASSERT_TRUE(driver->Tap(buy2));
+    RunFor(6.5);
+    EXPECT_TRUE(bar->activeInHierarchy());
+    RunFor(1.0);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "the bar gives up after seven seconds";
+    PurchaseService::Answer(PurchaseService::Purchases().back().purchaseId, PurchaseAnswer::Confirm);
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2)) << "a late confirmation still grants";
+    EXPECT_FALSE(bar->activeInHierarchy());
 }
 
 // A purchase the store had not answered when the program ended is delivered at the next start,

@@ -351,6 +351,36 @@ TEST_F(Offers, TheLevelSceneNamesABuildableCardForEveryOffer) {
     EXPECT_FALSE(Logged("Template '"));
 }
 
+// With the advertisements removed and no timed offer running, the card is combo pack 1 with its
+// real contents: its coins and gems, and the combo's boosters with their counts and no others.
+TEST_F(Offers, BundleCardShowsComboOnesCoinsGemsAndBoosters) {
+    GreatDealLeft(std::nullopt);
+    FeaturePackLeft(std::nullopt);
+    StarterPackLeft(std::nullopt);
+    data->m_DataCurrency().SetNoAds("ok");
+    GameSetting::CoinsCombo1Sales = 650;
+    GameSetting::GemsCombo1Sales = 75;
+    GameSetting::lstBoostCombo1 = {1, 3};
+    GameSetting::QuatityBoostCombo1 = {2, 4};
+    engine::GameObject* card = Card();
+    ASSERT_TRUE(CarriesCard<ItemShopBundle>(card));
+    Frame();
+    auto text = [card](const char* path) {
+        engine::Transform* t = card->transform()->Find(path);
+        return t ? t->GetComponent<engine::Text>()->text : std::string("(none)");
+    };
+    auto shown = [card](const std::string& path) {
+        engine::Transform* t = card->transform()->Find(path);
+        return t && t->gameObject()->activeSelf();
+    };
+    EXPECT_EQ(text("Coin/TxtCoin"), "650");
+    EXPECT_EQ(text("Gem/TxtGem"), "75");
+    for (int id = 1; id <= 12; ++id) EXPECT_EQ(shown("Combo/Boost" + std::to_string(id)), id == 1 || id == 3) << id;
+    EXPECT_EQ(text("Combo/Boost1/Txt"), "x2");
+    EXPECT_EQ(text("Combo/Boost3/Txt"), "x4");
+    EXPECT_FALSE(text("BtnBuy/TxtPrice").empty());
+}
+
 TEST_F(Offers, CardsCountDownOnTheirOwnClocks) {
     engine::Clock::SetTimeZone("+07:00");
     GreatDealLeft(2);
