@@ -155,7 +155,8 @@ def classify(name, kind="sprite", entry=None):
             return r
     # A restaurant's own generic names (Res9_Food3, T1_lv2, Top1_lv1) are that restaurant's foods.
     if res and (kind == "atlas" or "/" in name):
-        return dict(recipe, kind="food", emoji=food_for(name, res), toppings=[], state=state_of(base))
+        emoji = food_for(name, res)
+        return dict(recipe, kind="food", emoji=emoji, toppings=toppings_for(base, emoji, res), state=state_of(base))
     raise UnknownSprite(name)
 
 
@@ -193,6 +194,10 @@ def food_for(name, res):
 
 def toppings_for(base, main, res):
     """The toppings a composed dish name lists after its base (risotto_shrimp_peas)."""
+    # Foods of two words (char_siu) are one part.
+    for pat, _ in RULES["food_words"]:
+        if "_" in pat:
+            base = base.replace(pat, pat.replace("_", ""))
     parts = re.split(r"[_\-]", base)
     if len(parts) < 2:
         return []

@@ -71,7 +71,7 @@ class Looks(unittest.TestCase):
 
     def test_foods_of_a_restaurant_are_its_own_foods(self):
         cases = [("res8/Pizza1", "🍕"), ("res10/spaghetti", "🍝"), ("res11/dumplings", "🥟"),
-                 ("res4/burger1", "🍔"), ("Restaurant1/donut_cooked", "(plain donut)"), ("res9/risotto", "🍚")]
+                 ("res4/burger1", "🍔"), ("Restaurant1/donut_cooked", "(plain donut)"), ("res9/risotto", "🍚"), ("res11/CharSiu1", "🍖")]
         for name, emoji in cases:
             with self.subTest(name=name):
                 self.assertEqual(generate.recipe_for(name, "sprite", {"size": [90, 70]})["emoji"], emoji)
@@ -79,6 +79,10 @@ class Looks(unittest.TestCase):
     def test_a_topped_dish_carries_its_toppings(self):
         r = generate.recipe_for("res9/risotto_shrimp_peas_mushrooms", "sprite", {"size": [100, 100]})
         self.assertEqual((r["emoji"], r["toppings"]), ("🍚", ["🦐", "🫛", "🍄"]))
+        for name, dish in [("res11/dumplings_pork_mushroom", ("🥟", ["🥓", "🍄"])), ("res11/bao_char_siu", ("🍙", ["🍖"]))]:
+            with self.subTest(name=name):
+                r = generate.recipe_for(name, "sprite", {"size": [100, 100]})
+                self.assertEqual((r["emoji"], r["toppings"]), dish)
         plain = self.draw("res9/risotto", [100, 100])
         topped = self.draw("res9/risotto_shrimp", [100, 100])
         self.assertNotEqual(plain.tobytes(), topped.tobytes())
