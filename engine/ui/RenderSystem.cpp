@@ -297,9 +297,9 @@ void DrawCamera(Renderer& r, const Camera& cam, Vec2 screen) {
 
 // ---- UI ----
 
-// Triangles from `centre` to the edge of `box`, sweeping `sweep` degrees from `start`
-// (negative sweeps run clockwise).
-void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color color) {
+// Triangles from `centre` to the edge of `box` (or to `radius` from it, when given), sweeping
+// `sweep` degrees from `start` (negative sweeps run clockwise).
+void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color color, float radius = 0) {
     if (std::fabs(sweep) < 1e-3f) return;
     auto edge = [&](float degrees) {
         float rad = degrees * Mathf::Deg2Rad;
@@ -311,6 +311,7 @@ void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color
         if (d.x < 0) t = std::min(t, (box.x - centre.x) / d.x);
         if (d.y > 0) t = std::min(t, (box.yMax() - centre.y) / d.y);
         if (d.y < 0) t = std::min(t, (box.y - centre.y) / d.y);
+        if (radius > 0) t = radius;
         return centre + d * std::max(0.f, t);
     };
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 7.5f)));
@@ -328,7 +329,8 @@ void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color
     r.FillTriangles(tris, color);
 }
 
-void DrawFilled(Renderer& r, const Image& img, Rect box, Color color) {
+// `round`: a full-turn fill sweeps a disc inside the box, as a timer over a round picture does.
+void DrawFilled(Renderer& r, const Image& img, Rect box, Color color, bool round = false) {
     const float f = Mathf::Clamp01(img.fillAmount);
     if (f <= 0) return;
     const float dir = img.fillClockwise ? -1.f : 1.f;  // y up: clockwise turns negative
@@ -368,7 +370,8 @@ void DrawFilled(Renderer& r, const Image& img, Rect box, Color color) {
         }
         case FillMethod::Radial360: {
             const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-            FillPie(r, box, box.center(), starts[std::clamp(img.fillOrigin, 0, 3)], dir * 360 * f, color);
+            FillPie(r, box, box.center(), starts[std::clamp(img.fillOrigin, 0, 3)], dir * 360 * f, color,
+                    round ? std::min(box.width, box.height) / 2 : 0.f);
             return;
         }
     }
@@ -438,8 +441,9 @@ void DrawSliced(Renderer& r, const Picture& art, const SpriteInfo& info, Rect bo
         }
 }
 
-// The art tool's picture in place of the sprite's box; false leaves the box to be drawn (a radial
-// fill, which a picture cannot follow).
+// The art tool's picture in place of the sprite's box. A picture cannot follow a radial fill, so a
+// part-filled one shows faintly under a disc of its colour swept to the fill: a timer over its icon,
+// not a box with a corner cut away.
 bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Picture& art, Rect& box, float groupAlpha,
              float pixelScale) {
     Color tint = img.color;
@@ -448,8 +452,17 @@ bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Pictur
     if (img.type == ImageType::Filled) {
         const float f = Mathf::Clamp01(img.fillAmount);
         if (img.fillMethod != FillMethod::Horizontal && img.fillMethod != FillMethod::Vertical) {
-            if (f < 1.f) return false;
-            r.DrawPicture(art, box, Affine{}, tint);
+            if (f <= 0 || tint.a <= 0) return true;
+            if (f >= 1.f) {
+                r.DrawPicture(art, box, Affine{}, tint);
+                return true;
+            }
+            Color faint = tint;
+            faint.a *= 0.4f;
+            r.DrawPicture(art, box, Affine{}, faint);
+            Color sweep = Multiply(PlaceholderColor(img.sprite, info.color), tint);
+            sweep.a *= 0.7f;
+            DrawFilled(r, img, box, sweep, true);
             return true;
         }
         if (f <= 0 || tint.a <= 0) return true;

@@ -155,7 +155,8 @@ def classify(name, kind="sprite", entry=None):
             return r
     # A restaurant's own generic names (Res9_Food3, T1_lv2, Top1_lv1) are that restaurant's foods.
     if res and (kind == "atlas" or "/" in name):
-        return dict(recipe, kind="food", emoji=food_for(name, res), toppings=[], state=state_of(base))
+        emoji = food_for(name, res)
+        return dict(recipe, kind="food", emoji=emoji, toppings=toppings_for(base, emoji, res), state=state_of(base))
     raise UnknownSprite(name)
 
 
@@ -193,6 +194,10 @@ def food_for(name, res):
 
 def toppings_for(base, main, res):
     """The toppings a composed dish name lists after its base (risotto_shrimp_peas)."""
+    # Foods of two words (char_siu) are one part.
+    for pat, _ in RULES["food_words"]:
+        if "_" in pat:
+            base = base.replace(pat, pat.replace("_", ""))
     parts = re.split(r"[_\-]", base)
     if len(parts) < 2:
         return []
@@ -213,9 +218,33 @@ def _font():
     return ImageFont.truetype(font_path(), EMOJI_PIXELS)
 
 
+def plain_donut():
+    """A fried ring with no icing: the donut before its toppings (the font's donut is iced and sprinkled)."""
+    side = EMOJI_PIXELS
+
+    def paint(c, d, s):
+        W, H = c.size
+        top, bottom = H * 0.1, H * 0.9
+        d.ellipse((0, top + H * 0.04, W - 1, bottom), fill=(150, 88, 34, 255))
+        d.ellipse((0, top, W - 1, bottom - H * 0.04), fill=(214, 150, 70, 255))
+        d.ellipse((W * 0.08, top + H * 0.05, W * 0.86, bottom - H * 0.16), fill=(232, 178, 98, 255))
+        d.arc((W * 0.14, top + H * 0.1, W * 0.7, bottom - H * 0.3), 200, 260, fill=(250, 222, 160, 255),
+              width=int(W * 0.05))
+        d.ellipse((W * 0.34, H * 0.36, W * 0.66, H * 0.62), fill=(170, 104, 44, 255))
+        d.ellipse((W * 0.36, H * 0.39, W * 0.64, H * 0.6), fill=(0, 0, 0, 0))
+    return supersampled(side, side, paint, scale=3)
+
+
+# Pictures of our own drawing that stand in for an emoji where the font has none that fits.
+PAINTED = {"(plain donut)": plain_donut}
+
+
 @functools.lru_cache(maxsize=None)
 def emoji_image(text):
     """The emoji as an RGBA picture cropped to its ink; ValueError when the font has no glyph for it."""
+    if text in PAINTED:
+        img = PAINTED[text]()
+        return img.crop(img.getbbox())
     font = _font()
     canvas = Image.new("RGBA", (EMOJI_PIXELS * 2 * max(1, len(text)), EMOJI_PIXELS * 2), (0, 0, 0, 0))
     ImageDraw.Draw(canvas).text((8, 8), text, font=font, embedded_color=True)

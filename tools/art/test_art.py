@@ -71,7 +71,7 @@ class Looks(unittest.TestCase):
 
     def test_foods_of_a_restaurant_are_its_own_foods(self):
         cases = [("res8/Pizza1", "🍕"), ("res10/spaghetti", "🍝"), ("res11/dumplings", "🥟"),
-                 ("res4/burger1", "🍔"), ("Restaurant1/donut_cooked", "🍩"), ("res9/risotto", "🍚")]
+                 ("res4/burger1", "🍔"), ("Restaurant1/donut_cooked", "(plain donut)"), ("res9/risotto", "🍚"), ("res11/CharSiu1", "🍖")]
         for name, emoji in cases:
             with self.subTest(name=name):
                 self.assertEqual(generate.recipe_for(name, "sprite", {"size": [90, 70]})["emoji"], emoji)
@@ -79,6 +79,10 @@ class Looks(unittest.TestCase):
     def test_a_topped_dish_carries_its_toppings(self):
         r = generate.recipe_for("res9/risotto_shrimp_peas_mushrooms", "sprite", {"size": [100, 100]})
         self.assertEqual((r["emoji"], r["toppings"]), ("🍚", ["🦐", "🫛", "🍄"]))
+        for name, dish in [("res11/dumplings_pork_mushroom", ("🥟", ["🥓", "🍄"])), ("res11/bao_char_siu", ("🍙", ["🍖"]))]:
+            with self.subTest(name=name):
+                r = generate.recipe_for(name, "sprite", {"size": [100, 100]})
+                self.assertEqual((r["emoji"], r["toppings"]), dish)
         plain = self.draw("res9/risotto", [100, 100])
         topped = self.draw("res9/risotto_shrimp", [100, 100])
         self.assertNotEqual(plain.tobytes(), topped.tobytes())
@@ -94,6 +98,41 @@ class Looks(unittest.TestCase):
                     shelf = generate.recipe_for(f"Donut/Up{rank}/{station}", "sprite", {"size": [90, 70]})["emoji"]
                     top = generate.recipe_for(f"Donut/MainFood/{topping}_lv{rank}", "sprite", {"size": [84, 52]})["emoji"]
                     self.assertEqual(top, shelf)
+
+    def test_an_order_shows_the_dish_its_plate_is_built_from(self):
+        # (order picture, the base on the plate, what the plate lays over it); the kitchen's dish layers
+        # are the sprites the restaurant's dish code draws for that food.
+        cases = [("res2/dish_Egg2", "Res2/dish_base", []),
+                 ("res2/dish_Egg3", "Res2/dish_base", ["res2/banhmi1"]),
+                 ("res2/dish_Egg4", "Res2/dish_base", ["res2/thit1"]),
+                 ("res2/dish_Egg5", "Res2/dish_base", ["res2/thit1", "res2/banhmi1"]),
+                 ("res2/dish_Flour6", "res2/pancake1", []),
+                 ("res2/dish_Flour7", "res2/pancake1", ["res2/sot1"]),
+                 ("res2/dish_Flour8", "res2/pancake1", ["res2/qua1"]),
+                 ("res2/dish_Flour9", "res2/pancake1", ["res2/qua1", "res2/sot1"])]
+        emoji = lambda n: generate.recipe_for(n, "sprite", {"size": [90, 90]})["emoji"]
+        for order, base, layers in cases:
+            with self.subTest(order=order):
+                r = generate.recipe_for(order, "sprite", {"size": [90, 90]})
+                self.assertEqual(r["emoji"], emoji(base))
+                self.assertEqual(sorted(r["toppings"]), sorted(emoji(n) for n in layers))
+
+    def test_an_empty_kitchen_plate_carries_no_food(self):
+        # A plate that looks full before a dish is laid on it tells the player a dish is ready.
+        for name in ("Restaurant1/plate", "Res2/plate", "Res4/plate", "res7/plate", "res11/plate"):
+            with self.subTest(name=name):
+                r = generate.recipe_for(name, "sprite", {"size": [130, 70]})
+                self.assertEqual((r["kind"], r["shape"], r.get("emoji")), ("station", "plate", None))
+
+    def test_the_donut_before_its_toppings_is_a_plain_fried_ring(self):
+        import colorsys
+        for name in ("Donut/MainFood/base", "Restaurant1/donut_cooked", "Restaurant1/donut_raw"):
+            with self.subTest(name=name):
+                img = self.draw(name, [90, 70])
+                px = [p for p in img.getdata() if p[3] > 200]
+                # Icing and sprinkles are pink, brown-purple or blue; fried dough is orange to tan.
+                off = [p for p in px if not 0.04 <= colorsys.rgb_to_hsv(*(c / 255 for c in p[:3]))[0] <= 0.16]
+                self.assertLess(len(off) / len(px), 0.03)
 
     def test_customers_show_their_mood_and_differ_in_looks(self):
         idle = self.draw("Customer/Customer1@idle", [150, 250], "skeleton", animation="idle")
