@@ -276,27 +276,26 @@ void LevelFailed::TurnOffWinAds() {
 }
 
 void LevelFailed::RaisedLayout() {
-    if (rect_level_name) rect_level_name->anchoredPosition = level_pos_high;
-    if (rect_target) {
-        rect_target->anchoredPosition = target_pos_high;
-        rect_target->transform()->SetLocalScale({1.1f, 1.1f, 1.f});
-        rect_target->SetSize(target_size_long);
-    }
-    if (rect_group_button) rect_group_button->anchoredPosition = button_pos_high;
     // Beside the upgrade button the row takes smaller buttons further apart.
-    if (btnUpgrade->gameObject()->activeSelf()) SizeButtons(button_size_small, 50.f);
-    else SizeButtons(button_size_big, 30.f);
+    const bool beside = btnUpgrade->gameObject()->activeSelf();
+    PlaceLayout(level_pos_high, target_pos_high, 1.1f, target_size_long, button_pos_high);
+    SizeButtons(beside ? button_size_small : button_size_big, beside ? 50.f : 30.f);
 }
 
 void LevelFailed::LoweredLayout() {
-    if (rect_level_name) rect_level_name->anchoredPosition = level_pos_low;
-    if (rect_target) {
-        rect_target->anchoredPosition = target_pos_low;
-        rect_target->transform()->SetLocalScale({1.3f, 1.3f, 1.f});
-        rect_target->SetSize(target_size_short);
-    }
-    if (rect_group_button) rect_group_button->anchoredPosition = button_pos_low;
+    PlaceLayout(level_pos_low, target_pos_low, 1.3f, target_size_short, button_pos_low);
     SizeButtons(button_size_big, 30.f);
+}
+
+void LevelFailed::PlaceLayout(engine::Vec2 levelAt, engine::Vec2 targetAt, float targetScale, engine::Vec2 targetSize,
+                              engine::Vec2 buttonsAt) {
+    if (rect_level_name) rect_level_name->anchoredPosition = levelAt;
+    if (rect_target) {
+        rect_target->anchoredPosition = targetAt;
+        rect_target->transform()->SetLocalScale({targetScale, targetScale, 1.f});
+        rect_target->SetSize(targetSize);
+    }
+    if (rect_group_button) rect_group_button->anchoredPosition = buttonsAt;
 }
 
 void LevelFailed::SizeButtons(engine::Vec2 size, float spacing) {

@@ -81,6 +81,7 @@ private:
     void TurnOffWinAds();
     void RaisedLayout();
     void LoweredLayout();
+    void PlaceLayout(engine::Vec2 levelAt, engine::Vec2 targetAt, float targetScale, engine::Vec2 targetSize, engine::Vec2 buttonsAt);
     void SizeButtons(engine::Vec2 size, float spacing);
     void PlaceHolder(engine::Vec2 pos, engine::Vec2 size, float scale);
     void WhenPurchaseAttachOffer();
