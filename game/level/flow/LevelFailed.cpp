@@ -98,7 +98,7 @@ void LevelFailed::Awake() {
     txt_skip_count = Require<engine::Text>("Panel/BtnSkip/Count");
     imgBlack = Require<engine::Image>("ImgBlack");
     imgBG = Require<engine::Image>("Panel");
-    if (engine::GameObject* badge = RequireChild("Panel/BtnUpgrade/Noti")) icon_noti_upgrade = engine::Handle<engine::GameObject>(badge);
+    if (engine::GameObject* badge = RequireChild("Panel/Buttons/BtnUpgrade/Noti")) icon_noti_upgrade = engine::Handle<engine::GameObject>(badge);
     if (engine::GameObject* holder = RequireChild("Panel/AttachHolder")) attachHolder = engine::Handle<engine::Transform>(holder->transform());
     if (engine::GameObject* level = RequireChild("Panel/Level")) rect_level_name = engine::Handle<engine::RectTransform>(level->rectTransform());
     if (engine::GameObject* target = RequireChild("Panel/Target")) rect_target = engine::Handle<engine::RectTransform>(target->rectTransform());

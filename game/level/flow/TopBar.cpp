@@ -249,7 +249,8 @@ void TopBar::ShowModeIcon() {
     if (GameSetting::Mode_Level == 1) {
         icon->SetSprite(sprTypeTime);
         icon->SetNativeSize();
-        IconTypeLevel->transform()->SetLocalScale({TimeIconScale, TimeIconScale, 1.f});
+        // Sized rather than scaled: the clock's shake works on the icon's scale.
+        if (engine::RectTransform* rect = IconTypeLevel->rectTransform()) rect->sizeDelta = rect->sizeDelta * TimeIconScale;
     } else {
         icon->SetSprite(sprTypeCustomer);
     }

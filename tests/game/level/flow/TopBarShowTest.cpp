@@ -62,7 +62,9 @@ TEST_P(TopBarKinds, ShowTheLevelsOwnIcons) {
     EXPECT_FLOAT_EQ(bar->iconFinish->transform()->localScale().x, c.conditionScale);
     EXPECT_EQ(Sprite(bar->IconTypeLevel), c.timeIcon ? bar->sprTypeTime : bar->sprTypeCustomer);
     if (c.timeIcon) {
-        EXPECT_FLOAT_EQ(bar->IconTypeLevel->transform()->localScale().x, TopBar::TimeIconScale);
+        // The clock's own 206 units, at 35 %, and at scale 1 for the clock's shake.
+        EXPECT_NEAR(bar->IconTypeLevel->rectTransform()->sizeDelta.x, 206.f * TopBar::TimeIconScale, 0.5f);
+        EXPECT_FLOAT_EQ(bar->IconTypeLevel->transform()->localScale().x, 1.f);
     }
 }
 
