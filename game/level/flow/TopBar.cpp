@@ -393,6 +393,7 @@ void TopBar::AppearBoost_FastCook() { AppearBoost(Boost6.get()); }
 void TopBar::AppearBoost_DoubleCoin() { AppearBoost(x2Coin.get()); }
 
 void TopBar::Update() {
+    ShowLiveScore();
     if (txtEvent) txtEvent->SetText(std::to_string(GameSetting::ScorePlus));
     if (TutorialRuns() || GameSetting::isOnPause) return;
     if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
@@ -644,19 +645,19 @@ void TopBar::AnimationTarget(int units) {
 void TopBar::updateProgress(int valueProcess) {
     _totalValue += valueProcess;
     const int goal = GameSetting::GOAL;
-    const auto show = [this, goal](int value) {
-        if (progressBar) progressBar->fillAmount = goal > 0 ? std::clamp(static_cast<float>(value) / goal, 0.f, 1.f) : 0.f;
-        ShowScore(value, goal);
-    };
-    // Likes and dishes follow the score; coins follow the coin effects as they land.
-    switch (GameSetting::Type_Level) {
-        case 3: GameSetting::Current_Likes = std::max(0, GameSetting::Current_Likes); show(GameSetting::Current_Likes); break;
-        case 2: GameSetting::Current_Dishes = std::max(0, GameSetting::Current_Dishes); show(GameSetting::Current_Dishes); break;
-        case 1: GameSetting::Current_Coins = std::max(0, GameSetting::Current_Coins); show(_totalValue); break;
-        default: break;
-    }
     const bool ahead = goal > 0 && static_cast<float>(_totalValue) / static_cast<float>(goal) > 0.55f;
     SetTextColors(ahead ? ColorAhead : ColorBehind);
+}
+
+// The bar shows the score itself: not every coin reaches it as a landing label (a headless run
+// draws none), and a bar stuck behind the score would misreport the level.
+void TopBar::ShowLiveScore() {
+    const int shown = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
+                      : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
+                                                     : GameSetting::Current_Coins;
+    const int goal = GameSetting::GOAL;
+    if (progressBar) progressBar->fillAmount = goal > 0 ? std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f) : 0.f;
+    ShowScore(std::max(0, shown), goal);
 }
 
 void TopBar::PopIcon(engine::GameObject* icon) {

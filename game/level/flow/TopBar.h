@@ -161,6 +161,7 @@ private:
     void CheckBoost11Expired();
     void SetMarks(int shownUpTo);
     void updateProgress(int valueProcess);
+    void ShowLiveScore();
     void PlaceSign();
     void ShowModeIcon();
     void PlaceBoostersOnTablets();

@@ -138,38 +138,26 @@ TEST_F(TopBarShow, TheEventBadgeShowsARunningEnteredEvent) {
     EXPECT_FALSE(bar->objEvents->activeSelf()) << "the event has ended";
 }
 
-// A coins level counts the coins as their effects land; past 55 % of the goal the text turns green.
-TEST_F(TopBarShow, CoinsProgressFollowsTheLandingEffects) {
-    TopBar* bar = Start();
-    ASSERT_NE(bar, nullptr);
-    GameSetting::Type_Level = 1;
-    GameSetting::GOAL = 100;
-    Reshow(bar);
-    ASSERT_TRUE(bar->ShadownTextcoin && bar->outlineTextcoin);
-    const engine::Color behind = bar->ShadownTextcoin->effectColor;
-    GameSetting::Current_Coins = 80;  // the score ran ahead of the effects
-    EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(50);
-    EXPECT_EQ(bar->txtScore->text, "50 / 100");
-    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount, 0.5f);
-    EXPECT_EQ(bar->ShadownTextcoin->effectColor, behind);
-    EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(6);
-    EXPECT_EQ(bar->txtScore->text, "56 / 100");
-    EXPECT_NE(bar->ShadownTextcoin->effectColor, behind);
-    EXPECT_EQ(bar->outlineTextcoin->effectColor, bar->ShadownTextcoin->effectColor);
-}
-
-// A likes level shows the likes themselves, while the colour follows what the effects brought.
-TEST_F(TopBarShow, LikesProgressShowsTheLikes) {
+// The goal text shows the score; past 55 % of the goal brought by the landing labels it turns green.
+TEST_F(TopBarShow, TheGoalTextTurnsGreenPastMoreThanHalfTheGoal) {
     TopBar* bar = Start();
     ASSERT_NE(bar, nullptr);
     GameSetting::Type_Level = 3;
     GameSetting::GOAL = 10;
     Reshow(bar);
+    ASSERT_TRUE(bar->ShadownTextcoin && bar->outlineTextcoin);
+    const engine::Color behind = bar->ShadownTextcoin->effectColor;
     GameSetting::Current_Likes = 3;
-    EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(6);
+    EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(5);
+    Frame();
     EXPECT_EQ(bar->txtScore->text, "3 / 10");
     EXPECT_FLOAT_EQ(bar->progressBar->fillAmount, 0.3f);
-    EXPECT_EQ(bar->ShadownTextcoin->effectColor, bar->outlineTextcoin->effectColor);
+    EXPECT_EQ(bar->ShadownTextcoin->effectColor, behind) << "exactly half is not past 55 %";
+    EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(1);
+    EXPECT_NE(bar->ShadownTextcoin->effectColor, behind);
+    EXPECT_EQ(bar->outlineTextcoin->effectColor, bar->ShadownTextcoin->effectColor);
+    Reshow(bar);
+    EXPECT_EQ(bar->ShadownTextcoin->effectColor, behind) << "a new showing starts behind";
 }
 
 // The broken condition's icon grows over the kitchen and comes back to its place and layer.
