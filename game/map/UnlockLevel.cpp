@@ -14,7 +14,11 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/achievementNotice.h"
+#include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(UnlockLevel);
 
@@ -30,6 +34,7 @@ int Keys() {
 void UnlockLevel::Awake() {
     BG = engine::Handle<engine::GameObject>(RequireChild("BG"));
     Hand = engine::Handle<engine::GameObject>(RequireChild("BG/Hand"));
+    if (engine::Transform* black = transform()->Find("ImgBlack")) imgBlack = engine::Handle<engine::GameObject>(black->gameObject());
     txtKey = engine::Handle<engine::Text>(Require<engine::Text>("BG/TxtKey"));
     auto* open = Require<engine::Button>("BG/BtnOpen");
     auto* close = Require<engine::Button>("BG/BtnClose");
@@ -39,12 +44,21 @@ void UnlockLevel::Awake() {
     close->onClick.AddListener([self] { if (self) self->OnHide(); });
 }
 
+void UnlockLevel::Start() { ManageLevel::isBreakLevelDifferentGroup = false; }
+
 void UnlockLevel::OnEnable() {
     SceneSingleton::OnEnable();
     EventDispatcher::Instance().AddListener<EventName::ShowUnlockLevel>(EVENT_HANDLER(ReShow));
+    // The achievement banner has the screen: the gate waits for another time.
+    if (achievementNotice::Showing) {
+        OnHide();
+        achievementNotice::count = 5;
+        return;
+    }
     _indexLevelKey = GameSetting::GetKeyUnlock();
     if (txtKey) txtKey->SetText(std::to_string(Keys()) + "/" + std::to_string(_indexLevelKey - 1));
     OnShow();
+    if (imgBlack) GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
 }
 
 void UnlockLevel::OnDisable() {
@@ -80,8 +94,14 @@ bool UnlockLevel::MayAdvance() const {
 bool UnlockLevel::ClickUnlock() {
     if (clicked) return false;
     clicked = true;
+    ManageLevel::UserinteractPopupUnlockgroup.clear();
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->isAutoShowLevel = true;
+    ManageLevel::isBreakLevelDifferentGroup = true;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (BG) BG->transform()->SetLocalScale({0, 0, 1});
+    // The dim layer clears whether or not the gate moves.
+    if (auto* dim = imgBlack ? imgBlack->GetComponent<engine::Image>() : nullptr)
+        engine::Tweens::Fade(dim, 0.f, 0.5f).SetUpdate(true).SetTarget(imgBlack.get());
     if (!MayAdvance()) {
         engine::Log::Warning("UnlockLevel: gate " + std::to_string(_indexLevelKey) + " stays closed with " + std::to_string(Keys()) +
                              " keys");
@@ -103,6 +123,8 @@ engine::Routine UnlockLevel::EffectUnlock() {
 }
 
 void UnlockLevel::OnHide() {
+    // A closed gate tells the map not to open a level screen by itself.
+    if (ManageLevel::UserinteractPopupUnlockgroup.empty()) ManageLevel::UserinteractPopupUnlockgroup = "OnHide";
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     PopupBase::Hide();
 }

@@ -26,6 +26,7 @@ public:
     void OnHide();
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -35,6 +36,6 @@ private:
     bool MayAdvance() const;
     engine::Routine EffectUnlock();
 
-    engine::Handle<engine::GameObject> BG, Hand;
+    engine::Handle<engine::GameObject> BG, Hand, imgBlack;
     engine::Handle<engine::Text> txtKey;
 };

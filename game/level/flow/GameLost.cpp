@@ -290,17 +290,7 @@ void GameLost::ShowContent() {
             slot.model->ShowLockBoost(boosterSprite);
         }
     }
-    if (UIGameplayManager::Instance()) StartRoutine(PlayCharacter());
-}
-
-engine::Routine GameLost::PlayCharacter() {
-    engine::SkeletonGraphic* anim = AnimMC.get();
-    if (!anim) co_return;
-    if (!anim->isInitialized()) anim->Initialize(false);
-    anim->unscaledTime = true;
-    anim->animationState().SetAnimation(0, "popup lose", false);
-    co_await engine::WaitRealtime(anim->AnimationDuration("popup lose"));
-    if (AnimMC) AnimMC->animationState().SetAnimation(0, "popup lose loop", true);
+    if (UIGameplayManager::Instance()) StartRoutine(LossPopups::PlayLoseCharacter(AnimMC));
 }
 
 // A key or card marker stands on the stage that gives it while it is still to be won.

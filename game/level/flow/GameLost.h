@@ -98,7 +98,6 @@ private:
     void UsingBosster(Slot slot);
     void OfferClaim(Slot slot, int addAmount);
     engine::Routine TickBoosters();
-    engine::Routine PlayCharacter();
     bool listening_ = false;
     bool shownOnce_ = false;
 };

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "core/ui/PopupBase.h"
+#include "engine/core/Math.h"
 #include "engine/loop/Routine.h"
 
 namespace engine {
 class Button;
+class HorizontalLayoutGroup;
 class Image;
+class RectTransform;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -22,15 +26,30 @@ public:
     engine::Handle<engine::Image> imgGoal1, imgGoal2, imgBlack;
     engine::Handle<engine::GameObject> objX, objGoal3, icon_noti_upgrade;
     engine::Handle<engine::Image> imgBG;
+    engine::Handle<engine::SkeletonGraphic> AnimMC;  // the character, optional
     // Dish goal, like goal, the three conditions (no trashing, burning, customer leaving), unused,
     // and the mark of a kept condition.
     std::vector<std::string> LstSpirte = {"UIGameplay/icon_dish",      "Gameplay/icon_like",  "UIGameplay/icon_no_recycle",
                                           "UIGameplay/icon_no_burn",   "UIGameplay/icon_no_cus_leave", "",
                                           "Gameplay/icon_check"};
     static constexpr float KeptMarkScale = 0.3f;
-    // Where the save-me pack sits while skipping is not offered.
+    // Holds the timed offer card while skipping is offered, else the save-me pack.
     engine::Handle<engine::Transform> attachHolder;
     engine::Handle<engine::GameObject> attachOffer;
+    bool hasAttachOffer = false;  // the timed offer card is attached
+
+    // The two layouts: raised with a rescue button (skip or win by video), lowered without.
+    engine::Handle<engine::RectTransform> rect_level_name, rect_target, rect_group_button;
+    std::vector<engine::Handle<engine::RectTransform>> list_button_rect;
+    engine::Handle<engine::HorizontalLayoutGroup> horizon_gr;
+    engine::Vec2 button_size_small{200, 75}, button_size_big{237, 86};
+    engine::Vec2 target_size_long{480, 170}, target_size_short{445, 170};
+    engine::Vec2 target_pos_high{0, 65}, target_pos_low{0, 20};
+    engine::Vec2 level_pos_high{0, 185}, level_pos_low{0, 165};
+    engine::Vec2 button_pos_high{0, -90}, button_pos_low{0, -160};
+    // Where the holder sits for each of its widgets: the card takes less room than the strip.
+    engine::Vec2 attach_pos_offer{0, 0}, attach_size_offer{560, 300}, attach_pos_pack{0, 0}, attach_size_pack{1000, 130};
+    float attach_scale_offer = 1.f;
     std::string CurrentLevelLose;
     static inline std::string LastLevelLose;
 
@@ -43,16 +62,32 @@ public:
     void OnUpgrade();
     // Upgrade steps of the current restaurant; 0 where none are suggested.
     static int GetMaxUpgrade();
+    // Replaces the timed offer card with the one the offer rules choose now, if any.
+    void ShowAttachOffer();
+    void setTriggerUpgrade(bool enable);
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowUpgradeButton();
     void CheckWinByAds();
     void ShowGoal();
-    void ShowSkipLayout(bool skip);
+    void TurnOnSkipLevel();
+    void TurnOffSkipLevel();
+    void TurnOnWinAds();
+    void TurnOffWinAds();
+    void RaisedLayout();
+    void LoweredLayout();
+    void PlaceLayout(engine::Vec2 levelAt, engine::Vec2 targetAt, float targetScale, engine::Vec2 targetSize, engine::Vec2 buttonsAt);
+    void SizeButtons(engine::Vec2 size, float spacing);
+    void PlaceHolder(engine::Vec2 pos, engine::Vec2 size, float scale);
+    void WhenPurchaseAttachOffer();
+    void StopListeningOffer();
     engine::Routine AutoShowUpgrade();
-    float retryX_ = 0.f;  // Retry's place beside the upgrade button
+    engine::Routine WinAfterVideo();
+    bool listeningOffer_ = false;
+    engine::Vec2 retryAloneSize_{271.f, 81.6f};  // Retry's size with no upgrade button beside it
 };

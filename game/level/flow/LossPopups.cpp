@@ -5,6 +5,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -60,4 +61,13 @@ bool LossPopups::OffersUpgrade() {
     if (GameData::OnGetLevel(0) <= 4 && GameSetting::IDWorldMap == 1) return false;
     const int res = GameSetting::IDRestaurant;
     return res < 1 || res > 7 || engine::Prefs::GetInt("UPGRADE_PROGRESS_RES" + std::to_string(res), 0) < UpgradeStepsOf(res);
+}
+
+engine::Routine LossPopups::PlayLoseCharacter(engine::Handle<engine::SkeletonGraphic> anim) {
+    if (!anim) co_return;
+    if (!anim->isInitialized()) anim->Initialize(false);
+    anim->unscaledTime = true;
+    anim->animationState().SetAnimation(0, "popup lose", false);
+    co_await engine::WaitRealtime(anim->AnimationDuration("popup lose"));
+    if (anim) anim->animationState().SetAnimation(0, "popup lose loop", true);
 }

@@ -4,8 +4,12 @@
 // each loss once the last one has gone.
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+
 namespace engine {
 class GameObject;
+class SkeletonGraphic;
 class Transform;
 }  // namespace engine
 class GameLost;
@@ -27,4 +31,6 @@ struct LossPopups {
     // Whether a loss popup offers the upgrades: past level 4 of world 1, and while the restaurant
     // has steps left (a restaurant without a step count always offers them).
     static bool OffersUpgrade();
+    // The loss popups' character: "popup lose" once, then "popup lose loop", on real time.
+    static engine::Routine PlayLoseCharacter(engine::Handle<engine::SkeletonGraphic> anim);
 };

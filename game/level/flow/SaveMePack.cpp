@@ -51,10 +51,11 @@ SaveMePack* SaveMePack::PlaceIn(UIGameplayManager&, engine::Transform* holder) {
     const int used = model->common.CountUseSkipLevelByIAP(), limit = model->common.CurrentMaxSkipLevelIAP();
     if (used < limit && limit > 0) return nullptr;
     int pack = engine::Prefs::GetInt("CUR_SAVE_ME_PACK", 1);
-    if (show_pack_count > 4 && pack > 1) {
-        pack -= 1;
-        engine::Prefs::SetInt("CUR_SAVE_ME_PACK", pack);
+    // Five showings without a purchase step the offer down a size, never below the smallest.
+    if (show_pack_count >= 5) {
         show_pack_count = 0;
+        pack = std::max(1, pack - 1);
+        engine::Prefs::SetInt("CUR_SAVE_ME_PACK", pack);
     }
     engine::GameObject* go = engine::Prefabs::Instantiate("UI/Gameplay/SaveMePack", holder);
     SaveMePack* view = go ? go->GetComponent<SaveMePack>() : nullptr;

@@ -8,9 +8,11 @@
 #include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "data/stores/DataAchievement.h"
 #include "data/stores/DataCurrency.h"
 #include "core/util/TimeUtils.h"
+#include "core/util/UIUtils.h"
 #include "effects/DecorativeMovers.h"
 #include "effects/PathFlights.h"
 #include "engine/anim/Skeleton.h"
@@ -20,6 +22,8 @@
 #include "engine/l10n/Localization.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +32,7 @@
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "tutorial/AutoTutorial.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
 
@@ -102,6 +107,21 @@ void TopBar::Awake() {
     bubbleLastOne = OptionalObject(this, "BubbleLastOne");
     closeSign = Optional<engine::Image>(this, "CloseSign");
     Close_txt = Optional<engine::Text>(this, "CloseSign/Text");
+    ShadownTextcoin = Optional<engine::Shadow>(this, "Score");
+    outlineTextcoin = Optional<engine::Outline>(this, "Score");
+    imgNumLike = OptionalObject(this, "NumLike");
+    objEvents = OptionalObject(this, "EventIcon");
+    txtEvent = Optional<engine::Text>(this, "EventIcon/Text");
+    BlackBG = OptionalObject(this, "BlackBG");
+    if (engine::GameObject* pause = OptionalObject(this, "BtnPause")) ButtonPause = engine::Handle<engine::RectTransform>(pause->rectTransform());
+    decoNoel = OptionalObject(this, "Deco");
+    if (engine::GameObject* left = OptionalObject(this, "Deco/Left")) decoLeft = engine::Handle<engine::RectTransform>(left->rectTransform());
+    if (engine::GameObject* right = OptionalObject(this, "Deco/Right")) decoRight = engine::Handle<engine::RectTransform>(right->rectTransform());
+}
+
+void TopBar::Start() {
+    // The tall phones' rounded corner would cut into the pause button.
+    if (GameSetting::isIphoneX && ButtonPause) ButtonPause->anchoredPosition.x -= 30.f;
 }
 
 void TopBar::BindInfo(engine::Handle<engine::GameObject>& button, const char* path) {
@@ -165,24 +185,105 @@ void TopBar::OnEnable() {
     SceneSingleton::OnEnable();
     _totalValue = 0;
     under5s = false;
-    showed_hurry_up = false;
-    SetInfo(btnInfoBoost1, "InfoNoBurn");
-    SetInfo(btnInfoBoost3, "InfoX2");
-    SetInfo(btnInfoBoost26, "BoostInfo_26");
-    SetInfo(btnInfoEvent, "EventInfo");
+    if (progressBar) progressBar->fillAmount = 0.f;
     if (!listening_) {
         auto& bus = EventDispatcher::Instance();
         bus.AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
         bus.AddListener<EventName::UsingBoost11>(EVENT_HANDLER(UpdateUIBoost11));
+    }
+    SetInfo(btnInfoBoost1, "InfoNoBurn");
+    SetInfo(btnInfoBoost3, "InfoX2");
+    SetInfo(btnInfoBoost26, "BoostInfo_26");
+    SetInfo(btnInfoEvent, "EventInfo");
+    ShowEventBadge();
+    engine::DateTime end;
+    checkBoost11 = Boost11End(end) && end > TimeUtils::GetStableServerTime();
+    showed_hurry_up = false;
+    PlaceSign();
+    ShowModeIcon();
+    PlaceBoostersOnTablets();
+    UseBoost11();
+    RefreshUI();
+    ShowDecoration();
+    if (!listening_) {
+        auto& bus = EventDispatcher::Instance();
         bus.AddListener<EventName::ScaleIcontyleTopbar>(EVENT_HANDLER(ScaleIconTyleAfterGoal));
         bus.AddListener<EventName::ScaleIconModeTopbar>(EVENT_HANDLER(ScaleIconModeAfterGoal));
         bus.AddListener<EventName::ScaleIconConditionTopbar>(EVENT_HANDLER(scaleIconConditionAfterGoal));
         listening_ = true;
     }
-    engine::DateTime end;
-    checkBoost11 = Boost11End(end) && end > TimeUtils::GetStableServerTime();
-    UseBoost11();
-    RefreshUI();
+}
+
+void TopBar::ShowEventBadge() {
+    if (!objEvents) return;
+    const int id = GameSetting::EventInfo.id;
+    const bool reached = GameData::OnGetLevel(1) >= GameSetting::LevelOpenEvent || GameSetting::IDWorldMap != 1;
+    const bool shown = reached && id != 0 && GameSetting::CheckTimeEvent() && engine::Prefs::HasKey("ShowEvent" + std::to_string(id));
+    objEvents->SetActive(shown);
+    if (shown && txtEvent) txtEvent->SetText("0");
+}
+
+void TopBar::PlaceSign() {
+    engine::RectTransform* sign = closeSign ? closeSign->gameObject()->rectTransform() : nullptr;
+    if (!sign) return;
+    float x = sign->anchoredPosition.x;
+    if (GameSetting::isSceneIPAD) {
+        x = -620.f;
+    } else {
+        // Each kitchen's counter leaves the sign a different gap on the left.
+        switch (GameSetting::IDRestaurant) {
+            case 3: case 8: x = -700.f; break;
+            case 4: x = -650.f; break;
+            case 5: case 9: x = -680.f; break;
+            case 7: x = -640.f; break;
+            case 10: x = -630.f; break;
+            default: break;
+        }
+    }
+    sign->anchoredPosition = {x, SignHidden};
+}
+
+void TopBar::ShowModeIcon() {
+    auto* icon = IconTypeLevel ? IconTypeLevel->GetComponent<engine::Image>() : nullptr;
+    if (!icon) return;
+    if (GameSetting::Mode_Level == 1) {
+        icon->SetSprite(sprTypeTime);
+        icon->SetNativeSize();
+        // Sized rather than scaled: the clock's shake works on the icon's scale.
+        if (engine::RectTransform* rect = IconTypeLevel->rectTransform()) rect->sizeDelta = rect->sizeDelta * TimeIconScale;
+    } else {
+        icon->SetSprite(sprTypeCustomer);
+    }
+}
+
+void TopBar::PlaceBoostersOnTablets() {
+    if (!GameSetting::isSceneIPAD) return;
+    const std::pair<engine::GameObject*, engine::Vec2> places[] = {
+        {Boost26.get(), {-240.f, -40.f}}, {noFire.get(), {-180.f, -40.f}}, {x2Coin.get(), {-130.f, -40.f}}};
+    for (auto [icon, at] : places)
+        if (engine::RectTransform* rect = icon ? icon->rectTransform() : nullptr) rect->anchoredPosition = at;
+}
+
+void TopBar::ShowDecoration() {
+    if (!decoNoel) return;
+    const bool season = GameSetting::uiDecoGame == 1;
+    decoNoel->SetActive(season);
+    if (!season || GameSetting::isSceneIPAD) return;
+    // The side pieces frame each kitchen's own counter; the others keep the template's.
+    struct Sides { int res; float leftWidth, leftX, rightWidth, rightX; };
+    static constexpr Sides ByRestaurant[] = {{3, 405.f, -432.92f, 400.f, 432.92f},     {4, 345.61f, -403.1f, 345.61f, 403.1f},
+                                             {5, 371.57f, -407.69f, 371.57f, 410.13f}, {7, 351.79f, -397.79f, 351.79f, 402.86f},
+                                             {9, 355.32f, -399.56f, 347.21f, 404.21f}, {10, 326.96f, -385.37f, 313.99f, 387.6f}};
+    for (const Sides& sides : ByRestaurant) {
+        if (sides.res != GameSetting::IDRestaurant) continue;
+        const std::pair<engine::RectTransform*, std::pair<float, float>> pieces[] = {
+            {decoLeft.get(), {sides.leftWidth, sides.leftX}}, {decoRight.get(), {sides.rightWidth, sides.rightX}}};
+        for (auto [piece, place] : pieces) {
+            if (!piece) continue;
+            piece->SetSize({place.first, 68.f});
+            piece->anchoredPosition = {place.second, 28.8f};
+        }
+    }
 }
 
 void TopBar::OnDestroy() {
@@ -199,16 +300,24 @@ void TopBar::OnDestroy() {
 }
 
 void TopBar::RefreshUI() {
-    // The goal kinds of the data (coins, dishes, likes) map onto the bar's own numbering.
-    if (GameSetting::Type_Level == 3) levelType = 2;
-    else if (GameSetting::Type_Level == 2) levelType = 3;
-    else if (GameSetting::Type_Level == 1) levelType = 1;
-    isTypeLevelTimes = GameSetting::CUS_NUM >= 30;
-    if (isTypeLevelTimes) ConvertIntToTime(GameSetting::CUS_NUM);
-    else if (txtCusTime) txtCusTime->SetText(std::to_string(GameSetting::CUS_NUM));
+    // At the start the sign turns to "Open" and goes once the level has something to come.
+    ShowCloseCus(false);
+    ShowTimeUp(false);
+    if (imgNumLike) imgNumLike->SetActive(false);
+    totalLevel = GameSetting::CUS_NUM;
+    isTypeLevelTimes = false;
+    // The count decides what the number means, whatever the level's mode says.
+    if (GameSetting::CUS_NUM < 30) {
+        if (txtCusTime) txtCusTime->SetText(std::to_string(GameSetting::CUS_NUM));
+    } else {
+        ConvertIntToTime(GameSetting::CUS_NUM);
+        isTypeLevelTimes = true;
+    }
+    SetTextColors(ColorBehind);
     ShowScore(0, GameSetting::GOAL);
     if (progressBar) progressBar->fillAmount = 0.f;
-    if (iconFinish) iconFinish->SetActive(GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3);
+    ShowGoalKind();
+    ShowCondition();
     SetInfo(btnInfoGoal1, isTypeLevelTimes ? "TargetMode2" : "TargetMode1");
     SetInfo(btnInfoGoal2, levelType == 1 ? "InfoCOIN" : levelType == 3 ? "InfoDISH" : "InfoLIKE");
     const int condition = GameSetting::Condition_Level;
@@ -216,6 +325,40 @@ void TopBar::RefreshUI() {
     ResetCombo();
     ShowBoostIcons();
     UpdateUIBoost11(GameSetting::useBoost11);
+}
+
+// The goal kinds of the data (coins, dishes, likes) map onto the bar's own numbering.
+void TopBar::ShowGoalKind() {
+    auto* icon = iconCoins ? iconCoins->GetComponent<engine::Image>() : nullptr;
+    switch (GameSetting::Type_Level) {
+        case 3: levelType = 2; if (icon) icon->SetSprite(sprLike); break;
+        case 2: levelType = 3; if (icon) icon->SetSprite(sprDish); break;
+        case 1: levelType = 1; if (icon) GameSetting::ChangeUICoin(icon); break;
+        default: break;
+    }
+}
+
+void TopBar::ShowCondition() {
+    const int condition = GameSetting::Condition_Level;
+    auto* icon = iconFinish ? iconFinish->GetComponent<engine::Image>() : nullptr;
+    if (icon && condition >= 1 && condition <= 3) {
+        icon->SetSprite(condition == 1 ? NoTrashActive : condition == 2 ? NoFireActive : NoLeaveActive);
+        const float scale = condition == 3 ? 0.95f : 1.f;
+        iconFinish->transform()->SetLocalScale({scale, scale, 1.f});
+    }
+    // The icon itself shows once the goal popup's condition icon lands on it.
+    if (condition < 1 || condition > 3) {
+        if (iconFinish) iconFinish->SetActive(false);
+        if (NoteIsfinish) NoteIsfinish->gameObject()->SetActive(false);
+    } else if (NoteIsfinish) {
+        NoteIsfinish->gameObject()->SetActive(true);
+    }
+}
+
+void TopBar::SetTextColors(const char* hex) {
+    const engine::Color color = UIUtils::HexToColor(hex);
+    if (ShadownTextcoin) ShadownTextcoin->effectColor = color;
+    if (outlineTextcoin) outlineTextcoin->effectColor = color;
 }
 
 void TopBar::ShowBoostIcons() {
@@ -251,6 +394,7 @@ void TopBar::AppearBoost_DoubleCoin() { AppearBoost(x2Coin.get()); }
 
 void TopBar::Update() {
     ShowLiveScore();
+    if (txtEvent) txtEvent->SetText(std::to_string(GameSetting::ScorePlus));
     if (TutorialRuns() || GameSetting::isOnPause) return;
     if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
     if (checkBoost11) CheckBoost11Expired();
@@ -266,12 +410,14 @@ void TopBar::UseBoost11() {
     const float base = GameSetting::Time_Combo > 0.f ? GameSetting::Time_Combo : 3.f;
     if (GameSetting::useBoost11 && GameSetting::valueBoost_11 > 0.f) {
         timeCombo = base * GameSetting::valueBoost_11;
+        engine::Log::Error("USE BOOST 11");
         if (!GameSetting::isUseBoost11) {
             GameSetting::isUseBoost11 = true;
             ++GameSetting::numUseBoost;
             GameSetting::CheckNumUseBoost();
         }
     } else {
+        engine::Log::Info("KO USE BOOST 11");
         timeCombo = base;
     }
 }
@@ -496,16 +642,22 @@ void TopBar::AnimationTarget(int units) {
     updateProgress(units);
 }
 
-void TopBar::updateProgress(int valueProcess) { _totalValue += valueProcess; }
+void TopBar::updateProgress(int valueProcess) {
+    _totalValue += valueProcess;
+    const int goal = GameSetting::GOAL;
+    const bool ahead = goal > 0 && static_cast<float>(_totalValue) / static_cast<float>(goal) > 0.55f;
+    SetTextColors(ahead ? ColorAhead : ColorBehind);
+}
 
-// No coin effect reports its landing yet, so the bar follows the live score.
+// The bar shows the score itself: not every coin reaches it as a landing label (a headless run
+// draws none), and a bar stuck behind the score would misreport the level.
 void TopBar::ShowLiveScore() {
     const int shown = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
                       : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
                                                      : GameSetting::Current_Coins;
-    const int goal = std::max(1, GameSetting::GOAL);
-    if (progressBar) progressBar->fillAmount = std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f);
-    ShowScore(std::max(0, shown), GameSetting::GOAL);
+    const int goal = GameSetting::GOAL;
+    if (progressBar) progressBar->fillAmount = goal > 0 ? std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f) : 0.f;
+    ShowScore(std::max(0, shown), goal);
 }
 
 void TopBar::PopIcon(engine::GameObject* icon) {
@@ -530,7 +682,64 @@ void TopBar::scaleIconConditionAfterGoal() {
     if (GameSetting::Condition_Level >= 1 && GameSetting::Condition_Level <= 3) PopIcon(iconFinish.get());
 }
 
-void TopBar::RotateIfinish() { ++failureEffects; }
+void TopBar::RotateIfinish() {
+    ++failureEffects;
+    GameSetting::StopAllAudio();
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayShowError();
+    if (AutoTutorial* hint = AutoTutorial::Instance(); hint && (hint->hand || hint->handError))
+        EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(0);
+    if (iconFinish) StartRoutine(ConditionBroken());
+}
+
+engine::Routine TopBar::ConditionBroken() {
+    engine::Handle<engine::GameObject> icon = iconFinish;
+    engine::Transform* t = icon->transform();
+    // Above the kitchen and its tutorial shade while it tells what went wrong.
+    engine::Canvas* layer = icon->GetComponent<engine::Canvas>();
+    if (!layer) layer = icon->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingLayerName = "Tutorial";
+    layer->sortingOrder = 102;
+    const engine::Vec3 home = t->localPosition();
+    engine::Handle<engine::Text> note = NoteIsfinish;
+    if (note) {
+        note->transform()->SetLocalPosition({0.f, -40.f, 0.f});
+        note->color.a = 0.f;
+        note->transform()->SetLocalScale({0.f, 0.f, 1.f});
+    }
+    engine::Tweens::Kill(t);
+    engine::Tweens::Scale(t, {3.f, 3.f, 1.f}, 0.7f).SetTarget(t);
+    engine::Tweens::LocalMove(t, {-220.f, -330.f, home.z}, 0.7f).SetTarget(t);
+    co_await engine::Wait(0.7f);
+    if (note) {
+        engine::Tweens::Fade(note.get(), 1.f, 0.3f).SetTarget(note->gameObject());
+        engine::Tweens::Scale(note->transform(), {0.25f, 0.25f, 1.f}, 0.3f).SetTarget(note->transform());
+    }
+    co_await engine::Wait(0.3f + 1.5f);
+    if (note) {
+        engine::Tweens::Fade(note.get(), 0.f, 0.3f).SetTarget(note->gameObject());
+        engine::Tweens::Scale(note->transform(), {0.f, 0.f, 1.f}, 0.3f).SetTarget(note->transform());
+    }
+    co_await engine::Wait(0.3f);
+    if (!icon) co_return;
+    engine::Tweens::Scale(t, {1.f, 1.f, 1.f}, 0.7f).SetTarget(t);
+    engine::Tweens::LocalMove(t, home, 0.7f).SetTarget(t);
+    co_await engine::Wait(0.7f);
+    if (!icon) co_return;
+    layer->sortingLayerName = "TableBottom";
+    layer->sortingOrder = 2;
+    if (TutorialManage* tutorial = TutorialManage::Instance()) {
+        tutorial->isTutorial = false;
+        tutorial->OnClear();
+    }
+    if (note) note->transform()->SetLocalScale({0.f, 0.f, 1.f});
+}
+
+void TopBar::RotateIfinishNomal() {
+    if (BlackBG) BlackBG->SetActive(true);
+    GameSetting::StopAllAudio();
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayShowError();
+}
 
 void TopBar::SetNote(const std::string& text) {
     if (NoteIsfinish) NoteIsfinish->SetText(text);

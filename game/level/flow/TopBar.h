@@ -18,6 +18,9 @@
 namespace engine {
 class GameObject;
 class Image;
+class Outline;
+class RectTransform;
+class Shadow;
 class SkeletonGraphic;
 class Text;
 class Transform;
@@ -45,6 +48,25 @@ public:
     // holds still (time scale 0) and lets go again (time scale 1).
     engine::Handle<engine::Transform> posCombo;
     engine::Handle<engine::SkeletonGraphic> animMaxCombo;
+    // The goal kind's, the mode's and the condition's icons.
+    std::string sprDish = "LevelFlow/icon_goal_dish", sprLike = "LevelFlow/icon_goal_like";
+    std::string sprTypeTime = "LevelFlow/icon_mode_time", sprTypeCustomer = "LevelFlow/icon_mode_customer";
+    std::string NoTrashActive = "LevelFlow/icon_no_trash", NoFireActive = "LevelFlow/icon_no_burn",
+                NoLeaveActive = "LevelFlow/icon_no_leave";
+    static constexpr float TimeIconScale = 0.35f;  // of the clock's own size
+    // The goal text's shadow and outline, green past 55 % of the goal.
+    engine::Handle<engine::Shadow> ShadownTextcoin;
+    engine::Handle<engine::Outline> outlineTextcoin;
+    static constexpr const char* ColorAhead = "098800";
+    static constexpr const char* ColorBehind = "7f1c00";
+    engine::Handle<engine::GameObject> imgNumLike;   // "NumLike", optional
+    engine::Handle<engine::GameObject> objEvents;    // "EventIcon": the live event's badge
+    engine::Handle<engine::Text> txtEvent;           // "EventIcon/Text": the event points of this level
+    engine::Handle<engine::GameObject> BlackBG;      // "BlackBG", optional
+    engine::Handle<engine::RectTransform> ButtonPause;
+    // The seasonal decoration ("Deco") and its side pieces.
+    engine::Handle<engine::GameObject> decoNoel;
+    engine::Handle<engine::RectTransform> decoLeft, decoRight;
     int levelType = 1;  // 1 coins, 2 likes, 3 dishes
     bool under5s = false;  // the timed level's last seconds
 
@@ -74,7 +96,13 @@ public:
     void ShowLastOne();
     void showTimeCusLevel();
     void UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos);
+    // The broken condition's icon grows over the kitchen with its note, then goes back.
     void RotateIfinish();
+    void RotateIfinishNomal();
+    // The seasonal decoration, shown while the season's switch is on.
+    void ShowDecoration();
+    // The live event's badge, shown once the player has entered a running event.
+    void ShowEventBadge();
     void SetNote(const std::string& text);
     void ShowScore(int score, int goal);
     void UseBoost11();
@@ -118,6 +146,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
     // Leaving for the background mid-level holds a heart until the player returns or wins.
@@ -133,6 +162,13 @@ private:
     void SetMarks(int shownUpTo);
     void updateProgress(int valueProcess);
     void ShowLiveScore();
+    void PlaceSign();
+    void ShowModeIcon();
+    void PlaceBoostersOnTablets();
+    void ShowGoalKind();
+    void ShowCondition();
+    void SetTextColors(const char* hex);
+    engine::Routine ConditionBroken();
     void AnimationTarget(int units);
     void ScaleIconTyleAfterGoal();
     void ScaleIconModeAfterGoal();

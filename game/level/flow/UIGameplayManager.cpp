@@ -5,6 +5,7 @@
 #include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/AudioManage.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
@@ -50,7 +51,16 @@ void UIGameplayManager::Awake() {
 void UIGameplayManager::OnEnable() {
     SceneSingleton::OnEnable();
     GameWin::ForgetRecordedWin();
+    _scaleRes = ScaleOfRestaurant(GameSetting::IDRestaurant, GameSetting::isSceneIPAD);
+    engine::Log::Info("Id" + std::to_string(GameSetting::IDRestaurant));
     if (placeKitchen && !kitchen) PlaceKitchen();
+    // A tablet's wider screen shows the kitchen smaller.
+    if (parent && parent.get() != transform()) parent->SetLocalScale({_scaleRes, _scaleRes, _scaleRes});
+}
+
+float UIGameplayManager::ScaleOfRestaurant(int restaurant, bool tablet) {
+    if (!tablet) return 1.f;
+    return restaurant >= 3 && restaurant <= 5 ? 0.75f : 0.8f;
 }
 
 void UIGameplayManager::Update() {
@@ -96,13 +106,29 @@ void UIGameplayManager::onShowNMT() {
 }
 
 void UIGameplayManager::onShowChance(int type) {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PalySoundOpen2nd();
     lastPopup_ = "UIChance";
     ++popupsShown_;
     engine::GameObject* popup = LossPopups::Kept(*this, "UIChance");
     UIChanceHandle* chance = popup ? popup->GetComponent<UIChanceHandle>() : nullptr;
     if (!chance) return;
-    chance->OnSetContent(type);
+    // 0 keeps the content the popup had last.
+    if (type != 0) chance->OnSetContent(type);
     popup->SetActive(true);
+}
+
+void UIGameplayManager::onShowChanceT() {
+    switch (Test) {
+        case 1: onShowChance(5); break;
+        case 2: onShowChance(4); break;
+        case 3: onShowChance(6); break;
+        default: break;
+    }
+}
+
+void UIGameplayManager::OnInitNoInternet() {
+    // A new notice each time; each closes itself.
+    if (engine::GameObject* notice = PopupRegistry::Build("UINoInternetEvent", PopupRoot())) notice->SetActive(true);
 }
 void UIGameplayManager::onShowGamewin() {
     if (_uiGamewin && _uiGamewin->activeSelf()) return;

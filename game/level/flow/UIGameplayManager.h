@@ -41,7 +41,17 @@ public:
     // The level-flow popups, each built once under the popup layer and kept.
     void onShowNMC();
     void onShowNMT();
+    // The second-chance popup for content 4 (no burning), 5 (no recycling) or 6 (no customer
+    // leaving); 0 keeps the content it had.
     void onShowChance(int type);
+    // A test opener: the content chosen by `Test` (1 no recycling, 2 no burning, 3 no customer leaving).
+    void onShowChanceT();
+    int Test = 1;
+    // A new no-internet notice over the level.
+    void OnInitNoInternet();
+    // The kitchen's scale: 1 on phones; on tablets 0.75 for restaurants 3 to 5, else 0.8.
+    static float ScaleOfRestaurant(int restaurant, bool tablet);
+    float _scaleRes = 1.f;
     // The win screen "UI/Gameplay/GameWin"; asked again while it is open, nothing happens.
     void onShowGamewin();
     void onShowLevelFail();

@@ -10,6 +10,8 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "features/achievementNotice.h"
+#include "map/ManageLevel.h"
 #include "map/UnlockLevel.h"
 #include "support/EngineTest.h"
 #include "support/MapSceneFixture.h"
@@ -70,3 +72,52 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"NextTen", 21, 20, true, 31}, GateCase{"KeysMissing", 21, 17, true, 21},
                       GateCase{"RestaurantThreeFirstLevel", 31, 30, true, 31}, GateCase{"LastGateCapped", 81, 80, true, 90}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class KeyGateTrail : public testsupport::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        data->GetDataRes(1).SetUnlockRes("ok");
+        LoadMap(1);
+        data->GetDataWorld(1).SetKeyUnlock(21);
+        data->SetWorldMapKeys(1, 20);
+    }
+    UnlockLevel* Open() {
+        UIController::Instance()->InitPopupUnlockLevel();
+        Frame();
+        return UnlockLevel::Instance();
+    }
+};
+
+}  // namespace
+
+// Closing the gate tells the map's level chooser to stand down; opening it asks the chooser on.
+TEST_F(KeyGateTrail, ClosingRecordsItselfAndOpeningClearsTheRecord) {
+    ManageLevel::UserinteractPopupUnlockgroup.clear();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/UnlockLevel/BG/BtnClose"));
+    EXPECT_EQ(ManageLevel::UserinteractPopupUnlockgroup, "OnHide");
+    RunFor(0.5);
+    ASSERT_NE(ManageLevel::Instance(), nullptr);
+    ManageLevel::Instance()->isAutoShowLevel = false;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(ManageLevel::isBreakLevelDifferentGroup);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/UnlockLevel/BG/BtnOpen"));
+    EXPECT_TRUE(ManageLevel::UserinteractPopupUnlockgroup.empty());
+    EXPECT_TRUE(ManageLevel::isBreakLevelDifferentGroup);
+    EXPECT_TRUE(ManageLevel::Instance()->isAutoShowLevel);
+}
+
+// While the achievement banner shows, the gate closes as it opens and lets the banner run on.
+TEST_F(KeyGateTrail, TheAchievementBannerKeepsTheScreen) {
+    achievementNotice::Showing = true;
+    achievementNotice::count = 0;
+    Open();
+    RunFor(0.5);
+    EXPECT_EQ(UnlockLevel::Instance(), nullptr);
+    EXPECT_EQ(achievementNotice::count, 5);
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 21);
+    achievementNotice::Showing = false;
+}

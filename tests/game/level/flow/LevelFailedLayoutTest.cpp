@@ -53,7 +53,7 @@ TEST_P(LevelFailedLayout, NoTextOrButtonCoversAnother) {
     ASSERT_EQ(shown("BtnSkip"), c.skipCharges > 0);
     ASSERT_EQ(shown("BtnWinByAds"), c.skipCharges == 0);
     ASSERT_EQ(engine::FindObjectsOfType<SaveMePack>().size(), c.skipCharges > 0 ? 0u : 1u);
-    ASSERT_TRUE(shown("BtnRetry"));
+    ASSERT_TRUE(shown("Buttons/BtnRetry"));
 
     const std::vector<std::string> overlaps = testsupport::OverlappingWidgets(failed[0]->gameObject());
     EXPECT_TRUE(overlaps.empty()) << ::testing::PrintToString(overlaps);

@@ -294,7 +294,7 @@ TEST_F(LossPath, RetryOpensTheReplayPopupAndPlayLoadsTheLevelAgain) {
     GameConstan::SetHeart(4);
     ASSERT_TRUE(Tap(OfferMoreCustomers(), "Panel/BtnClose"));
     ASSERT_NE(Failed(), nullptr);
-    ASSERT_TRUE(Tap(Failed(), "Panel/BtnRetry"));
+    ASSERT_TRUE(Tap(Failed(), "Panel/Buttons/BtnRetry"));
     EXPECT_EQ(Failed(), nullptr);
     GameLost* replay = GameLost::Instance();
     ASSERT_NE(replay, nullptr);

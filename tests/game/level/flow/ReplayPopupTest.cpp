@@ -39,7 +39,7 @@ protected:
         DataManager::GetInstance()->GetDataWorld(1).SetUnlockState(5);
         currency().SetGems(30);  // no booster offer over the level-failed popup
         Lose();
-        for (LevelFailed* f : engine::FindObjectsOfType<LevelFailed>()) Tap(f, "Panel/BtnRetry");
+        for (LevelFailed* f : engine::FindObjectsOfType<LevelFailed>()) Tap(f, "Panel/Buttons/BtnRetry");
         GameLost* replay = GameLost::Instance();
         return replay && replay->gameObject()->activeInHierarchy() ? replay : nullptr;
     }
