@@ -15,6 +15,7 @@
 #include "social/ChatController.h"
 #include "social/TipText.h"
 #include "social/UISocialHandle.h"
+#include "social/team/ItemBadgeController.h"
 #include "social/team/TeamScreens.h"
 #include "map/ButtonMap.h"
 #include "core/state/GameSetting.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(SocialHub, APlayerWithoutATeamSeesCreationAndJoinWithTheStoredBadge) {
-    data->m_DataSocial().SetavatarTeamId(4);
+    data->m_DataSocial().SetavatarTeamId(308060709);
     data->m_DataSocial().SetteamName("Old Crew");
     UISocialHandle* hub = Open();
     ASSERT_NE(hub, nullptr);
@@ -65,7 +66,12 @@ TEST_F(SocialHub, APlayerWithoutATeamSeesCreationAndJoinWithTheStoredBadge) {
     EXPECT_TRUE(On(hub->_avataTeam)) << "the stored badge shows over the no-team layout";
     EXPECT_FALSE(On(hub->objAvatarDefault));
     EXPECT_EQ(hub->txtName->text, "Old Crew");
-    EXPECT_EQ(hub->imgAvatar->sprite, "UI2020/Social/Avatar/Ui_social_avt_4");
+    ASSERT_NE(hub->imgAvatar.get(), nullptr);
+    EXPECT_EQ(hub->imgAvatar->typeBg, 3) << "the header draws the badge from its parts";
+    EXPECT_EQ(hub->imgAvatar->typeIcon, 8);
+    EXPECT_EQ(hub->imgAvatar->typeBorderColor, 6);
+    EXPECT_EQ(hub->imgAvatar->typeCoreColor, 7);
+    EXPECT_EQ(hub->imgAvatar->typeIconColor, 9);
 
     hub->SetAvata("Ignored", 0);
     EXPECT_FALSE(On(hub->_avataTeam));
