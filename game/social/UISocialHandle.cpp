@@ -337,7 +337,8 @@ void UISocialHandle::OpenUITeamBadge() {
         return;
     }
     ShowMain(false);
-    engine::GameObject* designer = engine::Instantiate(uiTeamBadge.get(), ParentTablet->transform(), false);
+    engine::Transform* under = ParentTablet ? ParentTablet->transform() : transform();
+    engine::GameObject* designer = engine::Instantiate(uiTeamBadge.get(), under, false);
     if (designer) designer->SetActive(true);
 }
 void UISocialHandle::CloseUITeamBadge() {

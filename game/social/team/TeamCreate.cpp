@@ -276,8 +276,6 @@ void EditTeamInfo::ClickEditTeam() {
 
 void EditTeamInfo::Close() {
     TeamUi::Click();
-    // Gone before the hub looks, so the hub takes its main panel back.
-    Instance = {};
     if (UISocialHandle* hub = UISocialHandle::instance.get()) hub->CloseUIEditTeam();
     engine::Destroy(gameObject());
 }

@@ -218,7 +218,7 @@ TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
     const std::string longText(900, 'a');
     const EmailData mail = Gift(json::array({{{"type", 15}, {"quantity", 25}}, {{"type", 3}, {"quantity", 2}}}),
                                 "Grillmoor", "from Chef Ana " + longText);
-    const EmailData other = Gift(json::array({{{"type", 13}, {"quantity", 1}}}));
+    const EmailData other = Gift(json::array({{{"type", 13}, {"quantity", 1}}}), "Grillmoor", "from Chef Bo " + longText);
     int* gemLandings = Count<EventName::AnimGemTopbar>("gems");
     MailManage* box = OpenMailbox(mail);
     ASSERT_NE(box, nullptr);
@@ -233,14 +233,17 @@ TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
     EXPECT_TRUE(mini->lstShowHeart.back());
     const int levels = mini->numShow;
 
-    // A long mail read to its end starts at the top when it is chosen again.
+    // A long mail read to its end: the next one starts at its top.
     ASSERT_TRUE(pane->scrollContent);
-    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(other))));
     RunFor(0.3);
     pane->scrollContent->SetVerticalNormalizedPosition(0.f);
-    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(mail))));
+    Frame();
+    ASSERT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 0.f, 1e-3) << "the long mail scrolls";
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(other))));
     RunFor(0.3);
     EXPECT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 1.f, 1e-3);
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(mail))));
+    RunFor(0.3);
     EXPECT_EQ(mini->numShow, levels) << "choosing gift mails does not pile up levels";
 
     ASSERT_TRUE(RunUntil([&] { return pane->btnClaim->gameObject()->activeInHierarchy(); }, 5));

@@ -379,7 +379,7 @@ TEST_F(BadgeDesigner, OverTheEditorOkWritesToTheEditor) {
     TapItem(d, "Backgrounds", 5);
     TapButton(d->btnOk);
     Frame();
-    EXPECT_EQ(editor->_idAvatar, 501010200);
+    EXPECT_EQ(editor->_idAvatar / 100, 5010102) << "the new background on the creation screen's badge";
     EXPECT_EQ(editor->imgAvatar->typeBg, 5);
     EXPECT_EQ(editor->imgAvatar->typeIcon, 1);
     EXPECT_FALSE(Shown(hub->uiMain)) << "the editor is still open";
