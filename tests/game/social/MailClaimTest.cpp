@@ -264,7 +264,9 @@ TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
 
     ASSERT_TRUE(driver->Tap(box->btnClose->gameObject()));
     ASSERT_TRUE(RunUntil([] { return MailManage::instance.get() == nullptr; }, 5));
-    if (MiniTopbar* bar = MiniTopbar::Instance()) EXPECT_EQ(bar->numShow, 0) << "the mailbox leaves no level behind";
+    if (MiniTopbar* bar = MiniTopbar::Instance()) {
+        EXPECT_EQ(bar->numShow, 0) << "the mailbox leaves no level behind";
+    }
 }
 
 // The mail tab's heart flies from the row's icon and lands on the heart counter.
