@@ -15,8 +15,11 @@
 #include "social/mail/MailGift.h"
 #include "map/ButtonMap.h"
 #include "social/mail/MailManage.h"
+#include "social/mail/MailRewardFlight.h"
+#include "core/ui/UIController.h"
 #include "core/events/EventDispatcher.h"
 #include "effects/AnimationController.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/ScrollRect.h"
@@ -215,7 +218,8 @@ TEST_F(MailOnServer, TheMailTabPaysOneHeartOnceAndNotAtTheMaximum) {
 // counter while a mail with gifts is read and gives its level back when the mailbox closes.
 TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
     const int gems = GameConstan::GetGem();
-    const std::string longText(900, 'a');
+    std::string longText;
+    for (int i = 0; i < 80; ++i) longText += "and a long line of kitchen news ";
     const EmailData mail = Gift(json::array({{{"type", 15}, {"quantity", 25}}, {{"type", 3}, {"quantity", 2}}}),
                                 "Grillmoor", "from Chef Ana " + longText);
     const EmailData other = Gift(json::array({{{"type", 13}, {"quantity", 1}}}), "Grillmoor", "from Chef Bo " + longText);
@@ -233,12 +237,15 @@ TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
     EXPECT_TRUE(mini->lstShowHeart.back());
     const int levels = mini->numShow;
 
-    // A long mail read to its end: the next one starts at its top.
+    // A long mail read halfway: the next one starts at its top.
     ASSERT_TRUE(pane->scrollContent);
     RunFor(0.3);
-    pane->scrollContent->SetVerticalNormalizedPosition(0.f);
+    // Taller than its view whatever the font, so that it scrolls.
+    pane->txtContent->rectTransform()->sizeDelta = {0, 2000};
     Frame();
-    ASSERT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 0.f, 1e-3) << "the long mail scrolls";
+    pane->scrollContent->SetVerticalNormalizedPosition(0.5f);
+    Frame();
+    ASSERT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 0.5f, 1e-2) << "the long mail scrolls";
     ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(other))));
     RunFor(0.3);
     EXPECT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 1.f, 1e-3);
@@ -274,6 +281,10 @@ TEST_F(MailOnServer, TheMailTabsHeartFliesToTheHeartCounter) {
     GameConstan::SetHeart(2);
     const EmailData gift = Gift(json::array({{{"type", 13}, {"quantity", 1}}}), "Social");
     int* hearts = Count<EventName::PlusHeart>("hearts");
+    // The tab sits in the hub, whose main panel shows the mini top bar with the hearts.
+    UIController::Instance()->InitMiniTopbar(false, true, false, true);
+    RunFor(0.5);
+    ASSERT_FALSE(MailRewardFlight::Nowhere(MailRewardFlight::GetPosEnd(REWARD_TYPE::Heart, nullptr)));
     engine::GameObject* tab = Object("TabMail", nullptr, true);
     engine::GameObject* list = Object("ContentInbox", tab, true);
     SocialMail* mailTab = tab->AddComponent<SocialMail>();
