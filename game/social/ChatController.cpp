@@ -28,10 +28,10 @@
 #include "social/EventManager.h"
 #include "social/GameSocketManager.h"
 #include "social/SocialDataManager.h"
-#include "social/SocialResouces.h"
 #include "social/TipText.h"
 #include "social/UISocialHandle.h"
 #include "social/WordFilterManager.h"
+#include "social/team/ItemBadgeController.h"
 #include "tutorial/MoreTutorialBase.h"
 
 REGISTER_COMPONENT(ChatController);
@@ -106,7 +106,7 @@ void ChatController::Awake() {
     txtChatMenu = engine::Handle<TextStyle>(Require<TextStyle>("Tabs/BtnTabChat/Label"));
     TxtInboxMenu = engine::Handle<TextStyle>(Require<TextStyle>("Tabs/BtnTabMail/Label"));
     txtName = engine::Handle<engine::Text>(Require<engine::Text>("Header/TxtName"));
-    imgAvatar = engine::Handle<engine::Image>(Require<engine::Image>("Header/ImgAvatar"));
+    imgAvatar = engine::Handle<ItemBadgeController>(Require<ItemBadgeController>("Header/ImgAvatar"));
     inputChat = engine::Handle<engine::InputField>(Require<engine::InputField>("TabChat/InputChat"));
     objSticker = engine::Handle<engine::GameObject>(RequireChild("TabChat/Sticker"));
     objAskBoosts = engine::Handle<engine::GameObject>(RequireChild("TabChat/AskBoosts"));
@@ -204,7 +204,7 @@ void ChatController::UpdateUi() {
     const TeamData* team = SocialDataManager::MyTeam();
     txtName->SetText(team ? team->name : "");
     txtName->gameObject()->SetActive(true);
-    imgAvatar->SetSprite(SocialResouces::GetTeamAvatarSprite(team ? team->avatar_id : 0));
+    if (team) UISocialHandle::DrawBadge(team->avatar_id, imgAvatar.get());
     imgAvatar->gameObject()->SetActive(true);
 }
 

@@ -21,6 +21,7 @@ class InputField;
 class RecyclingList;
 class Text;
 }  // namespace engine
+class ItemBadgeController;
 class TextStyle;
 
 class ChatController : public SceneSingleton<ChatController> {
@@ -46,7 +47,7 @@ public:
     engine::Handle<engine::GameObject> btnAskHeart;
     engine::Handle<TextStyle> txtChat, txtAskHeart, txtChatMenu, TxtInboxMenu;
     engine::Handle<engine::Text> txtName;
-    engine::Handle<engine::Image> imgAvatar;
+    engine::Handle<ItemBadgeController> imgAvatar;
     engine::Handle<engine::InputField> inputChat;
     engine::Handle<engine::GameObject> objSticker, objAskBoosts, tabChat, tabMail, _contentInbox;
     std::string spriteBtnBlue = "UI2020/btn_blue", spriteBtnGreen = "UI2020/btn_green",

@@ -23,7 +23,8 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "social/SocialDataManager.h"
-#include "social/SocialResouces.h"
+#include "social/team/DesignBadgeController.h"
+#include "social/team/ItemBadgeController.h"
 #include "social/team/TeamScreens.h"
 
 REGISTER_COMPONENT(UISocialHandle);
@@ -90,7 +91,7 @@ void UISocialHandle::Awake() {
     txtTopPlayers = engine::Handle<TextStyle>(Require<TextStyle>("ParentTablet/UIMain/Tab4/BtnTopPlayers/Label"));
     btnClose = engine::Handle<engine::Button>(Require<engine::Button>("ParentTablet/BtnClose"));
     _avataTeam = go("ParentTablet/UIMain/Header/AvataTeam");
-    imgAvatar = engine::Handle<engine::Image>(Require<engine::Image>("ParentTablet/UIMain/Header/AvataTeam"));
+    imgAvatar = engine::Handle<ItemBadgeController>(Require<ItemBadgeController>("ParentTablet/UIMain/Header/AvataTeam"));
     objAvatarDefault = go("ParentTablet/UIMain/Header/AvatarDefault");
     txtName = engine::Handle<engine::Text>(Require<engine::Text>("ParentTablet/UIMain/Header/TxtName"));
     txtTeamName = engine::Handle<engine::Text>(Require<engine::Text>("ParentTablet/UIMain/Header/TxtTeamName"));
@@ -245,7 +246,25 @@ void UISocialHandle::SetAvata(const std::string& teamName, int idAvatar) {
         return;
     }
     txtName->SetText(teamName);
-    imgAvatar->SetSprite(SocialResouces::GetTeamAvatarSprite(idAvatar));
+    ConvertAvatarTeam(idAvatar, imgAvatar.get());
+}
+
+void UISocialHandle::ConvertAvatarTeam(int idAvatar, ItemBadgeController* view) {
+    TeamBadge parts;
+    if (!TeamBadge::Decode(idAvatar, parts, indexIconColor)) return;
+    indexBG = parts.bg;
+    indexIcon = parts.icon;
+    indexBorderColor = parts.border;
+    indexCoreColor = parts.core;
+    if (view) view->SetUiBadge(parts.bg, parts.icon, parts.border, parts.core, parts.iconColor);
+}
+
+void UISocialHandle::DrawBadge(int idAvatar, ItemBadgeController* view) {
+    if (UISocialHandle* hub = instance.get()) return hub->ConvertAvatarTeam(idAvatar, view);
+    TeamBadge parts;
+    int noIconColour = 0;
+    if (view && TeamBadge::Decode(idAvatar, parts, noIconColour))
+        view->SetUiBadge(parts.bg, parts.icon, parts.border, parts.core, parts.iconColor);
 }
 
 void UISocialHandle::ShowAboutTeam() {
@@ -310,6 +329,24 @@ void UISocialHandle::OpenUITopPlayers() {
 
 void UISocialHandle::ShowMain(bool show) { SetShown(uiMain, show); }
 
+void UISocialHandle::OpenUITeamBadge() {
+    // One designer at a time: a second tap on a change-badge button finds it open.
+    if (DesignBadgeController::instance) return;
+    if (!uiTeamBadge) {
+        engine::Log::Warning("UISocialHandle: no badge designer template; the badge stays as it is");
+        return;
+    }
+    ShowMain(false);
+    engine::Transform* under = ParentTablet ? ParentTablet->transform() : transform();
+    engine::GameObject* designer = engine::Instantiate(uiTeamBadge.get(), under, false);
+    if (designer) designer->SetActive(true);
+}
+void UISocialHandle::CloseUITeamBadge() {
+    // The editor stands in for the main panel until it closes itself.
+    if (EditTeamInfo::Instance) return;
+    ShowMain(true);
+    SetShown(objCreate, true);
+}
 void UISocialHandle::OpenUIAboutMyteam() {
     ShowMain(false);
     SetShown(objAboutMyteam, true);

@@ -17,6 +17,7 @@ class Image;
 class Text;
 class Transform;
 }  // namespace engine
+class ItemBadgeController;
 class LoadSocial;
 class TextStyle;
 
@@ -37,7 +38,7 @@ public:
     engine::Handle<engine::Button> btnTopTeams, btnTopPlayers, btnClose;
     engine::Handle<TextStyle> txtTopTeams, txtTopPlayers;
     engine::Handle<engine::GameObject> _avataTeam, objAvatarDefault;
-    engine::Handle<engine::Image> imgAvatar;
+    engine::Handle<ItemBadgeController> imgAvatar;
     engine::Handle<engine::Text> txtName, txtTeamName;
     engine::Handle<engine::GameObject> spinnerTemplate;
     engine::Handle<engine::Transform> ParentMail, ParentMyTeam, ParentRating, ParentTopTeam, ParentTopPlayer;
@@ -49,6 +50,8 @@ public:
     bool isEditTeam = false;
     engine::Handle<LoadSocial> obLoading;
     TeamData teamDatas;
+    // The parts of the badge last decoded; a short-form id borrows the icon colour of the last long one.
+    int indexBG = 0, indexIcon = 0, indexBorderColor = 0, indexCoreColor = 0, indexIconColor = 0;
 
     NamePopups GetNamePopup() override { return NamePopups::UISocial; }
 
@@ -58,12 +61,17 @@ public:
     void SetStatusBtnMenu(int id, bool active);
     void OnClickCloseButton();
     void SetAvata(const std::string& teamName, int idAvatar);
+    void ConvertAvatarTeam(int idAvatar, ItemBadgeController* view);
+    // Draws a badge through the open hub; without one, as a freshly opened hub would.
+    static void DrawBadge(int idAvatar, ItemBadgeController* view);
     void ShowAboutTeam();
     void RequestMyTeam();
     void InitLoading(float timeDestroy, engine::Transform* parent);
     void OpenUITopTeams();
     void OpenUITopPlayers();
 
+    void OpenUITeamBadge();
+    void CloseUITeamBadge();
     void OpenUIAboutMyteam();
     void CloseUIAboutMyteam();
     void OpenUIEditTeam();

@@ -39,14 +39,14 @@ void ShowFriendTeam(int teamId, ItemBadgeController* badge, engine::Text* teamNa
     if (teamId == DataLoginUtils::SyncTeamId()) {
         DataManager* data = DataManager::GetInstance();
         if (!data) return;
-        if (badge) TeamBadgeDrawer::ConvertAvatarTeam(data->m_DataSocial().avatarTeamId(), badge);
+        if (badge) UISocialHandle::DrawBadge(data->m_DataSocial().avatarTeamId(), badge);
         TeamUi::SetText(teamName, data->m_DataSocial().teamName());
         return;
     }
     // Only a team already cached shows: a friend row does not fetch teams.
     const auto cached = SocialDataManager::dictTeamDatas.find(teamId);
     if (cached == SocialDataManager::dictTeamDatas.end()) return TeamUi::SetText(teamName, "");
-    if (badge) TeamBadgeDrawer::ConvertAvatarTeam(cached->second.avatar_id, badge);
+    if (badge) UISocialHandle::DrawBadge(cached->second.avatar_id, badge);
     TeamUi::SetText(teamName, cached->second.name);
 }
 

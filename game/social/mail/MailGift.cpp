@@ -3,11 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
-#include "core/events/EventDispatcher.h"
-#include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Log.h"
-#include "map/MiniTopbar.h"
 #include "online/APIRequests.h"
 #include "online/APIResultBase.h"
 #include "online/APIServerManager.h"
@@ -156,17 +153,6 @@ void Claim(int mailId, std::function<void()> pay, std::function<void(Claimed)> o
             engine::Log::Info("fail");
             if (onDone) onDone(Claimed::Failed);
         });
-}
-
-void RefreshCounters(const std::vector<std::pair<REWARD_TYPE, int>>& rewards) {
-    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, true, true);
-    auto& bus = EventDispatcher::Instance();
-    for (const auto& reward : rewards) {
-        if (reward.first == REWARD_TYPE::Heart || reward.first == REWARD_TYPE::HeartIntiny) bus.Dispatch<EventName::PlusHeart>();
-        else if (reward.first == REWARD_TYPE::Coins) bus.Dispatch<EventName::AnimCoinTopbar>();
-        else if (reward.first == REWARD_TYPE::Gems) bus.Dispatch<EventName::AnimGemTopbar>();
-    }
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
 }
 
 }  // namespace MailGift

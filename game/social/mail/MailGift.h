@@ -33,9 +33,6 @@ std::vector<std::pair<REWARD_TYPE, int>> Grant(const std::vector<GameRewardItem>
 // The gift cell's text of an item: "x3", "2" for coins and gems, "1m30s" for timed boosters.
 std::string QuantityText(int type, int quantity);
 
-// The top bars count again and the heart, coin and gem displays play their landing.
-void RefreshCounters(const std::vector<std::pair<REWARD_TYPE, int>>& rewards);
-
 // The mails paid while the game runs.
 bool WasPaid(int mailId);
 

@@ -18,7 +18,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "effects/AnimationController.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
@@ -27,6 +30,7 @@
 #include "shop/ItemRewardIAP2020.h"
 #include "social/TipText.h"
 #include "social/mail/MailGift.h"
+#include "social/mail/MailRewardFlight.h"
 
 REGISTER_COMPONENT(EmailItem);
 REGISTER_COMPONENT(EmailDetail);
@@ -60,6 +64,11 @@ void Tip(engine::Component* anchor, const std::string& key, float shiftX) {
 }
 
 // The reward a gift item type is drawn as.
+// A scroll area back to its top, in 0.2 s of real time.
+void ScrollToTop(engine::ScrollRect* scroll, engine::Behaviour* owner) {
+    if (scroll) engine::Tweens::VerticalNormalizedPos(scroll, 1.f, 0.2f).SetUpdate(true).SetTarget(owner->gameObject());
+}
+
 REWARD_TYPE GiftIcon(int type) {
     if (type == 18) return REWARD_TYPE::NoAds;
     if (type >= 19 && type <= 23) return static_cast<REWARD_TYPE>(28 + type - 19);
@@ -136,12 +145,18 @@ void EmailItem::ReadMail() {
 void EmailDetail::Awake() {
     engine::Transform* root = transform();
     txtExpire = Find<engine::Text>(root, "Expire");
-    txtContent = Find<engine::Text>(root, "Content");
+    txtContent = Find<engine::Text>(root, "ContentScroll/Viewport/Content");
     txtNoMail = Find<engine::Text>(root, "NoMail");
-    objGift = FindObject(root, "Gifts");
-    giftCellTemplate = FindObject(root, "Gifts/Cell");
+    objGift = FindObject(root, "GiftScroll");
+    giftCellTemplate = FindObject(root, "GiftScroll/Viewport/Gifts/Cell");
     btnClaim = Find<engine::Button>(root, "BtnClaim");
+    scrollContent = Find<engine::ScrollRect>(root, "ContentScroll");
+    scrollGift = Find<engine::ScrollRect>(root, "GiftScroll");
+    objBoosterTarget = FindObject(root, "BoosterTarget");
+    itemRewardTemplate = FindObject(root, "RewardItem");
+    rewardParent = FindObject(root, "Rewards");
     if (giftCellTemplate) giftCellTemplate->SetActive(false);
+    if (itemRewardTemplate) itemRewardTemplate->SetActive(false);
     if (btnClaim) {
         engine::Handle<EmailDetail> self(this);
         btnClaim->onClick.RemoveAllListeners();
@@ -164,6 +179,7 @@ void EmailDetail::ShowNoMail(bool isNoMail, int count) {
 
 void EmailDetail::ShowMailDetail(int id, const std::string& content, const std::string& expire,
                                  const std::string& expireText, const std::optional<std::vector<GameRewardItem>>& items) {
+    ScrollToTop(scrollContent.get(), this);
     expireTime = expire;
     if (txtExpire)
         txtExpire->SetText(expire.empty() ? std::string()
@@ -181,11 +197,18 @@ void EmailDetail::ShowMailDetail(int id, const std::string& content, const std::
     }
     rewardItems = items;
     if (!items) {
+        HideMiniTopbar();
         if (objGift) objGift->SetActive(false);
         return;
     }
+    ScrollToTop(scrollGift.get(), this);
     const bool claimed = lstIdClaimed.contains(id) || MailGift::WasPaid(id);
-    if (!claimed && !items->empty() && btnClaim) btnClaim->gameObject()->SetActive(true);
+    if (claimed) {
+        HideMiniTopbar();
+    } else if (!items->empty()) {
+        ShowMiniTopbar();
+        if (btnClaim) btnClaim->gameObject()->SetActive(true);
+    }
     if (objGift) objGift->SetActive(true);
     if (!giftCellTemplate) return;
     for (const GameRewardItem& item : *items) {
@@ -232,17 +255,82 @@ void EmailDetail::ClaimGift() {
     MailGift::Claim(
         id,
         [self, id, items] {
-            const auto paid = MailGift::Grant(items);
-            MailGift::RefreshCounters(paid);
-            if (EmailDetail* pane = self.get()) {
-                pane->lstReward = paid;
-                pane->lstIdClaimed.insert(id);
-                if (pane->idMail == id && pane->btnClaim) pane->btnClaim->gameObject()->SetActive(false);
+            auto paid = MailGift::Grant(items);
+            EmailDetail* pane = self.get();
+            if (!pane) {
+                // The mailbox went while the server answered: the gifts are paid all the same.
+                MailRewardFlight::RefreshCounters();
+                return;
             }
+            pane->lstIdClaimed.insert(id);
+            if (pane->idMail == id && pane->btnClaim) pane->btnClaim->gameObject()->SetActive(false);
+            pane->EffectReward(std::move(paid));
         },
         nullptr);
     // A claim the server did not confirm leaves the flag set: the button does nothing until another
     // mail is shown.
+}
+
+void EmailDetail::ShowMiniTopbar() {
+    MiniTopbar* bar = MiniTopbar::Instance();
+    if (bar) bar->onHide(true);
+    if (!bar || bar->show) {
+        if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, true, true);
+    } else {
+        bar->onShow(true, true, true, true);
+    }
+}
+
+void EmailDetail::HideMiniTopbar() {
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->Hide();
+}
+
+void EmailDetail::CreateOneItems(REWARD_TYPE type, int value) {
+    engine::Transform* parent = rewardParent ? rewardParent->transform() : transform();
+    if (ItemRewardIAP2020* view = MailRewardFlight::CreateOneItems(itemRewardTemplate.get(), parent, type, value))
+        lstItemReward.emplace_back(view);
+}
+
+void EmailDetail::EffectReward(std::vector<std::pair<REWARD_TYPE, int>> paid) {
+    lstReward = std::move(paid);
+    lstItemReward.clear();
+    for (const auto& [type, value] : lstReward) CreateOneItems(type, value);
+    // Each view starts from the gift cell of its kind, when there is one.
+    for (auto& view : lstItemReward) {
+        const std::string cellName = "Gift" + std::to_string(static_cast<int>(view->Type_));
+        for (auto& cell : giftCells)
+            if (cell && cell->name() == cellName) {
+                view->transform()->SetPosition(cell->transform()->position());
+                break;
+            }
+    }
+    FlyItemReward();
+}
+
+void EmailDetail::FlyItemReward() {
+    using Kind = AnimationController::GiftMoveType;
+    const size_t views = lstItemReward.size();
+    for (auto& handle : lstItemReward) {
+        ItemRewardIAP2020* view = handle.get();
+        if (!view) continue;
+        const REWARD_TYPE type = view->Type_;
+        if (view->txtValue) view->txtValue->gameObject()->SetActive(false);
+        engine::GameObject* icon = view->imgIcon ? view->imgIcon->gameObject() : view->gameObject();
+        engine::Tweens::Scale(icon->transform(), 0.7f, 0.5f).SetEase(engine::Ease::Linear).SetTarget(icon);
+        const engine::Vec3 end = MailRewardFlight::GetPosEnd(type, objBoosterTarget.get());
+        if (MailRewardFlight::Nowhere(end)) {
+            MailRewardFlight::RefreshCounters();
+            continue;
+        }
+        const bool heart = type == REWARD_TYPE::Heart || type == REWARD_TYPE::HeartIntiny;
+        Kind kind = Kind::Bezier;
+        if (type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) kind = Kind::Multi_Bezier_Double;
+        else if (views < 4 && !heart) kind = Kind::Multi_Bezier_Double;
+        const std::string sprite = view->imgIcon ? view->imgIcon->sprite : ItemRewardIAP2020::IconSprite(type);
+        AnimationController::Move(sprite, GameSetting::GetSize(type, icon), GameSetting::GetColor(type),
+                                  view->transform()->position(), end, kind,
+                                  [type] { MailRewardFlight::Arrived(type); }, view->value);
+    }
 }
 
 // ---- the popup ----
@@ -308,5 +396,6 @@ void MailManage::Close() {
 
 void MailManage::Hide() {
     PopupBase::Hide();
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onHide(true);
     if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckEmail();
 }

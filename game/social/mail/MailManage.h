@@ -17,8 +17,10 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine
+class ItemRewardIAP2020;
 
 class EmailItem : public engine::Behaviour {
 public:
@@ -47,10 +49,13 @@ public:
     std::string expireTime;
     bool isClaiming = false;
     std::vector<std::pair<REWARD_TYPE, int>> lstReward;  // the last claim's pairs
+    std::vector<engine::Handle<ItemRewardIAP2020>> lstItemReward;  // the views of the last claim's flight
 
     engine::Handle<engine::Text> txtExpire, txtContent, txtNoMail;
-    engine::Handle<engine::GameObject> objGift, giftCellTemplate;
+    engine::Handle<engine::GameObject> objGift, giftCellTemplate, objBoosterTarget;
     engine::Handle<engine::Button> btnClaim;
+    engine::Handle<engine::ScrollRect> scrollContent, scrollGift;
+    engine::Handle<engine::GameObject> itemRewardTemplate, rewardParent;
     std::vector<engine::Handle<engine::GameObject>> giftCells;
 
     void Awake() override;
@@ -59,9 +64,16 @@ public:
                         const std::optional<std::vector<GameRewardItem>>& items);
     void ShowNoMail(bool isNoMail, int count);
     void ClaimGift();
+    // A reward view of the last claim, made over the pane and kept until the mailbox closes.
+    virtual void CreateOneItems(REWARD_TYPE type, int value);
 
 private:
-    void Reward();
+    // The granted pairs of a confirmed claim: their views over the gift cells, then their flight.
+    void EffectReward(std::vector<std::pair<REWARD_TYPE, int>> paid);
+    void FlyItemReward();
+    // The mini top bar shows every counter while a mail with gifts to claim is read.
+    void ShowMiniTopbar();
+    static void HideMiniTopbar();
 };
 
 class MailManage : public PopupBase {

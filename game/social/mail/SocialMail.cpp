@@ -11,7 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "social/TipText.h"
+#include "effects/EffectController.h"
+#include "map/MiniTopbar.h"
+#include "shop/ItemRewardIAP2020.h"
 #include "social/mail/MailGift.h"
+#include "social/mail/MailRewardFlight.h"
 #include "social/team/TeamUi.h"
 
 REGISTER_COMPONENT(SocialItemMail);
@@ -55,6 +59,8 @@ void SocialItemMail::Awake() {
     txtContent = H(Find<engine::Text>(root, "Content"));
     btnClaim = H(Find<engine::Button>(root, "BtnClaim"));
     imgMail = H(Find<engine::Image>(root, "Icon"));
+    itemRewardTemplate = H(FindObject(root, "RewardItem"));
+    if (itemRewardTemplate) itemRewardTemplate->SetActive(false);
 }
 
 void SocialItemMail::Start() { TeamUi::Bind(btnClaim.get(), this, &SocialItemMail::ClaimMail); }
@@ -72,22 +78,48 @@ void SocialItemMail::ClaimMail() {
     engine::Handle<SocialItemMail> self(this);
     MailGift::Claim(
         idMail,
-        [] {
+        [self] {
             // One heart whatever the mail says, and the heart store stops at the maximum.
             GameConstan::AddHeart(1, false);
-            MailGift::RefreshCounters({ { REWARD_TYPE::Heart, 1 } });
+            if (!self) MailRewardFlight::RefreshCounters();
         },
         [self](MailGift::Claimed claimed) {
             SocialItemMail* row = self.get();
             if (!row) return;
             row->claiming_ = false;
             if (claimed != MailGift::Claimed::Paid) return;
-            row->CreateOneItems(REWARD_TYPE::Heart, 1);
+            row->FlyHeart();
             engine::Destroy(row->gameObject());
         });
 }
 
-void SocialItemMail::CreateOneItems(REWARD_TYPE type, int value) { lstReward.emplace_back(type, value); }
+void SocialItemMail::CreateOneItems(REWARD_TYPE type, int value) {
+    lstReward.emplace_back(type, value);
+    SocialMail* tab = SocialMail::Instance.get();
+    engine::Transform* parent = tab && tab->_target ? tab->_target->transform() : transform()->parent();
+    if (ItemRewardIAP2020* view = MailRewardFlight::CreateOneItems(itemRewardTemplate.get(), parent, type, value))
+        lstItemReward.emplace_back(view);
+}
+
+void SocialItemMail::FlyHeart() {
+    lstReward.clear();
+    lstItemReward.clear();
+    CreateOneItems(REWARD_TYPE::Heart, 1);
+    ItemRewardIAP2020* view = lstItemReward.empty() ? nullptr : lstItemReward.front().get();
+    MiniTopbar* mini = MiniTopbar::Instance();
+    engine::GameObject* boosters = mini && mini->show ? mini->imgBoost.get() : nullptr;
+    const engine::Vec3 end = MailRewardFlight::GetPosEnd(REWARD_TYPE::Heart, boosters);
+    EffectController* effects = EffectController::Instance();
+    if (!view || !effects || MailRewardFlight::Nowhere(end)) {
+        if (view) engine::Destroy(view->gameObject());
+        MailRewardFlight::RefreshCounters();
+        return;
+    }
+    const engine::Vec3 start = imgMail ? imgMail->transform()->position() : transform()->position();
+    view->transform()->SetPosition(start);
+    effects->MoveFood(view->gameObject(), start.x, start.y, end.x, end.y, -3.f, 0.5f,
+                      [] { MailRewardFlight::Arrived(REWARD_TYPE::Heart); }, true);
+}
 
 // ---- the tab ----
 

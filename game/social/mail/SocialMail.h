@@ -16,6 +16,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class ItemRewardIAP2020;
 
 class SocialItemMail : public engine::Behaviour {
 public:
@@ -23,11 +24,14 @@ public:
     engine::Handle<engine::Text> txtName, txtContent;
     engine::Handle<engine::Button> btnClaim;
     engine::Handle<engine::Image> imgMail;
+    engine::Handle<engine::GameObject> itemRewardTemplate;
     std::vector<std::pair<REWARD_TYPE, int>> lstReward;
+    std::vector<engine::Handle<ItemRewardIAP2020>> lstItemReward;
 
     void Awake() override;
     void Start() override;
     void ClaimMail();
+    // A reward view made under the tab's list, so that it outlives the row while it flies.
     virtual void CreateOneItems(REWARD_TYPE type, int value);
 
     // The sender named after the first "from " of the content; the content cut to 26 characters.
@@ -35,6 +39,8 @@ public:
     static std::string ShortContent(const std::string& content);
 
 private:
+    // The heart flies from the row's mail icon to the heart counter on screen.
+    void FlyHeart();
     bool claiming_ = false;
 };
 

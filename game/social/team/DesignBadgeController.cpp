@@ -1,12 +1,14 @@
 #include "social/team/DesignBadgeController.h"
 
 #include "core/state/GameSetting.h"
+#include "effects/TextStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "social/UISocialHandle.h"
 #include "social/team/ItemBadgeController.h"
 #include "social/team/TeamScreens.h"
 #include "social/team/TeamUi.h"
@@ -42,17 +44,24 @@ void DesignBadgeController::Awake() {
     itemBgTemplate = H(FindObject(root, "Main/Backgrounds/Item"));
     itemIconTemplate = H(FindObject(root, "Main/Icons/Item"));
     itemColorTemplate = H(FindObject(root, "Main/Colours/Item"));
+    btnClose = H(Find<engine::Button>(root, "Main/BtnClose"));
+    btnOk = H(Find<engine::Button>(root, "Main/BtnOk"));
+    btnDice = H(Find<engine::Button>(root, "Main/BtnDice"));
     btnExternal = H(Find<engine::Button>(root, "Main/TabOuter"));
+    txtExternal = H(Find<TextStyle>(root, "Main/TabOuter/Label"));
+    txtInternal = H(Find<TextStyle>(root, "Main/TabInner/Label"));
     btnInternal = H(Find<engine::Button>(root, "Main/TabInner"));
     btnBorder = H(Find<engine::Button>(root, "Main/BtnBorder"));
     btnCore = H(Find<engine::Button>(root, "Main/BtnCore"));
     engine::Handle<DesignBadgeController> self(this);
     auto bind = [self](engine::Button* b, auto fn) {
-        if (b) b->onClick.AddListener([self, fn] { if (DesignBadgeController* d = self.get()) fn(*d); });
+        if (!b) return;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self, fn] { if (DesignBadgeController* d = self.get()) fn(*d); });
     };
-    bind(Find<engine::Button>(root, "Main/BtnClose"), [](DesignBadgeController& d) { TeamUi::Click(); d.Hide(); });
-    bind(Find<engine::Button>(root, "Main/BtnOk"), [](DesignBadgeController& d) { d.OnOk(); });
-    bind(Find<engine::Button>(root, "Main/BtnDice"), [](DesignBadgeController& d) { d.OnDice(); });
+    bind(btnClose.get(), [](DesignBadgeController& d) { TeamUi::Click(); d.Hide(); });
+    bind(btnOk.get(), [](DesignBadgeController& d) { d.OnOk(); });
+    bind(btnDice.get(), [](DesignBadgeController& d) { d.OnDice(); });
     bind(btnExternal.get(), [](DesignBadgeController& d) { d.ShowOuterTab(true); });
     bind(btnInternal.get(), [](DesignBadgeController& d) { d.ShowInnerTab(); });
     bind(btnBorder.get(), [](DesignBadgeController& d) { d.ChooseBorder(true); });
@@ -103,7 +112,7 @@ void DesignBadgeController::Awake() {
           &DesignBadgeController::SetTypeBadgeColor);
 
     if (itemBadge) {
-        if (!strAvatarID.empty()) TeamBadgeDrawer::ConvertAvatarTeam(std::stoll(strAvatarID), itemBadge.get());
+        if (!strAvatarID.empty()) UISocialHandle::DrawBadge(std::stoi(strAvatarID), itemBadge.get());
         Mark(lstItemBadgeBg, itemBadge->typeBg);
         Mark(lstItemBadgeIcon, itemBadge->typeIcon);
         Mark(lstItemBadgeColor, itemBadge->typeBorderColor);
@@ -116,7 +125,10 @@ void DesignBadgeController::OnDestroy() {
     if (instance.get() == this) instance = {};
 }
 
-void DesignBadgeController::Hide() { engine::Destroy(gameObject()); }
+void DesignBadgeController::Hide() {
+    if (UISocialHandle* hub = UISocialHandle::instance.get()) hub->CloseUITeamBadge();
+    engine::Destroy(gameObject());
+}
 
 void DesignBadgeController::Mark(std::vector<engine::Handle<engine::GameObject>>& items, int n) {
     for (size_t i = 0; i < items.size(); ++i)
@@ -145,8 +157,7 @@ void DesignBadgeController::ShowOuterTab(bool sound) {
     if (sound) TeamUi::Click();
     if (objSelectBg) objSelectBg->SetActive(true);
     if (objSelectIcon) objSelectIcon->SetActive(false);
-    SetTab(btnExternal.get(), sprTabSelect);
-    SetTab(btnInternal.get(), sprTabDeselect);
+    SelectTab(true);
     for (engine::Button* b : {btnBorder.get(), btnCore.get()})
         if (b) b->gameObject()->SetActive(true);
     ChooseBorder(false);
@@ -157,13 +168,21 @@ void DesignBadgeController::ShowInnerTab() {
     TeamUi::Click();
     if (objSelectBg) objSelectBg->SetActive(false);
     if (objSelectIcon) objSelectIcon->SetActive(true);
-    SetTab(btnInternal.get(), sprTabSelect);
-    SetTab(btnExternal.get(), sprTabDeselect);
+    SelectTab(false);
     for (engine::Button* b : {btnBorder.get(), btnCore.get()})
         if (b) b->gameObject()->SetActive(false);
     typeColor = 3;
     if (objSelectColor) objSelectColor->SetActive(itemBadge && itemBadge->typeIcon > 5);
     MarkColours();
+}
+
+void DesignBadgeController::SelectTab(bool outer) {
+    SetTab(btnExternal.get(), outer ? sprTabSelect : sprTabDeselect);
+    SetTab(btnInternal.get(), outer ? sprTabDeselect : sprTabSelect);
+    TextStyle* chosen = outer ? txtExternal.get() : txtInternal.get();
+    TextStyle* other = outer ? txtInternal.get() : txtExternal.get();
+    if (chosen) chosen->ChangeStyleText(TYPE_TEXT::ContentNumber);
+    if (other) other->ChangeStyleTextCustomize(TextStyle::colorMenuSocial, TYPE_OUTLINE_SHADOW::None);
 }
 
 void DesignBadgeController::ChooseBorder(bool sound) {

@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class ItemBadgeController;
+class TextStyle;
 
 class DesignBadgeController : public PopupBase {
 public:
@@ -26,7 +27,8 @@ public:
     engine::Handle<engine::GameObject> objContentSelectBg, objContentSelectIcon, objContentSelectColor;
     engine::Handle<engine::GameObject> itemBgTemplate, itemIconTemplate, itemColorTemplate;
     std::vector<engine::Handle<engine::GameObject>> lstItemBadgeBg, lstItemBadgeIcon, lstItemBadgeColor;
-    engine::Handle<engine::Button> btnExternal, btnInternal, btnBorder, btnCore;
+    engine::Handle<engine::Button> btnClose, btnOk, btnDice, btnExternal, btnInternal, btnBorder, btnCore;
+    engine::Handle<TextStyle> txtExternal, txtInternal;
     std::string sprTabSelect = "UI2020/btn_green", sprTabDeselect = "UI2020/btn_grey";
     std::string strAvatarID, strIdBG, strIdIcon, strIdBorderColor, strIdCoreColor, strIdIconColor;
 
@@ -45,6 +47,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The chosen tab takes the selected sprite and label style, the other the normal ones.
+    void SelectTab(bool outer);
     static void Mark(std::vector<engine::Handle<engine::GameObject>>& items, int n);
     void MarkColours();
     void PartsToTexts();

@@ -104,9 +104,3 @@ void ItemBadgeController::RefreshColor() {
     engine::Color c;
     if (typeIconColor != 0 && Colour(typeIconColor, c)) imgBadgeIcon->color = c;
 }
-
-void TeamBadgeDrawer::ConvertAvatarTeam(long long id, ItemBadgeController* view) {
-    TeamBadge parts;
-    if (!TeamBadge::Decode(id, parts, indexIconColor) || !view) return;
-    view->SetUiBadge(parts.bg, parts.icon, parts.border, parts.core, parts.iconColor);
-}

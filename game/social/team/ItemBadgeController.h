@@ -47,10 +47,3 @@ public:
 private:
     void BindLayers();
 };
-
-// Draws a badge id on a view, remembering the icon colour of the last long-form id for the short
-// forms that follow; the social hub's ConvertAvatarTeam.
-struct TeamBadgeDrawer {
-    static inline int indexIconColor = 0;
-    static void ConvertAvatarTeam(long long id, ItemBadgeController* view);
-};

@@ -2,17 +2,18 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
-#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDBRewards.h"
 #include "data/store/DataManager.h"
 #include "effects/TextStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "social/UISocialHandle.h"
 #include "social/team/ItemBadgeController.h"
 #include "social/team/TeamScreens.h"
 #include "social/team/TeamService.h"
@@ -54,7 +55,8 @@ void StepDown(int& level, engine::Button* next, engine::Button* prev) {
 
 void OpenDesigner() {
     TeamUi::Click();
-    if (UIController* ui = UIController::Instance()) PopupRegistry::OpenTemplate("UITeamBadge", *ui);
+    if (UISocialHandle* hub = UISocialHandle::instance.get()) hub->OpenUITeamBadge();
+    else engine::Log::Warning("CreateTeam: no social hub to open the badge designer over");
 }
 
 // The tip for a name that no team may carry, empty for a good one.
@@ -105,7 +107,7 @@ void CreateTeam::OnEnable() {
 
 void CreateTeam::ResetUI() {
     idAvata = TeamBadge::DefaultId;
-    TeamBadgeDrawer::ConvertAvatarTeam(idAvata, itemBadge.get());
+    UISocialHandle::DrawBadge(idAvata, itemBadge.get());
     for (auto* input : {_txtTeamName.get(), _txtDes.get()})
         if (input) input->SetText("");
     if (_txtTeamName) _txtTeamName->characterLimit = TeamService::NameLimit;
@@ -222,12 +224,12 @@ void EditTeamInfo::ShowInfoTeam(const TeamData& team) {
     if (inputTeamDes) inputTeamDes->SetText(team.description);
     TeamUi::SetText(txtStar.get(), std::to_string(team.require_star));
     TeamUi::SetTerm(txtType.get(), TeamUi::TypeKey(team.type));
-    TeamBadgeDrawer::ConvertAvatarTeam(team.avatar_id, imgAvatar.get());
+    UISocialHandle::DrawBadge(team.avatar_id, imgAvatar.get());
 }
 
 void EditTeamInfo::SetIDAavata(int id) {
     _idAvatar = id;
-    TeamBadgeDrawer::ConvertAvatarTeam(id, imgAvatar.get());
+    UISocialHandle::DrawBadge(id, imgAvatar.get());
 }
 
 void EditTeamInfo::ChangeAvata() { OpenDesigner(); }
@@ -274,5 +276,6 @@ void EditTeamInfo::ClickEditTeam() {
 
 void EditTeamInfo::Close() {
     TeamUi::Click();
+    if (UISocialHandle* hub = UISocialHandle::instance.get()) hub->CloseUIEditTeam();
     engine::Destroy(gameObject());
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::pair<const char*, const char*> TeamScreens[] = {
     {"UIAboutTeam", "Prefabs/Social/AboutTeam"},   {"UIEditTeam", "Prefabs/Social/EditTeam"},
-    {"UITeamBadge", "Prefabs/Social/DesignBadge"}, {"UICreateTeam", "Prefabs/Social/CreateTeam"},
+    {"UICreateTeam", "Prefabs/Social/CreateTeam"},
     {"UIFindTeam", "Prefabs/Social/FindTeam"},     {"UIJoinTeam", "Prefabs/Social/JoinTeam"},
     {"UIMyTeam", "Prefabs/Social/MyTeam"},         {"UITopTeams", "Prefabs/Social/Rating"},
 };

@@ -76,7 +76,7 @@ void ItemTeamJoin::Awake() {
 
 void ItemTeamJoin::ShowInfoTeam(int id, int idAvatar, int member, const std::string& name) {
     IDTeam = id;
-    TeamBadgeDrawer::ConvertAvatarTeam(idAvatar, imgAvatar.get());
+    UISocialHandle::DrawBadge(idAvatar, imgAvatar.get());
     TeamUi::SetText(txtTeamName.get(), name);
     TeamUi::SetText(txtMember.get(), TeamUi::SizeText(member));
 }
@@ -99,7 +99,7 @@ void ItemTeamAbout::ShowItemTeam(int rank, const TeamData& team) {
     IDTeam = idMember = team.id;
     idAvatar = team.avatar_id;
     TeamUi::RankLook(rank, lstSpriteRank, imgRank.get(), txtRank.get());
-    TeamBadgeDrawer::ConvertAvatarTeam(team.avatar_id, imgAvatar.get());
+    UISocialHandle::DrawBadge(team.avatar_id, imgAvatar.get());
     TeamUi::SetText(txtTeamName.get(), team.name);
     TeamUi::SetText(txtMember.get(), TeamUi::SizeText(team.member));
     TeamUi::SetText(txtStar.get(), std::to_string(team.score));
@@ -181,7 +181,7 @@ void AboutTeam::OnDestroy() {
 void AboutTeam::FillTeam(const TeamData& team) {
     _currentTeam = team;
     ID_Team = team.id;
-    TeamBadgeDrawer::ConvertAvatarTeam(team.avatar_id, imgAvatar.get());
+    UISocialHandle::DrawBadge(team.avatar_id, imgAvatar.get());
     TeamUi::SetText(txtTeamName.get(), team.name);
     TeamUi::SetTerm(txtTeamType.get(), TeamUi::TypeKey(team.type));
     TeamUi::SetText(txtTeamScore.get(), std::to_string(team.score));
@@ -431,7 +431,7 @@ void MyTeam::RequestMyTeam() {
 void MyTeam::ShowMyTeam() {
     if (_avataTeam) {
         _avataTeam->gameObject()->SetActive(true);
-        TeamBadgeDrawer::ConvertAvatarTeam(teamDatas.avatar_id, _avataTeam.get());
+        UISocialHandle::DrawBadge(teamDatas.avatar_id, _avataTeam.get());
     }
     TeamUi::SetText(txtTeamName.get(), teamDatas.name);
     TeamUi::SetText(txtMember.get(), TeamUi::SizeText(teamDatas.member));

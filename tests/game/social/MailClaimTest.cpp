@@ -15,6 +15,16 @@
 #include "social/mail/MailGift.h"
 #include "map/ButtonMap.h"
 #include "social/mail/MailManage.h"
+#include "social/mail/MailRewardFlight.h"
+#include "core/ui/UIController.h"
+#include "core/events/EventDispatcher.h"
+#include "effects/AnimationController.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/ScrollRect.h"
+#include "map/MiniTopbar.h"
+#include "shop/ItemRewardIAP2020.h"
 #include "social/mail/SocialMail.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,9 +51,10 @@ protected:
         data->m_DataCurrency().SetPlayerMaxHeart(5);
     }
     // Sends a gift mail to the player and answers the mail as the mailbox reads it.
-    EmailData Gift(const json& gift, const std::string& sentBy = "Grillmoor") {
+    EmailData Gift(const json& gift, const std::string& sentBy = "Grillmoor",
+                   const std::string& content = "from Chef Ana with love") {
         const std::string reply = server.SendMail(json{{"user_id", DataLoginUtils::SyncUserId()}, {"title", "A gift"},
-                                                       {"content", "from Chef Ana with love"}, {"email_type", 1},
+                                                       {"content", content}, {"email_type", 1},
                                                        {"gift", gift.dump()}, {"sent_by", sentBy}}
                                                       .dump());
         EXPECT_FALSE(reply.empty());
@@ -65,6 +76,29 @@ protected:
         return outcome.value_or(MailGift::Claimed::Failed);
     }
 
+    // Opens the mailbox by its map button and waits for the row of `mail`.
+    MailManage* OpenMailbox(const EmailData& mail) {
+        ButtonMap* buttons = ButtonMap::Instance();
+        EXPECT_TRUE(buttons && buttons->btnMail);
+        if (!buttons || !buttons->btnMail) return nullptr;
+        EXPECT_TRUE(RunUntil([&] { return buttons->btnMail->activeInHierarchy(); }, 5));
+        EXPECT_TRUE(driver->Tap(buttons->btnMail.get()));
+        EXPECT_TRUE(RunUntil([] { return MailManage::instance.get() != nullptr; }, 5));
+        EXPECT_TRUE(RunUntil([&] { return engine::GameObject::Find(RowName(mail)) != nullptr; }, 10));
+        return MailManage::instance.get();
+    }
+    static std::string RowName(const EmailData& mail) { return "Mail" + std::to_string(mail.id); }
+    // Counts the dispatches of `E` while the test runs.
+    template <EventName E>
+    int* Count(const char* name) {
+        auto* seen = new int(0);
+        counters.emplace_back(seen);
+        EventDispatcher::Instance().AddListener<E>(
+            EventHandlerFor<E>::Of(Object(std::string(name) + "Listener"), name, [seen](EventName) { ++*seen; }));
+        return seen;
+    }
+
+    std::vector<std::unique_ptr<int>> counters;
     testsupport::LocalGameServer server;
     APIServerManager* api = nullptr;
 };
@@ -178,6 +212,108 @@ TEST_F(MailOnServer, TheMailTabPaysOneHeartOnceAndNotAtTheMaximum) {
     RunFor(1.0);
     EXPECT_EQ(GameConstan::GetHeart(), 5);
     EXPECT_FALSE(MailGift::WasPaid(full.id)) << "a full player's claim never reaches the server";
+}
+
+// A claimed gift's views sit on their gift cells and fly to the mini top bar, which shows every
+// counter while a mail with gifts is read and gives its level back when the mailbox closes.
+TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
+    const int gems = GameConstan::GetGem();
+    std::string longText;
+    for (int i = 0; i < 80; ++i) longText += "and a long line of kitchen news ";
+    const EmailData mail = Gift(json::array({{{"type", 15}, {"quantity", 25}}, {{"type", 3}, {"quantity", 2}}}),
+                                "Grillmoor", "from Chef Ana " + longText);
+    const EmailData other = Gift(json::array({{{"type", 13}, {"quantity", 1}}}), "Grillmoor", "from Chef Bo " + longText);
+    int* gemLandings = Count<EventName::AnimGemTopbar>("gems");
+    MailManage* box = OpenMailbox(mail);
+    ASSERT_NE(box, nullptr);
+    EmailDetail* pane = box->detail.get();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(mail))));
+    MiniTopbar* mini = MiniTopbar::Instance();
+    ASSERT_TRUE(RunUntil([&] { return (mini = MiniTopbar::Instance()) && mini->show; }, 3)) << "a gift shows the mini top bar";
+    ASSERT_FALSE(mini->lstShowCoin.empty());
+    EXPECT_TRUE(mini->lstShowCoin.back());
+    EXPECT_TRUE(mini->lstShowGem.back());
+    EXPECT_TRUE(mini->lstShowHeart.back());
+    const int levels = mini->numShow;
+
+    // A long mail read halfway: the next one starts at its top.
+    ASSERT_TRUE(pane->scrollContent);
+    RunFor(0.3);
+    // Taller than its view whatever the font, so that it scrolls.
+    pane->txtContent->rectTransform()->sizeDelta = {0, 2000};
+    Frame();
+    pane->scrollContent->SetVerticalNormalizedPosition(0.5f);
+    Frame();
+    ASSERT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 0.5f, 1e-2) << "the long mail scrolls";
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(other))));
+    RunFor(0.3);
+    EXPECT_NEAR(pane->scrollContent->verticalNormalizedPosition(), 1.f, 1e-3);
+    ASSERT_TRUE(driver->Tap(engine::GameObject::Find(RowName(mail))));
+    RunFor(0.3);
+    EXPECT_EQ(mini->numShow, levels) << "choosing gift mails does not pile up levels";
+
+    ASSERT_TRUE(RunUntil([&] { return pane->btnClaim->gameObject()->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(driver->Tap(pane->btnClaim->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return GameConstan::GetGem() == gems + 25; }, 10));
+    ASSERT_EQ(pane->lstItemReward.size(), 2u);
+    ItemRewardIAP2020* gemView = pane->lstItemReward[0].get();
+    ASSERT_NE(gemView, nullptr);
+    EXPECT_EQ(gemView->Type_, REWARD_TYPE::Gems);
+    EXPECT_FALSE(gemView->txtValue->gameObject()->activeSelf()) << "a flying view hides its amount";
+    engine::GameObject* gemCell = engine::GameObject::Find("Gift15");
+    ASSERT_NE(gemCell, nullptr);
+    EXPECT_NEAR(gemView->transform()->position().x, gemCell->transform()->position().x, 0.5);
+    EXPECT_EQ(*gemLandings, 0) << "the gem counter plays when the gems land, not before";
+    RunFor(AnimationController::FlightSeconds + 0.5);
+    EXPECT_GE(*gemLandings, 1);
+    EXPECT_TRUE(pane->lstItemReward[0]) << "the views stay over the cells until the mailbox closes";
+
+    ASSERT_TRUE(driver->Tap(box->btnClose->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return MailManage::instance.get() == nullptr; }, 5));
+    if (MiniTopbar* bar = MiniTopbar::Instance()) {
+        EXPECT_EQ(bar->numShow, 0) << "the mailbox leaves no level behind";
+    }
+}
+
+// The mail tab's heart flies from the row's icon and lands on the heart counter.
+TEST_F(MailOnServer, TheMailTabsHeartFliesToTheHeartCounter) {
+    GameConstan::SetHeart(2);
+    const EmailData gift = Gift(json::array({{{"type", 13}, {"quantity", 1}}}), "Social");
+    int* hearts = Count<EventName::PlusHeart>("hearts");
+    // The tab sits in the hub, whose main panel shows the mini top bar with the hearts.
+    UIController::Instance()->InitMiniTopbar(false, true, false, true);
+    RunFor(0.5);
+    ASSERT_FALSE(MailRewardFlight::Nowhere(MailRewardFlight::GetPosEnd(REWARD_TYPE::Heart, nullptr)));
+    engine::GameObject* tab = Object("TabMail", nullptr, true);
+    engine::GameObject* list = Object("ContentInbox", tab, true);
+    SocialMail* mailTab = tab->AddComponent<SocialMail>();
+    ASSERT_EQ(SocialMail::Instance.get(), mailTab);
+    // The chat's own row, with its icon and its reward view.
+    const engine::Json* chat = engine::Prefabs::Load("Prefabs/Social/TeamChat");
+    ASSERT_NE(chat, nullptr);
+    const engine::Json* rowNode = nullptr;
+    std::function<void(const engine::Json&)> findRow = [&](const engine::Json& node) {
+        if (node.value("name", "") == "ItemMail") rowNode = &node;
+        if (auto children = node.find("children"); children != node.end())
+            for (const engine::Json& child : *children) findRow(child);
+    };
+    findRow(*chat);
+    ASSERT_NE(rowNode, nullptr);
+    engine::GameObject* rowObject = engine::Prefabs::Build(*rowNode, list->transform(), nullptr, "the mail tab's row");
+    ASSERT_NE(rowObject, nullptr);
+    rowObject->SetActive(true);
+    SocialItemMail* row = rowObject->GetComponent<SocialItemMail>();
+    ASSERT_NE(row, nullptr);
+    row->idMail = gift.id;
+    engine::Handle<SocialItemMail> alive(row);
+    row->ClaimMail();
+    ASSERT_TRUE(RunUntil([&] { return !alive; }, 10));
+    EXPECT_EQ(GameConstan::GetHeart(), 3);
+    ASSERT_EQ(list->transform()->childCount(), 1) << "the heart flies under the tab's list, the row has gone";
+    engine::Handle<engine::GameObject> flying(list->transform()->GetChild(0)->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return !flying; }, 3)) << "the heart goes on landing";
+    EXPECT_GE(*hearts, 1);
 }
 
 TEST(SocialMailRow, NamesTheSenderAndCutsTheContent) {

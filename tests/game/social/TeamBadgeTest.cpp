@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "social/UISocialHandle.h"
 #include "social/team/ItemBadgeController.h"
 #include "support/EngineTest.h"
 
@@ -84,12 +85,21 @@ TEST_F(TeamBadgeView, OnlyIconsSixToTenTakeAColour) {
     EXPECT_EQ(view->imgBadgeIcon->color, engine::Color::White());
     EXPECT_EQ(view->typeIconColor, 9);
 
-    TeamBadgeDrawer::indexIconColor = 0;
-    TeamBadgeDrawer::ConvertAvatarTeam(607081011, view);
+}
+
+// Without an open hub a badge is drawn as a freshly opened hub draws it: a short form brings no
+// icon colour of its own.
+TEST_F(TeamBadgeView, WithoutAHubAShortFormBorrowsNoIconColour) {
+    ItemBadgeController* view = MakeView();
+    UISocialHandle::DrawBadge(607081011, view);
     EXPECT_EQ(view->Parts().bg, 6);
     EXPECT_EQ(view->imgBadgeIcon->color, GameSetting::badgeColor[10]);
-    TeamBadgeDrawer::ConvertAvatarTeam(2090102, view);
-    EXPECT_EQ(view->typeIconColor, 11) << "a short form takes the last long form's icon colour";
+    ItemBadgeController* other = MakeView();
+    UISocialHandle::DrawBadge(2090102, other);
+    EXPECT_EQ(other->typeIcon, 9);
+    EXPECT_EQ(other->typeIconColor, 0);
+    UISocialHandle::DrawBadge(999, other);
+    EXPECT_EQ(other->typeIcon, 9) << "an id of fewer than four digits draws nothing new";
 }
 
 }  // namespace
