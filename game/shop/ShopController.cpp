@@ -26,6 +26,7 @@
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/ItemShopBoost.h"
+#include "shop/ShopViewLookup.h"
 #include "tutorial/MoreTutorialBase.h"
 
 REGISTER_COMPONENT(ShopController);
@@ -71,6 +72,10 @@ void ShopController::Awake() {
     DailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift"));
     btnDailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift/BtnDaily"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("BG/BtnClose"));
+    objMenu = engine::Handle<engine::GameObject>(RequireChild("BG/Menu"));
+    btnMore = shopview::OptionalObject(transform(), "BG/TabGem/BtnMore");
+    bgMore = shopview::OptionalObject(transform(), "BG/TabGem/BgMore");
+    bgGem4 = shopview::OptionalObject(transform(), "BG/TabGem/BgGem4");
     auto* close = Require<engine::Button>("BG/BtnClose");
     if (bindingFailed()) return;
     itemShopBoost.clear();
@@ -108,6 +113,7 @@ void ShopController::Start() {
 void ShopController::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
+    if (GameSetting::isSceneIPAD) ShowTabletLayout();
     imgBG->transform()->SetLocalScale({1, 1, 1});
     ShowShopPopup();
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
@@ -195,6 +201,18 @@ void ShopController::OnClickBtnBoost() {
         return;
     }
     host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
+}
+
+void ShopController::ShowTabletLayout() {
+    objMenu->transform()->SetLocalPosition({0.f, 250.f, 0.f});
+    for (engine::GameObject* page : {contentGem.get(), tabBundles.get(), contentBoost.get()})
+        page->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+    if (bgMore) bgMore->SetActive(true);
+    if (bgGem4) bgGem4->SetActive(false);
+    if (btnMore && bgMore) {
+        btnMore->transform()->SetParent(bgMore->transform(), false);
+        btnMore->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    }
 }
 
 void ShopController::CheckShowNotice() {

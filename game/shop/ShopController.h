@@ -34,6 +34,7 @@ public:
     void OnClickBtnBoost();
     void ShowMore() { OnClickBtnGem(); }
     void CheckShowNotice();
+    void ShowTabletLayout();
     void ShowShopPopup();
     void HideShop();
     // The close button, on press.
@@ -49,6 +50,8 @@ public:
     // The booster tiles in order; the tenth is booster 10's.
     std::vector<engine::Handle<ItemShopBoost>> itemShopBoost;
     engine::Handle<engine::GameObject> DailyGift, WeeklyGift, btnDailyGift;
+    // Moved, scaled or swapped on a tablet; the gem page's extra backgrounds are optional in the template.
+    engine::Handle<engine::GameObject> objMenu, btnMore, bgMore, bgGem4;
     GameSupport::TAB_IAP tab = GameSupport::TAB_IAP::BUNDLES;
     bool isUpgrade = false;
     engine::DateTime timeCount;
