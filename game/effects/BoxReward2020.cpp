@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventRacingControl.h"
+#include "features/AchievementControl.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "map/TopBarMap.h"
@@ -112,10 +113,11 @@ void BoxReward2020::FireCannonPaper() { PlayAll(LstPaper); }
 
 void BoxReward2020::HideOtherPopup(int indexPopup) {
     if (indexPopup != 1) return;
-    UIMapHandle* map = UIMapHandle::Instance();
-    if (!map) return;
-    for (const auto& popup : map->LstpopupInited)
-        if (popup && popup->GetNamePopup() == NamePopups::UIAchievement) popup->gameObject()->SetActive(false);
+    if (UIMapHandle* map = UIMapHandle::Instance())
+        for (const auto& popup : map->LstpopupInited)
+            if (popup && popup->GetNamePopup() == NamePopups::UIAchievement) popup->gameObject()->SetActive(false);
+    // Opened through the popup registry, the achievements popup is outside the map's own list.
+    if (AchievementControl* achievements = AchievementControl::intance()) achievements->gameObject()->SetActive(false);
 }
 
 void BoxReward2020::ReShowOtherPopup(int indexPopup) {

@@ -20,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "map/ManageLevel.h"
 #include "online/APIEventRequests.h"
@@ -301,6 +302,8 @@ void EventLeaderboard::DrawMember(ItemLeaderboard& row, const MemberData& member
 void EventLeaderboard::MakeMeClone() {
     if (!Me || !ParentMeClone || !MeTemp) return;
     if (MeClone) engine::Destroy(MeClone->gameObject());
+    // The copy binds its parts as it wakes, which it only does under an active parent.
+    ParentMeClone->SetActive(true);
     engine::GameObject* copy = engine::Instantiate(Me->gameObject(), ParentMeClone->transform());
     ItemLeaderboard* pinned = copy ? copy->GetComponent<ItemLeaderboard>() : nullptr;
     if (!pinned) return;
@@ -312,6 +315,8 @@ void EventLeaderboard::MakeMeClone() {
     copy->SetActive(true);
     MeClone = engine::Handle<ItemLeaderboard>(pinned);
     loadMe = true;
+    // Rows made this frame are not placed yet; the first check must see them where they will show.
+    if (content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content->rectTransform());
     SetMask();
     CancelInvoke("SetMask");
     InvokeRepeating("SetMask", [this] { SetMask(); }, 0.1f, 0.1f);

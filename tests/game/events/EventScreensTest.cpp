@@ -31,6 +31,11 @@ namespace {
 constexpr const char* Claimed50Gems =
     R"({"status":"0","data":{"user_id":77,"is_claimed":1,"reward_gift":"[{\"type\":15,\"quantity\":50}]"}})";
 
+// The profiles give frames 3, none and one that does not exist.
+constexpr const char* Profiles =
+    R"({"status":"0","data":{"77":"{\"id\":77,\"name\":\"Me\",\"avatar_frame\":3}",)"
+    R"("100":"{\"id\":100,\"name\":\"Ann\",\"avatar_frame\":0}","101":"{\"id\":101,\"name\":\"Bob\",\"avatar_frame\":99}"}})";
+
 class EventScreens : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
@@ -55,6 +60,17 @@ protected:
         Frame();
         return EventLeaderboard::Instance();
     }
+    // A board of `players` with ours at `ourPlace`, opened once the profiles have arrived.
+    EventLeaderboard* OpenBoardWithProfiles(int players, int ourPlace) {
+        GameSetting::EventInfo.max_user = players;
+        GameSetting::ItemsLeaderB.clear();
+        for (int i = 0, other = 100; i < players; ++i)
+            GameSetting::ItemsLeaderB.push_back({i + 1 == ourPlace ? 77 : other++, 1000 - i, i + 1, 0});
+        server.Reply("user_info_get_list", Profiles);
+        EventLeaderboard* board = OpenBoard();
+        Frame();
+        return board;
+    }
     bool TapGift(EventLeaderboard* board) {
         if (!board || !board->Me || !board->Me->btnGift) return false;
         const bool tapped = driver->Tap(board->Me->btnGift->gameObject());
@@ -64,26 +80,11 @@ protected:
     testsupport::FakeGameServer server;
 };
 
-// Thirty players with ours in 30th place; the profiles give frames 3, none and one that does not exist.
-constexpr const char* Profiles =
-    R"({"status":"0","data":{"77":"{\"id\":77,\"name\":\"Me\",\"avatar_frame\":3}",)"
-    R"("100":"{\"id\":100,\"name\":\"Ann\",\"avatar_frame\":0}","101":"{\"id\":101,\"name\":\"Bob\",\"avatar_frame\":99}"}})";
-
-void FillBoard(int players, int ourPlace) {
-    GameSetting::EventInfo.max_user = players;
-    GameSetting::ItemsLeaderB.clear();
-    for (int i = 0; i < players; ++i)
-        GameSetting::ItemsLeaderB.push_back({i + 1 == ourPlace ? 77 : 100 + i, 1000 - i, i + 1, 0});
-}
-
 // Our row scrolled out of view is pinned at the foot of the list; once the list shows it, the copy
 // goes and the list takes the foot.
 TEST_F(EventScreens, OurRowIsPinnedWhileTheListDoesNotShowIt) {
-    FillBoard(30, 30);
-    server.Reply("user_info_get_list", Profiles);
-    EventLeaderboard* board = OpenBoard();
+    EventLeaderboard* board = OpenBoardWithProfiles(30, 30);
     ASSERT_NE(board, nullptr);
-    Frame();
     ASSERT_TRUE(board->MeClone);
     EXPECT_TRUE(board->loadMe);
     EXPECT_TRUE(board->ParentMeClone->activeSelf());
@@ -106,11 +107,8 @@ TEST_F(EventScreens, OurRowIsPinnedWhileTheListDoesNotShowIt) {
 
 // Frames follow the profile's frame id; none, or one the game does not have, shows the first.
 TEST_F(EventScreens, AvatarFramesFollowTheProfiles) {
-    FillBoard(3, 1);
-    server.Reply("user_info_get_list", Profiles);
-    EventLeaderboard* board = OpenBoard();
+    EventLeaderboard* board = OpenBoardWithProfiles(3, 1);
     ASSERT_NE(board, nullptr);
-    Frame();
     ASSERT_EQ(board->LstItemLeadbTemp.size(), 3u);
     EXPECT_EQ(board->LstItemLeadbTemp[0]->imgFrame->sprite, "Setting/frame_3");
     EXPECT_EQ(board->LstItemLeadbTemp[1]->imgFrame->sprite, "Setting/frame_1");
@@ -123,11 +121,9 @@ TEST_F(EventScreens, AvatarFramesFollowTheProfiles) {
 
 // Locked gift buttons take no taps; dragging the list hides an open preview.
 TEST_F(EventScreens, GiftButtonsLockOnTheEventAndADragHidesThePreview) {
-    FillBoard(8, 1);
     GameSetting::rewardInfos = {R"([{"type":15,"quantity":50}])", R"([{"type":14,"quantity":20}])", "[]", "[]", "[]"};
-    EventLeaderboard* board = OpenBoard();
+    EventLeaderboard* board = OpenBoardWithProfiles(8, 1);
     ASSERT_NE(board, nullptr);
-    Frame();
     engine::GameObject* otherGift = board->LstItemLeadbTemp[1]->btnGift->gameObject();
     board->ChangeInterractableBtnGift(false);
     for (const auto& row : board->LstItemLeadbTemp) EXPECT_FALSE(row->btnGift->interactable);

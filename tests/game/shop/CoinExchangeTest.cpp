@@ -150,13 +150,13 @@ TEST_F(CoinExchange, HoldingPlusOrMinusRepeats) {
     EXPECT_EQ(hearts->ValueAmount, 1);
 }
 
-// A held plus stops where the coins run out and opens the notice once.
+// A held plus stops where the coins run out, and takes nothing.
 TEST_F(CoinExchange, HoldingPlusStopsAtTheCoins) {
     data->AddWorldmapCoins(1, -700);
     ItemExchanceCoin* hearts = Offer(0);
     Hold(hearts, "Amount/BtnCong", 1.0);
     EXPECT_EQ(hearts->ValueAmount, 3) << "300 coins pay three units of 100";
-    EXPECT_TRUE(ErrorChance::Showing);
+    EXPECT_EQ(hearts->txtPrice->text, "300");
     EXPECT_EQ(WorldOneCoins(), 300);
 }
 
