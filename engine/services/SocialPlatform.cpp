@@ -29,6 +29,7 @@ struct State {
     std::vector<SocialSentRequest> sent;
     std::vector<std::string> deletes;
     std::vector<SocialPlatform::AppEvent> appEvents;
+    std::vector<SocialPlatform::Purchase> purchases;
 };
 
 State& S() { return ServiceState<State>(); }
@@ -181,6 +182,10 @@ void SocialPlatform::LogAppEvent(const std::string& name, float valueToSum, cons
     S().appEvents.push_back({ name, valueToSum, parameters });
 }
 
+void SocialPlatform::LogPurchase(float amount, const std::string& currency) {
+    S().purchases.push_back({ amount, currency });
+}
+
 void SocialPlatform::SetAccount(const std::string& id, const std::string& name) {
     S().accountId = id;
     S().accountName = name;
@@ -206,5 +211,6 @@ const std::vector<std::vector<std::string>>& SocialPlatform::loginRequests() { r
 const std::vector<std::string>& SocialPlatform::graphRequests() { return S().graphRequests; }
 int SocialPlatform::appRequestsSent() { return S().appRequests; }
 const std::vector<SocialPlatform::AppEvent>& SocialPlatform::appEvents() { return S().appEvents; }
+const std::vector<SocialPlatform::Purchase>& SocialPlatform::purchases() { return S().purchases; }
 
 }  // namespace engine

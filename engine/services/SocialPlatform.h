@@ -64,6 +64,8 @@ struct SocialPlatform {
     static void GraphDelete(const std::string& path, std::function<void(const SocialGraphResult&)> done);
     static std::string AccessToken();  // empty while logged out
     static void LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters);
+    // A purchase value for the network's revenue reports; `currency` is an ISO code, empty when unknown.
+    static void LogPurchase(float amount, const std::string& currency);
 
     // ---- the account and the service's behaviour, for tests; an engine reset restores all of it ----
     static void SetAccount(const std::string& id, const std::string& name);
@@ -91,6 +93,11 @@ struct SocialPlatform {
     static const std::vector<std::string>& graphRequests();
     static int appRequestsSent();
     static const std::vector<AppEvent>& appEvents();
+    struct Purchase {
+        float amount = 0.f;
+        std::string currency;
+    };
+    static const std::vector<Purchase>& purchases();
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "data/store/DataManager.h"
 #include "data/stores/DataEventRacing.h"
 #include "effects/AnimationController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -27,7 +28,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventRacingControl.h"
+#include "features/AchievementControl.h"
 #include "map/MiniTopbar.h"
+#include "map/UIMapHandle.h"
 #include "map/TopBarMap.h"
 #include "shop/ItemRewardIAP2020.h"
 
@@ -63,8 +66,84 @@ int WorldCoins() { return GameConstan::GetCoin(false, GameSetting::IDWorldMap); 
 BoxReward2020* BoxReward2020::Instance() { return Current(); }
 
 bool BoxReward2020::Configure(const engine::Json& props, std::string& error) {
-    if (!engine::CheckKnownKeys(props, {"lstRewardSpr"}, error)) return false;
-    return engine::ReadProp(props, "lstRewardSpr", lstRewardSpr, error);
+    if (!engine::CheckKnownKeys(props, {"lstRewardSpr", "lstEffect", "LstPaper", "EffectSpawItem", "EffectSpawBox"}, error))
+        return false;
+    return engine::ReadProp(props, "lstRewardSpr", lstRewardSpr, error) &&
+           engine::ReadProp(props, "lstEffect", effectPaths_, error) && engine::ReadProp(props, "LstPaper", paperPaths_, error) &&
+           engine::ReadProp(props, "EffectSpawItem", spawItemPath_, error) &&
+           engine::ReadProp(props, "EffectSpawBox", spawBoxPaths_, error);
+}
+
+namespace {
+
+engine::Handle<engine::ParticleSystem> Particles(engine::Transform* root, const std::string& path) {
+    engine::Transform* at = path.empty() ? nullptr : root->Find(path);
+    return engine::Handle<engine::ParticleSystem>(at ? at->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr);
+}
+
+std::vector<engine::Handle<engine::ParticleSystem>> Particles(engine::Transform* root, const std::vector<std::string>& paths) {
+    std::vector<engine::Handle<engine::ParticleSystem>> found;
+    for (const std::string& path : paths) found.push_back(Particles(root, path));
+    return found;
+}
+
+void PlayAll(const std::vector<engine::Handle<engine::ParticleSystem>>& effects) {
+    for (const auto& effect : effects)
+        if (effect) effect->Play();
+}
+
+}  // namespace
+
+void BoxReward2020::RunEffectBox() {
+    for (const auto& effect : lstEffect)
+        if (effect) effect->gameObject()->SetActive(true);
+    PlayAll(lstEffect);
+}
+
+void BoxReward2020::StopEffectLight() {
+    for (const auto& effect : lstEffect)
+        if (effect) effect->gameObject()->SetActive(false);
+}
+
+void BoxReward2020::RunEffectSpawItem() {
+    if (EffectSpawItem) EffectSpawItem->Play();
+}
+
+void BoxReward2020::FireCannonPaper() { PlayAll(LstPaper); }
+
+void BoxReward2020::HideOtherPopup(int indexPopup) {
+    if (indexPopup != 1) return;
+    if (UIMapHandle* map = UIMapHandle::Instance())
+        for (const auto& popup : map->LstpopupInited)
+            if (popup && popup->GetNamePopup() == NamePopups::UIAchievement) popup->gameObject()->SetActive(false);
+    // Opened through the popup registry, the achievements popup is outside the map's own list.
+    if (AchievementControl* achievements = AchievementControl::intance()) achievements->gameObject()->SetActive(false);
+}
+
+void BoxReward2020::ReShowOtherPopup(int indexPopup) {
+    if (indexPopup != 1) return;
+    if (UIController* ui = UIController::Instance()) ui->InitPopupUIAchievements();
+}
+
+void BoxReward2020::BackScaleDefaul(float time, engine::GameObject* item) {
+    if (!item) return;
+    engine::Tweens::Scale(item->transform(), engine::Vec3{1.f, 1.f, 0.f}, 0.2f)
+        .SetEase(engine::Ease::OutQuad)
+        .SetDelay(time)
+        .SetTarget(item);
+}
+
+// The box skeleton's events name the effect they start, as the box's animation is drawn.
+void BoxReward2020::ListenToBoxEvents() {
+    engine::Handle<BoxReward2020> self(this);
+    animBoxReward->animationState().Event.Add([self](engine::TrackEntry&, const engine::AnimationEvent& e) {
+        BoxReward2020* box = self.get();
+        if (!box) return;
+        if (e.name == "RunEffectBox") box->RunEffectBox();
+        else if (e.name == "StopEffectLight") box->StopEffectLight();
+        else if (e.name == "RunEffectSpawItem") box->RunEffectSpawItem();
+        else if (e.name == "FireCannonPaper") box->FireCannonPaper();
+    });
 }
 
 void BoxReward2020::Awake() {
@@ -85,6 +164,11 @@ void BoxReward2020::Awake() {
     if (bindingFailed()) return;
     Prefab->SetActive(false);
     confetti->SetActive(false);
+    lstEffect = Particles(transform(), effectPaths_);
+    LstPaper = Particles(transform(), paperPaths_);
+    EffectSpawBox = Particles(transform(), spawBoxPaths_);
+    EffectSpawItem = Particles(transform(), spawItemPath_);
+    ListenToBoxEvents();
     Play(&AudioManage::PlayIapSound);
     engine::Handle<BoxReward2020> self(this);
     tap->onClick.AddListener([self] {

@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class Image;
+class ParticleSystem;
 class SkeletonGraphic;
 class Text;
 }  // namespace engine
@@ -38,6 +39,10 @@ public:
     std::vector<engine::Handle<ItemRewardIAP2020>> Clones;
     std::vector<engine::Vec3> LstPosGripItems;
     std::vector<std::string> lstRewardSpr;  // the banner by language, English first
+    // Lights of the box, confetti cannons, the burst when items spawn, and the effects of the
+    // season-pass box; a path the template leaves out is skipped.
+    std::vector<engine::Handle<engine::ParticleSystem>> lstEffect, LstPaper, EffectSpawBox;
+    engine::Handle<engine::ParticleSystem> EffectSpawItem;
 
     NamePopups GetNamePopup() override { return NamePopups::BoxReward2020; }
     void Show() override;
@@ -51,6 +56,16 @@ public:
     static bool AddItems(const std::vector<std::pair<REWARD_TYPE, int>>& rewards, bool nativeCoinGemOnly = false);
     virtual void ClickBox();
     void ClearLstClone();
+
+    // Run by the box skeleton's events of the same name, and by subclasses.
+    void RunEffectBox();
+    void StopEffectLight();
+    void RunEffectSpawItem();
+    void FireCannonPaper();
+    // With index 1 the achievements popup under the box is hidden, or opened again.
+    void HideOtherPopup(int indexPopup);
+    void ReShowOtherPopup(int indexPopup);
+    void BackScaleDefaul(float time, engine::GameObject* item);
 
     // The steps the box has reached; tests and the bot read them.
     bool isOpened() const { return opened_; }
@@ -71,6 +86,9 @@ protected:
     void AllStepSpawItem();
 
 private:
+    void ListenToBoxEvents();
+    std::vector<std::string> effectPaths_, paperPaths_, spawBoxPaths_;
+    std::string spawItemPath_;
     engine::Routine ShowItemReward();
     engine::Routine FlyItemReward();
     void FlyOne(ItemRewardIAP2020* item);

@@ -15,10 +15,12 @@
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "map/ManageLevel.h"
 #include "online/APIEventRequests.h"
@@ -28,6 +30,7 @@
 
 REGISTER_COMPONENT(EventLeaderboard);
 REGISTER_COMPONENT(ItemLeaderboard);
+REGISTER_COMPONENT(CheckDragHideReview);
 
 namespace {
 
@@ -76,6 +79,8 @@ void ItemLeaderboard::Awake() {
     imgAvatar = engine::Handle<engine::Image>(Require<engine::Image>("Avatar"));
     btnGift = engine::Handle<engine::Button>(Require<engine::Button>("BtnGift"));
     if (engine::GameObject* mark = RequireChild("IconClaimed")) iconClaimed = engine::Handle<engine::GameObject>(mark);
+    imgFrame = engine::Handle<engine::Image>(Require<engine::Image>("Frame"));
+    imgBackground = engine::Handle<engine::Image>(gameObject()->GetComponent<engine::Image>());
     engine::Handle<ItemLeaderboard> self(this);
     if (btnGift) {
         btnGift->onClick.RemoveAllListeners();
@@ -194,13 +199,18 @@ void EventLeaderboard::Awake() {
     btnPlay = engine::Handle<engine::Button>(Require<engine::Button>("BG/BtnPlay"));
     btnTut = engine::Handle<engine::Button>(Require<engine::Button>("BG/BtnTut"));
     txtTime = engine::Handle<engine::Text>(Require<engine::Text>("BG/TxtTime"));
-    if (engine::GameObject* list = RequireChild("BG/List")) content = engine::Handle<engine::GameObject>(list);
-    if (engine::GameObject* row = RequireChild("BG/List/Row")) rowTemplate = engine::Handle<engine::GameObject>(row);
+    if (engine::GameObject* list = RequireChild("BG/List/Viewport/Content")) content = engine::Handle<engine::GameObject>(list);
+    if (engine::GameObject* row = RequireChild("BG/List/Viewport/Content/Row")) rowTemplate = engine::Handle<engine::GameObject>(row);
+    if (engine::GameObject* view = RequireChild("BG/List/Viewport")) viewport = engine::Handle<engine::GameObject>(view);
+    if (engine::GameObject* pinned = RequireChild("BG/ParentMeClone")) ParentMeClone = engine::Handle<engine::GameObject>(pinned);
+    if (engine::GameObject* marker = RequireChild("BG/ParentMeClone/MeTemp")) MeTemp = engine::Handle<engine::GameObject>(marker);
+    if (ParentMeClone) ParentMeClone->SetActive(false);
     if (engine::GameObject* loading = RequireChild("BG/Loading")) BGLoadding = engine::Handle<engine::GameObject>(loading);
     engine::Handle<EventLeaderboard> self(this);
     if (btnClose) btnClose->onClick.AddListener([self] { if (self) self->Hide(); });
     if (btnPlay) btnPlay->onClick.AddListener([self] { if (self) self->Play(); });
     if (btnTut) btnTut->onClick.AddListener([self] { if (self) self->ShowTut(); });
+    EventDispatcher::Instance().AddListener<EventName::ClickBtnGiftEventLD>(EVENT_HANDLER(ChangeInterractableBtnGift));
 }
 
 void EventLeaderboard::OnEnable() {
@@ -238,7 +248,10 @@ void EventLeaderboard::BuildRows() {
         row->user_id = board[i].user_id;
         row->is_claimed = board[i].is_claimed;
         row->UpdateUI();
-        if (row->Mine()) Me = engine::Handle<ItemLeaderboard>(row);
+        if (row->Mine()) {
+            Me = engine::Handle<ItemLeaderboard>(row);
+            if (row->imgBackground && LstcacheBoder.size() > 1) row->imgBackground->SetSprite(LstcacheBoder[1]);
+        }
         LstItemLeadbTemp.emplace_back(row);
         // The group's limit plus one row.
         if (static_cast<int>(i) > GameSetting::EventInfo.max_user) copy->SetActive(false);
@@ -264,11 +277,83 @@ void EventLeaderboard::RequestProfiles() {
         for (const auto& row : board->LstItemLeadbTemp) {
             if (!row) continue;
             const auto member = board->memberData.find(row->user_id);
-            if (member == board->memberData.end()) continue;
-            if (row->txtName) row->txtName->SetText(member->second.name);
-            if (row->imgAvatar) row->imgAvatar->SetSprite(AvatarSprite(member->second, row->Mine()));
+            if (member != board->memberData.end()) board->DrawMember(*row, member->second);
+            if (row.get() == board->Me.get()) board->MakeMeClone();
         }
     });
+}
+
+void EventLeaderboard::DrawMember(ItemLeaderboard& row, const MemberData& member) {
+    if (row.txtName) row.txtName->SetText(member.name);
+    row.gameObject()->SetName(member.name);
+    if (row.imgAvatar) {
+        row.imgAvatar->SetSprite(AvatarSprite(member, row.Mine()));
+        row.imgAvatar->gameObject()->SetActive(true);
+    }
+    if (!row.imgFrame || LstCacheFrame.empty()) return;
+    int frame = member.avatar_frame < 1 ? 0 : member.avatar_frame - 1;
+    if (frame >= static_cast<int>(LstCacheFrame.size())) {
+        engine::Log::Warning("user_info_get_list: avatar_frame " + std::to_string(member.avatar_frame) +
+                             " of user " + std::to_string(row.user_id) + " is not a frame; the first one is shown");
+        frame = 0;
+    }
+    row.imgFrame->SetSprite(LstCacheFrame[frame]);
+}
+
+void EventLeaderboard::MakeMeClone() {
+    if (!Me || !ParentMeClone || !MeTemp) return;
+    if (MeClone) engine::Destroy(MeClone->gameObject());
+    // The copy binds its parts as it wakes, which it only does under an active parent.
+    ParentMeClone->SetActive(true);
+    engine::GameObject* copy = engine::Instantiate(Me->gameObject(), ParentMeClone->transform());
+    ItemLeaderboard* pinned = copy ? copy->GetComponent<ItemLeaderboard>() : nullptr;
+    if (!pinned) return;
+    pinned->user_id = Me->user_id;
+    pinned->score = Me->score;
+    pinned->rank = Me->rank;
+    pinned->is_claimed = Me->is_claimed;
+    copy->transform()->SetPosition(MeTemp->transform()->position());
+    copy->SetActive(true);
+    MeClone = engine::Handle<ItemLeaderboard>(pinned);
+    loadMe = true;
+    // Rows made this frame are not placed yet; the first check must see them where they will show.
+    if (content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content->rectTransform());
+    SetMask();
+    CancelInvoke("SetMask");
+    InvokeRepeating("SetMask", [this] { SetMask(); }, 0.1f, 0.1f);
+}
+
+void EventLeaderboard::SetMask() {
+    if (!loadMe || !MeClone) return;
+    bool inside = true;
+    if (viewport && Me) {
+        const engine::Vec3 at = Me->transform()->position();
+        inside = viewport->rectTransform()->WorldRect().Contains({at.x, at.y});
+    }
+    if (inside) {
+        MeClone->gameObject()->SetActive(false);
+        if (ParentMeClone) ParentMeClone->SetActive(false);
+        if (viewport) {
+            engine::RectTransform* view = viewport->rectTransform();
+            view->SetOffsetMin({view->offsetMin().x, 0.f});
+        }
+        return;
+    }
+    if (MeClone->imgBackground && LstcacheBoder.size() > 2) {
+        MeClone->imgBackground->SetSprite(LstcacheBoder[2]);
+        MeClone->imgBackground->SetNativeSize();
+    }
+    MeClone->gameObject()->SetActive(true);
+    if (ParentMeClone) ParentMeClone->SetActive(true);
+}
+
+void EventLeaderboard::ChangeInterractableBtnGift(bool interactable) {
+    for (const auto& row : LstItemLeadbTemp)
+        if (row && row->btnGift) row->btnGift->interactable = interactable;
+}
+
+void CheckDragHideReview::OnDrag(engine::PointerEventData&) {
+    if (ReviewRewardMSB* preview = ReviewRewardMSB::Instance()) preview->Hide();
 }
 
 void EventLeaderboard::CountDown() {
@@ -314,6 +399,7 @@ void EventLeaderboard::ShowTut() {
 void EventLeaderboard::Hide() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     CancelInvoke("CountDown");
+    CancelInvoke("SetMask");
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     EventDispatcher::Instance().Dispatch<EventName::CloseEventLevelPlay>();
     if (ReviewRewardMSB* preview = ReviewRewardMSB::Instance()) preview->Hide();
@@ -323,6 +409,7 @@ void EventLeaderboard::Hide() {
 void EventLeaderboard::OnDestroy() {
     for (auto* button : {&btnClose, &btnPlay, &btnTut})
         if (*button) (*button)->onClick.RemoveAllListeners();
+    EventDispatcher::Instance().RemoveListener<EventName::ClickBtnGiftEventLD>(EVENT_HANDLER(ChangeInterractableBtnGift));
     // The next opening waits for a fresh board.
     GameSetting::ItemsLeaderB.clear();
     SceneSingleton::OnDestroy();

@@ -11,6 +11,7 @@
 #include "core/ui/PopupBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/platform/DateTime.h"
 #include "events/EventRewards.h"
 
@@ -30,6 +31,7 @@ public:
     engine::Handle<engine::Image> imgStar, imgAvatar, imgFrame;
     engine::Handle<engine::Button> btnGift;
     engine::Handle<engine::GameObject> iconClaimed;
+    engine::Handle<engine::Image> imgBackground;
     std::vector<ItemReward> ListReward;
     EventRewards::Pairs ReviewReward, Rewards;
 
@@ -56,13 +58,22 @@ public:
 
     engine::Handle<engine::Button> btnClose, btnPlay, btnTut;
     engine::Handle<engine::Text> txtTime;
-    engine::Handle<engine::GameObject> content, rowTemplate, BGLoadding;
+    engine::Handle<engine::GameObject> content, rowTemplate, BGLoadding, viewport, ParentMeClone, MeTemp;
+    // Row backgrounds: [0] another player's, [1] the own row in the list, [2] its pinned copy.
+    std::vector<std::string> LstcacheBoder{"Leaderboard/row_bg", "Leaderboard/row_me", "Leaderboard/row_me_pinned"};
+    // Avatar frames by frame id - 1.
+    std::vector<std::string> LstCacheFrame{"Setting/frame_1", "Setting/frame_2", "Setting/frame_3", "Setting/frame_4",
+                                           "Setting/frame_5", "Setting/frame_6", "Setting/frame_7", "Setting/frame_8",
+                                           "Setting/frame_9", "Setting/frame_10"};
     std::vector<engine::Handle<ItemLeaderboard>> LstItemLeadbTemp;
     std::map<int, MemberData> memberData;
     engine::TimeSpan timeSpanss;
     bool isCompleteInitItems = false;
     bool click = false;
     engine::Handle<ItemLeaderboard> Me;
+    // The own row pinned at the foot of the list while the list row is scrolled out of view.
+    engine::Handle<ItemLeaderboard> MeClone;
+    bool loadMe = false;
 
     NamePopups GetNamePopup() override { return NamePopups::EventLeaderboard; }
     void Show() override;
@@ -72,6 +83,9 @@ public:
     // The label for the time left: hh:mm:ss (hours counting whole days) under a day, else days and the
     // days word; the finish word once play is over.
     static std::string CountdownText(engine::TimeSpan left);
+    // Shows the pinned copy only while the own row lies outside the viewport.
+    void SetMask();
+    void ChangeInterractableBtnGift(bool interactable);
 
     void Awake() override;
     void OnEnable() override;
@@ -80,5 +94,14 @@ public:
 private:
     void BuildRows();
     void RequestProfiles();
+    void DrawMember(ItemLeaderboard& row, const MemberData& member);
+    void MakeMeClone();
     void CountDown();
+};
+
+// Dragging on it hides an open reward preview, as scrolling the list moves the gift away from it.
+class CheckDragHideReview : public engine::Behaviour, public engine::IDragHandler {
+public:
+    CheckDragHideReview() { receivesFrameCalls_ = false; }
+    void OnDrag(engine::PointerEventData& e) override;
 };

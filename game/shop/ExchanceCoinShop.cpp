@@ -9,13 +9,16 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/DeviceTypeChecker.h"
 #include "data/store/DataManager.h"
 #include "data/stores/CurrencyKey.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/l10n/Localization.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
@@ -60,6 +63,28 @@ void OpenNotice() {
 
 int PreviousWorldCoins() { return GameConstan::GetCoin(true, GameSetting::IDWorldMap - 1); }
 
+std::string WorldCoinSprite(int world) {
+    static constexpr const char* coins[] = {"Ui_topbarmap_coin", "Ui_topbarmap_coin2", "Ui_topbarmap_coin3"};
+    if (world < 1 || world > 3) return {};
+    if (GameSetting::ButtonMapAtlas.empty()) GameSetting::ButtonMapAtlas = "AslatFolder/ButtonMap";
+    return GameSetting::ButtonMapAtlas + "/" + coins[world - 1];
+}
+
+namespace {
+
+// Coins of the previous world pay on worlds 2 and 3; elsewhere the template's coin stays.
+void ShowPreviousWorldCoin(engine::Image* image) {
+    const int world = GameSetting::IDWorldMap;
+    if (image && (world == 2 || world == 3)) image->SetSprite(WorldCoinSprite(world - 1));
+}
+
+void SetImageSprite(engine::GameObject* go, const std::vector<std::string>& sprites, int i) {
+    if (!go || i < 0 || i >= static_cast<int>(sprites.size())) return;
+    if (auto* image = go->GetComponent<engine::Image>()) image->SetSprite(sprites[i]);
+}
+
+}  // namespace
+
 // ---- one offer ----
 
 void ItemExchanceCoin::Awake() {
@@ -69,6 +94,7 @@ void ItemExchanceCoin::Awake() {
     txtAmount = engine::Handle<engine::Text>(Require<engine::Text>("Amount/TxtAmount"));
     txtPrice = engine::Handle<engine::Text>(Require<engine::Text>("BtnBuy/TxtPrice"));
     imgIcon = engine::Handle<engine::Image>(Require<engine::Image>("Icon"));
+    imgCoin = engine::Handle<engine::Image>(Require<engine::Image>("BtnBuy/Coin"));
     btnTru = engine::Handle<engine::GameObject>(RequireChild("Amount/BtnTru"));
     btnCong = engine::Handle<engine::GameObject>(RequireChild("Amount/BtnCong"));
     btnBuy = engine::Handle<engine::GameObject>(RequireChild("BtnBuy"));
@@ -84,6 +110,18 @@ void ItemExchanceCoin::Awake() {
     bind(btnTru.get(), &ItemExchanceCoin::ClickTru);
     bind(btnCong.get(), &ItemExchanceCoin::ClickCong);
     bind(btnBuy.get(), &ItemExchanceCoin::ClickBuy);
+    auto hold = [self](engine::GameObject* go, void (ItemExchanceCoin::*down)(), void (ItemExchanceCoin::*up)()) {
+        engine::EventTrigger* trigger = go->GetComponent<engine::EventTrigger>();
+        if (!trigger) trigger = go->AddComponent<engine::EventTrigger>();
+        trigger->Add(engine::EventTriggerType::PointerDown, [self, down](engine::PointerEventData&) {
+            if (ItemExchanceCoin* item = self.get()) (item->*down)();
+        });
+        trigger->Add(engine::EventTriggerType::PointerUp, [self, up](engine::PointerEventData&) {
+            if (ItemExchanceCoin* item = self.get()) (item->*up)();
+        });
+    };
+    hold(btnCong.get(), &ItemExchanceCoin::EventPoiterDownCong, &ItemExchanceCoin::EventPoiterUpCong);
+    hold(btnTru.get(), &ItemExchanceCoin::EventPoiterDownTru, &ItemExchanceCoin::EventPoiterUpTru);
     transform()->SetLocalScale({0, 0, 0});
 }
 
@@ -94,6 +132,7 @@ void ItemExchanceCoin::OnEnable() {
     ValueAmount = 1;
     txtAmount->SetText("1");
     UpdateUI();
+    ShowPreviousWorldCoin(imgCoin.get());
     engine::GameObject* obj = gameObject();
     engine::Transform* t = transform();
     if (auto* group = obj->GetComponent<engine::CanvasGroup>()) {
@@ -175,7 +214,9 @@ void ItemExchanceCoin::SetHave_Icon_Name() {
         txtHave->gameObject()->SetActive(held >= 1);
         txtHave->SetText(Term("ExChanceCoinShop/Exchance2") + " " + std::to_string(held));
     } else if (Type == REWARD_TYPE::Coins) {
-        imgIcon->SetSprite(ItemRewardIAP2020::IconSprite(Type));
+        // Coins of the current world are given.
+        const int world = GameSetting::IDWorldMap;
+        if (world == 2 || world == 3) imgIcon->SetSprite(WorldCoinSprite(world));
         txtHeader->SetText(Term("ExChanceCoinShop/Exchance6"));
         txtHave->gameObject()->SetActive(false);
     } else if (Type == REWARD_TYPE::Card) {
@@ -191,33 +232,65 @@ void ItemExchanceCoin::UpdateUI() {
     SetHave_Icon_Name();
     const int taken = GetValueChanged();
     txtLimit->SetText(Term("ExChanceCoinShop/Exchance3") + " " + std::to_string(taken) + "/" + std::to_string(ValueLimit));
-    if (auto* buy = btnBuy->GetComponent<engine::Image>()) buy->SetSprite(taken < ValueLimit ? "ExchangeCoin/btn_exchange" : "ExchangeCoin/btn_spent");
-    if (taken >= ValueLimit)
-        if (auto* plus = btnCong->GetComponent<engine::Image>()) plus->SetSprite("ExchangeCoin/btn_plus_off");
+    SetImageSprite(btnBuy.get(), sprButton, taken < ValueLimit ? 0 : 1);
+    if (taken >= ValueLimit) SetCongSprite(1);
     imgWatchVideo->SetActive(isWatchAds && !VideoWatched());
-    if (ValueAmount == 1)
-        if (auto* minus = btnTru->GetComponent<engine::Image>()) minus->SetSprite("ExchangeCoin/btn_minus_off");
+    if (ValueAmount == 1) SetTruSprite(3);
 }
 
+void ItemExchanceCoin::SetCongSprite(int i) { SetImageSprite(btnCong.get(), spritesBtnCongtru, i); }
+void ItemExchanceCoin::SetTruSprite(int i) { SetImageSprite(btnTru.get(), spritesBtnCongtru, i); }
+
 void ItemExchanceCoin::ClickCong() {
+    if (bindingFailed()) return;
     const int a = ValueAmount;
     const int left = ValueLimit - GetValueChanged();
     if (a < ValueLimit && a < left) {
         if (PreviousWorldCoins() >= ValuePrice1Item * (ValueAmount + 1)) {
             ValueAmount = a + 1;
             txtAmount->SetText(std::to_string(ValueAmount));
+            SetCongSprite(ValueAmount < left ? 0 : 1);
+            SetTruSprite(2);
             SetPrice(ValueAmount * ValuePrice1Item);
         } else {
             OpenNotice();
         }
+    } else if (ValueAmount != 1) {
+        SetCongSprite(1);
+        SetTruSprite(2);
     }
 }
 
 void ItemExchanceCoin::ClickTru() {
-    if (ValueAmount > 1) {
-        --ValueAmount;
+    if (bindingFailed()) return;
+    const int a = ValueAmount;
+    if (a > 1) {
+        ValueAmount = a - 1;
         txtAmount->SetText(std::to_string(ValueAmount));
+        SetTruSprite(a < 3 ? 3 : 2);
+        SetCongSprite(0);
         SetPrice(ValueAmount * ValuePrice1Item);
+    }
+}
+
+void ItemExchanceCoin::EventPoiterDownCong() { HoldCong = true; }
+void ItemExchanceCoin::EventPoiterDownTru() { HoldTru = true; }
+void ItemExchanceCoin::EventPoiterUpCong() { Reset(); }
+void ItemExchanceCoin::EventPoiterUpTru() { Reset(); }
+
+void ItemExchanceCoin::Reset() {
+    HoldCong = HoldTru = false;
+    timeHoldCong = timeHoldTru = 0.f;
+}
+
+void ItemExchanceCoin::Update() {
+    if (HoldCong) {
+        timeHoldCong += engine::Time::deltaTime;
+        if (timeHoldCong >= timeHold) ClickCong();
+    }
+    if (HoldTru) {
+        timeHoldTru += engine::Time::deltaTime;
+        if (timeHoldTru >= timeHold) ClickTru();
     }
 }
 
@@ -260,6 +333,7 @@ void ItemExchanceCoin::ClickBuy() {
     }
     ValueAmount = 1;
     txtAmount->SetText("1");
+    SetTruSprite(3);
     SetHave_Icon_Name();
     SetPrice(ValuePrice1Item);
 }
@@ -286,12 +360,22 @@ void ItemExchanceCoin::WatchAds() {
 
 void ExchanceCoinShop::Awake() {
     TakeInstance();
-    txtTime = engine::Handle<engine::Text>(Require<engine::Text>("Main/TxtTime"));
+    txtTime = engine::Handle<engine::Text>(Require<engine::Text>("Main/Header/TxtTime"));
     txtCurrentCoin = engine::Handle<engine::Text>(Require<engine::Text>("Main/CurrentCoin/TxtCurrentCoin"));
     Content = engine::Handle<engine::GameObject>(RequireChild("Main/Content"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnClose"));
+    imgCurrentCoin = engine::Handle<engine::Image>(Require<engine::Image>("Main/CurrentCoin"));
+    ParentTablet = engine::Handle<engine::GameObject>(RequireChild("Main"));
+    obcurrentcoin = engine::Handle<engine::GameObject>(RequireChild("Main/CurrentCoin"));
+    obHeader = engine::Handle<engine::GameObject>(RequireChild("Main/Header"));
     auto* close = Require<engine::Button>("Main/BtnClose");
     if (bindingFailed()) return;
+    lstSpriteCoin = {WorldCoinSprite(1), WorldCoinSprite(2)};
+    if (!DeviceTypeChecker::GetDeviceType()) {
+        ParentTablet->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
+        obcurrentcoin->transform()->SetLocalPosition({374.f, 258.4f, 0.f});
+        obHeader->transform()->SetLocalPosition({0.f, 257.f, 0.f});
+    }
     close->onClick.AddListener([self = engine::Handle<ExchanceCoinShop>(this)] {
         if (self) self->Hide();
     });
@@ -337,7 +421,11 @@ void ExchanceCoinShop::InitItem() {
     }
 }
 
-void ExchanceCoinShop::UpdateUI() { txtCurrentCoin->SetText(std::to_string(PreviousWorldCoins())); }
+void ExchanceCoinShop::UpdateUI() {
+    const int world = GameSetting::IDWorldMap;
+    if (world == 2 || world == 3) imgCurrentCoin->SetSprite(lstSpriteCoin[world - 2]);
+    txtCurrentCoin->SetText(std::to_string(PreviousWorldCoins()));
+}
 
 void ExchanceCoinShop::CountCurrentCoin(int cost) {
     const int before = PreviousWorldCoins();

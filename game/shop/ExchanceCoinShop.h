@@ -27,8 +27,17 @@ public:
     int ValueAmount = 1, ValueLimit = 0, ValuePrice = 0, ValuePrice1Item = 0;
     float durationShow = 0.1f, durationBack = 0.4f;
     engine::Handle<engine::Text> txtHeader, txtHave, txtLimit, txtAmount, txtPrice;
-    engine::Handle<engine::Image> imgIcon;
+    engine::Handle<engine::Image> imgIcon, imgCoin;
     engine::Handle<engine::GameObject> btnTru, btnCong, btnBuy, imgWatchVideo;
+    // Plus usable, plus spent, minus usable, minus spent.
+    std::vector<std::string> spritesBtnCongtru{"ExchangeCoin/btn_plus", "ExchangeCoin/btn_plus_off",
+                                               "ExchangeCoin/btn_minus", "ExchangeCoin/btn_minus_off"};
+    // Exchange possible, limit reached.
+    std::vector<std::string> sprButton{"ExchangeCoin/btn_exchange", "ExchangeCoin/btn_spent"};
+    // A plus or minus held this long repeats every frame until it is let go.
+    bool HoldCong = false, HoldTru = false;
+    float timeHoldCong = 0.f, timeHoldTru = 0.f;
+    float timeHold = 0.5f;
 
     void SetLimit(int limit);
     void SetPrice(int price);
@@ -45,11 +54,19 @@ public:
     void ClickTru();
     void ClickBuy();
     void WatchAds();
+    void EventPoiterDownCong();
+    void EventPoiterUpCong();
+    void EventPoiterDownTru();
+    void EventPoiterUpTru();
+    void Reset();
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
+    void SetCongSprite(int i);
+    void SetTruSprite(int i);
     std::string KindName() const;
     std::string VideoKey() const;
     bool VideoWatched();
@@ -62,6 +79,11 @@ public:
 
     engine::Handle<engine::Text> txtTime, txtCurrentCoin;
     engine::Handle<engine::GameObject> Content, btnClose, itemTemplate;
+    engine::Handle<engine::Image> imgCurrentCoin;
+    // The previous world's coin: world 1's on world 2, world 2's on world 3.
+    std::vector<std::string> lstSpriteCoin;
+    // Moved and scaled on a tablet.
+    engine::Handle<engine::GameObject> ParentTablet, obcurrentcoin, obHeader;
     std::vector<engine::Handle<ItemExchanceCoin>> itemExchanceCoins;
 
     void InitItem();
@@ -90,3 +112,5 @@ public:
 
 // Coins of the world before the current one, which the exchange spends.
 int PreviousWorldCoins();
+// The map's coin of a world (1 to 3); empty for any other world, whose icons keep the template's.
+std::string WorldCoinSprite(int world);

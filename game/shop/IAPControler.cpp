@@ -23,6 +23,7 @@
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/services/SocialPlatform.h"
 #include "level/flow/BoostGameplay.h"
 #include "level/flow/UIGameplayManager.h"
 #include "shop/ItemShopBundle.h"
@@ -271,7 +272,14 @@ void IAPControler::SyncPriceIAP(const std::string& productID) {
     if (currency->TotalPurchases() > 5.f) currency->SetNoAds("ok");
     SetMoney();
     CheckTypeUser(currency->TotalPurchases());
+    ReportPurchaseToSocial(usd);
     TrackTotalIAP(usd, productID);
+}
+
+void IAPControler::ReportPurchaseToSocial(float usd) {
+    if (!engine::SocialPlatform::IsInitialized()) return;
+    engine::SocialPlatform::LogPurchase(usd, _currency);
+    engine::SocialPlatform::LogAppEvent("Custom_Purchase", usd, {});
 }
 
 void IAPControler::SetMoney() {

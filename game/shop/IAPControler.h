@@ -60,6 +60,8 @@ public:
     static void SetMoney();
     static void CheckTypeUser(float price);
     static void TrackTotalIAP(float price, const std::string& productID);
+    // The booked dollars as a purchase of the social network, with its "Custom_Purchase" app event.
+    static void ReportPurchaseToSocial(float usd);
 
     // ---- prices ----
     static const std::map<std::string, std::string>& Currencies();

@@ -27,6 +27,7 @@
 #include "map/UIMapHandle.h"
 #include "shop/ItemShopBoost.h"
 #include "shop/LoadingIAP.h"
+#include "shop/ShopViewLookup.h"
 #include "tutorial/MoreTutorialBase.h"
 
 REGISTER_COMPONENT(ShopController);
@@ -73,6 +74,10 @@ void ShopController::Awake() {
     btnDailyGift = engine::Handle<engine::GameObject>(RequireChild("BG/TabBoost/Content/DailyGift/BtnDaily"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("BG/BtnClose"));
     loadingIAP = engine::Handle<LoadingIAP>(Require<LoadingIAP>("BG/LoadingIAP"));
+    objMenu = engine::Handle<engine::GameObject>(RequireChild("BG/Menu"));
+    btnMore = shopview::OptionalObject(transform(), "BG/TabGem/BtnMore");
+    bgMore = shopview::OptionalObject(transform(), "BG/TabGem/BgMore");
+    bgGem4 = shopview::OptionalObject(transform(), "BG/TabGem/BgGem4");
     auto* close = Require<engine::Button>("BG/BtnClose");
     if (bindingFailed()) return;
     itemShopBoost.clear();
@@ -110,6 +115,7 @@ void ShopController::Start() {
 void ShopController::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
+    if (GameSetting::isSceneIPAD) ShowTabletLayout();
     imgBG->transform()->SetLocalScale({1, 1, 1});
     ShowShopPopup();
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
@@ -205,6 +211,18 @@ void ShopController::OnClickBtnBoost() {
         return;
     }
     host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
+}
+
+void ShopController::ShowTabletLayout() {
+    objMenu->transform()->SetLocalPosition({0.f, 250.f, 0.f});
+    for (engine::GameObject* page : {contentGem.get(), tabBundles.get(), contentBoost.get()})
+        page->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+    if (bgMore) bgMore->SetActive(true);
+    if (bgGem4) bgGem4->SetActive(false);
+    if (btnMore && bgMore) {
+        btnMore->transform()->SetParent(bgMore->transform(), false);
+        btnMore->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    }
 }
 
 void ShopController::CheckShowNotice() {

@@ -35,6 +35,7 @@ public:
     void OnClickBtnBoost();
     void ShowMore() { OnClickBtnGem(); }
     void CheckShowNotice();
+    void ShowTabletLayout();
     void ShowShopPopup();
     void HideShop();
     // The close button, on press.
@@ -54,6 +55,8 @@ public:
     std::vector<engine::Handle<ItemShopBoost>> itemShopBoost;
     engine::Handle<LoadingIAP> loadingIAP;
     engine::Handle<engine::GameObject> DailyGift, WeeklyGift, btnDailyGift;
+    // Moved, scaled or swapped on a tablet; the gem page's extra backgrounds are optional in the template.
+    engine::Handle<engine::GameObject> objMenu, btnMore, bgMore, bgGem4;
     GameSupport::TAB_IAP tab = GameSupport::TAB_IAP::BUNDLES;
     bool isUpgrade = false;
     engine::DateTime timeCount;

@@ -95,6 +95,7 @@ GRILLMOOR_EVENT_PAYLOAD(InitCoinTips, CoinTipShown);
 GRILLMOOR_EVENT_PAYLOAD(InitCoinPrice, CoinPriceShown);
 GRILLMOOR_EVENT_PAYLOAD(InitDishDW, engine::Vec2);
 GRILLMOOR_EVENT_PAYLOAD(ActionCompHideEventReward, bool);
+GRILLMOOR_EVENT_PAYLOAD(ClickBtnGiftEventLD, bool);  // the gift buttons' interactable state
 GRILLMOOR_EVENT_PAYLOAD(CompCoinFoodGamePlay, int);
 GRILLMOOR_EVENT_PAYLOAD(FlyLikeGameplay, engine::Handle<engine::GameObject>);
 GRILLMOOR_EVENT_PAYLOAD(InitFullStar, int);  // restaurant id

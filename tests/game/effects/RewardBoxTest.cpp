@@ -7,12 +7,16 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "effects/AnimBoxTrigger.h"
 #include "effects/AnimationController.h"
 #include "effects/BoxReward2020.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/AchievementControl.h"
 #include "map/TopBarMap.h"
 #include "shop/ItemRewardIAP2020.h"
 #include "support/WidgetLayout.h"
@@ -162,4 +166,78 @@ TEST_F(RewardBox, GiftBoxCellsShowTheirIconAndAmountAndNothingStaysBehind) {
     EXPECT_TRUE(popup) << "the box closes only once its rewards have landed";
     EXPECT_FALSE(confetti && confetti->activeInHierarchy()) << "the confetti outlives the backdrop";
     ASSERT_TRUE(Gone(popup));
+}
+
+namespace {
+
+bool Playing(const std::vector<engine::Handle<engine::ParticleSystem>>& effects) {
+    if (effects.empty()) return false;
+    for (const auto& effect : effects)
+        if (!effect || !effect->gameObject()->activeInHierarchy() || !effect->isPlaying()) return false;
+    return true;
+}
+
+}  // namespace
+
+// The opening box lights up, fires its confetti cannons and bursts as the items come out; none of
+// it shows before the tap.
+TEST_F(RewardBox, OpeningLightsTheBoxAndFiresTheCannons) {
+    BoxReward2020* box = Open({{REWARD_TYPE::Coins, 50}});
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->lstEffect.size(), 2u);
+    ASSERT_EQ(box->LstPaper.size(), 2u);
+    ASSERT_TRUE(box->EffectSpawItem);
+    auto* lid = box->btnBox->GetComponent<engine::Button>();
+    ASSERT_TRUE(RunUntil([lid] { return lid->interactable; }, 5));
+    EXPECT_FALSE(box->lstEffect[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(box->LstPaper[0]->isPlaying());
+    ASSERT_TRUE(driver->Tap(box->btnBox.get()));
+    RunFor(0.45);
+    EXPECT_TRUE(Playing(box->lstEffect));
+    EXPECT_TRUE(Playing(box->LstPaper));
+    EXPECT_TRUE(box->EffectSpawItem->isPlaying());
+    box->StopEffectLight();
+    EXPECT_FALSE(box->lstEffect[0]->gameObject()->activeSelf());
+}
+
+// A trigger on a skeleton brings the items out when the skeleton passes the event it names, and
+// only then.
+TEST_F(RewardBox, TheTriggersEventBringsTheItemsOut) {
+    BoxReward2020* box = Open({{REWARD_TYPE::Gems, 5}});
+    ASSERT_NE(box, nullptr);
+    RunFor(1.0);
+    ASSERT_EQ(box->Clones.size(), 1u);
+    ASSERT_FALSE(box->Clones[0]->gameObject()->activeSelf()) << "the item waits in the closed box";
+    auto play = [&](const char* eventName) {
+        engine::GameObject* holder = Object(std::string("Trigger") + eventName, box->gameObject(), true);
+        auto* skeleton = holder->AddComponent<engine::SkeletonGraphic>();
+        skeleton->SetSkeletonData("BoxReward/box");
+        holder->AddComponent<AnimBoxTrigger>()->CannonPaper = eventName;
+        skeleton->animationState().SetAnimation(0, "open", false);
+        RunFor(0.6);
+    };
+    play("NoSuchEvent");
+    EXPECT_FALSE(box->Clones[0]->gameObject()->activeSelf());
+    play("FireCannonPaper");
+    EXPECT_TRUE(box->Clones[0]->gameObject()->activeSelf());
+}
+
+// Index 1 hides the achievements popup under the box and opens it again; other indexes do nothing.
+TEST_F(RewardBox, TheAchievementsPopupIsHiddenAndShownAgain) {
+    BoxReward2020* box = Open({{REWARD_TYPE::Gems, 5}});
+    ASSERT_NE(box, nullptr);
+    UIController::Instance()->InitPopupUIAchievements();
+    Frame();
+    AchievementControl* achievements = AchievementControl::intance();
+    ASSERT_NE(achievements, nullptr);
+    box->HideOtherPopup(2);
+    EXPECT_TRUE(achievements->gameObject()->activeSelf());
+    box->HideOtherPopup(1);
+    EXPECT_FALSE(achievements->gameObject()->activeSelf());
+    box->ReShowOtherPopup(2);
+    EXPECT_FALSE(achievements->gameObject()->activeSelf());
+    box->ReShowOtherPopup(1);
+    Frame();
+    ASSERT_NE(AchievementControl::intance(), nullptr);
+    EXPECT_TRUE(AchievementControl::intance()->gameObject()->activeInHierarchy());
 }

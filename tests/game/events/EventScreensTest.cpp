@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataLoginUtils.h"
@@ -10,13 +11,18 @@
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/HeadlessDriver.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/EventLeaderboard.h"
 #include "events/EventTutContent.h"
 #include "events/FoodTournament.h"
 #include "events/UINoInternetEvent.h"
+#include "upgrades/ReviewRewardMSB.h"
 #include "map/ButtonMap.h"
 #include "support/FakeGameServer.h"
 #include "support/MapSceneFixture.h"
@@ -25,6 +31,11 @@ namespace {
 
 constexpr const char* Claimed50Gems =
     R"({"status":"0","data":{"user_id":77,"is_claimed":1,"reward_gift":"[{\"type\":15,\"quantity\":50}]"}})";
+
+// The profiles give frames 3, none and one that does not exist.
+constexpr const char* Profiles =
+    R"({"status":"0","data":{"77":"{\"id\":77,\"name\":\"Me\",\"avatar_frame\":3}",)"
+    R"("100":"{\"id\":100,\"name\":\"Ann\",\"avatar_frame\":0}","101":"{\"id\":101,\"name\":\"Bob\",\"avatar_frame\":99}"}})";
 
 class EventScreens : public testsupport::MapSceneFixture {
 protected:
@@ -50,6 +61,17 @@ protected:
         Frame();
         return EventLeaderboard::Instance();
     }
+    // A board of `players` with ours at `ourPlace`, opened once the profiles have arrived.
+    EventLeaderboard* OpenBoardWithProfiles(int players, int ourPlace) {
+        GameSetting::EventInfo.max_user = players;
+        GameSetting::ItemsLeaderB.clear();
+        for (int i = 0, other = 100; i < players; ++i)
+            GameSetting::ItemsLeaderB.push_back({i + 1 == ourPlace ? 77 : other++, 1000 - i, i + 1, 0});
+        server.Reply("user_info_get_list", Profiles);
+        EventLeaderboard* board = OpenBoard();
+        Frame();
+        return board;
+    }
     bool TapGift(EventLeaderboard* board) {
         if (!board || !board->Me || !board->Me->btnGift) return false;
         const bool tapped = driver->Tap(board->Me->btnGift->gameObject());
@@ -58,6 +80,68 @@ protected:
     }
     testsupport::FakeGameServer server;
 };
+
+// Our row scrolled out of view is pinned at the foot of the list; once the list shows it, the copy
+// goes and the list takes the foot.
+TEST_F(EventScreens, OurRowIsPinnedWhileTheListDoesNotShowIt) {
+    EventLeaderboard* board = OpenBoardWithProfiles(30, 30);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->MeClone);
+    EXPECT_TRUE(board->loadMe);
+    EXPECT_TRUE(board->ParentMeClone->activeSelf());
+    EXPECT_TRUE(board->MeClone->gameObject()->activeSelf());
+    EXPECT_EQ(board->MeClone->rank, 30);
+    EXPECT_EQ(board->MeClone->Score->text, "971");
+    EXPECT_EQ(board->MeClone->txtName->text, "Me");
+    EXPECT_EQ(board->MeClone->imgBackground->sprite, "Leaderboard/row_me_pinned");
+    EXPECT_EQ(board->Me->imgBackground->sprite, "Leaderboard/row_me");
+    EXPECT_EQ(board->LstItemLeadbTemp[0]->imgBackground->sprite, "Leaderboard/row_bg");
+
+    engine::RectTransform* view = board->viewport->rectTransform();
+    ASSERT_GT(view->offsetMin().y, 0.f) << "the foot is kept for the pinned row";
+    board->transform()->Find("BG/List")->gameObject()->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0.f);
+    RunFor(0.2);
+    EXPECT_FALSE(board->ParentMeClone->activeSelf());
+    EXPECT_FALSE(board->MeClone->gameObject()->activeSelf());
+    EXPECT_EQ(view->offsetMin().y, 0.f);
+}
+
+// Frames follow the profile's frame id; none, or one the game does not have, shows the first.
+TEST_F(EventScreens, AvatarFramesFollowTheProfiles) {
+    EventLeaderboard* board = OpenBoardWithProfiles(3, 1);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->LstItemLeadbTemp.size(), 3u);
+    EXPECT_EQ(board->LstItemLeadbTemp[0]->imgFrame->sprite, "Setting/frame_3");
+    EXPECT_EQ(board->LstItemLeadbTemp[1]->imgFrame->sprite, "Setting/frame_1");
+    EXPECT_EQ(board->LstItemLeadbTemp[2]->imgFrame->sprite, "Setting/frame_1");
+    EXPECT_TRUE(Logged("avatar_frame 99", engine::LogLevel::Warning));
+    EXPECT_EQ(board->LstItemLeadbTemp[1]->txtName->text, "Ann");
+    ASSERT_TRUE(board->MeClone) << "our row in first place is copied too";
+    EXPECT_FALSE(board->ParentMeClone->activeSelf()) << "but the list shows it";
+}
+
+// The event locks and unlocks every gift button; locked ones take no taps; dragging the list hides an open preview.
+TEST_F(EventScreens, GiftButtonsLockOnTheEventAndADragHidesThePreview) {
+    GameSetting::rewardInfos = {R"([{"type":15,"quantity":50}])", R"([{"type":14,"quantity":20}])", "[]", "[]", "[]"};
+    EventLeaderboard* board = OpenBoardWithProfiles(8, 1);
+    ASSERT_NE(board, nullptr);
+    engine::GameObject* otherGift = board->LstItemLeadbTemp[1]->btnGift->gameObject();
+    EventDispatcher::Instance().Dispatch<EventName::ClickBtnGiftEventLD>(false);
+    for (const auto& row : board->LstItemLeadbTemp) EXPECT_FALSE(row->btnGift->interactable);
+    driver->Tap(otherGift);
+    Frame();
+    EXPECT_EQ(ReviewRewardMSB::Instance(), nullptr) << "a locked gift shows nothing";
+    EventDispatcher::Instance().Dispatch<EventName::ClickBtnGiftEventLD>(true);
+    ASSERT_TRUE(driver->Tap(otherGift));
+    Frame();
+    ASSERT_NE(ReviewRewardMSB::Instance(), nullptr);
+    engine::Handle<engine::GameObject> preview(ReviewRewardMSB::Instance()->gameObject());
+    engine::Vec2 from;
+    ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(board->LstItemLeadbTemp[5]->gameObject(), from));
+    driver->Drag(from, {from.x, from.y + 150.f}, 0.3f);
+    Frame();
+    EXPECT_TRUE(Gone(preview));
+}
 
 TEST_F(EventScreens, TheBoardListsThePlayersAndMarksOurRow) {
     EventLeaderboard* board = OpenBoard();

@@ -1,6 +1,8 @@
 // The one grant path of every pack, the spend booking of a granted pack and the price labels.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +15,13 @@
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/services/SocialPlatform.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Prefabs.h"
 #include "shop/IAPControler.h"
+#include "shop/IAPInfo.h"
 #include "shop/RewardIAP2020.h"
 #include "support/EngineTest.h"
 
@@ -99,6 +105,59 @@ TEST_F(PackGrant, SpendIsBookedPerProductPrice) {
     IAPControler::SyncPriceIAP("gem02");
     EXPECT_EQ(currency().TypeUser(), "VIPC10.93");
     EXPECT_TRUE(GameSetting::isShowIapAds);
+}
+
+// Once the social network is up, each booked pack reaches it as a purchase in the local currency
+// and as a "Custom_Purchase" event worth its dollars; a pack without a price reaches it not at all.
+TEST_F(PackGrant, BookedSpendIsReportedToTheSocialNetwork) {
+    IAPControler::SyncPriceIAP("gem01");
+    EXPECT_TRUE(engine::SocialPlatform::purchases().empty()) << "nothing is sent before the service is up";
+    engine::SocialPlatform::Init(nullptr);
+    Frame();
+    ASSERT_TRUE(engine::SocialPlatform::IsInitialized());
+    IAPControler::_currency = "EUR";
+    IAPControler::SyncPriceIAP("gem02");
+    IAPControler::SyncPriceIAP("nosuchpack");
+    ASSERT_EQ(engine::SocialPlatform::purchases().size(), 1u);
+    EXPECT_FLOAT_EQ(engine::SocialPlatform::purchases()[0].amount, 4.99f);
+    EXPECT_EQ(engine::SocialPlatform::purchases()[0].currency, "EUR");
+    int custom = 0;
+    for (const auto& event : engine::SocialPlatform::appEvents()) {
+        if (event.name != "Custom_Purchase") continue;
+        ++custom;
+        EXPECT_FLOAT_EQ(event.valueToSum, 4.99f);
+    }
+    EXPECT_EQ(custom, 1);
+}
+
+// A price-label holder shows the symbol and the price texts in product order each time it is
+// shown; a label left out of the template or past the known prices is skipped.
+TEST_F(PackGrant, PriceLabelHolderShowsTheLoadedPrices) {
+    engine::GameObject* holder = Object("Prices", nullptr, true);
+    for (const char* name : {"Symbol", "First", "Second", "Third"}) Object(name, holder, true)->AddComponent<engine::Text>();
+    holder->SetActive(false);
+    std::string error;
+    auto* info = holder->AddComponent<IAPInfo>();
+    ASSERT_TRUE(info->Configure(nlohmann::json{{"currencyTexts", {"Symbol", "Gone"}}, {"priceTexts", {"First", "Gone", "Second", "Third"}}}, error)) << error;
+    GameSettingIAP::IAP_Currency = "\xe2\x82\xab";
+    GameSettingIAP::localPriceArray = {"\xe2\x82\xab" "24,000", "\xe2\x82\xab" "48,000", "\xe2\x82\xab" "96,000"};
+    holder->SetActive(true);
+    Frame();
+    auto text = [&](const char* path) { return holder->transform()->Find(path)->gameObject()->GetComponent<engine::Text>(); };
+    EXPECT_EQ(IAPInfo::intance.get(), info);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled);
+    EXPECT_EQ(text("Symbol")->text, "\xe2\x82\xab");
+    EXPECT_EQ(text("First")->text, "\xe2\x82\xab" "24,000");
+    EXPECT_EQ(text("Second")->text, "\xe2\x82\xab" "96,000") << "the third price goes to the fourth listed label";
+    EXPECT_EQ(text("Third")->text, "") << "no fourth price is known";
+    EXPECT_TRUE(text("First")->resizeTextForBestFit);
+    holder->SetActive(false);
+    GameSettingIAP::IAP_Currency = "$";
+    GameSettingIAP::localPriceArray = {"$0.99"};
+    holder->SetActive(true);
+    EXPECT_EQ(text("Symbol")->text, "$");
+    EXPECT_EQ(text("First")->text, "$0.99");
+    EXPECT_FALSE(text("First")->resizeTextForBestFit) << "dollar prices keep the label's size";
 }
 
 // The reveal shows only reward kinds it knows, and a tile's pack number must lie within its table.

@@ -207,6 +207,30 @@ TEST_F(ShopOnTheMap, GemPageLeavesTheOtherTabsReachable) {
     EXPECT_EQ(shop->tab, TAB::GEM);
 }
 
+// A tablet shows the pages smaller and the tab bar lower, and its tabs still answer; a phone keeps
+// the template's layout.
+TEST_F(ShopOnTheMap, TabletShowsThePagesSmallerAndTheTabsLower) {
+    for (const bool tablet : {false, true}) {
+        GameSetting::isSceneIPAD = tablet;
+        ShopController* shop = TapGemButton();
+        ASSERT_NE(shop, nullptr);
+        const float scale = tablet ? 0.8f : 1.f;
+        EXPECT_FLOAT_EQ(shop->contentGem->transform()->localScale().x, scale) << tablet;
+        EXPECT_FLOAT_EQ(shop->tabBundles->transform()->localScale().x, scale) << tablet;
+        EXPECT_FLOAT_EQ(shop->contentBoost->transform()->localScale().x, scale) << tablet;
+        const float menuY = shop->objMenu->transform()->localPosition().y;
+        if (tablet) EXPECT_FLOAT_EQ(menuY, 250.f);
+        else EXPECT_NE(menuY, 250.f);
+        ASSERT_TRUE(driver->Tap(shop->btnBoost.get())) << tablet;
+        EXPECT_EQ(shop->tab, TAB::BOOST);
+        engine::Handle<engine::GameObject> popup(shop->gameObject());
+        ASSERT_TRUE(RunUntil([shop] { return shop->closeShown(); }, 5));
+        ASSERT_TRUE(driver->Tap(shop->btnClose.get()));
+        ASSERT_TRUE(Gone(popup));
+    }
+    GameSetting::isSceneIPAD = false;
+}
+
 // The close button shows once the small top bar is in; the shop then closes and is gone.
 TEST_F(ShopOnTheMap, ClosesFromItsButtonOnceShown) {
     ShopController* shop = TapGemButton();
