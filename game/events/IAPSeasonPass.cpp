@@ -2,6 +2,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/state/GameSettingIAP.h"
 #include "core/ui/AudioManage.h"
 #include "data/database/ConnectDB.h"
@@ -44,20 +45,16 @@ void IAPSeasonPass::Awake() {
     txtCoin = engine::Handle<engine::Text>(Require<engine::Text>("Main/Coin/Text"));
     txtBoost = engine::Handle<engine::Text>(Require<engine::Text>("Main/Boost/Text"));
     if (bindingFailed()) return;
-    const auto optional = [this](const char* path) {
-        engine::Transform* found = transform()->Find(path);
-        return engine::Handle<engine::GameObject>(found ? found->gameObject() : nullptr);
-    };
     const auto group = [](const engine::Handle<engine::GameObject>& line) {
         return engine::Handle<engine::CanvasGroup>(line ? line->GetComponent<engine::CanvasGroup>() : nullptr);
     };
-    RWPet = optional("Main/Pet");
-    RWGem = optional("Main/Gem");
-    RWBox = optional("Main/Box");
-    RWBoost = optional("Main/Boost");
-    RWCoin = optional("Main/Coin");
-    SpecialBonus = optional("Main/SpecialBonus");
-    imgBlack = optional("Black");
+    RWPet = OptionalChild(*this, "Main/Pet");
+    RWGem = OptionalChild(*this, "Main/Gem");
+    RWBox = OptionalChild(*this, "Main/Box");
+    RWBoost = OptionalChild(*this, "Main/Boost");
+    RWCoin = OptionalChild(*this, "Main/Coin");
+    SpecialBonus = OptionalChild(*this, "Main/SpecialBonus");
+    imgBlack = OptionalChild(*this, "Black");
     grPet = group(RWPet);
     grGem = group(RWGem);
     grBox = group(RWBox);

@@ -5,6 +5,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -45,21 +46,13 @@ void ItemMiniGameLevel::Awake() {
     if (bindingFailed()) return;
     imgButton = engine::Handle<engine::Image>(btnPlay->GetComponent<engine::Image>());
     imgKhung = engine::Handle<engine::Image>(GetComponent<engine::Image>());
-    const auto optional = [this](const char* path) {
-        engine::Transform* found = transform()->Find(path);
-        return engine::Handle<engine::GameObject>(found ? found->gameObject() : nullptr);
-    };
-    const auto text = [&optional](const char* path) {
-        engine::GameObject* found = optional(path).get();
-        return engine::Handle<engine::Text>(found ? found->GetComponent<engine::Text>() : nullptr);
-    };
-    objLock = optional("Lock");
-    objTick = optional("Tick");
-    objReward = optional("Reward");
-    popupFinKey = optional("Hint");
-    txtReward1 = text("Reward/Gem/Text");
-    txtReward2 = text("Reward/Coin/Text");
-    txtContent = text("Hint/Text");
+    objLock = OptionalChild(*this, "Lock");
+    objTick = OptionalChild(*this, "Tick");
+    objReward = OptionalChild(*this, "Reward");
+    popupFinKey = OptionalChild(*this, "Hint");
+    txtReward1 = OptionalChild<engine::Text>(*this, "Reward/Gem/Text");
+    txtReward2 = OptionalChild<engine::Text>(*this, "Reward/Coin/Text");
+    txtContent = OptionalChild<engine::Text>(*this, "Hint/Text");
     if (popupFinKey) popupFinKey->SetActive(false);
     btnPlay->onClick.AddListener([self = engine::Handle<ItemMiniGameLevel>(this)] {
         if (self) self->ClickPlay();

@@ -5,6 +5,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -88,16 +89,12 @@ void SeasonPassControl::Awake() {
     txtCountdown = engine::Handle<engine::Text>(Require<engine::Text>("Main/Countdown"));
     txtLevelSpcialReward = engine::Handle<engine::Text>(Require<engine::Text>("Main/Special/Level"));
     if (bindingFailed()) return;
-    const auto optional = [this](const char* path) {
-        engine::Transform* found = transform()->Find(path);
-        return engine::Handle<engine::GameObject>(found ? found->gameObject() : nullptr);
-    };
-    effecticonlevel = optional("Main/Progress/Level/Effect");
-    EffectFlyLevel = optional("Main/EffectFlyLevel");
-    Unlockpp = optional("Main/Unlockpp");
-    groupLightUnlock = optional("Main/Unlockpp/LightUnlock");
-    AnimUnlock = optional("Main/Unlockpp/AnimUnlock");
-    if (engine::GameObject* parent = optional("Main/Special/Reward").get())
+    effecticonlevel = OptionalChild(*this, "Main/Progress/Level/Effect");
+    EffectFlyLevel = OptionalChild(*this, "Main/EffectFlyLevel");
+    Unlockpp = OptionalChild(*this, "Main/Unlockpp");
+    groupLightUnlock = OptionalChild(*this, "Main/Unlockpp/LightUnlock");
+    AnimUnlock = OptionalChild(*this, "Main/Unlockpp/AnimUnlock");
+    if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
         ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());
     if (EffectFlyLevel) PosStartEffectFly = EffectFlyLevel->transform()->position();
     // The figure faces the strip: it is drawn mirrored.

@@ -4,6 +4,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/RewardIcon.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -179,14 +180,10 @@ void SeasonPassItem::Awake() {
     LockLevel = engine::Handle<engine::GameObject>(RequireChild("LockLevel"));
     obIconLock = engine::Handle<engine::GameObject>(RequireChild("LockLevel/Icon"));
     if (bindingFailed()) return;
-    const auto optional = [this](const char* path) {
-        engine::Transform* found = transform()->Find(path);
-        return engine::Handle<engine::GameObject>(found ? found->gameObject() : nullptr);
-    };
-    imgBlack = optional("Level/Black");
-    EffectIconLock = optional("LockLevel/Effect");
-    EffectLineTop = optional("LineTop");
-    EffectLineBot = optional("LineBot");
+    imgBlack = OptionalChild(*this, "Level/Black");
+    EffectIconLock = OptionalChild(*this, "LockLevel/Effect");
+    EffectLineTop = OptionalChild(*this, "LineTop");
+    EffectLineBot = OptionalChild(*this, "LineBot");
     for (const auto& effect : {EffectIconLock, EffectLineTop, EffectLineBot}) Show(effect, false);
     engine::Handle<SeasonPassItem> self(this);
     const auto bind = [self](const engine::Handle<engine::GameObject>& object, void (SeasonPassItem::*action)()) {
