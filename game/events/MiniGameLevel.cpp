@@ -5,6 +5,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -19,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(ItemMiniGameLevel);
@@ -42,40 +44,117 @@ void ItemMiniGameLevel::Awake() {
     btnPlay = engine::Handle<engine::Button>(Require<engine::Button>("BtnPlay"));
     txtLevel = engine::Handle<engine::Text>(Require<engine::Text>("Title"));
     if (bindingFailed()) return;
+    imgButton = engine::Handle<engine::Image>(btnPlay->GetComponent<engine::Image>());
+    imgKhung = engine::Handle<engine::Image>(GetComponent<engine::Image>());
+    objLock = OptionalChild(*this, "Lock");
+    objTick = OptionalChild(*this, "Tick");
+    objReward = OptionalChild(*this, "Reward");
+    popupFinKey = OptionalChild(*this, "Hint");
+    txtReward1 = OptionalChild<engine::Text>(*this, "Reward/Gem/Text");
+    txtReward2 = OptionalChild<engine::Text>(*this, "Reward/Coin/Text");
+    txtContent = OptionalChild<engine::Text>(*this, "Hint/Text");
+    if (popupFinKey) popupFinKey->SetActive(false);
     btnPlay->onClick.AddListener([self = engine::Handle<ItemMiniGameLevel>(this)] {
         if (self) self->ClickPlay();
     });
+    if (auto* close = popupFinKey ? popupFinKey->GetComponent<engine::Button>() : nullptr)
+        close->onClick.AddListener([self = engine::Handle<ItemMiniGameLevel>(this)] {
+            if (self) self->CloseFinkey();
+        });
 }
+
+namespace {
+
+int Progress() {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->m_DataCurrency().TotalLevelMiniGamePullPin() : 1;
+}
+
+void Show(const engine::Handle<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+}  // namespace
 
 void ItemMiniGameLevel::SetLevel(int value) {
-    level = value;
-    if (txtLevel) txtLevel->SetText(I18nExtension::GetTextI18n("Level") + " " + std::to_string(level));
-    if (btnPlay) btnPlay->interactable = Playable();
-}
-
-bool ItemMiniGameLevel::Playable() const {
-    const TableinfoMiniGamePullPin* row = RowOf(level);
-    DataManager* data = DataManager::GetInstance();
-    if (!row || !data) return false;
-    return row->LevelUnlock <= GameData::OnGetLevel(row->MapUnlock) && level <= data->m_DataCurrency().TotalLevelMiniGamePullPin();
-}
-
-void ItemMiniGameLevel::ClickPlay() {
-    if (!Playable()) {
-        engine::Log::Info("ItemMiniGameLevel: mini-game level " + std::to_string(level) + " is not open yet");
+    if (const TableinfoMiniGamePullPin* row = RowOf(value)) {
+        SetUI(*row);
         return;
     }
+    level = value;
+    if (txtLevel) txtLevel->SetText(I18nExtension::GetTextI18n("MiniGame/Title_level", {{"0", std::to_string(level)}}));
+}
+
+void ItemMiniGameLevel::SetUI(const TableinfoMiniGamePullPin& row) {
+    level = row.Level;
+    LevelUnlock = row.LevelUnlock;
+    MapUnlock = row.MapUnlock;
+    numReward = row.NumReward;
+    numReward.resize(2, 0);
+    if (txtLevel) txtLevel->SetText(I18nExtension::GetTextI18n("MiniGame/Title_level", {{"0", std::to_string(level)}}));
+    if (!CheckUnlock()) {
+        if (imgButton) imgButton->SetSprite("UI2020/btn_grey");
+        if (imgKhung) imgKhung->SetSprite("MiniGame/level_item_locked");
+        Show(objLock, true);
+        Show(objTick, false);
+        Show(objReward, false);
+        return;
+    }
+    if (imgKhung) imgKhung->SetSprite("MiniGame/level_item");
+    Show(objLock, false);
+    Show(objTick, false);
+    const int newest = Progress();
+    if (level < newest) {
+        Show(objReward, false);
+        Show(objTick, true);
+        numReward = {0, 0};
+    } else {
+        Show(objReward, level == newest);
+    }
+    if (imgButton) imgButton->SetSprite(level <= newest ? "UI2020/btn_green" : "UI2020/btn_grey");
+    if (txtReward1) txtReward1->SetText(std::to_string(numReward[1]));
+    if (txtReward2) txtReward2->SetText(std::to_string(numReward[0]));
+}
+
+bool ItemMiniGameLevel::CheckUnlock() const { return GameData::OnGetLevel(MapUnlock) >= LevelUnlock; }
+
+bool ItemMiniGameLevel::Playable() const { return RowOf(level) && CheckUnlock() && level <= Progress(); }
+
+void ItemMiniGameLevel::ClickPlay() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    if (!Playable()) {
+        ClickFindKey();
+        return;
+    }
     if (MiniGameLevel* list = MiniGameLevel::Instance()) list->Hide();
     ConnectDBEvents::LoadGPMiniGamePullPin(level);
     GameSetting::LevelMiniGame = level;
-    DataManager* data = DataManager::GetInstance();
-    const int progress = data ? data->m_DataCurrency().TotalLevelMiniGamePullPin() : 1;
+    const int progress = Progress();
     GameSetting::isRewardPullPin = level == progress;
     // A level won before is played again for nothing.
-    if (level < progress) GameSetting::RewardNum = {0, 0};
+    GameSetting::RewardNum = numReward;
     engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
 }
+
+void ItemMiniGameLevel::ClickFindKey() {
+    if (!popupFinKey) return;
+    std::string text;
+    if (CheckUnlock()) {
+        text = I18nExtension::GetTextI18n("MiniGame/PassLevel");
+    } else {
+        const int restaurant = GameSetting::Get_CurrentRes(LevelUnlock, MapUnlock);
+        const std::string name = restaurant >= 0 && restaurant < static_cast<int>(GameData::RestaurantName.size())
+                                     ? GameData::RestaurantName[static_cast<size_t>(restaurant)]
+                                     : std::string();
+        text = I18nExtension::GetTextI18n("MiniGame/UnlockAt", {{"0", std::to_string(LevelUnlock)}, {"1", name}});
+    }
+    if (txtContent) txtContent->SetText(text);
+    popupFinKey->SetActive(true);
+    // Over the rows that come after it in the list.
+    transform()->SetAsLastSibling();
+}
+
+void ItemMiniGameLevel::CloseFinkey() { Show(popupFinKey, false); }
 
 void MiniGameLevel::Awake() {
     main_ = engine::Handle<engine::GameObject>(RequireChild("Main"));
@@ -90,6 +169,8 @@ void MiniGameLevel::Awake() {
 
 void MiniGameLevel::BuildItems() {
     engine::Transform* parent = transform()->Find("Main/Levels");
+    // Fresh rows at every opening: a won row's zeroed reward never reaches the table.
+    ConnectDBEvents::LoadInfoMiniGamePullPin();
     const int count = std::min(static_cast<int>(ConnectDB::datasPullPin.size()), MaxItems);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/ItemMiniGameLevel", parent);
@@ -97,7 +178,7 @@ void MiniGameLevel::BuildItems() {
         if (!item) return;
         if (engine::RectTransform* rect = go->transform()->AsRect())
             rect->anchoredPosition = {static_cast<float>((i % Columns - 2) * 160), -55.f - static_cast<float>((i / Columns) * 110)};
-        item->SetLevel(ConnectDB::datasPullPin[static_cast<size_t>(i)].Level);
+        item->SetUI(ConnectDB::datasPullPin[static_cast<size_t>(i)]);
         lstItemLevel.emplace_back(item);
     }
 }

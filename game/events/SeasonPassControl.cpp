@@ -5,6 +5,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -15,6 +16,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,7 @@
 #include "events/SeasonPassManager.h"
 #include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
+#include "shop/RewardIAP2020.h"
 
 REGISTER_COMPONENT(SeasonPassControl);
 
@@ -86,6 +89,16 @@ void SeasonPassControl::Awake() {
     txtCountdown = engine::Handle<engine::Text>(Require<engine::Text>("Main/Countdown"));
     txtLevelSpcialReward = engine::Handle<engine::Text>(Require<engine::Text>("Main/Special/Level"));
     if (bindingFailed()) return;
+    effecticonlevel = OptionalChild(*this, "Main/Progress/Level/Effect");
+    EffectFlyLevel = OptionalChild(*this, "Main/EffectFlyLevel");
+    Unlockpp = OptionalChild(*this, "Main/Unlockpp");
+    groupLightUnlock = OptionalChild(*this, "Main/Unlockpp/LightUnlock");
+    AnimUnlock = OptionalChild(*this, "Main/Unlockpp/AnimUnlock");
+    if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
+        ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());
+    if (EffectFlyLevel) PosStartEffectFly = EffectFlyLevel->transform()->position();
+    // The figure faces the strip: it is drawn mirrored.
+    if (AnimUnlock) AnimUnlock->transform()->SetLocalScale(engine::Vec3{-1, 1, 1});
     engine::Handle<SeasonPassControl> self(this);
     Bind(btbClose, [self] { if (self) self->Hide(); });
     Bind(btnQuestsionB1, [self] { if (self) self->Clickbtn1(); });
@@ -168,6 +181,27 @@ void SeasonPassControl::CountTime() {
     txtCountdown->SetText(CountdownText(seconds));
 }
 
+SeasonPassItem* SeasonPassControl::Row(int id) const {
+    for (const auto& row : lstClone)
+        if (SeasonPassItem* item = row.get(); item && item->ID == id) return item;
+    return nullptr;
+}
+
+void SeasonPassControl::SetBar(float fill, bool animate) {
+    engine::Image* bar = imgFillProgress.get();
+    if (!bar) return;
+    fill = std::clamp(fill, 0.f, 1.f);
+    engine::Tweens::Kill(bar->gameObject());
+    if (animate) engine::Tweens::FillAmount(bar, fill, 0.3f).SetTarget(bar->gameObject());
+    else bar->fillAmount = fill;
+}
+
+namespace {
+
+float Fraction(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 1.f; }
+
+}  // namespace
+
 void SeasonPassControl::UpdateProgress() {
     if (bindingFailed()) return;
     const int level = PointSeasonPass::GetCurrentLevel();
@@ -188,67 +222,220 @@ void SeasonPassControl::UpdateProgress() {
     }
     txtProgress->SetText(std::to_string(a) + "/" + std::to_string(b));
     txtLevel->SetText(label);
-    imgFillProgress->fillAmount = b > 0 ? std::clamp(static_cast<float>(a) / static_cast<float>(b), 0.f, 1.f) : 1.f;
+    SetBar(Fraction(a, b), true);
     if (isUnlockNextLevel) StartRoutine(AnimEffectUnlockLevel());
 }
 
+// The bar counts up to the tier just reached, then a spark flies from it to the lock on the way there.
 engine::Routine SeasonPassControl::AnimEffectUnlockLevel() {
     co_await engine::Wait(1.f);
+    const int point = TierPoint(PointSeasonPass::GetCurrentLevel());
+    count_ = point - 1;
+    txtProgress->SetText(std::to_string(count_) + "/" + std::to_string(point));
+    SetBar(Fraction(point - 1, point), true);
+    engine::Handle<SeasonPassControl> self(this);
+    engine::Tweens::To([self] { return self ? self->count_ : 0; },
+                       [self, point](int value) {
+                           if (!self) return;
+                           self->count_ = value;
+                           self->txtProgress->SetText(std::to_string(value) + "/" + std::to_string(point));
+                       },
+                       point, 0.5f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(gameObject())
+        .OnComplete([self] { if (self) self->CountUpDone(); });
+    co_await engine::Wait(0.5f);
+    SeasonPassItem* previous = Row(PointSeasonPass::GetCurrentLevel() - 1);
+    engine::GameObject* spark = EffectFlyLevel.get();
+    if (!spark || !previous || !previous->obIconLock) {
+        StartRoutine(AnimunLock());
+        co_return;
+    }
+    spark->transform()->SetPosition(PosStartEffectFly);
+    spark->SetActive(true);
+    engine::Tweens::Move(spark->transform(), previous->obIconLock->transform()->position(), 0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(spark)
+        .OnComplete([self] {
+            if (!self) return;
+            if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
+            if (self->EffectFlyLevel) self->EffectFlyLevel->SetActive(false);
+            self->StartRoutine(self->AnimunLock());
+        });
+}
+
+void SeasonPassControl::CountUpDone() {
+    SetBar(1.f, false);
+    if (engine::GameObject* glow = effecticonlevel.get()) {
+        glow->SetActive(true);
+        engine::Tweens::DelayedCall(0.6f, [handle = effecticonlevel] { if (handle) handle->SetActive(false); }).SetTarget(glow);
+    }
     const int level = PointSeasonPass::GetCurrentLevel();
-    txtProgress->SetText(std::to_string(TierPoint(level)) + "/" + std::to_string(TierPoint(level)));
-    imgFillProgress->fillAmount = 1.f;
-    co_await engine::Wait(0.8f);
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunGem();
+    const LastGiftSSPData* gift = Gift();
+    if (LastGiftSSP* last = CloneLastGift.get(); gift && last && last->ID == level + 1) {
+        const int b = PointSeasonPass::GetCurrentPoint(level + 1) < gift->Point ? 1 : 2;
+        const int a = PointSeasonPass::GetCurrentPoint(level + b);
+        txtProgress->SetText(std::to_string(a) + "/" + std::to_string(gift->Point));
+        txtLevel->SetText("Max");
+        SetBar(Fraction(a, gift->Point), true);
+        return;
+    }
+    const int a = PointSeasonPass::GetCurrentPoint(level + 1), b = TierPoint(level + 1);
+    txtProgress->SetText(std::to_string(a) + "/" + std::to_string(b));
+    SetBar(Fraction(a, b), true);
+    txtLevel->SetText(std::to_string(level + 1));
+}
+
+// The lock on the way to the tier just reached bursts open and the unlock figure bounces.
+engine::Routine SeasonPassControl::AnimunLock() {
+    const auto scale = [](const engine::Handle<engine::GameObject>& object, float x, float y, float duration) {
+        if (object) engine::Tweens::Scale(object->transform(), engine::Vec3{x, y, 1}, duration).SetTarget(object.get());
+    };
+    SeasonPassItem* row = Row(PointSeasonPass::GetCurrentLevel() - 1);
+    engine::Handle<SeasonPassItem> opened(row);
+    const engine::Handle<engine::GameObject> lock = row ? row->obIconLock : engine::Handle<engine::GameObject>{};
+    if (row && row->EffectIconLock) row->EffectIconLock->SetActive(true);
+    scale(lock, 1.6f, 1.6f, 0.2f);
+    co_await engine::Wait(0.4f);
+    scale(lock, 0.6f, 0.6f, 0.15f);
+    co_await engine::Wait(0.55f);
+    if (lock)
+        engine::Tweens::Scale(lock->transform(), engine::Vec3{1.5f, 1.5f, 1}, 0.2f).SetTarget(lock.get()).OnComplete([opened] {
+            if (opened) opened->SetIconUnlock();
+        });
+    co_await engine::Wait(0.55f);
+    scale(lock, 0.f, 0.f, 0.2f);
+    co_await engine::Wait(0.2f);
+    if (SeasonPassItem* r = opened.get()) {
+        for (const auto& part : {r->EffectIconLock, r->LockLevel, r->EffectLineTop, r->EffectLineBot, r->imgBlack})
+            SetShown(part, false);
+        r->UpdateUIRewardBuy();
+        r->UpdateUIRewardFree();
+    }
+    // From here the rise counts as shown: a screen closed now does not play it again.
     isUnlockNextLevel = false;
-    for (const auto& row : lstClone)
-        if (SeasonPassItem* item = row.get(); item && (item->ID == level || item->ID == level - 1)) {
-            item->UpdateUI();
-            item->UpdateUIRewardBuy();
-            item->UpdateUIRewardFree();
-        }
-    if (LastGiftSSP* gift = CloneLastGift.get()) gift->UpdateUI();
-    UpdateProgress();
+    SetShown(Unlockpp, true);
+    co_await engine::Wait(1.f);
+    scale(AnimUnlock, -1.3f, 1.3f, 0.15f);
+    co_await engine::Wait(0.15f);
+    scale(AnimUnlock, 0.f, 0.f, 0.25f);
+    co_await engine::Wait(0.2f);
+    SetShown(groupLightUnlock, false);
+    co_await engine::Wait(0.3f);
+    StartRoutine(AnimLock());
+}
+
+// The tier just reached lights up, its own lock pops in on the way on, and the strip scrolls on.
+engine::Routine SeasonPassControl::AnimLock() {
+    SetShown(Unlockpp, false);
+    if (AnimUnlock) {
+        engine::Tweens::Kill(AnimUnlock.get());
+        AnimUnlock->transform()->SetLocalScale(engine::Vec3{-1, 1, 1});
+    }
+    SetShown(groupLightUnlock, true);
+    const int level = PointSeasonPass::GetCurrentLevel();
+    LastGiftSSP* gift = CloneLastGift.get();
+    if (gift && level == gift->ID) {
+        gift->UpdateUI();
+        CaculaterItemSpecialReward();
+        co_return;
+    }
+    SeasonPassItem* reached = Row(level);
+    const engine::Handle<engine::GameObject> lock = reached ? reached->obIconLock : engine::Handle<engine::GameObject>{};
     ScrollItem();
+    if (lock) lock->transform()->SetLocalScale(engine::Vec3{0, 0, 1});
+    if (reached) {
+        SetShown(reached->EffectLineTop, false);
+        SetShown(reached->EffectLineBot, false);
+        reached->UpdateUI();
+        reached->UpdateUIRewardBuy();
+        reached->UpdateUIRewardFree();
+    }
+    if (GameSetting::idSSP == 1)
+        if (SeasonPassItem* before = Row(level - 1)) before->UpdateUILevel();
+    if (gift) gift->UpdateUI();
+    co_await engine::Wait(0.3f);
+    if (lock) engine::Tweens::Scale(lock->transform(), engine::Vec3{1.5f, 1.5f, 1}, 0.3f).SetTarget(lock.get());
+    co_await engine::Wait(0.3f);
+    if (lock) engine::Tweens::Scale(lock->transform(), engine::Vec3{1, 1, 1}, 0.2f).SetTarget(lock.get());
     CaculaterItemSpecialReward();
 }
 
 void SeasonPassControl::SetContentX(float x) {
     if (engine::Transform* content = Content.get()) {
+        engine::Tweens::Kill(content->gameObject());
         engine::Vec3 p = content->localPosition();
         p.x = x;
         content->SetLocalPosition(p);
     }
 }
 
+void SeasonPassControl::MoveContent(float x, float duration, engine::Ease ease) {
+    engine::Transform* content = Content.get();
+    if (!content) return;
+    engine::Tweens::Kill(content->gameObject());
+    engine::Tweens::LocalMoveX(content, x, duration).SetEase(ease).SetTarget(content->gameObject());
+}
+
+float SeasonPassControl::ScrollTarget(int n) {
+    // The strip keeps the tier being worked toward in view, with the tier before it at the left.
+    return StripLeft - RowStep * static_cast<float>(std::max(0, n - 3));
+}
+
 void SeasonPassControl::ScrollItem() {
     const int level = PointSeasonPass::GetCurrentLevel();
     if (level >= static_cast<int>(ConnectDB::SeasonPassData.size())) return;
     const int n = isUnlockNextLevel ? level + 1 : level + 2;
-    // The strip keeps the tier being worked toward in view, with the tier before it at the left.
-    SetContentX(StripLeft - RowStep * std::max(0, n - 3));
+    // The first tiers are in view from the start; the strip is put there at once.
+    if (n <= 4) SetContentX(ScrollTarget(n));
+    else MoveContent(ScrollTarget(n), 0.3f);
 }
 
 void SeasonPassControl::ScrollItemSpecial() {
     int k = lstClone.empty() ? 0 : lstClone.back()->ID;
     if (SeasonPassItem* item = CurrentItemSpecial.get()) k = item->ID;
-    SetContentX(StripLeft - RowStep * std::max(0, k - 1));
+    MoveContent(ScrollTarget(k + 2), 0.3f);
 }
 
 void SeasonPassControl::CaculaterItemSpecialReward() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     const int level = PointSeasonPass::GetCurrentLevel();
     const LastGiftSSPData* gift = Gift();
+    engine::Transform* parent = ParentSpecialReward.get();
+    const auto showCopy = [this, parent](engine::GameObject* source, float scale) {
+        if (CloneSpecialReward) engine::Destroy(CloneSpecialReward.get());
+        CloneSpecialReward = {};
+        if (!parent || !source) return;
+        engine::GameObject* copy = engine::Instantiate(source, parent);
+        if (!copy) return;
+        copy->SetName("CloneSpecialReward");
+        // A copy shows the reward only; its buttons stay with the row.
+        if (auto* button = copy->GetComponent<engine::Button>()) button->interactable = false;
+        const engine::Vec3 s = copy->transform()->localScale();
+        copy->transform()->SetLocalScale(engine::Vec3{s.x * scale, s.y * scale, s.z});
+        copy->transform()->SetLocalPosition(engine::Vec3{0, 0, 0});
+        copy->SetActive(true);
+        CloneSpecialReward = engine::Handle<engine::GameObject>(copy);
+    };
     if (gift && gift->ID == level + 1) {
         txtLevelSpcialReward->SetText("Max");
+        LastGiftSSP* last = CloneLastGift.get();
+        showCopy(last ? last->imgIconReward.get() : nullptr, 1.3f);
         return;
     }
     SeasonPassItem* nearest = nullptr;
     for (const auto& row : lstClone)
         if (SeasonPassItem* item = row.get(); item && item->specialReward && item->ID > level && (!nearest || item->ID < nearest->ID))
             nearest = item;
-    if (!nearest) return;
-    CurrentItemSpecial = engine::Handle<SeasonPassItem>(nearest);
-    txtLevelSpcialReward->SetText(std::to_string(nearest->ID));
-    engine::Prefs::SetInt("CurentItemSpecial", nearest->ID);
+    if (nearest) {
+        CurrentItemSpecial = engine::Handle<SeasonPassItem>(nearest);
+        txtLevelSpcialReward->SetText(std::to_string(nearest->ID));
+    }
+    SeasonPassItem* featured = CurrentItemSpecial.get();
+    // The copy is made anew only when the featured tier changes.
+    if (!featured || featured->ID == engine::Prefs::GetInt("CurentItemSpecial", 0)) return;
+    showCopy(featured->imgRewardBuy ? featured->imgRewardBuy->gameObject() : nullptr, 1.3f);
+    engine::Prefs::SetInt("CurentItemSpecial", featured->ID);
 }
 
 void SeasonPassControl::ShowPanel(const engine::Handle<engine::GameObject>& panel) {
@@ -268,7 +455,8 @@ void SeasonPassControl::Clickbtn2() {
 
 void SeasonPassControl::Clickbtn3() { ShowPanel(TutSeasonpoint); }
 
-void SeasonPassControl::ActiveEfIconLevelAndBtnActive(bool /*isActiveEf*/, bool isActivebtn) {
+void SeasonPassControl::ActiveEfIconLevelAndBtnActive(bool isActiveEf, bool isActivebtn) {
+    SetShown(EffectFlyLevel, isActiveEf);
     SetShown(btn2, isActivebtn);
     SetShown(imgActive, !SeasonPassItem::PassOwned());
 }
@@ -278,16 +466,31 @@ void SeasonPassControl::StartAnimPurchaseSSP() {
     StartRoutine(AnimPurchaseSuccesSSP());
 }
 
+// The strip runs from its start to its end while each row, then the last gift, drops its premium lock.
 engine::Routine SeasonPassControl::AnimPurchaseSuccesSSP() {
-    co_await engine::Wait(0.f);
-    SetContentX(StripLeft);
+    co_await engine::NextFrame();
+    MoveContent(ScrollTarget(0), 0.3f);
     for (size_t i = 0; i < lstClone.size(); ++i) {
         if (SeasonPassItem* row = lstClone[i].get()) row->AnimUnlockWhenbuy();
-        co_await engine::Wait(i == 0 ? 0.7f : 0.2f);
+        co_await engine::Wait(0.2f);
+        if (i == 0) {
+            co_await engine::Wait(0.5f);
+            MoveContent(ScrollTarget(static_cast<int>(lstClone.size()) - 3), 5.f, engine::Ease::InSine);
+        }
     }
     if (LastGiftSSP* gift = CloneLastGift.get()) gift->AnimPurchase();
+    co_await engine::Wait(10.f);
     PlayingPurchaseSSP = false;
-    ScrollItem();
+}
+
+void SeasonPassControl::UnlockWhenRevealCloses() { StartRoutine(WaitRevealClosed()); }
+
+engine::Routine SeasonPassControl::WaitRevealClosed() {
+    // The reveal opens on the next frames; the unlock follows its closing.
+    co_await engine::WaitUntil([] { return RewardIAP2020::Instance() != nullptr; });
+    co_await engine::WaitUntil([] { return RewardIAP2020::Instance() == nullptr; });
+    ActiveEfIconLevelAndBtnActive(true, false);
+    StartAnimPurchaseSSP();
 }
 
 void SeasonPassControl::Hide() {

@@ -7,7 +7,10 @@
 
 #include "core/ui/PopupBase.h"
 #include "data/stores/PointSeasonPass.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +39,12 @@ public:
     engine::Handle<engine::Transform> Content;
     engine::Handle<engine::Image> imgFillProgress;
     engine::Handle<engine::Text> txtProgress, txtLevel, txtCountdown, txtLevelSpcialReward;
+    // Parts of the level-up sequence; a template may leave them out.
+    engine::Handle<engine::GameObject> effecticonlevel, EffectFlyLevel, Unlockpp, groupLightUnlock, AnimUnlock;
+    engine::Vec3 PosStartEffectFly{};
+    // Where the featured reward's copy is shown, and the copy.
+    engine::Handle<engine::Transform> ParentSpecialReward;
+    engine::Handle<engine::GameObject> CloneSpecialReward;
     std::vector<engine::Handle<SeasonPassItem>> lstClone;
     engine::Handle<LastGiftSSP> CloneLastGift;
     engine::Handle<SeasonPassItem> CurrentItemSpecial;
@@ -53,6 +62,10 @@ public:
     void CaculaterItemSpecialReward();
     void ScrollItem();
     void ScrollItemSpecial();
+    // The strip's x that puts tier `n` in view.
+    static float ScrollTarget(int n);
+    // Once the pack reward reveal that shows the pass's gems has closed, the premium track unlocks.
+    void UnlockWhenRevealCloses();
     // The info box of a reward: 1 premium locked, 2 already claimed, 3 not reached yet.
     static void ShowInfoBox(int id, engine::GameObject* parent);
     // The time-left text: "1d 1h" above 89999 s, else "01:02:05".
@@ -67,6 +80,14 @@ private:
     void CountTime();
     void SetContentX(float x);
     engine::Routine AnimEffectUnlockLevel();
+    void CountUpDone();
+    engine::Routine AnimunLock();
+    engine::Routine AnimLock();
     engine::Routine AnimPurchaseSuccesSSP();
+    engine::Routine WaitRevealClosed();
+    void MoveContent(float x, float duration, engine::Ease ease = engine::Ease::Linear);
+    void SetBar(float fill, bool animate);
+    SeasonPassItem* Row(int id) const;
+    int count_ = 0;
     void ShowPanel(const engine::Handle<engine::GameObject>& panel);
 };

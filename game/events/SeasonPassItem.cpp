@@ -4,6 +4,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/RewardIcon.h"
 #include "core/state/GameSetting.h"
+#include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -14,6 +15,7 @@
 #include "events/RewardPopupSSP.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -178,6 +180,11 @@ void SeasonPassItem::Awake() {
     LockLevel = engine::Handle<engine::GameObject>(RequireChild("LockLevel"));
     obIconLock = engine::Handle<engine::GameObject>(RequireChild("LockLevel/Icon"));
     if (bindingFailed()) return;
+    imgBlack = OptionalChild(*this, "Level/Black");
+    EffectIconLock = OptionalChild(*this, "LockLevel/Effect");
+    EffectLineTop = OptionalChild(*this, "LineTop");
+    EffectLineBot = OptionalChild(*this, "LineBot");
+    for (const auto& effect : {EffectIconLock, EffectLineTop, EffectLineBot}) Show(effect, false);
     engine::Handle<SeasonPassItem> self(this);
     const auto bind = [self](const engine::Handle<engine::GameObject>& object, void (SeasonPassItem::*action)()) {
         if (auto* button = object->GetComponent<engine::Button>())
@@ -236,13 +243,69 @@ void SeasonPassItem::OnDisable() {
     if (isCanClaimFree || isCanClaimBuy) SeasonPassControl::isShownotice = true;
 }
 
+bool SeasonPassItem::AtLastGift() const {
+    if (ConnectDB::LasGiftSSPData.empty()) return false;
+    return static_cast<int>(ConnectDB::SeasonPassData.size()) == ID + 1 &&
+           PointSeasonPass::GetCurrentLevel() + 1 == ConnectDB::LasGiftSSPData.front().ID;
+}
+
+namespace {
+
+bool LastGiftReached() {
+    if (ConnectDB::LasGiftSSPData.empty()) return false;
+    return PointSeasonPass::GetCurrentPoint(PointSeasonPass::GetCurrentLevel() + 1) >= ConnectDB::LasGiftSSPData.front().Point;
+}
+
+}  // namespace
+
+void SeasonPassItem::ResetIconLock() {
+    if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite("SeasonPass/lock");
+}
+
+void SeasonPassItem::SetIconUnlock() {
+    if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite("SeasonPass/lock_open");
+}
+
+// The lock sits on the way from this tier to the next: it shows on the tier reached last (with a rise
+// waiting, on the tier before, whose way the screen is about to open) and before the last gift.
 void SeasonPassItem::UpdateUI() {
     if (bindingFailed()) return;
     const int level = PointSeasonPass::GetCurrentLevel();
+    const bool rise = SeasonPassControl::isUnlockNextLevel;
     txtLevel->SetText(std::to_string(ID));
-    const bool locked = ID > level || (SeasonPassControl::isUnlockNextLevel && ID == level);
+    const bool locked = ID > level || (rise && ID == level);
     imgIconLevel->SetSprite(locked ? "SeasonPass/level_locked" : "SeasonPass/level_reached");
-    Show(LockLevel, locked);
+    if (locked) txtLevel->color = engine::Color{1, 1, 1, 1};
+    Show(imgBlack, false);
+    if (AtLastGift()) {
+        engine::Log::Info("case last gift item");
+        if (LastGiftReached()) {
+            imgIconLevel->SetSprite("SeasonPass/level_reached");
+            Show(LockLevel, false);
+        } else {
+            Show(LockLevel, true);
+            ResetIconLock();
+        }
+        return;
+    }
+    const bool lockHere = (rise && ID == level - 1) || (!rise && ID == level);
+    Show(LockLevel, lockHere);
+    if (lockHere) ResetIconLock();
+}
+
+void SeasonPassItem::UpdateUILevel() {
+    if (bindingFailed()) return;
+    if (AtLastGift()) {
+        if (LastGiftReached()) {
+            imgIconLevel->SetSprite("SeasonPass/level_reached");
+            Show(imgBlack, false);
+        } else {
+            Show(LockLevel, false);
+        }
+        return;
+    }
+    Show(LockLevel, false);
+    if (SeasonPassControl::isUnlockNextLevel && PointSeasonPass::GetCurrentLevel() == ID + 1) ResetIconLock();
 }
 
 void SeasonPassItem::UpdateUIRewardBuy() {

@@ -33,6 +33,8 @@ public:
     engine::Handle<engine::Text> txtCountBuy, txtCountFree, txtLevel;
     engine::Handle<engine::GameObject> btnClaimBuy, btnClaimFree, btnItemBuy, btnItemFree, imgtickBuyClaimed,
         imgtickFreeClaimed, imgLockBuy, LockLevel, obIconLock;
+    // Parts of the screen's unlock sequence; a template may leave them out.
+    engine::Handle<engine::GameObject> imgBlack, EffectIconLock, EffectLineTop, EffectLineBot;
 
     void SetID(int id) { ID = id; }
     void setSpecialReward(bool value) { specialReward = value; }
@@ -45,10 +47,17 @@ public:
     void Reward(int type, int amount, bool isPurchase);
 
     void UpdateUI();
+    // The row's look while the screen's unlock sequence runs past it.
+    void UpdateUILevel();
     void UpdateUIRewardBuy();
     void UpdateUIRewardFree();
     // Drops the premium lock once the pass is owned.
     void AnimUnlockWhenbuy();
+    // The lock between this tier and the next: closed or open.
+    void ResetIconLock();
+    void SetIconUnlock();
+    // The last tier row while the last gift is the next step.
+    bool AtLastGift() const;
 
     // The season's premium pass is owned ("SSP_PURCHASE" is "OK").
     static bool PassOwned();

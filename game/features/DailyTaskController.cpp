@@ -268,10 +268,34 @@ void DailyTaskItem::FlyReward(bool coins, bool gems, bool boost) {
 }
 
 void DailyTaskItem::CheckTaskDone() {
+    DailyTaskController* popup = DailyTaskController::intance();
+    if (!popup) {
+        isClaim = false;
+        CheckData();
+        return;
+    }
+    popup->AnimProcess(true);
+    // A slide still running from an earlier claim ends first, so the two never move one row.
+    popup->SettleRows();
+    slidePending_ = true;
+    StartRoutine(AnimMoveAchie());
+}
+
+engine::Routine DailyTaskItem::AnimMoveAchie() {
+    constexpr float Delay = 0.5f, Duration = 0.5f;
+    if (DailyTaskController* popup = DailyTaskController::intance()) popup->SlideUpBelow(this, Delay, Duration);
+    co_await engine::Wait(Delay + Duration);
+    EndSlide();
+}
+
+void DailyTaskItem::EndSlide() {
+    if (!slidePending_) return;
+    slidePending_ = false;
+    engine::Tweens::Kill(gameObject());
+    transform()->SetLocalScale(engine::Vec3{1, 1, 1});
+    if (DailyTaskController* popup = DailyTaskController::intance()) popup->MoveRowToEnd(this);
+    CheckData();
     isClaim = false;
-    // The list is sorted with claimed tasks last, so laying it out again moves this row to the end.
-    if (DailyTaskController* popup = DailyTaskController::intance()) popup->Refresh(true);
-    else CheckData();
 }
 
 DailyTaskItem::Go DailyTaskItem::GoFor(int task) {
@@ -434,6 +458,10 @@ void DailyTaskController::Awake() {
     if (gameObject()->HasList("rows"))
         for (const auto& go : gameObject()->List("rows"))
             if (auto* row = go ? go->GetComponent<DailyTaskItem>() : nullptr) rows.emplace_back(row);
+    // The places of the list are the template's; a claimed row moves between them.
+    rowSlots_.clear();
+    for (const auto& row : rows)
+        if (engine::RectTransform* rect = row ? row->gameObject()->rectTransform() : nullptr) rowSlots_.push_back(rect->anchoredPosition);
     if (engine::Transform* medal = transform()->Find("Main/Medal")) Medal = engine::Handle<engine::GameObject>(medal->gameObject());
     if (engine::Transform* t = transform()->Find("Main/Time")) txtTime = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
     if (engine::Transform* t = transform()->Find("Main/Progress/Count"))
@@ -489,6 +517,49 @@ void DailyTaskController::Start() {
         });
     }
     StartRoutine(Countdown());
+}
+
+engine::Vec2 DailyTaskController::RowSlot(int index) const {
+    if (index < 0 || index >= static_cast<int>(rowSlots_.size())) return {};
+    return rowSlots_[static_cast<size_t>(index)];
+}
+
+void DailyTaskController::SlideUpBelow(DailyTaskItem* row, float delay, float duration) {
+    sliding_ = engine::Handle<DailyTaskItem>(row);
+    const auto at = std::find_if(rows.begin(), rows.end(), [row](const auto& r) { return r.get() == row; });
+    if (at == rows.end()) return;
+    for (auto below = at + 1; below != rows.end(); ++below) {
+        DailyTaskItem* item = below->get();
+        engine::RectTransform* rect = item && item->gameObject()->activeSelf() ? item->gameObject()->rectTransform() : nullptr;
+        if (!rect) continue;
+        const engine::Vec2 up = RowSlot(static_cast<int>(below - rows.begin()) - 1);
+        engine::Tweens::AnchorPosY(rect, up.y, duration).SetDelay(delay).SetTarget(item->gameObject());
+    }
+    engine::Tweens::Scale(row->transform(), 0.f, duration).SetDelay(delay).SetTarget(row->gameObject());
+}
+
+void DailyTaskController::SettleRows() {
+    if (DailyTaskItem* row = sliding_.get()) row->EndSlide();
+    sliding_ = {};
+}
+
+void DailyTaskController::MoveRowToEnd(DailyTaskItem* row) {
+    if (sliding_.get() == row) sliding_ = {};
+    const auto at = std::find_if(rows.begin(), rows.end(), [row](const auto& r) { return r.get() == row; });
+    if (at == rows.end()) return;
+    engine::Handle<DailyTaskItem> moved = *at;
+    rows.erase(at);
+    // Behind the last shown row; rows left empty today stay below it.
+    auto end = rows.begin();
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (*it && (*it)->gameObject()->activeSelf()) end = it + 1;
+    rows.insert(end, moved);
+    for (size_t i = 0; i < rows.size() && i < rowSlots_.size(); ++i) {
+        DailyTaskItem* item = rows[i].get();
+        if (!item) continue;
+        engine::Tweens::Kill(item->gameObject());
+        if (engine::RectTransform* rect = item->gameObject()->rectTransform()) rect->anchoredPosition = rowSlots_[i];
+    }
 }
 
 void DailyTaskController::Refresh(bool runAnim) {

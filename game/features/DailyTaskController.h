@@ -10,6 +10,7 @@
 #include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 
@@ -58,6 +59,8 @@ public:
     static int NextTaskInGroup(int idTask);
     // Swaps the row's task for `newTask`, which starts from 0.
     void NewInitData(int newTask);
+    // The end of the claimed row's slide: back to full size at the end of the list, shown done.
+    void EndSlide();
 
     void Awake() override;
     bool Configure(const engine::Json& props, std::string& error) override;
@@ -68,8 +71,12 @@ private:
     // The reward icon flies to the small top bar; the row goes to the done end of the list on landing.
     void FlyReward(bool coins, bool gems, bool boost);
     void CheckTaskDone();
+    // The claimed row shrinks away while the rows below it slide up one place, then it comes back
+    // at the end of the list, done.
+    engine::Routine AnimMoveAchie();
     bool bound_ = false;
     bool refreshing_ = false;
+    bool slidePending_ = false;
 };
 
 class DailyTaskController : public SceneSingleton<DailyTaskController, PopupBase> {
@@ -120,6 +127,14 @@ public:
     void CountTime();
     // Ends the task day: every task, count, claim and chest starts over with new tasks.
     void ResetData();
+    // Where row place `index` sits in the list, as the template lays the places out.
+    engine::Vec2 RowSlot(int index) const;
+    // The rows below `row` slide up one place; `row` shrinks to nothing meanwhile.
+    void SlideUpBelow(DailyTaskItem* row, float delay, float duration);
+    // Ends a running slide at once: every row to its place, the claimed one last and done.
+    void SettleRows();
+    // Moves `row` behind the last shown row and puts every row at its place.
+    void MoveRowToEnd(DailyTaskItem* row);
 
     void Awake() override;
     void OnEnable() override;
@@ -134,4 +149,6 @@ private:
     void WhenBuyAttachOffer();
     void Close(bool hideTopbar);
     bool listeningOffer_ = false;
+    std::vector<engine::Vec2> rowSlots_;
+    engine::Handle<DailyTaskItem> sliding_;
 };

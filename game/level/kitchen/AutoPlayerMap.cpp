@@ -8,6 +8,7 @@
 
 #include "boot/DownloadBundleRestaurant.h"
 #include "boot/LoadingController.h"
+#include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"
 #include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
@@ -17,6 +18,7 @@
 #include "data/store/GameData.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/render/RenderSystem.h"
@@ -90,6 +92,20 @@ bool LeaveMiniGame(engine::HeadlessDriver& driver) {
 bool TapIfShown(engine::HeadlessDriver& driver, engine::GameObject* root, const char* path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t && t->gameObject()->activeInHierarchy() && driver.Tap(t->gameObject());
+}
+
+// A player taps what they see: a control that another one covers (the map's drifting video balloon
+// over a level button) takes no tap through it.
+bool Covered(engine::GameObject* target) {
+    engine::Vec2 at;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!target || !events || !engine::HeadlessDriver::ScreenPointOf(target, at)) return false;
+    engine::GameObject* hit = events->Raycast(at);
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        if (t == target->transform()) return false;
+        if (t->gameObject()->GetComponent<engine::Button>()) return true;
+    }
+    return false;
 }
 
 // Answers what stands between a won level and the map (a rating prompt, an offer) with its
@@ -263,6 +279,9 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, ladder->gameObject(), "BG/BtnClose");
     if (PopupWatchVideo* video = PopupWatchVideo::Instance(); video && video->gameObject()->activeInHierarchy())
         return TapIfShown(driver, video->gameObject(), "BG/BtnClaim");
+    // A video the map offered cannot play offline; its no-internet notice closes on OK.
+    if (UINoInternetHandle* notice = UINoInternetHandle::Instance(); notice && notice->gameObject()->activeInHierarchy())
+        return TapIfShown(driver, notice->gameObject(), "Main/BtnOK");
     // The error notice, the teams-locked notice and the mailbox the player closes again.
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))
@@ -380,9 +399,14 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     GameSetting::SetlevelKey();
     DragSelectLevel* button = levels->Button(std::max(1, GameSetting::LevelFindKey));
     if (!button || !button->gameObject()->activeInHierarchy()) return false;
-    // A player scrolls the map to the level before tapping it.
+    // A player scrolls the map to the level before tapping it; when the map's video balloon sits on
+    // the level, the map's Play button opens the same level.
     levels->Scrollmap1(button->idLevel - 1);
     driver.Frame();
+    if (Covered(button->gameObject())) {
+        engine::Log::Info("AutoPlayerMap: level " + std::to_string(button->idLevel) + " is covered; the bot taps the map's Play");
+        return TapPlay(driver);
+    }
     return driver.Tap(button->gameObject());
 }
 

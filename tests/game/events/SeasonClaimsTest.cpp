@@ -12,11 +12,15 @@
 #include "data/stores/PointSeasonPass.h"
 #include "data/store/GameData.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/IAPSeasonPass.h"
 #include "events/LastGiftSSP.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
+#include "shop/ItemRewardIAP2020.h"
+#include "shop/RewardIAP2020.h"
 #include "support/MapSceneFixture.h"
 #include "support/SeasonPassFixture.h"
 
@@ -165,12 +169,24 @@ TEST_F(SeasonClaims, ThePremiumTrackOpensOnlyOnAConfirmedPurchase) {
     EXPECT_TRUE(SeasonPassItem::PassOwned());
     EXPECT_EQ(GameConstan::GetGem(), gems + 40);
     EXPECT_EQ(data->GetDataCurrency().NoAds(), "ok");
+    // The pack reward reveal shows the pass's gems; the offer steps aside once it holds them.
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    RewardIAP2020* reveal = RewardIAP2020::Instance();
+    ASSERT_TRUE(RunUntil([reveal] { return reveal->Clones.size() == 1u; }, 2));
+    EXPECT_EQ(reveal->Clones.front()->Type_, REWARD_TYPE::Gems);
     EXPECT_FALSE(offer->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->PlayingPurchaseSSP) << "the premium track unlocks once the reveal is closed";
+    engine::GameObject* next = reveal->btnTaptocontinue.get();
+    ASSERT_TRUE(RunUntil([next] { return next->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(driver->Tap(next));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() == nullptr; }, 5));
+    Frame();
     // The screen stays open through the unlock and shows the reached premium reward claimable.
     EXPECT_TRUE(screen->PlayingPurchaseSSP);
     screen->Hide();
     EXPECT_NE(SeasonPassControl::Instance, nullptr);
-    ASSERT_TRUE(RunUntil([screen] { return !screen->PlayingPurchaseSSP; }, 10));
+    // Every row drops its lock on the run along the strip, the last gift after them.
+    ASSERT_TRUE(RunUntil([screen] { return !screen->PlayingPurchaseSSP; }, 12));
     EXPECT_TRUE(Row(0)->btnClaimBuy->activeSelf());
     EXPECT_FALSE(Row(0)->imgLockBuy->activeSelf());
     ASSERT_TRUE(driver->Tap(Row(0)->btnClaimBuy.get()));
@@ -222,6 +238,70 @@ TEST_F(SeasonClaims, ALevelRiseWaitingOpensTheScreenFromTheMapAndPlaysOnce) {
     EXPECT_EQ(screen->txtLevel->text, "2");
     EXPECT_TRUE(Row(1)->btnClaimFree->activeSelf());
     EXPECT_FALSE(Row(1)->btnClaimBuy->activeSelf());  // the premium track stays locked without the pass
+}
+
+// The level-up plays on the screen's own clock: the bar counts up to the tier just reached, the lock
+// on the way there bursts open, the unlock figure shows, and the new tier's lock pops in on the way on.
+TEST_F(SeasonClaims, ALevelRiseOpensTheLockOnTheWayToTheNewTierStepByStep) {
+    PointSeasonPass::PlusPoint(6);  // tier 1 (5 points) reached, 1 point toward tier 2
+    ASSERT_TRUE(PointSeasonPass::isUnlockNextLevel);
+    SeasonPassControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto lockSprite = [](SeasonPassItem* row) { return row->obIconLock->GetComponent<engine::Image>()->sprite; };
+    EXPECT_EQ(screen->txtProgress->text, "4/5");
+    EXPECT_EQ(screen->txtLevel->text, "1");
+    // With the rise waiting the lock stands on the way from tier 0 to tier 1.
+    EXPECT_TRUE(Row(0)->LockLevel->activeSelf());
+    EXPECT_FALSE(Row(1)->LockLevel->activeSelf());
+    ASSERT_TRUE(screen->EffectFlyLevel && screen->Unlockpp && screen->AnimUnlock);
+
+    RunFor(1.6);  // the count-up ends at 1.5 s, the spark flies from 1.5 s to 1.8 s
+    EXPECT_EQ(screen->txtProgress->text, "1/10");
+    EXPECT_EQ(screen->txtLevel->text, "2");
+    EXPECT_TRUE(screen->EffectFlyLevel->activeSelf());
+    EXPECT_TRUE(PointSeasonPass::isUnlockNextLevel);
+
+    RunFor(0.4);  // 2.0 s: the lock swells
+    EXPECT_FALSE(screen->EffectFlyLevel->activeSelf());
+    EXPECT_GT(Row(0)->obIconLock->transform()->localScale().x, 1.f);
+    EXPECT_EQ(lockSprite(Row(0)), "SeasonPass/lock");
+    RunFor(1.0);  // 3.0 s: it has burst open
+    EXPECT_EQ(lockSprite(Row(0)), "SeasonPass/lock_open");
+    EXPECT_TRUE(PointSeasonPass::isUnlockNextLevel);
+    RunFor(0.6);  // 3.6 s: the rise counts as shown and the unlock figure is up
+    EXPECT_FALSE(PointSeasonPass::isUnlockNextLevel);
+    EXPECT_FALSE(Row(0)->LockLevel->activeSelf());
+    EXPECT_TRUE(screen->Unlockpp->activeSelf());
+    RunFor(1.8);  // 5.4 s: the figure is gone and tier 1's lock pops in on the way to tier 2
+    EXPECT_FALSE(screen->Unlockpp->activeSelf());
+    EXPECT_FLOAT_EQ(screen->AnimUnlock->transform()->localScale().x, -1.f);
+    EXPECT_TRUE(Row(1)->LockLevel->activeSelf());
+    EXPECT_LT(Row(1)->obIconLock->transform()->localScale().x, 1.f);
+    RunFor(0.8);
+    EXPECT_FLOAT_EQ(Row(1)->obIconLock->transform()->localScale().x, 1.f);
+    EXPECT_EQ(lockSprite(Row(1)), "SeasonPass/lock");
+    EXPECT_EQ(screen->txtProgress->text, "1/10");
+}
+
+// Closed before the lock broke open, the rise is still waiting and plays again at the next opening.
+TEST_F(SeasonClaims, ALevelUpCutShortByClosingPlaysAgainNextTime) {
+    PointSeasonPass::PlusPoint(6);
+    ASSERT_NE(Open(), nullptr);
+    RunFor(2.5);
+    Close();
+    EXPECT_TRUE(PointSeasonPass::isUnlockNextLevel);
+    SeasonPassControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->txtProgress->text, "4/5");
+    RunFor(3.7);
+    EXPECT_FALSE(PointSeasonPass::isUnlockNextLevel);
+    Close();
+    // Shown once: the next opening starts at the state after the rise.
+    screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->txtProgress->text, "1/10");
+    EXPECT_TRUE(Row(1)->LockLevel->activeSelf());
+    EXPECT_FALSE(Row(0)->LockLevel->activeSelf());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
@@ -14,6 +15,7 @@
 #include "data/store/DataUtils.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "features/DailyTaskController.h"
 #include "engine/ui/Text.h"
@@ -93,6 +95,7 @@ TEST_F(DailyTaskScreen, AFinishedTaskPaysOnceHoweverOftenItIsClaimed) {
     EXPECT_TRUE(popup->is_collecting_reward);
     ASSERT_TRUE(RunUntil([popup] { return !popup->is_collecting_reward; }, 5));
     EXPECT_EQ(popup->totalComplete, 1);
+    RunFor(1.1);  // the row's slide to the end of the list
     DailyTaskItem* last = nullptr;
     for (auto& r : popup->rows)
         if (r && r->gameObject()->activeInHierarchy()) last = r.get();
@@ -109,6 +112,55 @@ TEST_F(DailyTaskScreen, AFinishedTaskPaysOnceHoweverOftenItIsClaimed) {
     EXPECT_TRUE(row->objDone->activeSelf());
     row->ClickBtnClaim();
     EXPECT_EQ(GameConstan::GetGem(), gems + 3);
+}
+
+// A claimed row shrinks away while each row below it slides up one place, then it comes back, done,
+// behind the last shown row.
+TEST_F(DailyTaskScreen, AClaimedRowShrinksWhileTheRowsBelowSlideUpOnePlace) {
+    GameSetting::AddScoreDailyTask(19, 3);
+    DailyTaskController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    DailyTaskItem* claimed = Row(popup, 19);
+    ASSERT_NE(claimed, nullptr);
+    std::vector<engine::Vec2> slots;
+    for (auto& r : popup->rows) slots.push_back(r->gameObject()->rectTransform()->anchoredPosition);
+    const auto place = [popup](DailyTaskItem* row) {
+        for (size_t i = 0; i < popup->rows.size(); ++i)
+            if (popup->rows[i].get() == row) return static_cast<int>(i);
+        return -1;
+    };
+    const int from = place(claimed);
+    int shown = 0;
+    for (auto& r : popup->rows) shown += r->gameObject()->activeSelf() ? 1 : 0;
+    ASSERT_LT(from, shown - 2) << "the claimed task needs at least two rows below it";
+    std::vector<engine::Handle<DailyTaskItem>> below(popup->rows.begin() + from + 1, popup->rows.begin() + shown);
+    const auto y = [](const engine::Handle<DailyTaskItem>& row) { return row->gameObject()->rectTransform()->anchoredPosition.y; };
+
+    claimed->ClickBtnClaim();
+    ASSERT_TRUE(RunUntil([popup] { return !popup->is_collecting_reward; }, 5));
+    RunFor(0.3);  // the slide waits half a second before it starts
+    for (size_t k = 0; k < below.size(); ++k) EXPECT_FLOAT_EQ(y(below[k]), slots[static_cast<size_t>(from) + 1 + k].y);
+    EXPECT_FLOAT_EQ(claimed->transform()->localScale().x, 1.f);
+    RunFor(0.45);  // halfway through the slide
+    for (size_t k = 0; k < below.size(); ++k) {
+        EXPECT_GT(y(below[k]), slots[static_cast<size_t>(from) + 1 + k].y) << "row " << k << " below has not moved";
+        EXPECT_LT(y(below[k]), slots[static_cast<size_t>(from) + k].y) << "row " << k << " below went past its new place";
+    }
+    EXPECT_GT(claimed->transform()->localScale().x, 0.f);
+    EXPECT_LT(claimed->transform()->localScale().x, 1.f);
+    EXPECT_TRUE(claimed->isClaim);
+
+    RunFor(0.4);
+    for (size_t k = 0; k < below.size(); ++k) {
+        EXPECT_FLOAT_EQ(y(below[k]), slots[static_cast<size_t>(from) + k].y);
+        EXPECT_EQ(place(below[k].get()), from + static_cast<int>(k));
+    }
+    EXPECT_EQ(place(claimed), shown - 1);
+    EXPECT_FLOAT_EQ(y(engine::Handle<DailyTaskItem>(claimed)), slots[static_cast<size_t>(shown) - 1].y);
+    EXPECT_FLOAT_EQ(claimed->transform()->localScale().x, 1.f);
+    EXPECT_FALSE(claimed->isClaim);
+    EXPECT_TRUE(claimed->objDone->activeSelf());
+    EXPECT_FALSE(claimed->btnClaim->gameObject()->activeSelf());
 }
 
 TEST_F(DailyTaskScreen, ARefreshIsPaidOnlyWithTheTaskItBrings) {

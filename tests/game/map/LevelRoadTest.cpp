@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "boot/UINoInternetHandle.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/loop/HeadlessDriver.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -225,6 +229,45 @@ TEST_F(LevelRoad, APlayWithoutTheRestaurantsContentIsRefusedAndNotCounted) {
     EXPECT_EQ(DataUtils::GetInt("CountPlayLevel", 0), plays);
     EXPECT_EQ(GameConstan::GetHeart(), hearts);
     EXPECT_EQ(LevelScreen::instance.get(), nullptr) << "the screen closed";
+}
+
+// The map's video balloon can drift over the level the bot wants; a tap there would ask for a video
+// (offline: the no-internet notice). The bot opens the level with the map's Play button instead.
+TEST_F(LevelRoad, ALevelUnderTheVideoBalloonIsOpenedWithTheMapsPlay) {
+    Progress(5);
+    OpenMap();
+    internet.Place(*driver);
+    internet.Set(false);
+    testsupport::HoldAutoLevelScreen();
+    GameSetting::SetlevelKey();
+    DragSelectLevel* button = ManageLevel::Instance()->Button(GameSetting::LevelFindKey);
+    ASSERT_NE(button, nullptr);
+    engine::GameObject* balloon = engine::Prefabs::Instantiate("Prefabs/AdsButton", button->transform()->parent());
+    ASSERT_NE(balloon, nullptr);
+    balloon->transform()->SetLocalPosition(button->transform()->localPosition());
+    balloon->transform()->SetAsLastSibling();
+    ManageLevel::Instance()->Scrollmap1(button->idLevel - 1);
+    Frame();
+    engine::Vec2 at;
+    ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(button->gameObject(), at));
+    engine::GameObject* hit = engine::EventSystem::current()->Raycast(at);
+    ASSERT_TRUE(hit && (hit == balloon || hit->transform()->IsChildOf(balloon->transform()))) << "the balloon covers the level";
+
+    ASSERT_TRUE(AutoPlayerMap::ReachLevel(*driver, 60));
+    EXPECT_EQ(GameSetting::Num_Levels, 6);
+}
+
+// The map's no-internet notice stands over everything; the bot closes it and goes on to the level.
+TEST_F(LevelRoad, TheMapsNoInternetNoticeIsClosedOnTheWayToALevel) {
+    Progress(5);
+    OpenMap();
+    internet.Place(*driver);
+    internet.Set(false);
+    UIMapHandle::Instance()->OnInitUINoInternet(false);
+    Frame();
+    ASSERT_NE(UINoInternetHandle::Instance(), nullptr);
+    ASSERT_TRUE(AutoPlayerMap::ReachLevel(*driver, 60));
+    EXPECT_EQ(GameSetting::Num_Levels, 6);
 }
 
 // A fresh data folder, started as the program starts it.
