@@ -125,7 +125,8 @@ TEST_F(Http, LargeDownloadReportsRisingProgressOnTheMainThread) {
 // the part on disk never grows past the limit and nothing stays behind.
 TEST_F(Http, BodiesPastTheLimitFailAsTheyArriveAndLeaveNoFile) {
     constexpr size_t Body = 16u << 20, Limit = 1u << 20;
-    const std::string chunk(64 << 10, 'j');
+    // Static: the server's thread may still be writing an abandoned reply when this body returns.
+    static const std::string chunk(64 << 10, 'j');
     host.server.Get("/announced", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(Body, "application/zip", [&](size_t, size_t, httplib::DataSink& sink) {
             return sink.write(chunk.data(), chunk.size());
