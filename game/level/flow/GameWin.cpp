@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -60,6 +62,9 @@ constexpr float FadeSeconds = 0.5f;
 constexpr float GrowSeconds = 0.4f;
 constexpr float SettleSeconds = 0.2f;
 constexpr float PopInSeconds = GrowSeconds + SettleSeconds;
+constexpr float HideSeconds = 0.2f;
+// The closing fade's groups, by the design's names; entry 3 goes at once.
+constexpr const char* HideGroupPaths[] = {"Panel", "Ribbon", "Title", "Rows"};
 
 void DailyTask(int id) { GameSetting::AddScoreDailyTask(id, 1); }
 
@@ -77,6 +82,38 @@ std::string GetGoal() {
     if (GameSetting::Type_Level == 3) reached = GameSetting::Current_Likes;
     else if (GameSetting::Type_Level == 2) reached = GameSetting::Current_Dishes;
     return std::to_string(reached) + "/" + std::to_string(GameSetting::GOAL);
+}
+// Every particle effect on the object at `path` and below; a missing object leaves the show without them.
+GameWin::Effects EffectsAt(engine::Transform* root, const std::string& path) {
+    GameWin::Effects out;
+    engine::Transform* t = root->Find(path);
+    if (!t) {
+        engine::Log::Error("GameWin: no effects at " + path + "; the show runs without them");
+        return out;
+    }
+    for (engine::ParticleSystem* p : t->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+        out.emplace_back(p);
+    return out;
+}
+
+template <class T> engine::Handle<T> Optional(engine::Transform* root, const std::string& path) {
+    engine::Transform* t = root->Find(path);
+    T* found = t ? t->gameObject()->GetComponent<T>() : nullptr;
+    if (!found) engine::Log::Error("GameWin: nothing to animate at " + path + "; the show runs without it");
+    return engine::Handle<T>(found);
+}
+
+void PlayAll(const GameWin::Effects& effects) {
+    for (const auto& e : effects)
+        if (e) e->Play();
+}
+
+void StopAndHide(const GameWin::Effects& effects) {
+    for (const auto& e : effects) {
+        if (!e) continue;
+        e->Stop(true);
+        e->gameObject()->SetActive(false);
+    }
 }
 }  // namespace
 
@@ -108,6 +145,17 @@ void GameWin::Awake() {
     boostx2 = engine::Handle<engine::GameObject>(RequireChild("Items/Coins/BoostX2"));
     if (bindingFailed()) return;
     btnAdsX2Coin->onClick.AddListener([this] { WatchAdsGamewin(); });
+    engine::Transform* root = transform();
+    AnimMC = Optional<engine::SkeletonGraphic>(root, "AnimMC");
+    AnimStartRuybon = Optional<engine::SkeletonGraphic>(root, "AnimStartRuybon");
+    ParStarRange = Optional<engine::ParticleSystem>(root, "ParStarRange");
+    EffectStar = EffectsAt(root, "EffectStar");
+    EffectCanonPaper = EffectsAt(root, "Confetti");
+    for (int i = 0; i < ItemCount; ++i)
+        if (i != Tournament) EffectItems[i] = EffectsAt(root, std::string(ItemPaths[i]) + "/Effects");
+    lstLinecoinFly = EffectsAt(root, "Items/Coins/Icon/Trail");
+    lstLineGemfly = EffectsAt(root, "Items/Gems/Icon/Trail");
+    for (const char* path : HideGroupPaths) GroupobjHide.push_back(Optional<engine::CanvasGroup>(root, path));
     if (engine::Transform* t = transform()->Find("BtnAdsX2Coin/Label"))
         I18nExtension::SetTextI18n(t->gameObject()->GetComponent<engine::Text>(), "DoubleCoinsAds");
     FixRewardGem();
@@ -338,22 +386,56 @@ engine::Routine GameWin::RewardAds() {
 }
 
 void GameWin::StepShowWin() {
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayGameWin();
+    for (auto* anim : {AnimMC.get(), AnimStartRuybon.get()})
+        if (anim) anim->Initialize(true);
     if (txtLevel) {
         const std::string level = std::to_string(GameSetting::Num_Levels);
         if (GameSetting::isPlayLevelExtra) I18nExtension::SetTextI18n(txtLevel.get(), "WinTitleExtra", {{"LEVEL", level}});
         else
             I18nExtension::SetTextI18n(txtLevel.get(), "WinTitle",
                                        {{"LEVEL", level}, {"STAGE", std::to_string(_levelStage)}});
-        txtLevel->gameObject()->SetActive(true);
+        // Shown with the stars, on the next frame.
+        txtLevel->gameObject()->SetActive(false);
     }
     if (btnTaptpContinue) btnTaptpContinue->gameObject()->SetActive(true);
     if (btnAdsX2Coin) btnAdsX2Coin->gameObject()->SetActive(false);
     // The ribbon lights as many stars as the stage won.
     if (engine::Transform* ribbon = transform()->Find("Ribbon"))
         if (auto* stars = ribbon->gameObject()->GetComponent<ControlStar>()) stars->numberStar = _levelStage;
+    PlayAnim();
+}
+
+void GameWin::PlayAnim() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayGameWin();
     SetShowInfos();
+    if (AnimStartRuybon) AnimStartRuybon->animationState().SetAnimation(0, "popup win", false);
+    if (ParStarRange) ParStarRange->Play();
+    timeAnimMC = 0.f;
+    if (AnimMC) {
+        AnimMC->animationState().SetAnimation(0, "popup win", false);
+        timeAnimMC = AnimMC->AnimationDuration(AnimMC->animationName());
+    }
+    timeAnimStar = 1.433f;
+    StartRoutine(SetLoopAnimMC());
     StartRoutine(ShowItems());
+    StartRoutine(ShowEffectStar());
+    StartRoutine(ShowCanonPaper());
+}
+
+engine::Routine GameWin::SetLoopAnimMC() {
+    co_await engine::WaitRealtime(timeAnimMC);
+    if (AnimMC) AnimMC->animationState().SetAnimation(0, "popup win_loop", true);
+}
+
+engine::Routine GameWin::ShowEffectStar() {
+    co_await engine::NextFrame();
+    PlayAll(EffectStar);
+    if (txtLevel && !isclick) txtLevel->gameObject()->SetActive(true);
+}
+
+engine::Routine GameWin::ShowCanonPaper() {
+    co_await engine::NextFrame();
+    PlayAll(EffectCanonPaper);
 }
 
 void GameWin::SetShowInfos() {
@@ -390,13 +472,19 @@ void GameWin::Reveal(engine::GameObject* item) {
     grow.SetUpdate(true).SetTarget(item);
 }
 
+// An item pops in with its three effects.
+void GameWin::RevealItem(int item) {
+    Reveal(Items[item].get());
+    PlayAll(EffectItems[item]);
+}
+
 // Each item reveals when the one before it starts counting; the coins' count starts the rows.
 engine::Routine GameWin::ShowItems() {
     co_await engine::WaitRealtime(FirstRevealSeconds);
     const int targets[ItemCount] = {0, rewardGem, 1, 1, PointSSPWin, GameSetting::ScorePlus, 1};
     for (int i = 0; i < ItemCount; ++i) {
         if (!isShowItem[i] || (i > Gems && CancelShow)) continue;
-        Reveal(Items[i].get());
+        RevealItem(i);
         co_await engine::WaitRealtime(PopInSeconds);
         if (i == Coins) {
             StartRoutine(CountCoinsFromDishes());
@@ -525,6 +613,12 @@ engine::Routine GameWin::FlyCoinGem() {
         bar->SetCurrentCoinGemBoost(GameConstan::GetCoin(false, GameSetting::IDWorldMap) - GameSetting::Current_Coins,
                                     gems ? GameConstan::GetGem() - rewardGem : 0, 0, 0);
     co_await engine::WaitRealtime(0.3f);
+    StartRoutine(HideItem(0.5f));
+    FadeOutSkeleton(AnimStartRuybon.get());
+    FadeOutSkeleton(AnimMC.get());
+    if (GroupobjHide.size() > 3 && GroupobjHide[3]) GroupobjHide[3]->gameObject()->SetActive(false);
+    StopAndHide(EffectStar);
+    for (const Effects& effects : EffectItems) StopAndHide(effects);
     co_await engine::WaitRealtime(0.5f);
     for (int i = 0; i < ItemCount; ++i)
         if (Items[i] && i != Coins && i != Gems) Items[i]->SetActive(false);
@@ -538,6 +632,20 @@ engine::Routine GameWin::FlyCoinGem() {
         if (self) self->gameObject()->SetActive(false);
     }(engine::Handle<GameWin>(this)));
     checkShowPopUp();
+}
+
+engine::Routine GameWin::HideItem(float delay) {
+    co_await engine::WaitRealtime(delay);
+    for (const auto& group : GroupobjHide)
+        if (group) engine::Tweens::Fade(group.get(), 0.f, HideSeconds).SetUpdate(true).SetTarget(group->gameObject());
+}
+
+void GameWin::FadeOutSkeleton(engine::SkeletonGraphic* anim) {
+    if (!anim) return;
+    engine::Handle<engine::GameObject> go(anim->gameObject());
+    engine::Tweens::Fade(anim, 0.f, HideSeconds).SetUpdate(true).SetTarget(go.get()).OnComplete([go] {
+        if (go) go->SetActive(false);
+    });
 }
 
 // The coins, and the gems when won, fly from their items to the mini top bar.
@@ -620,6 +728,28 @@ void GameWin::SEtBackDefaul() {
         restore(txtCombo_Tips[r].get());
         if (txtCombo_tipTMP[r]) txtCombo_tipTMP[r]->SetText("0");
     }
+    for (auto* anim : {AnimMC.get(), AnimStartRuybon.get()}) {
+        if (!anim) continue;
+        engine::Tweens::Kill(anim->gameObject());
+        anim->color.a = 1.f;
+        anim->gameObject()->SetActive(true);
+    }
+    // The group hidden at once comes back with the others, or the next showing would lack it.
+    for (const auto& group : GroupobjHide) {
+        if (!group) continue;
+        engine::Tweens::Kill(group->gameObject());
+        group->alpha = 1.f;
+        group->gameObject()->SetActive(true);
+    }
+    for (const Effects* list : {&EffectStar, &EffectCanonPaper})
+        for (const auto& e : *list)
+            if (e) e->gameObject()->SetActive(true);
+    for (const Effects& effects : EffectItems)
+        for (const auto& e : effects)
+            if (e) e->gameObject()->SetActive(true);
+    for (const Effects* list : {&lstLinecoinFly, &lstLineGemfly})
+        for (const auto& e : *list)
+            if (e) e->gameObject()->SetActive(false);
     if (boostx2) {
         for (int i = 0; i < boostx2->transform()->childCount(); ++i) {
             engine::GameObject* part = boostx2->transform()->GetChild(i)->gameObject();

@@ -4,6 +4,7 @@
 // counts the rewards in one after the other, and the continue tap closes it and leads back to the map.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,8 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class ParticleSystem;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -65,6 +68,21 @@ public:
     std::array<engine::Handle<engine::GameObject>, 2> txtCombo_Tips;
     std::array<engine::Handle<engine::Text>, 2> txtCombo_tipTMP;
 
+    using Effects = std::vector<engine::Handle<engine::ParticleSystem>>;
+    // The screen's main animation ("popup win", then "popup win_loop") and the star ribbon's.
+    engine::Handle<engine::SkeletonGraphic> AnimMC, AnimStartRuybon;
+    // Plays with the ribbon.
+    engine::Handle<engine::ParticleSystem> ParStarRange;
+    Effects EffectStar, EffectCanonPaper;
+    // Three per item, played as the item pops in; the tournament item has none.
+    std::array<Effects, ItemCount> EffectItems;
+    // The flights' trails; they stay hidden until a flight shows them.
+    Effects lstLinecoinFly, lstLineGemfly;
+    // Faded out by the closing sequence; entry 3 goes at once.
+    std::vector<engine::Handle<engine::CanvasGroup>> GroupobjHide;
+    float timeAnimMC = 0.f;
+    float timeAnimStar = 1.433f;
+
     // The continue button's press.
     void btnGameWin();
     // What follows the screen: the rating prompt, the welcome offers or the way back to the map.
@@ -105,6 +123,13 @@ private:
     void SEtBackDefaul();
     engine::Routine ShowItems();
     void Reveal(engine::GameObject* item);
+    void RevealItem(int item);
+    void PlayAnim();
+    engine::Routine SetLoopAnimMC();
+    engine::Routine ShowEffectStar();
+    engine::Routine ShowCanonPaper();
+    engine::Routine HideItem(float delay);
+    void FadeOutSkeleton(engine::SkeletonGraphic* anim);
     engine::Routine CountCoinsFromDishes();
     engine::Routine ShowBoostX2();
     engine::Routine ShowCombos();

@@ -1,10 +1,15 @@
 // What a won level records, and that a win is recorded once however often its screen runs.
+#include <algorithm>
+
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
 #include "data/stores/DataWorldmap.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Attribution.h"
@@ -310,6 +315,90 @@ TEST_F(WinRecord, DoubleCoinBoosterShowsTheBadgeBetweenTheHalves) {
     ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 5));
     EXPECT_EQ(screen->txtCoinTotal->text, "40");
     EXPECT_EQ(screen->txtCombo_tipTMP[0]->text, "+10");
+}
+
+bool AllPlaying(const GameWin::Effects& effects) {
+    return !effects.empty() && std::all_of(effects.begin(), effects.end(), [](const auto& e) { return e && e->isPlaying(); });
+}
+
+// The ribbon and the main animation play in, the stars and confetti follow a frame later, each shown
+// item plays its own three effects as it pops in, and the main animation loops once its entrance ends.
+TEST_F(WinRecord, ShowPlaysTheAnimationsAndEffectsInTurn) {
+    GameSetting::isGamewin = true;
+    ui->onShowGamewin();
+    GameWin* screen = ui->winScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->AnimMC && screen->AnimStartRuybon && screen->ParStarRange);
+    EXPECT_EQ(screen->AnimStartRuybon->animationName(), "popup win");
+    EXPECT_EQ(screen->AnimMC->animationName(), "popup win");
+    EXPECT_FLOAT_EQ(screen->timeAnimMC, 1.5f) << "the length of the main animation's entrance";
+    EXPECT_TRUE(screen->ParStarRange->isPlaying());
+    EXPECT_FALSE(AllPlaying(screen->EffectStar)) << "the stars wait a frame";
+    EXPECT_FALSE(AllPlaying(screen->EffectCanonPaper));
+    driver->RunFor(0.05);
+    EXPECT_TRUE(AllPlaying(screen->EffectStar));
+    EXPECT_TRUE(AllPlaying(screen->EffectCanonPaper));
+    EXPECT_TRUE(screen->txtLevel->gameObject()->activeSelf());
+
+    // Level 3 at its first stage shows coins, gems and the key; not the card.
+    for (int item : {GameWin::Coins, GameWin::Gems, GameWin::Key}) {
+        ASSERT_EQ(screen->EffectItems[item].size(), 3u) << "item " << item;
+        EXPECT_FALSE(AllPlaying(screen->EffectItems[item])) << "item " << item << " plays only with its reveal";
+        engine::GameObject* shown = screen->Items[item].get();
+        ASSERT_TRUE(driver->RunUntil([shown] { return shown->activeSelf(); }, 3)) << "item " << item;
+        EXPECT_TRUE(AllPlaying(screen->EffectItems[item])) << "item " << item;
+    }
+    EXPECT_EQ(screen->AnimMC->animationName(), "popup win") << "the key pops in before the entrance ends";
+    for (const auto& e : screen->EffectItems[GameWin::Card]) EXPECT_TRUE(e->isStopped());
+    EXPECT_TRUE(screen->EffectItems[GameWin::Tournament].empty());
+
+    ASSERT_TRUE(driver->RunUntil([screen] { return screen->AnimMC->animationName() == "popup win_loop"; }, 1));
+    EXPECT_TRUE(screen->AnimMC->animationState().GetCurrent(0)->loop);
+    EXPECT_EQ(screen->AnimStartRuybon->animationName(), "popup win") << "the ribbon plays once and holds";
+}
+
+// Continue: the effects stop at once, the skeletons fade out, the groups fade half a second later;
+// the next showing finds everything back, the flights' trails hidden.
+TEST_F(WinRecord, ContinueFadesTheScreenOutAndTheNextShowingRestoresIt) {
+    GameWin* screen = OpenWin();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GroupobjHide.size(), 4u);
+    for (const auto& group : screen->GroupobjHide) ASSERT_TRUE(group);
+    ASSERT_FALSE(screen->lstLinecoinFly.empty());
+    screen->lstLinecoinFly[0]->gameObject()->SetActive(true);  // a trail left showing
+    engine::SkeletonGraphic* anims[] = {screen->AnimMC.get(), screen->AnimStartRuybon.get()};
+
+    TapContinue(screen);
+    driver->RunFor(0.35);
+    EXPECT_FALSE(screen->GroupobjHide[3]->gameObject()->activeSelf()) << "entry 3 goes at once";
+    for (const auto& e : screen->EffectStar) EXPECT_FALSE(e->gameObject()->activeSelf());
+    for (const auto& effects : screen->EffectItems)
+        for (const auto& e : effects) {
+            EXPECT_TRUE(e->isStopped());
+            EXPECT_FALSE(e->gameObject()->activeSelf());
+        }
+    driver->RunFor(0.25);
+    for (engine::SkeletonGraphic* anim : anims) {
+        EXPECT_FLOAT_EQ(anim->color.a, 0.f);
+        EXPECT_FALSE(anim->gameObject()->activeSelf());
+    }
+    EXPECT_FLOAT_EQ(screen->GroupobjHide[0]->alpha, 1.f) << "the groups wait half a second";
+    driver->RunFor(0.5);
+    for (const auto& group : screen->GroupobjHide) EXPECT_FLOAT_EQ(group->alpha, 0.f);
+
+    ASSERT_TRUE(driver->RunUntil([] { return GameWin::Instance() == nullptr; }, 10));
+    ASSERT_EQ(OpenWin(), screen);
+    for (engine::SkeletonGraphic* anim : anims) {
+        EXPECT_FLOAT_EQ(anim->color.a, 1.f);
+        EXPECT_TRUE(anim->gameObject()->activeInHierarchy());
+    }
+    for (const auto& group : screen->GroupobjHide) {
+        EXPECT_FLOAT_EQ(group->alpha, 1.f);
+        EXPECT_TRUE(group->gameObject()->activeSelf());
+    }
+    for (const auto& e : screen->EffectStar) EXPECT_TRUE(e->gameObject()->activeSelf());
+    for (const auto& e : screen->EffectItems[GameWin::Coins]) EXPECT_TRUE(e->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->lstLinecoinFly[0]->gameObject()->activeSelf());
 }
 
 // Doubling the coins by an advertisement: offered by the world-1 level, the double-coin booster,
