@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "level/flow/UIGameplayManager.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
@@ -47,7 +48,14 @@ int PlayerLevel() { return GameData::OnGetLevel(0); }
 }  // namespace
 
 bool UpgradeController::Configure(const engine::Json& props, std::string& error) {
-    return engine::CheckKnownKeys(props, {"LstUpgradeRes"}, error) && engine::ReadProp(props, "LstUpgradeRes", LstUpgradeRes, error);
+    if (!engine::CheckKnownKeys(props, {"LstUpgradeRes", "lstBg"}, error) ||
+        !engine::ReadProp(props, "LstUpgradeRes", LstUpgradeRes, error) || !engine::ReadProp(props, "lstBg", lstBg, error))
+        return false;
+    if (!lstBg.empty() && lstBg.size() != 2) {
+        error = "lstBg needs the tablet background and restaurant 11's, got " + std::to_string(lstBg.size());
+        return false;
+    }
+    return true;
 }
 
 void UpgradeController::Awake() {
@@ -57,6 +65,7 @@ void UpgradeController::Awake() {
     _AudioUpgrade = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());
     Info = RequireChild("Info");
     Block = RequireChild("Block");
+    background = engine::Handle<engine::Image>(Require<engine::Image>("MainPopup/Background"));
     auto* close = Require<engine::Button>("MainPopup/BtnClose");
     if (bindingFailed()) return;
     engine::Handle<UpgradeController> self(this);
@@ -71,9 +80,7 @@ void UpgradeController::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     isClosePopup = false;
-    // A tablet's wider screen shows the board smaller inside the same frame.
-    if (GameSetting::isSceneIPAD)
-        if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalScale({0.8f, 0.8f, 0.f});
+    LayOutForDevice();
     if (OnMap()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, true, false, false);
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, false);
@@ -86,6 +93,31 @@ void UpgradeController::OnEnable() {
         _AudioUpgrade->Play();
         GameSetting::PlayAllAudio();
     }
+}
+
+void UpgradeController::LayOutForDevice() {
+    const bool tablet = GameSetting::isSceneIPAD, res11 = GameSetting::IDRestaurant == 11;
+    engine::RectTransform* bg = background ? background->rectTransform() : nullptr;
+    if (bg && lstBg.size() == 2) {
+        if (tablet && !res11) {
+            background->SetSprite(lstBg[0]);
+            background->SetNativeSize();
+            bg->anchoredPosition = {0.f, -3.f};
+            bg->SetLocalScale({1.f, 0.8f, 0.f});
+        } else if (tablet) {
+            background->SetSprite(lstBg[1]);
+            bg->SetLocalScale({0.8f, 1.f, 0.f});
+            bg->anchoredPosition = {0.f, -15.f};
+        } else if (res11) {
+            background->SetSprite(lstBg[1]);
+            bg->anchoredPosition = {0.f, -8.f};
+        }
+    }
+    if (!tablet) return;
+    // A tablet's taller screen shows the board smaller inside the same frame, the close button on its corner.
+    if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalScale({0.8f, 0.8f, 0.f});
+    if (engine::Transform* close = transform()->Find("MainPopup/BtnClose"))
+        if (engine::RectTransform* rect = close->gameObject()->rectTransform()) rect->anchoredPosition = {-70.f, 300.f};
 }
 
 void UpgradeController::PauseGameSounds(bool pause) {

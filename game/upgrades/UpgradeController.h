@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -46,6 +47,9 @@ public:
     // Board templates of restaurants 1 to 10 by id - 1; the last serves any restaurant beyond.
     // A restaurant with its own card class has a board of those cards, the others one of item cells.
     std::vector<std::string> LstUpgradeRes;
+    // The screen's backgrounds other than the template's: the tablet's, then restaurant 11's.
+    std::vector<std::string> lstBg;
+    engine::Handle<engine::Image> background;
     engine::Handle<UpgradeItemManager> itemManager;
     engine::Handle<ManageItemUpgrade> cardManager;
     engine::Handle<engine::GameObject> clone, Info, MainPopup, Block;
@@ -81,6 +85,7 @@ public:
 
 private:
     void PauseGameSounds(bool pause);
+    void LayOutForDevice();
     void BuildBoard();
     void CheckBoardRecommendation();
     void TabCheck();

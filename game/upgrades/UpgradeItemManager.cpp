@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeItemManager.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/ui/LayoutGroup.h"
 #include "upgrades/DataItemUpgrade.h"
 
 REGISTER_COMPONENT(UpgradeItemManager);
@@ -59,9 +61,12 @@ bool UpgradeItemManager::Configure(const engine::Json& props, std::string& error
 
 void UpgradeItemManager::Awake() {
     if (!LstItemUpgrade.empty()) return;
+    if (engine::Transform* row = transform()->Find("GroupItem"))
+        GroupItem = engine::Handle<engine::HorizontalOrVerticalLayoutGroup>(row->gameObject()->GetComponent<engine::HorizontalOrVerticalLayoutGroup>());
+    engine::Transform* parent = GroupItem ? GroupItem->transform() : transform();
     const int count = DataItemUpgrade::ItemCount();
     for (int id = 1; id <= count; ++id) {
-        engine::GameObject* go = engine::Prefabs::Instantiate(cell, transform());
+        engine::GameObject* go = engine::Prefabs::Instantiate(cell, parent);
         ItemUpgradeHandlde* card = go ? go->GetComponent<ItemUpgradeHandlde>() : nullptr;
         if (!card) {
             engine::Log::Error("UpgradeItemManager: cell template " + cell + " has no ItemUpgradeHandlde");
@@ -74,6 +79,15 @@ void UpgradeItemManager::Awake() {
     }
     EventDispatcher::Instance().AddListener<EventName::PlaySoundOpenFood>(EVENT_HANDLER(OnPlaySoundOpenFood));
     listening_ = true;
+}
+
+void UpgradeItemManager::OnEnable() {
+    SceneSingleton::OnEnable();
+    // Restaurant 11's row is drawn for a phone's frame; a tablet's taller frame spreads it out.
+    if (GameSetting::isSceneIPAD && GameSetting::IDRestaurant == 11 && GroupItem) {
+        GroupItem->transform()->SetLocalPosition(posTableGroup);
+        GroupItem->spacing = static_cast<float>(spacingGroup);
+    }
 }
 
 void UpgradeItemManager::OnDestroy() {

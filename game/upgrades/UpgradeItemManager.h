@@ -8,8 +8,13 @@
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "upgrades/ItemUpgradeHandlde.h"
+
+namespace engine {
+class HorizontalOrVerticalLayoutGroup;
+}
 
 class UpgradeItemManager : public SceneSingleton<UpgradeItemManager> {
 public:
@@ -21,6 +26,11 @@ public:
     std::string cell;
     // The board every restaurant of the built-in ones uses.
     static constexpr const char* BoardTemplate = "Prefabs/Upgrade/UpgradeBoard";
+    // The cards' row, when the board has one (a child "GroupItem"); the cards are built inside it.
+    engine::Handle<engine::HorizontalOrVerticalLayoutGroup> GroupItem;
+    // Where the row sits and how far apart its cards are for restaurant 11 on a tablet.
+    engine::Vec3 posTableGroup{-45.f, 35.f, 0.f};
+    int spacingGroup = 115;
     bool playSound = false;
     float wait_show_done = 0.5f;
     float delay_per_item = 0.04f;
@@ -31,6 +41,7 @@ public:
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

@@ -18,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
@@ -389,6 +391,96 @@ TEST_F(UpgradeScreen, ATabletShowsTheScreenAndItsPopupsSmaller) {
         RunFor(1);
     }
     GameSetting::isSceneIPAD = false;
+}
+
+struct ScreenLayoutCase {
+    const char* name;
+    bool tablet;
+    int restaurant;
+    const char* background;
+    engine::Vec2 backgroundSize, backgroundAt, backgroundScale, closeAt;
+};
+
+class UpgradeScreenLayout : public UpgradeScreen, public ::testing::WithParamInterface<ScreenLayoutCase> {
+protected:
+    void TearDown() override {
+        GameSetting::isSceneIPAD = false;
+        UpgradeScreen::TearDown();
+    }
+};
+
+// The background follows the device and the restaurant; a tablet's close button moves with its frame
+// and stays tappable.
+TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
+    const ScreenLayoutCase& c = GetParam();
+    GameSetting::isSceneIPAD = c.tablet;
+    data->GetDataWorld(1).SetUnlockState(30);
+    Open(c.restaurant);
+    UpgradeController* screen = UpgradeController::Instance();
+    engine::GameObject* bg = Child(screen, "MainPopup/Background");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite, c.background);
+    engine::RectTransform* rect = bg->rectTransform();
+    EXPECT_FLOAT_EQ(rect->sizeDelta.x, c.backgroundSize.x);
+    EXPECT_FLOAT_EQ(rect->sizeDelta.y, c.backgroundSize.y);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, c.backgroundAt.x);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, c.backgroundAt.y);
+    EXPECT_FLOAT_EQ(rect->localScale().x, c.backgroundScale.x);
+    EXPECT_FLOAT_EQ(rect->localScale().y, c.backgroundScale.y);
+    engine::GameObject* close = Child(screen, "MainPopup/BtnClose");
+    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.x, c.closeAt.x);
+    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.y, c.closeAt.y);
+    ASSERT_TRUE(driver->Tap(close));
+    RunFor(1);
+    EXPECT_EQ(UpgradeController::Instance(), nullptr);
+}
+
+// The phone's close button sits 40 in from the panel's top-right corner, as the template places it.
+INSTANTIATE_TEST_SUITE_P(
+    Devices, UpgradeScreenLayout,
+    ::testing::Values(ScreenLayoutCase{"PhoneRes1", false, 1, "Upgrade/bg", {1560, 860}, {0, 0}, {1, 1}, {-40, 390}},
+                      ScreenLayoutCase{"TabletRes1", true, 1, "Upgrade/bg_tablet", {1600, 900}, {0, -3}, {1, 0.8f}, {-70, 300}},
+                      ScreenLayoutCase{"TabletRes9", true, 9, "Upgrade/bg_tablet", {1600, 900}, {0, -3}, {1, 0.8f}, {-70, 300}},
+                      ScreenLayoutCase{"TabletRes11", true, 11, "Upgrade/bg_res11", {1560, 860}, {0, -15}, {0.8f, 1}, {-70, 300}},
+                      ScreenLayoutCase{"PhoneRes11", false, 11, "Upgrade/bg_res11", {1560, 860}, {0, -8}, {1, 1}, {-40, 390}}),
+    [](const ::testing::TestParamInfo<ScreenLayoutCase>& info) { return std::string(info.param.name); });
+
+// A board whose cards stand in a row: restaurant 11 spreads the row out on a tablet, and no other
+// restaurant or device touches it.
+TEST_F(UpgradeScreen, RestaurantElevensRowSpreadsOutOnATablet) {
+    ASSERT_TRUE(engine::Prefabs::Register("Tests/UpgradeRowBoard", R"({
+        "name": "RowBoard", "rect": {"anchor": "stretch", "size": [0, 0]},
+        "behaviours": [{"type": "UpgradeItemManager", "cell": "Prefabs/Upgrade/ItemUpgradeCell"}],
+        "children": [{"name": "GroupItem", "rect": {"anchor": "center", "pos": [10, -20], "size": [1400, 220]},
+                      "components": [{"type": "HorizontalLayoutGroup", "spacing": 16}]}]})",
+                                         "test"));
+    OpenMap(1);
+    struct Case {
+        bool tablet;
+        int restaurant;
+        engine::Vec2 at;
+        float spacing;
+    };
+    for (const Case& c : {Case{true, 11, {-45, 35}, 115}, Case{false, 11, {10, -20}, 16}, Case{true, 10, {10, -20}, 16}}) {
+        SCOPED_TRACE(std::string(c.tablet ? "tablet" : "phone") + " restaurant " + std::to_string(c.restaurant));
+        GameSetting::isSceneIPAD = c.tablet;
+        GameSetting::IDRestaurant = c.restaurant;
+        engine::GameObject* board = engine::Prefabs::Instantiate("Tests/UpgradeRowBoard");
+        ASSERT_NE(board, nullptr);
+        auto* items = board->GetComponent<UpgradeItemManager>();
+        ASSERT_TRUE(items->GroupItem);
+        EXPECT_EQ(UpgradeItemManager::Instance(), items);
+        const engine::Vec3 at = items->GroupItem->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, c.at.x);
+        EXPECT_FLOAT_EQ(at.y, c.at.y);
+        EXPECT_FLOAT_EQ(items->GroupItem->spacing, c.spacing);
+        ASSERT_EQ(static_cast<int>(items->LstItemUpgrade.size()), DataItemUpgrade::ItemCount());
+        for (const auto& card : items->LstItemUpgrade) EXPECT_EQ(card->transform()->parent(), items->GroupItem->transform());
+        engine::Destroy(board);
+        Frame();
+    }
+    GameSetting::isSceneIPAD = false;
+    engine::Prefabs::Unregister("Tests/UpgradeRowBoard");
 }
 
 // The map's upgrade button of a restaurant turns complete only once every item is full, when a screen
