@@ -389,6 +389,26 @@ TEST_F(TimedOffers, NoAdsAloneSetsOnlyTheFlag) {
     EXPECT_FLOAT_EQ(currency().TotalPurchases(), 0.99f);
 }
 
+// Taking the no-ads pack drops the pack's countdown; a second tap while its reveal is open buys
+// and grants nothing more.
+TEST_F(TimedOffers, NoAdsPackDropsItsCountdownAndIgnoresTapsUnderTheReveal) {
+    ConnectDB::LoadNoAds();
+    const std::string countdown = "COUNT_DOWN_TIME" + ConnectDB::_objIAP.Lable;
+    DataUtils::SetString(countdown, "2026/12/30 00:00:00");
+    ui()->InitNoAdsIAP();
+    Frame();
+    NoAdsController* popup = NoAdsController::instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/BtnBuyIAP"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_FALSE(DataUtils::HasKey(countdown));
+    const int gems = GameConstan::GetGem();
+    popup->BuyPack();
+    RunFor(1.0);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 1.99f);
+}
+
 // The attached welcome panel takes the running step: pack 2 grants as its popup does, tells the
 // host and, on the map, shows the reveal.
 TEST_F(TimedOffers, AttachedWelcomePanelGrantsTheStepAndShowsTheReveal) {
