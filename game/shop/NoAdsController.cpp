@@ -2,20 +2,16 @@
 
 #include "core/constants/GameConstanIAP.h"
 #include "core/constants/GetSpriteBoost.h"
-#include "core/constants/KeyIAP.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDBShop.h"
 #include "data/database/ConnectDBCore.h"
-#include "data/store/DataManager.h"
-#include "data/store/DataUtils.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -37,12 +33,8 @@ const IAP::IAPObject& Row() {
 }
 
 void MarkTaken() {
-    DataManager* data = DataManager::GetInstance();
-    if (data) data->m_DataCurrency().SetNoAds("ok");
-    else engine::Log::Error("NoAdsController: no DataManager; the no-ads flag is not stored");
-    const std::string& lable = Row().Lable;
-    DataUtils::SetString(std::string(IAP::KeyIAP::BuyPack) + "_" + lable, "Ok");
-    DataUtils::DeleteKey(std::string(IAP::KeyIAP::COUNT_DOWN_TIME) + lable);
+    IAPBase::SetNoAdsFlag();
+    IAPBase::MarkBought(Row().Lable);
 }
 
 void OpenReveal() {
@@ -58,22 +50,12 @@ const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_REMOVE_ADS_SAL
 NoAdsController* NoAdsController::instance() { return current.get(); }
 
 std::string NoAdsController::RewardText(int id, int amount) {
-    if (id == static_cast<int>(REWARD_TYPE::HeartIntiny))
-        return amount >= 60 ? std::to_string(amount / 60) + "h" : std::to_string(amount) + "m";
-    if (id >= 28 && id <= 32) return OfferPacks::TimedBoostText(amount);
-    return "x" + std::to_string(amount);
+    return id == static_cast<int>(REWARD_TYPE::HeartIntiny) ? OfferPacks::HeartText(amount)
+                                                            : OfferRewardCells::BoostText(id, amount);
 }
 
 void NoAdsController::GrantPack(bool attached) {
-    IAPControler* shop = IAPControler::instance();
-    shop->LstItemReward.emplace_back(REWARD_TYPE::NoAds, 1);
-    const IAP::IAPObject& row = Row();
-    shop->SetListReward(row.LstIDBoost.value_or(std::vector<int>{}), row.LstQuantityReward.value_or(std::vector<int>{}), 0, 0,
-                        row.Lable);
-    MarkTaken();
-    IAPControler::SyncPriceIAP(GameConstanIAP::IAP_REMOVE_ADS_SALE);
-    shop->SetRewardView(shop->LstItemReward);
-    OpenReveal();
+    IAPBase::GrantPack(Row(), GameConstanIAP::IAP_REMOVE_ADS_SALE, true);
     if (attached) EventDispatcher::Instance().Dispatch<EventName::PurchaseAttachOffer>();
     OfferPacks::TrackBuy(attached ? "NoAds_Attach" : "NoAds", "Buy_IAP_NoAds");
 }
@@ -101,6 +83,7 @@ void NoAdsController::Awake() {
     txtPriceNoAds = engine::Handle<engine::Text>(Require<engine::Text>("BG/BtnBuyPackAds/TxtPrice"));
     btnClose = engine::Handle<engine::GameObject>(RequireChild("BG/BtnClose"));
     if (bindingFailed()) return;
+    BindRewards(BG->transform());
     cellTemplate->SetActive(false);
     engine::Handle<NoAdsController> self(this);
     btnBuyIAP->GetComponent<engine::Button>()->onClick.AddListener([self] {
@@ -137,10 +120,10 @@ void NoAdsController::ShowUIReward() {
     for (auto& cell : cells)
         if (cell) engine::Destroy(cell.get());
     cells.clear();
-    const IAP::IAPObject& row = Row();
-    const std::vector<int> ids = row.LstIDBoost.value_or(std::vector<int>{});
-    const std::vector<int> counts = row.LstQuantityReward.value_or(std::vector<int>{});
-    gridLayout->constraintCount = ids.size() < 5 ? 1 : 2;
+    objIAP = Row();
+    IAPBase::ShowUIReward();
+    const std::vector<int> ids = objIAP.LstIDBoost.value_or(std::vector<int>{});
+    const std::vector<int> counts = objIAP.LstQuantityReward.value_or(std::vector<int>{});
     for (size_t i = 0; i < ids.size(); ++i) {
         const int amount = i < counts.size() ? counts[i] : 0;
         engine::GameObject* cell = engine::Instantiate(cellTemplate.get(), gridLayout->transform());
@@ -148,7 +131,6 @@ void NoAdsController::ShowUIReward() {
         cell->SetActive(true);
         if (GetSpriteBoost* sprites = GetSpriteBoost::Instance())
             if (auto* icon = cell->GetComponent<engine::Image>()) icon->SetSprite(sprites->GetSprite(ids[i]));
-        if (ids[i] == static_cast<int>(REWARD_TYPE::Gems)) Gem = amount;
         if (auto* label = cell->GetComponentInChildren<engine::Text>(true)) label->SetText(RewardText(ids[i], amount));
         cells.emplace_back(cell);
     }
@@ -177,9 +159,8 @@ void NoAdsController::Update() {
 }
 
 void NoAdsController::BuyPack() {
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
-    if (RewardIAP2020::Instance()) return;
-    OfferPacks::Buy(GameConstanIAP::IAP_REMOVE_ADS_SALE, [] { GrantPack(false); return true; });
+    objIAP = Row();
+    buyIAPs(GameConstanIAP::IAP_REMOVE_ADS_SALE, 0, Gem, true);
 }
 
 void NoAdsController::BuyNoAdsOnly() {

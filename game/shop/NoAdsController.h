@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
+#include "shop/IAPBase.h"
 
 namespace engine {
 class GameObject;
-class GridLayoutGroup;
 class Text;
 }  // namespace engine
 
-class NoAdsController : public PopupBase {
+class NoAdsController : public IAPBase {
 public:
     // The open popup, or null.
     static NoAdsController* instance();
@@ -28,11 +27,10 @@ public:
     static std::string RewardText(int id, int amount);
 
     engine::Handle<engine::GameObject> BG, imgBlack, cellTemplate;
-    engine::Handle<engine::GridLayoutGroup> gridLayout;
-    engine::Handle<engine::Text> txtMore, txtPrice, txtSale, txtPriceNoAds;
-    engine::Handle<engine::GameObject> btnBuyIAP, btnBuyPackAds, btnClose;
+    engine::Handle<engine::Text> txtPriceNoAds;
+    engine::Handle<engine::GameObject> btnBuyPackAds;
+    // One cell from the template per reward of the row.
     std::vector<engine::Handle<engine::GameObject>> cells;
-    int Gem = 0;
 
     void ShowUIReward();
     void SetPrices();

@@ -38,6 +38,7 @@
 #include "shop/IAPManagerStarterKit.h"
 #include "shop/IAPManagerStarterPack.h"
 #include "shop/ItemRewardIAP2020.h"
+#include "shop/IAPBase.h"
 #include "shop/NoAdsController.h"
 #include "shop/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
@@ -387,6 +388,45 @@ TEST_F(TimedOffers, NoAdsAloneSetsOnlyTheFlag) {
     EXPECT_EQ(currency().NoAds(), "ok");
     EXPECT_EQ(GameConstan::GetGem(), gems);
     EXPECT_FLOAT_EQ(currency().TotalPurchases(), 0.99f);
+}
+
+// Taking the no-ads pack drops the pack's countdown; a second tap while its reveal is open buys
+// and grants nothing more.
+TEST_F(TimedOffers, NoAdsPackDropsItsCountdownAndIgnoresTapsUnderTheReveal) {
+    ConnectDB::LoadNoAds();
+    const std::string countdown = "COUNT_DOWN_TIME" + ConnectDB::_objIAP.Lable;
+    DataUtils::SetString(countdown, "2026/12/30 00:00:00");
+    ui()->InitNoAdsIAP();
+    Frame();
+    NoAdsController* popup = NoAdsController::instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TapPath(popup->gameObject(), "BG/BtnBuyIAP"));
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    EXPECT_FALSE(DataUtils::HasKey(countdown));
+    const int gems = GameConstan::GetGem();
+    popup->BuyPack();
+    RunFor(1.0);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FLOAT_EQ(currency().TotalPurchases(), 1.99f);
+}
+
+// A pack granted without the no-ads switch leaves the flag alone: it grants the row's rewards,
+// records no no-ads reward and still marks the pack bought.
+TEST_F(TimedOffers, PackWithoutTheNoAdsSwitchGrantsOnlyItsRewards) {
+    IAP::IAPObject pack;
+    pack.Lable = "TilePack";
+    pack.LstIDBoost = std::vector<int>{15, 1};
+    pack.LstQuantityReward = std::vector<int>{30, 2};
+    const int gems = GameConstan::GetGem(), boosters = currency().Boost1();
+    IAPBase::GrantPack(pack, GameConstanIAP::IAP_REMOVE_ADS_SALE, false);
+    EXPECT_EQ(currency().NoAds(), "");
+    EXPECT_EQ(GameConstan::GetGem(), gems + 30);
+    EXPECT_EQ(currency().Boost1(), boosters + 2);
+    EXPECT_EQ(DataUtils::GetString("Buy_TilePack"), "Ok");
+    ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
+    RunFor(1.5);
+    ASSERT_FALSE(RewardIAP2020::Instance()->Clones.empty());
+    for (const auto& cell : RewardIAP2020::Instance()->Clones) EXPECT_NE(cell->Type_, REWARD_TYPE::NoAds);
 }
 
 // The attached welcome panel takes the running step: pack 2 grants as its popup does, tells the
