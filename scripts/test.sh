@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the test build (Debug,
 # AddressSanitizer and UndefinedBehaviorSanitizer, QA tools on) and in the optimised build that
-# scripts/play.sh ships (tests added), whose faults the sanitizers can hide; checks the layers' includes
+# scripts/play.sh ships (tests and benchmarks added), whose faults the sanitizers can hide; checks the layers' includes
 # and runs the game server's own tests first, checks the layers' object files once the test build is
 # built, and runs the fuzz targets last.
 set -euo pipefail
@@ -22,7 +22,7 @@ echo "test.sh: running the game server's tests"
 checked="$root/build/test"
 shipped="$root/build/release-test"
 cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRILLMOOR_SANITIZE=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
-cmake -S "$root" -B "$shipped" "${release_options[@]}" -DGRILLMOOR_TESTS=ON >/dev/null
+cmake -S "$root" -B "$shipped" "${release_options[@]}" -DGRILLMOOR_TESTS=ON -DGRILLMOOR_BENCH=ON >/dev/null
 cmake --build "$checked" --parallel "$jobs"
 # Then what only a build shows: a body compiled into a layer other than its class's.
 bash "$root/scripts/check-layers.sh" --objects "$checked"
