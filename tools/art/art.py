@@ -102,9 +102,24 @@ def match(rule, low, ws):
     return False
 
 
+def numbered_upgrade(name):
+    """The kitchen piece a numbered upgrade card stands for (Upgrade/Res9/Res9_Food53 is food item 5
+    at level 3), so that a card shows the same piece at every level; None for other names."""
+    m = re.fullmatch(r"upgrade/res(\d+)/res\1_(station|plate|food)(\d+)([1-3])", name.lower())
+    if not m:
+        return None
+    res, part, index = m.group(1), m.group(2), int(m.group(3))
+    pieces = RULES["numbered_upgrades"].get(res, {}).get(part, [])
+    piece = pieces[index - 1] if index <= len(pieces) and pieces[index - 1] else f"{part}{index}"
+    return f"res{res}/{piece}"
+
+
 def classify(name, kind="sprite", entry=None):
     """A drawing recipe for the sprite, skeleton or particle `name`; UnknownSprite when no rule knows it."""
     entry = entry or {}
+    piece = numbered_upgrade(name) if kind == "sprite" else None
+    if piece:
+        return dict(classify(piece, kind, entry), name=name)
     size = tuple(entry.get("size", [100, 100]))
     color = entry.get("color")
     low_full = name.lower()

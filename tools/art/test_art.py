@@ -117,6 +117,42 @@ class Looks(unittest.TestCase):
                 self.assertEqual(r["emoji"], emoji(base))
                 self.assertEqual(sorted(r["toppings"]), sorted(emoji(n) for n in layers))
 
+    def test_restaurant2s_ingredient_bins_are_bins_of_what_they_add(self):
+        # The kitchen swaps each bin's look by upgrade level; every look stays a bin of the ingredient
+        # the bin adds (the topping layer it lays on the dish), never a pan.
+        cases = [("base-b", "Res2/egg_bin"), ("Toping1_lv", "res2/banhmi1"), ("Toping2_lv", "res2/thit1"),
+                 ("Toping3_lv", "res2/sot1"), ("Toping4_lv", "res2/qua1")]
+        for look, adds in cases:
+            added = generate.recipe_for(adds, "sprite", {"size": [90, 90]})["emoji"]
+            for rank in (1, 2, 3):
+                with self.subTest(look=look, rank=rank):
+                    r = generate.recipe_for(f"res2/{look}{rank}", "sprite", {"size": [110, 90]})
+                    self.assertEqual((r["kind"], r["shape"], r["emoji"]), ("station", "bin", added))
+        for card, emoji in [("Upgrade/Res2/base-b", "🥚"), ("Upgrade/Res2/base-a", "🌾")]:
+            for rank in (1, 2, 3):
+                with self.subTest(card=card, rank=rank):
+                    r = generate.recipe_for(f"{card}{rank}", "sprite", {"size": [110, 90]})
+                    self.assertEqual((r["shape"], r["emoji"]), ("bin", emoji))
+
+    def test_a_numbered_upgrade_card_shows_one_kitchen_piece_at_every_level(self):
+        # Restaurants 9 to 11 number their upgrade pictures by item and level (Res9_Plate12 is plate 1
+        # at level 2): a card keeps its piece as it levels, a plate card is an empty plate, and a
+        # food card is the food its item adds to the dish.
+        recipe = lambda n: generate.recipe_for(n, "sprite", {"size": [120, 120]})
+        for res in (9, 10, 11):
+            for part, count in (("Station", 4), ("Plate", 2), ("Food", 10)):
+                for i in range(1, count + 1):
+                    looks = [recipe(f"Upgrade/Res{res}/Res{res}_{part}{i}{level}") for level in (1, 2, 3)]
+                    with self.subTest(res=res, part=part, item=i):
+                        pieces = {(r["kind"], r.get("shape"), r.get("emoji")) for r in looks}
+                        self.assertEqual(len(pieces), 1, pieces)
+                        if part == "Plate":
+                            self.assertEqual((looks[0]["shape"], looks[0].get("emoji")), ("plate", None))
+        for card, dish_layer in [("Res9_Food2", "res9/Calamari1"), ("Res9_Food5", "res9/Risotto1"),
+                                 ("Res9_Food9", "res9/Tiramisu1"), ("Res9_Food6", "res9/Shrimp1")]:
+            with self.subTest(card=card):
+                self.assertEqual(recipe(f"Upgrade/Res9/{card}2")["emoji"], recipe(dish_layer)["emoji"])
+
     def test_an_empty_kitchen_plate_carries_no_food(self):
         # A plate that looks full before a dish is laid on it tells the player a dish is ready.
         for name in ("Restaurant1/plate", "Res2/plate", "Res4/plate", "res7/plate", "res11/plate"):
