@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "level/flow/PauseGameControll.h"
 #include "support/LevelBot.h"
+#include "ui/settings/SettingControler.h"
 
 namespace {
 
@@ -83,6 +87,40 @@ TEST_F(LevelSound, BotPlayedLevelHasItsMusicKitchenServeAndCoinSoundsThenTheMapH
         EXPECT_TRUE(heard.count(clip)) << clip << " was not heard";
     EXPECT_EQ(LoopVolume(LevelMusic), -1.f) << "the level music stops on the map";
     EXPECT_GT(LoopVolume("Sounds/QD_Map_50Volume"), 0.f) << "the map music plays";
+}
+
+// On the map after a level, the settings popup's switches silence the map music and the taps, and
+// switching them back on makes both heard again.
+TEST_F(LevelSound, TheSettingsSwitchesSilenceTheMapMusicAndTheTaps) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    ASSERT_TRUE(bot->Play().win);
+    ASSERT_TRUE(bot->FinishWin());
+    RunFor(3.0);
+    const std::string MapMusic = "Sounds/QD_Map_50Volume";
+    ASSERT_GT(LoopVolume(MapMusic), 0.f);
+
+    UIController::Instance()->InitSetting();
+    RunFor(0.5);
+    SettingControler* settings = engine::FindObjectOfType<SettingControler>();
+    ASSERT_NE(settings, nullptr);
+    auto tap = [&](const engine::Handle<engine::Image>& view) {
+        ASSERT_TRUE(view && driver->Tap(view->gameObject()));
+        RunFor(0.3);
+    };
+    tap(settings->imgSettingMusic);
+    EXPECT_EQ(LoopVolume(MapMusic), 0.f) << "music off silences the map music";
+    tap(settings->imgSettingSound);
+    double since = engine::Time::realtimeAsDouble;
+    tap(settings->imgSettingNotifi);
+    tap(settings->imgSettingNotifi);
+    EXPECT_EQ(HeardEffects(since), 0) << "sound off silences the taps";
+
+    tap(settings->imgSettingSound);
+    since = engine::Time::realtimeAsDouble;
+    tap(settings->imgSettingNotifi);
+    EXPECT_GT(HeardEffects(since), 0) << "sound on, a tap is heard again";
+    tap(settings->imgSettingMusic);
+    EXPECT_GT(LoopVolume(MapMusic), 0.f) << "music on, the map music is heard again";
 }
 
 // The kitchens of restaurants 2 to 4 voice their pans too.
