@@ -221,7 +221,22 @@ def upgrade_rows(r, item_id, name):
         rows.append(row)
     if r == 1:
         fit_restaurant1_kitchen(item_id, rows)
+    elif kind in ("station", "storage"):
+        fit_places(r, item_id, rows)
     return rows
+
+
+# The later kitchens open one pan, cup or plate per upgrade level of the item that holds them; the
+# stations here keep the places they have at every level, so their cards promise none.
+FIXED_PLACES = {4: (4,), 5: (4,), 6: (4, 5), 7: (4, 5), 8: (3, 4), 9: (4,), 10: (4,)}
+
+
+def fit_places(r, item_id, rows):
+    fixed = item_id in FIXED_PLACES.get(r, ())
+    for rank, row in enumerate(rows, start=1):
+        row["Slot"] = 0 if fixed else rank
+        if not row["Time"]:
+            row["Index"] = row["Slot"]
 
 
 # Restaurant 1's kitchen has a cup per juice machine level, and two or four pans and plates: its pan

@@ -92,15 +92,23 @@ void ManageRestarant::SetOn(const std::vector<engine::Handle<engine::GameObject>
     SetOn(At(objects, index), on);
 }
 
-void ManageRestarant::SizeByCount(const std::vector<engine::Handle<engine::GameObject>>& objects, int level) {
+void ManageRestarant::SizeByCount(const std::vector<engine::Handle<engine::GameObject>>& objects, int item) {
+    const int level = GetIndexUpgrade(item);
     for (size_t i = 0; i < objects.size(); ++i) SetOn(objects[i].get(), static_cast<int>(i) < level);
+    NotePlaces(item, std::min(level, static_cast<int>(objects.size())));
 }
 
 void ManageRestarant::SizeFirstL(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t first,
-                                 size_t count, int level) {
+                                 size_t count, int item) {
+    const int level = GetIndexUpgrade(item);
     if (level < 1 || level > 3) return;
-    for (size_t i = 0; i < count && static_cast<int>(i) < level; ++i) SetOn(objects, first + i);
+    int shown = 0;
+    for (size_t i = 0; i < count && static_cast<int>(i) < level; ++i)
+        if (engine::GameObject* place = At(objects, first + i)) place->SetActive(true), ++shown;
+    NotePlaces(item, shown);
 }
+
+void ManageRestarant::NotePlaces(int item, int count) { places_.Note(item, count); }
 
 bool ManageRestarant::Unlocked(const std::string& key) { return engine::Prefs::HasKey(key); }
 void ManageRestarant::MarkUnlocked(const std::string& key) { engine::Prefs::SetString(key, "OK"); }

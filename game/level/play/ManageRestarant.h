@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "level/play/KitchenPlaces.h"
 
 namespace engine {
 class GameObject;
@@ -51,6 +52,8 @@ public:
     void OpenSoundFood();
     // Upgrade level of item `IDItem` of the running restaurant, clamped into 1 to 3.
     int GetIndexUpgrade(int IDItem) const;
+    // The places the kitchen opened for each upgrade item.
+    const KitchenPlaces& Places() const { return places_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -60,11 +63,12 @@ protected:
     // The base reveal of effect slot `e` with food object `food` (may be null); `direct` shows the
     // food at once instead of after 0.2 s.
     void Reveal(int e, engine::GameObject* food, bool direct = false);
-    // Entry i of `objects` on exactly when i < level.
-    static void SizeByCount(const std::vector<engine::Handle<engine::GameObject>>& objects, int level);
-    // The first `level` entries on (levels outside 1 to 3 switch none on).
-    static void SizeFirstL(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t first, size_t count,
-                           int level);
+    // Entry i of `objects` on exactly when i < the upgrade level of `item`.
+    void SizeByCount(const std::vector<engine::Handle<engine::GameObject>>& objects, int item);
+    // The first L entries from `first` on, L the upgrade level of `item` (outside 1 to 3 none).
+    void SizeFirstL(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t first, size_t count, int item);
+    // Records that the kitchen shows `count` places for `item`.
+    void NotePlaces(int item, int count);
     static void SetOn(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t index, bool on = true);
     static void SetOn(engine::GameObject* object, bool on = true);
     static engine::GameObject* At(const std::vector<engine::Handle<engine::GameObject>>& objects, size_t index);
@@ -86,4 +90,7 @@ protected:
 
     // Binds the object lists of the template (the handler's object and its children) by name.
     void BindLists();
+
+private:
+    KitchenPlaces places_;
 };

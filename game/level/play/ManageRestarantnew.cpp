@@ -100,8 +100,10 @@ int ManageRestarantnew::SlotOf(int item) const {
 
 void ManageRestarantnew::SizeBySlot(const std::vector<engine::Handle<engine::GameObject>>& objects, int item) {
     const int slots = SlotOf(item);
+    int shown = 0;
     for (size_t i = 0; i < objects.size() && static_cast<int>(i) < slots; ++i)
-        if (objects[i]) objects[i]->SetActive(true);
+        if (objects[i]) objects[i]->SetActive(true), ++shown;
+    places_.Note(item, shown);
 }
 
 void ManageRestarantnew::OpenObjectJuice() {

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "level/play/KitchenPlaces.h"
 
 namespace engine {
 class GameObject;
@@ -21,6 +22,8 @@ class Transform;
 class ManageRestarantnew : public SceneSingleton<ManageRestarantnew> {
 public:
     static ManageRestarantnew* Instance() { return Current(); }
+    // The places the kitchen opened for each upgrade item.
+    const KitchenPlaces& Places() const { return places_; }
 
     int _idMachineJuice = 1;
     int _idPan1 = 2, _idPan2 = 3;
@@ -70,6 +73,7 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
 
 private:
+    KitchenPlaces places_;
     // The `Slot` of item `item`'s row at its stored level, or -1 without one.
     int SlotOf(int item) const;
     void SizeBySlot(const std::vector<engine::Handle<engine::GameObject>>& objects, int item);

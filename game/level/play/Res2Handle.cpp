@@ -38,13 +38,13 @@ void Res2Handle::Awake() {
 }
 
 void Res2Handle::SizeEggStation() {
-    SizeByCount(lstStorageEgg, GetIndexUpgrade(13));
-    SizeFirstL(LstItem, 1, 3, GetIndexUpgrade(2));
+    SizeByCount(lstStorageEgg, 13);
+    SizeFirstL(LstItem, 1, 3, 2);
 }
 
 void Res2Handle::SizeFlourStation() {
-    SizeByCount(lstStorageFlour, GetIndexUpgrade(14));
-    SizeFirstL(LstItem, 7, 3, GetIndexUpgrade(3));
+    SizeByCount(lstStorageFlour, 14);
+    SizeFirstL(LstItem, 7, 3, 3);
 }
 
 void Res2Handle::OnEnable() {
@@ -78,16 +78,19 @@ void Res2Handle::OnEnable() {
     SetLook(imgMachineCream, "cream-machine" + std::to_string(GetIndexUpgrade(4)), true);
 
     const int drinks = GetIndexUpgrade(1);
-    SizeFirstL(lstJuice, 0, lstJuice.size(), drinks);
+    SizeFirstL(lstJuice, 0, lstJuice.size(), 1);
     static const std::vector<std::vector<engine::Vec2>> slots{
         {{-5, -91}}, {{-27, -89}, {16, -91}}, {{-35, -88}, {-5, -90}, {25, -92}}};
     const int yogurt = GetIndexUpgrade(4);
+    int cups = 0;
     for (size_t i = 0; i < slots[static_cast<size_t>(yogurt - 1)].size(); ++i)
         if (engine::GameObject* slot = At(lstMachineSlot, i)) {
             const engine::Vec2 p = slots[static_cast<size_t>(yogurt - 1)][i];
             slot->transform()->SetLocalPosition({p.x, p.y, 0});
             slot->SetActive(true);
+            ++cups;
         }
+    NotePlaces(4, cups);
     for (size_t i = 0; i < ObjClockJuice.size() && static_cast<int>(i) < drinks; ++i) SetOn(ObjClockJuice, i);
 }
 

@@ -40,12 +40,10 @@ void Res3Handle::Awake() {
 }
 
 void Res3Handle::CakePlates() {
-    const int plates = GetIndexUpgrade(4);
+    SizeFirstL(lstDishBanh, 0, lstDishBanh.size(), 4);
     const std::string base = "de" + std::to_string(GetIndexUpgrade(11));
-    for (int i = 0; i < plates; ++i) {
-        SetOn(lstDishBanh, static_cast<size_t>(i));
+    for (int i = 0; i < GetIndexUpgrade(4); ++i)
         if (static_cast<size_t>(i) < lstDeBanh.size()) SetLook(lstDeBanh[static_cast<size_t>(i)], base, false);
-    }
 }
 
 void Res3Handle::DrinkClocks() {
@@ -79,21 +77,15 @@ void Res3Handle::OnEnable() {
     SetLook(imgCherry, "che_lv" + std::to_string(GetIndexUpgrade(13)), false);
     SetLook(imgSocola, "so_lv" + std::to_string(GetIndexUpgrade(12)), false);
 
-    const int cups = GetIndexUpgrade(1);
     const std::string emptyCup = "nuoc_empty_lv" + std::to_string(GetIndexUpgrade(14));
-    for (int i = 0; i < cups; ++i)
-        if (engine::GameObject* cup = At(lstJuice, static_cast<size_t>(i))) {
+    SizeFirstL(lstJuice, 0, lstJuice.size(), 1);
+    for (int i = 0; i < GetIndexUpgrade(1); ++i)
+        if (engine::GameObject* cup = At(lstJuice, static_cast<size_t>(i)))
             SetLook(engine::Handle<engine::Image>(cup->GetComponent<engine::Image>()), emptyCup, false);
-            cup->SetActive(true);
-        }
-    for (size_t i = 0; i < lstPanLobster.size(); ++i) {
-        SetOn(lstPanCrab, i, static_cast<int>(i) < GetIndexUpgrade(2));
-        SetOn(lstPanLobster, i, static_cast<int>(i) < GetIndexUpgrade(3));
-    }
-    for (size_t i = 0; i < lstStorageLobster.size(); ++i) {
-        SetOn(lstStorageCrab, i, static_cast<int>(i) < GetIndexUpgrade(15));
-        SetOn(lstStorageLobster, i, static_cast<int>(i) < GetIndexUpgrade(16));
-    }
+    SizeByCount(lstPanCrab, 2);
+    SizeByCount(lstPanLobster, 3);
+    SizeByCount(lstStorageCrab, 15);
+    SizeByCount(lstStorageLobster, 16);
 }
 
 void Res3Handle::OpenFood() {

@@ -37,12 +37,12 @@ void Res4Handle::Awake() {
     lstJuice = ObjectsOf(go, "lstJuice");
 }
 
-void Res4Handle::OpenStorageBurger() { SizeFirstL(lstStorageBurger, 0, lstStorageBurger.size(), GetIndexUpgrade(15)); }
-void Res4Handle::OpenStorageHotDog() { SizeFirstL(lstStorageSausage, 0, lstStorageSausage.size(), GetIndexUpgrade(16)); }
-void Res4Handle::OpenClockCoffe() { SizeFirstL(ObjClockJuice, 0, ObjClockJuice.size(), GetIndexUpgrade(1)); }
-void Res4Handle::OpenMachineJuice() { SizeFirstL(lstJuice, 0, lstJuice.size(), GetIndexUpgrade(1)); }
-void Res4Handle::OpenPanMeat() { SizeFirstL(LstFood, FirstMeatPan, 3, GetIndexUpgrade(2)); }
-void Res4Handle::OpenPanSausage() { SizeFirstL(LstFood, FirstSausagePan, 3, GetIndexUpgrade(3)); }
+void Res4Handle::OpenStorageBurger() { SizeFirstL(lstStorageBurger, 0, lstStorageBurger.size(), 15); }
+void Res4Handle::OpenStorageHotDog() { SizeFirstL(lstStorageSausage, 0, lstStorageSausage.size(), 16); }
+void Res4Handle::OpenClockCoffe() { SizeFirstL(ObjClockJuice, 0, ObjClockJuice.size(), 1); }
+void Res4Handle::OpenMachineJuice() { SizeFirstL(lstJuice, 0, lstJuice.size(), 1); }
+void Res4Handle::OpenPanMeat() { SizeFirstL(LstFood, FirstMeatPan, 3, 2); }
+void Res4Handle::OpenPanSausage() { SizeFirstL(LstFood, FirstSausagePan, 3, 3); }
 
 void Res4Handle::SetSpiteTopping() {
     SetLook(imgVegeSausage, "veges" + std::to_string(GetIndexUpgrade(12)), false);

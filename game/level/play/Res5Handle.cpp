@@ -29,8 +29,8 @@ void Res5Handle::OpenStorageFish() { SizeAll(lstStorageFish, 6); }
 
 std::vector<ResUnlockHandle::UnlockStep> Res5Handle::Steps() {
     using G = GameSetting;
-    return {{G::UnlockFood1, "UnlockRes5_Food1", {{0, 0}}, false, [this] { OpenStorageDuck(); SizeFirstL(LstFood, 6, 3, GetIndexUpgrade(3)); }},
-            {G::UnlockFood3, "UnlockRes5_Food3", {{3, 3}}, false, [this] { OpenStorageFish(); SizeFirstL(LstFood, 9, 3, GetIndexUpgrade(2)); }},
+    return {{G::UnlockFood1, "UnlockRes5_Food1", {{0, 0}}, false, [this] { OpenStorageDuck(); SizeFirstL(LstFood, 6, 3, 3); }},
+            {G::UnlockFood3, "UnlockRes5_Food3", {{3, 3}}, false, [this] { OpenStorageFish(); SizeFirstL(LstFood, 9, 3, 2); }},
             {G::UnlockFood4, "UnlockRes5_Food4", {{2, 2}}},
             {G::UnlockFood5, "UnlockRes5_Food5", {{4, 4}}},
             {G::UnlockFood8, "UnlockRes5_Food8", {{6, 12}}, true},

@@ -39,8 +39,8 @@ void Res6Handle::OpenStorageEgg() { SizeAll(lstStorageEgg, 7); }
 
 std::vector<ResUnlockHandle::UnlockStep> Res6Handle::Steps() {
     using G = GameSetting;
-    return {{G::UnlockFood1, "UnlockRes6_Food1", {{0, 0}}, false, [this] { OpenStorageBread(); SizeFirstL(LstFood, 10, 3, GetIndexUpgrade(2)); }},
-            {G::UnlockFood3, "UnlockRes6_Food3", {{4, 4}}, false, [this] { OpenStorageEgg(); SizeFirstL(LstFood, 7, 3, GetIndexUpgrade(3)); }},
+    return {{G::UnlockFood1, "UnlockRes6_Food1", {{0, 0}}, false, [this] { OpenStorageBread(); SizeFirstL(LstFood, 10, 3, 2); }},
+            {G::UnlockFood3, "UnlockRes6_Food3", {{4, 4}}, false, [this] { OpenStorageEgg(); SizeFirstL(LstFood, 7, 3, 3); }},
             {G::UnlockFood4, "UnlockRes6_Food4", {{1, 1}}},
             {G::UnlockFood5, "UnlockRes6_Food5", {{5, 5}}},
             {G::UnlockFood8, "UnlockRes6_Food8", {{7, 13}}, true},

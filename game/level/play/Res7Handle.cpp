@@ -33,9 +33,9 @@ void Res7Handle::OpenStorageToas() { SizeAll(lstStorageToas, 7); }
 
 std::vector<ResUnlockHandle::UnlockStep> Res7Handle::Steps() {
     using G = GameSetting;
-    return {{G::UnlockFood1, "UnlockRes7_Food1", {{0, 0}}, false, [this] { OpenStorageMeat(); SizeFirstL(LstFood, 9, 3, GetIndexUpgrade(2)); }},
+    return {{G::UnlockFood1, "UnlockRes7_Food1", {{0, 0}}, false, [this] { OpenStorageMeat(); SizeFirstL(LstFood, 9, 3, 2); }},
             {G::UnlockFood4, "UnlockRes7_Food4", {{1, 1}}, true, [this] { OpenStorageToas(); }},
-            {G::UnlockFood5, "UnlockRes7_Food5", {{2, 2}}, false, [this] { SizeFirstL(LstFood, 12, 3, GetIndexUpgrade(3)); }},
+            {G::UnlockFood5, "UnlockRes7_Food5", {{2, 2}}, false, [this] { SizeFirstL(LstFood, 12, 3, 3); }},
             {G::UnlockFood6, "UnlockRes7_Food6", {{3, 3}}},
             {G::UnlockFood7, "UnlockRes7_Food7", {{4, 4}}},
             {G::UnlockFood8, "UnlockRes7_Food8", {{5, 5}}},

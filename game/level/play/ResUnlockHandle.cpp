@@ -48,7 +48,7 @@ void ResUnlockHandle::PlayResMusic(const std::string& clip, float volume) {
 }
 
 void ResUnlockHandle::SizeAll(const std::vector<engine::Handle<engine::GameObject>>& objects, int item) {
-    SizeFirstL(objects, 0, objects.size(), GetIndexUpgrade(item));
+    SizeFirstL(objects, 0, objects.size(), item);
 }
 
 engine::Handle<engine::Image> ResUnlockHandle::FirstImage(engine::GameObject* owner, std::string_view list) {
