@@ -937,3 +937,48 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionAmount,
                                            GemCase{2000000000, 0, -2000000000, 1, 2147483647}));  // saturates
 
 }  // namespace
+
+namespace {
+
+// The info panel of every later restaurant's cards promises the places its rows hold: "Places
+// a > b" with a the Slot of the item's level and b that of the next; the kitchens open what the
+// rows hold (UpgradePlaces), so the panel promises what the next level gives.
+class PanelPlaces : public UpgradeScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PanelPlaces, ThePanelPromisesTheRowsPlaces) {
+    const int restaurant = GetParam();
+    for (int world = 1; world <= 3; ++world) data->GetDataWorld(world).SetUnlockState(200);
+    Open(restaurant);
+    // The cards read the player's level in the restaurant's own world.
+    GameSetting::IDWorldMap = restaurant <= 4 ? 1 : restaurant <= 8 ? 2 : 3;
+    Wallet(50000, 500);
+    const int items = DataItemUpgrade::ItemCount();
+    ASSERT_GT(items, 0);
+    int checked = 0;
+    for (int item = 1; item <= items; ++item) {
+        if (Row(item, 0).Slot == 0) continue;
+        for (int level = 1; level <= 2; ++level) {
+            SCOPED_TRACE("item " + std::to_string(item) + " at level " + std::to_string(level));
+            SetLevel(item, level);
+            Refresh(item);
+            if (ManageItemUpgrade::Instance())
+                ASSERT_EQ(ManageItemUpgrade::Instance()->Card(item)->state(), CardState::Open);
+            TapCell(item);
+            InfoUpgrade* info = InfoUpgrade::Instance();
+            const char* row = info->type1 == 3 ? "Main/Unlock/Info1/" : info->type2 == 3 ? "Main/Unlock/Info2/" : nullptr;
+            ASSERT_NE(row, nullptr) << "the panel of an item that opens places promises none (" << info->type1 << ", "
+                                    << info->type2 << ")";
+            EXPECT_EQ(Shown(info, (std::string(row) + "Cur").c_str()), Row(item, level - 1).Slot);
+            EXPECT_EQ(Shown(info, (std::string(row) + "Up").c_str()), Row(item, level).Slot);
+            ++checked;
+            if (UpgradeController* screen = UpgradeController::Instance()) screen->ActiveInfo(false);
+            Frame();
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, PanelPlaces, ::testing::Range(2, 12),
+                         [](const auto& info) { return "Restaurant" + std::to_string(info.param); });
+
+}  // namespace
