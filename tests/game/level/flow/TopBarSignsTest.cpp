@@ -1,8 +1,5 @@
 // What the level's top bar tells beyond the score: the info bubbles of its icons, the hurry-up and
 // last-customer bubbles and the "Close" sign.
-#include <algorithm>
-#include <optional>
-
 #include <gtest/gtest.h>
 
 #include "core/state/GameSetting.h"
@@ -10,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
 #include "support/LevelBot.h"
+#include "support/WidgetLayout.h"
 
 namespace {
 
@@ -116,14 +113,7 @@ TEST_F(TopBarSigns, TheClosedSignHangsBelowTheBarClearOfTheScore) {
     ASSERT_TRUE(bar->closeSign && bar->txtScore);
     engine::GameObject* sign = bar->closeSign->gameObject();
     const engine::Rect barRect = bar->gameObject()->rectTransform()->WorldRect();
-    auto visible = [sign] {
-        const engine::Rect r = sign->rectTransform()->WorldRect();
-        const std::optional<engine::Rect> clip = engine::Mask::ClipRectFor(sign);
-        if (!clip) return r;
-        const float x0 = std::max(r.x, clip->x), y0 = std::max(r.y, clip->y);
-        const float x1 = std::min(r.xMax(), clip->xMax()), y1 = std::min(r.yMax(), clip->yMax());
-        return engine::Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    };
+    auto visible = [sign] { return testsupport::SeenRect(sign); };
     const engine::Rect hidden = visible();
     EXPECT_TRUE(hidden.width <= 0 || hidden.height <= 0) << "a hidden sign shows nothing";
 
@@ -134,6 +124,5 @@ TEST_F(TopBarSigns, TheClosedSignHangsBelowTheBarClearOfTheScore) {
     EXPECT_NEAR(shown.height, sign->rectTransform()->WorldRect().height, 1.f) << "all of it";
     EXPECT_LE(shown.yMax(), barRect.y + 0.5f) << "below the bar";
     const engine::Rect score = bar->txtScore->rectTransform()->WorldRect();
-    const bool overlaps = shown.x < score.xMax() && score.x < shown.xMax() && shown.y < score.yMax() && score.y < shown.yMax();
-    EXPECT_FALSE(overlaps) << "the score stays readable";
+    EXPECT_FALSE(testsupport::Overlap(shown, score)) << "the score stays readable";
 }
