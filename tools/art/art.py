@@ -380,6 +380,59 @@ def supersampled(w, h, painter, scale=2):
     return big.resize((w, h), Image.LANCZOS)
 
 
+WHEEL_COLOURS = [(235, 87, 87), (242, 153, 74), (242, 201, 76), (111, 207, 151), (86, 204, 242), (47, 128, 237),
+                 (155, 81, 224), (240, 110, 170)]
+
+
+def prize_wheel(w, h, segments):
+    """A prize wheel: one coloured wedge per prize, edges on multiples of 360/segments degrees, so a
+    prize placed at a wedge's middle angle sits inside its wedge; a rim with pegs and a hub."""
+    def paint(c, d, s):
+        side = min(w, h) * s
+        cx, cy = w * s / 2, h * s / 2
+        rim = side * 0.05
+        outer = (cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2)
+        d.ellipse(outer, fill=(120, 72, 40, 255))
+        inner = tuple(v + (rim if i < 2 else -rim) for i, v in enumerate(outer))
+        step = 360.0 / segments
+        for k in range(segments):
+            d.pieslice(inner, k * step, (k + 1) * step, fill=WHEEL_COLOURS[k % len(WHEEL_COLOURS)] + (255,),
+                       outline=(255, 255, 255, 255), width=max(1, int(side * 0.006)))
+        ring = side / 2 - rim / 2
+        for k in range(segments):
+            a = math.radians(k * step)
+            px, py = cx + ring * math.cos(a), cy + ring * math.sin(a)
+            peg = rim * 0.32
+            d.ellipse((px - peg, py - peg, px + peg, py + peg), fill=(255, 236, 160, 255))
+        hub = side * 0.09
+        d.ellipse((cx - hub, cy - hub, cx + hub, cy + hub), fill=(250, 246, 240, 255), outline=(120, 72, 40, 255),
+                  width=max(1, int(side * 0.012)))
+    return supersampled(w, h, paint)
+
+
+def speech_bubble(w, h, color):
+    """An order bubble: a rounded box over a tail at its lower left, pointing down and left at the
+    customer the bubble stands beside."""
+    scale = 2
+    W, H = w * scale, h * scale
+    tail = max(6, int(h * 0.13)) * scale
+    body_h = H - tail
+    radius = int(min(W, body_h) * 0.14)
+    shape = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(shape)
+    d.rounded_rectangle((0, 0, W - 1, body_h - 1), radius=radius, fill=255)
+    d.polygon([(W * 0.14, body_h - radius), (W * 0.5, body_h - radius), (scale, H - 1)], fill=255)
+    rim = max(1, min(W, body_h) // 36)
+    # Shrunk inside a transparent margin, so the sides along the picture's edge keep their rim too.
+    padded = Image.new("L", (W + 2 * rim, H + 2 * rim), 0)
+    padded.paste(shape, (rim, rim))
+    inner = padded.filter(ImageFilter.MinFilter(2 * rim + 1)).crop((rim, rim, W + rim, H + rim))
+    out = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    out.paste(Image.new("RGBA", (W, H), darker(color, 0.38) + (255,)), (0, 0), shape)
+    out.paste(vertical_gradient(W, H, lighter(color, 0.22), darker(color, 0.1)), (0, 0), inner)
+    return out.resize((w, h), Image.LANCZOS)
+
+
 # ---------------------------------------------------------------- painters
 
 def paint_ui(r, w, h):
@@ -398,6 +451,10 @@ def paint_ui(r, w, h):
         side = min(w, h)
         disc = shaded_box(side, side, color, side // 2)
         paste_center(out, disc, w / 2, h / 2)
+    elif style == "wheel":
+        out = prize_wheel(w, h, r.get("segments", 8))
+    elif style == "speech":
+        out = speech_bubble(w, h, color)
     elif style == "bar_fill":
         out = shaded_box(w, h, color, min(w, h) // 2, outline=False)
     elif style == "bar_bg":

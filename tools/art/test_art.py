@@ -1,6 +1,7 @@
 """The art tool draws every sprite the game names, and draws them as what they are."""
 import glob
 import json
+import math
 import os
 import sys
 import tempfile
@@ -197,6 +198,32 @@ class Looks(unittest.TestCase):
         btn = self.draw("UI2020/btn_green", [460, 140])
         self.assertEqual(btn.getpixel((0, 0))[3], 0, "rounded corner")
         self.assertEqual(btn.getpixel((230, 70))[3], 255)
+
+    def test_the_prize_wheel_has_a_wedge_of_its_own_colour_round_each_prize(self):
+        # The prizes sit at the middle angle of each eighth of the wheel.
+        wheel = self.draw("SpinWheel/wheel", [520, 520])
+        colours = set()
+        for k in range(8):
+            a = math.radians(22.5 + 45 * k)
+            colours.add(wheel.getpixel((int(260 + 150 * math.cos(a)), int(260 + 150 * math.sin(a))))[:3])
+        self.assertEqual(len(colours), 8, "one colour per prize")
+
+    def test_the_wheels_spin_button_carries_only_its_label(self):
+        # Its label is the free spin count; a picture under it would make both unreadable.
+        btn = self.draw("SpinWheel/btn_spin", [320, 110])
+        centre, side = btn.getpixel((160, 60)), btn.getpixel((60, 60))
+        self.assertLess(max(abs(a - b) for a, b in zip(centre, side)), 12, "no icon at the middle")
+        self.assertNotEqual(self.draw("Map/btn_spin", [150, 150]).getpixel((75, 60)), btn.getpixel((160, 60)),
+                            "the map's round spin button keeps its wheel")
+
+    def test_the_order_bubble_points_down_at_its_customer(self):
+        # The bubble stands up and right of its customer: the tail leaves the lower left.
+        bubble = self.draw("Gameplay/bubble_order", [150, 270])
+        w, h = bubble.size
+        self.assertGreater(bubble.getpixel((3, h - 3))[3], 128, "the tail's tip at the lower left corner")
+        self.assertEqual(bubble.getpixel((w - 3, h - 3))[3], 0, "nothing at the lower right corner")
+        self.assertEqual(bubble.getpixel((w // 2 + 30, h - 8))[3], 0, "the box ends above the tail")
+        self.assertEqual(bubble.getpixel((w // 2, h // 2))[3], 255)
 
 
 class Generator(unittest.TestCase):

@@ -105,8 +105,8 @@ void TopBar::Awake() {
     BindInfo(btnInfoEvent, "EventIcon");
     bubbleHurryUp = OptionalObject(this, "BubbleHurryUp");
     bubbleLastOne = OptionalObject(this, "BubbleLastOne");
-    closeSign = Optional<engine::Image>(this, "CloseSign");
-    Close_txt = Optional<engine::Text>(this, "CloseSign/Text");
+    closeSign = Optional<engine::Image>(this, "SignHolder/CloseSign");
+    Close_txt = Optional<engine::Text>(this, "SignHolder/CloseSign/Text");
     ShadownTextcoin = Optional<engine::Shadow>(this, "Score");
     outlineTextcoin = Optional<engine::Outline>(this, "Score");
     imgNumLike = OptionalObject(this, "NumLike");

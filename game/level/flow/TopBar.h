@@ -129,6 +129,8 @@ public:
     engine::Handle<engine::Text> Close_txt;
     std::array<std::string, 2> sprStatusClose = {"UIGameplay/sign_close", "UIGameplay/sign_open"};
     static constexpr float BubbleSeconds = 2.f;  // a bubble's time on screen
+    // Heights in the sign's holder below the bar: shown it hangs under the bar's edge; hidden it
+    // sits above the holder, which clips it away.
     static constexpr float SignHidden = 200.f, SignShown = 20.f;
 
     // An info bubble under `obj` (the level manager shows one at a time).

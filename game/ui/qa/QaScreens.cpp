@@ -6,6 +6,7 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
@@ -82,6 +83,7 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
             ui->InitDailyTask();
             opened = [] { return DailyTaskController::intance() != nullptr; };
         } else {
+            ConnectDB::LoadSpinWheelReward();  // as the map's spin button does, or every prize reads 0
             ui->InitPopupSpinWheel();
             opened = [] { return SpinWheel::Instance() != nullptr; };
         }

@@ -12,6 +12,7 @@
 #include "level/flow/TopBar.h"
 #include "level/flow/UIGameplayManager.h"
 #include "support/LevelBot.h"
+#include "support/WidgetLayout.h"
 
 namespace {
 
@@ -102,4 +103,26 @@ TEST_F(TopBarSigns, TheSignClosesAndReopensOnlyWhileTheLevelGoesOn) {
     RunFor(2);
     EXPECT_NEAR(y(), TopBar::SignShown, 1.f);
     EXPECT_TRUE(bar->closeShown);
+}
+
+// The closed sign hangs below the bar, clear of the score it would hide, and while hidden it is
+// clipped away rather than left over the bar.
+TEST_F(TopBarSigns, TheClosedSignHangsBelowTheBarClearOfTheScore) {
+    TopBar* bar = Start();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->closeSign && bar->txtScore);
+    engine::GameObject* sign = bar->closeSign->gameObject();
+    const engine::Rect barRect = bar->gameObject()->rectTransform()->WorldRect();
+    auto visible = [sign] { return testsupport::SeenRect(sign); };
+    const engine::Rect hidden = visible();
+    EXPECT_TRUE(hidden.width <= 0 || hidden.height <= 0) << "a hidden sign shows nothing";
+
+    bar->ShowCloseCus(true);
+    RunFor(0.6);
+    const engine::Rect shown = visible();
+    ASSERT_GT(shown.width * shown.height, 0.f) << "the closed sign is seen";
+    EXPECT_NEAR(shown.height, sign->rectTransform()->WorldRect().height, 1.f) << "all of it";
+    EXPECT_LE(shown.yMax(), barRect.y + 0.5f) << "below the bar";
+    const engine::Rect score = bar->txtScore->rectTransform()->WorldRect();
+    EXPECT_FALSE(testsupport::Overlap(shown, score)) << "the score stays readable";
 }
