@@ -15,6 +15,7 @@ AudioMixer& AudioMixer::Main() {
 AudioMixer::AudioMixer() { Reset(); }
 
 void AudioMixer::Reset() {
+    gains_.clear();
     groups_.clear();
     parameters_.clear();
     AddGroup("Master", "MasterVol", "");
@@ -23,6 +24,7 @@ void AudioMixer::Reset() {
 }
 
 void AudioMixer::AddGroup(const std::string& group, const std::string& volumeParameter, const std::string& parent) {
+    gains_.clear();
     groups_[group] = Group{group == "Master" ? "" : parent, volumeParameter};
     if (!volumeParameter.empty()) parameters_.emplace(volumeParameter, 0.f);
 }
@@ -35,6 +37,7 @@ bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
     }
     if (std::isnan(decibels)) decibels = MinDecibels;
     it->second = std::clamp(decibels, MinDecibels, MaxDecibels);
+    gains_.clear();
     return true;
 }
 
@@ -49,11 +52,20 @@ bool AudioMixer::ClearFloat(const std::string& parameter) {
     auto it = parameters_.find(parameter);
     if (it == parameters_.end()) return false;
     it->second = 0.f;
+    gains_.clear();
     return true;
 }
 
 float AudioMixer::GroupGain(const std::string& group) const {
-    // Asked for every voice every frame: the walk follows the map's own names, copying none.
+    for (const auto& [name, gain] : gains_)
+        if (name == group) return gain;
+    const float gain = WalkGain(group);
+    gains_.emplace_back(group, gain);
+    return gain;
+}
+
+float AudioMixer::WalkGain(const std::string& group) const {
+    // The walk follows the map's own names, copying none.
     static const std::string master = "Master";
     const std::string& name = group.empty() ? master : group;
     auto it = groups_.find(name);

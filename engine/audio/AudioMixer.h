@@ -3,6 +3,8 @@
 // ("MusicVol", "SoundVol"). Gain is 10^(dB/20); -80 dB and below is silence.
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -41,8 +43,12 @@ private:
         std::string parent;
         std::string volumeParameter;
     };
+    float WalkGain(const std::string& group) const;
     std::map<std::string, Group> groups_;
     std::map<std::string, float> parameters_;  // dB
+    // Every voice asks every frame and a game has a few groups: their gains are kept until a group
+    // or a parameter changes.
+    mutable std::vector<std::pair<std::string, float>> gains_;
 };
 
 }  // namespace engine

@@ -103,11 +103,39 @@ private:
     bool from_ = false;
 };
 
+// A transform's position (world or local), scale or angles, read and written by a direct call
+// each step rather than through a std::function.
+struct Channel {
+    enum class Of { Position, LocalPosition, LocalScale, LocalAngles };
+    Transform* t = nullptr;
+    Of of = Of::LocalPosition;
+
+    Vec3 operator()() const {
+        switch (of) {
+            case Of::Position: return t->position();
+            case Of::LocalPosition: return t->localPosition();
+            case Of::LocalScale: return t->localScale();
+            case Of::LocalAngles: return t->localEulerAngles();
+        }
+        return {};
+    }
+    void operator()(Vec3 v) const {
+        switch (of) {
+            case Of::Position: t->SetPosition(v); return;
+            case Of::LocalPosition: t->SetLocalPosition(v); return;
+            case Of::LocalScale: t->SetLocalScale(v); return;
+            case Of::LocalAngles: t->SetLocalEulerAngles(v); return;
+        }
+    }
+};
+
+Channel PositionOf(Transform* t, bool local) { return {t, local ? Channel::Of::LocalPosition : Channel::Of::Position}; }
+
 // Arcs of `power` height over the straight way to the end; lands exactly on it.
 class JumpPlugin : public TweenPlugin {
 public:
-    JumpPlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float power, int jumps)
-        : get_(std::move(get)), set_(std::move(set)), to_(to), power_(power), jumps_(std::max(1, jumps)) {}
+    JumpPlugin(Channel at, Vec3 to, float power, int jumps)
+        : get_(at), set_(at), to_(to), power_(power), jumps_(std::max(1, jumps)) {}
 
     void Capture(bool relative) override {
         start_ = get_();
@@ -123,8 +151,7 @@ public:
     float Length() const override { return Vec3::Distance(start_, end_); }
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
+    Channel get_, set_;
     Vec3 to_, start_, end_;
     float power_;
     int jumps_;
@@ -133,8 +160,8 @@ private:
 // Swings out towards `punch`, then back and forth around the start, dying away to rest on it.
 class PunchPlugin : public TweenPlugin {
 public:
-    PunchPlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, int vibrato, float elasticity)
-        : get_(std::move(get)), set_(std::move(set)), punch_(punch), vibrato_(std::max(1, vibrato)),
+    PunchPlugin(Channel at, Vec3 punch, int vibrato, float elasticity)
+        : get_(at), set_(at), punch_(punch), vibrato_(std::max(1, vibrato)),
           elasticity_(Mathf::Clamp01(elasticity)) {}
 
     void Capture(bool) override { start_ = get_(); }
@@ -149,8 +176,7 @@ public:
     }
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
+    Channel get_, set_;
     Vec3 punch_, start_;
     int vibrato_;
     float elasticity_;
@@ -159,8 +185,8 @@ private:
 // Jitters in the plane through random, shrinking offsets and settles back on the start.
 class ShakePlugin : public TweenPlugin {
 public:
-    ShakePlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, float strength, int shakes)
-        : get_(std::move(get)), set_(std::move(set)), strength_(strength), shakes_(std::max(1, shakes)) {}
+    ShakePlugin(Channel at, float strength, int shakes)
+        : get_(at), set_(at), strength_(strength), shakes_(std::max(1, shakes)) {}
 
     void Capture(bool) override {
         start_ = get_();
@@ -178,8 +204,7 @@ public:
     }
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
+    Channel get_, set_;
     float strength_;
     int shakes_;
     Vec3 start_;
@@ -195,9 +220,8 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 // From the current position through the points; moves at an even pace by distance along the way.
 class PathPlugin : public TweenPlugin {
 public:
-    PathPlugin(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> points, PathType type,
-               int resolution)
-        : get_(std::move(get)), set_(std::move(set)), points_(std::move(points)), type_(type),
+    PathPlugin(Channel at, std::vector<Vec3> points, PathType type, int resolution)
+        : get_(at), set_(at), points_(std::move(points)), type_(type),
           resolution_(std::clamp(resolution, 1, 1000)) {}
 
     void Capture(bool relative) override {
@@ -242,8 +266,7 @@ public:
     float Length() const override { return lengths_.empty() ? 0.f : lengths_.back(); }
 
 private:
-    std::function<Vec3()> get_;
-    std::function<void(Vec3)> set_;
+    Channel get_, set_;
     std::vector<Vec3> points_;
     PathType type_;
     int resolution_;
@@ -269,28 +292,16 @@ Tween Custom(const Object* bound, const char* what, float duration, Args&&... ar
     return Tween(tweenimpl::NewBoundCore(bound, what, std::make_unique<P>(std::forward<Args>(args)...), duration));
 }
 
-// World position getter/setter pair, or local.
-std::function<Vec3()> PosGet(Transform* t, bool local) {
-    if (local) return [t] { return t->localPosition(); };
-    return [t] { return t->position(); };
-}
-std::function<void(Vec3)> PosSet(Transform* t, bool local) {
-    if (local) return [t](Vec3 p) { t->SetLocalPosition(p); };
-    return [t](Vec3 p) { t->SetPosition(p); };
-}
-
 Tween MoveAxis(Transform* t, float to, float duration, bool local, bool y, const char* what) {
-    if (!t) return Value<float>(nullptr, what, {}, {}, 0, 0);
-    auto get = PosGet(t, local);
-    auto set = PosSet(t, local);
-    return Value<float>(
-        t, what, [get, y] { Vec3 p = get(); return y ? p.y : p.x; },
-        [get, set, y](float v) {
-            Vec3 p = get();
+    const Channel at = PositionOf(t, local);
+    return Direct<float>(
+        t, what, [at, y] { Vec3 p = at(); return y ? p.y : p.x; },
+        [at, y](float v) {
+            Vec3 p = at();
             (y ? p.y : p.x) = v;
-            set(p);
+            at(p);
         },
-        to, duration);
+        to, t ? duration : 0);
 }
 
 Tween RotateTo(Transform* t, Vec3 to, float duration, RotateMode mode, bool local, const char* what) {
@@ -309,30 +320,17 @@ Tween RotateTo(Transform* t, Vec3 to, float duration, RotateMode mode, bool loca
 }
 
 Tween JumpTo(Transform* t, Vec3 to, float power, int jumps, float duration, bool local, const char* what) {
-    if (!t) return Custom<JumpPlugin>(nullptr, what, 0, std::function<Vec3()>{}, std::function<void(Vec3)>{}, to, 0.f, 1);
-    return Custom<JumpPlugin>(t, what, duration, PosGet(t, local), PosSet(t, local), to, power, jumps);
+    return Custom<JumpPlugin>(t, what, t ? duration : 0, PositionOf(t, local), to, power, jumps);
 }
 
 enum class PunchKind { Position, Scale, Rotation };
 
 Tween PunchOf(Transform* t, PunchKind kind, Vec3 punch, float duration, int vibrato, float elasticity,
               const char* what) {
-    std::function<Vec3()> get;
-    std::function<void(Vec3)> set;
-    if (t) {
-        switch (kind) {
-            case PunchKind::Position: get = PosGet(t, true); set = PosSet(t, true); break;
-            case PunchKind::Scale:
-                get = [t] { return t->localScale(); };
-                set = [t](Vec3 s) { t->SetLocalScale(s); };
-                break;
-            case PunchKind::Rotation:
-                get = [t] { return t->localEulerAngles(); };
-                set = [t](Vec3 e) { t->SetLocalEulerAngles(e); };
-                break;
-        }
-    }
-    return Custom<PunchPlugin>(t, what, duration, std::move(get), std::move(set), punch, vibrato, elasticity);
+    Channel at{t, Channel::Of::LocalPosition};
+    if (kind == PunchKind::Scale) at.of = Channel::Of::LocalScale;
+    if (kind == PunchKind::Rotation) at.of = Channel::Of::LocalAngles;
+    return Custom<PunchPlugin>(t, what, duration, at, punch, vibrato, elasticity);
 }
 
 Tween PathOf(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution, bool local,
@@ -341,13 +339,7 @@ Tween PathOf(Transform* t, std::vector<Vec3> points, float duration, PathType ty
         Log::Error(std::string("Tweens::") + what + ": a path needs at least one point; no tween made");
         return Tween();
     }
-    std::function<Vec3()> get;
-    std::function<void(Vec3)> set;
-    if (t) {
-        get = PosGet(t, local);
-        set = PosSet(t, local);
-    }
-    return Custom<PathPlugin>(t, what, duration, std::move(get), std::move(set), std::move(points), type, resolution);
+    return Custom<PathPlugin>(t, what, duration, PositionOf(t, local), std::move(points), type, resolution);
 }
 
 }  // namespace
@@ -440,13 +432,7 @@ Tween Tweens::PunchRotation(Transform* t, Vec3 punch, float duration, int vibrat
 }
 
 Tween Tweens::ShakePosition(Transform* t, float duration, float strength, int vibrato) {
-    std::function<Vec3()> get;
-    std::function<void(Vec3)> set;
-    if (t) {
-        get = PosGet(t, true);
-        set = PosSet(t, true);
-    }
-    return Custom<ShakePlugin>(t, "ShakePosition", duration, std::move(get), std::move(set), strength, vibrato);
+    return Custom<ShakePlugin>(t, "ShakePosition", duration, PositionOf(t, true), strength, vibrato);
 }
 
 Tween Tweens::Path(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution) {

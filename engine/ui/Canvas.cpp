@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <unordered_map>
 
@@ -58,8 +59,10 @@ bool IsDrawingCanvas(const Canvas* c) { return c && !c->IsDestroyed() && c->enab
 template <class F> bool ForEachGroup(const GameObject* go, F&& visit) {
     for (const GameObject* p = go; p; p = p->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : p->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // Walked in place: buttons ask every frame, and a list per object was most of the cost.
+        for (const auto& c : p->components()) {
+            const CanvasGroup* g = c->As<CanvasGroup>();
+            if (!g || c->IsDestroyed() || !g->enabled()) continue;
             if (!visit(*g)) return false;
             stop = stop || g->ignoreParentGroups;
         }
@@ -203,12 +206,18 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
         cache.nested.clear();
         // Few objects hold a canvas: their objects are looked up once for the whole walk, the first
         // live canvas of an object standing for it.
-        std::unordered_map<const GameObject*, Canvas*> canvasObjects;
+        // A sorted list kept from call to call: a tap that adds an object rebuilds the list, and a
+        // map built afresh each time was most of that.
+        static std::vector<std::pair<const GameObject*, Canvas*>> canvasObjects;
+        canvasObjects.clear();
         for (Canvas* c : LiveCanvases())
-            if (!c->IsDestroyed()) canvasObjects.emplace(c->gameObject(), c);
+            if (!c->IsDestroyed()) canvasObjects.emplace_back(c->gameObject(), c);
+        std::stable_sort(canvasObjects.begin(), canvasObjects.end(),
+                         [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
         auto canvasOn = [&](const GameObject* go) -> Canvas* {
-            auto it = canvasObjects.find(go);
-            return it == canvasObjects.end() ? nullptr : it->second;
+            auto it = std::lower_bound(canvasObjects.begin(), canvasObjects.end(), go,
+                                       [](const auto& e, const GameObject* key) { return std::less<>{}(e.first, key); });
+            return it == canvasObjects.end() || it->first != go ? nullptr : it->second;
         };
         auto visit = [&](auto& self, const GameObject* go) -> void {
             if (go->IsDestroyed()) return;

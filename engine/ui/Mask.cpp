@@ -32,8 +32,8 @@ std::optional<Rect> Mask::ClipRectFor(const GameObject* go) {
         for (const auto& c : p->components()) {
             if (c->IsDestroyed()) continue;
             std::optional<Rect> r;
-            if (auto* m = dynamic_cast<const Mask*>(c.get()); m && m->enabled()) r = m->ClipRect();
-            else if (auto* m2 = dynamic_cast<const RectMask2D*>(c.get()); m2 && m2->enabled()) r = m2->ClipRect();
+            if (auto* m = c->As<Mask>(); m && m->enabled()) r = m->ClipRect();
+            else if (auto* m2 = c->As<RectMask2D>(); m2 && m2->enabled()) r = m2->ClipRect();
             if (r) clip = clip ? IntersectRects(*clip, *r) : *r;
         }
     }

@@ -652,9 +652,11 @@ private:
         size_t masksBegin, masksEnd;
     };
 
-    void PushFrame(const GameObject& go) {
+    // `kinds`: what the object's components are, together, when the caller knows; an object with
+    // no group or mask pushes an empty frame without a look at its components.
+    void PushFrame(const GameObject& go, unsigned kinds = ~0u) {
         Frame f{groups_.size(), 0, false, masks_.size(), 0};
-        for (const auto& c : go.components()) {
+        if (kinds & (KindGroup | KindMask | KindRectMask)) for (const auto& c : go.components()) {
             if (c->IsDestroyed()) continue;
             const unsigned k = KindOf(c.get());
             if (k & KindGroup) {
@@ -708,9 +710,11 @@ private:
         const Mask* firstMask = nullptr;
         const ShineEffect* shine = nullptr;
         bool hasGraphic = false, hasWorld = false;
+        unsigned kinds = 0;
         for (const auto& c : go.components()) {
             if (c->IsDestroyed()) continue;
             const unsigned k = KindOf(c.get());
+            kinds |= k;
             if ((k & KindCanvas) && !firstCanvas) firstCanvas = c.get();
             if ((k & KindMask) && !firstMask) firstMask = static_cast<const Mask*>(c.get());
             if ((k & KindShine) && !shine) shine = static_cast<const ShineEffect*>(c.get());
@@ -721,7 +725,7 @@ private:
             // A box drops its sprite label when its own or a child's text shows, so each visited
             // object and whether its graphics are on and hold text belong to the picture.
             rec().Put('V', go.GetInstanceID());
-            for (const auto& c : go.components()) {
+            if (hasGraphic) for (const auto& c : go.components()) {
                 if (c->IsDestroyed() || !(KindOf(c.get()) & KindGraphic)) continue;
                 const auto* g = static_cast<const Graphic*>(c.get());
                 const unsigned k = KindOf(c.get());
@@ -737,7 +741,7 @@ private:
             if (recording_) watch().NestedCanvas(*nested);
             if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn in its own turn
         }
-        PushFrame(go);
+        PushFrame(go, kinds);
         if (hasGraphic) {
             const bool maskHides = firstMask && firstMask->enabled() && !firstMask->showMaskGraphic;
             for (const auto& c : go.components()) {

@@ -43,6 +43,11 @@ bool ApplyTag(std::string_view tag, Style& s) {
 
 std::vector<RichSpan> ParseRichText(std::string_view text) {
     std::vector<RichSpan> out;
+    // Most labels carry no markup: one span of the whole text, without the walk.
+    if (text.find('<') == std::string_view::npos) {
+        if (!text.empty()) out.push_back(RichSpan{std::string(text), std::nullopt, 0, false});
+        return out;
+    }
     Style style;
     std::string pending;
     auto current = [&] {
@@ -74,7 +79,11 @@ std::vector<RichSpan> ParseRichText(std::string_view text) {
                 }
             }
         }
-        pending += text[i++];
+        // Up to the next possible tag in one go; a '<' that opened no tag is text.
+        const size_t next = text.find('<', i + 1);
+        const size_t end = next == std::string_view::npos ? text.size() : next;
+        pending.append(text.substr(i, end - i));
+        i = end;
     }
     flush();
     return out;

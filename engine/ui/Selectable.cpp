@@ -41,17 +41,7 @@ std::string RelativePathTo(const GameObject* from, const GameObject* to) {
 }
 
 bool Selectable::IsInteractable() const {
-    if (!interactable) return false;
-    for (GameObject* g = gameObject(); g; g = g->parent()) {
-        bool stop = false;
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!group->interactable) return false;
-            stop = stop || group->ignoreParentGroups;
-        }
-        if (stop) break;
-    }
-    return true;
+    return interactable && CanvasGroup::GroupInteractable(gameObject());
 }
 
 SelectionState Selectable::currentState() const {

@@ -139,7 +139,11 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
         const FontMetrics metrics(font, px, bold);
         styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color}, metrics, metrics.LineHeight()});
     }
-    const float baseLineHeight = Fonts::LineHeight(font, pixels(static_cast<float>(size)), t.bold);
+    // The label's own line height, from a span's metrics when one is at the label's size.
+    const int basePx = pixels(static_cast<float>(size));
+    auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold; };
+    const auto base = std::find_if(styles.begin(), styles.end(), sameFace);
+    const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold);
     const bool wrap = t.horizontalOverflow == HorizontalWrap::Wrap;
     const float spacing = t.lineSpacing > 0 ? t.lineSpacing : 1.f;
 
@@ -281,12 +285,21 @@ std::unordered_map<FitKey, int, FitKeyHash>& FittedSizes() {
 }
 
 // The largest size that fits without breaking a word, by bisection: a smaller size never needs
-// more room.
-int FitSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int lo, int hi) {
+// more room. `hint` is the size this label fitted at last: a box that grew or shrank by a little
+// (a window dragged larger) mostly fits the same size, which two layouts confirm.
+int FitSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int lo, int hi, int hint) {
     auto whole = [&](int size) {
         const TextLayout l = LayoutAtSize(t, spans, rect, ppu, size, false);
         return l.fits && !l.brokeWord;
     };
+    if (hint > lo && hint < hi) {
+        if (whole(hint)) {
+            if (!whole(hint + 1)) return hint;
+            lo = hint + 1;
+        } else {
+            hi = hint - 1;
+        }
+    }
     if (whole(hi)) return hi;
     if (!whole(lo)) return lo;
     while (hi - lo > 1) {
@@ -312,7 +325,12 @@ TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
     auto it = fitted.find(key);
     if (it == fitted.end()) {
         if (fitted.size() >= 1024) fitted.clear();  // a bound, not a policy: labels change text all the time
-        it = fitted.emplace(std::move(key), FitSize(t, spans, rect, ppu, lo, hi)).first;
+        // Only a starting guess: a label gone and another at its address costs a few more layouts.
+        static std::unordered_map<const Text*, int> lastFit;
+        if (lastFit.size() >= 4096) lastFit.clear();
+        int& last = lastFit[&t];
+        last = FitSize(t, spans, rect, ppu, lo, hi, last);
+        it = fitted.emplace(std::move(key), last).first;
     }
     return LayoutAtSize(t, spans, rect, ppu, it->second);
 }

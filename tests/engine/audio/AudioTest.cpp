@@ -88,6 +88,26 @@ TEST_F(AudioFixture, ExposedParametersClampAndChainThroughParentGroups) {
     EXPECT_TRUE(Logged("no exposed parameter 'VoiceVol'", LogLevel::Warning));
 }
 
+// Gains are kept between frames; each change to a parameter or a group must show at once.
+TEST_F(AudioFixture, GroupGainFollowsEveryChangeAfterBeingAsked) {
+    AudioMixer& mixer = AudioMixer::Main();
+    EXPECT_FLOAT_EQ(mixer.GroupGain("Sound"), 1.f);
+    mixer.SetFloat("SoundVol", -6.0206f);
+    EXPECT_NEAR(mixer.GroupGain("Sound"), 0.5f, 1e-4f);
+    mixer.AddGroup("Sound", "SoundVol", "Music");  // moved under Music
+    mixer.SetFloat("MusicVol", -6.0206f);
+    EXPECT_NEAR(mixer.GroupGain("Sound"), 0.25f, 1e-4f);
+    EXPECT_NEAR(mixer.GroupGain("Music"), 0.5f, 1e-4f);
+    mixer.ClearFloat("MusicVol");
+    EXPECT_NEAR(mixer.GroupGain("Sound"), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain("Nowhere"), 1.f);  // plays through Master
+    mixer.SetFloat("MasterVol", -80.f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain("Nowhere"), 0.f);
+    mixer.Reset();
+    EXPECT_FLOAT_EQ(mixer.GroupGain("Sound"), 1.f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain(""), 1.f);
+}
+
 TEST_F(AudioFixture, OneShotIsRecordedAtItsEffectiveVolume) {
     WriteAsset("audio/Sounds/coin.wav", Wav(0.25f));
     AudioSource* src = MakeSource("Sound");

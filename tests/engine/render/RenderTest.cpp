@@ -302,6 +302,29 @@ TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
     EXPECT_LT(big.linesShown, big.linesTotal);  // truncated to what the height holds
 }
 
+// A box that shrinks and grows a little at a time (a window dragged) starts each search from the
+// size the label had: every answer must still be the largest size that fits, as a fixed-size label
+// of that size and of the next one up show.
+TEST_F(Rendering, BestFitStaysTheLargestThatFitsWhileTheBoxMoves) {
+    Text* t = BestFitLabel("Serve every customer before the timer runs out", 6, 40);
+    Text* plain = BestFitLabel(t->text, 6, 40);
+    plain->resizeTextForBestFit = false;
+    auto fits = [&](Rect box, int size) {
+        plain->fontSize = size;
+        const TextLayout l = LayoutText(*plain, box, 1.f);
+        return l.fits && !l.brokeWord;
+    };
+    std::vector<float> widths;
+    for (float w = 420; w >= 40; w -= 7) widths.push_back(w);
+    for (float w = 41; w <= 420; w += 11) widths.push_back(w);
+    for (float w : widths) {
+        const Rect box{0, 0, w, 44};
+        const int size = LayoutText(*t, box, 1.f).fontSize;
+        if (size > 6) EXPECT_TRUE(fits(box, size)) << "width " << w << " size " << size;
+        if (size < 40) EXPECT_FALSE(fits(box, size + 1)) << "width " << w << " size " << size;
+    }
+}
+
 // Best fit shrinks a long word until it stands whole rather than take a larger size that breaks it
 // between letters; without best fit a word breaks only when it alone is wider than the box.
 TEST_F(Rendering, BestFitKeepsWordsWhole) {
