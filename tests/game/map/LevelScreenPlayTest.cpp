@@ -26,11 +26,7 @@ protected:
         GameData::OnSetLevelUnlock(1, level);
         MarkMapTutorialsDone();
         LoadMap(1);
-        EXPECT_TRUE(RunUntil([&] {
-            if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
-            return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy();
-        }, 20));
-        return LevelScreen::instance.get();
+        return WaitForStartScreen();
     }
 };
 

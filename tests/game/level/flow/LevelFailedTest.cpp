@@ -39,6 +39,10 @@ protected:
         common.SetCountUseSkipLevelByIAP(skipsLeft > 0 ? 3 - skipsLeft : 0);
         ConnectDB::tableGameConfig.MAX_ADS_WIN_PER_DAY = videoLimit;
         engine::Prefs::SetInt("win_by_ads_amount", videoWins);
+        return LoseStartedLevel();
+    }
+    // Ends the running level as lost and returns the level-failed popup it opens.
+    LevelFailed* LoseStartedLevel() {
         GameSetting::DestroyAllCus();
         GameSetting::OnPauseGame();
         GameManage::Instance()->InitGameLose(1);
@@ -177,11 +181,7 @@ TEST_P(RetryRow, AloneRetryKeepsItsOwnSize) {
     const int reached = GetParam();
     ASSERT_TRUE(StartLevel(1, 1, 2));
     GameData::OnSetLevelUnlock(1, reached);
-    GameSetting::DestroyAllCus();
-    GameSetting::OnPauseGame();
-    GameManage::Instance()->InitGameLose(1);
-    RunFor(0.5);
-    LevelFailed* failed = Failed();
+    LevelFailed* failed = LoseStartedLevel();
     ASSERT_NE(failed, nullptr);
     const bool early = reached <= 4;
     EXPECT_EQ(Shown(failed, "Panel/Buttons/BtnUpgrade"), !early);
@@ -201,11 +201,7 @@ TEST_F(LevelFailedTest, HardLevelDressesTheBodyAndTheHeader) {
     ASSERT_TRUE(StartLevel(1, 1, 2));
     GameSetting::isHardLevel = true;
     GameSetting::isSuperHard = false;
-    GameSetting::DestroyAllCus();
-    GameSetting::OnPauseGame();
-    GameManage::Instance()->InitGameLose(1);
-    RunFor(0.5);
-    LevelFailed* failed = Failed();
+    LevelFailed* failed = LoseStartedLevel();
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->imgBG->sprite, "UI2020/popup_bg_hard");
     ASSERT_TRUE(failed->imgHeader);
