@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/flow/BoosterRecommend.h"
 #include "level/play/LevelEntry.h"
 #include "map/ButtonMap.h"
 #include "map/DragSelectLevel.h"
@@ -125,6 +126,16 @@ void LevelScreen::Awake() {
     Bind(root, "Main/Boosters/Boost11", self, &LevelScreen::UsingBosster11);
     Bind(root, "Main/Boosters/Boost26", self, &LevelScreen::UsingBosster26);
     BindGoalParts();
+    decoNoel = Child(root, "Main/DecoNoel");
+    SSPGroup = Child(root, "Main/SSPGroup");
+    CheckDecoUi();
+}
+
+void LevelScreen::CheckDecoUi() {
+    if (GameSetting::uiDecoGame != 1) return;
+    Show(decoNoel, true);
+    for (const auto& group : {SSPGroup, HardLevelGroup})
+        if (group) group->transform()->SetLocalPosition({-375, 76, 0});
 }
 
 void LevelScreen::ResetData() {
@@ -170,10 +181,12 @@ void LevelScreen::OnEnable() {
         }
     // The bonus look stays; the content step puts the level's own title back.
     if (GameSetting::IsBonusLevel) ShowInfoBonusLevel();
+    StartRoutine(showRecommendBubble());
     ShowContent();
     StartRoutine(CountTimeBoosters());
     AddIconBoost();
     InvokeRepeating("AnimiconBoost", [this] { BoosterIconWobble::AnimiconBoost(lstIconBoost); }, 2.f, 4.f);
+    InvokeRepeating("AnimRecommend", [this] { AnimRecommend(); }, 2.f, 4.f);
     // The hint asks for an upgrade only when this level needs item levels the player lacks.
     Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
          ConnectDB::CheckShowItTimeToUp(GameSetting::IDRestaurant, GameSetting::Num_Levels, _levelStage) == 1);
@@ -186,7 +199,20 @@ void LevelScreen::OnDisable() {
     EventDispatcher::Instance().Dispatch<EventName::DestroyHand>();
     StopAllRoutines();
     CancelInvoke();
+    tweenRecomment.Kill();
+    if (cloneRecommend) engine::Destroy(cloneRecommend.get());
+    cloneRecommend = {};
 }
+
+engine::Routine LevelScreen::showRecommendBubble() {
+    co_await engine::EndOfFrame();
+    const int index = BoosterRecommend::StartScreenSlot(BoosterRecommend::Recommended());
+    if (index < 0) co_return;
+    if (engine::GameObject* bubble = BoosterRecommend::ShowBubble(RecommentBubble, boosters[static_cast<size_t>(index)].slot.get()))
+        cloneRecommend = engine::Handle<engine::GameObject>(bubble);
+}
+
+void LevelScreen::AnimRecommend() { BoosterRecommend::Wobble(cloneRecommend.get(), tweenRecomment); }
 
 void LevelScreen::AddIconBoost() {
     lstIconBoost.clear();
@@ -360,15 +386,25 @@ void LevelScreen::ClickButton() {
     DataUtils::SetInt("CountPlayLevel", CountPlayLevel);
     ConnectDB::LoadUnlockFood(restaurant);
     if (DataUtils::HasKey("BurnCondition")) DataUtils::DeleteKey("BurnCondition");
-    if (DataManager* data = DataManager::GetInstance(); data && data->GetDataRes(restaurant).PlayLevelBeginRes().empty())
-        data->GetDataRes(restaurant).SetPlayLevelBeginRes("ok");
+    // The level scene may replace this one as playgamelv loads it: what Play records comes first.
+    CheckPlayLevelBegin();
+    GameSetting::CurrentLevelTracking = GameSetting::SetCurrentLevelTracking(GameSetting::Num_Levels, GameSetting::Tier_Level + 1);
     ByteBrewTracking::TrackLevelStart();
     MyFirebaseTracking::TrackLevelEnd(GameSetting::Num_Levels, GameSetting::Tier_Level + 1, 0, 0);
     playgamelv();
 }
 
+void LevelScreen::CheckPlayLevelBegin() {
+    DataManager* data = DataManager::GetInstance();
+    if (data && data->GetDataRes(GameSetting::IDRestaurant).PlayLevelBeginRes().empty())
+        data->GetDataRes(GameSetting::IDRestaurant).SetPlayLevelBeginRes("ok");
+}
+
 void LevelScreen::playgamelv() {
+    GameSetting::isAddCard = _levelStage == _rankCard;
+    GameSetting::isAddKey = _levelStage == _rankKey;
     GameSetting::isStartGame = false;
+    if (UIMapHandle* map = UIMapHandle::Instance()) map->SetPosMap();
     const int tier = isLevelExtra ? 4 : std::clamp(GameSetting::Tier_Level + 1, 1, 3);
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     if (!LevelEntry::Start(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {

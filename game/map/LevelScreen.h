@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
 #include "level/flow/ModelBooster.h"
 
 namespace engine {
@@ -51,6 +52,17 @@ public:
     // The booster icons that wobble while the screen is shown.
     std::vector<engine::Handle<engine::GameObject>> lstIconBoost;
     void AddIconBoost();
+    // The bubble over the booster the level recommends: its template, the copy on show, its last wobble.
+    std::string RecommentBubble = "UI/Gameplay/RecommendBubble";
+    engine::Handle<engine::GameObject> cloneRecommend;
+    engine::Tween tweenRecomment;
+    engine::Routine showRecommendBubble();
+    void AnimRecommend();
+    // The holiday look: the decoration shown, the season-pass and hard-level tags moved out of its way.
+    engine::Handle<engine::GameObject> decoNoel, SSPGroup;
+    void CheckDecoUi();
+    // Marks the restaurant as played from its start screen once.
+    void CheckPlayLevelBegin();
 
     // Prepares the screen for the level GameSetting describes (called before it is activated).
     void ResetData();

@@ -36,6 +36,19 @@ public:
     static inline bool isAutoFullStar = false;
     // "OnHide" once the group-unlock popup was closed by its close button; empty otherwise.
     static inline std::string UserinteractPopupUnlockgroup;
+    // How the player left the last level popup ("BackMap", "BackWorldMap"), oldest step first; analytics
+    // read it and the map empties it once it has shown what follows.
+    static inline std::vector<std::string> UserinteractWinlose;
+    // The steps that chose the level the map is to open by itself.
+    static inline std::vector<std::string> UserinteractSelectLevel;
+    // The map reopens the level start screen after a popup that interrupted it.
+    static inline bool continueReplay = false;
+    // The return trail as last read, joined.
+    std::string strUserInteracWinLose;
+    // Records how a level popup was left, unless an earlier step of this return is kept already.
+    static void RecordReturn(const std::string& step) {
+        if (UserinteractWinlose.empty()) UserinteractWinlose.push_back(step);
+    }
 
     // The button of `level`, or null when the map has none.
     DragSelectLevel* Button(int level) const;

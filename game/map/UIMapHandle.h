@@ -138,6 +138,8 @@ public:
     engine::Routine WaitCheckShowAchie();
 
     // ---- worlds ----
+    // Remembers where the level grid stands in worlds 1 and 2, for the map's next opening.
+    void SetPosMap();
     void LoadingMap(int IDMap);
     void OnShowUnlockWorld();
     void OnShowPreviousWorld();

@@ -28,6 +28,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
 #include "map/ButtonMap.h"
 #include "map/ManageLevel.h"
 #include "map/MapData.h"
@@ -58,6 +59,15 @@ bool Succeeded(const APIResultBase& result) { return result.status == "0"; }
 }  // namespace
 
 // ---- worlds ----
+
+void UIMapHandle::SetPosMap() {
+    ManageLevel* levels = ManageLevel::Instance();
+    engine::RectTransform* content = levels && levels->grid ? levels->grid->contentRect() : nullptr;
+    if (!content) return;
+    const engine::Vec3 at = content->localPosition();
+    if (GameSetting::IDWorldMap == 1) GameSetting::PosGripSceneMap1 = {at.x, at.y};
+    else if (GameSetting::IDWorldMap == 2) GameSetting::PosGripSceneMap2 = {at.x, at.y};
+}
 
 void UIMapHandle::LoadingMap(int IDMap) {
     GameSetting::IDWorldMap = IDMap;

@@ -9,13 +9,19 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/achievementNotice.h"
+#include "map/DragSelectLevel.h"
+#include "map/Infokey.h"
 #include "map/ManageLevel.h"
+#include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -44,7 +50,14 @@ void UnlockLevel::Awake() {
     close->onClick.AddListener([self] { if (self) self->OnHide(); });
 }
 
-void UnlockLevel::Start() { ManageLevel::isBreakLevelDifferentGroup = false; }
+bool UnlockLevel::Configure(const engine::Json& props, std::string& error) {
+    return engine::CheckKnownKeys(props, {"objButtonLevel"}, error) && engine::ReadProp(props, "objButtonLevel", objButtonLevel, error);
+}
+
+void UnlockLevel::Start() {
+    if (engine::GameObject* found = engine::GameObject::Find("Canvas")) canvas = engine::Handle<engine::Transform>(found->transform());
+    ManageLevel::isBreakLevelDifferentGroup = false;
+}
 
 void UnlockLevel::OnEnable() {
     SceneSingleton::OnEnable();
@@ -110,15 +123,79 @@ bool UnlockLevel::ClickUnlock() {
         return false;
     }
     GameSetting::SetKeyUnlock(_indexLevelKey + 10);
-    GameSetting::Num_LevelsTmp = GameSetting::GetKeyUnlock() - 11;
+    const int gate = GameSetting::GetKeyUnlock();
+    GameSetting::Num_LevelsTmp = gate - 11;
+    if (ManageLevel* levels = ManageLevel::Instance())
+        for (int index = gate - 11; index <= gate - 1; ++index)
+            if (DragSelectLevel* button = levels->Button(index + 1)) button->UnlockLevel();
     StartRoutine(EffectUnlock());
     return true;
 }
 
 engine::Routine UnlockLevel::EffectUnlock() {
     const int gate = GameSetting::GetKeyUnlock();
-    if (UIMapHandle* map = UIMapHandle::Instance()) map->EffectNewLanding(gate, gate - _indexLevelKey);
-    co_await engine::WaitRealtime(1.f);
+    if (Infokey* bubble = Infokey::Instance()) {
+        bubble->OnUpdateKey(gate - 1, 0);
+        bubble->MoveInfoKey(gate - 1);
+    }
+    for (int index = gate - 10; index <= gate - 1; ++index) {
+        DropInButton(index);
+        co_await engine::WaitRealtime(0.1f);
+    }
+    EndEffect();
+}
+
+// A copy of the button's picture falls from above onto level button `index`, squashes as it lands and
+// hands over to the real button.
+void UnlockLevel::DropInButton(int index) {
+    ManageLevel* levels = ManageLevel::Instance();
+    DragSelectLevel* button = levels ? levels->Button(index + 1) : nullptr;
+    engine::Transform* parent = canvas ? canvas.get() : transform();
+    engine::GameObject* copy = button ? engine::Prefabs::Instantiate(objButtonLevel, parent) : nullptr;
+    if (!copy) return;
+    engine::Transform* t = copy->transform();
+    if (engine::Transform* face = t->childCount() > 0 ? t->GetChild(0) : nullptr) {
+        if (auto* picture = face->gameObject()->GetComponent<engine::Image>()) picture->SetSprite("ButtonLevel/Lock2");
+        if (engine::Transform* label = face->childCount() > 0 ? face->GetChild(0) : nullptr)
+            if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(index + 1));
+    }
+    for (int i = 1; i <= 2 && i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
+    auto* group = copy->GetComponent<engine::CanvasGroup>();
+    if (!group) group = copy->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.f;
+    if (engine::RectTransform* rect = t->AsRect()) rect->pivot = {0.5f, 0.f};
+    t->SetPosition(button->transform()->position());
+    const engine::Vec3 raised = t->localPosition() + engine::Vec3{0, 100, 0};
+    t->SetLocalPosition(raised);
+    copy->SetActive(true);
+    engine::Tweens::Fade(group, 1.f, 0.3f).SetEase(engine::Ease::Linear).SetUpdate(true).SetTarget(copy);
+    const engine::Handle<engine::GameObject> dropped(copy);
+    const engine::Handle<DragSelectLevel> target(button);
+    const engine::Vec3 scale = t->localScale();
+    engine::Tweens::LocalMoveY(t, raised.y - 135.f, 0.3f).SetUpdate(true).SetTarget(copy).OnComplete([dropped, target, scale] {
+        if (!dropped) return;
+        if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+        engine::Transform* landed = dropped->transform();
+        engine::Sequence squash = engine::Tweens::NewSequence();
+        squash.Append(engine::Tweens::ScaleY(landed, scale.y * 0.9f, 0.2f))
+            .Append(engine::Tweens::ScaleY(landed, scale.y * 1.05f, 0.1f))
+            .Append(engine::Tweens::ScaleY(landed, scale.y * 0.95f, 0.1f))
+            .Append(engine::Tweens::ScaleY(landed, scale.y * 1.025f, 0.1f));
+        squash.SetUpdate(true).SetTarget(dropped.get()).OnComplete([dropped, target] {
+            if (target) target->UILevelWhenUnlockDone();
+            if (dropped) engine::Destroy(dropped.get());
+        });
+    });
+}
+
+// The buttons are in place: the map takes over its own choice of what to open next.
+void UnlockLevel::EndEffect() {
+    if (ObjectMap* objects = ObjectMap::Instance()) objects->CheckShowObjectCloneTut();
+    ManageLevel::UserinteractSelectLevel.clear();
+    ManageLevel::UserinteractWinlose.clear();
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->strUserInteracWinLose.clear();
+    ManageLevel::continueReplay = true;
+    if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckToShowAuto();
     PopupBase::Hide();
 }
 

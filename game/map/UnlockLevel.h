@@ -3,6 +3,7 @@
 // moves the world's key gate ten levels on, unless the gate in front is a restaurant's first level
 // (its reveal opens that one) or the keys are not all there.
 #include <any>
+#include <string>
 
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
@@ -19,12 +20,15 @@ public:
 
     int _indexLevelKey = 0;
     bool clicked = false;
+    // The picture of a level button that drops into place for each newly opened level.
+    std::string objButtonLevel = "Map/UnlockLevelButton";
 
     void OnShow();
     // True when the gate moved.
     bool ClickUnlock();
     void OnHide();
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -35,7 +39,10 @@ private:
     void ReShow();
     bool MayAdvance() const;
     engine::Routine EffectUnlock();
+    void DropInButton(int index);
+    void EndEffect();
 
     engine::Handle<engine::GameObject> BG, Hand, imgBlack;
+    engine::Handle<engine::Transform> canvas;
     engine::Handle<engine::Text> txtKey;
 };

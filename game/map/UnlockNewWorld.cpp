@@ -1,5 +1,7 @@
 #include "map/UnlockNewWorld.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <utility>
 
@@ -13,9 +15,14 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "core/constants/GetSpriteBoost.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "map/ObjectMap.h"
@@ -39,6 +46,18 @@ void Play(void (AudioManage::*sound)()) {
     if (AudioManage* audio = AudioManage::instance.get()) (audio->*sound)();
 }
 
+// A booster's picture: the reward sprite when the game has the sprite set, else the booster's own.
+std::string BoosterPicture(int boost) {
+    if (const GetSpriteBoost* sprites = GetSpriteBoost::Instance())
+        if (std::string sprite = sprites->GetSprite(boost); !sprite.empty()) return sprite;
+    return "Booster/boost_" + std::to_string(boost);
+}
+
+// Shows `term` on `label` when the term exists; the template's text stays otherwise.
+void SetTerm(engine::Text* label, const std::string& term, const std::string& text) {
+    if (label && engine::Localization::HasTerm(term)) label->SetText(text);
+}
+
 }  // namespace
 
 void UnlockNewWorld::Awake() {
@@ -49,9 +68,27 @@ void UnlockNewWorld::Awake() {
     tabHand = engine::Handle<engine::GameObject>(RequireChild("BG/ObjUnlock/TabHand"));
     progressBar = engine::Handle<engine::ProgressBar>(Require<engine::ProgressBar>("BG/Progress"));
     txtkey = engine::Handle<engine::Text>(Require<engine::Text>("BG/Progress/TxtKey"));
-    txtCoin = engine::Handle<engine::Text>(Require<engine::Text>("BG/Rewards/Coin/Count"));
-    txtGem = engine::Handle<engine::Text>(Require<engine::Text>("BG/Rewards/Gem/Count"));
-    txtHeart = engine::Handle<engine::Text>(Require<engine::Text>("BG/Rewards/Heart/Count"));
+    txtCoin = Require<engine::Text>("BG/ObjFind/Rewards/Coin/Count");
+    txtGem = Require<engine::Text>("BG/ObjFind/Rewards/Gem/Count");
+    txtHeart = Require<engine::Text>("BG/ObjFind/Rewards/Heart/Count");
+    txtCoinReward = Require<engine::Text>("BG/ObjUnlock/RewardPanel/Coin/Count");
+    txtGemReward = Require<engine::Text>("BG/ObjUnlock/RewardPanel/Gem/Count");
+    txtHeartReward = Require<engine::Text>("BG/ObjUnlock/RewardPanel/Heart/Count");
+    Coin = Require<engine::Image>("BG/ObjUnlock/RewardPanel/Coin");
+    Gem = Require<engine::Image>("BG/ObjUnlock/RewardPanel/Gem");
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string boost = "/Boosts/Boost" + std::to_string(i + 1);
+        lstimgBoostReward[i] = Require<engine::Image>("BG/ObjFind/Rewards" + boost);
+        lstImgBoost[i] = Require<engine::Image>("BG/ObjUnlock/RewardPanel" + boost);
+    }
+    imgWorldMap = Require<engine::Image>("BG/ObjUnlock/WorldMap");
+    txtTitleReward = Require<engine::Text>("BG/ObjUnlock/RewardPanel/TxtTitleReward");
+    txtFind = Require<engine::Text>("BG/ObjFind/BtnFind/Label");
+    txtYouHave = Require<engine::Text>("BG/TxtYouHave");
+    txtTitleNewWorld = Require<engine::Text>("BG/Title");
+    txtThank = Require<engine::Text>("BG/ObjUnlock/TxtThank");
+    txtDer = Require<engine::Text>("BG/ObjFind/TxtDer");
+    txtTeam = Require<engine::Text>("BG/ObjUnlock/TxtTeam");
     auto* find = Require<engine::Button>("BG/ObjFind/BtnFind");
     auto* unlock = Require<engine::Button>("BG/ObjUnlock/BtnUnlock");
     auto* close = Require<engine::Button>("BG/BtnClose");
@@ -68,6 +105,7 @@ void UnlockNewWorld::OnEnable() {
     ConnectDB::LoadRewardWorld(world);
     maxKeyWorld = WorldSize(world);
     const int keys = Keys(world);
+    if (imgWorldMap) imgWorldMap->SetSprite(lstWorldMap[world == 1 ? 1 : 2]);
     if (txtkey) txtkey->SetText(std::to_string(keys) + "/" + std::to_string(maxKeyWorld));
     if (progressBar) progressBar->SetValue(maxKeyWorld > 0 ? std::min(1.f, static_cast<float>(keys) / maxKeyWorld) : 1.f);
     const bool complete = keys >= maxKeyWorld;
@@ -75,13 +113,58 @@ void UnlockNewWorld::OnEnable() {
     if (ObjUnlock) ObjUnlock->SetActive(complete);
     if (tabHand) tabHand->SetActive(complete);
     LoadData();
+    if (BG) BG->transform()->SetLocalPosition({0, -25, 0});
     Play(&AudioManage::PlayButtonClick);
+    ShowTexts();
+}
+
+bool UnlockNewWorld::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"lstWorldMap"}, error)) return false;
+    if (!props.contains("lstWorldMap")) return true;
+    std::vector<std::string> pictures;
+    if (!engine::ReadProp(props, "lstWorldMap", pictures, error)) return false;
+    if (pictures.size() != 3) {
+        error = "lstWorldMap must name three pictures";
+        return false;
+    }
+    std::copy(pictures.begin(), pictures.end(), lstWorldMap.begin());
+    return true;
+}
+
+void UnlockNewWorld::ShowTexts() {
+    const std::string world = std::to_string(GameSetting::IDWorldMap);
+    const std::string next = std::to_string(GameSetting::IDWorldMap + 1);
+    SetTerm(txtTitleReward.get(), "Reward", I18nExtension::GetTextI18n("Reward"));
+    SetTerm(txtFind.get(), "Find", I18nExtension::GetTextI18n("Find"));
+    SetTerm(txtYouHave.get(), "Youhave", I18nExtension::GetTextI18n("Youhave") + ":");
+    SetTerm(txtTitleNewWorld.get(), "Unlock New World", I18nExtension::GetTextI18n("Unlock New World"));
+    SetTerm(txtThank.get(), "Map2_New",
+            engine::Localization::Translate("Map2_New", {engine::Localization::GetTranslation("Mapname_" + world),
+                                                         engine::Localization::GetTranslation("Mapname_" + next)}));
+    SetTerm(txtDer.get(), "Map1_New", I18nExtension::GetTextI18n("Map1_New"));
+    SetTerm(txtTeam.get(), "Map3", I18nExtension::GetTextI18n("Map3"));
 }
 
 void UnlockNewWorld::LoadData() {
-    if (txtCoin) txtCoin->SetText(std::to_string(GameSetting::World_RewardCoin));
-    if (txtGem) txtGem->SetText(std::to_string(GameSetting::World_RewardGem));
-    if (txtHeart) txtHeart->SetText(std::to_string(GameSetting::World_RewardHeart) + " " + I18nExtension::GetTextI18n("Min"));
+    const std::string coins = std::to_string(GameSetting::World_RewardCoin);
+    const std::string gems = std::to_string(GameSetting::World_RewardGem);
+    const std::string hearts =
+        std::to_string(GameSetting::World_RewardHeart) + "<size=25>" + I18nExtension::GetTextI18n("Min") + "</size>";
+    for (auto* label : {txtCoin.get(), txtCoinReward.get()})
+        if (label) label->SetText(coins);
+    for (auto* label : {txtGem.get(), txtGemReward.get()})
+        if (label) label->SetText(gems);
+    for (auto* label : {txtHeart.get(), txtHeartReward.get()})
+        if (label) label->SetText(hearts);
+    const int boosts[] = {GameSetting::World_RewardBoost1, GameSetting::World_RewardBoost2, GameSetting::World_RewardBoost3};
+    for (size_t i = 0; i < 3; ++i)
+        for (auto* image : {lstImgBoost[i].get(), lstimgBoostReward[i].get()})
+            if (image) {
+                image->SetSprite(BoosterPicture(boosts[i]));
+                image->SetEnabled(true);
+            }
+    for (auto* icon : {Coin.get(), Gem.get()})
+        if (icon) icon->SetEnabled(true);
 }
 
 void UnlockNewWorld::ClickFindKey() {
@@ -134,8 +217,12 @@ void UnlockNewWorld::Claim() {
     // Recorded first: a run that stops between here and the move keeps the claim and never pays twice.
     store.SetRewardWorld(1);
     GrantReward();
-    if (txtCoin) txtCoin->SetText("");
-    if (txtGem) txtGem->SetText("");
+    for (size_t i = 0; i < 3; ++i)
+        if (lstimgBoostReward[i] && lstImgBoost[i]) lstImgBoost[i]->SetEnabled(false);
+    for (auto* label : {txtCoinReward.get(), txtGemReward.get()})
+        if (label) label->SetText("");
+    for (auto* icon : {Coin.get(), Gem.get()})
+        if (icon) icon->SetEnabled(false);
     StartRoutine(DelayHide());
 }
 

@@ -7,7 +7,11 @@
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
 
+#include <array>
+#include <string>
+
 namespace engine {
+class Image;
 class Text;
 class ProgressBar;
 }  // namespace engine
@@ -18,6 +22,15 @@ public:
     static constexpr bool KeepWhileDisabled = true;
 
     int maxKeyWorld = 0;
+    // The next world's picture: entry 1 in world 1, entry 2 in every later world.
+    std::array<std::string, 3> lstWorldMap{"WorldMap/world_1", "WorldMap/world_2", "WorldMap/world_3"};
+
+    // What the world gives, while keys are missing (txtCoin, ... lstimgBoostReward) and on the claim
+    // panel (txtCoinReward, ... lstImgBoost, Coin and Gem), which the claim empties.
+    engine::Handle<engine::Text> txtCoin, txtGem, txtHeart, txtCoinReward, txtGemReward, txtHeartReward;
+    std::array<engine::Handle<engine::Image>, 3> lstImgBoost, lstimgBoostReward;
+    engine::Handle<engine::Image> Coin, Gem, imgWorldMap;
+    engine::Handle<engine::Text> txtTitleReward, txtFind, txtYouHave, txtTitleNewWorld, txtThank, txtDer, txtTeam;
 
     void LoadData();
     void ClickFindKey();
@@ -30,16 +43,18 @@ public:
 
     bool claimed() const { return claimed_; }
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
 
 private:
     void GrantReward();
+    void ShowTexts();
     engine::Routine DelayHide();
 
     engine::Handle<engine::GameObject> ObjFind, ObjUnlock, tabHand, BG, imgBlack;
     engine::Handle<engine::ProgressBar> progressBar;
-    engine::Handle<engine::Text> txtkey, txtCoin, txtGem, txtHeart;
+    engine::Handle<engine::Text> txtkey;
     bool claimed_ = false;
     bool moved_ = false;
 };

@@ -113,6 +113,9 @@ void UpgradeController::LayOutForDevice() {
             bg->anchoredPosition = {0.f, -8.f};
         }
     }
+    // The template places the board for a notched phone's frame; every other frame centres it.
+    if (!GameSetting::isIphoneX)
+        if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalPosition({0.f, 0.f, 0.f});
     if (!tablet) return;
     // A tablet's taller screen shows the board smaller inside the same frame, the close button on its corner.
     if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalScale({0.8f, 0.8f, 0.f});

@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "level/kitchen/AutoPlayerMap.h"
+#include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
@@ -83,6 +85,15 @@ protected:
     // Runs until the object is gone, not only hidden; take the handle before the step that removes it.
     bool Gone(const engine::Handle<engine::GameObject>& object) {
         return RunUntil([object] { return !object; }, 10);
+    }
+
+    // Lets the map's bot open the start screen of the level the map proposes; null when none shows.
+    LevelScreen* WaitForStartScreen(double seconds = 20) {
+        EXPECT_TRUE(RunUntil([&] {
+            if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
+            return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy();
+        }, seconds));
+        return LevelScreen::instance.get();
     }
 
     DataManager* data = nullptr;

@@ -99,6 +99,10 @@ struct GameSettingPlace {
     static inline int numUseBoost = 0;
     static inline std::vector<std::string> LstUsingBoost;
     static inline int Current_Coins_Temp = 0, Current_Gems_Temp = 0;
+    // The stage being played is the level's key stage, or its card stage.
+    static inline bool isAddKey = false, isAddCard = false;
+    // The analytics number of the level being played.
+    static inline int CurrentLevelTracking = 0;
 
     // Boosters, one member per booster number (1 to 12 and 26).
     static inline int lvUnlockBoost_1 = 0;

@@ -28,7 +28,9 @@
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
+#include "level/flow/BoosterRecommend.h"
 #include "map/ButtonMap.h"
+#include "map/ManageLevel.h"
 
 REGISTER_COMPONENT(GameLost);
 
@@ -192,9 +194,11 @@ void GameLost::OnEnable() {
     ShowMarkers();
     const int stage = StoredStage();
     ProcessRank->fillAmount = stage <= 0 ? 0.f : stage == 1 ? 0.5f : 1.f;
+    StartRoutine(showRecommendBubble());
     ShowContent();
     AddIconBoost();
     InvokeRepeating("AnimiconBoost", [this] { BoosterIconWobble::AnimiconBoost(lstIconBoost); }, 2.f, 4.f);
+    InvokeRepeating("AnimRecommend", [this] { AnimRecommend(); }, 2.f, 4.f);
     // An extra level has no stages to show progress through.
     objExtraJob->SetActive(GameSetting::isPlayLevelExtra);
     objProgress->SetActive(!GameSetting::isPlayLevelExtra);
@@ -218,9 +222,24 @@ void GameLost::AddIconBoost() {
 
 void GameLost::OnDisable() {
     CancelInvoke();
+    // Each showing places its own bubble.
+    tweenRecomment.Kill();
+    if (cloneRecommend) engine::Destroy(cloneRecommend.get());
+    cloneRecommend = {};
     SceneSingleton::OnDisable();
     MyFirebaseTracking::TrackShowPopup("GameLose", STATE_POPUP::CLOSE);
 }
+
+engine::Routine GameLost::showRecommendBubble() {
+    co_await engine::EndOfFrame();
+    const int index = BoosterRecommend::StartScreenSlot(BoosterRecommend::Recommended());
+    if (index < 0) co_return;
+    engine::Transform* slot = transform()->Find(BoostPaths[index]);
+    if (engine::GameObject* bubble = BoosterRecommend::ShowBubble(RecommentBubble, slot ? slot->gameObject() : nullptr))
+        cloneRecommend = engine::Handle<engine::GameObject>(bubble);
+}
+
+void GameLost::AnimRecommend() { BoosterRecommend::Wobble(cloneRecommend.get(), tweenRecomment); }
 
 void GameLost::Hide() { gameObject()->SetActive(false); }
 
@@ -436,6 +455,7 @@ void GameLost::Replay() {
 
 void GameLost::BackMap() {
     if (is_block_click) return;
+    ManageLevel::RecordReturn("BackMap");
     GameSetting::isShowChane = GameSetting::isUsedChanceBoost = false;
     Sound(&AudioManage::PlayButtonClose);
     GameSetting::Num_LevelsTmp = GameSetting::Num_Levels;

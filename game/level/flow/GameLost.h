@@ -15,6 +15,7 @@
 #include "core/ui/PopupBase.h"
 #include "engine/core/Math.h"
 #include "engine/loop/Routine.h"
+#include "engine/tween/Tween.h"
 #include "level/flow/ModelBooster.h"
 
 namespace engine {
@@ -38,6 +39,12 @@ public:
     // The booster icons, in the order 1, 6, 3, 11, 26, that wobble while the popup is up.
     std::vector<engine::Handle<engine::GameObject>> lstIconBoost;
     void AddIconBoost();
+    // The bubble over the booster the level recommends, as on the start screen.
+    std::string RecommentBubble = "UI/Gameplay/RecommendBubble";
+    engine::Handle<engine::GameObject> cloneRecommend;
+    engine::Tween tweenRecomment;
+    engine::Routine showRecommendBubble();
+    void AnimRecommend();
     engine::Handle<engine::SkeletonGraphic> AnimMC;
     // The stage bar: 0, half or full for stored stage 0, 1, 2 or more.
     engine::Handle<engine::Image> ProcessRank;

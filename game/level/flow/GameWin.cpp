@@ -118,6 +118,8 @@ void StopAndHide(const GameWin::Effects& effects) {
 }  // namespace
 
 void GameWin::Awake() {
+    imgBlack = engine::Handle<engine::Image>(GetComponent<engine::Image>());
+    if (!imgBlack) engine::Log::Error("GameWin: the screen has no backdrop image; it shows undimmed");
     btnTaptpContinue = Require<engine::Button>("BtnContinue");
     txtLevel = Require<engine::Text>("Title");
     txtCoinTotal = Require<engine::Text>("Items/Coins/Count");
@@ -388,6 +390,7 @@ engine::Routine GameWin::RewardAds() {
 void GameWin::StepShowWin() {
     for (auto* anim : {AnimMC.get(), AnimStartRuybon.get()})
         if (anim) anim->Initialize(true);
+    if (imgBlack) GameSetting::setAlphaBlack(imgBlack->gameObject(), 0.f);
     if (txtLevel) {
         const std::string level = std::to_string(GameSetting::Num_Levels);
         if (GameSetting::isPlayLevelExtra) I18nExtension::SetTextI18n(txtLevel.get(), "WinTitleExtra", {{"LEVEL", level}});
@@ -620,11 +623,10 @@ engine::Routine GameWin::FlyCoinGem() {
     StopAndHide(EffectStar);
     for (const Effects& effects : EffectItems) StopAndHide(effects);
     co_await engine::WaitRealtime(0.5f);
-    for (int i = 0; i < ItemCount; ++i)
-        if (Items[i] && i != Coins && i != Gems) Items[i]->SetActive(false);
+    for (int i = Coins; i <= Key; ++i) ShrinkAway(txtCountItemTMP[i] ? txtCountItemTMP[i]->gameObject() : nullptr);
+    for (int i = Card; i <= SeasonPass; ++i) ShrinkAway(Items[i].get());
     if (!GameSetting::is_skip_level) FlyRewards();
-    for (auto& item : Items)
-        if (item) item->SetActive(false);
+    if (imgCoinfly) imgCoinfly->SetActive(false);
     co_await engine::WaitRealtime(GameSetting::is_skip_level ? 0.5f : 2.4f);
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onHide(false);
     StartRoutine([](engine::Handle<GameWin> self) -> engine::Routine {
@@ -648,7 +650,17 @@ void GameWin::FadeOutSkeleton(engine::SkeletonGraphic* anim) {
     });
 }
 
-// The coins, and the gems when won, fly from their items to the mini top bar.
+void GameWin::ShrinkAway(engine::GameObject* go) {
+    if (!go) return;
+    engine::Handle<engine::GameObject> shrinking(go);
+    engine::Tweens::Scale(go->transform(), engine::Vec3{0, 0, 1}, HideSeconds).SetUpdate(true).SetTarget(go).OnComplete(
+        [shrinking] {
+            if (shrinking) shrinking->SetActive(false);
+        });
+}
+
+// The coins, and the gems when won, fly from their items to the mini top bar; the icons that stood for
+// them are hidden as they leave.
 void GameWin::FlyRewards() {
     struct Flight {
         engine::GameObject* from;
@@ -677,6 +689,7 @@ void GameWin::FlyRewards() {
                                       landed();
                                   },
                                   f.value);
+        f.from->SetActive(false);
     }
 }
 
@@ -722,7 +735,17 @@ void GameWin::SEtBackDefaul() {
     };
     for (int i = 0; i < ItemCount; ++i) {
         restore(Items[i].get());
-        if (txtCountItemTMP[i]) txtCountItemTMP[i]->SetText("0");
+        if (!txtCountItemTMP[i]) continue;
+        engine::GameObject* count = txtCountItemTMP[i]->gameObject();
+        engine::Tweens::Kill(count);
+        count->transform()->SetLocalScale({1, 1, 1});
+        count->SetActive(true);
+        txtCountItemTMP[i]->SetText("0");
+    }
+    for (engine::GameObject* icon : {imgCoinfly.get(), imgGemfly.get()}) {
+        if (!icon) continue;
+        icon->transform()->SetLocalScale({1, 1, 1});
+        icon->SetActive(true);
     }
     for (int r = 0; r < 2; ++r) {
         restore(txtCombo_Tips[r].get());

@@ -61,6 +61,8 @@ public:
     engine::Handle<engine::Image> imgSSP;
     // The x2 badge of the double-coin booster on the coin item, in two parts that fade one after the other.
     engine::Handle<engine::GameObject> boostx2;
+    // The dim backdrop behind the screen; it fades in as the show starts.
+    engine::Handle<engine::Image> imgBlack;
     engine::Handle<engine::Text> txtLevel;
     engine::Handle<engine::Text> txtCoinTotal;
     std::array<engine::Handle<engine::GameObject>, ItemCount> Items;
@@ -130,6 +132,7 @@ private:
     engine::Routine ShowCanonPaper();
     engine::Routine HideItem(float delay);
     void FadeOutSkeleton(engine::SkeletonGraphic* anim);
+    void ShrinkAway(engine::GameObject* go);
     engine::Routine CountCoinsFromDishes();
     engine::Routine ShowBoostX2();
     engine::Routine ShowCombos();

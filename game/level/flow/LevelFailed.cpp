@@ -28,6 +28,7 @@
 #include "level/flow/StopSoundClock.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "map/ManageLevel.h"
 #include "map/ResoureMapHandle.h"
 #include "shop/MaxController.h"
 
@@ -98,6 +99,7 @@ void LevelFailed::Awake() {
     txt_skip_count = Require<engine::Text>("Panel/BtnSkip/Count");
     imgBlack = Require<engine::Image>("ImgBlack");
     imgBG = Require<engine::Image>("Panel");
+    imgHeader = Require<engine::Image>("Panel/ImgHeader");
     if (engine::GameObject* badge = RequireChild("Panel/Buttons/BtnUpgrade/Noti")) icon_noti_upgrade = engine::Handle<engine::GameObject>(badge);
     if (engine::GameObject* holder = RequireChild("Panel/AttachHolder")) attachHolder = engine::Handle<engine::Transform>(holder->transform());
     if (engine::GameObject* level = RequireChild("Panel/Level")) rect_level_name = engine::Handle<engine::RectTransform>(level->rectTransform());
@@ -136,7 +138,7 @@ void LevelFailed::OnEnable() {
     }
     StopSoundClock::StopSound();
     Sound(&AudioManage::PlayLoseSound);
-    if (ResoureMapHandle* looks = ResoureMapHandle::Instance()) looks->ChangeUIHardLevelPopup(imgBG.get());
+    if (ResoureMapHandle* looks = ResoureMapHandle::Instance()) looks->ChangeUIHardLevelPopup(imgBG.get(), nullptr, imgHeader.get());
     GameSetting::CountLose += 1;
     GameSetting::_showSP += 1;
     // One heart per loss, however often the popup opens for it.
@@ -376,6 +378,7 @@ void LevelFailed::Retry() {
 }
 
 void LevelFailed::BackMap() {
+    ManageLevel::RecordReturn("BackMap");
     GameSetting::isShowChane = GameSetting::isUsedChanceBoost = false;
     Sound(&AudioManage::PlayButtonClose);
     GameSetting::Num_LevelsTmp = GameSetting::Num_Levels;

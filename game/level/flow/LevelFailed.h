@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::Text> txtGoal1, txtCurrent, txtCoin, txtLevel, txt_skip_info, txt_skip_count;
     engine::Handle<engine::Image> imgGoal1, imgGoal2, imgBlack;
     engine::Handle<engine::GameObject> objX, objGoal3, icon_noti_upgrade;
-    engine::Handle<engine::Image> imgBG;
+    engine::Handle<engine::Image> imgBG, imgHeader;
     engine::Handle<engine::SkeletonGraphic> AnimMC;  // the character, optional
     // Dish goal, like goal, the three conditions (no trashing, burning, customer leaving), unused,
     // and the mark of a kept condition.

@@ -28,12 +28,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/BoostGameplay.h"
+#include "level/flow/BoosterRecommend.h"
 #include "level/flow/LossPopups.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
+#include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(PauseGameControll);
@@ -482,6 +484,7 @@ void PauseGameControll::ClickBackMap() {
 }
 
 void PauseGameControll::BackWorldMap() {
+    ManageLevel::RecordReturn("BackWorldMap");
     GameSetting::UnPauseGame();
     GameSetting::isPauseGame = false;
     GameSetting::isNofire = GameSetting::isDoubleCoin = GameSetting::isUsingFaskcook = false;
@@ -554,30 +557,12 @@ void PauseGameControll::SettingMusic() {
 // ---- recommend bubble ----
 
 void PauseGameControll::showRecommendBubble() {
-    const int id = GameSetting::Recommend_Boost;
-    if (id == -1) return;
-    if (id < 0 || id >= static_cast<int>(GameSetting::LevelUnlockBoost.size())) return;
-    if (GameData::OnGetLevel(1) < GameSetting::LevelUnlockBoost[static_cast<size_t>(id)]) return;
+    const int id = BoosterRecommend::Recommended();
     const int order[] = {1, 6, 3, 11, 26};
-    size_t index = 5;
     for (size_t i = 0; i < 5; ++i)
-        if (order[i] == id) index = i;
-    if (index == 5 || !LstBoost[index]) return;
-    engine::GameObject* bubble = engine::Prefabs::Instantiate(RecommentBubble, LstBoost[index]->transform());
-    if (!bubble) return;
-    bubble->transform()->SetLocalPosition({0, 40, 0});
-    bubble->transform()->SetLocalScale({0.5f, 0.5f, 1.f});
-    bubble->SetActive(true);
-    engine::Tweens::Scale(bubble->transform(), {1.f, 1.f, 1.f}, 0.3f).SetUpdate(true).SetTarget(bubble);
-    cloneRecommend = engine::Handle<engine::GameObject>(bubble);
+        if (order[i] == id && LstBoost[i])
+            if (engine::GameObject* bubble = BoosterRecommend::ShowBubble(RecommentBubble, LstBoost[i].get()))
+                cloneRecommend = engine::Handle<engine::GameObject>(bubble);
 }
 
-void PauseGameControll::AnimRecommend() {
-    if (!cloneRecommend) return;
-    tweenrecommend.Kill();
-    engine::Sequence wobble = engine::Tweens::NewSequence();
-    for (float angle : {-4.f, 3.5f, -3.f, 2.5f, -2.f, 1.5f, -1.f, 0.5f, 0.f})
-        wobble.Append(engine::Tweens::LocalRotate(cloneRecommend->transform(), {0, 0, angle}, 0.1f));
-    wobble.SetUpdate(true).SetTarget(cloneRecommend.get());
-    tweenrecommend = wobble;
-}
+void PauseGameControll::AnimRecommend() { BoosterRecommend::Wobble(cloneRecommend.get(), tweenrecommend); }

@@ -31,11 +31,7 @@ protected:
         GameSetting::lvUnlockBoost_1 = GameSetting::lvUnlockBoost_3 = GameSetting::lvUnlockBoost_6 = 1;
         GameSetting::lvUnlockBoost_11 = GameSetting::lvUnlockBoost_26 = 40;
         LoadMap(1);
-        EXPECT_TRUE(RunUntil([&] {
-            if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
-            return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy();
-        }, 20));
-        screen_ = LevelScreen::instance.get();
+        screen_ = WaitForStartScreen();
         return screen_;
     }
 

@@ -121,3 +121,45 @@ TEST_F(KeyGateTrail, TheAchievementBannerKeepsTheScreen) {
     EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 21);
     achievementNotice::Showing = false;
 }
+
+// The ten newly opened buttons drop in one after the other, each landing with a squash before the
+// real button takes its place; at the end the map's pending steps are cleared and the popup closes.
+TEST_F(KeyGateTrail, OpenedButtonsDropInAndTheMapsStepsAreCleared) {
+    ManageLevel::UserinteractWinlose = {"BackMap"};
+    ManageLevel::UserinteractSelectLevel = {"ShowLevelPlay"};
+    ManageLevel::continueReplay = false;
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/UnlockLevel/BG/BtnOpen"));
+    ASSERT_EQ(data->GetDataWorld(1).KeyUnlock(), 31);
+    const auto copies = [] {
+        std::vector<engine::GameObject*> out;
+        for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+            engine::Transform* face = text->transform()->parent();
+            engine::Transform* copy = face ? face->parent() : nullptr;
+            if (copy && copy->gameObject()->name() == "UnlockLevelButton") out.push_back(copy->gameObject());
+        }
+        return out;
+    };
+    RunFor(0.05);
+    const std::vector<engine::GameObject*> first = copies();
+    ASSERT_EQ(first.size(), 1u) << "one button at a time";
+    engine::Transform* copy = first[0]->transform();
+    EXPECT_EQ(copy->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text, "22");
+    EXPECT_FALSE(copy->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(copy->GetChild(2)->gameObject()->activeSelf());
+    const engine::Handle<engine::GameObject> watched(first[0]);
+    float lowest = 1.f;
+    while (watched) {
+        lowest = std::min(lowest, watched->transform()->localScale().y);
+        RunFor(0.02);
+    }
+    EXPECT_NEAR(lowest, 0.9f, 0.03f) << "it squashes to 0.9 of its height as it lands";
+    ASSERT_NE(UnlockLevel::Instance(), nullptr) << "the later buttons are still dropping";
+    EXPECT_EQ(ManageLevel::UserinteractWinlose, std::vector<std::string>{"BackMap"}) << "cleared only at the end";
+    ASSERT_TRUE(RunUntil([] { return UnlockLevel::Instance() == nullptr; }, 3));
+    EXPECT_TRUE(ManageLevel::UserinteractWinlose.empty());
+    EXPECT_TRUE(ManageLevel::UserinteractSelectLevel.empty());
+    EXPECT_TRUE(ManageLevel::continueReplay);
+    RunFor(1.0);
+    EXPECT_TRUE(copies().empty()) << "every copy handed over to its button";
+}

@@ -21,11 +21,7 @@ protected:
         GameData::OnSetLevelUnlock(1, 4);
         for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_MINIGAME", "TUTORIAL_NEXT_LEVEL"}) data->SetTutorial(flag, 1);
         LoadMap(1);
-        EXPECT_TRUE(RunUntil([&] {
-            if (!LevelScreen::instance) AutoPlayerMap::Step(*driver);
-            return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy();
-        }, 20));
-        return LevelScreen::instance.get();
+        return WaitForStartScreen();
     }
 
     static std::string Playing(engine::SkeletonGraphic* anim) {

@@ -399,12 +399,14 @@ struct ScreenLayoutCase {
     int restaurant;
     const char* background;
     engine::Vec2 backgroundSize, backgroundAt, backgroundScale, closeAt;
+    bool notched = false;
+    float boardY = 0;  // where the board's parent stands: centred, or the template's place on a notched phone
 };
 
 class UpgradeScreenLayout : public UpgradeScreen, public ::testing::WithParamInterface<ScreenLayoutCase> {
 protected:
     void TearDown() override {
-        GameSetting::isSceneIPAD = false;
+        GameSetting::isSceneIPAD = GameSetting::isIphoneX = false;
         UpgradeScreen::TearDown();
     }
 };
@@ -414,6 +416,7 @@ protected:
 TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     const ScreenLayoutCase& c = GetParam();
     GameSetting::isSceneIPAD = c.tablet;
+    GameSetting::isIphoneX = c.notched;
     data->GetDataWorld(1).SetUnlockState(30);
     Open(c.restaurant);
     UpgradeController* screen = UpgradeController::Instance();
@@ -427,6 +430,9 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     EXPECT_FLOAT_EQ(rect->anchoredPosition.y, c.backgroundAt.y);
     EXPECT_FLOAT_EQ(rect->localScale().x, c.backgroundScale.x);
     EXPECT_FLOAT_EQ(rect->localScale().y, c.backgroundScale.y);
+    const engine::Vec3 board = Child(screen, "MainPopup/BGItem")->transform()->localPosition();
+    EXPECT_FLOAT_EQ(board.x, 0.f);
+    EXPECT_FLOAT_EQ(board.y, c.boardY);
     engine::GameObject* close = Child(screen, "MainPopup/BtnClose");
     EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.x, c.closeAt.x);
     EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.y, c.closeAt.y);
@@ -442,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenLayoutCase{"TabletRes1", true, 1, "Upgrade/bg_tablet", {1600, 900}, {0, -3}, {1, 0.8f}, {-70, 300}},
                       ScreenLayoutCase{"TabletRes9", true, 9, "Upgrade/bg_tablet", {1600, 900}, {0, -3}, {1, 0.8f}, {-70, 300}},
                       ScreenLayoutCase{"TabletRes11", true, 11, "Upgrade/bg_res11", {1560, 860}, {0, -15}, {0.8f, 1}, {-70, 300}},
-                      ScreenLayoutCase{"PhoneRes11", false, 11, "Upgrade/bg_res11", {1560, 860}, {0, -8}, {1, 1}, {-40, 390}}),
+                      ScreenLayoutCase{"PhoneRes11", false, 11, "Upgrade/bg_res11", {1560, 860}, {0, -8}, {1, 1}, {-40, 390}},
+                      ScreenLayoutCase{"NotchedPhoneRes1", false, 1, "Upgrade/bg", {1560, 860}, {0, 0}, {1, 1}, {-40, 390}, true, -40}),
     [](const ::testing::TestParamInfo<ScreenLayoutCase>& info) { return std::string(info.param.name); });
 
 // A board whose cards stand in a row: restaurant 11 spreads the row out on a tablet, and no other

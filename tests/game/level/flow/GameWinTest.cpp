@@ -401,6 +401,46 @@ TEST_F(WinRecord, ContinueFadesTheScreenOutAndTheNextShowingRestoresIt) {
     EXPECT_FALSE(screen->lstLinecoinFly[0]->gameObject()->activeSelf());
 }
 
+// The backdrop dims in as the show starts. Continue shrinks the count labels and the card, key and
+// season-pass items away and hides the coin icon as its coins fly; the next showing brings them back.
+TEST_F(WinRecord, BackdropDimsInAndContinueShrinksTheCountsAway) {
+    GameSetting::isGamewin = true;
+    ui->onShowGamewin();
+    GameWin* screen = ui->winScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->imgBlack);
+    EXPECT_LT(screen->imgBlack->color.a, 0.05f) << "the backdrop starts clear";
+    driver->RunFor(0.25);
+    EXPECT_GT(screen->imgBlack->color.a, 0.1f);
+    EXPECT_LT(screen->imgBlack->color.a, 0.7f) << "half way through its fade";
+    driver->RunFor(0.35);
+    EXPECT_NEAR(screen->imgBlack->color.a, 0.75f, 0.01f);
+    ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 10));
+
+    engine::GameObject* key = screen->Items[GameWin::Key].get();
+    engine::GameObject* coinCount = screen->txtCountItemTMP[GameWin::Coins]->gameObject();
+    ASSERT_TRUE(key->activeSelf()) << "level 3 gives its key at the first stage";
+    TapContinue(screen);
+    driver->RunFor(0.9);
+    EXPECT_TRUE(key->activeSelf()) << "still shrinking";
+    EXPECT_LT(key->transform()->localScale().x, 1.f);
+    EXPECT_GT(key->transform()->localScale().x, 0.f);
+    driver->RunFor(0.2);
+    EXPECT_FALSE(key->activeSelf());
+    for (int i = GameWin::Coins; i <= GameWin::Key; ++i)
+        EXPECT_FALSE(screen->txtCountItemTMP[i]->gameObject()->activeSelf()) << "count " << i;
+    EXPECT_TRUE(screen->Items[GameWin::Coins]->activeSelf()) << "the coin item stays for its flight";
+    EXPECT_FALSE(screen->imgCoinfly->activeSelf()) << "the coins left their icon";
+
+    ASSERT_TRUE(driver->RunUntil([] { return GameWin::Instance() == nullptr; }, 10));
+    GameWin::ForgetRecordedWin();
+    ASSERT_EQ(OpenWin(), screen);
+    EXPECT_TRUE(coinCount->activeSelf());
+    EXPECT_FLOAT_EQ(coinCount->transform()->localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(key->transform()->localScale().x, 1.f) << "grown back, shown or not";
+    EXPECT_TRUE(screen->imgCoinfly->activeSelf());
+}
+
 // Doubling the coins by an advertisement: offered by the world-1 level, the double-coin booster,
 // the cooldown and the daily quota; the doubling grants the level's coins once more, once.
 class WinDoubling : public WinRecord {

@@ -16,6 +16,9 @@
 #include "level/flow/LevelFailed.h"
 #include "level/flow/SaveMePack.h"
 #include "level/play/GameManage.h"
+#include "map/ManageLevel.h"
+#include "map/ResoureMapHandle.h"
+#include "engine/ui/Image.h"
 #include "support/InternetSwitch.h"
 #include "support/LevelBot.h"
 
@@ -36,6 +39,10 @@ protected:
         common.SetCountUseSkipLevelByIAP(skipsLeft > 0 ? 3 - skipsLeft : 0);
         ConnectDB::tableGameConfig.MAX_ADS_WIN_PER_DAY = videoLimit;
         engine::Prefs::SetInt("win_by_ads_amount", videoWins);
+        return LoseStartedLevel();
+    }
+    // Ends the running level as lost and returns the level-failed popup it opens.
+    LevelFailed* LoseStartedLevel() {
         GameSetting::DestroyAllCus();
         GameSetting::OnPauseGame();
         GameManage::Instance()->InitGameLose(1);
@@ -174,11 +181,7 @@ TEST_P(RetryRow, AloneRetryKeepsItsOwnSize) {
     const int reached = GetParam();
     ASSERT_TRUE(StartLevel(1, 1, 2));
     GameData::OnSetLevelUnlock(1, reached);
-    GameSetting::DestroyAllCus();
-    GameSetting::OnPauseGame();
-    GameManage::Instance()->InitGameLose(1);
-    RunFor(0.5);
-    LevelFailed* failed = Failed();
+    LevelFailed* failed = LoseStartedLevel();
     ASSERT_NE(failed, nullptr);
     const bool early = reached <= 4;
     EXPECT_EQ(Shown(failed, "Panel/Buttons/BtnUpgrade"), !early);
@@ -188,5 +191,30 @@ TEST_P(RetryRow, AloneRetryKeepsItsOwnSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reached, RetryRow, ::testing::Values(3, 12));
+
+// A hard level's popup wears the hard look on its body and on its header.
+TEST_F(LevelFailedTest, HardLevelDressesTheBodyAndTheHeader) {
+    auto* looks = engine::GameObject::Create("Looks")->AddComponent<ResoureMapHandle>();
+    looks->sprBgPopup = {"UI2020/popup_bg", "UI2020/popup_bg_hard", "UI2020/popup_bg_superhard"};
+    looks->sprHeaderPopup = {"UI2020/popup_header", "UI2020/popup_header_hard", "UI2020/popup_header_superhard"};
+    ASSERT_EQ(ResoureMapHandle::Instance(), looks);
+    ASSERT_TRUE(StartLevel(1, 1, 2));
+    GameSetting::isHardLevel = true;
+    GameSetting::isSuperHard = false;
+    LevelFailed* failed = LoseStartedLevel();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->imgBG->sprite, "UI2020/popup_bg_hard");
+    ASSERT_TRUE(failed->imgHeader);
+    EXPECT_EQ(failed->imgHeader->sprite, "UI2020/popup_header_hard");
+}
+
+// Closing for the map keeps a return step the trail already holds.
+TEST_F(LevelFailedTest, ClosingKeepsAnEarlierReturnStep) {
+    LevelFailed* failed = Lose(0, 0, 0);
+    ASSERT_NE(failed, nullptr);
+    ManageLevel::UserinteractWinlose = {"BackWorldMap"};
+    failed->BackMap();
+    EXPECT_EQ(ManageLevel::UserinteractWinlose, std::vector<std::string>{"BackWorldMap"});
+}
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "level/flow/PopupPause.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "map/ManageLevel.h"
 #include "shop/ShopAI.h"
 #include "support/InternetSwitch.h"
 #include "support/LevelBot.h"
@@ -124,6 +125,64 @@ TEST_F(ReplayPopup, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
     EXPECT_TRUE(wobbles(1.2));
     EXPECT_FALSE(wobbles(2.7));
     EXPECT_TRUE(wobbles(1.2));
+}
+
+// The booster the level recommends gets a bubble over its slot that grows in and wobbles with the
+// icons; booster 26 has no bubble on this screen, and hiding the popup takes the bubble away.
+struct BubbleCase {
+    const char* name;
+    int recommended;
+    const char* slot;  // where the bubble shows, or null for none
+};
+class RecommendBubble : public ReplayPopup, public ::testing::WithParamInterface<BubbleCase> {};
+
+TEST_P(RecommendBubble, ShowsOverTheRecommendedSlotAndWobbles) {
+    const BubbleCase& c = GetParam();
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    GameSetting::Recommend_Boost = c.recommended;
+    GameSetting::LevelUnlockBoost.fill(1);
+    replay->gameObject()->SetActive(false);
+    replay->gameObject()->SetActive(true);
+    Frame();
+    Frame();
+    engine::GameObject* bubble = replay->cloneRecommend.get();
+    if (!c.slot) {
+        EXPECT_EQ(bubble, nullptr);
+        return;
+    }
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->transform()->parent(), replay->transform()->Find(std::string("Panel/Boosters/") + c.slot));
+    EXPECT_FLOAT_EQ(bubble->transform()->localPosition().y, 40.f);
+    EXPECT_LT(bubble->transform()->localScale().x, 1.f) << "it grows in from half size";
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1.f);
+    bool turned = false;
+    for (double t = 0; t < 2.0; t += 0.05) {
+        RunFor(0.05);
+        turned = turned || std::abs(bubble->transform()->localRotationZ()) > 0.5f;
+    }
+    EXPECT_TRUE(turned) << "the first wobble comes 2 s after the popup opens";
+    RunFor(1.0);
+    EXPECT_NEAR(bubble->transform()->localRotationZ(), 0.f, 0.01f) << "each wobble comes to rest";
+    const engine::Handle<engine::GameObject> shown(bubble);
+    replay->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_FALSE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, RecommendBubble,
+                         ::testing::Values(BubbleCase{"FastCooking", 6, "Boost6"}, BubbleCase{"EasyCombo", 11, "Boost11"},
+                                           BubbleCase{"HelpingHandHasNone", 26, nullptr}, BubbleCase{"NoneRecommended", -1, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Going back to the map records the way the level was left, and keeps a step already recorded.
+TEST_F(ReplayPopup, BackToTheMapRecordsTheReturnTrailOnce) {
+    GameLost* replay = LoseAndRetry();
+    ASSERT_NE(replay, nullptr);
+    ManageLevel::UserinteractWinlose.clear();
+    replay->BackMap();
+    EXPECT_EQ(ManageLevel::UserinteractWinlose, std::vector<std::string>{"BackMap"});
 }
 
 TEST_F(ReplayPopup, BoosterNotReadyOrNotHeldIsNotPicked) {

@@ -1,0 +1,51 @@
+#include "level/flow/BoosterRecommend.h"
+
+#include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/tween/Tween.h"
+
+int BoosterRecommend::Recommended() {
+    const int id = GameSetting::Recommend_Boost;
+    if (id == -1) return -1;
+    if (id < 0 || id >= static_cast<int>(GameSetting::LevelUnlockBoost.size())) {
+        engine::Log::Error("BoosterRecommend: the level recommends booster " + std::to_string(id) + ", which does not exist");
+        return -1;
+    }
+    if (GameData::OnGetLevel(1) < GameSetting::LevelUnlockBoost[static_cast<size_t>(id)]) return -1;
+    return id;
+}
+
+int BoosterRecommend::StartScreenSlot(int id) {
+    switch (id) {
+        case 1: return 0;
+        case 6: return 1;
+        case 3: return 2;
+        case 11: return 3;
+        default: return -1;
+    }
+}
+
+engine::GameObject* BoosterRecommend::ShowBubble(const std::string& bubbleTemplate, engine::GameObject* slot) {
+    if (!slot) return nullptr;
+    engine::GameObject* bubble = engine::Prefabs::Instantiate(bubbleTemplate, slot->transform());
+    if (!bubble) return nullptr;
+    bubble->transform()->SetLocalPosition({0, 40, 0});
+    bubble->transform()->SetLocalScale({0.5f, 0.5f, 1.f});
+    bubble->SetActive(true);
+    engine::Tweens::Scale(bubble->transform(), {1.f, 1.f, 1.f}, 0.3f).SetUpdate(true).SetTarget(bubble);
+    return bubble;
+}
+
+void BoosterRecommend::Wobble(engine::GameObject* bubble, engine::Tween& last) {
+    if (!bubble) return;
+    last.Kill();
+    engine::Sequence wobble = engine::Tweens::NewSequence();
+    for (float angle : {-4.f, 3.5f, -3.f, 2.5f, -2.f, 1.5f, -1.f, 0.5f, 0.f})
+        wobble.Append(engine::Tweens::LocalRotate(bubble->transform(), {0, 0, angle}, 0.1f));
+    wobble.SetUpdate(true).SetTarget(bubble);
+    last = wobble;
+}
