@@ -11,6 +11,7 @@
 #include "data/stores/DataCurrency.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/MiniGameAutoPlay.h"
 #include "events/MiniGameLevel.h"
