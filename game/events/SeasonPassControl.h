@@ -41,6 +41,8 @@ public:
     engine::Handle<engine::Text> txtProgress, txtLevel, txtCountdown, txtLevelSpcialReward;
     // Parts of the level-up sequence; a template may leave them out.
     engine::Handle<engine::GameObject> effecticonlevel, EffectFlyLevel, Unlockpp, groupLightUnlock, AnimUnlock;
+    // The trails a claimed reward flies with; a template may leave them out.
+    engine::Handle<engine::GameObject> EffectFly1, EffectFly2;
     engine::Vec3 PosStartEffectFly{};
     // Where the featured reward's copy is shown, and the copy.
     engine::Handle<engine::Transform> ParentSpecialReward;

@@ -9,6 +9,7 @@
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +36,11 @@ public:
         imgtickFreeClaimed, imgLockBuy, LockLevel, obIconLock;
     // Parts of the screen's unlock sequence; a template may leave them out.
     engine::Handle<engine::GameObject> imgBlack, EffectIconLock, EffectLineTop, EffectLineBot;
+    // Lock icon [0] closed, [1] open; level badge [0] locked, [1] reached; cell frames 0 to 2.
+    std::vector<std::string> sprIconLock{"SeasonPass/lock", "SeasonPass/lock_open"};
+    std::vector<std::string> sprIconLevel{"SeasonPass/level_locked", "SeasonPass/level_reached"};
+    std::vector<std::string> sprFrameItem{"SeasonPass/cell_free", "SeasonPass/cell_premium", "SeasonPass/cell_premium_gold"};
+    int TypeFameBuy = 0, TypeFameFree = 0;
 
     void SetID(int id) { ID = id; }
     void setSpecialReward(bool value) { specialReward = value; }
@@ -43,6 +49,10 @@ public:
     void ClickbtnClaimBuy();
     void ClickbtnItemFree();
     void ClickbtnItemBuy();
+    // The info box of a reward icon: 1 premium locked, 2 claimed, 3 not reached yet.
+    void InitTextBox(int id, engine::GameObject* parent);
+    // The one reward of a claim flies from its cell to its counter.
+    void StartFlight(REWARD_TYPE type, bool isPurchase);
     void ReadReward(const RewardMap& rewards, bool isPurchase);
     void Reward(int type, int amount, bool isPurchase);
 
@@ -78,12 +88,15 @@ public:
     // The count label of a reward: "x" + amount, timed boosters in minutes ("15m", "1m30").
     static std::string CountText(int type, int amount);
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void ShowInfoBox(int id, engine::GameObject* parent);
+    engine::Routine newReward(REWARD_TYPE type, bool isPurchase);
+    void FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine::GameObject* effect1, engine::GameObject* effect2);
+    void UpdateFrames();
     int TierLook() const;
     void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium);
     bool built_ = false;
