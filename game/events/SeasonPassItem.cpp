@@ -1,5 +1,7 @@
 #include "events/SeasonPassItem.h"
 
+#include <algorithm>
+
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/RewardIcon.h"
@@ -27,6 +29,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/SeasonPassControl.h"
@@ -191,6 +194,7 @@ void SeasonPassItem::Awake() {
     obIconLock = engine::Handle<engine::GameObject>(RequireChild("LockLevel/Icon"));
     if (bindingFailed()) return;
     imgBlack = OptionalChild(*this, "Level/Black");
+    progresItem = OptionalChild<engine::ProgressBar>(*this, "Progress");
     EffectIconLock = OptionalChild(*this, "LockLevel/Effect");
     EffectLineTop = OptionalChild(*this, "LineTop");
     EffectLineBot = OptionalChild(*this, "LineBot");
@@ -270,7 +274,21 @@ bool LastGiftReached() {
     return PointSeasonPass::GetCurrentPoint(PointSeasonPass::GetCurrentLevel() + 1) >= ConnectDB::LasGiftSSPData.front().Point;
 }
 
+// The share of the last gift's points already collected.
+float LastGiftShare() {
+    if (ConnectDB::LasGiftSSPData.empty() || ConnectDB::LasGiftSSPData.front().Point <= 0) return 0.f;
+    const float share = static_cast<float>(PointSeasonPass::GetCurrentPoint(PointSeasonPass::GetCurrentLevel() + 1)) /
+                        static_cast<float>(ConnectDB::LasGiftSSPData.front().Point);
+    return std::clamp(share, 0.f, 1.f);
+}
+
 }  // namespace
+
+void SeasonPassItem::MoveBar(float fill, bool animate) {
+    if (!progresItem) return;
+    if (animate) progresItem->AnimateTo(fill, 0.5f);
+    else progresItem->SetValue(fill);
+}
 
 void SeasonPassItem::ResetIconLock() {
     if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite(sprIconLock[0]);
@@ -297,15 +315,21 @@ void SeasonPassItem::UpdateUI() {
         if (LastGiftReached()) {
             imgIconLevel->SetSprite(sprIconLevel[1]);
             Show(LockLevel, false);
+            MoveBar(1.f, true);
         } else {
             Show(LockLevel, true);
             ResetIconLock();
+            MoveBar(LastGiftShare(), true);
         }
         return;
     }
     const bool lockHere = (rise && ID == level - 1) || (!rise && ID == level);
     Show(LockLevel, lockHere);
     if (lockHere) ResetIconLock();
+    // The way out of the tier reached last opens with the rise the screen is about to play.
+    if (rise && ID == level - 1) MoveBar(1.f, true);
+    else if (!rise && ID == level) MoveBar(0.f, true);
+    else MoveBar(ID < level ? 1.f : 0.f, true);
 }
 
 void SeasonPassItem::UpdateUILevel() {
@@ -314,13 +338,25 @@ void SeasonPassItem::UpdateUILevel() {
         if (LastGiftReached()) {
             imgIconLevel->SetSprite(sprIconLevel[1]);
             Show(imgBlack, false);
+            MoveBar(1.f, false);
         } else {
             Show(LockLevel, false);
+            MoveBar(LastGiftShare(), true);
         }
         return;
     }
     Show(LockLevel, false);
-    if (SeasonPassControl::isUnlockNextLevel && PointSeasonPass::GetCurrentLevel() == ID + 1) ResetIconLock();
+    const int level = PointSeasonPass::GetCurrentLevel();
+    if (level == ID + 1) {
+        if (SeasonPassControl::isUnlockNextLevel) {
+            ResetIconLock();
+            MoveBar(1.f, true);
+        } else {
+            MoveBar(1.f, false);
+        }
+        return;
+    }
+    MoveBar(ID < level ? 1.f : 0.f, false);
 }
 
 void SeasonPassItem::UpdateUIRewardBuy() {

@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class ProgressBar;
 class Text;
 }  // namespace engine
 
@@ -41,6 +42,8 @@ public:
     std::vector<std::string> sprIconLevel{"SeasonPass/level_locked", "SeasonPass/level_reached"};
     std::vector<std::string> sprFrameItem{"SeasonPass/cell_free", "SeasonPass/cell_premium", "SeasonPass/cell_premium_gold"};
     int TypeFameBuy = 0, TypeFameFree = 0;
+    // The row's stretch of the track toward the next tier; a template may leave it out.
+    engine::Handle<engine::ProgressBar> progresItem;
 
     void SetID(int id) { ID = id; }
     void setSpecialReward(bool value) { specialReward = value; }
@@ -97,6 +100,8 @@ private:
     engine::Routine newReward(REWARD_TYPE type, bool isPurchase);
     void FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine::GameObject* effect1, engine::GameObject* effect2);
     void UpdateFrames();
+    // Moves the track to `fill` (0 to 1), or sets it at once.
+    void MoveBar(float fill, bool animate);
     int TierLook() const;
     void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium);
     bool built_ = false;

@@ -16,6 +16,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/IAPSeasonPass.h"
@@ -354,6 +355,22 @@ TEST_F(SeasonClaims, EachCellTakesTheFrameOfItsTier) {
     EXPECT_EQ(Row(0)->imgFrameFree->sprite, Row(0)->sprFrameItem[0]);
     EXPECT_TRUE(Logged("Dien sai DB FrameBuy", engine::LogLevel::Warning));
     EXPECT_TRUE(Logged("Dien sai DB FramFREE", engine::LogLevel::Warning));
+}
+
+// The track fills up to the tier reached; on the last tier it shows the share of the last gift's points.
+TEST_F(SeasonClaims, TheTrackFillsToTheTierReachedAndTowardTheLastGift) {
+    struct Case { int points; float fills[3]; };
+    for (Case c : {Case{5, {1.f, 0.f, 0.f}}, Case{15 + 3, {1.f, 1.f, 0.3f}}}) {
+        SCOPED_TRACE(c.points);
+        PointSeasonPass::SetPoint(c.points);
+        ASSERT_TRUE(Open());
+        RunFor(0.6);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(Row(k)->progresItem);
+            EXPECT_NEAR(Row(k)->progresItem->value(), c.fills[k], 1e-3) << "tier " << k;
+        }
+        Close();
+    }
 }
 
 }  // namespace
