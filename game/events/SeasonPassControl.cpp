@@ -98,6 +98,8 @@ void SeasonPassControl::Awake() {
     AnimUnlock = OptionalChild(*this, "Main/Unlockpp/AnimUnlock");
     EffectFly1 = OptionalChild(*this, "Main/EffectFly1");
     EffectFly2 = OptionalChild(*this, "Main/EffectFly2");
+    btn10 = OptionalChild(*this, "Main/Tracks/Premium");
+    btnSeasonPassFreeB11 = OptionalChild(*this, "Main/Tracks/Free");
     if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
         ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());
     if (EffectFlyLevel) PosStartEffectFly = EffectFlyLevel->transform()->position();
@@ -109,6 +111,8 @@ void SeasonPassControl::Awake() {
     Bind(btn2, [self] { if (self) self->Clickbtn2(); });
     Bind(btnPointB3, [self] { if (self) self->Clickbtn3(); });
     Bind(btnSpecialReward, [self] { if (self) self->ScrollItemSpecial(); });
+    if (btn10) Bind(btn10, [self] { if (self) self->Clickbtn10(); });
+    if (btnSeasonPassFreeB11) Bind(btnSeasonPassFreeB11, [self] { if (self) self->Clickbtn11(); });
     for (const auto& panel : {HowDoesItWork, TutSeasonpoint}) {
         engine::Handle<engine::GameObject> handle = panel;
         if (engine::Transform* tap = panel->transform()->Find("BtnTaptocontinue"))
@@ -458,6 +462,10 @@ void SeasonPassControl::Clickbtn2() {
 }
 
 void SeasonPassControl::Clickbtn3() { ShowPanel(TutSeasonpoint); }
+
+void SeasonPassControl::Clickbtn10() { ShowPanel(SeasonPassItem::PassOwned() ? TutSeasonpoint : IAPSeasonPass); }
+
+void SeasonPassControl::Clickbtn11() { ShowPanel(TutSeasonpoint); }
 
 void SeasonPassControl::ActiveEfIconLevelAndBtnActive(bool isActiveEf, bool isActivebtn) {
     SetShown(EffectFlyLevel, isActiveEf);

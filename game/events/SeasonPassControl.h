@@ -34,6 +34,8 @@ public:
     int Priority = 4;
     bool PlayingPurchaseSSP = false;
 
+    // The track labels as buttons: the premium one offers the pass, the free one explains the points.
+    engine::Handle<engine::GameObject> btn10, btnSeasonPassFreeB11;
     engine::Handle<engine::GameObject> btbClose, btnQuestsionB1, btn2, btnPointB3, btnSpecialReward, FlagX3,
         TutSeasonpoint, HowDoesItWork, IAPSeasonPass, imgActive, rowTemplate, lastGiftTemplate;
     engine::Handle<engine::Transform> Content;
@@ -58,6 +60,8 @@ public:
     void Clickbtn1();
     void Clickbtn2();
     void Clickbtn3();
+    void Clickbtn10();
+    void Clickbtn11();
     void UpdateProgress();
     void ActiveEfIconLevelAndBtnActive(bool isActiveEf, bool isActivebtn);
     void StartAnimPurchaseSSP();

@@ -25,6 +25,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/JsonValues.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -195,6 +196,7 @@ void SeasonPassItem::Awake() {
     if (bindingFailed()) return;
     imgBlack = OptionalChild(*this, "Level/Black");
     progresItem = OptionalChild<engine::ProgressBar>(*this, "Progress");
+    animLockBuy = OptionalChild<engine::SkeletonGraphic>(*this, "Buy/LockAnim");
     EffectIconLock = OptionalChild(*this, "LockLevel/Effect");
     EffectLineTop = OptionalChild(*this, "LineTop");
     EffectLineBot = OptionalChild(*this, "LineBot");
@@ -367,6 +369,7 @@ void SeasonPassItem::UpdateUIRewardBuy() {
     Show(btnClaimBuy, owned && !claimed && ID <= level);
     Show(imgtickBuyClaimed, claimed && level >= ID);
     Show(imgLockBuy, !owned);
+    if (owned && animLockBuy) animLockBuy->gameObject()->SetActive(false);
     isCanClaimBuy = owned && !claimed && level >= ID;
 }
 
@@ -380,7 +383,20 @@ void SeasonPassItem::UpdateUIRewardFree() {
 }
 
 void SeasonPassItem::AnimUnlockWhenbuy() {
+    if (bindingFailed()) return;
+    StartRoutine(UnlockBuy());
+}
+
+engine::Routine SeasonPassItem::UnlockBuy() {
     Show(imgLockBuy, false);
+    if (engine::SkeletonGraphic* lock = animLockBuy.get()) {
+        lock->gameObject()->SetActive(true);
+        lock->animationState().SetAnimation(0, "unlock", false);
+        co_await engine::Wait(0.5f);
+        engine::Tweens::Fade(lock, 0.f, 0.2f).SetTarget(lock->gameObject());
+        co_await engine::Wait(0.2f);
+        lock->gameObject()->SetActive(false);
+    }
     UpdateUIRewardBuy();
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Image;
 class ProgressBar;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -44,6 +45,8 @@ public:
     int TypeFameBuy = 0, TypeFameFree = 0;
     // The row's stretch of the track toward the next tier; a template may leave it out.
     engine::Handle<engine::ProgressBar> progresItem;
+    // The premium lock's own animation; a template may leave it out.
+    engine::Handle<engine::SkeletonGraphic> animLockBuy;
 
     void SetID(int id) { ID = id; }
     void setSpecialReward(bool value) { specialReward = value; }
@@ -64,8 +67,9 @@ public:
     void UpdateUILevel();
     void UpdateUIRewardBuy();
     void UpdateUIRewardFree();
-    // Drops the premium lock once the pass is owned.
+    // Drops the premium lock once the pass is owned: the lock opens, fades and the cell turns claimable.
     void AnimUnlockWhenbuy();
+    void PlayAnimUnLockBuy() { AnimUnlockWhenbuy(); }
     // The lock between this tier and the next: closed or open.
     void ResetIconLock();
     void SetIconUnlock();
@@ -98,6 +102,7 @@ public:
 
 private:
     engine::Routine newReward(REWARD_TYPE type, bool isPurchase);
+    engine::Routine UnlockBuy();
     void FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine::GameObject* effect1, engine::GameObject* effect2);
     void UpdateFrames();
     // Moves the track to `fill` (0 to 1), or sets it at once.

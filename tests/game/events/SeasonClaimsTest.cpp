@@ -14,6 +14,7 @@
 #include "data/store/GameData.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ProgressBar.h"
@@ -371,6 +372,43 @@ TEST_F(SeasonClaims, TheTrackFillsToTheTierReachedAndTowardTheLastGift) {
         }
         Close();
     }
+}
+
+// The premium lock opens with its animation, fades, and only then does the reached reward turn claimable.
+TEST_F(SeasonClaims, ThePremiumLockOpensFadesAndThenTheRewardIsClaimable) {
+    ASSERT_TRUE(Open());
+    SeasonPassItem* row = Row(0);
+    ASSERT_TRUE(row->animLockBuy);
+    data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
+    row->PlayAnimUnLockBuy();
+    EXPECT_FALSE(row->imgLockBuy->activeSelf());
+    EXPECT_TRUE(row->animLockBuy->gameObject()->activeSelf());
+    EXPECT_EQ(row->animLockBuy->animationName(), "unlock");
+    EXPECT_FALSE(row->btnClaimBuy->activeSelf());
+    RunFor(0.6);
+    EXPECT_LT(row->animLockBuy->color.a, 1.f);
+    RunFor(0.2);
+    EXPECT_FALSE(row->animLockBuy->gameObject()->activeSelf());
+    EXPECT_TRUE(row->btnClaimBuy->activeSelf());
+}
+
+// The track labels: the premium one offers the pass until it is owned, then, like the free one,
+// explains the season points.
+TEST_F(SeasonClaims, TheTrackLabelsOfferThePassOrExplainThePoints) {
+    SeasonPassControl* screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->btn10 && screen->btnSeasonPassFreeB11);
+    ASSERT_TRUE(driver->Tap(screen->btn10.get()));
+    EXPECT_TRUE(screen->IAPSeasonPass->activeSelf());
+    EXPECT_FALSE(screen->TutSeasonpoint->activeSelf());
+    screen->IAPSeasonPass->SetActive(false);
+    ASSERT_TRUE(driver->Tap(screen->btnSeasonPassFreeB11.get()));
+    EXPECT_TRUE(screen->TutSeasonpoint->activeSelf());
+    screen->TutSeasonpoint->SetActive(false);
+    data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
+    ASSERT_TRUE(driver->Tap(screen->btn10.get()));
+    EXPECT_TRUE(screen->TutSeasonpoint->activeSelf());
+    EXPECT_FALSE(screen->IAPSeasonPass->activeSelf());
 }
 
 }  // namespace
