@@ -14,6 +14,7 @@
 #include "events/MiniGameAutoPlay.h"
 #include "events/MiniGamePullPin.h"
 #include "support/EngineTest.h"
+#include "support/GameAssets.h"
 
 namespace testsupport {
 
@@ -21,9 +22,7 @@ class PullPinFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        ASSERT_TRUE(UseGameAssets());
         engine::Log::StartCapture(true);
     }
     // The layout of `level` once its items have settled on their pins.

@@ -25,9 +25,7 @@ class MiniGameInfo : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
-        MarkMapTutorialsDone();
-        GameData::OnSetLevelUnlock(1, 20);
-        OpenMap(1);
+        OpenMapReached(20);
         ConnectDB::dicTableMiniGame.levelShow = 12;
     }
     UIInfoMinigame* OpenInfo() {
