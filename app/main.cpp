@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line; with --screenshot the picture is the result screen");
     app.add_option("--minigame", o.minigame,
                    "With --headless --autoplay and no --level: the bot plays this pull-pin level by tapping its pins and "
-                   "prints one result line");
+                   "prints one result line; with --screenshot the picture is the puzzle after --after seconds");
     app.add_flag("--autoplay-rescue", o.autoplayRescue,
                  "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
     app.add_option("--campaign", o.campaign,
@@ -271,8 +271,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--campaign needs --autoplay and --headless (or --screenshot), without --level\n");
         return 2;
     }
-    if (o.minigame > 0 && (!o.autoplay || !headless || screenshot || !o.level.empty() || o.campaign > 0)) {
-        std::fprintf(stderr, "--minigame needs --autoplay and --headless, without --level or --campaign\n");
+    if (o.minigame > 0 && ((screenshot ? o.autoplay : !o.autoplay || !headless) || !o.level.empty() || o.campaign > 0)) {
+        std::fprintf(stderr, "--minigame needs --autoplay and --headless (or --screenshot alone), without --level or --campaign\n");
         return 2;
     }
 #if GRILLMOOR_QA_TOOLS

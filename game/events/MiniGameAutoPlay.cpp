@@ -47,6 +47,9 @@ MiniGameAutoPlay::Outcome MiniGameAutoPlay::PlayToTheMap(engine::HeadlessDriver&
         PullPinGameController* c = PullPinGameController::Instance.get();
         return c && (c->isWin || c->isLose);
     };
+    // From the info popup of the next level, as a player: its play button opens the puzzle.
+    if (UIInfoMinigame* info = UIInfoMinigame::Instance.get(); info && info->btnPlay && driver.Tap(info->btnPlay->gameObject()))
+        ++out.taps;
     if (!driver.RunUntil([&] { return play() && play()->spawned; }, 20.0)) return out;
     out.laidOut = true;
     driver.RunFor(1.5);  // the items settle on their pins
@@ -65,7 +68,12 @@ MiniGameAutoPlay::Outcome MiniGameAutoPlay::PlayToTheMap(engine::HeadlessDriver&
     out.delivered = c ? c->countItemReal : 0;
     out.lostItems = c ? c->countItemFake : 0;
     // As a player: claim the reward, or leave the lost level, back to the map.
-    if (out.won && driver.RunUntil([] { return UIGameWinPullPin::Instance && UIGameWinPullPin::Instance->btnClaim; }, 10.0)) {
+    // The claim button shows once the win screen has come in.
+    auto claimShown = [] {
+        UIGameWinPullPin* w = UIGameWinPullPin::Instance.get();
+        return w && w->btnClaim && w->btnClaim->gameObject()->activeInHierarchy();
+    };
+    if (out.won && driver.RunUntil(claimShown, 10.0)) {
         driver.RunFor(0.5);
         if (UIGameWinPullPin::Instance && driver.Tap(UIGameWinPullPin::Instance->btnClaim->gameObject())) ++out.taps;
     } else if (out.lost && driver.RunUntil([] { return UIGameLosePullPin::Instance && UIGameLosePullPin::Instance->btnSkip; }, 10.0)) {

@@ -16,6 +16,7 @@ struct MiniGameAutoPlay {
         bool laidOut = false, won = false, lost = false, backOnMap = false;
         int delivered = 0, lostItems = 0, taps = 0;
     };
-    // Plays the level on screen as a player does, then claims its reward or leaves it, to the map.
+    // Plays the level on screen as a player does (from the info popup's play button when that popup
+    // is open), then claims its reward or leaves it, to the map.
     static Outcome PlayToTheMap(engine::HeadlessDriver& driver, double timeout);
 };

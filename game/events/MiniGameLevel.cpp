@@ -7,6 +7,7 @@
 #include "core/state/GameSetting.h"
 #include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
@@ -127,13 +128,16 @@ void ItemMiniGameLevel::ClickPlay() {
         return;
     }
     if (MiniGameLevel* list = MiniGameLevel::Instance()) list->Hide();
+    HandOver();
+    engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
+}
+
+void ItemMiniGameLevel::HandOver() const {
     ConnectDBEvents::LoadGPMiniGamePullPin(level);
     GameSetting::LevelMiniGame = level;
-    const int progress = Progress();
-    GameSetting::isRewardPullPin = level == progress;
+    GameSetting::isRewardPullPin = level == Progress();
     // A level won before is played again for nothing.
     GameSetting::RewardNum = numReward;
-    engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
 }
 
 void ItemMiniGameLevel::ClickFindKey() {
@@ -159,10 +163,14 @@ void ItemMiniGameLevel::CloseFinkey() { Show(popupFinKey, false); }
 void MiniGameLevel::Awake() {
     main_ = engine::Handle<engine::GameObject>(RequireChild("Main"));
     auto* close = Require<engine::Button>("Main/BtnClose");
+    auto* info = Require<engine::Button>("Main/BtnInfo");
     RequireChild("Main/Levels");
     if (bindingFailed()) return;
     close->onClick.AddListener([self = engine::Handle<MiniGameLevel>(this)] {
         if (self) self->Close();
+    });
+    info->onClick.AddListener([self = engine::Handle<MiniGameLevel>(this)] {
+        if (self) self->ClickInfo();
     });
     BuildItems();
 }
@@ -181,6 +189,17 @@ void MiniGameLevel::BuildItems() {
         item->SetUI(ConnectDB::datasPullPin[static_cast<size_t>(i)]);
         lstItemLevel.emplace_back(item);
     }
+}
+
+void MiniGameLevel::ClickInfo() {
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
+    for (const auto& row : lstItemLevel) {
+        if (!row || row->level != Progress() || !row->Playable()) continue;
+        row->HandOver();
+        if (UIController* ui = UIController::Instance()) PopupRegistry::Open("UIInfoMinigame", *ui);
+        return;
+    }
+    engine::Log::Info("MiniGameLevel: no level to play next, so no info to show");
 }
 
 void MiniGameLevel::OnEnable() {

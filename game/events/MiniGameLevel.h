@@ -31,6 +31,8 @@ public:
     // Plays this level when it is unlocked and reached: closes the list, sets the level's pin values
     // and opens the mini-game; otherwise shows what opens it.
     void ClickPlay();
+    // Writes the level's numbers and reward into GameSetting for the puzzle scene.
+    void HandOver() const;
     // Whether the map has unlocked the level and the player has played up to it.
     bool Playable() const;
     // The map's progress has reached the level's unlock.
@@ -57,6 +59,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Close();
+    // The info popup of the next level to play, with its reward.
+    void ClickInfo();
 
     // The rows come in one after another, each a tenth of a second after the one before.
     void PlayShowPopupAnimation();

@@ -16,6 +16,8 @@ namespace engine {
 class GameObject;
 class Rigidbody2D;
 class Collider2D;
+class SkeletonAnimation;
+class SpriteRenderer;
 }  // namespace engine
 
 class PullPinItem;
@@ -25,6 +27,8 @@ class PullPinGameController : public engine::Behaviour {
 public:
     static inline engine::Handle<PullPinGameController> Instance;
 
+    // Effect templates the pieces choose by index: 0 a served item, 1 a vanished one, 2 a blast.
+    std::vector<std::string> effect;
     int countItemReal = 0;  // delivered
     int countItemFake = 0;  // lost
     int countPin = 0;       // pulls used up
@@ -40,9 +44,12 @@ public:
     void IELoadGameLose();
     void RetryGame();
     void QuitGameplay();
+    // A copy of effect `idEffect` at `pos`, scaled to `radius`, gone after 1 s.
+    void PlayEffect(int idEffect, float radius, engine::GameObject* pos);
     // Builds the layout of the level in GameSetting (pin mode 1 or 2; other modes build none).
     void SetStart();
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
@@ -61,17 +68,37 @@ public:
     std::string objReal, objFake;
     float scaleReal = 1.f, scaleFake = 1.f;
     float speedItem = 0.f, speedJumpItem = 0.f;
+    // Animation names of the customer: waiting, losing, winning.
+    std::string Expected = "idle", Lose = "lose", win = "win";
+    std::vector<std::string> sprItemReal, sprItemFake;
+    std::string sprItem;  // the order; empty takes the first real look
     // The pins in the order that serves the customer (1-based places in lstPin), for hints and
     // the bot; the layout's own data.
     std::vector<int> pinOrder;
     std::vector<engine::Handle<PullPinCrossbar>> lstPin;
     std::vector<engine::Handle<PullPinItem>> lstAllItem;
-    engine::Handle<engine::GameObject> grItem, SpritemCus;
+    engine::Handle<engine::GameObject> grItem, SpritemCus, SpritemNurse, objCusOrder, bg, gp, animHand;
+    engine::Handle<engine::SkeletonAnimation> anminPhuTa, aninBaybe;
+    std::vector<engine::Handle<engine::GameObject>> lstPoint;
+    bool showCharAnimBaybe = false;
     // Every item has been dropped into the layout.
     bool spawned = false;
 
+    void SetStart();
+    void CheckShowAnim();
+    void StartMiniGame();
+    void Loadorder();
     // The third pin blocks the fourth while the mini-game progress is 10.
     void SetClick();
+    void OnTutorial();
+    void OffTutorial();
+    // The win and the loss scenes of the customer.
+    void LoadGameWin();
+    void LoadGameLose();
+    void SetAnim(engine::SkeletonAnimation* anmin, int indexTrack, const std::string& nameAni, bool loop, float timescale);
+    // The customer of this layout.
+    engine::SkeletonAnimation* Character() const;
+    const std::string& OrderSprite() const;
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
@@ -79,26 +106,39 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Routine IeDeLayAni();
     engine::Routine InstItem();
+    engine::Routine WaitShowHand();
+    engine::Routine IeDeLayGameWin();
+    engine::Routine IeDeLayGameLose();
+    engine::RoutineHandle cor_wait_show_hand;
 };
+
+// Marks a floor box in a layout; it carries no behaviour of its own.
+class PullPinFloorCheckBox : public engine::Behaviour {};
 
 class PullPinCrossbar : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     int id = 1;  // 1 pull-out pin, 2 gate that starts open, 3 gate that starts shut
     float pullX = 4.f;  // how far a pull-out pin slides out, along its x
-    float clipLength = 0.4f;
+    int idName = 1;  // number in a gate's clip names "Pin_<idName>_On" / "_Off"
+    float clipLength = 0.4f;  // without a clip player
     bool isOpen = false, isStart = false, isRun = false;
+    engine::Handle<engine::GameObject> hand;  // shown on a tap while the progress is 1
 
     void OnPointerDown(engine::PointerEventData& e) override;
     // The tap's rule, for the pointer and for tests.
     bool Pull();
 
     bool Configure(const engine::Json& props, std::string& error) override;
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
 private:
-    float slid_ = 0.f;
+    engine::Routine IEDelay(float time);
+    float PullLength() const;
+    float slid_ = 0.f, length_ = 0.4f;
     engine::Vec3 from_{};
 };
 
@@ -124,6 +164,8 @@ public:
 
 private:
     void Finish(float destroyAfter);
+    // Delivered: flies to the order picture and goes there.
+    void ServeToOrder();
 };
 
 class PullPinTNT : public engine::Behaviour, public engine::ContactHandler2D {

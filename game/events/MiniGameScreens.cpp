@@ -10,18 +10,35 @@
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataCurrency.h"
+#include "core/events/EventDispatcher.h"
+#include "core/ui/PopupRegistry.h"
 #include "data/tracking/ByteBrewTracking.h"
+#include "effects/AnimationController.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "boot/LoadingNew.h"
+#include "map/MiniTopbar.h"
+#include "map/TopBarMap.h"
 #include "events/MiniGamePullPin.h"
 
 REGISTER_COMPONENT(UIGameWinPullPin);
 REGISTER_COMPONENT(UIGameLosePullPin);
 REGISTER_COMPONENT(UIPullPinGamePlay);
 REGISTER_COMPONENT(UIPullPinRestart);
+REGISTER_COMPONENT(UIInfoMinigame);
+
+const bool infoRegistered = PopupRegistry::Register("UIInfoMinigame", "Prefabs/UIInfoMinigame");
 
 namespace {
 
@@ -61,20 +78,79 @@ bool TakeInstance(engine::Handle<T>& instance, T* self) {
     return true;
 }
 
+void SetShown(const engine::Handle<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+template <class T>
+void SetShown(const engine::Handle<T>& c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+// Shrinks to nothing over 0.2 s and is hidden when its own shrink ends.
+void ShrinkAway(engine::GameObject* go) {
+    if (!go) return;
+    engine::Tweens::Scale(go->transform(), 0.f, 0.2f).SetUpdate(true).SetTarget(go).OnComplete([h = engine::Handle<engine::GameObject>(go)] {
+        if (h) h->SetActive(false);
+    });
+}
+
+bool ReadTitles(const engine::Json& props, std::vector<std::string>& lstText, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"lstText"}, error) || !engine::ReadProp(props, "lstText", lstText, error)) return false;
+    if (!lstText.empty() && lstText.size() != 5) {
+        error = "lstText holds the titles of five languages";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+void LoadImgHeader(engine::Image* imgHeader, engine::Text* txtHeader, const std::vector<std::string>& lstText) {
+    static const char* const pictured[] = {"English", "Japanese", "Korean", "Thai", "Chinese"};
+    const std::string& language = engine::Localization::CurrentLanguage();
+    int n = -1;
+    for (int i = 0; i < 5; ++i)
+        if (language == pictured[i]) n = i;
+    const bool picture = n >= 0 && static_cast<size_t>(n) < lstText.size() && imgHeader;
+    if (picture) {
+        imgHeader->sprite = lstText[static_cast<size_t>(n)];
+        imgHeader->SetNativeSize();
+    }
+    if (imgHeader) imgHeader->gameObject()->SetActive(picture);
+    if (txtHeader) txtHeader->gameObject()->SetActive(!picture);
+}
+
 // ---- win ----
+
+bool UIGameWinPullPin::Configure(const engine::Json& props, std::string& error) { return ReadTitles(props, lstText, error); }
 
 void UIGameWinPullPin::Awake() {
     if (!TakeInstance(Instance, this)) return;
     btnClaim = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnClaim"));
-    txtCoin = engine::Handle<engine::Text>(Require<engine::Text>("Main/Coin/Amount"));
-    txtGem = engine::Handle<engine::Text>(Require<engine::Text>("Main/Gem/Amount"));
+    imgHeader = engine::Handle<engine::Image>(Require<engine::Image>("Main/Header/ImgHeader"));
+    txtHeader = engine::Handle<engine::Text>(Require<engine::Text>("Main/Header/TxtHeader"));
+    txtCoin = engine::Handle<engine::Text>(Require<engine::Text>("Main/Rewards/Coin/Amount"));
+    txtGem = engine::Handle<engine::Text>(Require<engine::Text>("Main/Rewards/Gem/Amount"));
+    sprCoin = engine::Handle<engine::Image>(Require<engine::Image>("Main/Rewards/Coin/Icon"));
+    sprGem = engine::Handle<engine::Image>(Require<engine::Image>("Main/Rewards/Gem/Icon"));
+    imgCoin = engine::Handle<engine::GameObject>(RequireChild("Main/Rewards/Coin/Icon"));
+    imggem = engine::Handle<engine::GameObject>(RequireChild("Main/Rewards/Gem/Icon"));
+    Groupobj = gameObject()->List("Groupobj");
+    Items = gameObject()->List("Items");
+    GrEfReward = gameObject()->List("GrEfReward");
+    if (Groupobj.size() != 3 || Items.size() != 2 || GrEfReward.size() != 2)
+        ReportBindingFailure("UIGameWinPullPin: needs three Groupobj parts, two Items and two GrEfReward glows");
     if (bindingFailed()) return;
     btnClaim->onClick.AddListener([self = engine::Handle<UIGameWinPullPin>(this)] {
         if (self) self->OnClaim();
     });
     LoadGameWin();
+}
+
+void UIGameWinPullPin::OnEnable() {
+    if (bindingFailed() || Instance.get() != this) return;
+    StartRoutine(DelayAnim());
 }
 
 void UIGameWinPullPin::OnDestroy() {
@@ -93,12 +169,58 @@ void UIGameWinPullPin::LoadGameWin() {
         if (AddGem != 0) GameConstan::AddGem("MiniGamePullPin", TYPE_ECONOMY::EARN, detail, AddGem, true);
     }
     SetKeyWinMiniGame();
-    txtCoin->SetText(std::to_string(AddCoin));
-    txtGem->SetText(std::to_string(AddGem));
-    txtGem->gameObject()->transform()->parent()->gameObject()->SetActive(AddGem != 0);
 }
 
 void UIGameWinPullPin::SetKeyWinMiniGame() { engine::Prefs::SetInt("SkipMiniLevel" + std::to_string(GameData::OnGetLevel(0)), 1); }
+
+void UIGameWinPullPin::LoadImgHeader() { ::LoadImgHeader(imgHeader.get(), txtHeader.get(), lstText); }
+
+// The screen comes in part by part, on real time.
+engine::Routine UIGameWinPullPin::DelayAnim() {
+    for (auto& part : Groupobj) SetShown(part, false);
+    for (auto& cell : Items) SetShown(cell, false);
+    for (auto& glow : GrEfReward) SetShown(glow, false);
+    SetShown(btnClaim, false);
+    SetShown(Groupobj[0], true);
+    co_await engine::WaitRealtime(0.25f);
+    SetShown(Groupobj[1], true);
+    LoadImgHeader();
+    co_await engine::WaitRealtime(0.25f);
+    SetShown(Groupobj[2], true);
+    co_await engine::WaitRealtime(0.5f);
+    ShowItem();
+}
+
+void UIGameWinPullPin::ShowItem() { StartRoutine(ShowItemSteps()); }
+
+engine::Routine UIGameWinPullPin::ShowItemSteps() {
+    SetShown(txtCoin, false);
+    SetShown(txtGem, false);
+    SetShown(btnClaim, false);
+    co_await engine::WaitRealtime(0.3f);
+    StartRoutine(ShowCoin());
+    StartRoutine(ShowGem());
+    co_await engine::WaitRealtime(0.4f);
+    if (!claimed_) SetShown(btnClaim, true);
+}
+
+engine::Routine UIGameWinPullPin::ShowCoin() {
+    co_await engine::EndOfFrame();
+    SetShown(Items[0], true);
+    SetShown(txtCoin, true);
+    txtCoin->SetText(std::to_string(AddCoin));
+    SetShown(GrEfReward[0], true);
+}
+
+engine::Routine UIGameWinPullPin::ShowGem() {
+    co_await engine::EndOfFrame();
+    // A level that pays no gems shows only its coins.
+    if (AddGem == 0) co_return;
+    SetShown(Items[1], true);
+    SetShown(txtGem, true);
+    txtGem->SetText(std::to_string(AddGem));
+    SetShown(GrEfReward[1], true);
+}
 
 void UIGameWinPullPin::OnClaim() {
     if (claimed_) return;
@@ -109,21 +231,78 @@ void UIGameWinPullPin::OnClaim() {
 
 engine::Routine UIGameWinPullPin::IEDelayClaim() {
     co_await engine::WaitRealtime(0.5f);
-    btnClaim->gameObject()->SetActive(false);
-    if (AddCoin != 0 && AudioManage::instance) AudioManage::instance->PlayRunCoin();
+    SetShown(btnClaim, false);
+    if (Reward(0) == 0) {
+        StartRoutine(WaitQuitGame());
+        co_return;
+    }
+    if (UIController* ui = UIController::Instance()) ui->InitMiniTopbarMiniGame(true, true, false, false);
+    // The bar first shows what there was before the win and counts up as the rewards land.
+    if (MiniTopbar* bar = MiniTopbar::Instance())
+        bar->SetCurrentCoinGemBoost(GameConstan::GetCoin(false, 0) - Reward(0), GameConstan::GetGem() - Reward(1), 0,
+                                    GameConstan::GetHeart());
+    StartRoutine(FlyCoinGem());
+}
+
+void UIGameWinPullPin::Fly(REWARD_TYPE type, engine::Image* sprite, engine::GameObject* from) {
+    MiniTopbar* bar = MiniTopbar::Instance();
+    engine::GameObject* icon = bar ? (type == REWARD_TYPE::Coins ? bar->imgCoin : bar->imgGem).get() : nullptr;
+    if (!sprite || !from || !icon) return;
+    const bool coin = type == REWARD_TYPE::Coins;
+    AnimationController::Move(sprite->sprite, GameSetting::GetSize(type, from), GameSetting::GetColor(type),
+                              from->transform()->position(), icon->transform()->position(), AnimationController::GiftMoveType::Multi_Bezier_Double,
+                              [coin] {
+                                  if (AudioManage* audio = AudioManage::instance.get()) coin ? audio->PlayRunCoin() : audio->PlayRunGem();
+                                  if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
+                                  if (TopBarMap* map = TopBarMap::Instance()) map->UpdateCoinsGemEffect();
+                                  if (coin) EventDispatcher::Instance().Dispatch<EventName::AnimCoinTopbar>();
+                                  else EventDispatcher::Instance().Dispatch<EventName::AnimGemTopbar>();
+                              });
+}
+
+engine::Routine UIGameWinPullPin::FlyCoinGem() {
+    co_await engine::WaitRealtime(0.3f);
+    SetShown(txtHeader, false);
+    SetShown(imgHeader, false);
+    co_await engine::WaitRealtime(0.2f);
+    for (engine::GameObject* go : {txtCoin ? txtCoin->gameObject() : nullptr, txtGem ? txtGem->gameObject() : nullptr,
+                                   GrEfReward[0].get(), GrEfReward[1].get()})
+        if (go && go->activeSelf()) ShrinkAway(go);
+    co_await engine::WaitRealtime(0.2f);
+    SetShown(Items[0], false);
+    Fly(REWARD_TYPE::Coins, sprCoin.get(), imgCoin.get());
+    if (Reward(1) != 0) {
+        SetShown(Items[1], false);
+        Fly(REWARD_TYPE::Gems, sprGem.get(), imggem.get());
+    }
+    co_await engine::WaitRealtime(2.3f);
+    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onHide(false);
+    co_await engine::WaitRealtime(0.2f);
+    StartRoutine(WaitQuitGame());
+}
+
+void UIGameWinPullPin::ShowNextStep() { StartRoutine(WaitQuitGame()); }
+
+engine::Routine UIGameWinPullPin::WaitQuitGame() {
     co_await engine::WaitRealtime(1.f);
-    DestroyBar();
     PullPinGameController* c = PullPinGameController::Instance.get();
     engine::Destroy(gameObject());
+    DestroyBar();
     if (c) c->QuitGameplay();
 }
 
 // ---- loss ----
 
+bool UIGameLosePullPin::Configure(const engine::Json& props, std::string& error) { return ReadTitles(props, lstText, error); }
+
+void UIGameLosePullPin::LoadImgHeader() { ::LoadImgHeader(imgHeader.get(), txtHeader.get(), lstText); }
+
 void UIGameLosePullPin::Awake() {
     if (!TakeInstance(Instance, this)) return;
     btnRetry = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnRetry"));
     btnSkip = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnSkip"));
+    imgHeader = engine::Handle<engine::Image>(Require<engine::Image>("Main/ImgHeader"));
+    txtHeader = engine::Handle<engine::Text>(Require<engine::Text>("Main/Title"));
     if (bindingFailed()) return;
     btnRetry->onClick.AddListener([self = engine::Handle<UIGameLosePullPin>(this)] {
         if (self) self->ClickRetry();
@@ -133,7 +312,11 @@ void UIGameLosePullPin::Awake() {
     });
 }
 
-void UIGameLosePullPin::Start() { ByteBrewTracking::TrackCustom("LoseMiniGame", TrackParams()); }
+void UIGameLosePullPin::Start() {
+    if (bindingFailed()) return;
+    LoadImgHeader();
+    ByteBrewTracking::TrackCustom("LoseMiniGame", TrackParams());
+}
 
 void UIGameLosePullPin::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
@@ -211,3 +394,60 @@ void UIPullPinRestart::OnClickBtnClose() {
     if (PullPinGameController* c = PullPinGameController::Instance.get()) c->isPause = false;
     Hide();
 }
+
+// ---- info popup ----
+
+void UIInfoMinigame::Awake() {
+    if (!TakeInstance(Instance, this)) return;
+    txtRewardCoins = engine::Handle<engine::Text>(Require<engine::Text>("Main/Coin/Amount"));
+    txtRewardGems = engine::Handle<engine::Text>(Require<engine::Text>("Main/Gem/Amount"));
+    btnPlay = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnPlay"));
+    btnSkip = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnSkip"));
+    btnClose = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnClose"));
+    _mc = engine::Handle<engine::SkeletonGraphic>(Require<engine::SkeletonGraphic>("Main/Character"));
+    _bb = engine::Handle<engine::GameObject>(RequireChild("Main/Bubble"));
+    if (bindingFailed()) return;
+    engine::Handle<UIInfoMinigame> self(this);
+    btnPlay->onClick.AddListener([self] { if (self) self->ClickPlay(); });
+    btnSkip->onClick.AddListener([self] { if (self) self->ClickSkip(); });
+    btnClose->onClick.AddListener([self] { if (self) self->OnClickBtnClose(); });
+}
+
+void UIInfoMinigame::Start() {
+    if (bindingFailed()) return;
+    SetData();
+    StartRoutine(Character());
+}
+
+void UIInfoMinigame::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+engine::Routine UIInfoMinigame::Character() {
+    auto play = [this](const char* name) {
+        if (_mc) _mc->animationState().SetAnimation(0, name, true);
+    };
+    SetShown(_bb, false);
+    play("active");
+    co_await engine::Wait(0.3f);
+    SetShown(_bb, true);
+    co_await engine::Wait(0.7f);
+    play("popup win");
+    co_await engine::Wait(0.5f);
+    play("popup win_loop");
+}
+
+void UIInfoMinigame::SetData() {
+    txtRewardCoins->SetText(std::to_string(Reward(0)));
+    txtRewardGems->SetText(std::to_string(Reward(1)));
+}
+
+void UIInfoMinigame::ClickPlay() {
+    if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(GameConstan::id_MiniGame);
+    else engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+}
+
+void UIInfoMinigame::ClickSkip() { Hide(); }
+
+void UIInfoMinigame::OnClickBtnClose() { engine::Log::Error("click close"); }

@@ -1,32 +1,62 @@
 #pragma once
 // The screens around a pull-pin level: the win screen that pays the level and returns to the map,
-// the loss screen (retry or leave), the in-game bar with its home button and the restart popup.
+// the loss screen (retry or leave), the in-game bar with its home button, the restart popup and the
+// info popup that shows the next level's reward.
+#include <string>
+#include <vector>
+
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 
 namespace engine {
 class Button;
+class GameObject;
+class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
+
+// The title of the win and loss screens: a picture of `lstText` in the five languages that have
+// one (English, Japanese, Korean, Thai, Chinese), the text in any other.
+void LoadImgHeader(engine::Image* imgHeader, engine::Text* txtHeader, const std::vector<std::string>& lstText);
 
 class UIGameWinPullPin : public PopupBase {
 public:
     static inline engine::Handle<UIGameWinPullPin> Instance;
     int AddCoin = 0, AddGem = 0;
     engine::Handle<engine::Button> btnClaim;
-    engine::Handle<engine::Text> txtCoin, txtGem;
+    engine::Handle<engine::Text> txtCoin, txtGem, txtHeader;
+    engine::Handle<engine::Image> imgHeader, sprCoin, sprGem;
+    engine::Handle<engine::GameObject> imgCoin, imggem;
+    std::vector<std::string> lstText;
+    std::vector<engine::Handle<engine::GameObject>> Groupobj, Items, GrEfReward;
 
     // Grants the level's reward (once, when the screen is made) and records the win.
     void LoadGameWin();
     void SetKeyWinMiniGame();
+    void LoadImgHeader();
     void OnClaim();
+    void ShowItem();
+    void StepShowWin() { ShowItem(); }
+    void PlayAnim() { ShowItem(); }
+    void ShowNextStep();
+    void OnClickBtnClose() {}
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    engine::Routine DelayAnim();
+    engine::Routine ShowItemSteps();
+    engine::Routine ShowCoin();
+    engine::Routine ShowGem();
     engine::Routine IEDelayClaim();
+    engine::Routine FlyCoinGem();
+    engine::Routine WaitQuitGame();
+    void Fly(REWARD_TYPE type, engine::Image* sprite, engine::GameObject* from);
     bool claimed_ = false;
 };
 
@@ -34,10 +64,15 @@ class UIGameLosePullPin : public PopupBase {
 public:
     static inline engine::Handle<UIGameLosePullPin> Instance;
     engine::Handle<engine::Button> btnRetry, btnSkip;
+    engine::Handle<engine::Image> imgHeader;
+    engine::Handle<engine::Text> txtHeader;
+    std::vector<std::string> lstText;
 
     void ClickRetry();
     void ClickSkip();
+    void LoadImgHeader();
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -66,4 +101,26 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+};
+
+class UIInfoMinigame : public PopupBase {
+public:
+    static inline engine::Handle<UIInfoMinigame> Instance;
+    engine::Handle<engine::Text> txtRewardCoins, txtRewardGems;
+    engine::Handle<engine::Button> btnPlay, btnSkip, btnClose;
+    engine::Handle<engine::SkeletonGraphic> _mc;
+    engine::Handle<engine::GameObject> _bb;
+
+    // The reward of the level handed over in GameSetting.
+    void SetData();
+    void ClickPlay();
+    void ClickSkip();
+    void OnClickBtnClose();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine Character();
 };

@@ -65,7 +65,9 @@ void SeasonPassControl::ShowInfoBox(int id, engine::GameObject* parent) {
     UIController* ui = UIController::Instance();
     if (!ui || !parent) return;
     const char* term = id == 1 ? "SSP/info_item_buy_lock" : id == 2 ? "SSP/info_item_free_lock" : "SSP/info_item_claimed";
-    ui->InitPopupWarning(3, parent, engine::Localization::GetTranslation(term), engine::Vec3{0, id == 2 ? 105.f : 140.f, 0}, 5.f);
+    // The box sits higher over the premium cell and over an avatar.
+    const bool high = id == 1 || (id == 3 && parent->name() == "PosAvar");
+    ui->InitPopupWarning(3, parent, engine::Localization::GetTranslation(term), engine::Vec3{0, high ? 140.f : 105.f, 0}, 5.f);
 }
 
 void SeasonPassControl::Awake() {
@@ -94,6 +96,10 @@ void SeasonPassControl::Awake() {
     Unlockpp = OptionalChild(*this, "Main/Unlockpp");
     groupLightUnlock = OptionalChild(*this, "Main/Unlockpp/LightUnlock");
     AnimUnlock = OptionalChild(*this, "Main/Unlockpp/AnimUnlock");
+    EffectFly1 = OptionalChild(*this, "Main/EffectFly1");
+    EffectFly2 = OptionalChild(*this, "Main/EffectFly2");
+    btn10 = OptionalChild(*this, "Main/Tracks/Premium");
+    btnSeasonPassFreeB11 = OptionalChild(*this, "Main/Tracks/Free");
     if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
         ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());
     if (EffectFlyLevel) PosStartEffectFly = EffectFlyLevel->transform()->position();
@@ -105,6 +111,8 @@ void SeasonPassControl::Awake() {
     Bind(btn2, [self] { if (self) self->Clickbtn2(); });
     Bind(btnPointB3, [self] { if (self) self->Clickbtn3(); });
     Bind(btnSpecialReward, [self] { if (self) self->ScrollItemSpecial(); });
+    if (btn10) Bind(btn10, [self] { if (self) self->Clickbtn10(); });
+    if (btnSeasonPassFreeB11) Bind(btnSeasonPassFreeB11, [self] { if (self) self->Clickbtn11(); });
     for (const auto& panel : {HowDoesItWork, TutSeasonpoint}) {
         engine::Handle<engine::GameObject> handle = panel;
         if (engine::Transform* tap = panel->transform()->Find("BtnTaptocontinue"))
@@ -454,6 +462,10 @@ void SeasonPassControl::Clickbtn2() {
 }
 
 void SeasonPassControl::Clickbtn3() { ShowPanel(TutSeasonpoint); }
+
+void SeasonPassControl::Clickbtn10() { ShowPanel(SeasonPassItem::PassOwned() ? TutSeasonpoint : IAPSeasonPass); }
+
+void SeasonPassControl::Clickbtn11() { ShowPanel(TutSeasonpoint); }
 
 void SeasonPassControl::ActiveEfIconLevelAndBtnActive(bool isActiveEf, bool isActivebtn) {
     SetShown(EffectFlyLevel, isActiveEf);

@@ -34,6 +34,8 @@ public:
     int Priority = 4;
     bool PlayingPurchaseSSP = false;
 
+    // The track labels as buttons: the premium one offers the pass, the free one explains the points.
+    engine::Handle<engine::GameObject> btn10, btnSeasonPassFreeB11;
     engine::Handle<engine::GameObject> btbClose, btnQuestsionB1, btn2, btnPointB3, btnSpecialReward, FlagX3,
         TutSeasonpoint, HowDoesItWork, IAPSeasonPass, imgActive, rowTemplate, lastGiftTemplate;
     engine::Handle<engine::Transform> Content;
@@ -41,6 +43,8 @@ public:
     engine::Handle<engine::Text> txtProgress, txtLevel, txtCountdown, txtLevelSpcialReward;
     // Parts of the level-up sequence; a template may leave them out.
     engine::Handle<engine::GameObject> effecticonlevel, EffectFlyLevel, Unlockpp, groupLightUnlock, AnimUnlock;
+    // The trails a claimed reward flies with; a template may leave them out.
+    engine::Handle<engine::GameObject> EffectFly1, EffectFly2;
     engine::Vec3 PosStartEffectFly{};
     // Where the featured reward's copy is shown, and the copy.
     engine::Handle<engine::Transform> ParentSpecialReward;
@@ -56,6 +60,8 @@ public:
     void Clickbtn1();
     void Clickbtn2();
     void Clickbtn3();
+    void Clickbtn10();
+    void Clickbtn11();
     void UpdateProgress();
     void ActiveEfIconLevelAndBtnActive(bool isActiveEf, bool isActivebtn);
     void StartAnimPurchaseSSP();

@@ -1,5 +1,7 @@
 #include "events/SeasonPassItem.h"
 
+#include <algorithm>
+
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/RewardIcon.h"
@@ -11,14 +13,24 @@
 #include "data/store/DataManager.h"
 #include "data/stores/DataSeasonPassKey.h"
 #include "data/stores/PointSeasonPass.h"
+#include "effects/AnimationController.h"
 #include "events/BoxRewardSSP.h"
+#include "map/ButtonMap.h"
+#include "map/MiniTopbar.h"
+#include "map/TopBarMap.h"
 #include "events/RewardPopupSSP.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/JsonValues.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/SeasonPassControl.h"
@@ -167,6 +179,8 @@ void SeasonPassItem::Awake() {
     imgRewardBuy = engine::Handle<engine::Image>(Require<engine::Image>("Buy/Icon"));
     imgRewardFree = engine::Handle<engine::Image>(Require<engine::Image>("Free/Icon"));
     imgIconLevel = engine::Handle<engine::Image>(Require<engine::Image>("Level"));
+    imgFrameBuy = engine::Handle<engine::Image>(Require<engine::Image>("Buy"));
+    imgFrameFree = engine::Handle<engine::Image>(Require<engine::Image>("Free"));
     txtCountBuy = engine::Handle<engine::Text>(Require<engine::Text>("Buy/Count"));
     txtCountFree = engine::Handle<engine::Text>(Require<engine::Text>("Free/Count"));
     txtLevel = engine::Handle<engine::Text>(Require<engine::Text>("Level/Text"));
@@ -181,6 +195,8 @@ void SeasonPassItem::Awake() {
     obIconLock = engine::Handle<engine::GameObject>(RequireChild("LockLevel/Icon"));
     if (bindingFailed()) return;
     imgBlack = OptionalChild(*this, "Level/Black");
+    progresItem = OptionalChild<engine::ProgressBar>(*this, "Progress");
+    animLockBuy = OptionalChild<engine::SkeletonGraphic>(*this, "Buy/LockAnim");
     EffectIconLock = OptionalChild(*this, "LockLevel/Effect");
     EffectLineTop = OptionalChild(*this, "LineTop");
     EffectLineBot = OptionalChild(*this, "LineBot");
@@ -230,7 +246,11 @@ void SeasonPassItem::OnEnable() {
             if (rewards->second.size() > 1) DicRewardFree = rewards->second[1];
         }
         const auto row = ConnectDB::SeasonPassData.find(ID);
-        if (row != ConnectDB::SeasonPassData.end()) TypeBundle = row->second.TypeBundle;
+        if (row != ConnectDB::SeasonPassData.end()) {
+            TypeBundle = row->second.TypeBundle;
+            TypeFameBuy = row->second.TypeFameBuy;
+            TypeFameFree = row->second.TypeFameFree;
+        }
         FillCell(DicRewardBuy, imgRewardBuy.get(), txtCountBuy.get(), true);
         FillCell(DicRewardFree, imgRewardFree.get(), txtCountFree.get(), false);
     }
@@ -256,14 +276,28 @@ bool LastGiftReached() {
     return PointSeasonPass::GetCurrentPoint(PointSeasonPass::GetCurrentLevel() + 1) >= ConnectDB::LasGiftSSPData.front().Point;
 }
 
+// The share of the last gift's points already collected.
+float LastGiftShare() {
+    if (ConnectDB::LasGiftSSPData.empty() || ConnectDB::LasGiftSSPData.front().Point <= 0) return 0.f;
+    const float share = static_cast<float>(PointSeasonPass::GetCurrentPoint(PointSeasonPass::GetCurrentLevel() + 1)) /
+                        static_cast<float>(ConnectDB::LasGiftSSPData.front().Point);
+    return std::clamp(share, 0.f, 1.f);
+}
+
 }  // namespace
 
+void SeasonPassItem::MoveBar(float fill, bool animate) {
+    if (!progresItem) return;
+    if (animate) progresItem->AnimateTo(fill, 0.5f);
+    else progresItem->SetValue(fill);
+}
+
 void SeasonPassItem::ResetIconLock() {
-    if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite("SeasonPass/lock");
+    if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite(sprIconLock[0]);
 }
 
 void SeasonPassItem::SetIconUnlock() {
-    if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite("SeasonPass/lock_open");
+    if (auto* image = obIconLock ? obIconLock->GetComponent<engine::Image>() : nullptr) image->SetSprite(sprIconLock[1]);
 }
 
 // The lock sits on the way from this tier to the next: it shows on the tier reached last (with a rise
@@ -274,38 +308,57 @@ void SeasonPassItem::UpdateUI() {
     const bool rise = SeasonPassControl::isUnlockNextLevel;
     txtLevel->SetText(std::to_string(ID));
     const bool locked = ID > level || (rise && ID == level);
-    imgIconLevel->SetSprite(locked ? "SeasonPass/level_locked" : "SeasonPass/level_reached");
+    imgIconLevel->SetSprite(locked ? sprIconLevel[0] : sprIconLevel[1]);
     if (locked) txtLevel->color = engine::Color{1, 1, 1, 1};
     Show(imgBlack, false);
+    UpdateFrames();
     if (AtLastGift()) {
         engine::Log::Info("case last gift item");
         if (LastGiftReached()) {
-            imgIconLevel->SetSprite("SeasonPass/level_reached");
+            imgIconLevel->SetSprite(sprIconLevel[1]);
             Show(LockLevel, false);
+            MoveBar(1.f, true);
         } else {
             Show(LockLevel, true);
             ResetIconLock();
+            MoveBar(LastGiftShare(), true);
         }
         return;
     }
     const bool lockHere = (rise && ID == level - 1) || (!rise && ID == level);
     Show(LockLevel, lockHere);
     if (lockHere) ResetIconLock();
+    // The way out of the tier reached last opens with the rise the screen is about to play.
+    if (rise && ID == level - 1) MoveBar(1.f, true);
+    else if (!rise && ID == level) MoveBar(0.f, true);
+    else MoveBar(ID < level ? 1.f : 0.f, true);
 }
 
 void SeasonPassItem::UpdateUILevel() {
     if (bindingFailed()) return;
     if (AtLastGift()) {
         if (LastGiftReached()) {
-            imgIconLevel->SetSprite("SeasonPass/level_reached");
+            imgIconLevel->SetSprite(sprIconLevel[1]);
             Show(imgBlack, false);
+            MoveBar(1.f, false);
         } else {
             Show(LockLevel, false);
+            MoveBar(LastGiftShare(), true);
         }
         return;
     }
     Show(LockLevel, false);
-    if (SeasonPassControl::isUnlockNextLevel && PointSeasonPass::GetCurrentLevel() == ID + 1) ResetIconLock();
+    const int level = PointSeasonPass::GetCurrentLevel();
+    if (level == ID + 1) {
+        if (SeasonPassControl::isUnlockNextLevel) {
+            ResetIconLock();
+            MoveBar(1.f, true);
+        } else {
+            MoveBar(1.f, false);
+        }
+        return;
+    }
+    MoveBar(ID < level ? 1.f : 0.f, false);
 }
 
 void SeasonPassItem::UpdateUIRewardBuy() {
@@ -316,6 +369,7 @@ void SeasonPassItem::UpdateUIRewardBuy() {
     Show(btnClaimBuy, owned && !claimed && ID <= level);
     Show(imgtickBuyClaimed, claimed && level >= ID);
     Show(imgLockBuy, !owned);
+    if (owned && animLockBuy) animLockBuy->gameObject()->SetActive(false);
     isCanClaimBuy = owned && !claimed && level >= ID;
 }
 
@@ -329,7 +383,20 @@ void SeasonPassItem::UpdateUIRewardFree() {
 }
 
 void SeasonPassItem::AnimUnlockWhenbuy() {
+    if (bindingFailed()) return;
+    StartRoutine(UnlockBuy());
+}
+
+engine::Routine SeasonPassItem::UnlockBuy() {
     Show(imgLockBuy, false);
+    if (engine::SkeletonGraphic* lock = animLockBuy.get()) {
+        lock->gameObject()->SetActive(true);
+        lock->animationState().SetAnimation(0, "unlock", false);
+        co_await engine::Wait(0.5f);
+        engine::Tweens::Fade(lock, 0.f, 0.2f).SetTarget(lock->gameObject());
+        co_await engine::Wait(0.2f);
+        lock->gameObject()->SetActive(false);
+    }
     UpdateUIRewardBuy();
 }
 
@@ -354,11 +421,11 @@ void SeasonPassItem::ClickbtnClaimBuy() {
 void SeasonPassItem::ClickbtnItemFree() {
     Click();
     if (PointSeasonPass::GetCurrentLevel() < ID) {
-        ShowInfoBox(3, btnItemFree.get());
+        InitTextBox(3, btnItemFree.get());
         return;
     }
     if (ClaimedFree(ID)) {
-        ShowInfoBox(2, btnItemFree.get());
+        InitTextBox(2, btnItemFree.get());
         return;
     }
     ReadReward(DicRewardFree, false);
@@ -368,7 +435,7 @@ void SeasonPassItem::ClickbtnItemFree() {
 void SeasonPassItem::ClickbtnItemBuy() {
     Click();
     if (PointSeasonPass::GetCurrentLevel() < ID) {
-        ShowInfoBox(PassOwned() ? 3 : 1, btnItemBuy.get());
+        InitTextBox(PassOwned() ? 3 : 1, btnItemBuy.get());
         return;
     }
     if (!PassOwned()) {
@@ -376,7 +443,7 @@ void SeasonPassItem::ClickbtnItemBuy() {
         return;
     }
     if (ClaimedBuy(ID)) {
-        ShowInfoBox(2, btnItemBuy.get());
+        InitTextBox(2, btnItemBuy.get());
         return;
     }
     ReadReward(DicRewardBuy, true);
@@ -393,7 +460,10 @@ void SeasonPassItem::ReadReward(const RewardMap& rewards, bool isPurchase) {
         engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\" has no " +
                          (isPurchase ? "premium" : "free") + " reward; recorded as claimed");
     if (isPurchase && ID == 0 && Rewards.size() >= 2) OpenSeasonReveal(Rewards);
-    else Reveal(Rewards, Rewards.size() >= 2 ? TierLook() : 1);
+    else if (Rewards.size() == 1) {
+        StartFlight(Rewards.front().first, isPurchase);
+        Rewards.clear();
+    } else Reveal(Rewards, TierLook());
     UpdateUIRewardBuy();
     UpdateUIRewardFree();
 }
@@ -408,10 +478,104 @@ void SeasonPassItem::Reward(int type, int amount, bool isPurchase) {
     RecordClaim(ID, isPurchase);
 }
 
-void SeasonPassItem::ShowInfoBox(int id, engine::GameObject* parent) {
-    UIController* ui = UIController::Instance();
-    if (!ui || !parent) return;
-    const char* term = id == 1 ? "SSP/info_item_buy_lock" : id == 2 ? "SSP/info_item_free_lock" : "SSP/info_item_claimed";
-    const float y = id == 2 ? 105.f : 140.f;
-    ui->InitPopupWarning(3, parent, engine::Localization::GetTranslation(term), engine::Vec3{0, y, 0}, 5.f);
+void SeasonPassItem::InitTextBox(int id, engine::GameObject* parent) { SeasonPassControl::ShowInfoBox(id, parent); }
+
+bool SeasonPassItem::Configure(const engine::Json& props, std::string& error) {
+    if (!engine::CheckKnownKeys(props, {"sprIconLock", "sprIconLevel", "sprFrameItem"}, error) ||
+        !engine::ReadProp(props, "sprIconLock", sprIconLock, error) || !engine::ReadProp(props, "sprIconLevel", sprIconLevel, error) ||
+        !engine::ReadProp(props, "sprFrameItem", sprFrameItem, error))
+        return false;
+    if (sprIconLock.size() != 2 || sprIconLevel.size() != 2 || sprFrameItem.size() != 3) {
+        error = "needs two lock icons, two level badges and three cell frames";
+        return false;
+    }
+    return true;
+}
+
+void SeasonPassItem::UpdateFrames() {
+    if (TypeFameBuy == 28) imgFrameBuy->SetSprite(sprFrameItem[2]);
+    else if (TypeFameBuy == 27) imgFrameBuy->SetSprite(sprFrameItem[1]);
+    else engine::Log::Warning("Dien sai DB FrameBuy");
+    if (TypeFameFree == 26) imgFrameFree->SetSprite(sprFrameItem[0]);
+    else engine::Log::Warning("Dien sai DB FramFREE");
+}
+
+void SeasonPassItem::StartFlight(REWARD_TYPE type, bool isPurchase) { StartRoutine(newReward(type, isPurchase)); }
+
+namespace {
+
+// The trails take the reward's colour and keep their own alpha.
+engine::Color TrailColor(REWARD_TYPE type, float alpha) {
+    switch (type) {
+        case REWARD_TYPE::HeartIntiny:
+        case REWARD_TYPE::Heart: return {0.9686f, 0.3882f, 0.3176f, alpha};
+        case REWARD_TYPE::Coins: return {1.f, 0.9864f, 0.f, alpha};
+        case REWARD_TYPE::Gems: return {1.f, 0.2216f, 0.9308f, alpha};
+        default: return {0.f, 0.466f, 1.f, alpha};
+    }
+}
+
+engine::Vec3 FlightTarget(REWARD_TYPE type) {
+    const bool counter = type == REWARD_TYPE::Heart || type == REWARD_TYPE::HeartIntiny || type == REWARD_TYPE::Coins ||
+                         type == REWARD_TYPE::Gems || type == REWARD_TYPE::Medal;
+    if (counter) return GameSetting::GetPosEnd(type);
+    // Everything else goes to the map's menu, a little below and to the left of its button.
+    const engine::Vec3 menu = GameSetting::GetPosEnd(type);
+    return ButtonMap::Instance() ? engine::Vec3{menu.x - 4.f, menu.y - 1.f, menu.z} : menu;
+}
+
+}  // namespace
+
+engine::Routine SeasonPassItem::newReward(REWARD_TYPE type, bool isPurchase) {
+    co_await engine::Wait(0.2f);
+    engine::Image* icon = (isPurchase ? imgRewardBuy : imgRewardFree).get();
+    if (!icon) co_return;
+    engine::Transform* from = icon->transform();
+    engine::GameObject* copy = engine::Instantiate(icon->gameObject(), from->parent());
+    copy->transform()->SetLocalPosition(from->localPosition());
+    if (copy->transform()->childCount() > 0) copy->transform()->GetChild(0)->gameObject()->SetActive(false);
+    // The copy is no button: a tap on it in flight claims nothing.
+    if (auto* button = copy->GetComponent<engine::Button>()) button->SetEnabled(false);
+    SeasonPassControl* screen = SeasonPassControl::Instance;
+    engine::GameObject* trails[2] = {nullptr, nullptr};
+    if (screen)
+        for (int i = 0; i < 2; ++i)
+            if (engine::GameObject* effect = (i == 0 ? screen->EffectFly1 : screen->EffectFly2).get()) {
+                trails[i] = engine::Instantiate(effect, copy->transform());
+                trails[i]->transform()->SetLocalPosition({0, 0, 0});
+                trails[i]->SetActive(true);
+                if (auto* particles = trails[i]->GetComponent<engine::ParticleSystem>()) particles->Play();
+            }
+    auto* canvas = copy->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = copy->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = "Warning";
+    FlyItem(copy, type, trails[0], trails[1]);
+}
+
+void SeasonPassItem::FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine::GameObject* effect1, engine::GameObject* effect2) {
+    for (engine::GameObject* effect : {effect1, effect2})
+        if (auto* particles = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr)
+            particles->startColor = TrailColor(type, particles->startColor.a);
+    engine::Tweens::Scale(copy->transform(), 0.f, 0.35f).SetEase(engine::Ease::Linear).SetTarget(copy);
+    const bool heart = type == REWARD_TYPE::Heart || type == REWARD_TYPE::HeartIntiny;
+    auto* image = copy->GetComponent<engine::Image>();
+    engine::Handle<engine::GameObject> flying(copy);
+    engine::Handle<SeasonPassItem> self(this);
+    AnimationController::Move(image ? image->sprite : std::string(), GameSetting::GetSize(type, copy), GameSetting::GetColor(type),
+                              copy->transform()->position(), FlightTarget(type),
+                              heart ? AnimationController::GiftMoveType::Bezier : AnimationController::GiftMoveType::Multi_Bezier_Double,
+                              [type, heart, flying, self] {
+                                  GameSetting::PlaySoundRun(type);
+                                  if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
+                                  if (TopBarMap* map = TopBarMap::Instance()) map->UpdateCoinsGemEffect();
+                                  EventDispatcher& bus = EventDispatcher::Instance();
+                                  if (heart) bus.Dispatch<EventName::PlusHeart>();
+                                  else if (type == REWARD_TYPE::Coins) bus.Dispatch<EventName::AnimCoinTopbar>();
+                                  else if (type == REWARD_TYPE::Gems) bus.Dispatch<EventName::AnimGemTopbar>();
+                                  bus.Dispatch<EventName::UpdateQuatinyBoost>();
+                                  if (!SeasonPassControl::Instance || !self) return;
+                                  if (flying) engine::Destroy(flying.get(), 0.7f);
+                                  GameSetting::PlaySoundRun(type);
+                              });
 }

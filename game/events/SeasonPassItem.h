@@ -9,10 +9,13 @@
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/loop/Routine.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class ProgressBar;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -35,6 +38,15 @@ public:
         imgtickFreeClaimed, imgLockBuy, LockLevel, obIconLock;
     // Parts of the screen's unlock sequence; a template may leave them out.
     engine::Handle<engine::GameObject> imgBlack, EffectIconLock, EffectLineTop, EffectLineBot;
+    // Lock icon [0] closed, [1] open; level badge [0] locked, [1] reached; cell frames 0 to 2.
+    std::vector<std::string> sprIconLock{"SeasonPass/lock", "SeasonPass/lock_open"};
+    std::vector<std::string> sprIconLevel{"SeasonPass/level_locked", "SeasonPass/level_reached"};
+    std::vector<std::string> sprFrameItem{"SeasonPass/cell_free", "SeasonPass/cell_premium", "SeasonPass/cell_premium_gold"};
+    int TypeFameBuy = 0, TypeFameFree = 0;
+    // The row's stretch of the track toward the next tier; a template may leave it out.
+    engine::Handle<engine::ProgressBar> progresItem;
+    // The premium lock's own animation; a template may leave it out.
+    engine::Handle<engine::SkeletonGraphic> animLockBuy;
 
     void SetID(int id) { ID = id; }
     void setSpecialReward(bool value) { specialReward = value; }
@@ -43,6 +55,10 @@ public:
     void ClickbtnClaimBuy();
     void ClickbtnItemFree();
     void ClickbtnItemBuy();
+    // The info box of a reward icon: 1 premium locked, 2 claimed, 3 not reached yet.
+    void InitTextBox(int id, engine::GameObject* parent);
+    // The one reward of a claim flies from its cell to its counter.
+    void StartFlight(REWARD_TYPE type, bool isPurchase);
     void ReadReward(const RewardMap& rewards, bool isPurchase);
     void Reward(int type, int amount, bool isPurchase);
 
@@ -51,8 +67,9 @@ public:
     void UpdateUILevel();
     void UpdateUIRewardBuy();
     void UpdateUIRewardFree();
-    // Drops the premium lock once the pass is owned.
+    // Drops the premium lock once the pass is owned: the lock opens, fades and the cell turns claimable.
     void AnimUnlockWhenbuy();
+    void PlayAnimUnLockBuy() { AnimUnlockWhenbuy(); }
     // The lock between this tier and the next: closed or open.
     void ResetIconLock();
     void SetIconUnlock();
@@ -78,12 +95,18 @@ public:
     // The count label of a reward: "x" + amount, timed boosters in minutes ("15m", "1m30").
     static std::string CountText(int type, int amount);
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void ShowInfoBox(int id, engine::GameObject* parent);
+    engine::Routine newReward(REWARD_TYPE type, bool isPurchase);
+    engine::Routine UnlockBuy();
+    void FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine::GameObject* effect1, engine::GameObject* effect2);
+    void UpdateFrames();
+    // Moves the track to `fill` (0 to 1), or sets it at once.
+    void MoveBar(float fill, bool animate);
     int TierLook() const;
     void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium);
     bool built_ = false;

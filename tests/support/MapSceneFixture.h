@@ -7,6 +7,7 @@
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
@@ -16,6 +17,7 @@
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 #include "support/EngineTest.h"
+#include "support/GameAssets.h"
 #include "support/InternetSwitch.h"
 
 namespace testsupport {
@@ -42,9 +44,7 @@ class MapSceneFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        ASSERT_TRUE(UseGameAssets());
         engine::Log::StartCapture(true);
         SetUtcNow("2026/12/27 10:00:00");
         engine::GameObject* holder = engine::GameObject::Create("DataManager");
@@ -72,6 +72,13 @@ protected:
         ASSERT_TRUE(RunUntil([map] { return map->chainRunsDone() > 0 && !map->is_check_show_something; }, 10));
         if (!internetPlaced_) internet.Place(*driver);
         internetPlaced_ = true;
+    }
+
+    // World 1's map with its feature tutorials done and its levels open up to `level`.
+    void OpenMapReached(int level) {
+        MarkMapTutorialsDone();
+        GameData::OnSetLevelUnlock(1, level);
+        OpenMap(1);
     }
 
     // The map's feature tutorials are the tutorial player's; tests of the map itself mark them done.

@@ -2,7 +2,9 @@
 """Writes the pull-pin layouts (assets/prefabs/MiniGame/Mode<m>/Level<n>.json) from the mini-game's
 table in assets/db: a basin whose floor serves the customer, a chamber of food held by one pin and a
 chamber with a bomb held by another. The food's pin comes first; pulling the bomb's pin first drops
-the bomb on the floor and loses the level. Mode 2 mirrors mode 1."""
+the bomb on the floor and loses the level. Mode 2 mirrors mode 1. The backdrop, the play area and the
+hint hand (Parts/Stage) and the customer with the order bubble and the carrier (Parts/Show) are shared
+templates every layout nests."""
 import json
 import os
 
@@ -16,10 +18,17 @@ def static(name, tag, x, y, w, h, color="#6b4f3a", trigger=False):
             "behaviours": [{"type": "Rigidbody2D", "bodyType": "static"}]}
 
 
+def floor(name, x, y, w, h, color):
+    node = static(name, name, x, y, w, h, color)
+    node["behaviours"].append({"type": "PullPinFloorCheckBox"})
+    return node
+
+
 def pin(name, x, y, w, pull_x):
     return {"name": name, "tag": "Pin", "transform": {"pos": [x, y]},
             "components": [{"type": "SpriteRenderer", "sprite": "MiniGame/pin", "size": [w, 0.25], "color": "#d9d9d9"},
-                           {"type": "BoxCollider2D", "size": [w, 0.25]}],
+                           {"type": "BoxCollider2D", "size": [w, 0.25]},
+                           {"type": "Animation", "clip": "MiniGame/pin_pull", "playAutomatically": False}],
             "behaviours": [{"type": "Rigidbody2D", "bodyType": "kinematic"},
                            {"type": "PullPinCrossbar", "id": 1, "pullX": pull_x}]}
 
@@ -31,7 +40,8 @@ def layout(row):
     items = row["NumReal"] + row["NumFake"]
     real = [[food_x - 0.9 + 0.6 * (i % 4), 1.0 + 0.6 * (i // 4)] for i in range(max(items, 1))]
     children = [
-        static("Floor", "Floor", 0, -4.2, 8.8, 0.4, "#3a8f3a"),
+        {"name": "Stage", "prefab": "MiniGame/Parts/Stage"},
+        floor("Floor", 0, -4.2, 8.8, 0.4, "#3a8f3a"),
         static("WallLeft", "Untagged", -4.3, 0, 0.3, 8.8),
         static("WallRight", "Untagged", 4.3, 0, 0.3, 8.8),
         static("Divider", "Untagged", 0, 2.2, 1.0, 3.8),
@@ -41,17 +51,18 @@ def layout(row):
          "components": [{"type": "SpriteRenderer", "sprite": "MiniGame/tnt", "size": [0.7, 0.7], "color": "#c0392b"},
                         {"type": "CircleCollider2D", "radius": 0.35, "density": 2}],
          "behaviours": [{"type": "Rigidbody2D"}, {"type": "PullPinTNT"}]},
-        {"name": "Customer", "transform": {"pos": [0, -3.2]},
-         "components": [{"type": "SpriteRenderer", "sprite": "MiniGame/customer", "size": [1.2, 1.6]}]},
         {"name": "Items", "transform": {"pos": [0, 0]}},
     ]
     children += [{"name": f"SpawnReal{i + 1}", "transform": {"pos": p}} for i, p in enumerate(real)]
+    children.append({"name": "Show", "prefab": "MiniGame/Parts/Show"})
     return {
         "name": f"Level{level}",
         "transform": {"pos": [0, 0]},
         "behaviours": [{"type": "PullPinGamePlay", "objReal": "Prefabs/MiniGame/ItemReal",
                         "objFake": "Prefabs/MiniGame/ItemFake", "scaleReal": 1, "scaleFake": 1,
-                        "speedItem": 0, "speedJumpItem": 0, "pinOrder": [1, 2]}],
+                        "speedItem": 0, "speedJumpItem": 0, "pinOrder": [1, 2],
+                        "sprItemReal": ["MiniGame/food", "MiniGame/food_2", "MiniGame/food_3"],
+                        "sprItemFake": ["MiniGame/food_fake"]}],
         "children": children,
         "lists": {"lstPin": ["Pin1", "Pin2"], "spawnPosReal": [f"SpawnReal{i + 1}" for i in range(len(real))],
                   "spawnPos": [f"SpawnReal{i + 1}" for i in range(len(real))]},

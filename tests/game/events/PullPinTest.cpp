@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "events/MiniGameAutoPlay.h"
 #include "events/MiniGamePullPin.h"
-#include "support/EngineTest.h"
+#include "support/PullPinFixture.h"
 
 namespace {
 
@@ -26,30 +26,12 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-class PullPin : public testsupport::EngineTest {
+class PullPin : public testsupport::PullPinFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
-    }
-    PullPinGamePlay* Open(int level) {
-        EXPECT_TRUE(MiniGameAutoPlay::Start(level));
-        EXPECT_TRUE(RunUntil([] { return PullPinGamePlay::Instance && PullPinGamePlay::Instance->spawned; }, 20));
-        RunFor(1.5);
-        return PullPinGamePlay::Instance.get();
-    }
     Outcome Play(int level, const std::vector<int>& order) {
         PullPinGamePlay* play = Open(level);
         if (!play) return {"no layout"};
-        auto decided = [] { return PullPinGameController::Instance->isWin || PullPinGameController::Instance->isLose; };
-        for (int place : order) {
-            PullPinCrossbar* pin = play->lstPin[static_cast<size_t>(place - 1)].get();
-            if (pin && !decided()) EXPECT_TRUE(driver->Tap(pin->gameObject()));
-            RunUntil(decided, 4);
-        }
-        RunUntil(decided, 10);
+        Pull(play, order);
         PullPinGameController* c = PullPinGameController::Instance.get();
         return {c->isWin ? "win" : c->isLose ? "loss" : "open", c->countItemReal, c->countItemFake};
     }

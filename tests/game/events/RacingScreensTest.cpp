@@ -28,9 +28,7 @@ class RacingScreens : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
-        MarkMapTutorialsDone();
-        GameData::OnSetLevelUnlock(1, 20);
-        OpenMap(1);
+        OpenMapReached(20);
         // Bots 1 to 3 at a fixed pace of 30, 40 and 20 s a point, bot 4 following the player; five
         // won levels win race 1.
         ConnectDB::dicTableBotPlayRacing = {{1, {{{}, 0, 0, 30}, {{}, 0, 0, 40}, {{}, 0, 0, 20}, {{}, 5, 10, 30}}}};

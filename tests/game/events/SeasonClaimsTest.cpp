@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constants/GameConstan.h"
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -12,7 +13,11 @@
 #include "data/stores/PointSeasonPass.h"
 #include "data/store/GameData.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/IAPSeasonPass.h"
@@ -302,6 +307,108 @@ TEST_F(SeasonClaims, ALevelUpCutShortByClosingPlaysAgainNextTime) {
     EXPECT_EQ(screen->txtProgress->text, "1/10");
     EXPECT_TRUE(Row(1)->LockLevel->activeSelf());
     EXPECT_FALSE(Row(0)->LockLevel->activeSelf());
+}
+
+// One reward flies from its cell with the screen's two trails in its colour, lands on its counter
+// and its copy goes soon after; the coins are paid at the tap.
+TEST_F(SeasonClaims, AOneRewardClaimFliesFromItsCellToItsCounter) {
+    int landed = 0;
+    engine::GameObject* owner = Object("CoinListener");
+    EventDispatcher::Instance().AddListener<EventName::AnimCoinTopbar>(
+        EventHandlerFor<EventName::AnimCoinTopbar>::Of(owner, "landed", [&]() { ++landed; }));
+    ASSERT_TRUE(Open());
+    const int coins = Coins();
+    engine::Transform* cell = Row(0)->imgRewardFree->transform()->parent();
+    const int parts = cell->childCount();
+    ASSERT_TRUE(driver->Tap(Row(0)->btnClaimFree.get()));
+    EXPECT_EQ(Coins(), coins + 100);
+    RunFor(0.25);
+    ASSERT_EQ(cell->childCount(), parts + 1);
+    engine::GameObject* copy = cell->GetChild(cell->childCount() - 1)->gameObject();
+    auto* canvas = copy->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingLayerName, "Warning");
+    int trails = 0;
+    for (auto* particles : copy->GetComponentsInChildren<engine::ParticleSystem>()) {
+        ++trails;
+        EXPECT_FLOAT_EQ(particles->startColor.g, 0.9864f);
+        EXPECT_FLOAT_EQ(particles->startColor.b, 0.f);
+    }
+    EXPECT_EQ(trails, 2);
+    EXPECT_EQ(landed, 0) << "still in the air";
+    ASSERT_TRUE(RunUntil([&] { return landed == 1; }, 5));
+    RunFor(0.8);
+    EXPECT_EQ(cell->childCount(), parts);
+}
+
+// The cells take the frame of their tier's numbers; a number outside them is reported.
+TEST_F(SeasonClaims, EachCellTakesTheFrameOfItsTier) {
+    ConnectDB::SeasonPassData[0].TypeFameBuy = 28;
+    ConnectDB::SeasonPassData[0].TypeFameFree = 26;
+    ConnectDB::SeasonPassData[1].TypeFameBuy = 27;
+    ConnectDB::SeasonPassData[1].TypeFameFree = 26;
+    ConnectDB::SeasonPassData[2].TypeFameBuy = 5;
+    ConnectDB::SeasonPassData[2].TypeFameFree = 0;
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Row(0)->imgFrameBuy->sprite, Row(0)->sprFrameItem[2]);
+    EXPECT_EQ(Row(1)->imgFrameBuy->sprite, Row(0)->sprFrameItem[1]);
+    EXPECT_EQ(Row(0)->imgFrameFree->sprite, Row(0)->sprFrameItem[0]);
+    EXPECT_TRUE(Logged("Dien sai DB FrameBuy", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged("Dien sai DB FramFREE", engine::LogLevel::Warning));
+}
+
+// The track fills up to the tier reached; on the last tier it shows the share of the last gift's points.
+TEST_F(SeasonClaims, TheTrackFillsToTheTierReachedAndTowardTheLastGift) {
+    struct Case { int points; float fills[3]; };
+    for (Case c : {Case{5, {1.f, 0.f, 0.f}}, Case{15 + 3, {1.f, 1.f, 0.3f}}}) {
+        SCOPED_TRACE(c.points);
+        PointSeasonPass::SetPoint(c.points);
+        ASSERT_TRUE(Open());
+        RunFor(0.6);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(Row(k)->progresItem);
+            EXPECT_NEAR(Row(k)->progresItem->value(), c.fills[k], 1e-3) << "tier " << k;
+        }
+        Close();
+    }
+}
+
+// The premium lock opens with its animation, fades, and only then does the reached reward turn claimable.
+TEST_F(SeasonClaims, ThePremiumLockOpensFadesAndThenTheRewardIsClaimable) {
+    ASSERT_TRUE(Open());
+    SeasonPassItem* row = Row(0);
+    ASSERT_TRUE(row->animLockBuy);
+    data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
+    row->PlayAnimUnLockBuy();
+    EXPECT_FALSE(row->imgLockBuy->activeSelf());
+    EXPECT_TRUE(row->animLockBuy->gameObject()->activeSelf());
+    EXPECT_EQ(row->animLockBuy->animationName(), "unlock");
+    EXPECT_FALSE(row->btnClaimBuy->activeSelf());
+    RunFor(0.6);
+    EXPECT_LT(row->animLockBuy->color.a, 1.f);
+    RunFor(0.2);
+    EXPECT_FALSE(row->animLockBuy->gameObject()->activeSelf());
+    EXPECT_TRUE(row->btnClaimBuy->activeSelf());
+}
+
+// The track labels: the premium one offers the pass until it is owned, then, like the free one,
+// explains the season points.
+TEST_F(SeasonClaims, TheTrackLabelsOfferThePassOrExplainThePoints) {
+    SeasonPassControl* screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->btn10 && screen->btnSeasonPassFreeB11);
+    ASSERT_TRUE(driver->Tap(screen->btn10.get()));
+    EXPECT_TRUE(screen->IAPSeasonPass->activeSelf());
+    EXPECT_FALSE(screen->TutSeasonpoint->activeSelf());
+    screen->IAPSeasonPass->SetActive(false);
+    ASSERT_TRUE(driver->Tap(screen->btnSeasonPassFreeB11.get()));
+    EXPECT_TRUE(screen->TutSeasonpoint->activeSelf());
+    screen->TutSeasonpoint->SetActive(false);
+    data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
+    ASSERT_TRUE(driver->Tap(screen->btn10.get()));
+    EXPECT_TRUE(screen->TutSeasonpoint->activeSelf());
+    EXPECT_FALSE(screen->IAPSeasonPass->activeSelf());
 }
 
 }  // namespace

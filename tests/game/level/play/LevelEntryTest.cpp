@@ -11,6 +11,7 @@
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
 #include "support/EngineTest.h"
+#include "support/GameAssets.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -42,9 +43,7 @@ class LevelFromCommandLine : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildSettings());
+        ASSERT_TRUE(testsupport::UseGameAssets());
         testsupport::PassTutorials();
     }
     static CustomerObject* SeatedOrdering() {
