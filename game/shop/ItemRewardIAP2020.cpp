@@ -1,6 +1,7 @@
 #include "shop/ItemRewardIAP2020.h"
 
 #include "core/events/RewardIcon.h"
+#include "core/util/OptionalChild.h"
 #include "core/util/UIUtils.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
@@ -15,17 +16,6 @@
 REGISTER_COMPONENT(ItemRewardIAP2020);
 
 namespace {
-
-template <class T>
-engine::Handle<T> Optional(engine::Transform* root, const char* path) {
-    engine::Transform* found = root->Find(path);
-    return engine::Handle<T>(found ? found->gameObject()->GetComponent<T>() : nullptr);
-}
-
-engine::Handle<engine::GameObject> OptionalObject(engine::Transform* root, const char* path) {
-    engine::Transform* found = root->Find(path);
-    return engine::Handle<engine::GameObject>(found ? found->gameObject() : nullptr);
-}
 
 bool Timed(REWARD_TYPE type) {
     const int id = static_cast<int>(type);
@@ -48,15 +38,14 @@ bool ItemRewardIAP2020::Configure(const engine::Json& props, std::string& error)
 void ItemRewardIAP2020::Awake() {
     if (!imgIcon) imgIcon = engine::Handle<engine::Image>(Require<engine::Image>("Icon"));
     if (!txtValue) txtValue = engine::Handle<engine::Text>(Require<engine::Text>("TxtValue"));
-    engine::Transform* root = transform();
-    if (!bgtime) bgtime = OptionalObject(root, "BgTime");
-    if (!RangeLight) RangeLight = Optional<engine::Image>(root, "RangeLight");
-    if (!LightIcon) LightIcon = OptionalObject(root, "LightIcon");
-    if (!GroupEffectBG) GroupEffectBG = OptionalObject(root, "GroupEffectBG");
-    if (!EffectAvar) EffectAvar = Optional<engine::ParticleSystem>(root, "EffectAvar");
-    if (!EffectFrame) EffectFrame = Optional<engine::ParticleSystem>(root, "EffectFrame");
-    if (!Frame_Avar) Frame_Avar = Optional<engine::SkeletonGraphic>(root, "FrameAvar");
-    if (!Avar_Anim) Avar_Anim = Optional<engine::SkeletonGraphic>(root, "AvarAnim");
+    if (!bgtime) bgtime = OptionalChild(*this, "BgTime");
+    if (!RangeLight) RangeLight = OptionalChild<engine::Image>(*this, "RangeLight");
+    if (!LightIcon) LightIcon = OptionalChild(*this, "LightIcon");
+    if (!GroupEffectBG) GroupEffectBG = OptionalChild(*this, "GroupEffectBG");
+    if (!EffectAvar) EffectAvar = OptionalChild<engine::ParticleSystem>(*this, "EffectAvar");
+    if (!EffectFrame) EffectFrame = OptionalChild<engine::ParticleSystem>(*this, "EffectFrame");
+    if (!Frame_Avar) Frame_Avar = OptionalChild<engine::SkeletonGraphic>(*this, "FrameAvar");
+    if (!Avar_Anim) Avar_Anim = OptionalChild<engine::SkeletonGraphic>(*this, "AvarAnim");
     if (effectBG.empty() && gameObject()->HasList("effectBG"))
         for (const auto& obj : gameObject()->List("effectBG"))
             effectBG.emplace_back(obj ? obj->GetComponent<engine::ParticleSystem>() : nullptr);
