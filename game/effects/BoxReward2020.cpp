@@ -248,6 +248,7 @@ void BoxReward2020::CreateOneItems(REWARD_TYPE type, int value, bool nativeSize)
     copy->transform()->SetLocalScale({0, 0, 0});
     item->SetIcon(type, nativeSize);
     item->SetValueReward(value);
+    item->SetRangeLight();
     if (nativeSize && type == REWARD_TYPE::HeartIntiny && item->imgIcon)
         if (engine::RectTransform* rect = item->imgIcon->rectTransform()) rect->SetSize({80, 80});
     Clones.emplace_back(item);

@@ -171,13 +171,12 @@ void IAPSeasonPass::ClickbtnBuy() {
         if (screen) screen->ActiveEfIconLevelAndBtnActive(false, false);
         IAPSeasonPass* panel = self.get();
         if (GameSetting::GemsSeasonPass > 0) {
-            // The pack reward reveal shows the gems; its closing unlocks the premium track.
+            // The pack reward reveal shows the gems; its closing over the season screen unlocks the premium track.
             IAPControler* shop = IAPControler::instance();
             shop->LstItemReward.emplace_back(REWARD_TYPE::Gems, GameSetting::GemsSeasonPass);
             shop->SetRewardView(shop->LstItemReward);
             if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
             if (panel && panel->gameObject()->activeInHierarchy()) panel->StartRoutine(panel->SetDataRewardPopup());
-            if (screen) screen->UnlockWhenRevealCloses();
         } else {
             // Nothing to reveal: the premium track unlocks at once.
             if (panel) panel->Hide();

@@ -36,6 +36,7 @@ void RewardBubble::CreateOneItems(REWARD_TYPE type, int value) {
     copy->SetActive(true);
     cell->SetIcon(type, true);
     cell->SetValueReward(value);
+    cell->SetRangeLight();
     if (cell->imgIcon && type != REWARD_TYPE::Coins && type != REWARD_TYPE::Gems) {
         const float side = type == REWARD_TYPE::HeartIntiny ? 75.f : 78.f;
         if (engine::RectTransform* rect = cell->imgIcon->rectTransform()) rect->SetSize({side, side});

@@ -495,16 +495,6 @@ engine::Routine SeasonPassControl::AnimPurchaseSuccesSSP() {
     PlayingPurchaseSSP = false;
 }
 
-void SeasonPassControl::UnlockWhenRevealCloses() { StartRoutine(WaitRevealClosed()); }
-
-engine::Routine SeasonPassControl::WaitRevealClosed() {
-    // The reveal opens on the next frames; the unlock follows its closing.
-    co_await engine::WaitUntil([] { return RewardIAP2020::Instance() != nullptr; });
-    co_await engine::WaitUntil([] { return RewardIAP2020::Instance() == nullptr; });
-    ActiveEfIconLevelAndBtnActive(true, false);
-    StartAnimPurchaseSSP();
-}
-
 void SeasonPassControl::Hide() {
     if (PlayingPurchaseSSP) return;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();

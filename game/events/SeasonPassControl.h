@@ -70,8 +70,6 @@ public:
     void ScrollItemSpecial();
     // The strip's x that puts tier `n` in view.
     static float ScrollTarget(int n);
-    // Once the pack reward reveal that shows the pass's gems has closed, the premium track unlocks.
-    void UnlockWhenRevealCloses();
     // The info box of a reward: 1 premium locked, 2 already claimed, 3 not reached yet.
     static void ShowInfoBox(int id, engine::GameObject* parent);
     // The time-left text: "1d 1h" above 89999 s, else "01:02:05".
@@ -90,7 +88,6 @@ private:
     engine::Routine AnimunLock();
     engine::Routine AnimLock();
     engine::Routine AnimPurchaseSuccesSSP();
-    engine::Routine WaitRevealClosed();
     void MoveContent(float x, float duration, engine::Ease ease = engine::Ease::Linear);
     void SetBar(float fill, bool animate);
     SeasonPassItem* Row(int id) const;

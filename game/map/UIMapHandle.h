@@ -108,7 +108,8 @@ public:
 
     // ---- feature tutorials and unlock effects ----
     bool CheckShowTut();
-    engine::Routine ShowTut(TypeMoreTutorial type);
+    // With `overMap` the lesson points at the map and waits until no popup covers it.
+    engine::Routine ShowTut(TypeMoreTutorial type, bool overMap = false);
     void EffectNewLanding(int idLevel, int CountLevelOpen);
     engine::Routine DelayEffectUnlock(int idLevel, int CountLevelOpen);
     engine::Routine DelayAnimEffect(int idLevel, int CountLevelOpen);

@@ -5,6 +5,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/ui/PopupBase.h"
 #include "core/ui/UIController.h"
 #include "core/util/DateTimeUtils.h"
 #include "data/database/ConnectDB.h"
@@ -25,6 +26,7 @@
 #include "map/Infokey.h"
 #include "map/LevelEffect.h"
 #include "map/ManageLevel.h"
+#include "map/MiniTopbar.h"
 #include "map/NewRestaurant.h"
 #include "map/ObjectMap.h"
 #include "map/ResMapBuilding.h"
@@ -46,6 +48,14 @@ void Send(A&&... payload) {
     EventDispatcher::Instance().Dispatch<E>(std::forward<A>(payload)...);
 }
 
+// A popup the player opened in the moments before a lesson would sit under the lesson's block
+// panel, out of reach (a pack's reveal among them). The small top bar stays up between popups.
+bool PopupOverMap() {
+    for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+        if (popup->gameObject()->activeInHierarchy() && !dynamic_cast<MiniTopbar*>(popup)) return true;
+    return false;
+}
+
 std::string TwoDigits(int v) {
     char text[12];  // room for any int
     std::snprintf(text, sizeof text, "%02d", std::max(0, v));
@@ -58,7 +68,7 @@ std::string TwoDigits(int v) {
 
 bool UIMapHandle::RequestTutorial(TypeMoreTutorial type, int scrollLevel) {
     if (scrollLevel > 0) ScrollMapTo(scrollLevel);
-    StartRoutine(ShowTut(type));
+    StartRoutine(ShowTut(type, true));
     return true;
 }
 
@@ -105,12 +115,13 @@ bool UIMapHandle::CheckShowTut() {
     return false;
 }
 
-engine::Routine UIMapHandle::ShowTut(TypeMoreTutorial type) {
+engine::Routine UIMapHandle::ShowTut(TypeMoreTutorial type, bool overMap) {
     is_showing_tutorial = true;
     co_await engine::NextFrame();
     co_await engine::Wait(0.5f);
     co_await engine::WaitUntil([] { return !GameSetting::isEffectKeyCard; });
     co_await engine::WaitUntil([] { return !GameSetting::isEffect3star; });
+    if (overMap) co_await engine::WaitUntil([] { return !PopupOverMap(); });
     engine::GameObject* host = ObjectTut ? ObjectTut.get() : gameObject();
     host->AddComponent<MoreTutorialBase>()->InitStep(type);
     co_await engine::Wait(1.f);

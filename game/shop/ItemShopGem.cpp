@@ -11,6 +11,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/l10n/Localize.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/IAPControler.h"
@@ -119,5 +120,8 @@ void ItemShopGem::SetData() {
     const GemContent pack = Content(idPack);
     imgPack->SetSprite("IAPSprite/gem_pack" + std::to_string(idPack));
     txtGem->SetText(std::to_string(pack.gems));
-    I18nExtension::SetTextI18n(txtMore.get(), "Save", {{"0", std::to_string(pack.save) + "%"}});
+    // The term's {0} is positional; a named parameter would leave it unfilled.
+    I18nExtension::SetTextI18n(txtMore.get(), "Save");
+    if (auto* binding = txtMore ? txtMore->GetComponent<engine::Localize>() : nullptr)
+        binding->SetParameters({engine::TermArg(std::to_string(pack.save) + "%")});
 }

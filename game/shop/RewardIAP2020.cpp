@@ -8,6 +8,8 @@
 #include "effects/AnimationController.h"
 #include "effects/TextAnimations.h"
 #include "features/PiggyBankManage.h"
+#include "effects/EffectController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -20,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "events/SeasonPassControl.h"
+#include "events/SeasonPassItem.h"
 #include "level/flow/UIGameplayManager.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
@@ -99,8 +103,16 @@ engine::Routine RewardIAP2020::Fireworks() {
     Invoke("FireworkSoundOn", [] { FireworkSound(true); }, 0.75f);
     Invoke("FireworkSoundOff", [] { FireworkSound(false); }, 2.75f);
     EventDispatcher::Instance().Dispatch<EventName::ChangeSizeMainCamera>(static_cast<int>(GameSetting::MaxSizeCamera));
+    SetFireworkRate(1.f);
     for (auto& emitter : lstPhaohoa)
         if (emitter) emitter->SetActive(true);
+    co_await engine::Wait(1.f);
+    SetFireworkRate(0.3f);
+}
+
+void RewardIAP2020::SetFireworkRate(float rate) {
+    for (auto& emitter : lstPhaohoa)
+        if (auto* particles = emitter ? emitter->GetComponent<engine::ParticleSystem>() : nullptr) particles->emissionRate = rate;
 }
 
 void RewardIAP2020::CreateOneItems(REWARD_TYPE type, int value) {
@@ -125,6 +137,7 @@ void RewardIAP2020::CreateOneItems(REWARD_TYPE type, int value) {
     copy->SetActive(true);
     item->SetIcon(type, false);
     item->SetValueReward(value);
+    item->SetRangeLight();
     if (item->txtValue) {
         item->txtValue->gameObject()->SetActive(false);
         item->txtValue->transform()->SetLocalScale({0, 0, 0});
@@ -138,35 +151,43 @@ engine::Routine RewardIAP2020::GetPosItemGrip() {
     co_await engine::Wait(0.2f);
     LstPosGripItems.clear();
     for (const auto& item : Clones) {
-        if (!item) continue;
-        LstPosGripItems.push_back(item->transform()->localPosition());
-        item->gameObject()->SetActive(false);
+        LstPosGripItems.push_back(item ? item->transform()->localPosition() : engine::Vec3{});
+        if (item) item->gameObject()->SetActive(false);
     }
     if (auto* grid = Parent->GetComponent<engine::GridLayoutGroup>()) grid->SetEnabled(false);
+    IEkichban3();
+}
+
+void RewardIAP2020::IEkichban3() {
     engine::Handle<RewardIAP2020> self(this);
     for (size_t i = 0; i < Clones.size(); ++i) {
         ItemRewardIAP2020* item = Clones[i].get();
         if (!item) continue;
+        // The grid is off from here on: each cell keeps the place the grid gave it.
         if (i < LstPosGripItems.size()) item->transform()->SetLocalPosition(LstPosGripItems[i]);
         engine::Handle<ItemRewardIAP2020> cell(item);
         Invoke("ShowCell" + std::to_string(i), [self, cell] {
-            if (!self || !cell) return;
-            engine::GameObject* obj = cell->gameObject();
-            obj->SetActive(true);
-            ++self->shown_;
-            if (auto* group = obj->GetComponent<engine::CanvasGroup>())
-                engine::Tweens::Fade(group, 1.f, 0.5f).SetEase(engine::Ease::Linear).SetTarget(obj);
-            engine::Tweens::Scale(obj->transform(), engine::Vec3{1, 1, 1}, 0.25f)
-                .SetEase(engine::Ease::OutBack)
-                .SetTarget(obj)
-                .OnComplete([cell] {
-                    if (!cell || !cell->txtValue || cell->Type_ == REWARD_TYPE::NoAds) return;
-                    cell->txtValue->gameObject()->SetActive(true);
-                    engine::Tweens::Scale(cell->txtValue->transform(), 1.f, 0.25f).SetTarget(cell->txtValue.get());
-                });
+            if (self && cell) self->RevealCell(cell.get());
         }, timeDelayitem[i]);
     }
     compShowitem = true;
+}
+
+void RewardIAP2020::RevealCell(ItemRewardIAP2020* cell) {
+    engine::GameObject* obj = cell->gameObject();
+    obj->SetActive(true);
+    ++shown_;
+    if (auto* group = obj->GetComponent<engine::CanvasGroup>())
+        engine::Tweens::Fade(group, 1.f, 0.5f).SetEase(engine::Ease::Linear).SetTarget(obj);
+    engine::Handle<ItemRewardIAP2020> handle(cell);
+    engine::Tweens::Scale(obj->transform(), engine::Vec3{1, 1, 1}, 0.25f)
+        .SetEase(engine::Ease::OutBack)
+        .SetTarget(obj)
+        .OnComplete([handle] {
+            if (!handle || !handle->txtValue || handle->Type_ == REWARD_TYPE::NoAds) return;
+            handle->txtValue->gameObject()->SetActive(true);
+            engine::Tweens::Scale(handle->txtValue->transform(), 1.f, 0.25f).SetTarget(handle->txtValue.get());
+        });
 }
 
 engine::Routine RewardIAP2020::IEDelayShowBtn() {
@@ -261,6 +282,7 @@ engine::Routine RewardIAP2020::FlyItemReward() {
             Arrived(type);
             continue;
         }
+        if (FlyOnArc(item, end)) continue;
         using Kind = AnimationController::GiftMoveType;
         Kind kind = Kind::Bezier;
         if (type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) kind = Kind::Multi_Bezier_Double;
@@ -274,6 +296,26 @@ engine::Routine RewardIAP2020::FlyItemReward() {
                                   },
                                   item->value);
     }
+}
+
+// A frame or avatar reward flies its animated picture on an arc; a cell without one flies its icon.
+bool RewardIAP2020::FlyOnArc(ItemRewardIAP2020* item, const engine::Vec3& end) {
+    const REWARD_TYPE type = item->Type_;
+    engine::SkeletonGraphic* picture = nullptr;
+    if (type == REWARD_TYPE::Frame_pawlet) picture = item->Frame_Avar.get();
+    else if (type == REWARD_TYPE::Avar_pawlet_1 || type == REWARD_TYPE::Avar_pawlet_2 || type == REWARD_TYPE::Avar_pawlet_3)
+        picture = item->Avar_Anim.get();
+    EffectController* effects = EffectController::Instance();
+    if (!picture || !effects) return false;
+    if (type == REWARD_TYPE::Frame_pawlet) item->OnActiveEffectFrame();
+    else item->OnActiveEffectAvar();
+    const engine::Vec3 from = picture->transform()->position();
+    engine::Handle<RewardIAP2020> self(this);
+    effects->MoveFood(picture->gameObject(), from.x, from.y, end.x, end.y, -3.f, 0.35f, [self, type] {
+        if (self) self->PlaySoundRun(type);
+    }, false);
+    StartClose(0.2f);
+    return true;
 }
 
 void RewardIAP2020::Arrived(REWARD_TYPE type) {
@@ -300,26 +342,37 @@ engine::Routine RewardIAP2020::IEHide(float time) {
         EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     }
     CheckBackMap();
+    CheckBuySSP();
     if (onHideDoneActon) onHideDoneActon();
-    // A taken no-ads offer closes behind its reveal, as does a feature pack of its own; inside the
-    // shop the feature pack moves on to its next pack instead.
-    if (NoAdsController* noAds = NoAdsController::instance()) noAds->ClosePopup();
-    // The helper pack's panel hid when its pack was granted; its backdrop would stay over the map.
-    if (HelperPack* helper = HelperPack::instance(); helper && helper->BG && !helper->BG->activeSelf()) helper->Close();
-    if (FeaturePackController* pack = FeaturePackController::instance()) {
-        if (ShopController::Instance()) EventDispatcher::Instance().Dispatch<EventName::ReloadFeaturePack>();
-        else if (!pack->is_attach) pack->Close();
-    }
     PopupBase::Hide();
 }
 
 void RewardIAP2020::CheckBackMap() {
     for (const std::string& step : UserinteractBuyIAPGamePlay) strUserinteract += step + " ";
     if (PiggyBankManage* piggy = PiggyBankManage::Instance()) piggy->HideObject();
+    // A feature pack of its own closes behind its reveal; inside the shop it moves on to its next pack.
+    if (FeaturePackController* pack = FeaturePackController::instance()) {
+        if (!ShopController::Instance() && !pack->is_attach) pack->Close();
+        else if (ShopController::Instance()) {
+            EventDispatcher::Instance().Dispatch<EventName::ReloadFeaturePack>();
+            engine::Log::Error("reset feature");
+        }
+    }
+    if (NoAdsController* noAds = NoAdsController::instance()) noAds->ClosePopup();
+    // The helper pack's panel hid when its pack was granted; its backdrop would stay over the map.
+    if (HelperPack* helper = HelperPack::instance(); helper && helper->BG && !helper->BG->activeSelf()) helper->Close();
     if (GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay && strUserinteract == "CheckShowWelcomePack buyIAPSales ") {
         if (MiniTopbar* mini = MiniTopbar::Instance(); mini && mini->show) mini->onHide(true);
         if (UIGameplayManager* level = UIGameplayManager::Instance()) level->CheckBackMap();
     }
+}
+
+void RewardIAP2020::CheckBuySSP() {
+    // The season screen plays its premium unlock over its rows; without the pass there is nothing to unlock.
+    SeasonPassControl* season = SeasonPassControl::Instance;
+    if (!season || !SeasonPassItem::PassOwned() || season->PlayingPurchaseSSP) return;
+    season->ActiveEfIconLevelAndBtnActive(true, false);
+    season->StartAnimPurchaseSSP();
 }
 
 void RewardIAP2020::DeleteItemsReward() {

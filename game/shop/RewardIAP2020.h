@@ -66,9 +66,15 @@ protected:
     engine::Routine FlyItemReward();
     engine::Vec3 GetPosEnd(REWARD_TYPE type) const;
     void CheckBackMap();
+    void CheckBuySSP();
+    // Schedules each cell's pop-in at its delay from where the grid placed it.
+    void IEkichban3();
 
 private:
     engine::Routine Fireworks();
+    void SetFireworkRate(float rate);
+    void RevealCell(ItemRewardIAP2020* cell);
+    bool FlyOnArc(ItemRewardIAP2020* item, const engine::Vec3& end);
     void Arrived(REWARD_TYPE type);
     void StartClose(float time);
     void PlaySoundClick(REWARD_TYPE type);

@@ -1,5 +1,7 @@
 #include "shop/ShopController.h"
 
+#include <algorithm>
+
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -116,7 +118,8 @@ void ShopController::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     if (GameSetting::isSceneIPAD) ShowTabletLayout();
-    imgBG->transform()->SetLocalScale({1, 1, 1});
+    const float fit = PanelFit();
+    imgBG->transform()->SetLocalScale({fit, fit, 1});
     ShowShopPopup();
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
     CheckShowNotice();
@@ -211,6 +214,19 @@ void ShopController::OnClickBtnBoost() {
         return;
     }
     host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
+}
+
+// On a wide phone the screen is shorter than the panel: the small top bar would cover the tabs
+// and the close button, so the panel shrinks to leave the bar's band free above and below it.
+float ShopController::PanelFit() const {
+    engine::RectTransform* root = gameObject()->rectTransform();
+    engine::RectTransform* panel = imgBG->rectTransform();
+    if (!root || !panel) return 1.f;
+    constexpr float topBarBand = 100.f;
+    const float room = root->rect().height - 2.f * topBarBand;
+    const float height = panel->rect().height;
+    if (room <= 0.f || height <= 0.f) return 1.f;
+    return std::min(1.f, room / height);
 }
 
 void ShopController::ShowTabletLayout() {

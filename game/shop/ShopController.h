@@ -36,6 +36,7 @@ public:
     void ShowMore() { OnClickBtnGem(); }
     void CheckShowNotice();
     void ShowTabletLayout();
+    float PanelFit() const;
     void ShowShopPopup();
     void HideShop();
     // The close button, on press.

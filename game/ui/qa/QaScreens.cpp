@@ -18,7 +18,9 @@
 #include "level/flow/TopBar.h"
 #include "level/play/GameManage.h"
 #include "map/ButtonMap.h"
+#include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
+#include "shop/ShopController.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/UpgradeController.h"
 
@@ -94,6 +96,14 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     // The map's start-up offers stand over its buttons; a player closes them first.
     driver.RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->chainRunsDone() > 0; }, 10);
     CloseOpenPopups(driver);
+    if (screen == "shop") {
+        TopBarMap* bar = TopBarMap::Instance();
+        if (!TapChild(bar ? bar->gameObject() : nullptr, "Gems/BtnAdd", driver)) return Refuse("the top bar's gem button could not be tapped");
+        if (!driver.RunUntil([] { return ShopController::Instance() && ShopController::Instance()->closeShown(); }, 10))
+            return Refuse("the shop did not open");
+        driver.RunFor(0.5);
+        return true;
+    }
     ButtonMap* buttons = ButtonMap::Instance();
     if (!TapChild(buttons ? buttons->gameObject() : nullptr, "LstBtnLeft/BtnResort", driver))
         return Refuse("the map's decoration button could not be tapped");
@@ -108,7 +118,8 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
 
 bool QaScreens::Open(const std::string& screen, engine::HeadlessDriver& driver) {
     if (InLevel(screen)) return OpenInLevel(screen, driver);
-    if (screen == "upgrade" || screen == "decoration" || screen == "tasks" || screen == "wheel" || screen.rfind("popup:", 0) == 0)
+    if (screen == "upgrade" || screen == "decoration" || screen == "tasks" || screen == "wheel" || screen == "shop" ||
+        screen.rfind("popup:", 0) == 0)
         return OpenOnMap(screen, driver);
     return Refuse("no screen \"" + screen + "\" to open");
 }

@@ -31,6 +31,7 @@
 #include "map/UIMapHandle.h"
 #include "map/UINaviagteButtonHandle.h"
 #include "shop/ShopAI.h"
+#include "shop/ShopController.h"
 #include "support/AnalyticsReady.h"
 #include "engine/platform/Prefs.h"
 #include "data/stores/DataAchievement.h"
@@ -536,6 +537,30 @@ TEST_P(FeatureTutorial, TheFirstDueTutorialStartsInsteadOfThePopups) {
         EXPECT_EQ(tutorial->type, c.expected);
         EXPECT_EQ(map->lastAutoPopup(), "") << "no automatic popup over a tutorial";
     }
+}
+
+// A shop the player opened in the moment before a lesson would sit under the lesson's block panel;
+// the lesson waits until the shop and what follows it are closed again.
+TEST_F(MapScene, ALessonWaitsForTheShopThePlayerOpenedFirst) {
+    GameData::OnSetLevelUnlock(1, 2);
+    data->GetDataWorld(1).SetKeyUnlock(3);
+    data->SetTutorial("TUTORIAL_MINIGAME", 1);
+    OpenMap(1);
+    engine::Transform* add = TopBarMap::Instance()->transform()->Find("Gems/BtnAdd");
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(driver->Tap(add->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return ShopController::Instance() && ShopController::Instance()->closeShown(); }, 10));
+    RunFor(2);
+    engine::GameObject* host = engine::GameObject::Find("Canvas/ObjectTut");
+    EXPECT_EQ(host->GetComponent<MoreTutorialBase>(), nullptr) << "no lesson over the open shop";
+    ASSERT_TRUE(driver->Tap(ShopController::Instance()->transform()->Find("BG/BtnClose")->gameObject()));
+    // Leaving the shop empty-handed offers free gems for a video; the lesson waits for that too.
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("Canvas/Popups/IAPAds/BG/BtnClose") != nullptr; }, 5));
+    RunFor(2);
+    EXPECT_EQ(host->GetComponent<MoreTutorialBase>(), nullptr) << "no lesson over the free-gems offer";
+    ASSERT_TRUE(driver->Tap("Canvas/Popups/IAPAds/BG/BtnClose"));
+    ASSERT_TRUE(RunUntil([host] { return host->GetComponent<MoreTutorialBase>() != nullptr; }, 5));
+    EXPECT_EQ(host->GetComponent<MoreTutorialBase>()->type, TypeMoreTutorial::TutorialLevel2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

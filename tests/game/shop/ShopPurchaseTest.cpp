@@ -96,6 +96,8 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     ASSERT_NE(gem3, nullptr);
     EXPECT_EQ(PriceOf(gem3), "$9.99");
     EXPECT_EQ(PriceOf(Tile(shop, "BG/TabGem/Content/Gem1")), "$0.99");
+    EXPECT_EQ(gem3->transform()->Find("TxtMore")->gameObject()->GetComponent<engine::Text>()->text,
+              "Save " + std::to_string(GameSetting::SavePack3) + "%");
 
     const int gems = GameConstan::GetGem();
     ASSERT_TRUE(BuyAndReveal(gem3));
