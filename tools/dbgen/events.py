@@ -11,7 +11,10 @@ def season_pass():
         rows[str(lvl)] = {"ID": lvl, "Point": 0 if lvl == 0 else 50 + 5 * lvl,
                           "TypeRewardBuy": "14,15", "CountRewardBuy": f"{coins * 2},{2 + lvl // 5}",
                           "TypeRewardFree": "14", "CountRewardFree": f"{coins}",
-                          "TypeFameBuy": 1, "TypeFameFree": 1, "TypeBundle": "coin" if lvl % 5 else "chest",
+                          # Frames 26 and 27 are the free and premium cells' own, 28 the featured tier's;
+                          # bundle 1 is the chest every fifth tier, 2 the coin bag.
+                          "TypeFameBuy": 28 if lvl == 29 else 27, "TypeFameFree": 26,
+                          "TypeBundle": "2" if lvl % 5 else "1",
                           "SpecialReward": lvl == 29}
     return rows
 
@@ -19,7 +22,7 @@ def season_pass():
 def tables():
     return {
         "SeasonPass": season_pass(),
-        "SeasonPass_LastGift": [{"ID": 1, "Point": 200, "TypeReward": "14,15", "CountReward": "500,5",
+        "SeasonPass_LastGift": [{"ID": 30, "Point": 200, "TypeReward": "14,15", "CountReward": "500,5",
                                  "TypeFame": 1, "TypeBundle": 1, "levelx3Point": 3}],
         "SSPRewardAll": {"Gem": 100, "Coin": 2000, "Boost": 3, "Sale1": 50, "Sale2": 70},
         "RemoteSSP": {"ID": 1, "TimeOn": "2026/01/01 00:00:00", "TimeOff": "2026/01/31 00:00:00"},

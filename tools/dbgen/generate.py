@@ -55,9 +55,13 @@ def collect():
 
 
 def main():
+    # --check writes nothing and fails when a committed table differs from what the generator makes:
+    # a table edited by hand would otherwise lose its edit at the next run.
+    check = "--check" in sys.argv[1:]
     tables = collect()
-    os.makedirs(OUT, exist_ok=True)
-    changed = 0
+    if not check:
+        os.makedirs(OUT, exist_ok=True)
+    changed = []
     for name in sorted(tables):
         text = json.dumps(tables[name], sort_keys=True, indent=2, ensure_ascii=False) + "\n"
         path = os.path.join(OUT, name + ".json")
@@ -66,10 +70,17 @@ def main():
             with open(path, encoding="utf-8") as f:
                 old = f.read()
         if old != text:
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
-            changed += 1
-    print(f"dbgen: {len(tables)} tables, {changed} written to {os.path.relpath(OUT, ROOT)}")
+            changed.append(name)
+            if not check:
+                with open(path, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text)
+    if check:
+        if changed:
+            raise SystemExit("dbgen: these tables differ from what tools/dbgen makes (edit the generator, "
+                             "then run it): " + ", ".join(changed))
+        print(f"dbgen: {len(tables)} tables match the generator")
+        return
+    print(f"dbgen: {len(tables)} tables, {len(changed)} written to {os.path.relpath(OUT, ROOT)}")
 
 
 if __name__ == "__main__":

@@ -95,9 +95,10 @@ def tables():
         "Achievement": achievements(),
         "SpinWheel": {str(s): spin_row(s) for s in range(1, 12)},
         "GiftWeekly": {str(i): {"ID": i, "Reward": "14,15,1", "Quantity": f"{500 * i},{10 * i},{i}",
-                                "GemBuy": 0 if i == 1 else 30 * i, "Time": 168} for i in range(1, 4)},
-        "GiftDaily": {str(i): {"ID": i, "Reward": 15, "Quantity": 3 * i, "GemBuy": 0 if i == 1 else 10 * i,
-                               "Time": 24} for i in range(1, 4)},
+                                "GemBuy": 50 if i == 1 else 30 * i,
+                                "Time": 10080 if i == 1 else 168} for i in range(1, 4)},
+        "GiftDaily": {str(i): {"ID": i, "Reward": 15, "Quantity": 3 * i, "GemBuy": 10 * i,
+                               "Time": 1440 if i == 1 else 24} for i in range(1, 4)},
         "GiftboxLandmark": [{"ID": 1, "Type": 14, "Quantity": 100}, {"ID": 2, "Type": 15, "Quantity": 3},
                             {"ID": 3, "Type": 1, "Quantity": 1}, {"ID": 4, "Type": 0, "Quantity": 30}],
         "VolumeMusic": [{"ID": i + 1, "Volume": v, "Name": n} for i, (n, v) in enumerate([

@@ -26,7 +26,7 @@ def shop(scale):
     def s(v):
         return int(round(v * scale))
     rows = {}
-    gem_packs = [(1, 80), (2, 250), (3, 550), (4, 1200), (5, 2600), (6, 6000), (17, 40), (18, 12000)]
+    gem_packs = [(1, 80), (2, 250), (3, 550), (4, 1200), (5, 2600), (6, 6000), (17, 9000), (18, 12000)]
     for slot, gems in gem_packs:
         rows[str(slot)] = {"ID": slot, "Name": f"GemPack{slot}", "Coins": 0, "Coins2": 0, "Gems": s(gems),
                            "Gems2": s(gems * 1.2), "Bonus": 20, "AllBoost": 0, "IDBoost": [], "NumID_Reward": [],
@@ -126,7 +126,11 @@ def tables():
         "GreatDeal": {str(i): {"ID": i, "Lable": f"GreatDeal{i}", "Gem": 80 * i, "IH": 30 * i, "Coin": 600 * i,
                                "LstIDBoost": [1, 3, 6], "LstQuantityReward": [i, i, i], "LevelUnlock": 4 + 6 * i,
                                "LevelShow": 6 + 6 * i, "TimeCountDown": 24, "Bonus": 50 + 25 * i}
-                      for i in range(1, 4)},
+                      for i in range(1, 4)} | {
+            "4": {"ID": 4, "Lable": "GreatDeal1Small", "Gem": 40, "IH": 0, "Coin": 300, "LstIDBoost": [1],
+                  "LstQuantityReward": [1], "LevelUnlock": 10, "LevelShow": 12, "TimeCountDown": 24, "Bonus": 90},
+            "5": {"ID": 5, "Lable": "GreatDeal2Small", "Gem": 100, "IH": 30, "Coin": 800, "LstIDBoost": [1, 3],
+                  "LstQuantityReward": [1, 1], "LevelUnlock": 16, "LevelShow": 18, "TimeCountDown": 24, "Bonus": 80}},
         "FeaturePack": {str(i): {"ID": i, "Lable": f"FeaturePack{i}", "Gem": 100 * i, "IH": 60 * i,
                                  "Coin": 800 * i, "LstIDBoost": [7, 8, 9], "LstQuantityReward": [i, i, 1],
                                  "LevelUnlock": 10 * i, "TimeCountDown": 48, "Bonus": 100 + 50 * i}
