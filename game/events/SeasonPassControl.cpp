@@ -459,25 +459,26 @@ void SeasonPassControl::CaculaterItemSpecialReward() {
     const int level = PointSeasonPass::GetCurrentLevel();
     const LastGiftSSPData* gift = Gift();
     engine::Transform* parent = ParentSpecialReward.get();
-    const auto showCopy = [this, parent](engine::GameObject* source, float scale) {
+    // The copy shows the reward only; its buttons stay with the row. Null when there is nothing to copy.
+    const auto showCopy = [this, parent](engine::GameObject* source, float scale, engine::Vec3 at) -> engine::GameObject* {
         if (CloneSpecialReward) engine::Destroy(CloneSpecialReward.get());
         CloneSpecialReward = {};
-        if (!parent || !source) return;
+        if (!parent || !source) return nullptr;
         engine::GameObject* copy = engine::Instantiate(source, parent);
-        if (!copy) return;
+        if (!copy) return nullptr;
         copy->SetName("CloneSpecialReward");
-        // A copy shows the reward only; its buttons stay with the row.
         if (auto* button = copy->GetComponent<engine::Button>()) button->interactable = false;
         const engine::Vec3 s = copy->transform()->localScale();
         copy->transform()->SetLocalScale(engine::Vec3{s.x * scale, s.y * scale, s.z});
-        copy->transform()->SetLocalPosition(engine::Vec3{0, 0, 0});
+        copy->transform()->SetLocalPosition(at);
         copy->SetActive(true);
         CloneSpecialReward = engine::Handle<engine::GameObject>(copy);
+        return copy;
     };
     if (gift && gift->ID == level + 1) {
         txtLevelSpcialReward->SetText("Max");
         LastGiftSSP* last = CloneLastGift.get();
-        showCopy(last ? last->imgIconReward.get() : nullptr, 1.3f);
+        showCopy(last ? last->imgIconReward.get() : nullptr, 1.3f, {0, 0, 0});
         return;
     }
     SeasonPassItem* nearest = nullptr;
@@ -491,33 +492,20 @@ void SeasonPassControl::CaculaterItemSpecialReward() {
     SeasonPassItem* featured = CurrentItemSpecial.get();
     // The copy is made anew only when the featured tier changes.
     if (!featured || featured->ID == engine::Prefs::GetInt("CurentItemSpecial", 0)) return;
-    if (CloneSpecialReward) engine::Destroy(CloneSpecialReward.get());
-    CloneSpecialReward = {};
     imgRewardSpecial = featured->SpcialReward();
-    if (engine::GameObject* source = imgRewardSpecial.display.get(); source && parent) {
-        engine::GameObject* copy = engine::Instantiate(source, parent);
-        copy->SetName("CloneSpecialReward");
-        if (auto* button = copy->GetComponent<engine::Button>()) button->interactable = false;
-        engine::Transform* t = copy->transform();
-        const engine::Vec3 s = t->localScale();
-        const std::string& label = imgRewardSpecial.label;
-        if (auto* skeleton = copy->GetComponent<engine::SkeletonGraphic>()) {
-            t->SetLocalPosition({0, -18, 0});
-            t->SetLocalScale({s.x * 1.2f, s.y * 1.2f, s.z});
-            copy->SetActive(true);
-            if (label == "avt1" || label == "avt2" || label == "avt3") {
-                skeleton->Initialize(true);
-                skeleton->animationState().SetAnimation(0, label, true);
-            }
-        } else {
-            t->SetLocalScale({s.x * 1.3f, s.y * 1.3f, s.z});
-            copy->SetActive(true);
-            if (t->childCount() > 0 && t->GetChild(0)->gameObject()->activeSelf()) t->GetChild(0)->gameObject()->SetActive(false);
-            t->SetLocalPosition({0, label == "emoji" ? 0.f : -30.f, 0});
+    engine::GameObject* source = imgRewardSpecial.display.get();
+    const std::string& label = imgRewardSpecial.label;
+    if (!source) engine::Log::Warning("SeasonPassControl: featured tier " + std::to_string(featured->ID) + " has no reward visual");
+    if (source && source->GetComponent<engine::SkeletonGraphic>()) {
+        engine::GameObject* copy = showCopy(source, 1.2f, {0, -18, 0});
+        auto* skeleton = copy ? copy->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        if (skeleton && (label == "avt1" || label == "avt2" || label == "avt3")) {
+            skeleton->Initialize(true);
+            skeleton->animationState().SetAnimation(0, label, true);
         }
-        CloneSpecialReward = engine::Handle<engine::GameObject>(copy);
-    } else {
-        engine::Log::Warning("SeasonPassControl: featured tier " + std::to_string(featured->ID) + " has no reward visual");
+    } else if (engine::GameObject* copy = showCopy(source, 1.3f, {0, label == "emoji" ? 0.f : -30.f, 0})) {
+        engine::Transform* t = copy->transform();
+        if (t->childCount() > 0 && t->GetChild(0)->gameObject()->activeSelf()) t->GetChild(0)->gameObject()->SetActive(false);
     }
     engine::Prefs::SetInt("CurentItemSpecial", featured->ID);
 }

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/core/JsonParse.h"
 #include "map/MiniTopbar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ProgressBar.h"
@@ -473,7 +474,9 @@ TEST_F(SeasonClaims, ThePremiumCellTakesTheLookOfItsReward) {
         EXPECT_FLOAT_EQ(icon->localPosition().y, c.iconAt.y);
         EXPECT_FLOAT_EQ(icon->localScale().x, c.iconScale);
         EXPECT_EQ(row->txtCountBuy->gameObject()->activeSelf(), c.countShown);
-        if (c.countShown) EXPECT_EQ(row->txtCountBuy->text(), "x40");
+        if (c.countShown) {
+            EXPECT_EQ(row->txtCountBuy->text, "x40");
+        }
         if (c.skeleton) {
             engine::GameObject* shown = row->SpcialReward().display.get();
             ASSERT_TRUE(shown);
@@ -536,7 +539,9 @@ TEST_F(SeasonClaims, TheFeaturedRewardIsCopiedAsItsRowDrawsIt) {
         EXPECT_TRUE(copy->activeInHierarchy());
         auto* skeleton = copy->GetComponent<engine::SkeletonGraphic>();
         EXPECT_EQ(skeleton != nullptr, c.animation != nullptr);
-        if (skeleton) EXPECT_EQ(skeleton->animationName(), c.animation);
+        if (skeleton) {
+            EXPECT_EQ(skeleton->animationName(), c.animation);
+        }
         Close();
     }
 }
