@@ -5,12 +5,16 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/util/DeviceTypeChecker.h"
 #include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/stores/PointSeasonPass.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonValues.h"
+#include "engine/platform/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
@@ -70,6 +74,44 @@ void SeasonPassControl::ShowInfoBox(int id, engine::GameObject* parent) {
     ui->InitPopupWarning(3, parent, engine::Localization::GetTranslation(term), engine::Vec3{0, high ? 140.f : 105.f, 0}, 5.f);
 }
 
+bool SeasonPassControl::Configure(const engine::Json& props, std::string& error) {
+    return engine::CheckKnownKeys(props, {"ID"}, error) && engine::ReadProp(props, "ID", ID, error);
+}
+
+void SeasonPassControl::LayOutForTablet() {
+    // GetDeviceType is true for a phone.
+    if (DeviceTypeChecker::GetDeviceType()) return;
+    const auto rect = [](const engine::Handle<engine::GameObject>& object) {
+        return object ? object->rectTransform() : nullptr;
+    };
+    const auto scale = [](engine::Transform* t, float s) {
+        if (t) t->SetLocalScale(engine::Vec3{s, s, t->localScale().z});
+    };
+    if (ID == 3) {
+        if (engine::RectTransform* header = rect(imgHeader)) {
+            scale(header, 0.7f);
+            header->anchoredPosition = {225, -71};
+        }
+        return;
+    }
+    if (ID != 0) return;
+    if (engine::RectTransform* left = rect(tableLeft)) {
+        scale(left, 0.8f);
+        left->anchoredPosition = {posAnchoredPosRight.x, posAnchoredPosRight.y};
+    }
+    if (btn2) {
+        scale(btn2->transform(), 0.8f);
+        btn2->transform()->SetLocalPosition(posBtn2);
+    }
+    if (engine::RectTransform* right = rect(tableRight)) {
+        right->SetOffsetMax({offSetMaxTbRight.x, offSetMaxTbRight.y});
+        right->SetOffsetMin(offSetMinTbRight);
+    }
+    SetShown(tableDown, true);
+    scale(Content.get(), 0.8f);
+    if (engine::RectTransform* header = rect(imgHeader)) header->anchoredPosition = anchoredPosHeader;
+}
+
 void SeasonPassControl::Awake() {
     if (!Instance) Instance = this;
     btbClose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnClose"));
@@ -100,6 +142,13 @@ void SeasonPassControl::Awake() {
     EffectFly2 = OptionalChild(*this, "Main/EffectFly2");
     btn10 = OptionalChild(*this, "Main/Tracks/Premium");
     btnSeasonPassFreeB11 = OptionalChild(*this, "Main/Tracks/Free");
+    tableLeft = OptionalChild(*this, "Main/Tracks");
+    tableRight = OptionalChild(*this, "Main/Strip");
+    tableDown = OptionalChild(*this, "Main/TableDown");
+    imgHeader = OptionalChild(*this, "Main/Header");
+    Frame_Avar = OptionalChild<engine::SkeletonGraphic>(*this, "Main/Skeletons/Frame_Avar");
+    Avar_Anim = OptionalChild<engine::SkeletonGraphic>(*this, "Main/Skeletons/Avar_Anim");
+    LayOutForTablet();
     if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
         ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());
     if (EffectFlyLevel) PosStartEffectFly = EffectFlyLevel->transform()->position();
@@ -410,25 +459,26 @@ void SeasonPassControl::CaculaterItemSpecialReward() {
     const int level = PointSeasonPass::GetCurrentLevel();
     const LastGiftSSPData* gift = Gift();
     engine::Transform* parent = ParentSpecialReward.get();
-    const auto showCopy = [this, parent](engine::GameObject* source, float scale) {
+    // The copy shows the reward only; its buttons stay with the row. Null when there is nothing to copy.
+    const auto showCopy = [this, parent](engine::GameObject* source, float scale, engine::Vec3 at) -> engine::GameObject* {
         if (CloneSpecialReward) engine::Destroy(CloneSpecialReward.get());
         CloneSpecialReward = {};
-        if (!parent || !source) return;
+        if (!parent || !source) return nullptr;
         engine::GameObject* copy = engine::Instantiate(source, parent);
-        if (!copy) return;
+        if (!copy) return nullptr;
         copy->SetName("CloneSpecialReward");
-        // A copy shows the reward only; its buttons stay with the row.
         if (auto* button = copy->GetComponent<engine::Button>()) button->interactable = false;
         const engine::Vec3 s = copy->transform()->localScale();
         copy->transform()->SetLocalScale(engine::Vec3{s.x * scale, s.y * scale, s.z});
-        copy->transform()->SetLocalPosition(engine::Vec3{0, 0, 0});
+        copy->transform()->SetLocalPosition(at);
         copy->SetActive(true);
         CloneSpecialReward = engine::Handle<engine::GameObject>(copy);
+        return copy;
     };
     if (gift && gift->ID == level + 1) {
         txtLevelSpcialReward->SetText("Max");
         LastGiftSSP* last = CloneLastGift.get();
-        showCopy(last ? last->imgIconReward.get() : nullptr, 1.3f);
+        showCopy(last ? last->imgIconReward.get() : nullptr, 1.3f, {0, 0, 0});
         return;
     }
     SeasonPassItem* nearest = nullptr;
@@ -442,7 +492,21 @@ void SeasonPassControl::CaculaterItemSpecialReward() {
     SeasonPassItem* featured = CurrentItemSpecial.get();
     // The copy is made anew only when the featured tier changes.
     if (!featured || featured->ID == engine::Prefs::GetInt("CurentItemSpecial", 0)) return;
-    showCopy(featured->imgRewardBuy ? featured->imgRewardBuy->gameObject() : nullptr, 1.3f);
+    imgRewardSpecial = featured->SpcialReward();
+    engine::GameObject* source = imgRewardSpecial.display.get();
+    const std::string& label = imgRewardSpecial.label;
+    if (!source) engine::Log::Warning("SeasonPassControl: featured tier " + std::to_string(featured->ID) + " has no reward visual");
+    if (source && source->GetComponent<engine::SkeletonGraphic>()) {
+        engine::GameObject* copy = showCopy(source, 1.2f, {0, -18, 0});
+        auto* skeleton = copy ? copy->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        if (skeleton && (label == "avt1" || label == "avt2" || label == "avt3")) {
+            skeleton->Initialize(true);
+            skeleton->animationState().SetAnimation(0, label, true);
+        }
+    } else if (engine::GameObject* copy = showCopy(source, 1.3f, {0, label == "emoji" ? 0.f : -30.f, 0})) {
+        engine::Transform* t = copy->transform();
+        if (t->childCount() > 0 && t->GetChild(0)->gameObject()->activeSelf()) t->GetChild(0)->gameObject()->SetActive(false);
+    }
     engine::Prefs::SetInt("CurentItemSpecial", featured->ID);
 }
 

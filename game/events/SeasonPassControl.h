@@ -11,10 +11,12 @@
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
+#include "events/SeasonPassItem.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Text;
 class Transform;
 }  // namespace engine
@@ -32,7 +34,21 @@ public:
     static inline bool isShownotice = false;
 
     int Priority = 4;
+    // The template's layout variant; tablets lay out variants 0 and 3 their own way.
+    int ID = 0;
     bool PlayingPurchaseSSP = false;
+
+    // Moved and scaled on a tablet, where the screen is taller than the panel.
+    engine::Handle<engine::GameObject> tableLeft, tableRight, tableDown, imgHeader;
+    engine::Vec3 posBtn2{-215, -570, 0};
+    engine::Vec2 anchoredPosHeader{168, -115};
+    engine::Vec3 offSetMaxTbRight{0, -116.86f, 0};
+    engine::Vec2 offSetMinTbRight{247.96f, 60.86f};
+    engine::Vec3 posAnchoredPosRight{127, -27, 0};
+
+    // The skeletons the rows copy for frame and avatar rewards, and every copy made.
+    engine::Handle<engine::SkeletonGraphic> Frame_Avar, Avar_Anim;
+    std::vector<engine::Handle<engine::GameObject>> AllAnimClone;
 
     // The track labels as buttons: the premium one offers the pass, the free one explains the points.
     engine::Handle<engine::GameObject> btn10, btnSeasonPassFreeB11;
@@ -49,6 +65,8 @@ public:
     // Where the featured reward's copy is shown, and the copy.
     engine::Handle<engine::Transform> ParentSpecialReward;
     engine::Handle<engine::GameObject> CloneSpecialReward;
+    // The featured reward's visual the copy was last made from.
+    SeasonPassItem::SpecialVisual imgRewardSpecial;
     std::vector<engine::Handle<SeasonPassItem>> lstClone;
     engine::Handle<LastGiftSSP> CloneLastGift;
     engine::Handle<SeasonPassItem> CurrentItemSpecial;
@@ -75,11 +93,13 @@ public:
     // The time-left text: "1d 1h" above 89999 s, else "01:02:05".
     static std::string CountdownText(int seconds);
 
+    bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    void LayOutForTablet();
     void BuildStrip();
     void CountTime();
     void SetContentX(float x);

@@ -200,7 +200,14 @@ void SeasonPassItem::Awake() {
     EffectIconLock = OptionalChild(*this, "LockLevel/Effect");
     EffectLineTop = OptionalChild(*this, "LineTop");
     EffectLineBot = OptionalChild(*this, "LineBot");
-    for (const auto& effect : {EffectIconLock, EffectLineTop, EffectLineBot}) Show(effect, false);
+    EffectIconLock2 = OptionalChild(*this, "LockLevel/Effect2");
+    obLineTop = OptionalChild(*this, "Track/Top");
+    oblineBot = OptionalChild(*this, "Track/Bot");
+    imgLineLEft = OptionalChild<engine::Image>(*this, "Track/Left");
+    imgLineRight = OptionalChild<engine::Image>(*this, "Track/Right");
+    if (engine::GameObject* anchor = OptionalChild(*this, "Buy/PosFrame").get()) PosFrame_Avar = engine::Handle<engine::Transform>(anchor->transform());
+    if (engine::GameObject* anchor = OptionalChild(*this, "Buy/PosAvar").get()) PosAvar_Anim = engine::Handle<engine::Transform>(anchor->transform());
+    for (const auto& effect : {EffectIconLock, EffectIconLock2, EffectLineTop, EffectLineBot}) Show(effect, false);
     engine::Handle<SeasonPassItem> self(this);
     const auto bind = [self](const engine::Handle<engine::GameObject>& object, void (SeasonPassItem::*action)()) {
         if (auto* button = object->GetComponent<engine::Button>())
@@ -214,15 +221,10 @@ void SeasonPassItem::Awake() {
     bind(btnItemBuy, &SeasonPassItem::ClickbtnItemBuy);
 }
 
-void SeasonPassItem::FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium) {
+void SeasonPassItem::FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count) {
     if (rewards.size() >= 2) {
         const int look = TierLook();
         icon->SetSprite("SeasonPass/reward_box" + std::to_string(look));
-        count->SetText("");
-        return;
-    }
-    if (premium && ID == 0 && rewards.empty()) {
-        icon->SetSprite(RewardIconSprite(REWARD_TYPE::NoAds));
         count->SetText("");
         return;
     }
@@ -234,6 +236,95 @@ void SeasonPassItem::FillCell(const RewardMap& rewards, engine::Image* icon, eng
     icon->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
     if (type == 14) GameSetting::ChangeUICoin(icon);
     count->SetText(type >= 19 && type <= 25 ? "" : CountText(type, amount));
+}
+
+engine::GameObject* SeasonPassItem::CloneSkeleton(engine::SkeletonGraphic* source, engine::Transform* anchor, const char* animation) {
+    if (!source || !anchor) {
+        engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " has no skeleton or anchor for its reward");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(source->gameObject(), anchor);
+    if (!copy) return nullptr;
+    copy->transform()->SetLocalPosition({0, 0, 0});
+    auto* skeleton = copy->GetComponent<engine::SkeletonGraphic>();
+    skeleton->Initialize(true);
+    copy->SetActive(true);
+    if (animation) skeleton->animationState().SetAnimation(0, animation, true);
+    if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->AllAnimClone.emplace_back(copy);
+    return copy;
+}
+
+namespace {
+
+void SetLocalXY(engine::Transform* t, float x, float y) { t->SetLocalPosition({x, y, t->localPosition().z}); }
+
+void SetScaleXY(engine::Transform* t, float s) { t->SetLocalScale({s, s, t->localScale().z}); }
+
+}  // namespace
+
+void SeasonPassItem::InitUIRewardBuy() {
+    engine::Image* icon = imgRewardBuy.get();
+    engine::GameObject* count = txtCountBuy->gameObject();
+    std::string label = "image";
+    engine::GameObject* display = icon->gameObject();
+    if (ID == 0) {
+        // The first tier's premium reward is the end of ads, drawn larger than a cell's icon.
+        icon->SetSprite(RewardIconSprite(REWARD_TYPE::NoAds));
+        SetLocalXY(icon->transform(), 5.3f, 16.3f);
+        if (engine::RectTransform* rect = icon->rectTransform()) rect->sizeDelta = {117.56f, 110.61f};
+        count->SetActive(false);
+    } else if (DicRewardBuy.size() >= 2) {
+        if (TypeBundle.empty()) engine::Log::Warning("Dien sai DB TypeBundle");
+        const int look = TypeBundle == "1" ? 1 : TypeBundle == "2" ? 2 : TypeBundle == "3" ? 3 : 0;
+        if (look > 0) {
+            icon->SetSprite("SeasonPass/reward_box" + std::to_string(look));
+            SetLocalXY(icon->transform(), 0, look == 3 ? 15.f : 8.f);
+            icon->SetNativeSize();
+        }
+        count->SetActive(false);
+    } else if (DicRewardBuy.size() == 1) {
+        const auto [type, amount] = *DicRewardBuy.begin();
+        switch (type) {
+            case 19:
+                engine::Log::Info("ID co reward frame: " + std::to_string(ID));
+                icon->gameObject()->SetActive(false);
+                count->SetActive(false);
+                if (SeasonPassControl* screen = SeasonPassControl::Instance)
+                    display = CloneSkeleton(screen->Frame_Avar.get(), PosFrame_Avar.get(), nullptr);
+                label = "Frame";
+                break;
+            case 20: case 21: case 22: {
+                static const char* const names[] = {"avt1", "avt2", "avt3"};
+                label = names[type - 20];
+                icon->gameObject()->SetActive(false);
+                count->SetActive(false);
+                if (SeasonPassControl* screen = SeasonPassControl::Instance)
+                    display = CloneSkeleton(screen->Avar_Anim.get(), PosAvar_Anim.get(), names[type - 20]);
+                break;
+            }
+            case 23: case 24: case 25: {
+                struct Place { float x, y, scale; const char* label; };
+                static const Place places[] = {{0, 15, 0.34f, "emoji"}, {0, 20, 0.32f, "emoji2"}, {-5, 19, 0.31f, "emoji"}};
+                const Place& at = places[type - 23];
+                icon->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
+                icon->SetNativeSize();
+                SetLocalXY(icon->transform(), at.x, at.y);
+                SetScaleXY(icon->transform(), at.scale);
+                count->SetActive(false);
+                label = at.label;
+                break;
+            }
+            default:
+                icon->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(type)));
+                txtCountBuy->SetText("x" + std::to_string(amount));
+                if (type == 14) GameSetting::ChangeUICoin(icon);
+                break;
+        }
+    } else {
+        txtCountBuy->SetText("");
+    }
+    if (specialReward) itemspecialreward = {label, engine::Handle<engine::GameObject>(display)};
+    UpdateUIRewardBuy();
 }
 
 void SeasonPassItem::OnEnable() {
@@ -251,8 +342,8 @@ void SeasonPassItem::OnEnable() {
             TypeFameBuy = row->second.TypeFameBuy;
             TypeFameFree = row->second.TypeFameFree;
         }
-        FillCell(DicRewardBuy, imgRewardBuy.get(), txtCountBuy.get(), true);
-        FillCell(DicRewardFree, imgRewardFree.get(), txtCountFree.get(), false);
+        InitUIRewardBuy();
+        FillCell(DicRewardFree, imgRewardFree.get(), txtCountFree.get());
     }
     UpdateUI();
     UpdateUIRewardBuy();
@@ -450,6 +541,17 @@ void SeasonPassItem::ClickbtnItemBuy() {
     isCanClaimBuy = false;
 }
 
+void SeasonPassItem::Showminitopbar(bool hide) {
+    MiniTopbar* mini = MiniTopbar::Instance();
+    if (mini) {
+        if (!mini->show) mini->onShow(true, true, false, true);
+    } else if (UIController* ui = UIController::Instance()) {
+        ui->InitMiniTopbar(true, true, false, true);
+        mini = MiniTopbar::Instance();
+    }
+    if (hide && mini) mini->StartRoutine(mini->SleepMiniTopBar(2.4f));
+}
+
 void SeasonPassItem::ReadReward(const RewardMap& rewards, bool isPurchase) {
     // Recorded before anything is granted, so a tier with nothing to grant cannot stay claimable and
     // no second tap can pay it again.
@@ -459,6 +561,7 @@ void SeasonPassItem::ReadReward(const RewardMap& rewards, bool isPurchase) {
     if (rewards.empty())
         engine::Log::Warning("SeasonPassItem: tier " + std::to_string(ID) + " of \"SeasonPass\" has no " +
                          (isPurchase ? "premium" : "free") + " reward; recorded as claimed");
+    if (!rewards.empty()) Showminitopbar(rewards.size() < 2);
     if (isPurchase && ID == 0 && Rewards.size() >= 2) OpenSeasonReveal(Rewards);
     else if (Rewards.size() == 1) {
         StartFlight(Rewards.front().first, isPurchase);

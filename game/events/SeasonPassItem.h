@@ -17,12 +17,19 @@ class Image;
 class ProgressBar;
 class SkeletonGraphic;
 class Text;
+class Transform;
 }  // namespace engine
 
 class SeasonPassItem : public engine::Behaviour {
 public:
     using RewardMap = std::map<int, int>;
     using RewardList = std::vector<std::pair<REWARD_TYPE, int>>;
+    // How a featured premium reward is drawn: "Frame", "avt1" to "avt3" (a skeleton), "emoji" or
+    // "emoji2" (an image), "image" otherwise; `display` is the object that draws it.
+    struct SpecialVisual {
+        std::string label;
+        engine::Handle<engine::GameObject> display;
+    };
 
     int ID = 0;
     bool specialReward = false;
@@ -37,7 +44,13 @@ public:
     engine::Handle<engine::GameObject> btnClaimBuy, btnClaimFree, btnItemBuy, btnItemFree, imgtickBuyClaimed,
         imgtickFreeClaimed, imgLockBuy, LockLevel, obIconLock;
     // Parts of the screen's unlock sequence; a template may leave them out.
-    engine::Handle<engine::GameObject> imgBlack, EffectIconLock, EffectLineTop, EffectLineBot;
+    engine::Handle<engine::GameObject> imgBlack, EffectIconLock, EffectIconLock2, EffectLineTop, EffectLineBot;
+    // The track between this tier and its neighbours, drawn over by the unlock sequence.
+    engine::Handle<engine::GameObject> obLineTop, oblineBot;
+    engine::Handle<engine::Image> imgLineLEft, imgLineRight;
+    // Where a frame or an avatar reward's skeleton stands in the premium cell.
+    engine::Handle<engine::Transform> PosFrame_Avar, PosAvar_Anim;
+    SpecialVisual itemspecialreward;
     // Lock icon [0] closed, [1] open; level badge [0] locked, [1] reached; cell frames 0 to 2.
     std::vector<std::string> sprIconLock{"SeasonPass/lock", "SeasonPass/lock_open"};
     std::vector<std::string> sprIconLevel{"SeasonPass/level_locked", "SeasonPass/level_reached"};
@@ -76,6 +89,22 @@ public:
     // The last tier row while the last gift is the next step.
     bool AtLastGift() const;
 
+    engine::GameObject* GetIconLock() const { return obIconLock.get(); }
+    engine::GameObject* GetLineLockTop() const { return obLineTop.get(); }
+    engine::GameObject* GetLineLockBot() const { return oblineBot.get(); }
+    engine::GameObject* GetEffectLineTop() const { return EffectLineTop.get(); }
+    engine::GameObject* GetEffectLineBot() const { return EffectLineBot.get(); }
+    engine::GameObject* GetEffectIconLock() const { return EffectIconLock.get(); }
+    engine::GameObject* GetEffectIconLock2() const { return EffectIconLock2.get(); }
+    engine::GameObject* GetGroupLock() const { return LockLevel.get(); }
+    engine::GameObject* GetimgBlack() const { return imgBlack.get(); }
+    // The featured premium reward's visual; empty unless the tier is featured.
+    const SpecialVisual& SpcialReward() const { return itemspecialreward; }
+
+    // Brings up the mini top bar with coins, gems and hearts for a claim; `hide` puts it back to
+    // sleep once the reward has landed.
+    static void Showminitopbar(bool hide);
+
     // The season's premium pass is owned ("SSP_PURCHASE" is "OK").
     static bool PassOwned();
     static bool ClaimedFree(int id);
@@ -108,6 +137,9 @@ private:
     // Moves the track to `fill` (0 to 1), or sets it at once.
     void MoveBar(float fill, bool animate);
     int TierLook() const;
-    void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count, bool premium);
+    void FillCell(const RewardMap& rewards, engine::Image* icon, engine::Text* count);
+    void InitUIRewardBuy();
+    // A copy of the screen's frame or avatar skeleton under `anchor`, playing `animation` when given.
+    engine::GameObject* CloneSkeleton(engine::SkeletonGraphic* source, engine::Transform* anchor, const char* animation);
     bool built_ = false;
 };

@@ -2,8 +2,11 @@
 // pass, the pass needs a confirmed purchase, and the last gift needs its points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
+#include "core/events/RewardIcon.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -16,6 +19,10 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/core/JsonParse.h"
+#include "map/MiniTopbar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Image.h"
@@ -410,5 +417,210 @@ TEST_F(SeasonClaims, TheTrackLabelsOfferThePassOrExplainThePoints) {
     EXPECT_TRUE(screen->TutSeasonpoint->activeSelf());
     EXPECT_FALSE(screen->IAPSeasonPass->activeSelf());
 }
+
+// A claim of one reward brings up the mini top bar and puts it back after 2.4 s; a claim of several
+// leaves it up for the box.
+TEST_F(SeasonClaims, AClaimShowsTheMiniTopBarAndOnlyAOneRewardClaimHidesItAgain) {
+    ConnectDB::SeasonPassRewardData[1] = {{{29, 900}}, {{14, 10}, {15, 5}}};
+    PointSeasonPass::SetPoint(5);
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(driver->Tap(Row(0)->btnClaimFree.get()));
+    ASSERT_TRUE(MiniTopbar::Instance());
+    EXPECT_TRUE(MiniTopbar::Instance()->show);
+    RunFor(2.2);
+    EXPECT_TRUE(MiniTopbar::Instance()->show);
+    RunFor(0.6);
+    EXPECT_FALSE(MiniTopbar::Instance()->show);
+    ASSERT_TRUE(driver->Tap(Row(1)->btnClaimFree.get()));
+    EXPECT_TRUE(MiniTopbar::Instance()->show);
+    RunFor(3);
+    EXPECT_TRUE(MiniTopbar::Instance()->show) << "left up for the box";
+}
+
+// The premium cell takes the look of its reward: the first tier's no-ads picture, a box for a bundle,
+// a skeleton for a frame or an avatar, a placed emoji, or the icon and count of anything else.
+TEST_F(SeasonClaims, ThePremiumCellTakesTheLookOfItsReward) {
+    struct Case {
+        std::map<int, int> buy;
+        const char* bundle;
+        const char* label;
+        const char* skeleton;   // the skeleton copied into the cell, if any
+        const char* animation;  // what that copy plays
+        engine::Vec2 iconAt;
+        float iconScale;
+        bool countShown;
+    };
+    const Case cases[] = {
+        {{{19, 1}}, "1", "Frame", "SeasonPass/frame_anim", "idle", {0, 10}, 1, false},
+        {{{21, 1}}, "1", "avt2", "SeasonPass/avatar_anim", "avt2", {0, 10}, 1, false},
+        {{{23, 1}}, "1", "emoji", nullptr, nullptr, {0, 15}, 0.34f, false},
+        {{{24, 1}}, "1", "emoji2", nullptr, nullptr, {0, 20}, 0.32f, false},
+        {{{25, 1}}, "1", "emoji", nullptr, nullptr, {-5, 19}, 0.31f, false},
+        {{{14, 100}, {15, 5}}, "3", "image", nullptr, nullptr, {0, 15}, 1, false},
+        {{{15, 40}}, "1", "image", nullptr, nullptr, {0, 10}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ConnectDB::SeasonPassData[1].SpecialReward = true;
+        ConnectDB::SeasonPassData[1].TypeBundle = c.bundle;
+        ConnectDB::SeasonPassRewardData[1] = {c.buy, {}};
+        SeasonPassControl* screen = Open();
+        ASSERT_TRUE(screen);
+        SeasonPassItem* row = Row(1);
+        EXPECT_EQ(row->SpcialReward().label, c.label);
+        const engine::Transform* icon = row->imgRewardBuy->transform();
+        EXPECT_EQ(row->imgRewardBuy->gameObject()->activeSelf(), c.skeleton == nullptr);
+        EXPECT_FLOAT_EQ(icon->localPosition().x, c.iconAt.x);
+        EXPECT_FLOAT_EQ(icon->localPosition().y, c.iconAt.y);
+        EXPECT_FLOAT_EQ(icon->localScale().x, c.iconScale);
+        EXPECT_EQ(row->txtCountBuy->gameObject()->activeSelf(), c.countShown);
+        if (c.countShown) {
+            EXPECT_EQ(row->txtCountBuy->text, "x40");
+        }
+        if (c.skeleton) {
+            engine::GameObject* shown = row->SpcialReward().display.get();
+            ASSERT_TRUE(shown);
+            auto* skeleton = shown->GetComponent<engine::SkeletonGraphic>();
+            ASSERT_TRUE(skeleton);
+            EXPECT_EQ(skeleton->skeletonDataName(), c.skeleton);
+            EXPECT_EQ(skeleton->animationName(), c.animation);
+            EXPECT_TRUE(shown->activeInHierarchy());
+            EXPECT_EQ(shown->transform()->parent(), (c.label == std::string("Frame") ? row->PosFrame_Avar : row->PosAvar_Anim).get());
+            EXPECT_EQ(std::count_if(screen->AllAnimClone.begin(), screen->AllAnimClone.end(),
+                                    [&](const auto& clone) { return clone.get() == shown; }),
+                      1);
+        } else {
+            EXPECT_EQ(row->SpcialReward().display.get(), row->imgRewardBuy->gameObject());
+        }
+        Close();
+    }
+    // The first tier shows the end of ads, whatever it grants.
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Row(0)->imgRewardBuy->sprite, RewardIconSprite(REWARD_TYPE::NoAds));
+    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->transform()->localPosition().x, 5.3f);
+    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->transform()->localPosition().y, 16.3f);
+    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta.x, 117.56f);
+    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta.y, 110.61f);
+    EXPECT_FALSE(Row(0)->txtCountBuy->gameObject()->activeSelf());
+    EXPECT_FALSE(Logged("Dien sai DB TypeBundle", engine::LogLevel::Warning));
+    Close();
+    ConnectDB::SeasonPassData[1].TypeBundle = "";
+    ConnectDB::SeasonPassRewardData[1] = {{{14, 100}, {15, 5}}, {}};
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Logged("Dien sai DB TypeBundle", engine::LogLevel::Warning));
+}
+
+// The featured reward ahead is copied beside the strip the way it is drawn in its row: an avatar keeps
+// playing its own animation, an emoji sits at its place, and the visual copied is recorded.
+TEST_F(SeasonClaims, TheFeaturedRewardIsCopiedAsItsRowDrawsIt) {
+    struct Case {
+        int type;
+        const char* label;
+        engine::Vec2 at;
+        float scale;  // of the copy against its source
+        const char* animation;
+    };
+    for (const Case& c : {Case{22, "avt3", {0, -18}, 1.2f, "avt3"}, Case{24, "emoji2", {0, -30}, 1.3f, nullptr},
+                          Case{23, "emoji", {0, 0}, 1.3f, nullptr}}) {
+        SCOPED_TRACE(c.label);
+        ConnectDB::SeasonPassData[2].SpecialReward = true;
+        ConnectDB::SeasonPassRewardData[2] = {{{c.type, 1}}, {}};
+        SeasonPassControl* screen = Open();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->imgRewardSpecial.label, c.label);
+        engine::GameObject* source = screen->imgRewardSpecial.display.get();
+        engine::GameObject* copy = screen->CloneSpecialReward.get();
+        ASSERT_TRUE(source && copy);
+        EXPECT_EQ(source, Row(2)->SpcialReward().display.get());
+        EXPECT_EQ(copy->transform()->parent(), screen->ParentSpecialReward.get());
+        EXPECT_FLOAT_EQ(copy->transform()->localPosition().x, c.at.x);
+        EXPECT_FLOAT_EQ(copy->transform()->localPosition().y, c.at.y);
+        EXPECT_FLOAT_EQ(copy->transform()->localScale().x, source->transform()->localScale().x * c.scale);
+        EXPECT_TRUE(copy->activeInHierarchy());
+        auto* skeleton = copy->GetComponent<engine::SkeletonGraphic>();
+        EXPECT_EQ(skeleton != nullptr, c.animation != nullptr);
+        if (skeleton) {
+            EXPECT_EQ(skeleton->animationName(), c.animation);
+        }
+        Close();
+    }
+}
+
+struct ScreenLayoutCase {
+    const char* name;
+    bool tablet;
+    int variant;
+    engine::Vec2 headerAt;
+    float headerScale;
+    engine::Vec2 tracksAt;
+    float tracksScale;
+    engine::Vec2 stripMin, stripMax;
+    engine::Vec2 premiumAt;
+    float innerScale;  // of the strip's content and the premium button
+    bool bandShown;
+};
+
+class SeasonScreenLayout : public SeasonClaims, public ::testing::WithParamInterface<ScreenLayoutCase> {
+protected:
+    void SetUp() override {
+        SeasonClaims::SetUp();
+        width = engine::SystemInfo::screenWidth(), height = engine::SystemInfo::screenHeight(), dpi = engine::SystemInfo::dpi();
+    }
+    void TearDown() override {
+        engine::Prefabs::Unregister("Prefabs/SeasonPass");
+        engine::SystemInfo::SetScreen(width, height, dpi);
+        SeasonClaims::TearDown();
+    }
+    int width = 0, height = 0, dpi = 0;
+};
+
+// A tablet's taller screen spreads the screen out for the usual variant, moves only the header for
+// variant 3, and leaves every other variant and every phone as laid out.
+TEST_P(SeasonScreenLayout, TheScreenFitsTheDeviceAndItsVariant) {
+    const ScreenLayoutCase& c = GetParam();
+    if (c.tablet) engine::SystemInfo::SetScreen(1024, 768, 132);
+    else engine::SystemInfo::SetScreen(2340, 1080, 400);
+    const engine::Json* shipped = engine::Prefabs::Load("Prefabs/SeasonPass");
+    ASSERT_TRUE(shipped);
+    engine::Json variant = *shipped;
+    variant["behaviours"][0]["ID"] = c.variant;
+    ASSERT_TRUE(engine::Prefabs::Register("Prefabs/SeasonPass", variant.dump(), "test"));
+    SeasonPassControl* screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->ID, c.variant);
+    engine::RectTransform* header = screen->imgHeader->rectTransform();
+    EXPECT_FLOAT_EQ(header->anchoredPosition.x, c.headerAt.x);
+    EXPECT_FLOAT_EQ(header->anchoredPosition.y, c.headerAt.y);
+    EXPECT_FLOAT_EQ(header->localScale().x, c.headerScale);
+    EXPECT_FLOAT_EQ(header->localScale().y, c.headerScale);
+    engine::RectTransform* tracks = screen->tableLeft->rectTransform();
+    EXPECT_FLOAT_EQ(tracks->anchoredPosition.x, c.tracksAt.x);
+    EXPECT_FLOAT_EQ(tracks->anchoredPosition.y, c.tracksAt.y);
+    EXPECT_FLOAT_EQ(tracks->localScale().x, c.tracksScale);
+    engine::RectTransform* strip = screen->tableRight->rectTransform();
+    EXPECT_NEAR(strip->offsetMin().x, c.stripMin.x, 1e-3);
+    EXPECT_NEAR(strip->offsetMin().y, c.stripMin.y, 1e-3);
+    EXPECT_NEAR(strip->offsetMax().x, c.stripMax.x, 1e-3);
+    EXPECT_NEAR(strip->offsetMax().y, c.stripMax.y, 1e-3);
+    EXPECT_FLOAT_EQ(screen->btn2->transform()->localPosition().x, c.premiumAt.x);
+    EXPECT_FLOAT_EQ(screen->btn2->transform()->localPosition().y, c.premiumAt.y);
+    EXPECT_FLOAT_EQ(screen->btn2->transform()->localScale().x, c.innerScale);
+    EXPECT_FLOAT_EQ(screen->Content->localScale().x, c.innerScale);
+    EXPECT_FLOAT_EQ(screen->Content->localScale().y, c.innerScale);
+    EXPECT_EQ(screen->tableDown->activeSelf(), c.bandShown);
+    // The premium button still opens the offer where it stands.
+    ASSERT_TRUE(driver->Tap(screen->btn2.get()));
+    EXPECT_TRUE(screen->IAPSeasonPass->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, SeasonScreenLayout,
+    ::testing::Values(
+        ScreenLayoutCase{"Phone", false, 0, {0, -60}, 1, {100, 0}, 1, {210, 130}, {-30, -170}, {-650, -390}, 1, false},
+        ScreenLayoutCase{"TabletVariant0", true, 0, {168, -115}, 1, {127, -27}, 0.8f, {247.96f, 60.86f}, {0, -116.86f}, {-215, -570}, 0.8f, true},
+        ScreenLayoutCase{"TabletVariant3", true, 3, {225, -71}, 0.7f, {100, 0}, 1, {210, 130}, {-30, -170}, {-650, -390}, 1, false},
+        ScreenLayoutCase{"TabletVariant1", true, 1, {0, -60}, 1, {100, 0}, 1, {210, 130}, {-30, -170}, {-650, -390}, 1, false},
+        ScreenLayoutCase{"PhoneVariant3", false, 3, {0, -60}, 1, {100, 0}, 1, {210, 130}, {-30, -170}, {-650, -390}, 1, false}),
+    [](const ::testing::TestParamInfo<ScreenLayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
