@@ -95,7 +95,7 @@ void UpgradeItemManager::Awake() {
 
 void UpgradeItemManager::OnEnable() {
     SceneSingleton::OnEnable();
-    // Restaurant 11's row is drawn for a phone's frame; a tablet's taller frame spreads it out.
+    // Restaurant 11's cards are drawn for a phone's frame; a tablet's taller frame spreads them out.
     if (GameSetting::isSceneIPAD && GameSetting::IDRestaurant == 11 && GroupItem) {
         GroupItem->transform()->SetLocalPosition(posTableGroup);
         GroupItem->spacing = static_cast<float>(spacingGroup);
