@@ -39,6 +39,16 @@ void BuildBoards(DataManager& manager) {
     }
 }
 
+// Where the cards go: the rows inside the cards' group when it stacks rows of its own, else the group.
+std::vector<engine::Transform*> CardRows(engine::Transform* group) {
+    std::vector<engine::Transform*> rows;
+    for (int i = 0; i < group->childCount(); ++i)
+        if (engine::Transform* row = group->GetChild(i); row->gameObject()->GetComponent<engine::HorizontalOrVerticalLayoutGroup>())
+            rows.push_back(row);
+    if (rows.empty()) rows.push_back(group);
+    return rows;
+}
+
 // The player stores sit below the upgrade screens, so they ask through these hooks.
 const bool registered = (DataManager::IsUpgradeObjectFull = &AllItemsFull, DataManager::BuildUpgradeObjects = &BuildBoards, true);
 }  // namespace
@@ -63,10 +73,12 @@ void UpgradeItemManager::Awake() {
     if (!LstItemUpgrade.empty()) return;
     if (engine::Transform* row = transform()->Find("GroupItem"))
         GroupItem = engine::Handle<engine::HorizontalOrVerticalLayoutGroup>(row->gameObject()->GetComponent<engine::HorizontalOrVerticalLayoutGroup>());
-    engine::Transform* parent = GroupItem ? GroupItem->transform() : transform();
     const int count = DataItemUpgrade::ItemCount();
+    const std::vector<engine::Transform*> rows = GroupItem ? CardRows(GroupItem->transform()) : std::vector{transform()};
+    // The rows share the cards out evenly, the earlier rows taking one more when they do not divide.
+    const int perRow = (count + static_cast<int>(rows.size()) - 1) / static_cast<int>(rows.size());
     for (int id = 1; id <= count; ++id) {
-        engine::GameObject* go = engine::Prefabs::Instantiate(cell, parent);
+        engine::GameObject* go = engine::Prefabs::Instantiate(cell, rows[static_cast<size_t>((id - 1) / perRow)]);
         ItemUpgradeHandlde* card = go ? go->GetComponent<ItemUpgradeHandlde>() : nullptr;
         if (!card) {
             engine::Log::Error("UpgradeItemManager: cell template " + cell + " has no ItemUpgradeHandlde");
@@ -75,7 +87,7 @@ void UpgradeItemManager::Awake() {
         go->SetName("Item" + std::to_string(id));
         card->id = id;
         LstItemUpgrade.emplace_back(card);
-        card->Jump(wait_show_done + delay_per_item * static_cast<float>(id - 1), item_jump_duration);
+        card->Jump(wait_show_done + delay_per_item * static_cast<float>(go->transform()->GetSiblingIndex()), item_jump_duration);
     }
     EventDispatcher::Instance().AddListener<EventName::PlaySoundOpenFood>(EVENT_HANDLER(OnPlaySoundOpenFood));
     listening_ = true;
@@ -83,7 +95,7 @@ void UpgradeItemManager::Awake() {
 
 void UpgradeItemManager::OnEnable() {
     SceneSingleton::OnEnable();
-    // Restaurant 11's row is drawn for a phone's frame; a tablet's taller frame spreads it out.
+    // Restaurant 11's cards are drawn for a phone's frame; a tablet's taller frame spreads them out.
     if (GameSetting::isSceneIPAD && GameSetting::IDRestaurant == 11 && GroupItem) {
         GroupItem->transform()->SetLocalPosition(posTableGroup);
         GroupItem->spacing = static_cast<float>(spacingGroup);

@@ -26,9 +26,10 @@ public:
     std::string cell;
     // The board every restaurant of the built-in ones uses.
     static constexpr const char* BoardTemplate = "Prefabs/Upgrade/UpgradeBoard";
-    // The cards' row, when the board has one (a child "GroupItem"); the cards are built inside it.
+    // The cards' group, when the board has one (a child "GroupItem"); the cards are built inside it, or
+    // inside its rows when it stacks rows (children with a layout group of their own).
     engine::Handle<engine::HorizontalOrVerticalLayoutGroup> GroupItem;
-    // Where the row sits and how far apart its cards are for restaurant 11 on a tablet.
+    // Where the cards' group sits and how far apart its rows or cards are for restaurant 11 on a tablet.
     engine::Vec3 posTableGroup{-45.f, 35.f, 0.f};
     int spacingGroup = 115;
     bool playSound = false;

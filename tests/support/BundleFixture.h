@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "support/ZipFixture.h"
 
 namespace testsupport {
@@ -26,6 +28,19 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 inline std::string MakeBundle(const std::string& manifest, std::vector<ZipFile> files = {}) {
     files.push_back({"bundle.json", manifest});
     return MakeZip(files);
+}
+
+// The shipped source folder of bundle `name` packed and left where a download leaves it.
+inline void PutDownloadedBundle(const std::string& name) {
+    const std::filesystem::path source = std::filesystem::path(GRILLMOOR_SOURCE_ASSETS) / "bundles-src" / name;
+    std::vector<ZipFile> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        std::string bytes;
+        if (!engine::Files::ReadText(entry.path().string(), bytes)) continue;
+        files.push_back({entry.path().lexically_relative(source).generic_string(), bytes});
+    }
+    WriteBytes(engine::Files::Join(engine::Application::persistentDataPath(), name), MakeZip(files));
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -29,8 +30,10 @@
 #include "level/play/ManageDonut.h"
 #include "map/MiniTopbar.h"
 #include "shop/ShopAI.h"
+#include "support/BundleFixture.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
+#include "support/WidgetLayout.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "upgrades/BtnUpgradeManage.h"
 #include "upgrades/ConvertCoinToGem.h"
@@ -401,6 +404,9 @@ struct ScreenLayoutCase {
     engine::Vec2 backgroundSize, backgroundAt, backgroundScale, closeAt;
     bool notched = false;
     float boardY = 0;  // where the board's parent stands: centred, or the template's place on a notched phone
+    // For a board whose cards stand in rows: where the rows' group stands and how far apart the rows are.
+    engine::Vec2 groupAt{};
+    float rowSpacing = 0;
 };
 
 class UpgradeScreenLayout : public UpgradeScreen, public ::testing::WithParamInterface<ScreenLayoutCase> {
@@ -412,12 +418,14 @@ protected:
 };
 
 // The background follows the device and the restaurant; a tablet's close button moves with its frame
-// and stays tappable.
+// and stays tappable; the cards fit the frame on every device.
 TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     const ScreenLayoutCase& c = GetParam();
     GameSetting::isSceneIPAD = c.tablet;
     GameSetting::isIphoneX = c.notched;
     data->GetDataWorld(1).SetUnlockState(30);
+    // A later restaurant's board comes with its downloaded content.
+    if (c.restaurant > 10) testsupport::PutDownloadedBundle("res" + std::to_string(c.restaurant));
     Open(c.restaurant);
     UpgradeController* screen = UpgradeController::Instance();
     engine::GameObject* bg = Child(screen, "MainPopup/Background");
@@ -436,6 +444,37 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     engine::GameObject* close = Child(screen, "MainPopup/BtnClose");
     EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.x, c.closeAt.x);
     EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.y, c.closeAt.y);
+    if (c.rowSpacing > 0) {
+        UpgradeItemManager* items = UpgradeItemManager::Instance();
+        ASSERT_NE(items, nullptr);
+        ASSERT_TRUE(items->GroupItem) << "the restaurant's own board stacks its cards in rows";
+        EXPECT_FLOAT_EQ(items->GroupItem->transform()->localPosition().x, c.groupAt.x);
+        EXPECT_FLOAT_EQ(items->GroupItem->transform()->localPosition().y, c.groupAt.y);
+        EXPECT_FLOAT_EQ(items->GroupItem->spacing, c.rowSpacing);
+    }
+    // The cards read in item order, left to right and row by row.
+    for (int item = 2; c.rowSpacing > 0 && item <= DataItemUpgrade::ItemCount(); ++item) {
+        const engine::Vec3 before = Item(item - 1)->transform()->position(), at = Item(item)->transform()->position();
+        EXPECT_TRUE(std::abs(at.y - before.y) < 1.f ? at.x > before.x : at.y < before.y) << "card " << item << " is out of order";
+    }
+    // Every card is seen whole on the background, clear of the title, the close button and the others.
+    const engine::Rect frame = bg->rectTransform()->WorldRect();
+    const engine::Rect title = Child(screen, "MainPopup/Title")->rectTransform()->WorldRect();
+    const engine::Rect closeRect = close->rectTransform()->WorldRect();
+    std::vector<engine::Rect> cards;
+    for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
+        SCOPED_TRACE("card " + std::to_string(item));
+        engine::Component* card = Item(item);
+        ASSERT_NE(card, nullptr);
+        const engine::Rect r = card->gameObject()->rectTransform()->WorldRect();
+        EXPECT_TRUE(r.x >= frame.x && r.xMax() <= frame.xMax() && r.y >= frame.y && r.yMax() <= frame.yMax())
+            << "card at (" << r.x << ", " << r.y << ") size " << r.width << " x " << r.height << " leaves the background";
+        EXPECT_FALSE(testsupport::Overlap(r, title)) << "under the title";
+        EXPECT_FALSE(testsupport::Overlap(r, closeRect)) << "under the close button";
+        for (size_t other = 0; other < cards.size(); ++other)
+            EXPECT_FALSE(testsupport::Overlap(r, cards[other])) << "over card " << other + 1;
+        cards.push_back(r);
+    }
     ASSERT_TRUE(driver->Tap(close));
     RunFor(1);
     EXPECT_EQ(UpgradeController::Instance(), nullptr);
@@ -447,8 +486,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenLayoutCase{"PhoneRes1", false, 1, "Upgrade/bg", {1560, 860}, {0, 0}, {1, 1}, {-40, 390}},
                       ScreenLayoutCase{"TabletRes1", true, 1, "Upgrade/bg_tablet", {1600, 900}, {0, -3}, {1, 0.8f}, {-70, 300}},
                       ScreenLayoutCase{"TabletRes9", true, 9, "Upgrade/bg_tablet", {1600, 900}, {0, -3}, {1, 0.8f}, {-70, 300}},
-                      ScreenLayoutCase{"TabletRes11", true, 11, "Upgrade/bg_res11", {1560, 860}, {0, -15}, {0.8f, 1}, {-70, 300}},
-                      ScreenLayoutCase{"PhoneRes11", false, 11, "Upgrade/bg_res11", {1560, 860}, {0, -8}, {1, 1}, {-40, 390}},
+                      ScreenLayoutCase{"TabletRes11", true, 11, "Upgrade/bg_res11", {1560, 860}, {0, -15}, {0.8f, 1}, {-70, 300},
+                                       false, 0, {-45, 35}, 115},
+                      ScreenLayoutCase{"PhoneRes11", false, 11, "Upgrade/bg_res11", {1560, 860}, {0, -8}, {1, 1}, {-40, 390},
+                                       false, 0, {0, 0}, 16},
                       ScreenLayoutCase{"NotchedPhoneRes1", false, 1, "Upgrade/bg", {1560, 860}, {0, 0}, {1, 1}, {-40, 390}, true, -40}),
     [](const ::testing::TestParamInfo<ScreenLayoutCase>& info) { return std::string(info.param.name); });
 
@@ -488,6 +529,44 @@ TEST_F(UpgradeScreen, RestaurantElevensRowSpreadsOutOnATablet) {
     }
     GameSetting::isSceneIPAD = false;
     engine::Prefabs::Unregister("Tests/UpgradeRowBoard");
+}
+
+// A board whose cards' group stacks rows fills them in item order, the earlier rows taking the cards
+// that do not divide evenly.
+TEST_F(UpgradeScreen, ABoardOfRowsSharesItsCardsOutInItemOrder) {
+    ASSERT_TRUE(engine::Prefabs::Register("Tests/UpgradeRowsBoard", R"({
+        "name": "RowsBoard", "rect": {"anchor": "stretch", "size": [0, 0]},
+        "behaviours": [{"type": "UpgradeItemManager", "cell": "Prefabs/Upgrade/ItemUpgradeCell"}],
+        "children": [{"name": "GroupItem", "rect": {"anchor": "center", "size": [1400, 700]},
+                      "components": [{"type": "VerticalLayoutGroup", "spacing": 16}],
+                      "children": [
+                          {"name": "Row1", "rect": {"size": [1400, 216]}, "components": [{"type": "HorizontalLayoutGroup"}]},
+                          {"name": "Row2", "rect": {"size": [1400, 216]}, "components": [{"type": "HorizontalLayoutGroup"}]},
+                          {"name": "Row3", "rect": {"size": [1400, 216]}, "components": [{"type": "HorizontalLayoutGroup"}]}]}]})",
+                                         "test"));
+    OpenMap(1);
+    GameSetting::IDRestaurant = 11;
+    const int count = DataItemUpgrade::ItemCount();
+    ASSERT_EQ(count, 16) << "the case below splits restaurant 11's items";
+    engine::GameObject* board = engine::Prefabs::Instantiate("Tests/UpgradeRowsBoard");
+    ASSERT_NE(board, nullptr);
+    auto* items = board->GetComponent<UpgradeItemManager>();
+    ASSERT_EQ(static_cast<int>(items->LstItemUpgrade.size()), count);
+    const int firstOfRow[] = {1, 7, 13, 17};
+    for (int r = 0; r < 3; ++r) {
+        engine::Transform* rowAt = board->transform()->Find("GroupItem/Row" + std::to_string(r + 1));
+        ASSERT_NE(rowAt, nullptr);
+        EXPECT_EQ(rowAt->childCount(), firstOfRow[r + 1] - firstOfRow[r]) << "row " << r + 1;
+        for (int item = firstOfRow[r]; item < firstOfRow[r + 1]; ++item) {
+            ItemUpgradeHandlde* card = items->LstItemUpgrade[static_cast<size_t>(item - 1)].get();
+            EXPECT_EQ(card->id, item);
+            EXPECT_EQ(card->transform()->parent(), rowAt) << "card " << item;
+            EXPECT_EQ(card->transform()->GetSiblingIndex(), item - firstOfRow[r]) << "card " << item;
+        }
+    }
+    engine::Destroy(board);
+    Frame();
+    engine::Prefabs::Unregister("Tests/UpgradeRowsBoard");
 }
 
 // The map's upgrade button of a restaurant turns complete only once every item is full, when a screen

@@ -208,16 +208,7 @@ bool HasDishPicture(int restaurant, int food) {
 // The restaurant's bundle packed from its source folder and put where a download leaves it, then
 // opened as a level opens it; answers the kitchen template's address, or "" without one.
 std::string OpenDownloadedKitchen(int restaurant) {
-    const std::string name = "res" + std::to_string(restaurant);
-    const std::filesystem::path source = std::filesystem::path(GRILLMOOR_SOURCE_ASSETS) / "bundles-src" / name;
-    std::vector<testsupport::ZipFile> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
-        if (!entry.is_regular_file()) continue;
-        std::string bytes;
-        if (!engine::Files::ReadText(entry.path().string(), bytes)) continue;
-        files.push_back({entry.path().lexically_relative(source).generic_string(), bytes});
-    }
-    testsupport::WriteBytes(engine::Files::Join(engine::Application::persistentDataPath(), name), testsupport::MakeZip(files));
+    testsupport::PutDownloadedBundle("res" + std::to_string(restaurant));
     GameSettingBundles::LoadBundleRes(restaurant);
     if (!GameSetting::listObjRes) return "";
     const auto it = GameSetting::listObjRes->find("Restaurant" + std::to_string(restaurant));
