@@ -240,8 +240,9 @@ void UIGameplayManager::CountTimePlayLevel() {
 void UIGameplayManager::CheckShowWelcomePack() {
     const int restaurant = GameSetting::IDRestaurant;
     const std::string first = "FIRST_SHOW_WELCOME_PACK_" + std::to_string(restaurant);
-    if (GameSetting::SP_On != 1 || (GameSetting::_showSP < GameSetting::SP_Num && engine::Prefs::HasKey(first)) ||
-        restaurant == 1) {
+    // The chain waits for its unlock level; a player below it meets no step and starts no count.
+    if (GameSetting::SP_On != 1 || GameData::OnGetLevel(1) < GameSetting::LEVEL_UNLOCK_SP ||
+        (GameSetting::_showSP < GameSetting::SP_Num && engine::Prefs::HasKey(first)) || restaurant == 1) {
         CheckBackMap();
         return;
     }
