@@ -1,6 +1,8 @@
 #include "events/MiniGameController.h"
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
+#include "data/database/ConnectDBEvents.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +28,10 @@ void MiniGameController::OnEnable() {
     DataManager* data = DataManager::GetInstance();
     const int progress = data ? data->m_DataCurrency().TotalLevelMiniGamePullPin() : 1;
     if (!level) {
-        engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/MiniGame/MiniGame" + std::to_string(progress), under->transform());
+        // The layouts live once, by mode and level, for the puzzle scene and this host alike.
+        ConnectDBEvents::LoadGPMiniGamePullPin(progress);
+        const std::string path = "MiniGame/Mode" + std::to_string(GameSetting::PinMode) + "/Level" + std::to_string(GameSetting::PinLevel);
+        engine::GameObject* go = engine::Prefabs::Instantiate(path, under->transform());
         if (go) go->SetActive(true);
         level = engine::Handle<engine::GameObject>(go);
     }
@@ -41,7 +46,7 @@ void MiniGameController::initPopupWin() {
     if (objWin) return;
     engine::GameObject* under = RequireChild(canvasScaler);
     if (!under) return;
-    objWin = engine::Handle<engine::GameObject>(engine::Prefabs::Instantiate("UI/Gameplay/Win", under->transform()));
+    objWin = engine::Handle<engine::GameObject>(PopupRegistry::Build("UIGameWinMiniGamePullPin", under->transform()));
 }
 
 void MiniGameController::QuitGameplay() {

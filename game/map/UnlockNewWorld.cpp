@@ -134,13 +134,14 @@ bool UnlockNewWorld::Configure(const engine::Json& props, std::string& error) {
 void UnlockNewWorld::ShowTexts() {
     const std::string world = std::to_string(GameSetting::IDWorldMap);
     const std::string next = std::to_string(GameSetting::IDWorldMap + 1);
+    const std::string worldTerm = "Mapname_";  // the worlds' names are the terms Mapname_1, Mapname_2, ...
     SetTerm(txtTitleReward.get(), "Reward", I18nExtension::GetTextI18n("Reward"));
     SetTerm(txtFind.get(), "Find", I18nExtension::GetTextI18n("Find"));
     SetTerm(txtYouHave.get(), "Youhave", I18nExtension::GetTextI18n("Youhave") + ":");
     SetTerm(txtTitleNewWorld.get(), "Unlock New World", I18nExtension::GetTextI18n("Unlock New World"));
     SetTerm(txtThank.get(), "Map2_New",
-            engine::Localization::Translate("Map2_New", {engine::Localization::GetTranslation("Mapname_" + world),
-                                                         engine::Localization::GetTranslation("Mapname_" + next)}));
+            engine::Localization::Translate("Map2_New", {engine::Localization::GetTranslation(worldTerm + world),
+                                                         engine::Localization::GetTranslation(worldTerm + next)}));
     SetTerm(txtDer.get(), "Map1_New", I18nExtension::GetTextI18n("Map1_New"));
     SetTerm(txtTeam.get(), "Map3", I18nExtension::GetTextI18n("Map3"));
 }

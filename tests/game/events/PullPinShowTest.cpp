@@ -224,8 +224,6 @@ TEST_F(PullPinPieces, ThePinsHandShowsOnTheFirstLevelOnly) {
 
 // A scene that hosts a level by template builds the player's current one, scaled, and one win panel.
 TEST_F(PullPinPieces, TheTemplateHostBuildsTheCurrentLevelAndOneWinPanel) {
-    ASSERT_TRUE(engine::Prefabs::Register("Prefabs/MiniGame/MiniGame2", R"({ "name": "Level2" })", "test"));
-    ASSERT_TRUE(engine::Prefabs::Register("UI/Gameplay/Win", R"({ "name": "Win" })", "test"));
     engine::GameObject* holder = engine::GameObject::Create("DataManager");
     holder->AddComponent<DataManager>();
     engine::MarkPersistent(holder);
@@ -243,6 +241,7 @@ TEST_F(PullPinPieces, TheTemplateHostBuildsTheCurrentLevelAndOneWinPanel) {
     ASSERT_EQ(MiniGameController::Instance.get(), controller);
     ASSERT_TRUE(controller->level);
     EXPECT_EQ(controller->level->name(), "Level2");
+    EXPECT_EQ(GameSetting::PinMode, 2) << "the second level is a layout of the second mode";
     EXPECT_EQ(controller->level->transform()->parent()->gameObject()->name(), "Parent");
     EXPECT_FLOAT_EQ(host->transform()->Find("Parent")->localScale().x, 0.8f);
     controller->initPopupWin();
