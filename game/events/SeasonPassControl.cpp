@@ -75,7 +75,23 @@ void SeasonPassControl::ShowInfoBox(int id, engine::GameObject* parent) {
 }
 
 bool SeasonPassControl::Configure(const engine::Json& props, std::string& error) {
-    return engine::CheckKnownKeys(props, {"ID"}, error) && engine::ReadProp(props, "ID", ID, error);
+    if (!engine::CheckKnownKeys(props, {"ID", "lstLanguage"}, error) || !engine::ReadProp(props, "ID", ID, error) ||
+        !engine::ReadProp(props, "lstLanguage", lstLanguage, error))
+        return false;
+    if (!lstLanguage.empty() && lstLanguage.size() != 4) {
+        error = "lstLanguage needs four header pictures (default, Japanese, Chinese, Korean)";
+        return false;
+    }
+    return true;
+}
+
+void SeasonPassControl::ShowHeaderLanguage() {
+    auto* image = imgHeader ? imgHeader->GetComponent<engine::Image>() : nullptr;
+    if (!image || lstLanguage.size() != 4) return;
+    const std::string stored = engine::Prefs::GetString("SetCurrentLanguage", "");
+    const std::string& current = engine::Localization::CurrentLanguage();
+    const auto either = [&](const char* language) { return stored == language || current == language; };
+    image->SetSprite(lstLanguage[either("Japanese") ? 1 : either("Chinese") ? 2 : either("Korean") ? 3 : 0]);
 }
 
 void SeasonPassControl::LayOutForTablet() {
@@ -149,6 +165,7 @@ void SeasonPassControl::Awake() {
     Frame_Avar = OptionalChild<engine::SkeletonGraphic>(*this, "Main/Skeletons/Frame_Avar");
     Avar_Anim = OptionalChild<engine::SkeletonGraphic>(*this, "Main/Skeletons/Avar_Anim");
     LayOutForTablet();
+    ShowHeaderLanguage();
     if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
         ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());
     if (EffectFlyLevel) PosStartEffectFly = EffectFlyLevel->transform()->position();

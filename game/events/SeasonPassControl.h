@@ -36,6 +36,8 @@ public:
     int Priority = 4;
     // The template's layout variant; tablets lay out variants 0 and 3 their own way.
     int ID = 0;
+    // Header pictures: [0] default, [1] Japanese, [2] Chinese, [3] Korean.
+    std::vector<std::string> lstLanguage;
     bool PlayingPurchaseSSP = false;
 
     // Moved and scaled on a tablet, where the screen is taller than the panel.
@@ -100,6 +102,7 @@ public:
 
 private:
     void LayOutForTablet();
+    void ShowHeaderLanguage();
     void BuildStrip();
     void CountTime();
     void SetContentX(float x);

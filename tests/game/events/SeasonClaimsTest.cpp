@@ -15,6 +15,8 @@
 #include "data/stores/DataSeasonPassKey.h"
 #include "data/stores/PointSeasonPass.h"
 #include "data/store/GameData.h"
+#include "engine/platform/Prefs.h"
+#include "engine/l10n/Localization.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
@@ -622,5 +624,39 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenLayoutCase{"TabletVariant1", true, 1, {0, -60}, 1, {100, 0}, 1, {210, 130}, {-30, -170}, {-650, -390}, 1, false},
         ScreenLayoutCase{"PhoneVariant3", false, 3, {0, -60}, 1, {100, 0}, 1, {210, 130}, {-30, -170}, {-650, -390}, 1, false}),
     [](const ::testing::TestParamInfo<ScreenLayoutCase>& info) { return std::string(info.param.name); });
+
+// The header picture follows the stored language first, then the one in use.
+struct HeaderCase {
+    const char* name;
+    const char* stored;
+    const char* current;
+    const char* header;
+};
+class SeasonHeader : public SeasonClaims, public ::testing::WithParamInterface<HeaderCase> {
+protected:
+    void TearDown() override {
+        engine::Localization::SetCurrentLanguage("English");
+        SeasonClaims::TearDown();
+    }
+};
+
+TEST_P(SeasonHeader, ShowsThePictureOfTheLanguage) {
+    const HeaderCase& c = GetParam();
+    engine::Prefs::SetString("SetCurrentLanguage", c.stored);
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguage(c.current));
+    SeasonPassControl* screen = Open();
+    ASSERT_TRUE(screen && screen->imgHeader);
+    EXPECT_EQ(screen->imgHeader->GetComponent<engine::Image>()->sprite, c.header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SeasonHeader,
+    ::testing::Values(HeaderCase{"English", "English", "English", "SeasonPass/header"},
+                      HeaderCase{"StoredJapanese", "Japanese", "English", "SeasonPass/header_ja"},
+                      HeaderCase{"CurrentChinese", "", "Chinese", "SeasonPass/header_zh"},
+                      HeaderCase{"Korean", "Korean", "Korean", "SeasonPass/header_ko"},
+                      HeaderCase{"JapaneseBeforeKorean", "Korean", "Japanese", "SeasonPass/header_ja"},
+                      HeaderCase{"German", "German", "German", "SeasonPass/header"}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
