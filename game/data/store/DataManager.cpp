@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/state/GameSetting.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/core/GameObject.h"
 
 DataManager::DataManager() : dataTutorial(std::make_unique<DataTutorial>()), dataModel(std::make_unique<DataModel>()) {}
@@ -90,6 +93,24 @@ int DataManager::GetNewestMapId() {
     return newest;
 }
 
+engine::GameObject* DataManager::BundleUpgradeBoard(int id, const std::string& path) {
+    if (auto kept = BundleUpgradeRes.find(id); kept != BundleUpgradeRes.end() && kept->second) return kept->second.get();
+    if (!engine::Prefabs::Exists(path)) {
+        engine::Log::WarningOnce("DataManager.board." + path, "DataManager: restaurant " + std::to_string(id) + "'s upgrade board '" +
+                                                                 path + "' is not loaded; it reads as not fully upgraded");
+        return nullptr;
+    }
+    engine::Transform* found = transform()->Find("BundleUpgradeBoards");
+    engine::GameObject* holder = found ? found->gameObject() : nullptr;
+    if (!holder) {
+        holder = engine::GameObject::Create("BundleUpgradeBoards", transform());
+        holder->SetActive(false);  // kept asleep: the board neither builds its cards nor plays
+    }
+    engine::GameObject* board = engine::Prefabs::Instantiate(path, holder->transform());
+    if (board) BundleUpgradeRes[id] = engine::Handle<engine::GameObject>(board);
+    return board;
+}
+
 bool DataManager::CheckUpGradeFullOfRes() {
     const int id = GameSetting::IDRestaurant;
     engine::GameObject* upgradeObject = nullptr;
@@ -97,8 +118,10 @@ bool DataManager::CheckUpGradeFullOfRes() {
         if (LstUpgradeRes.empty() && BuildUpgradeObjects) BuildUpgradeObjects(*this);
         if (id >= 1 && static_cast<size_t>(id - 1) < LstUpgradeRes.size()) upgradeObject = LstUpgradeRes[id - 1].get();
     } else if (GameSetting::listObjRes) {
+        // Later restaurants bring their board in their content: its address names a template, not an
+        // object of the scene, so a kept inactive copy of it answers.
         auto it = GameSetting::listObjRes->find("UpgradeRes" + std::to_string(id));
-        if (it != GameSetting::listObjRes->end()) upgradeObject = engine::GameObject::Find(it->second);
+        if (it != GameSetting::listObjRes->end()) upgradeObject = BundleUpgradeBoard(id, it->second);
     }
     // Without the upgrade object the items cannot be tested.
     return upgradeObject && IsUpgradeObjectFull && IsUpgradeObjectFull(*upgradeObject);

@@ -63,6 +63,7 @@ public:
     int GetNewestMapIdByOrder() { return GetNewestMapId(); }
     // Every kitchen item of the current restaurant is fully upgraded.
     bool CheckUpGradeFullOfRes();
+    engine::GameObject* BundleUpgradeBoard(int id, const std::string& path);
     // Installed by the upgrades at start-up: whether every item listed on an upgrade object is full.
     // Unset, no restaurant reads as fully upgraded.
     static inline bool (*IsUpgradeObjectFull)(engine::GameObject& upgradeObject) = nullptr;
@@ -72,6 +73,8 @@ public:
     // The upgrade objects of restaurants 1 to 10, by id - 1; built on first need by the upgrade screens'
     // hook, which the stores cannot reach directly.
     std::vector<engine::Handle<engine::GameObject>> LstUpgradeRes;
+    // Restaurants 11 and on: a kept copy of the board their content brings, by restaurant.
+    std::map<int, engine::Handle<engine::GameObject>> BundleUpgradeRes;
     static inline void (*BuildUpgradeObjects)(DataManager& manager) = nullptr;
 
 protected:

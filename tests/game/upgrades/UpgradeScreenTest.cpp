@@ -569,6 +569,27 @@ TEST_F(UpgradeScreen, ABoardOfRowsSharesItsCardsOutInItemOrder) {
     engine::Prefabs::Unregister("Tests/UpgradeRowsBoard");
 }
 
+// A later restaurant's board comes in its content, named by address: the stores answer from a kept copy
+// of that template (they looked for an object of that name in the scene, and never found one).
+TEST_F(UpgradeScreen, ALaterRestaurantsBoardFromItsContentAnswersWhetherItIsFull) {
+    ASSERT_TRUE(engine::Prefabs::Register("res11/UpgradeRes11",
+                                          R"({ "name": "UpgradeRes11", "behaviours": [ { "type": "UpgradeItemManager" } ] })", "test"));
+    GameSetting::listObjRes = std::map<std::string, std::string>{{"UpgradeRes11", "res11/UpgradeRes11"}};
+    GameSetting::IDRestaurant = 11;
+    const int n = DataItemUpgrade::ItemCount();
+    ASSERT_GT(n, 1);
+    for (int item = 1; item <= n; ++item) SetLevel(item, 3);
+    EXPECT_TRUE(data->CheckUpGradeFullOfRes());
+    SetLevel(n, 2);
+    EXPECT_FALSE(data->CheckUpGradeFullOfRes()) << "one item is still at level 2";
+    EXPECT_EQ(data->BundleUpgradeRes.size(), 1u) << "one kept copy serves every question";
+    GameSetting::listObjRes = std::map<std::string, std::string>{{"UpgradeRes11", "res11/NotLoaded"}};
+    data->BundleUpgradeRes.clear();
+    EXPECT_FALSE(data->CheckUpGradeFullOfRes()) << "a board that is not loaded reads as not full";
+    GameSetting::listObjRes.reset();
+    engine::Prefabs::Unregister("res11/UpgradeRes11");
+}
+
 // The map's upgrade button of a restaurant turns complete only once every item is full, when a screen
 // closes; the stores' own answer, read by the lost level, agrees.
 TEST_F(UpgradeScreen, TheMapsButtonTurnsCompleteOnceEveryItemIsFull) {
