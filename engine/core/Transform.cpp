@@ -29,6 +29,8 @@ Affine Affine::TRS(Vec3 t, float rotZDegrees, Vec2 s) {
 
 namespace {
 uint64_t treeGeneration = 0;
+uint64_t layoutGeneration = 0;
+uint64_t drawGeneration = 0;
 uint64_t lastStamp = 0;
 uint64_t NextStamp() { return ++lastStamp; }
 
@@ -51,6 +53,13 @@ template <class T> bool SameBits(const T& a, const T& b) {
 
 uint64_t TreeGeneration() { return treeGeneration; }
 void TouchTree() { ++treeGeneration; }
+uint64_t LayoutGeneration() { return layoutGeneration; }
+uint64_t DrawGeneration() { return drawGeneration; }
+void TouchLayout() {
+    ++layoutGeneration;
+    ++drawGeneration;
+}
+void TouchDraw() { ++drawGeneration; }
 
 std::unique_ptr<Component> Transform::Clone() const {
     auto t = std::make_unique<Transform>();

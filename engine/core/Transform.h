@@ -25,6 +25,14 @@ class RectTransform;
 uint64_t TreeGeneration();
 void TouchTree();
 
+// Move whenever a setter changes what layout reads (a rect's anchors, pivot, position or size, an
+// object's active flag, a layout component's settings) or what is drawn; a view kept of those inputs
+// that sees the same generation needs no second look. Touching the layout touches the drawing too.
+uint64_t LayoutGeneration();
+void TouchLayout();
+uint64_t DrawGeneration();
+void TouchDraw();
+
 // Held by a component whose arrival or departure changes what is drawn.
 struct TreeTouch {
     TreeTouch() { TouchTree(); }
