@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/Lifecycle.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
@@ -96,6 +97,7 @@ Behaviour::~Behaviour() { Lifecycle::Unregister(this); }
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    TouchLayout();
     if (!awoken_ || !gameObject() || !gameObject()->activeInHierarchy() || destroyCalled_) return;
     if (value) Lifecycle::Enable(this);
     else Lifecycle::Disable(this);

@@ -106,6 +106,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroying_) return;
     activeSelf_ = value;
+    TouchLayout();
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true, !UnderConstruction(this));
 }
 

@@ -47,7 +47,11 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; localDirty_ = true; }
+    virtual void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        localDirty_ = true;
+        TouchDraw();
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; TurnedOrScaled(); }
     float localRotationZ() const { return localEuler_.z; }
@@ -95,7 +99,10 @@ protected:
 
 private:
     friend class RectTransform;
-    void TurnedOrScaled() { localDirty_ = linearDirty_ = true; }
+    void TurnedOrScaled() {
+        localDirty_ = linearDirty_ = true;
+        TouchDraw();
+    }
 
     TreeTouch treeTouch_;
     Vec3 localPosition_{};
