@@ -14,6 +14,8 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -128,6 +130,26 @@ void SeasonPassControl::LayOutForTablet() {
     if (engine::RectTransform* header = rect(imgHeader)) header->anchoredPosition = anchoredPosHeader;
 }
 
+// The panel is drawn for a wide screen; on a squarer one (a 4:3 tablet) it is wider than the canvas,
+// so it shrinks to fit with its close button, which stands a little outside its corner. The room is
+// taken from the screen: the canvas lays out for a new screen size only at its next frame.
+void SeasonPassControl::FitPanelToScreen() {
+    engine::GameObject* main = OptionalChild(*this, "Main").get();
+    engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    if (!main || !main->rectTransform() || !canvas) return;
+    const engine::Vec2 screen{static_cast<float>(engine::SystemInfo::screenWidth()),
+                              static_cast<float>(engine::SystemInfo::screenHeight())};
+    const float factor = engine::Canvas::ScaleFactorFor(screen, canvas->referenceResolution, canvas->matchWidthOrHeight);
+    const engine::Rect panel = main->rectTransform()->rect();
+    if (factor <= 0.f || panel.width <= 0.f || panel.height <= 0.f) return;
+    constexpr float margin = 20.f;
+    const engine::Vec2 room{screen.x / factor - 2.f * margin, screen.y / factor - 2.f * margin};
+    if (room.x <= 0.f || room.y <= 0.f) return;
+    const float s = std::min({1.f, room.x / panel.width, room.y / panel.height});
+    if (s < 1.f) main->transform()->SetLocalScale({s, s, 1.f});
+}
+
 void SeasonPassControl::Awake() {
     if (!Instance) Instance = this;
     btbClose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnClose"));
@@ -165,6 +187,7 @@ void SeasonPassControl::Awake() {
     Frame_Avar = OptionalChild<engine::SkeletonGraphic>(*this, "Main/Skeletons/Frame_Avar");
     Avar_Anim = OptionalChild<engine::SkeletonGraphic>(*this, "Main/Skeletons/Avar_Anim");
     LayOutForTablet();
+    FitPanelToScreen();
     ShowHeaderLanguage();
     if (engine::GameObject* parent = OptionalChild(*this, "Main/Special/Reward").get())
         ParentSpecialReward = engine::Handle<engine::Transform>(parent->transform());

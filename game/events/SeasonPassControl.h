@@ -102,6 +102,7 @@ public:
 
 private:
     void LayOutForTablet();
+    void FitPanelToScreen();
     void ShowHeaderLanguage();
     void BuildStrip();
     void CountTime();

@@ -610,6 +610,16 @@ TEST_P(SeasonScreenLayout, TheScreenFitsTheDeviceAndItsVariant) {
     EXPECT_FLOAT_EQ(screen->Content->localScale().x, c.innerScale);
     EXPECT_FLOAT_EQ(screen->Content->localScale().y, c.innerScale);
     EXPECT_EQ(screen->tableDown->activeSelf(), c.bandShown);
+    // The panel and its close button stay on the screen, a 4:3 tablet's too.
+    driver->Frame();
+    const engine::Rect room = screen->gameObject()->rectTransform()->WorldRect();
+    for (const engine::GameObject* part : {screen->btbClose.get(), screen->btn2.get()}) {
+        const engine::Rect at = part->rectTransform()->WorldRect();
+        EXPECT_GE(at.x, room.x) << part->name();
+        EXPECT_GE(at.y, room.y) << part->name();
+        EXPECT_LE(at.x + at.width, room.x + room.width) << part->name();
+        EXPECT_LE(at.y + at.height, room.y + room.height) << part->name();
+    }
     // The premium button still opens the offer where it stands.
     ASSERT_TRUE(driver->Tap(screen->btn2.get()));
     EXPECT_TRUE(screen->IAPSeasonPass->activeSelf());
