@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,16 @@ void EngineTest::WriteAsset(const std::string& relativePath, const std::string& 
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
     engine::Prefabs::ClearCache();
+}
+
+bool EngineTest::ScaleLeavesOne(const engine::Transform* t, double seconds) {
+    bool moved = false;
+    for (double at = 0; at < seconds; at += 0.05) {
+        RunFor(0.05);
+        const engine::Vec3 s = t->localScale();
+        moved = moved || std::abs(s.x - 1.f) > 0.02f || std::abs(s.y - 1.f) > 0.02f;
+    }
+    return moved;
 }
 
 }  // namespace testsupport

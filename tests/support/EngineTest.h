@@ -28,6 +28,8 @@ protected:
     void Frame() { driver->Frame(); }
     void RunFor(double seconds) { driver->RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& pred, double timeout) { return driver->RunUntil(pred, timeout); }
+    // Runs `seconds` in steps of 0.05 s: whether `t`'s scale left (1, 1) by more than a little at any step.
+    bool ScaleLeavesOne(const engine::Transform* t, double seconds);
 
     void SetUtcNow(const std::string& text);  // "yyyy/MM/dd HH:mm:ss"
     bool Logged(const std::string& fragment, engine::LogLevel level = engine::LogLevel::Error) const {

@@ -122,15 +122,7 @@ TEST_F(StartScreenBoosters, AnUnlimitedSpellCountsDownAndEndsOnScreen) {
 TEST_F(StartScreenBoosters, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
     ASSERT_NE(OpenStartScreen(), nullptr);
     engine::Transform* icon = Part("Boost1", "Icon")->transform();
-    const auto wobbles = [&](double seconds) {
-        bool moved = false;
-        for (double t = 0; t < seconds; t += 0.05) {
-            RunFor(0.05);
-            const engine::Vec3 s = icon->localScale();
-            moved = moved || std::abs(s.x - 1.f) > 0.02f || std::abs(s.y - 1.f) > 0.02f;
-        }
-        return moved;
-    };
+    const auto wobbles = [&](double seconds) { return ScaleLeavesOne(icon, seconds); };
     EXPECT_FALSE(wobbles(1.9));
     EXPECT_TRUE(wobbles(1.0));
     EXPECT_FALSE(wobbles(2.9));

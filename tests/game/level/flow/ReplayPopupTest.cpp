@@ -112,15 +112,7 @@ TEST_F(ReplayPopup, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
     GameLost* replay = LoseAndRetry();
     ASSERT_NE(replay, nullptr);
     engine::Transform* icon = replay->transform()->Find("Panel/Boosters/Boost1/Icon");
-    const auto wobbles = [&](double seconds) {
-        bool moved = false;
-        for (double t = 0; t < seconds; t += 0.05) {
-            RunFor(0.05);
-            const engine::Vec3 s = icon->localScale();
-            moved = moved || std::abs(s.x - 1.f) > 0.02f || std::abs(s.y - 1.f) > 0.02f;
-        }
-        return moved;
-    };
+    const auto wobbles = [&](double seconds) { return ScaleLeavesOne(icon, seconds); };
     EXPECT_FALSE(wobbles(1.8));
     EXPECT_TRUE(wobbles(1.2));
     EXPECT_FALSE(wobbles(2.7));
