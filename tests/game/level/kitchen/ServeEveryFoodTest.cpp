@@ -2,10 +2,12 @@
 // orders it, with every customer of that level ordering only that food, the bot makes it from the
 // stations the level has open and a customer takes it. Making it names no missing dish template
 // and no art the restaurant's content lacks.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -31,10 +33,34 @@ nlohmann::json ReadTable(const std::string& name) {
     return nlohmann::json::parse(in, nullptr, /*allow_exceptions*/ false);
 }
 
+// Whether `pattern` (a test filter's glob) can match some name that starts with `prefix`.
+bool CanMatchAfter(std::string_view pattern, std::string_view prefix) {
+    if (prefix.empty()) return true;
+    if (pattern.empty()) return false;
+    if (pattern[0] == '*') return CanMatchAfter(pattern.substr(1), prefix) || CanMatchAfter(pattern, prefix.substr(1));
+    return (pattern[0] == '?' || pattern[0] == prefix[0]) && CanMatchAfter(pattern.substr(1), prefix.substr(1));
+}
+
+// Every test program start lists the parameters, and reading the tables costs most of a sanitized
+// start; a run whose filter cannot pick these tests skips them.
+bool FilterMayRunTheseTests() {
+    const std::string filter = ::testing::GTEST_FLAG(filter);
+    const std::string_view positive = std::string_view(filter).substr(0, filter.find('-'));
+    if (positive.empty()) return true;  // only negative patterns: everything else runs
+    size_t at = 0;
+    while (at <= positive.size()) {
+        const size_t end = std::min(positive.find(':', at), positive.size());
+        if (CanMatchAfter(positive.substr(at, end - at), "ShippedDatabase/EveryOrderedFood.")) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 // From the shipped database: each restaurant's world (the map table's restaurant ranges) and, for
 // each food its customers order at any tier, the first level and tier that orders it.
 std::vector<FirstOrder> FirstOrders() {
     std::vector<FirstOrder> out;
+    if (!FilterMayRunTheseTests()) return out;
     const nlohmann::json map = ReadTable("Map");
     if (!map.is_object()) return out;
     for (const auto& [world, row] : map.items()) {
@@ -90,6 +116,7 @@ TEST_P(EveryOrderedFood, IsServedByTapsAtTheFirstLevelThatOrdersIt) {
     EXPECT_FALSE(Logged("before its base dish")) << where;
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryOrderedFood);
 INSTANTIATE_TEST_SUITE_P(ShippedDatabase, EveryOrderedFood, ::testing::ValuesIn(FirstOrders()),
                          [](const ::testing::TestParamInfo<FirstOrder>& info) {
                              return "Restaurant" + std::to_string(info.param.restaurant) + "Food" + std::to_string(info.param.food);
