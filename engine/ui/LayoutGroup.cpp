@@ -55,7 +55,7 @@ template <class... T> void Put(std::vector<unsigned char>& out, const T&... valu
 // Everything a rebuild of `go`'s tree reads below its own rect, in a comparable form.
 void AppendLayoutInputs(const GameObject* go, std::vector<unsigned char>& out) {
     RectTransform* rt = go->rectTransform();
-    Put(out, go, go->activeSelf(), rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta);
+    Put(out, go, go->activeSelf(), rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(), rt->sizeDelta());
     if (!go->activeSelf()) return;
     if (const LayoutElement* le = ElementOf(rt))
         Put(out, 'E', le->ignoreLayout, le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
@@ -164,11 +164,11 @@ LayoutInputs::Entry LayoutInputs::Read(const GameObject* go) {
     e.go = go;
     e.rt = go->rectTransform();
     e.activeSelf = go->activeSelf();
-    e.anchorMin = e.rt->anchorMin;
-    e.anchorMax = e.rt->anchorMax;
-    e.pivot = e.rt->pivot;
-    e.anchoredPosition = e.rt->anchoredPosition;
-    e.sizeDelta = e.rt->sizeDelta;
+    e.anchorMin = e.rt->anchorMin();
+    e.anchorMax = e.rt->anchorMax();
+    e.pivot = e.rt->pivot();
+    e.anchoredPosition = e.rt->anchoredPosition();
+    e.sizeDelta = e.rt->sizeDelta();
     e.element = go->GetComponent<LayoutElement>();
     e.group = go->GetComponent<LayoutGroup>();
     e.fitter = go->GetComponent<ContentSizeFitter>();
@@ -192,9 +192,9 @@ LayoutInputs::Entry LayoutInputs::Read(const GameObject* go) {
 // Field by field in place: this runs for every object under every settled root on every frame.
 bool LayoutInputs::Matches(const Entry& e) {
     const RectTransform& rt = *e.rt;
-    if (e.go->activeSelf() != e.activeSelf || !(rt.anchoredPosition == e.anchoredPosition) ||
-        !(rt.sizeDelta == e.sizeDelta) || !(rt.anchorMin == e.anchorMin) || !(rt.anchorMax == e.anchorMax) ||
-        !(rt.pivot == e.pivot))
+    if (e.go->activeSelf() != e.activeSelf || !(rt.anchoredPosition() == e.anchoredPosition) ||
+        !(rt.sizeDelta() == e.sizeDelta) || !(rt.anchorMin() == e.anchorMin) || !(rt.anchorMax() == e.anchorMax) ||
+        !(rt.pivot() == e.pivot))
         return false;
     if (e.element) {
         const LayoutElement& le = *e.element;
@@ -331,13 +331,15 @@ float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) cons
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     // Positions are measured from the top-left corner of the group, y downwards.
     if (axis == 0) {
-        child->anchorMin.x = child->anchorMax.x = 0;
-        child->sizeDelta.x = size;
-        child->anchoredPosition.x = pos + size * child->pivot.x;
+        child->SetAnchorMin({0, child->anchorMin().y});
+        child->SetAnchorMax({0, child->anchorMax().y});
+        child->SetSizeDeltaX(size);
+        child->SetAnchoredPositionX(pos + size * child->pivot().x);
     } else {
-        child->anchorMin.y = child->anchorMax.y = 1;
-        child->sizeDelta.y = size;
-        child->anchoredPosition.y = -pos - size * (1 - child->pivot.y);
+        child->SetAnchorMin({child->anchorMin().x, 1});
+        child->SetAnchorMax({child->anchorMax().x, 1});
+        child->SetSizeDeltaY(size);
+        child->SetAnchoredPositionY(-pos - size * (1 - child->pivot().y));
     }
 }
 

@@ -715,7 +715,7 @@ void itemmission::OpenPicker() {
             item->Selecting = true;
             if (PichZoom* camera = PichZoom::instance())
                 if (engine::RectTransform* rect = item->gameObject()->rectTransform())
-                    camera->MoveCamera(rect->anchoredPosition.x, rect->anchoredPosition.y);
+                    camera->MoveCamera(rect->anchoredPosition().x, rect->anchoredPosition().y);
         }
     }
     if (UIController* ui = UIController::Instance()) ui->InitSelectOptionController();

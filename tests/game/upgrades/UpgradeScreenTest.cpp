@@ -432,18 +432,18 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite, c.background);
     engine::RectTransform* rect = bg->rectTransform();
-    EXPECT_FLOAT_EQ(rect->sizeDelta.x, c.backgroundSize.x);
-    EXPECT_FLOAT_EQ(rect->sizeDelta.y, c.backgroundSize.y);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, c.backgroundAt.x);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, c.backgroundAt.y);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, c.backgroundSize.x);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, c.backgroundSize.y);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.backgroundAt.x);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.backgroundAt.y);
     EXPECT_FLOAT_EQ(rect->localScale().x, c.backgroundScale.x);
     EXPECT_FLOAT_EQ(rect->localScale().y, c.backgroundScale.y);
     const engine::Vec3 board = Child(screen, "MainPopup/BGItem")->transform()->localPosition();
     EXPECT_FLOAT_EQ(board.x, 0.f);
     EXPECT_FLOAT_EQ(board.y, c.boardY);
     engine::GameObject* close = Child(screen, "MainPopup/BtnClose");
-    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.x, c.closeAt.x);
-    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.y, c.closeAt.y);
+    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition().x, c.closeAt.x);
+    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition().y, c.closeAt.y);
     if (c.rowSpacing > 0) {
         UpgradeItemManager* items = UpgradeItemManager::Instance();
         ASSERT_NE(items, nullptr);
