@@ -332,7 +332,7 @@ void SkeletonCore::FillDraw(PlaceholderDraw& out, Color tint) const {
     out.hasColor = info && info->color.has_value();
     if (out.hasColor) out.color = *info->color;
     out.tint = tint;
-    out.SetPivot({0.5f, 0.5f});
+    out.pivot = {0.5f, 0.5f};
 }
 
 // ---- SkeletonAnimation ----

@@ -31,7 +31,7 @@ namespace {
 uint64_t treeGeneration = 0;
 uint64_t layoutGeneration = 0;
 uint64_t drawGeneration = 0;
-uint64_t layoutMark = 1;
+uint64_t currentLayoutMark = 1;
 uint64_t lastStamp = 0;
 uint64_t NextStamp() { return ++lastStamp; }
 
@@ -61,8 +61,8 @@ void TouchLayout() {
     ++drawGeneration;
 }
 void TouchDraw() { ++drawGeneration; }
-uint64_t CurrentLayoutMark() { return layoutMark; }
-uint64_t NextLayoutMark() { return ++layoutMark; }
+uint64_t CurrentLayoutMark() { return currentLayoutMark; }
+uint64_t NextLayoutMark() { return ++currentLayoutMark; }
 
 std::unique_ptr<Component> Transform::Clone() const {
     auto t = std::make_unique<Transform>();
@@ -257,7 +257,7 @@ void RectTransform::LayoutInputChanged() const {
     TouchLayout();
     // Every rect above a rect that carries the current mark carries it too, so the walk up stops
     // at the first one that does. Rects under a plain transform are no layout's input above it.
-    const uint64_t mark = layoutMark;
+    const uint64_t mark = currentLayoutMark;
     for (const RectTransform* r = this; r && r->layoutMark_ != mark; r = r->RectParent()) r->layoutMark_ = mark;
 }
 

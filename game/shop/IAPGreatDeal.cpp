@@ -79,9 +79,9 @@ void PlaceGroups(engine::Transform* two, int step) {
     if (step == 1) return;
     if (engine::Transform* grid = two->Find("Group2/Grid"))
         if (auto* layout = grid->gameObject()->GetComponent<engine::GridLayoutGroup>()) {
-            layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-            layout->constraintCount = 3;
-            layout->spacing = {100, 30};
+            layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+            layout->SetConstraintCount(3);
+            layout->SetSpacing({100, 30});
         }
 }
 

@@ -395,7 +395,7 @@ void MissionController::CaculatorMission() {
 void MissionController::SetSpacing() {
     if (engine::GameObject* view = Viewport.get())
         if (auto* layout = view->GetComponent<engine::VerticalLayoutGroup>())
-            layout->spacing = CardSpacing;
+            layout->SetSpacing(CardSpacing);
 }
 
 void MissionController::InitnextItemMission(const MisionData& row) {

@@ -308,7 +308,7 @@ void LevelFailed::SizeButtons(engine::Vec2 size, float spacing) {
         // Alone in its row, Retry keeps the size it was given for that.
         rect->SetSize(alone && rect.get() == retry ? retryAloneSize_ : size);
     }
-    if (horizon_gr) horizon_gr->spacing = spacing;
+    if (horizon_gr) horizon_gr->SetSpacing(spacing);
 }
 
 void LevelFailed::PlaceHolder(engine::Vec2 pos, engine::Vec2 size, float scale) {

@@ -22,11 +22,11 @@ protected:
 TEST_F(LayoutTest, GridPlacesChildrenAsATable) {
     GameObject* panel = Box("Grid", {300, 250}, {400, 300}, nullptr, false);
     auto* grid = panel->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {100, 50};
-    grid->spacing = {10, 5};
-    grid->padding = {20, 0, 30, 0};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 5});
+    grid->SetPadding({20, 0, 30, 0});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
     auto cells = Children(panel, 7);
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel->rectTransform());
     for (int i = 0; i < 7; ++i) {
@@ -42,15 +42,15 @@ TEST_F(LayoutTest, GridPlacesChildrenAsATable) {
 TEST_F(LayoutTest, HorizontalRowGivesSurplusToFlexibleChildren) {
     GameObject* row = Box("Row", {500, 500}, {600, 100}, nullptr, false);
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
-    h->spacing = 20;
-    h->padding = {10, 10, 0, 0};
-    h->childForceExpandWidth = false;
+    h->SetSpacing(20);
+    h->SetPadding({10, 10, 0, 0});
+    h->SetChildForceExpandWidth(false);
     auto kids = Children(row, 3);
-    kids[0]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    kids[0]->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     auto* flex = kids[1]->gameObject()->AddComponent<LayoutElement>();
-    flex->preferredWidth = 50;
-    flex->flexibleWidth = 1;
-    kids[2]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    flex->SetPreferredWidth(50);
+    flex->SetFlexibleWidth(1);
+    kids[2]->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     Frame();  // laid out in LateUpdate
     // 600 - 20 padding - 40 spacing - 250 preferred leaves 290 for the flexible one.
     EXPECT_FLOAT_EQ(kids[0]->WorldRect().x, 200 + 10);
@@ -62,10 +62,10 @@ TEST_F(LayoutTest, HorizontalRowGivesSurplusToFlexibleChildren) {
 TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
     GameObject* column = Box("Column", {500, 500}, {300, 10}, nullptr, false);
     auto* v = column->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 10;
-    v->padding = {0, 0, 5, 5};
-    v->childControlHeight = false;
-    column->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    v->SetSpacing(10);
+    v->SetPadding({0, 0, 5, 5});
+    v->SetChildControlHeight(false);
+    column->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
     auto rows = Children(column, 4, {300, 40});
     rows[3]->gameObject()->SetActive(false);
     Frame();
@@ -77,9 +77,9 @@ TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
 TEST_F(LayoutTest, ChildShownAfterSettlingJoinsItsColumn) {
     GameObject* column = Box("Column", {500, 500}, {300, 200}, nullptr, false);
     auto* v = column->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 10;
-    v->childControlHeight = false;
-    v->childForceExpandHeight = false;
+    v->SetSpacing(10);
+    v->SetChildControlHeight(false);
+    v->SetChildForceExpandHeight(false);
     auto rows = Children(column, 3, {300, 40});
     rows[1]->gameObject()->SetActive(false);
     for (int i = 0; i < 3; ++i) Frame();
@@ -106,10 +106,10 @@ TEST_P(LayoutAfterChange, ReachesTheChildrenOnTheNextFrame) {
     // A 600-wide row from x 200, children 100 wide side by side with 10 between.
     GameObject* row = Box("Row", {500, 500}, {600, 100}, nullptr, false);
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
-    h->spacing = 10;
-    h->childForceExpandWidth = false;
+    h->SetSpacing(10);
+    h->SetChildForceExpandWidth(false);
     auto kids = Children(row, 3);
-    for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     for (int i = 0; i < 3; ++i) Frame();
     ASSERT_FLOAT_EQ(kids[1]->WorldRect().x, 310);
 
@@ -125,18 +125,18 @@ TEST_P(LayoutAfterChange, ReachesTheChildrenOnTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutAfterChange,
     ::testing::Values(
-        RowChange{"FirstChildGrows", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->preferredWidth = 150; },
+        RowChange{"FirstChildGrows", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(150); },
                   200, 360, 100},
         RowChange{"FirstChildDeactivated", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->SetActive(false); }, 200, 200, 100},
         RowChange{"ChildInsertedInFront",
                   [](GameObject* row, std::vector<RectTransform*>&) {
                       GameObject* extra = GameObject::Create("Extra", row->transform(), true);
-                      extra->AddComponent<LayoutElement>()->preferredWidth = 50;
+                      extra->AddComponent<LayoutElement>()->SetPreferredWidth(50);
                       extra->transform()->SetAsFirstSibling();
                   },
                   260, 370, 100},
         RowChange{"FirstChildDestroyed", [](GameObject*, std::vector<RectTransform*>& k) { DestroyImmediate(k[0]->gameObject()); }, -1, 200, 100},
-        RowChange{"SpacingWidened", [](GameObject* row, std::vector<RectTransform*>&) { row->GetComponent<HorizontalLayoutGroup>()->spacing = 30; },
+        RowChange{"SpacingWidened", [](GameObject* row, std::vector<RectTransform*>&) { row->GetComponent<HorizontalLayoutGroup>()->SetSpacing(30); },
                   200, 330, 100},
         RowChange{"ChildMovedByHand", [](GameObject*, std::vector<RectTransform*>& k) { k[1]->SetAnchoredPositionX(k[1]->anchoredPosition().x + 77); }, 200, 310, 100},
         RowChange{"RowShiftedByItsParentRect", [](GameObject* row, std::vector<RectTransform*>&) { row->rectTransform()->SetAnchoredPositionX(row->rectTransform()->anchoredPosition().x + 40); },

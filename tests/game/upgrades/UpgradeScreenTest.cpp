@@ -450,7 +450,7 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
         ASSERT_TRUE(items->GroupItem) << "the restaurant's own board stacks its cards in rows";
         EXPECT_FLOAT_EQ(items->GroupItem->transform()->localPosition().x, c.groupAt.x);
         EXPECT_FLOAT_EQ(items->GroupItem->transform()->localPosition().y, c.groupAt.y);
-        EXPECT_FLOAT_EQ(items->GroupItem->spacing, c.rowSpacing);
+        EXPECT_FLOAT_EQ(items->GroupItem->spacing(), c.rowSpacing);
     }
     // The cards read in item order, left to right and row by row.
     for (int item = 2; c.rowSpacing > 0 && item <= DataItemUpgrade::ItemCount(); ++item) {
@@ -521,7 +521,7 @@ TEST_F(UpgradeScreen, RestaurantElevensRowSpreadsOutOnATablet) {
         const engine::Vec3 at = items->GroupItem->transform()->localPosition();
         EXPECT_FLOAT_EQ(at.x, c.at.x);
         EXPECT_FLOAT_EQ(at.y, c.at.y);
-        EXPECT_FLOAT_EQ(items->GroupItem->spacing, c.spacing);
+        EXPECT_FLOAT_EQ(items->GroupItem->spacing(), c.spacing);
         ASSERT_EQ(static_cast<int>(items->LstItemUpgrade.size()), DataItemUpgrade::ItemCount());
         for (const auto& card : items->LstItemUpgrade) EXPECT_EQ(card->transform()->parent(), items->GroupItem->transform());
         engine::Destroy(board);
