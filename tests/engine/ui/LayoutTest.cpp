@@ -146,4 +146,120 @@ INSTANTIATE_TEST_SUITE_P(
         RowChange{"FirstChildMovedAway", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->SetParent(nullptr); }, -1, 200, 100}),
     [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
 
+// Two settled rows side by side on one canvas; a change below one of them reaches its children on
+// the frame it is made, while the other row, whose tree nothing touched, does not even walk it.
+struct WatchedChange {
+    const char* name;
+    std::function<void(std::vector<RectTransform*>& kids)> change;
+    float secondX, secondWidth;  // the changed row's second child afterwards
+};
+
+class LayoutWatchTest : public LayoutTest {
+protected:
+    struct Row {
+        GameObject* go;
+        HorizontalLayoutGroup* group;
+        std::vector<RectTransform*> kids;
+    };
+    // A 600-wide row from x 200 whose three children are 100 wide with 10 between.
+    Row MakeRow(const std::string& name, float y) {
+        GameObject* go = Box(name, {500, y}, {600, 100}, nullptr, false);
+        auto* h = go->AddComponent<HorizontalLayoutGroup>();
+        h->SetSpacing(10);
+        h->SetChildForceExpandWidth(false);
+        auto kids = Children(go, 3);
+        for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
+        return {go, h, kids};
+    }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+};
+
+class LayoutWatchAfterChange : public LayoutWatchTest, public ::testing::WithParamInterface<WatchedChange> {};
+
+TEST_P(LayoutWatchAfterChange, OnlyTheChangedRowWalksItsTree) {
+    Row changed = MakeRow("Changed", 300);
+    Row quiet = MakeRow("Quiet", 600);
+    Settle();
+    ASSERT_FLOAT_EQ(changed.kids[1]->WorldRect().x, 310);
+    const uint64_t quietWalks = quiet.group->settledInputs().walks();
+    const uint64_t changedWalks = changed.group->settledInputs().walks();
+
+    GetParam().change(changed.kids);
+    Frame();
+    EXPECT_FLOAT_EQ(changed.kids[1]->WorldRect().x, GetParam().secondX);
+    EXPECT_FLOAT_EQ(changed.kids[1]->WorldRect().width, GetParam().secondWidth);
+    EXPECT_GT(changed.group->settledInputs().walks(), changedWalks);
+    EXPECT_EQ(quiet.group->settledInputs().walks(), quietWalks);
+    EXPECT_FLOAT_EQ(quiet.kids[1]->WorldRect().x, 310);
+
+    // Settled again, the changed row stops walking too.
+    Frame();
+    const uint64_t settledWalks = changed.group->settledInputs().walks();
+    Frame();
+    EXPECT_EQ(changed.group->settledInputs().walks(), settledWalks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, LayoutWatchAfterChange,
+    ::testing::Values(
+        WatchedChange{"ChildSizeSet", [](std::vector<RectTransform*>& k) { k[0]->SetSizeDeltaX(150); }, 310, 100},
+        WatchedChange{"ChildDeactivated", [](std::vector<RectTransform*>& k) { k[0]->gameObject()->SetActive(false); }, 200, 100},
+        WatchedChange{"ChildHintChanged", [](std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(150); },
+                      360, 100},
+        WatchedChange{"ChildHintsTurnedOff", [](std::vector<RectTransform*>& k) { k[1]->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false); },
+                      310, 0}),
+    [](const ::testing::TestParamInfo<WatchedChange>& info) { return std::string(info.param.name); });
+
+// A rect that moves every frame outside any layout (as a tween moves a badge) makes no settled row
+// walk, though it moves the layout generation each time.
+TEST_F(LayoutWatchTest, RectMovingOutsideTheRowsWalksNoRow) {
+    Row row = MakeRow("Row", 300);
+    GameObject* badge = Box("Badge", {100, 100}, {40, 40}, nullptr, false);
+    Settle();
+    const uint64_t walks = row.group->settledInputs().walks();
+    for (int i = 1; i <= 5; ++i) {
+        const uint64_t generation = LayoutGeneration();
+        badge->rectTransform()->SetAnchoredPositionX(badge->rectTransform()->anchoredPosition().x + 3);
+        EXPECT_NE(LayoutGeneration(), generation);
+        Frame();
+    }
+    EXPECT_EQ(row.group->settledInputs().walks(), walks);
+    EXPECT_FLOAT_EQ(row.kids[2]->WorldRect().x, 420);
+}
+
+// Writing the value a rect already holds is no change: a settled frame, whose rebuilds write the
+// same sizes and positions, leaves the layout generation where it was.
+TEST_F(LayoutWatchTest, SameValueWrittenMovesNothing) {
+    Row row = MakeRow("Row", 300);
+    Settle();
+    const uint64_t generation = LayoutGeneration();
+    RectTransform* kid = row.kids[0];
+    kid->SetAnchoredPosition(kid->anchoredPosition());
+    kid->SetSizeDelta(kid->sizeDelta());
+    kid->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(100);
+    row.group->SetSpacing(10);
+    Frame();
+    EXPECT_EQ(LayoutGeneration(), generation);
+}
+
+// A child moved by hand and put back before the frame's layout: one comparison finds the tree as
+// it was, and later frames do not compare it again.
+TEST_F(LayoutWatchTest, ValuePutBackIsComparedOnce) {
+    Row row = MakeRow("Row", 300);
+    GameObject* badge = Box("Badge", {100, 100}, {40, 40}, nullptr, false);
+    Settle();
+    const Vec2 at = row.kids[1]->anchoredPosition();
+    row.kids[1]->SetAnchoredPosition(at + Vec2{5, 0});
+    row.kids[1]->SetAnchoredPosition(at);
+    const uint64_t walks = row.group->settledInputs().walks();
+    Frame();
+    EXPECT_EQ(row.group->settledInputs().walks(), walks + 1);
+    badge->rectTransform()->SetAnchoredPositionX(7);  // moves the generation, marks no row
+    Frame();
+    EXPECT_EQ(row.group->settledInputs().walks(), walks + 1);
+    EXPECT_FLOAT_EQ(row.kids[1]->WorldRect().x, 310);
+}
+
 }  // namespace
