@@ -152,8 +152,8 @@ void LayoutRebuilder::RebuildIfChanged(RectTransform* rect, LayoutInputs& settle
 }
 
 void LayoutRebuilder::RebuildChanged(RectTransform* rect, LayoutInputs& settled) {
-    GameObject* go = rect->gameObject();
-    if (!go->activeInHierarchy()) return;
+    GameObject* go = rect ? rect->gameObject() : nullptr;
+    if (!go || !go->activeInHierarchy()) return;
     ++settled.walks_;
     // The root's own size comes from above; the rest of what a rebuild reads lies in its tree.
     static std::vector<unsigned char> before, after;  // reused: this runs for every root each frame
