@@ -72,20 +72,20 @@ void BM_WorldRectDeepInTree(benchmark::State& state) {
     Engine::Init();
     GameObject* node = GameObject::Create("Root", nullptr, true);
     RectTransform* root = node->rectTransform();
-    root->sizeDelta = {1280, 720};
+    root->SetSizeDelta({1280, 720});
     for (int i = 0; i < 12; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "N%d", i);
         node = GameObject::Create(name, node->transform(), true);
-        node->rectTransform()->anchorMin = {0, 0};
-        node->rectTransform()->anchorMax = {1, 1};
-        node->rectTransform()->sizeDelta = {-10, -10};
+        node->rectTransform()->SetAnchorMin({0, 0});
+        node->rectTransform()->SetAnchorMax({1, 1});
+        node->rectTransform()->SetSizeDelta({-10, -10});
     }
     RectTransform* leaf = node->rectTransform();
     const bool moving = state.range(0) != 0;
     float x = 0;
     for (auto _ : state) {
-        if (moving) root->anchoredPosition.x = (x += 1);
+        if (moving) root->SetAnchoredPositionX(x += 1);
         benchmark::DoNotOptimize(leaf->WorldRect());
     }
     Engine::Shutdown();

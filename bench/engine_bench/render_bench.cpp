@@ -29,10 +29,11 @@ void BuildScreen() {
         std::snprintf(name, sizeof name, "W%d", i);
         GameObject* go = GameObject::Create(name, root->transform(), true);
         RectTransform* rt = go->rectTransform();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->sizeDelta = {72, 50};
-        rt->anchoredPosition = {static_cast<float>(i % 25) * 76 + 10, static_cast<float>(i / 25) * 53 + 10};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({72, 50});
+        rt->SetAnchoredPosition({static_cast<float>(i % 25) * 76 + 10, static_cast<float>(i / 25) * 53 + 10});
         if (i % 2 == 0) {
             Image* img = go->AddComponent<Image>();
             img->sprite = std::string("Bench/sprite_") + std::to_string(i % 40);

@@ -97,7 +97,8 @@ Behaviour::~Behaviour() { Lifecycle::Unregister(this); }
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    TouchLayout();
+    if (RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr) rt->LayoutInputChanged();
+    else TouchLayout();
     if (!awoken_ || !gameObject() || !gameObject()->activeInHierarchy() || destroyCalled_) return;
     if (value) Lifecycle::Enable(this);
     else Lifecycle::Disable(this);

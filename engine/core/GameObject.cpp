@@ -106,7 +106,8 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroying_) return;
     activeSelf_ = value;
-    TouchLayout();
+    if (RectTransform* rt = rectTransform()) rt->LayoutInputChanged();
+    else TouchLayout();
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true, !UnderConstruction(this));
 }
 
@@ -317,8 +318,8 @@ GameObject* GameObject::CloneFrom(const GameObject* original, Transform* parent,
                 d->transform_->SetLocalScale(t->localScale());
                 if (auto* sr = t->AsRect(); sr && d->rectTransform()) {
                     auto* dr = d->rectTransform();
-                    dr->anchorMin = sr->anchorMin; dr->anchorMax = sr->anchorMax; dr->pivot = sr->pivot;
-                    dr->anchoredPosition = sr->anchoredPosition; dr->sizeDelta = sr->sizeDelta; dr->anchoredZ = sr->anchoredZ;
+                    dr->SetAnchorMin(sr->anchorMin()); dr->SetAnchorMax(sr->anchorMax()); dr->SetPivot(sr->pivot());
+                    dr->SetAnchoredPosition(sr->anchoredPosition()); dr->SetSizeDelta(sr->sizeDelta()); dr->SetAnchoredZ(sr->anchoredZ());
                 } else {
                     d->transform_->SetLocalPosition(static_cast<const Transform*>(c)->localPosition());
                 }

@@ -31,6 +31,7 @@ namespace {
 uint64_t treeGeneration = 0;
 uint64_t layoutGeneration = 0;
 uint64_t drawGeneration = 0;
+uint64_t currentLayoutMark = 1;
 uint64_t lastStamp = 0;
 uint64_t NextStamp() { return ++lastStamp; }
 
@@ -60,6 +61,8 @@ void TouchLayout() {
     ++drawGeneration;
 }
 void TouchDraw() { ++drawGeneration; }
+uint64_t CurrentLayoutMark() { return currentLayoutMark; }
+uint64_t NextLayoutMark() { return ++currentLayoutMark; }
 
 std::unique_ptr<Component> Transform::Clone() const {
     auto t = std::make_unique<Transform>();
@@ -227,13 +230,35 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(childCount() > 0 ? 1 << 30 
 std::unique_ptr<Component> RectTransform::Clone() const {
     auto t = std::make_unique<RectTransform>();
     CopyTransformTo(*t);
-    t->anchorMin = anchorMin;
-    t->anchorMax = anchorMax;
-    t->pivot = pivot;
-    t->anchoredPosition = anchoredPosition;
-    t->sizeDelta = sizeDelta;
-    t->anchoredZ = anchoredZ;
+    t->anchorMin_ = anchorMin_;
+    t->anchorMax_ = anchorMax_;
+    t->pivot_ = pivot_;
+    t->anchoredPosition_ = anchoredPosition_;
+    t->sizeDelta_ = sizeDelta_;
+    t->anchoredZ_ = anchoredZ_;
     return t;
+}
+
+template <class T> void RectTransform::Assign(T& field, T value) {
+    if (SameBits(field, value)) return;
+    field = value;
+    layoutDirty_ = true;
+    LayoutInputChanged();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) { Assign(anchorMin_, v); }
+void RectTransform::SetAnchorMax(Vec2 v) { Assign(anchorMax_, v); }
+void RectTransform::SetPivot(Vec2 v) { Assign(pivot_, v); }
+void RectTransform::SetAnchoredPosition(Vec2 v) { Assign(anchoredPosition_, v); }
+void RectTransform::SetSizeDelta(Vec2 v) { Assign(sizeDelta_, v); }
+void RectTransform::SetAnchoredZ(float z) { Assign(anchoredZ_, z); }
+
+void RectTransform::LayoutInputChanged() const {
+    TouchLayout();
+    // Every rect above a rect that carries the current mark carries it too, so the walk up stops
+    // at the first one that does. Rects under a plain transform are no layout's input above it.
+    const uint64_t mark = currentLayoutMark;
+    for (const RectTransform* r = this; r && r->layoutMark_ != mark; r = r->RectParent()) r->layoutMark_ = mark;
 }
 
 const RectTransform* RectTransform::RectParent() const {
@@ -255,10 +280,10 @@ const Rect& RectTransform::CachedRect() const {
 
 void RectTransform::RefreshLayout(const RectTransform* pr) const {
     const uint64_t parentStamp = pr ? pr->rectStamp_ : 0;
-    if (rectStamp_ != 0 && pr == layoutParent_ && parentStamp == parentRectStamp_ && KeyUnchanged()) return;
+    if (rectStamp_ != 0 && !layoutDirty_ && pr == layoutParent_ && parentStamp == parentRectStamp_) return;
     const Vec2 ps = pr ? pr->rect_.size() : Vec2{0, 0};
-    const Vec2 s{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    const Rect r{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    const Vec2 s{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    const Rect r{-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
     if (rectStamp_ == 0 || !SameBits(r, rect_)) {
         rect_ = r;
         rectStamp_ = NextStamp();
@@ -266,33 +291,27 @@ void RectTransform::RefreshLayout(const RectTransform* pr) const {
     Vec2 anchor{0, 0};
     if (pr) {
         const Rect& pr_ = pr->rect_;
-        const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-        const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+        const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+        const float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
         anchor = {pr_.x + pr_.width * ax, pr_.y + pr_.height * ay};
     }
-    const Vec2 p = anchor + anchoredPosition;
-    const Vec3 position{p.x, p.y, anchoredZ};
+    const Vec2 p = anchor + anchoredPosition_;
+    const Vec3 position{p.x, p.y, anchoredZ_};
     if (!SameBits(position, layoutPosition_)) {
         layoutPosition_ = position;
         localDirty_ = true;
     }
-    key_ = CurrentKey();
+    layoutDirty_ = false;
     layoutParent_ = pr;
     parentRectStamp_ = parentStamp;
-}
-
-bool RectTransform::KeyUnchanged() const {
-    return SameBits(anchorMin, key_.anchorMin) & SameBits(anchorMax, key_.anchorMax) & SameBits(pivot, key_.pivot) &
-           SameBits(anchoredPosition, key_.anchoredPosition) & SameBits(sizeDelta, key_.sizeDelta) &
-           SameBits(anchoredZ, key_.anchoredZ);
 }
 
 Vec2 RectTransform::AnchorReference() const {
     const RectTransform* pr = RectParent();
     if (!pr) return {0, 0};
     const Rect& r = pr->CachedRect();
-    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {r.x + r.width * ax, r.y + r.height * ay};
 }
 
@@ -302,14 +321,14 @@ Vec3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
-    anchoredPosition = Vec2{p.x, p.y} - AnchorReference();
-    anchoredZ = p.z;
+    SetAnchoredPosition(Vec2{p.x, p.y} - AnchorReference());
+    SetAnchoredZ(p.z);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {
     Vec2 ps = ParentSize();
-    if (horizontal) sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = value - ps.y * (anchorMax.y - anchorMin.y);
+    if (horizontal) SetSizeDeltaX(value - ps.x * (anchorMax_.x - anchorMin_.x));
+    else SetSizeDeltaY(value - ps.y * (anchorMax_.y - anchorMin_.y));
 }
 
 void RectTransform::SetSize(Vec2 s) {
@@ -317,19 +336,19 @@ void RectTransform::SetSize(Vec2 s) {
     SetSizeWithCurrentAnchors(false, s.y);
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition - Vec2::Scale(sizeDelta, pivot); }
-Vec2 RectTransform::offsetMax() const { return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1, 1} - pivot); }
+Vec2 RectTransform::offsetMin() const { return anchoredPosition_ - Vec2::Scale(sizeDelta_, pivot_); }
+Vec2 RectTransform::offsetMax() const { return anchoredPosition_ + Vec2::Scale(sizeDelta_, Vec2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 offset = v - offsetMin();
-    sizeDelta -= offset;
-    anchoredPosition += Vec2::Scale(offset, Vec2{1, 1} - pivot);
+    SetSizeDelta(sizeDelta_ - offset);
+    SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(offset, Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 offset = v - offsetMax();
-    sizeDelta += offset;
-    anchoredPosition += Vec2::Scale(offset, pivot);
+    SetSizeDelta(sizeDelta_ + offset);
+    SetAnchoredPosition(anchoredPosition_ + Vec2::Scale(offset, pivot_));
 }
 
 void RectTransform::RefreshCorners() const {

@@ -33,6 +33,11 @@ void TouchLayout();
 uint64_t DrawGeneration();
 void TouchDraw();
 
+// Marks that rects carry when a layout input below them changes. A layout root that takes a new
+// watch point moves the current mark, so later changes are told apart from earlier ones.
+uint64_t CurrentLayoutMark();
+uint64_t NextLayoutMark();
+
 // Held by a component whose arrival or departure changes what is drawn.
 struct TreeTouch {
     TreeTouch() { TouchTree(); }
@@ -128,12 +133,30 @@ public:
     std::unique_ptr<Component> Clone() const override;
     RectTransform* AsRect() override { return this; }
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100, 100};
-    float anchoredZ = 0;
+    Vec2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vec2 v);
+    Vec2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vec2 v);
+    Vec2 pivot() const { return pivot_; }
+    void SetPivot(Vec2 v);
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vec2 v);
+    void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition_.y}); }
+    void SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition_.x, y}); }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vec2 v);
+    void SetSizeDeltaX(float x) { SetSizeDelta({x, sizeDelta_.y}); }
+    void SetSizeDeltaY(float y) { SetSizeDelta({sizeDelta_.x, y}); }
+    float anchoredZ() const { return anchoredZ_; }
+    void SetAnchoredZ(float z);
+
+    // Notes that something layout reads on this object changed (a rect value, the active flag, a
+    // layout component's settings): moves the layout generation and marks this rect and the rects
+    // above it, so a layout root whose tree holds no mark since it last looked skips its walk.
+    void LayoutInputChanged() const;
+    // The mark this rect's tree carried at the last change below it; newer than a watch taken with
+    // NextLayoutMark() only if something below changed since.
+    uint64_t layoutMark() const { return layoutMark_; }
 
     // The rectangle in local space, relative to the pivot.
     Rect rect() const { return CachedRect(); }
@@ -170,13 +193,16 @@ public:
 
 private:
     friend class Transform;
-    // The layout fields are public, so the caches compare them with what they were computed from.
-    struct LayoutKey {
-        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-        float anchoredZ;
-    };
-    LayoutKey CurrentKey() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, anchoredZ}; }
-    bool KeyUnchanged() const;
+    template <class T> void Assign(T& field, T value);
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{};
+    Vec2 sizeDelta_{100, 100};
+    float anchoredZ_ = 0;
+    mutable uint64_t layoutMark_ = 0;
+    mutable bool layoutDirty_ = true;  // a setter changed a value since the rect was last computed
     const RectTransform* RectParent() const;
     const Rect& CachedRect() const;
     // Brings rect and local position up to date; the parent's rect must already be.
@@ -184,7 +210,6 @@ private:
     void RefreshCorners() const;
     Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent's local space
 
-    mutable LayoutKey key_{};
     mutable Rect rect_{};
     mutable Vec3 layoutPosition_{};
     mutable uint64_t rectStamp_ = 0;

@@ -118,18 +118,20 @@ struct TemplateBuilder {
                 if (it->is_string()) {
                     bool found = false;
                     for (auto& a : AnchorPresets)
-                        if (*it == a.name) { rt->anchorMin = a.min; rt->anchorMax = a.max; found = true; }
+                        if (*it == a.name) { rt->SetAnchorMin(a.min); rt->SetAnchorMax(a.max); found = true; }
                     if (!found) return Fail(path, "unknown anchor \"" + it->get<std::string>() + "\"");
-                } else if (it->is_array() && it->size() == 4 && ReadVec2(Json::array({(*it)[0], (*it)[1]}), rt->anchorMin) &&
-                           ReadVec2(Json::array({(*it)[2], (*it)[3]}), rt->anchorMax)) {
+                } else if (Vec2 lo, hi; it->is_array() && it->size() == 4 && ReadVec2(Json::array({(*it)[0], (*it)[1]}), lo) &&
+                                        ReadVec2(Json::array({(*it)[2], (*it)[3]}), hi)) {
+                    rt->SetAnchorMin(lo);
+                    rt->SetAnchorMax(hi);
                 } else {
                     return Fail(path, "bad anchor value");
                 }
-            } else if (k == "anchorMin" && ReadVec2(*it, v2)) rt->anchorMin = v2;
-            else if (k == "anchorMax" && ReadVec2(*it, v2)) rt->anchorMax = v2;
-            else if (k == "pivot" && ReadVec2(*it, v2)) rt->pivot = v2;
-            else if (k == "pos" && ReadVec2(*it, v2)) rt->anchoredPosition = v2;
-            else if (k == "size" && ReadVec2(*it, v2)) rt->sizeDelta = v2;
+            } else if (k == "anchorMin" && ReadVec2(*it, v2)) rt->SetAnchorMin(v2);
+            else if (k == "anchorMax" && ReadVec2(*it, v2)) rt->SetAnchorMax(v2);
+            else if (k == "pivot" && ReadVec2(*it, v2)) rt->SetPivot(v2);
+            else if (k == "pos" && ReadVec2(*it, v2)) rt->SetAnchoredPosition(v2);
+            else if (k == "size" && ReadVec2(*it, v2)) rt->SetSizeDelta(v2);
             else if (k == "rot" && ReadFloat(*it, f)) rt->SetLocalRotationZ(f);
             else if (k == "scale" && ReadFloat(*it, f)) rt->SetLocalScale({f, f, 1});
             else if (k == "scale" && ReadVec2(*it, v2)) rt->SetLocalScale({v2.x, v2.y, 1});
@@ -139,8 +141,8 @@ struct TemplateBuilder {
         // would otherwise spill past it on both sides.
         const bool anchored = r.contains("anchor") || r.contains("anchorMin") || r.contains("anchorMax");
         if (anchored && !r.contains("size")) {
-            if (rt->anchorMin.x != rt->anchorMax.x) rt->sizeDelta.x = 0;
-            if (rt->anchorMin.y != rt->anchorMax.y) rt->sizeDelta.y = 0;
+            if (rt->anchorMin().x != rt->anchorMax().x) rt->SetSizeDeltaX(0);
+            if (rt->anchorMin().y != rt->anchorMax().y) rt->SetSizeDeltaY(0);
         }
         return true;
     }

@@ -364,21 +364,21 @@ Tween Tweens::LocalMoveY(Transform* t, float to, float duration) {
 
 Tween Tweens::AnchorPos(RectTransform* t, Vec2 to, float duration) {
     return Direct<Vec2>(
-        t, "AnchorPos", [t] { return t->anchoredPosition; }, [t](Vec2 v) { t->anchoredPosition = v; }, to, duration);
+        t, "AnchorPos", [t] { return t->anchoredPosition(); }, [t](Vec2 v) { t->SetAnchoredPosition(v); }, to, duration);
 }
 Tween Tweens::AnchorPosX(RectTransform* t, float to, float duration) {
     return Direct<float>(
-        t, "AnchorPosX", [t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; }, to,
+        t, "AnchorPosX", [t] { return t->anchoredPosition().x; }, [t](float v) { t->SetAnchoredPositionX(v); }, to,
         duration);
 }
 Tween Tweens::AnchorPosY(RectTransform* t, float to, float duration) {
     return Direct<float>(
-        t, "AnchorPosY", [t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; }, to,
+        t, "AnchorPosY", [t] { return t->anchoredPosition().y; }, [t](float v) { t->SetAnchoredPositionY(v); }, to,
         duration);
 }
 Tween Tweens::SizeDelta(RectTransform* t, Vec2 to, float duration) {
     return Direct<Vec2>(
-        t, "SizeDelta", [t] { return t->sizeDelta; }, [t](Vec2 v) { t->sizeDelta = v; }, to, duration);
+        t, "SizeDelta", [t] { return t->sizeDelta(); }, [t](Vec2 v) { t->SetSizeDelta(v); }, to, duration);
 }
 
 Tween Tweens::Scale(Transform* t, Vec3 to, float duration) {

@@ -126,9 +126,10 @@ void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
     if (!rt) return;
     screenSize_ = screenSize;
     const float s = scaleFactor();
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->pivot = {0.5f, 0.5f};
-    rt->sizeDelta = screenSize / s;
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(screenSize / s);
     rt->SetLocalRotationZ(0);
     Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3{1, 1, 1};
     auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };

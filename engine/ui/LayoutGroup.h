@@ -28,8 +28,12 @@ public:
     // Takes down where the inputs of `root`'s tree sit now.
     void Watch(const RectTransform* root);
     void Forget();
-    // True when nothing watched has changed since Watch.
-    bool Unchanged(const RectTransform* root) const;
+    // True when nothing watched has changed since Watch. Answers from the change counters and the
+    // marks setters leave on the rects above a change when it can, and walks the tree only when a
+    // change may lie in it.
+    bool Unchanged(const RectTransform* root);
+    // How often this watch has walked its tree, comparing or re-reading it.
+    uint64_t walks() const { return walks_; }
 
 private:
     struct Entry {
@@ -47,8 +51,13 @@ private:
     static Entry Read(const GameObject* go);
     static bool Matches(const Entry& e);
     void WatchTree(const GameObject* go);
+    void Rebase();
+    friend struct LayoutRebuilder;
     bool valid_ = false;
     uint64_t tree_ = 0;
+    uint64_t layout_ = 0;
+    uint64_t mark_ = 0;
+    uint64_t walks_ = 0;
     Vec2 parentSize_{};
     std::vector<Entry> entries_;
     std::vector<unsigned char> settings_;  // the groups' own settings, in tree order
@@ -64,22 +73,38 @@ struct RectOffset {
 class LayoutElement : public Behaviour {
 public:
     LayoutElement() { receivesFrameCalls_ = false; }
-    bool ignoreLayout = false;
-    float minWidth = -1, minHeight = -1;
-    float preferredWidth = -1, preferredHeight = -1;
-    float flexibleWidth = -1, flexibleHeight = -1;
+    bool ignoreLayout() const { return ignoreLayout_; }
+    void SetIgnoreLayout(bool v);
+    float minWidth() const { return minWidth_; }
+    void SetMinWidth(float v);
+    float minHeight() const { return minHeight_; }
+    void SetMinHeight(float v);
+    float preferredWidth() const { return preferredWidth_; }
+    void SetPreferredWidth(float v);
+    float preferredHeight() const { return preferredHeight_; }
+    void SetPreferredHeight(float v);
+    float flexibleWidth() const { return flexibleWidth_; }
+    void SetFlexibleWidth(float v);
+    float flexibleHeight() const { return flexibleHeight_; }
+    void SetFlexibleHeight(float v);
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
 
 private:
+    bool ignoreLayout_ = false;
+    float minWidth_ = -1, minHeight_ = -1;
+    float preferredWidth_ = -1, preferredHeight_ = -1;
+    float flexibleWidth_ = -1, flexibleHeight_ = -1;
     TreeTouch treeTouch_;
 };
 
 class LayoutGroup : public Behaviour {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    RectOffset padding() const { return padding_; }
+    void SetPadding(RectOffset v);
+    TextAnchor childAlignment() const { return childAlignment_; }
+    void SetChildAlignment(TextAnchor v);
 
     // What this group's content needs along an axis (0 width, 1 height).
     virtual float MinSize(int axis) const = 0;
@@ -91,6 +116,8 @@ public:
     void LateUpdate() override;
     // Appends this group's own settings, as a rebuild reads them.
     virtual void AppendSettings(std::vector<unsigned char>& out) const;
+    // What this group keeps of its tree when it is a layout root.
+    const LayoutInputs& settledInputs() const { return settled_; }
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
@@ -101,6 +128,9 @@ protected:
     bool ConfigureGroup(const Json& props, std::string& error);  // "padding", "childAlignment"
     void CopyGroupTo(LayoutGroup& g) const;
 
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+
 private:
     LayoutInputs settled_;  // the inputs of the last rebuild that changed nothing
     TreeTouch treeTouch_;
@@ -108,11 +138,16 @@ private:
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
+    float spacing() const { return spacing_; }
+    void SetSpacing(float v);
+    bool childControlWidth() const { return childControlWidth_; }
+    void SetChildControlWidth(bool v);
+    bool childControlHeight() const { return childControlHeight_; }
+    void SetChildControlHeight(bool v);
+    bool childForceExpandWidth() const { return childForceExpandWidth_; }
+    void SetChildForceExpandWidth(bool v);
+    bool childForceExpandHeight() const { return childForceExpandHeight_; }
+    void SetChildForceExpandHeight(bool v);
 
     float MinSize(int axis) const override { return Total(axis, 0); }
     float PreferredSize(int axis) const override { return Total(axis, 1); }
@@ -130,6 +165,11 @@ private:
     float Total(int axis, int which) const;
     void SetChildrenAlongAxis(int axis);
     bool vertical_;
+    float spacing_ = 0;
+    bool childControlWidth_ = true;
+    bool childControlHeight_ = true;
+    bool childForceExpandWidth_ = true;
+    bool childForceExpandHeight_ = true;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -150,12 +190,18 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vec2 cellSize{100, 100};
-    Vec2 spacing{0, 0};
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Vec2 cellSize() const { return cellSize_; }
+    void SetCellSize(Vec2 v);
+    Vec2 spacing() const { return spacing_; }
+    void SetSpacing(Vec2 v);
+    Corner startCorner() const { return startCorner_; }
+    void SetStartCorner(Corner v);
+    Axis startAxis() const { return startAxis_; }
+    void SetStartAxis(Axis v);
+    Constraint constraint() const { return constraint_; }
+    void SetConstraint(Constraint v);
+    int constraintCount() const { return constraintCount_; }
+    void SetConstraintCount(int v);  // at least 1
 
     float MinSize(int axis) const override;
     float PreferredSize(int axis) const override;
@@ -169,6 +215,12 @@ public:
 private:
     int Columns(bool preferred) const;
     int Rows() const;
+    Vec2 cellSize_{100, 100};
+    Vec2 spacing_{0, 0};
+    Corner startCorner_ = Corner::UpperLeft;
+    Axis startAxis_ = Axis::Horizontal;
+    Constraint constraint_ = Constraint::Flexible;
+    int constraintCount_ = 2;
 };
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -176,16 +228,21 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 // Sizes its own rect to what its layout group (or layout element) asks for.
 class ContentSizeFitter : public Behaviour {
 public:
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    FitMode horizontalFit() const { return horizontalFit_; }
+    void SetHorizontalFit(FitMode v);
+    FitMode verticalFit() const { return verticalFit_; }
+    void SetVerticalFit(FitMode v);
 
     void Apply();
     void LateUpdate() override;
+    const LayoutInputs& settledInputs() const { return settled_; }
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
 
 private:
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
     LayoutInputs settled_;
     TreeTouch treeTouch_;
 };
@@ -196,6 +253,12 @@ struct LayoutRebuilder {
     // As ForceRebuildLayoutImmediate, but skipped while the tree holds the same inputs as at the
     // last rebuild that moved nothing (`settled` keeps those inputs between calls).
     static void RebuildIfChanged(RectTransform* rect, LayoutInputs& settled);
+
+private:
+    friend class LayoutGroup;
+    friend class ContentSizeFitter;
+    // RebuildIfChanged for a caller that has just found `settled` changed.
+    static void RebuildChanged(RectTransform* rect, LayoutInputs& settled);
 };
 
 // Size hints of a rect as a layout sees them (axis 0 width, 1 height).

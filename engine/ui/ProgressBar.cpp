@@ -49,8 +49,8 @@ void ProgressBar::Show() {
         return;
     }
     if (RectTransform* fill = fillRect.Get(this)) {
-        fill->anchorMin.x = 0;
-        fill->anchorMax.x = value_;
+        fill->SetAnchorMin({0, fill->anchorMin().y});
+        fill->SetAnchorMax({value_, fill->anchorMax().y});
     }
 }
 

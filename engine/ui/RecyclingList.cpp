@@ -30,7 +30,7 @@ float RecyclingList::ScrolledDistance() const {
     ScrollRect* s = ScrollOf(this, scrollRect);
     RectTransform* c = s ? s->contentRect() : nullptr;
     if (!c) return 0;
-    return vertical ? c->anchoredPosition.y : -c->anchoredPosition.x;
+    return vertical ? c->anchoredPosition().y : -c->anchoredPosition().x;
 }
 
 void RecyclingList::PrepareContent() {
@@ -41,15 +41,15 @@ void RecyclingList::PrepareContent() {
     const float total = count_ > 0 ? count_ * stride - std::max(0.f, spacing) : 0;
     // The content hangs from the top (or starts at the left) of the viewport.
     if (vertical) {
-        c->anchorMin = {0, 1};
-        c->anchorMax = {1, 1};
-        c->pivot = {0.5f, 1};
-        c->sizeDelta = {0, total};
+        c->SetAnchorMin({0, 1});
+        c->SetAnchorMax({1, 1});
+        c->SetPivot({0.5f, 1});
+        c->SetSizeDelta({0, total});
     } else {
-        c->anchorMin = {0, 0};
-        c->anchorMax = {0, 1};
-        c->pivot = {0, 0.5f};
-        c->sizeDelta = {total, 0};
+        c->SetAnchorMin({0, 0});
+        c->SetAnchorMax({0, 1});
+        c->SetPivot({0, 0.5f});
+        c->SetSizeDelta({total, 0});
     }
 }
 
@@ -78,8 +78,8 @@ void RecyclingList::ScrollToIndex(int index) {
     const float total = count_ * stride - std::max(0.f, spacing);
     const float view = vertical ? v->size().y : v->size().x;
     const float distance = Mathf::Clamp(index * stride, 0, std::max(0.f, total - view));
-    if (vertical) c->anchoredPosition.y = distance;
-    else c->anchoredPosition.x = -distance;
+    if (vertical) c->SetAnchoredPositionY(distance);
+    else c->SetAnchoredPositionX(-distance);
     s->StopMovement();
     UpdateVisible(false);
 }
@@ -115,17 +115,17 @@ void RecyclingList::Place(GameObject* item, int index) {
     const float stride = Stride();
     const float size = stride - std::max(0.f, spacing);
     if (vertical) {
-        rt->anchorMin = {0, 1};
-        rt->anchorMax = {1, 1};
-        rt->pivot = {0.5f, 1};
-        rt->sizeDelta = {0, size};
-        rt->anchoredPosition = {0, -index * stride};
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({0, size});
+        rt->SetAnchoredPosition({0, -index * stride});
     } else {
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {0, 1};
-        rt->pivot = {0, 0.5f};
-        rt->sizeDelta = {size, 0};
-        rt->anchoredPosition = {index * stride, 0};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 1});
+        rt->SetPivot({0, 0.5f});
+        rt->SetSizeDelta({size, 0});
+        rt->SetAnchoredPosition({index * stride, 0});
     }
 }
 

@@ -51,7 +51,7 @@ Rect ScrollRect::ContentBounds() const {
     Rect bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     // Content smaller than the view behaves as if it filled the view, placed by its pivot.
     Rect view = ViewBounds();
-    Vec2 pivot = c->pivot;
+    Vec2 pivot = c->pivot();
     if (bounds.width < view.width) {
         float extra = view.width - bounds.width;
         bounds.x -= extra * pivot.x;
@@ -85,9 +85,9 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
 void ScrollRect::SetContentAnchoredPosition(Vec2 p) {
     RectTransform* c = content.Get(this);
     if (!c) return;
-    if (!horizontal) p.x = c->anchoredPosition.x;
-    if (!vertical) p.y = c->anchoredPosition.y;
-    c->anchoredPosition = p;
+    if (!horizontal) p.x = c->anchoredPosition().x;
+    if (!vertical) p.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(p);
 }
 
 Vec2 ScrollRect::LocalCursor(Vec2 screen) const {
@@ -104,7 +104,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != 0 || !c) return;
     // From the press, so the content keeps up with the finger over the drag threshold too.
     pointerStartLocal_ = LocalCursor(e.pressPosition);
-    contentStartPosition_ = c->anchoredPosition;
+    contentStartPosition_ = c->anchoredPosition();
     dragging_ = true;
 }
 
@@ -112,7 +112,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     RectTransform* c = content.Get(this);
     if (!dragging_ || e.button != 0 || !c) return;
     Vec2 position = contentStartPosition_ + (LocalCursor(e.position) - pointerStartLocal_);
-    Vec2 offset = CalculateOffset(position - c->anchoredPosition);
+    Vec2 offset = CalculateOffset(position - c->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         Rect v = ViewBounds();
@@ -140,8 +140,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
-    Vec2 position = c->anchoredPosition + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+    Vec2 position = c->anchoredPosition() + delta * scrollSensitivity;
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -151,7 +151,7 @@ void ScrollRect::LateUpdate() {
     const float dt = Time::unscaledDeltaTime;
     Vec2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0 && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
-        Vec2 position = c->anchoredPosition;
+        Vec2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity_, axis);
@@ -168,14 +168,14 @@ void ScrollRect::LateUpdate() {
                 At(velocity_, axis) = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia && dt > 0 && hasPrev_) {
-        Vec2 newVelocity = (c->anchoredPosition - prevPosition_) / dt;
+        Vec2 newVelocity = (c->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vec2::Lerp(velocity_, newVelocity, std::min(1.f, dt * 10));
     }
-    prevPosition_ = c->anchoredPosition;
+    prevPosition_ = c->anchoredPosition();
     hasPrev_ = true;
     Vec2 now = normalizedPosition();
     if (!(now == lastNotified_)) {
@@ -204,7 +204,11 @@ void ScrollRect::SetNormalizedOn(int axis, float value) {
     float hidden = contentSize - viewSize;
     float wantedMin = (axis == 0 ? v.x : v.y) - value * hidden;
     float shift = wantedMin - (axis == 0 ? cb.x : cb.y);
-    if (std::fabs(shift) > 0.001f) At(c->anchoredPosition, axis) += shift;
+    if (std::fabs(shift) > 0.001f) {
+        Vec2 p = c->anchoredPosition();
+        At(p, axis) += shift;
+        c->SetAnchoredPosition(p);
+    }
     velocity_ = {};
 }
 

@@ -48,16 +48,16 @@ void Slider::UpdateVisuals() {
         Vec2 lo{0, 0}, hi{1, 1};
         if (Reversed(direction)) setAxis(lo, 1 - n);
         else setAxis(hi, n);
-        fill->anchorMin = lo;
-        fill->anchorMax = hi;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handleRect.Get(this)) {
         Vec2 lo{0, 0}, hi{1, 1};
         float at = Reversed(direction) ? 1 - n : n;
         setAxis(lo, at);
         setAxis(hi, at);
-        handle->anchorMin = lo;
-        handle->anchorMax = hi;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
     }
 }
 

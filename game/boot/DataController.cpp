@@ -209,7 +209,7 @@ void DataController::Start() {
     if (engine::Text* version = txtVersion.get()) {
         version->SetText(engine::Application::version());
         if (GameSetting::isIphoneX)
-            if (auto* rect = version->gameObject()->rectTransform()) rect->anchoredPosition = {-200.f, 25.f};
+            if (auto* rect = version->gameObject()->rectTransform()) rect->SetAnchoredPosition({-200.f, 25.f});
     }
     ConnectDB::InitStar();
     SetMaxKeyWorldMap();

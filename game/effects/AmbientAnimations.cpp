@@ -104,7 +104,7 @@ void Careffect::Arrive() {
     // Both tweens end in the same frame; the shrink must not land after the reset.
     shrink_.Kill();
     if (!RtfCar) return;
-    RtfCar->anchoredPosition = startPonit;
+    RtfCar->SetAnchoredPosition(startPonit);
     RtfCar->SetLocalPosition({startPonit.x, startPonit.y, 0});
     RtfCar->SetLocalScale(engine::Vec3{1, 1, 1} * _scaleBegin);
     Invoke("MoveCar", [this] { StartRoutine(MoveCar()); }, 5);

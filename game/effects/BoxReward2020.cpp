@@ -196,7 +196,7 @@ void BoxReward2020::CheckShowImgReward() {
     imgReward->SetActive(true);
     SetGroupAlpha(imgReward.get(), 0.f);
     if (engine::RectTransform* rect = imgReward->rectTransform()) {
-        const float y = rect->anchoredPosition.y;
+        const float y = rect->anchoredPosition().y;
         engine::Tweens::AnchorPosY(rect, y + 5.f, 3.f)
             .SetEase(engine::Ease::InOutQuad)
             .SetLoops(-1, engine::LoopType::Yoyo)

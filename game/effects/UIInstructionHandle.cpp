@@ -30,7 +30,7 @@ void UIInstructionHandle::Awake() {
 
 void UIInstructionHandle::Start() {
     if (btnBar) btnBar->interactable = false;
-    if (imgBar && imgBar->rectTransform()) imgBar->rectTransform()->anchoredPosition = startBarPosX;
+    if (imgBar && imgBar->rectTransform()) imgBar->rectTransform()->SetAnchoredPosition(startBarPosX);
     if (imgItem) imgItem->SetSprite(spriteQuestion);
     auto self = engine::Handle<UIInstructionHandle>(this);
     if (btnBar)
@@ -67,7 +67,7 @@ void UIInstructionHandle::OnClickInstructionButton() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     isLock = true;
     engine::RectTransform* bar = imgBar ? imgBar->rectTransform() : nullptr;
-    if (bar && bar->anchoredPosition.x < endBarPosX.x)
+    if (bar && bar->anchoredPosition().x < endBarPosX.x)
         Slide(endBarPosX, engine::Ease::OutQuad, true);
     else
         Slide(startBarPosX, engine::Ease::OutBack, false);

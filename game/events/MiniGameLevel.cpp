@@ -185,7 +185,7 @@ void MiniGameLevel::BuildItems() {
         ItemMiniGameLevel* item = go ? go->GetComponent<ItemMiniGameLevel>() : nullptr;
         if (!item) return;
         if (engine::RectTransform* rect = go->transform()->AsRect())
-            rect->anchoredPosition = {static_cast<float>((i % Columns - 2) * 160), -55.f - static_cast<float>((i / Columns) * 110)};
+            rect->SetAnchoredPosition({static_cast<float>((i % Columns - 2) * 160), -55.f - static_cast<float>((i / Columns) * 110)});
         item->SetUI(ConnectDB::datasPullPin[static_cast<size_t>(i)]);
         lstItemLevel.emplace_back(item);
     }

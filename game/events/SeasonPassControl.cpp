@@ -108,14 +108,14 @@ void SeasonPassControl::LayOutForTablet() {
     if (ID == 3) {
         if (engine::RectTransform* header = rect(imgHeader)) {
             scale(header, 0.7f);
-            header->anchoredPosition = {225, -71};
+            header->SetAnchoredPosition({225, -71});
         }
         return;
     }
     if (ID != 0) return;
     if (engine::RectTransform* left = rect(tableLeft)) {
         scale(left, 0.8f);
-        left->anchoredPosition = {posAnchoredPosRight.x, posAnchoredPosRight.y};
+        left->SetAnchoredPosition({posAnchoredPosRight.x, posAnchoredPosRight.y});
     }
     if (btn2) {
         scale(btn2->transform(), 0.8f);
@@ -127,7 +127,7 @@ void SeasonPassControl::LayOutForTablet() {
     }
     SetShown(tableDown, true);
     scale(Content.get(), 0.8f);
-    if (engine::RectTransform* header = rect(imgHeader)) header->anchoredPosition = anchoredPosHeader;
+    if (engine::RectTransform* header = rect(imgHeader)) header->SetAnchoredPosition(anchoredPosHeader);
 }
 
 // The panel is drawn for a wide screen; on a squarer one (a 4:3 tablet) it is wider than the canvas,

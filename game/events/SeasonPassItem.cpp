@@ -271,7 +271,7 @@ void SeasonPassItem::InitUIRewardBuy() {
         // The first tier's premium reward is the end of ads, drawn larger than a cell's icon.
         icon->SetSprite(RewardIconSprite(REWARD_TYPE::NoAds));
         SetLocalXY(icon->transform(), 5.3f, 16.3f);
-        if (engine::RectTransform* rect = icon->rectTransform()) rect->sizeDelta = {117.56f, 110.61f};
+        if (engine::RectTransform* rect = icon->rectTransform()) rect->SetSizeDelta({117.56f, 110.61f});
         count->SetActive(false);
     } else if (DicRewardBuy.size() >= 2) {
         if (TypeBundle.empty()) engine::Log::Warning("Dien sai DB TypeBundle");

@@ -185,7 +185,7 @@ void DailyTaskItem::CheckData() {
         if (const std::string sprite = RewardSprite(rewardType); !sprite.empty()) imgReward->SetSprite(sprite);
         // Coins are the world's own coins.
         if (rewardType == static_cast<int>(REWARD_TYPE::Coins)) GameSetting::ChangeUICoin(imgReward.get());
-        if (engine::RectTransform* rect = imgReward->gameObject()->rectTransform()) rect->sizeDelta = {35, 35};
+        if (engine::RectTransform* rect = imgReward->gameObject()->rectTransform()) rect->SetSizeDelta({35, 35});
     }
     SetText(txtReward, std::to_string(numReward));
     SetText(txtMedal, std::to_string(Metal));
@@ -461,7 +461,7 @@ void DailyTaskController::Awake() {
     // The places of the list are the template's; a claimed row moves between them.
     rowSlots_.clear();
     for (const auto& row : rows)
-        if (engine::RectTransform* rect = row ? row->gameObject()->rectTransform() : nullptr) rowSlots_.push_back(rect->anchoredPosition);
+        if (engine::RectTransform* rect = row ? row->gameObject()->rectTransform() : nullptr) rowSlots_.push_back(rect->anchoredPosition());
     if (engine::Transform* medal = transform()->Find("Main/Medal")) Medal = engine::Handle<engine::GameObject>(medal->gameObject());
     if (engine::Transform* t = transform()->Find("Main/Time")) txtTime = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
     if (engine::Transform* t = transform()->Find("Main/Progress/Count"))
@@ -558,7 +558,7 @@ void DailyTaskController::MoveRowToEnd(DailyTaskItem* row) {
         DailyTaskItem* item = rows[i].get();
         if (!item) continue;
         engine::Tweens::Kill(item->gameObject());
-        if (engine::RectTransform* rect = item->gameObject()->rectTransform()) rect->anchoredPosition = rowSlots_[i];
+        if (engine::RectTransform* rect = item->gameObject()->rectTransform()) rect->SetAnchoredPosition(rowSlots_[i]);
     }
 }
 
@@ -628,7 +628,7 @@ void DailyTaskController::ShowRewardGift(int index) {
             if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) {
                 if (const std::string sprite = RewardSprite(kind); !sprite.empty()) image->SetSprite(sprite);
                 const float side = kind == static_cast<int>(REWARD_TYPE::Coins) ? 40.f : 35.f;
-                if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->sizeDelta = {side, side};
+                if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->SetSizeDelta({side, side});
             }
         if (engine::Transform* label = slot->transform()->Find("Label"))
             if (auto* text = label->gameObject()->GetComponent<engine::Text>()) text->SetText(ItemDailyBonus::RewardLabel(kind, amount));
@@ -636,8 +636,8 @@ void DailyTaskController::ShowRewardGift(int index) {
     // Above the chest it describes.
     if (engine::RectTransform* bubble = objBubble->rectTransform())
         if (engine::RectTransform* chest = ButtonClaimGift[static_cast<size_t>(index)]->rectTransform())
-            bubble->anchoredPosition = {chest->anchoredPosition.x, chest->anchoredPosition.y + 60.f + chest->sizeDelta.y * 0.5f +
-                                                                       bubble->sizeDelta.y * 0.5f};
+            bubble->SetAnchoredPosition({chest->anchoredPosition().x, chest->anchoredPosition().y + 60.f + chest->sizeDelta().y * 0.5f +
+                                                                       bubble->sizeDelta().y * 0.5f});
     objBubble->SetActive(true);
     objBubble->transform()->SetAsLastSibling();
     StartRoutine(BubbleTimeout());
@@ -664,7 +664,7 @@ void DailyTaskController::ShowAttachOffer() {
     // The panel makes room for the card beside it.
     if (engine::Transform* main = transform()->Find("Main"))
         if (engine::RectTransform* rect = main->gameObject()->rectTransform())
-            rect->anchoredPosition = {offer && offer->activeSelf() ? -135.f : 0.f, -10.f};
+            rect->SetAnchoredPosition({offer && offer->activeSelf() ? -135.f : 0.f, -10.f});
 }
 
 void DailyTaskController::WhenBuyAttachOffer() { ShowAttachOffer(); }

@@ -50,7 +50,7 @@ void SetShown(const engine::Handle<engine::Button>& button, bool shown) {
 }
 
 void SetSize(const engine::Handle<engine::Button>& button, engine::Vec2 size) {
-    if (auto* rect = button ? dynamic_cast<engine::RectTransform*>(button->transform()) : nullptr) rect->sizeDelta = size;
+    if (auto* rect = button ? dynamic_cast<engine::RectTransform*>(button->transform()) : nullptr) rect->SetSizeDelta(size);
 }
 
 const TableFreeBoostAds* VideoSettings() {

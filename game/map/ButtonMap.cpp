@@ -299,7 +299,7 @@ void ButtonMap::Listen(bool on) {
 void ButtonMap::OnEnable() {
     SceneSingleton::OnEnable();
     if (GameSetting::isSceneIPAD && groupbtnShowDownToUp.size() > 1 && groupbtnShowDownToUp[1])
-        if (engine::RectTransform* rect = groupbtnShowDownToUp[1]->rectTransform()) rect->anchoredPosition = {-150.f, 15.f};
+        if (engine::RectTransform* rect = groupbtnShowDownToUp[1]->rectTransform()) rect->SetAnchoredPosition({-150.f, 15.f});
     SetActiveButtons();
     ConnectDB::GetDailyGiftShop();
     ConnectDB::GetWeekGiftShop();
@@ -308,7 +308,7 @@ void ButtonMap::OnEnable() {
     Show(rangeEffectbtnShop, false);
     auto anchored = [](const engine::Handle<engine::GameObject>& go) {
         engine::RectTransform* rect = go ? go->rectTransform() : nullptr;
-        return rect ? engine::Vec3{rect->anchoredPosition.x, rect->anchoredPosition.y, 0.f} : engine::Vec3{};
+        return rect ? engine::Vec3{rect->anchoredPosition().x, rect->anchoredPosition().y, 0.f} : engine::Vec3{};
     };
     PostionLstBtnLeft = anchored(lstbtnLeft);
     PostionLstBtnRight = anchored(lstbtnRight);
@@ -344,7 +344,7 @@ void ButtonMap::RecordGroupPositions() {
         positions->clear();
         for (const auto& member : *members) {
             engine::RectTransform* rect = member ? member->rectTransform() : nullptr;
-            positions->push_back(rect ? rect->anchoredPosition : engine::Vec2{});
+            positions->push_back(rect ? rect->anchoredPosition() : engine::Vec2{});
         }
     }
 }

@@ -35,7 +35,7 @@ engine::Vec3 CameraMapManager::position() const {
     const float scale = picture->localScale().x;
     // The picture's pivot sits at anchoredPosition from the view's bottom centre.
     const engine::Vec2 centre{v.x + v.width * 0.5f, v.y + v.height * 0.5f};
-    const engine::Vec2 pivot{v.x + v.width * 0.5f + picture->anchoredPosition.x, v.y + picture->anchoredPosition.y};
+    const engine::Vec2 pivot{v.x + v.width * 0.5f + picture->anchoredPosition().x, v.y + picture->anchoredPosition().y};
     return {(centre.x - pivot.x) / scale, (centre.y - pivot.y) / scale, 0};
 }
 
@@ -45,7 +45,7 @@ void CameraMapManager::SetPosition(engine::Vec2 point) {
     if (!view || !picture) return;
     const engine::Rect v = view->ViewBounds();
     const float scale = picture->localScale().x;
-    picture->anchoredPosition = {-point.x * scale, v.height * 0.5f - point.y * scale};
+    picture->SetAnchoredPosition({-point.x * scale, v.height * 0.5f - point.y * scale});
     // Keep the picture over the whole view, as a drag would.
     const engine::Rect c = view->ContentBounds();
     engine::Vec2 offset{};
@@ -53,13 +53,13 @@ void CameraMapManager::SetPosition(engine::Vec2 point) {
         if (c.x > v.x) offset.x = v.x - c.x;
         else if (c.x + c.width < v.x + v.width) offset.x = v.x + v.width - (c.x + c.width);
     } else {
-        offset.x = -picture->anchoredPosition.x;
+        offset.x = -picture->anchoredPosition().x;
     }
     if (c.height > v.height) {
         if (c.y > v.y) offset.y = v.y - c.y;
         else if (c.y + c.height < v.y + v.height) offset.y = v.y + v.height - (c.y + c.height);
     }
-    picture->anchoredPosition = picture->anchoredPosition + offset;
+    picture->SetAnchoredPosition(picture->anchoredPosition() + offset);
 }
 
 void CameraMapManager::MoveByTouch(engine::Vec3 delta) {

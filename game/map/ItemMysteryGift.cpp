@@ -134,7 +134,7 @@ void ItemMysteryGift::UpdateUI() {
     const bool asksForAd = !freeClaim && !Claimed;
     imgVideo->SetActive(asksForAd);
     if (engine::RectTransform* label = txtClaim->transform()->AsRect()) {
-        label->anchoredPosition = asksForAd ? engine::Vec2{-25.f, 0.f} : engine::Vec2{0.f, 1.f};
+        label->SetAnchoredPosition(asksForAd ? engine::Vec2{-25.f, 0.f} : engine::Vec2{0.f, 1.f});
         label->SetSize(asksForAd ? engine::Vec2{100.f, 55.f} : engine::Vec2{150.f, 55.f});
     }
 }

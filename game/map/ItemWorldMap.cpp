@@ -44,7 +44,7 @@ void SetSprite(const engine::Handle<engine::Image>& image, const std::string& sp
 void SetIcon(const engine::Handle<engine::Image>& image, const std::string& sprite, float grow = 1.f) {
     if (!image || sprite.empty()) return;
     image->SetSprite(sprite);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform())) rect->sizeDelta = IconSize * grow;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(image->transform())) rect->SetSizeDelta(IconSize * grow);
 }
 
 void LoadWorld(int world) {
@@ -144,7 +144,7 @@ void ItemWorldMap::ShowReached() {
     Show(obComingsoon, false);
     txtComingsoon->gameObject()->SetActive(false);
     SetSprite(imgBGItem, Pick(lstImgBgItem, 1));
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->sizeDelta = {398, 544};
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SetSizeDelta({398, 544});
     transform()->SetLocalScale({1, 1, 1});
     const auto lift = [this](float by) {
         for (auto& part : obChid) {

@@ -116,7 +116,7 @@ float ManageLevel::TargetOf(int index) const {
     if (!content || !view || !rect) return -1;
     const float travel = content->size().y - view->size().y;
     if (travel <= 0) return 0;
-    return std::clamp((rect->anchoredPosition.y - view->size().y / 2) / travel, 0.f, 1.f);
+    return std::clamp((rect->anchoredPosition().y - view->size().y / 2) / travel, 0.f, 1.f);
 }
 
 void ManageLevel::ScrollMap(int index, float seconds) {

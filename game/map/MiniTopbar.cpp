@@ -55,7 +55,7 @@ void MiniTopbar::Awake() {
     for (auto [path, target] : labels)
         if (engine::Transform* t = transform()->Find(path))
             *target = engine::Handle<engine::Text>(t->gameObject()->GetComponent<engine::Text>());
-    if (engine::RectTransform* rect = gameObject()->rectTransform()) shownY = rect->anchoredPosition.y;
+    if (engine::RectTransform* rect = gameObject()->rectTransform()) shownY = rect->anchoredPosition().y;
     if (imgCoin) GameSetting::ChangeUICoin(imgCoin->GetComponent<engine::Image>());
     Listen(true);
 }

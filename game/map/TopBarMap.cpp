@@ -106,7 +106,7 @@ void TopBarMap::Awake() {
     // spends them.
     for (const char* item : {"Gems", "Heart", "Coins", "Key", "Card"})
         if (engine::Transform* t = transform()->Find(item)) lstImg.emplace_back(t->AsRect());
-    if (engine::RectTransform* rect = gameObject()->rectTransform()) restY_ = rect->anchoredPosition.y;
+    if (engine::RectTransform* rect = gameObject()->rectTransform()) restY_ = rect->anchoredPosition().y;
     Bind("Heart/BtnAdd", &TopBarMap::BuyHeart);
     Bind("Coins/BtnAdd", &TopBarMap::BuyGems);
     Bind("Gems/BtnAdd", &TopBarMap::BuyGemsOnSelect);
@@ -330,7 +330,7 @@ void TopBarMap::ShowTopBar() {
     SetInfoHeart();
     Showing = true;
     tween1.Kill();
-    rect->anchoredPosition.y = restY_;
+    rect->SetAnchoredPositionY(restY_);
     AnimShow();
     if (imgCoins) GameSetting::ChangeUICoin(imgCoins->GetComponent<engine::Image>());
 }
@@ -349,7 +349,7 @@ void TopBarMap::AnimShow() {
         if (d.item >= lstImg.size() || !lstImg[d.item]) continue;
         engine::RectTransform* item = lstImg[d.item].get();
         engine::Tweens::Kill(item);
-        item->anchoredPosition.y = defaulY + 105;
+        item->SetAnchoredPositionY(defaulY + 105);
         engine::Tweens::NewSequence()
             .AppendInterval(d.delay)
             .Append(engine::Tweens::AnchorPosY(item, defaulY * d.depth, timeStep1))
@@ -361,12 +361,12 @@ void TopBarMap::AnimShow() {
 
 void TopBarMap::ChangeShowTab(bool decorate) {
     if (!decorate || lstImg.size() < 5) return;
-    const engine::Vec2 third = lstImg[2] ? lstImg[2]->anchoredPosition : engine::Vec2{};
-    const engine::Vec2 second = lstImg[1] ? lstImg[1]->anchoredPosition : engine::Vec2{};
+    const engine::Vec2 third = lstImg[2] ? lstImg[2]->anchoredPosition() : engine::Vec2{};
+    const engine::Vec2 second = lstImg[1] ? lstImg[1]->anchoredPosition() : engine::Vec2{};
     for (size_t i : {3u, 2u, 1u})
         if (lstImg[i]) lstImg[i]->gameObject()->SetActive(false);
-    if (lstImg[4]) lstImg[4]->anchoredPosition = {third.x + 50.f, third.y};
-    if (lstImg[0]) lstImg[0]->anchoredPosition = second;
+    if (lstImg[4]) lstImg[4]->SetAnchoredPosition({third.x + 50.f, third.y});
+    if (lstImg[0]) lstImg[0]->SetAnchoredPosition(second);
 }
 
 void TopBarMap::CheckActiveObjWatchAds() {

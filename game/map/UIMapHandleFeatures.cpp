@@ -211,7 +211,7 @@ void UIMapHandle::ShowLevelEffect(int index) {
     if (!effect) return;
     effect->SetText(std::to_string(index + 1));
     engine::Transform* t = effect->transform();
-    if (engine::RectTransform* rect = t->AsRect()) rect->pivot = {0.5f, 0.f};
+    if (engine::RectTransform* rect = t->AsRect()) rect->SetPivot({0.5f, 0.f});
     const engine::Vec3 at = button->transform()->position();
     t->SetPosition({at.x, at.y + 100.f, at.z});
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();

@@ -107,7 +107,7 @@ void UINaviagteButtonHandle::Awake() {
                     if (self) fn();
                 });
             }
-    if (navPanelTransform) navPanelTransform->anchoredPosition.x = closedX;
+    if (navPanelTransform) navPanelTransform->SetAnchoredPositionX(closedX);
 }
 
 void UINaviagteButtonHandle::OnEnable() {

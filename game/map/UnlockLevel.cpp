@@ -163,7 +163,7 @@ void UnlockLevel::DropInButton(int index) {
     auto* group = copy->GetComponent<engine::CanvasGroup>();
     if (!group) group = copy->AddComponent<engine::CanvasGroup>();
     group->alpha = 0.f;
-    if (engine::RectTransform* rect = t->AsRect()) rect->pivot = {0.5f, 0.f};
+    if (engine::RectTransform* rect = t->AsRect()) rect->SetPivot({0.5f, 0.f});
     t->SetPosition(button->transform()->position());
     const engine::Vec3 raised = t->localPosition() + engine::Vec3{0, 100, 0};
     t->SetLocalPosition(raised);

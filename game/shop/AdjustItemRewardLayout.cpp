@@ -26,6 +26,8 @@ void AdjustItemRewardLayout::AdjustLayout() {
     int cells = 0;
     for (int i = 0; i < row->childCount(); ++i)
         if (row->GetChild(i)->gameObject()->GetComponent<ItemRewardIAP2020>()) ++cells;
-    group->spacing = SpacingFor(cells);
-    group->padding.left = -10;
+    group->SetSpacing(SpacingFor(cells));
+    engine::RectOffset padding = group->padding();
+    padding.left = -10;
+    group->SetPadding(padding);
 }

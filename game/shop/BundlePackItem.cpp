@@ -63,7 +63,7 @@ void BundlePackItem::OnEnable() {
 engine::Routine BundlePackItem::LoadLater() {
     co_await engine::WaitRealtime(LoadDelay);
     if (LstBoost)
-        if (auto* grid = LstBoost->GetComponent<engine::GridLayoutGroup>()) grid->constraintCount = 4;
+        if (auto* grid = LstBoost->GetComponent<engine::GridLayoutGroup>()) grid->SetConstraintCount(4);
     LoadData();
 }
 

@@ -252,7 +252,7 @@ void FeaturePackController::LayOutRows(const std::vector<engine::GameObject*>& b
     const bool crowded = boosters.size() == 5 || boosters.size() == 6;
     for (engine::GameObject* group : {objGroup1.get(), objGroup2.get()})
         group->transform()->SetLocalScale(crowded ? engine::Vec3{0.85f, 0.85f, 1.f} : engine::Vec3{1.f, 1.f, 1.f});
-    if (auto* row = objGroup2->GetComponent<engine::HorizontalLayoutGroup>()) row->spacing = crowded ? 90.f : -130.f;
+    if (auto* row = objGroup2->GetComponent<engine::HorizontalLayoutGroup>()) row->SetSpacing(crowded ? 90.f : -130.f);
     int placed = 0;
     for (engine::GameObject* booster : boosters) {
         const std::string& name = booster->name();

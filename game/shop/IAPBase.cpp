@@ -39,7 +39,7 @@ void IAPBase::ShowUIReward() {
     const std::vector<int>& ids = *objIAP.LstIDBoost;
     const std::vector<int> none;
     const std::vector<int>& counts = objIAP.LstQuantityReward ? *objIAP.LstQuantityReward : none;
-    if (gridLayout) gridLayout->constraintCount = ids.size() < 5 ? 1 : 2;
+    if (gridLayout) gridLayout->SetConstraintCount(ids.size() < 5 ? 1 : 2);
     for (size_t i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
         const int q = i < counts.size() ? counts[i] : 0;

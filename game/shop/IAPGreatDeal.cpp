@@ -73,15 +73,15 @@ void PlaceGroups(engine::Transform* two, int step) {
     const Place other = step == 1 ? Place{{296, 59}, {464, 328}} : Place{{278, 59}, {515, 328}};
     for (auto [path, place] : {std::pair{"Group1", one}, std::pair{"Group2", other}})
         if (engine::Transform* group = two->Find(path); group && group->AsRect()) {
-            group->AsRect()->anchoredPosition = place.pos;
+            group->AsRect()->SetAnchoredPosition(place.pos);
             group->AsRect()->SetSize(place.size);
         }
     if (step == 1) return;
     if (engine::Transform* grid = two->Find("Group2/Grid"))
         if (auto* layout = grid->gameObject()->GetComponent<engine::GridLayoutGroup>()) {
-            layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-            layout->constraintCount = 3;
-            layout->spacing = {100, 30};
+            layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+            layout->SetConstraintCount(3);
+            layout->SetSpacing({100, 30});
         }
 }
 

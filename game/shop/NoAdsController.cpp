@@ -103,7 +103,7 @@ void NoAdsController::OnEnable() {
     if (!current) current = engine::Handle<NoAdsController>(this);
     if (ConnectDBCore::tableGameConfig.IAP_New == 1) {
         gridLayout->transform()->SetLocalScale({1.f, 1.f, 1.f});
-        gridLayout->spacing = {30.f, 80.f};
+        gridLayout->SetSpacing({30.f, 80.f});
     }
     ShowUIReward();
     SetPrices();

@@ -216,7 +216,7 @@ void PopupWatchAds::BuildStrip() {
     for (int i = 0; i < NumStep(); ++i) {
         engine::GameObject* copy = engine::Instantiate(itemAds.get(), parent.get());
         copy->SetName("ItemAds" + std::to_string(i + 1));
-        if (auto* rect = copy->transform()->As<engine::RectTransform>()) rect->anchoredPosition = {ItemWidth * static_cast<float>(i), 0.f};
+        if (auto* rect = copy->transform()->As<engine::RectTransform>()) rect->SetAnchoredPosition({ItemWidth * static_cast<float>(i), 0.f});
         ItemAds* cell = copy->GetComponent<ItemAds>();
         copy->SetActive(true);
         if (!cell) continue;
@@ -239,11 +239,11 @@ void PopupWatchAds::ShowGems() {
 }
 
 void PopupWatchAds::ScrollTo(int count) {
-    parent->anchoredPosition = {400.f - ItemWidth * static_cast<float>(count), 0.f};
+    parent->SetAnchoredPosition({400.f - ItemWidth * static_cast<float>(count), 0.f});
 }
 
 void PopupWatchAds::ScrollMax() {
-    if (parent) parent->anchoredPosition = {-ItemWidth * static_cast<float>(NumStep()), parent->anchoredPosition.y};
+    if (parent) parent->SetAnchoredPosition({-ItemWidth * static_cast<float>(NumStep()), parent->anchoredPosition().y});
     if (btnScroll) btnScroll->SetActive(false);
 }
 
@@ -272,7 +272,7 @@ void PopupWatchAds::ApplyButtonState() {
 
 void PopupWatchAds::Refresh() {
     const engine::DateTime now = TimeUtils::GetStableServerTime();
-    if (parent && parent->anchoredPosition.x > 1000.f - ItemWidth * static_cast<float>(NumStep())) btnScroll->SetActive(true);
+    if (parent && parent->anchoredPosition().x > 1000.f - ItemWidth * static_cast<float>(NumStep())) btnScroll->SetActive(true);
     engine::DateTime day;
     if (ParseTime(DayLogin(), day)) {
         const engine::DateTime end = day.Date().AddDays(1);

@@ -16,7 +16,7 @@ namespace {
 
 void MoveTo(engine::Component* c, engine::Vec2 at) {
     if (!c) return;
-    if (engine::RectTransform* rect = c->transform()->AsRect()) rect->anchoredPosition = at;
+    if (engine::RectTransform* rect = c->transform()->AsRect()) rect->SetAnchoredPosition(at);
 }
 
 }  // namespace
@@ -46,5 +46,5 @@ void MemberItemController::Init(const MemberData& data, int rank, bool leader) {
     TeamUi::SetText(txtStars.get(), std::to_string(data.star));
     if (imgLeader) imgLeader->gameObject()->SetActive(leader);
     if (txtName)
-        if (engine::RectTransform* rect = txtName->transform()->AsRect()) rect->anchoredPosition.y = leader ? 20.f : 5.f;
+        if (engine::RectTransform* rect = txtName->transform()->AsRect()) rect->SetAnchoredPositionY(leader ? 20.f : 5.f);
 }

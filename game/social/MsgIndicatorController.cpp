@@ -84,5 +84,5 @@ void MsgIndicatorController::Dispose() { engine::Destroy(gameObject()); }
 
 void MsgIndicatorController::SetRectTransform(float x, float y) {
     if (!rect_) rect_ = transform()->AsRect();
-    if (rect_) rect_->anchoredPosition = { x, y };
+    if (rect_) rect_->SetAnchoredPosition({ x, y });
 }

@@ -18,7 +18,7 @@ engine::Text* Label(engine::Transform* root, std::string_view path) {
 }
 
 void SetWidth(engine::Text& text, float width) {
-    if (engine::RectTransform* rect = text.gameObject()->rectTransform()) rect->sizeDelta.x = width;
+    if (engine::RectTransform* rect = text.gameObject()->rectTransform()) rect->SetSizeDeltaX(width);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void TextDot::UpdateUI() {
     SetWidth(*end, std::min(e, MaxEndTextWidth));
     WIDTH_TOTAL = end->transform()->localPosition().x - begin->transform()->localPosition().x;
     if (engine::RectTransform* rect = dot->gameObject()->rectTransform()) {
-        rect->sizeDelta.x = WIDTH_TOTAL - a - e;
-        rect->anchoredPosition.x = a;
+        rect->SetSizeDeltaX(WIDTH_TOTAL - a - e);
+        rect->SetAnchoredPositionX(a);
     }
 }

@@ -24,8 +24,8 @@ engine::GameObject* TipText::CreateSocialError(engine::Vec3 worldPoint, TipDirec
         if (textParams.empty()) I18nExtension::SetTextI18n(label, keyMulti);
         else label->SetText(engine::Localization::GetTranslation(keyMulti) + " " + textParams);
         if (auto* rect = label->gameObject()->rectTransform()) {
-            if (textWidth >= 0) rect->sizeDelta.x = textWidth;
-            if (textHeight >= 0) rect->sizeDelta.y = textHeight;
+            if (textWidth >= 0) rect->SetSizeDeltaX(textWidth);
+            if (textHeight >= 0) rect->SetSizeDeltaY(textHeight);
         }
     }
     if (onInit) onInit();
@@ -52,8 +52,8 @@ engine::GameObject* TipText::Create(engine::Transform* anchor, TipDirection dire
     if (engine::Text* label = tip->GetComponentInChildren<engine::Text>()) {
         I18nExtension::SetTextI18n(label, keyMulti, params);
         if (engine::RectTransform* rect = label->gameObject()->rectTransform()) {
-            if (width != -1) rect->sizeDelta.x = width;
-            if (height != -1) rect->sizeDelta.y = height;
+            if (width != -1) rect->SetSizeDeltaX(width);
+            if (height != -1) rect->SetSizeDeltaY(height);
         }
     }
     Drift(tip, direction, std::move(onEnd));
@@ -72,7 +72,7 @@ void TipText::Drift(engine::GameObject* tip, TipDirection direction, std::functi
         engine::Tweens::DelayedCall(timeTween, end).SetTarget(tip);
         return;
     }
-    engine::Vec2 to = rect->anchoredPosition;
+    engine::Vec2 to = rect->anchoredPosition();
     switch (direction) {
         case TipDirection::Up: to.y += deltaPos; break;
         case TipDirection::Down: to.y -= deltaPos; break;

@@ -38,10 +38,11 @@ void LayFocusCover(engine::RectTransform* cover, const std::array<engine::Handle
         if (!part) continue;
         auto* rt = part->transform()->As<engine::RectTransform>();
         if (!rt) continue;
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {parts[i].x - all.x, parts[i].y - all.y};
-        rt->sizeDelta = {std::max(0.f, parts[i].width), std::max(0.f, parts[i].height)};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({parts[i].x - all.x, parts[i].y - all.y});
+        rt->SetSizeDelta({std::max(0.f, parts[i].width), std::max(0.f, parts[i].height)});
         part->color = engine::Color(0, 0, 0, alpha);
     }
 }

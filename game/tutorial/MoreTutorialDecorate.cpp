@@ -177,7 +177,7 @@ void MoreTutorialBase::SellectItem() {
             item->Selecting = true;
             if (PichZoom* camera = PichZoom::instance())
                 if (engine::RectTransform* rect = item->gameObject()->rectTransform())
-                    camera->MoveCamera(rect->anchoredPosition.x, rect->anchoredPosition.y);
+                    camera->MoveCamera(rect->anchoredPosition().x, rect->anchoredPosition().y);
             break;
         }
     }

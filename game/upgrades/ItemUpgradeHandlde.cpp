@@ -261,7 +261,7 @@ void ItemUpgradeHandlde::PopPicture() { UpgradeCardMotion::PopPicture(imgItem ? 
 void ItemUpgradeHandlde::Jump(float delay, float duration) {
     engine::RectTransform* icon_rect = imgItem ? imgItem->gameObject()->rectTransform() : nullptr;
     if (!icon_rect) return;
-    const float y = icon_rect->anchoredPosition.y;
+    const float y = icon_rect->anchoredPosition().y;
     engine::Tweens::NewSequence()
         .AppendInterval(delay)
         .Append(engine::Tweens::AnchorPosY(icon_rect, y + 10.f, duration).SetEase(engine::Ease::Linear))

@@ -395,7 +395,7 @@ void MissionController::CaculatorMission() {
 void MissionController::SetSpacing() {
     if (engine::GameObject* view = Viewport.get())
         if (auto* layout = view->GetComponent<engine::VerticalLayoutGroup>())
-            layout->spacing = CardSpacing;
+            layout->SetSpacing(CardSpacing);
 }
 
 void MissionController::InitnextItemMission(const MisionData& row) {
@@ -715,7 +715,7 @@ void itemmission::OpenPicker() {
             item->Selecting = true;
             if (PichZoom* camera = PichZoom::instance())
                 if (engine::RectTransform* rect = item->gameObject()->rectTransform())
-                    camera->MoveCamera(rect->anchoredPosition.x, rect->anchoredPosition.y);
+                    camera->MoveCamera(rect->anchoredPosition().x, rect->anchoredPosition().y);
         }
     }
     if (UIController* ui = UIController::Instance()) ui->InitSelectOptionController();

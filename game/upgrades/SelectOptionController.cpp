@@ -157,9 +157,9 @@ void SelectOptionController::TurnPage(int k, float from, float to, float delay, 
     // The page hinges on its inner edge; the rect stays where it lies.
     const engine::Vec2 pivot{k == 0 ? 1.f : 0.f, 0.5f};
     if (rect) {
-        const float shift = (pivot.x - rect->pivot.x) * rect->size().x;
-        rect->pivot = pivot;
-        rect->anchoredPosition.x += shift;
+        const float shift = (pivot.x - rect->pivot().x) * rect->size().x;
+        rect->SetPivot(pivot);
+        rect->SetAnchoredPositionX(rect->anchoredPosition().x + shift);
     }
     const std::string own = page->sprite;
     page->SetSprite(sprBiasach);
@@ -297,7 +297,7 @@ void SelectOptionController::SetactiveBupblGem() {
 void SelectOptionController::AdsLook() {
     if (engine::Image* icon = imgIconGemBupble.get()) {
         icon->SetSprite(lstSprIcon[1]);
-        if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->sizeDelta = {51.2f, 48.f};
+        if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->SetSizeDelta({51.2f, 48.f});
         icon->transform()->SetLocalPosition({0.f, 30.f, 0.f});
     }
     if (engine::Text* number = txtnumGem.get()) number->text = engine::Localization::GetTranslation("Free");

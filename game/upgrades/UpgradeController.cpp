@@ -102,15 +102,15 @@ void UpgradeController::LayOutForDevice() {
         if (tablet && !res11) {
             background->SetSprite(lstBg[0]);
             background->SetNativeSize();
-            bg->anchoredPosition = {0.f, -3.f};
+            bg->SetAnchoredPosition({0.f, -3.f});
             bg->SetLocalScale({1.f, 0.8f, 0.f});
         } else if (tablet) {
             background->SetSprite(lstBg[1]);
             bg->SetLocalScale({0.8f, 1.f, 0.f});
-            bg->anchoredPosition = {0.f, -15.f};
+            bg->SetAnchoredPosition({0.f, -15.f});
         } else if (res11) {
             background->SetSprite(lstBg[1]);
-            bg->anchoredPosition = {0.f, -8.f};
+            bg->SetAnchoredPosition({0.f, -8.f});
         }
     }
     // The template places the board for a notched phone's frame; every other frame centres it.
@@ -120,7 +120,7 @@ void UpgradeController::LayOutForDevice() {
     // A tablet's taller screen shows the board smaller inside the same frame, the close button on its corner.
     if (engine::Transform* items = transform()->Find("MainPopup/BGItem")) items->SetLocalScale({0.8f, 0.8f, 0.f});
     if (engine::Transform* close = transform()->Find("MainPopup/BtnClose"))
-        if (engine::RectTransform* rect = close->gameObject()->rectTransform()) rect->anchoredPosition = {-70.f, 300.f};
+        if (engine::RectTransform* rect = close->gameObject()->rectTransform()) rect->SetAnchoredPosition({-70.f, 300.f});
 }
 
 void UpgradeController::PauseGameSounds(bool pause) {

@@ -98,7 +98,7 @@ void UpgradeItemManager::OnEnable() {
     // Restaurant 11's cards are drawn for a phone's frame; a tablet's taller frame spreads them out.
     if (GameSetting::isSceneIPAD && GameSetting::IDRestaurant == 11 && GroupItem) {
         GroupItem->transform()->SetLocalPosition(posTableGroup);
-        GroupItem->spacing = static_cast<float>(spacingGroup);
+        GroupItem->SetSpacing(static_cast<float>(spacingGroup));
     }
 }
 

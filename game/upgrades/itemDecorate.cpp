@@ -237,8 +237,8 @@ void itemDecorate::AnimBuild() {
     engine::RectTransform* rect = gameObject()->rectTransform();
     if (!rect) return;
     // The item drops onto its place from above and settles with a squash.
-    const engine::Vec2 place = rect->anchoredPosition;
-    rect->anchoredPosition = {place.x, place.y + 60.f};
+    const engine::Vec2 place = rect->anchoredPosition();
+    rect->SetAnchoredPosition({place.x, place.y + 60.f});
     engine::Sequence drop = engine::Tweens::NewSequence();
     drop.Append(engine::Tweens::AnchorPosY(rect, place.y - 1.f, 0.5f));
     drop.Append(engine::Tweens::AnchorPosY(rect, place.y, 0.1f));
@@ -285,7 +285,7 @@ void itemDecorate::OnClick() {
         if (itemDecorate* item = handle.get(); item && item->ID == ID) item->Selecting = true;
     if (PichZoom* camera = PichZoom::instance()) {
         if (engine::RectTransform* rect = gameObject()->rectTransform())
-            camera->MoveCamera(rect->anchoredPosition.x, rect->anchoredPosition.y);
+            camera->MoveCamera(rect->anchoredPosition().x, rect->anchoredPosition().y);
     }
     UIController* ui = UIController::Instance();
     if (!ui) return;

@@ -37,9 +37,10 @@ void KitchenFixture::TearDown() {
 engine::GameObject* KitchenFixture::Area(const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
     engine::GameObject* go = Object(name, canvasObject, true);
     engine::RectTransform* rt = go->rectTransform();
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->anchoredPosition = centre;
-    rt->sizeDelta = size;
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetAnchoredPosition(centre);
+    rt->SetSizeDelta(size);
     go->AddComponent<engine::Image>();
     return go;
 }

@@ -291,13 +291,13 @@ void LevelFailed::LoweredLayout() {
 
 void LevelFailed::PlaceLayout(engine::Vec2 levelAt, engine::Vec2 targetAt, float targetScale, engine::Vec2 targetSize,
                               engine::Vec2 buttonsAt) {
-    if (rect_level_name) rect_level_name->anchoredPosition = levelAt;
+    if (rect_level_name) rect_level_name->SetAnchoredPosition(levelAt);
     if (rect_target) {
-        rect_target->anchoredPosition = targetAt;
+        rect_target->SetAnchoredPosition(targetAt);
         rect_target->transform()->SetLocalScale({targetScale, targetScale, 1.f});
         rect_target->SetSize(targetSize);
     }
-    if (rect_group_button) rect_group_button->anchoredPosition = buttonsAt;
+    if (rect_group_button) rect_group_button->SetAnchoredPosition(buttonsAt);
 }
 
 void LevelFailed::SizeButtons(engine::Vec2 size, float spacing) {
@@ -308,13 +308,13 @@ void LevelFailed::SizeButtons(engine::Vec2 size, float spacing) {
         // Alone in its row, Retry keeps the size it was given for that.
         rect->SetSize(alone && rect.get() == retry ? retryAloneSize_ : size);
     }
-    if (horizon_gr) horizon_gr->spacing = spacing;
+    if (horizon_gr) horizon_gr->SetSpacing(spacing);
 }
 
 void LevelFailed::PlaceHolder(engine::Vec2 pos, engine::Vec2 size, float scale) {
     engine::RectTransform* holder = attachHolder ? attachHolder->gameObject()->rectTransform() : nullptr;
     if (!holder) return;
-    holder->anchoredPosition = pos;
+    holder->SetAnchoredPosition(pos);
     holder->SetSize(size);
     holder->transform()->SetLocalScale({scale, scale, 1.f});
 }

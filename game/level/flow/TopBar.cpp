@@ -121,7 +121,7 @@ void TopBar::Awake() {
 
 void TopBar::Start() {
     // The tall phones' rounded corner would cut into the pause button.
-    if (GameSetting::isIphoneX && ButtonPause) ButtonPause->anchoredPosition.x -= 30.f;
+    if (GameSetting::isIphoneX && ButtonPause) ButtonPause->SetAnchoredPositionX(ButtonPause->anchoredPosition().x - 30.f);
 }
 
 void TopBar::BindInfo(engine::Handle<engine::GameObject>& button, const char* path) {
@@ -226,7 +226,7 @@ void TopBar::ShowEventBadge() {
 void TopBar::PlaceSign() {
     engine::RectTransform* sign = closeSign ? closeSign->gameObject()->rectTransform() : nullptr;
     if (!sign) return;
-    float x = sign->anchoredPosition.x;
+    float x = sign->anchoredPosition().x;
     if (GameSetting::isSceneIPAD) {
         x = -620.f;
     } else {
@@ -240,7 +240,7 @@ void TopBar::PlaceSign() {
             default: break;
         }
     }
-    sign->anchoredPosition = {x, SignHidden};
+    sign->SetAnchoredPosition({x, SignHidden});
 }
 
 void TopBar::ShowModeIcon() {
@@ -250,7 +250,7 @@ void TopBar::ShowModeIcon() {
         icon->SetSprite(sprTypeTime);
         icon->SetNativeSize();
         // Sized rather than scaled: the clock's shake works on the icon's scale.
-        if (engine::RectTransform* rect = IconTypeLevel->rectTransform()) rect->sizeDelta = rect->sizeDelta * TimeIconScale;
+        if (engine::RectTransform* rect = IconTypeLevel->rectTransform()) rect->SetSizeDelta(rect->sizeDelta() * TimeIconScale);
     } else {
         icon->SetSprite(sprTypeCustomer);
     }
@@ -261,7 +261,7 @@ void TopBar::PlaceBoostersOnTablets() {
     const std::pair<engine::GameObject*, engine::Vec2> places[] = {
         {Boost26.get(), {-240.f, -40.f}}, {noFire.get(), {-180.f, -40.f}}, {x2Coin.get(), {-130.f, -40.f}}};
     for (auto [icon, at] : places)
-        if (engine::RectTransform* rect = icon ? icon->rectTransform() : nullptr) rect->anchoredPosition = at;
+        if (engine::RectTransform* rect = icon ? icon->rectTransform() : nullptr) rect->SetAnchoredPosition(at);
 }
 
 void TopBar::ShowDecoration() {
@@ -281,7 +281,7 @@ void TopBar::ShowDecoration() {
         for (auto [piece, place] : pieces) {
             if (!piece) continue;
             piece->SetSize({place.first, 68.f});
-            piece->anchoredPosition = {place.second, 28.8f};
+            piece->SetAnchoredPosition({place.second, 28.8f});
         }
     }
 }

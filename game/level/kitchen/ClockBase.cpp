@@ -74,7 +74,7 @@ void ClockBase::OnEnable() {
 
 void ClockBase::StartClock() {
     changeTimeCook = false;
-    if (engine::RectTransform* rt = RectOf(ImgClock)) sizeClock3Defaul = rt->sizeDelta;
+    if (engine::RectTransform* rt = RectOf(ImgClock)) sizeClock3Defaul = rt->sizeDelta();
     isComplete = false;
     time = 0.f;
     isNull = true;
@@ -86,7 +86,7 @@ void ClockBase::StartClock() {
         SetSprite(ImgClock, "Clock/Clock3");
         if (engine::RectTransform* rt = RectOf(ImgClock)) {
             rt->SetLocalPosition({0, 0, 0});
-            rt->sizeDelta = sizeClock3Defaul * 0.7f;
+            rt->SetSizeDelta(sizeClock3Defaul * 0.7f);
         }
         SetSprite(ImgClockEmpty, "Clock/bgClock3");
         SetSprite(ImgClockFull, "Clock/clock3_full");
@@ -94,7 +94,7 @@ void ClockBase::StartClock() {
     } else {
         ShowImage(ImgClock, false);
         SetSprite(ImgClock, "Clock/Clock1");
-        if (engine::RectTransform* rt = RectOf(ImgClock)) rt->sizeDelta = sizeClock3Defaul;
+        if (engine::RectTransform* rt = RectOf(ImgClock)) rt->SetSizeDelta(sizeClock3Defaul);
         SetSprite(ImgClockEmpty, "Clock/bgClock1");
         SetSprite(ImgClockFull, "Clock/clock1_full");
     }
@@ -193,7 +193,7 @@ void ClockBase::GetFood() {
 }
 
 void ClockBase::OnDisable() {
-    if (engine::RectTransform* rt = RectOf(ImgClock); rt && sizeClock3Defaul != engine::Vec2{}) rt->sizeDelta = sizeClock3Defaul;
+    if (engine::RectTransform* rt = RectOf(ImgClock); rt && sizeClock3Defaul != engine::Vec2{}) rt->SetSizeDelta(sizeClock3Defaul);
 }
 
 void ClockBase::StateSmoke(bool isActive) {

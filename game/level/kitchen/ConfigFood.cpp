@@ -78,7 +78,7 @@ void ConfigFood::DrawBubble() {
         img->gameObject()->SetActive(false);
         img->SetSprite(KitchenArt::ResSprite(layer->name_ + std::to_string(GetIndexUpgrade(layer->indexUpgrade))));
         img->SetNativeSize();
-        if (engine::RectTransform* rt = img->gameObject()->rectTransform()) rt->sizeDelta = rt->sizeDelta * layer->scale;
+        if (engine::RectTransform* rt = img->gameObject()->rectTransform()) rt->SetSizeDelta(rt->sizeDelta() * layer->scale);
         img->gameObject()->SetActive(true);
     }
 }

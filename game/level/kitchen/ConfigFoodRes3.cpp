@@ -38,7 +38,7 @@ void ConfigFoodRes3::DrawDish(bool atCreation) {
         Draw(img1, bubbleArt, false);
         if (img1) {
             engine::RectTransform* rt = img1->gameObject()->rectTransform();
-            if (rt) rt->sizeDelta = rt->sizeDelta * 0.45f;
+            if (rt) rt->SetSizeDelta(rt->sizeDelta() * 0.45f);
         }
     };
     switch (_idFood) {

@@ -54,7 +54,7 @@ void GetUIItemFood::OnEnable() {
         } else {
             KitchenArt::SetResSprite(image, GetName(), true);
         }
-        if (engine::RectTransform* rt = image->transform()->AsRect()) rt->sizeDelta = rt->sizeDelta * scale;
+        if (engine::RectTransform* rt = image->transform()->AsRect()) rt->SetSizeDelta(rt->sizeDelta() * scale);
     }
 }
 

@@ -23,7 +23,7 @@ void StorageRes4::Burger(const std::string& picture) {
     engine::Image* image = imgFood.get();
     KitchenArt::SetResSprite(image, picture, true);
     image->gameObject()->SetActive(true);
-    if (engine::RectTransform* rt = image->transform()->AsRect()) rt->sizeDelta = rt->sizeDelta * 1.1f;
+    if (engine::RectTransform* rt = image->transform()->AsRect()) rt->SetSizeDelta(rt->sizeDelta() * 1.1f);
     image->transform()->SetLocalPosition(engine::Vec3{0, 20, 0});
     GameSetting::AnimFood(image->gameObject(), 0.f);
 }

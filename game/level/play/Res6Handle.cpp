@@ -113,7 +113,7 @@ void Res6Handle::Start() { OnMoveBoyPos(); }
 void Res6Handle::OnMoveBoyPos() {
     engine::RectTransform* boy = rectBoy ? rectBoy->rectTransform() : nullptr;
     if (!boy) return;
-    boy->anchoredPosition = startBoyPos;
+    boy->SetAnchoredPosition(startBoyPos);
     engine::Handle<Res6Handle> self(this);
     callBack1 = engine::Tweens::AnchorPos(boy, endBoyPos, 6.f)
                     .OnStart([self] {

@@ -169,13 +169,15 @@ void StatusObject::ShowSlots(const std::vector<int>& foods) {
     SetShown(BubbleOrder.get(), true);
     const int n = static_cast<int>(foods.size());
     if (auto* layout = BubbleOrder ? BubbleOrder->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
+        engine::RectOffset padding = layout->padding();
         if (n == 2) {
-            layout->padding.top = 45;
-            layout->padding.bottom = 45;
+            padding.top = 45;
+            padding.bottom = 45;
         } else if (n == 3) {
-            layout->padding.top = 13;
-            layout->padding.bottom = 10;
+            padding.top = 13;
+            padding.bottom = 10;
         }
+        layout->SetPadding(padding);
     }
     if (n == 3 && BubbleOrder) BubbleOrder->transform()->SetLocalPosition({0, 0.5f, 0});
     for (int k = 0; k < 3; ++k) SetShown(_dish[k].get(), k < n);

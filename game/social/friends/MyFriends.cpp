@@ -189,8 +189,8 @@ void LoadAvata::OnEnable() {
     if (imgAvatar) imgAvatar->SetSprite(FriendAvatar::Placeholder);
     if (objTag) {
         if (engine::RectTransform* rect = objTag->rectTransform()) {
-            rect->sizeDelta = { 0, 25 };
-            rect->anchoredPosition = { 20, 0 };
+            rect->SetSizeDelta({ 0, 25 });
+            rect->SetAnchoredPosition({ 20, 0 });
         }
     }
     if (mask) mask->SetEnabled(true);

@@ -34,7 +34,7 @@ ItemRewardIAP2020* CreateOneItems(engine::GameObject* view, engine::Transform* p
     }
     copy->SetActive(true);
     item->SetIcon(type, true);
-    if (type == REWARD_TYPE::HeartIntiny && item->imgIcon) item->imgIcon->rectTransform()->sizeDelta = {80, 80};
+    if (type == REWARD_TYPE::HeartIntiny && item->imgIcon) item->imgIcon->rectTransform()->SetSizeDelta({80, 80});
     item->SetValueReward(value);
     return item;
 }

@@ -111,15 +111,17 @@ void CheatForQA::DrawControls() {
     for (const GuiControl* c : order) {
         engine::GameObject* item = engine::GameObject::Create(c->label, view->transform(), true);
         auto* area = static_cast<engine::RectTransform*>(item->transform());
-        area->anchorMin = area->anchorMax = area->pivot = {0.f, 1.f};
-        area->anchoredPosition = {c->area.x, -c->area.y};
-        area->sizeDelta = {c->area.width, c->area.height};
+        area->SetAnchorMin({0.f, 1.f});
+        area->SetAnchorMax({0.f, 1.f});
+        area->SetPivot({0.f, 1.f});
+        area->SetAnchoredPosition({c->area.x, -c->area.y});
+        area->SetSizeDelta({c->area.width, c->area.height});
         item->AddComponent<engine::Image>()->color = {0.1f, 0.1f, 0.1f, 0.75f};
         engine::GameObject* caption = engine::GameObject::Create("Label", item->transform(), true);
         auto* captionArea = static_cast<engine::RectTransform*>(caption->transform());
-        captionArea->anchorMin = {0.f, 0.f};
-        captionArea->anchorMax = {1.f, 1.f};
-        captionArea->sizeDelta = {0.f, 0.f};
+        captionArea->SetAnchorMin({0.f, 0.f});
+        captionArea->SetAnchorMax({1.f, 1.f});
+        captionArea->SetSizeDelta({0.f, 0.f});
         auto* text = caption->AddComponent<engine::Text>();
         text->SetText(c->label);
         text->fontSize = 18;

@@ -61,7 +61,7 @@ void RunBounceStep(engine::Handle<engine::Transform> dish, size_t index, float s
     engine::Transform* t = dish.get();
     if (!t) return;
     if (index == std::size(kBounce)) {
-        if (engine::RectTransform* rect = t->AsRect()) rect->pivot = {0.5f, 0.5f};
+        if (engine::RectTransform* rect = t->AsRect()) rect->SetPivot({0.5f, 0.5f});
         t->SetLocalPosition(rest);
         return;
     }
@@ -79,13 +79,13 @@ void GameSettingKitchenBodies::AnimFood(engine::GameObject* imgFood, float Value
     GameSetting::CompleteTween();
     engine::Transform* t = imgFood->transform();
     engine::RectTransform* rect = t->AsRect();
-    if (rect) rect->pivot = {0.5f, 0.5f};
+    if (rect) rect->SetPivot({0.5f, 0.5f});
     engine::Tweens::Kill(t);
     GameSetting::timeRoi = 0.3f;
     // Stand the dish on its bottom edge so it squashes into the plate rather than around its middle.
     const float height = rect ? rect->size().y : 0.f;
     const engine::Vec3 rest = t->localPosition();
-    if (rect) rect->pivot = {0.5f, 0.f};
+    if (rect) rect->SetPivot({0.5f, 0.f});
     t->SetLocalPosition({rest.x, rest.y - height * 0.5f, 0.f});
     RunBounceStep(engine::Handle<engine::Transform>(t), 0, ValueAnim, rest);
 }

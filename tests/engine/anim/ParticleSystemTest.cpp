@@ -234,11 +234,11 @@ TEST_F(Particles, UnderACanvasTheyDrawOverThePanelAndRedrawAsTheyMove) {
     GameObject* canvas = Object("Canvas", nullptr, true);
     canvas->AddComponent<Canvas>()->referenceResolution = {320, 180};
     GameObject* panel = Object("Panel", canvas, true);
-    panel->rectTransform()->sizeDelta = {300, 160};
+    panel->rectTransform()->SetSizeDelta({300, 160});
     panel->AddComponent<Image>()->SetSprite("Test/panel");
     ParticleSystem* ps = Configured(R"({ "burst": 6, "emissionRate": 0, "startLifetime": 2, "startSpeed": 40,
         "size": [0, 0], "startColor": "#FF0000", "endColor": "#FF0000" })", canvas);
-    ps->gameObject()->rectTransform()->anchoredPosition = {50, 20};
+    ps->gameObject()->rectTransform()->SetAnchoredPosition({50, 20});
 
     auto red = [](const ShapeLog::Shape& s) { return s.color.r > 0.9f && s.color.g < 0.1f; };
     auto centres = [&] {

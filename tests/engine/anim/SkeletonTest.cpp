@@ -198,7 +198,7 @@ TEST_F(SkeletonFixture, UnscaledSkeletonKeepsPlayingWhileTheGameIsPaused) {
 
 TEST_F(SkeletonFixture, UiSkeletonFillsItsRectLabelledWithItsAnimation) {
     GameObject* go = Object("Mascot", nullptr, /*rect*/ true);
-    go->rectTransform()->sizeDelta = {320, 240};
+    go->rectTransform()->SetSizeDelta({320, 240});
     auto* mascot = go->AddComponent<SkeletonGraphic>();
     mascot->SetSkeletonData("Chef");
     mascot->startingAnimation = "cook";

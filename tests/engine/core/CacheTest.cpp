@@ -156,12 +156,12 @@ TEST_F(CacheCheck, MovingAParentMovesItsChildsWorldRect) {
     GameObject* icon = Object("Icon", panel, true);
     RectTransform* p = panel->rectTransform();
     RectTransform* c = icon->rectTransform();
-    p->sizeDelta = {200, 100};
-    c->sizeDelta = {20, 10};
-    c->anchoredPosition = {5, 0};
+    p->SetSizeDelta({200, 100});
+    c->SetSizeDelta({20, 10});
+    c->SetAnchoredPosition({5, 0});
     EXPECT_EQ(c->WorldRect(), (Rect{-5, -5, 20, 10}));
 
-    p->anchoredPosition = {100, 50};  // a plain field write, seen without any call
+    p->SetAnchoredPosition({100, 50});  // the parent moves; the child has made no call since
     EXPECT_EQ(c->WorldRect(), (Rect{95, 45, 20, 10}));
     EXPECT_EQ(c->position(), (Vec3{105, 50, 0}));
 
@@ -182,24 +182,24 @@ TEST_F(CacheCheck, ParentSizeAndAnchorsReachTheChildsRect) {
     RectTransform* p = panel->rectTransform();
     RectTransform* b = bar->rectTransform();
     RectTransform* f = fill->rectTransform();
-    p->sizeDelta = {400, 300};
-    b->anchorMin = {0, 0};
-    b->anchorMax = {1, 1};
-    b->sizeDelta = {0, 0};
-    f->anchorMin = {0, 0};
-    f->anchorMax = {0.5f, 1};
-    f->sizeDelta = {0, 0};
-    f->pivot = {0, 0};
+    p->SetSizeDelta({400, 300});
+    b->SetAnchorMin({0, 0});
+    b->SetAnchorMax({1, 1});
+    b->SetSizeDelta({0, 0});
+    f->SetAnchorMin({0, 0});
+    f->SetAnchorMax({0.5f, 1});
+    f->SetSizeDelta({0, 0});
+    f->SetPivot({0, 0});
     EXPECT_EQ(f->rect(), (Rect{0, 0, 200, 300}));
     EXPECT_EQ(f->localPosition(), (Vec3{-200, -150, 0}));
 
-    p->sizeDelta = {800, 100};  // two levels up
+    p->SetSizeDelta({800, 100});  // two levels up
     EXPECT_EQ(f->rect(), (Rect{0, 0, 400, 100}));
     EXPECT_EQ(f->WorldRect(), (Rect{-400, -50, 400, 100}));
 
-    f->anchorMax = {1, 1};
+    f->SetAnchorMax({1, 1});
     EXPECT_EQ(f->size(), (Vec2{800, 100}));
-    b->pivot = {0, 0};  // the bar's rect and the fill's local position move; the world does not
+    b->SetPivot({0, 0});  // the bar's rect and the fill's local position move; the world does not
     EXPECT_EQ(f->localPosition(), (Vec3{0, 0, 0}));
     EXPECT_EQ(f->WorldRect(), (Rect{-400, -50, 800, 100}));
 }

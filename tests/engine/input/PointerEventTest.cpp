@@ -72,7 +72,7 @@ TEST_P(CoverAfterChange, TapFollowsTheTree) {
     if (change == "PanelImageTurnedOff") panel->GetComponent<Image>()->SetEnabled(false);
     if (change == "PanelCanvasTurnedOff") nested->SetEnabled(false);
     if (change == "PanelCanvasSortedApart") nested->overrideSorting = true;
-    if (change == "PanelMovedAway") panel->rectTransform()->anchoredPosition.x += 5000;
+    if (change == "PanelMovedAway") panel->rectTransform()->SetAnchoredPositionX(panel->rectTransform()->anchoredPosition().x + 5000);
     Frame();
     ASSERT_TRUE(driver->Tap("Canvas/Btn"));
     EXPECT_EQ(clicks, GetParam().clicked ? 1 : 0);

@@ -78,8 +78,8 @@ protected:
     // An image spanning x0..x0+w, y0..y0+h in screen pixels (y up).
     Image* ImageAt(const std::string& sprite, float x0, float y0, float w, float h) {
         GameObject* go = Object("Img", canvas->gameObject(), true);
-        go->rectTransform()->anchoredPosition = {x0 + w / 2 - 160, y0 + h / 2 - 90};
-        go->rectTransform()->sizeDelta = {w, h};
+        go->rectTransform()->SetAnchoredPosition({x0 + w / 2 - 160, y0 + h / 2 - 90});
+        go->rectTransform()->SetSizeDelta({w, h});
         Image* img = go->AddComponent<Image>();
         img->SetSprite(sprite);
         return img;

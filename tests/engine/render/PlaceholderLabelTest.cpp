@@ -52,14 +52,14 @@ protected:
     }
     Image* Box(const std::string& name, GameObject* parent, Vec2 size) {
         GameObject* go = Object(name, parent, true);
-        go->rectTransform()->sizeDelta = size;
+        go->rectTransform()->SetSizeDelta(size);
         Image* img = go->AddComponent<Image>();
         img->sprite = "UI/" + name;
         return img;
     }
     Text* Caption(GameObject* parent, const std::string& text) {
         GameObject* go = Object("Caption", parent, true);
-        go->rectTransform()->sizeDelta = {100, 30};
+        go->rectTransform()->SetSizeDelta({100, 30});
         Text* t = go->AddComponent<Text>();
         t->text = text;
         t->fontSize = 16;

@@ -41,8 +41,8 @@ protected:
     }
     template <class T> T* MakeUI(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
         GameObject* go = Object(name, parent, true);
-        go->rectTransform()->anchoredPosition = pos;
-        go->rectTransform()->sizeDelta = size;
+        go->rectTransform()->SetAnchoredPosition(pos);
+        go->rectTransform()->SetSizeDelta(size);
         return go->AddComponent<T>();
     }
     // A label on a fresh canvas that takes the largest size from `minSize` to `maxSize` that fits.
@@ -198,7 +198,7 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
     ASSERT_EQ(RenderSystem::lastFrameStats().labels.back(), "ready");
 
     const std::string change = GetParam().name;
-    if (change == "ParentMoved") panel->rectTransform()->anchoredPosition.x += 5;
+    if (change == "ParentMoved") panel->rectTransform()->SetAnchoredPositionX(panel->rectTransform()->anchoredPosition().x + 5);
     if (change == "ColourChanged") icon->color = {1, 0, 0, 1};
     if (change == "TextChanged") label->text = "done";
     if (change == "SpriteChanged") icon->sprite = "Test/other";

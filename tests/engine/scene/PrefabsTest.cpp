@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Templates, BuildsTheTreeBeforeAwakeSoBindingsResolve) {
     GameObject* canvas = Object("Canvas", nullptr, true);
-    canvas->rectTransform()->sizeDelta = {1920, 1080};
+    canvas->rectTransform()->SetSizeDelta({1920, 1080});
     GameObject* go = Prefabs::Instantiate("Prefabs/Panel", canvas->transform());
     ASSERT_NE(go, nullptr);
     auto* panel = go->GetComponent<Panel>();
@@ -86,7 +86,7 @@ TEST_F(Templates, StretchedAxesWithoutASizeFillTheirParent) {
           { "name": "Sized", "rect": { "anchor": "stretch", "size": [-100, -50] } },
           { "name": "Moved", "prefab": "Prefabs/Inset", "rect": { "pos": [10, 0] } } ] })");
     GameObject* canvas = Object("Canvas", nullptr, true);
-    canvas->rectTransform()->sizeDelta = {1920, 1080};
+    canvas->rectTransform()->SetSizeDelta({1920, 1080});
     GameObject* frame = Prefabs::Instantiate("Prefabs/Frame", canvas->transform());
     ASSERT_NE(frame, nullptr);
     struct Expected {

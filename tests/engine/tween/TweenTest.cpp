@@ -418,12 +418,12 @@ TEST_F(TweenTest, FadesColoursAndFillsWriteTheirComponents) {
 
 TEST_F(TweenTest, ScrollTweenMovesTheContent) {
     GameObject* view = Object("List", nullptr, true);
-    view->rectTransform()->sizeDelta = {400, 300};
+    view->rectTransform()->SetSizeDelta({400, 300});
     RectTransform* content = Object("Content", view, true)->rectTransform();
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 1000};
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1000});
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content.Set(content);
     scroll->horizontal = false;
@@ -433,7 +433,7 @@ TEST_F(TweenTest, ScrollTweenMovesTheContent) {
     RunFor(0.5);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.01f);
     RunFor(0.6);
-    EXPECT_NEAR(content->anchoredPosition.y, 700, 0.01f);  // the bottom of the content in view
+    EXPECT_NEAR(content->anchoredPosition().y, 700, 0.01f);  // the bottom of the content in view
 }
 
 TEST_F(TweenTest, EngineResetDropsTweensAndKeepsOneRunner) {
@@ -501,16 +501,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, TweenShortcuts, ::testing::Values(
                  [](GameObject* g) { Vec3 p = g->transform()->position(); return std::vector<float>{p.x, p.y}; },
                  {-4, 2}, {-8, 4}},
     ShortcutCase{"AnchorPosX", [](GameObject* g) { return Tweens::AnchorPosX(RectOf(g), 40, 1); },
-                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition.x, RectOf(g)->anchoredPosition.y}; },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition().x, RectOf(g)->anchoredPosition().y}; },
                  {20, 0}, {40, 0}},
     ShortcutCase{"AnchorPosY", [](GameObject* g) { return Tweens::AnchorPosY(RectOf(g), 40, 1); },
-                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition.y, RectOf(g)->anchoredPosition.x}; },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition().y, RectOf(g)->anchoredPosition().x}; },
                  {20, 0}, {40, 0}},
     ShortcutCase{"AnchorPos", [](GameObject* g) { return Tweens::AnchorPos(RectOf(g), {30, -30}, 1); },
-                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition.x, RectOf(g)->anchoredPosition.y}; },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->anchoredPosition().x, RectOf(g)->anchoredPosition().y}; },
                  {15, -15}, {30, -30}},
     ShortcutCase{"SizeDelta", [](GameObject* g) { return Tweens::SizeDelta(RectOf(g), {200, 300}, 1); },
-                 [](GameObject* g) { return std::vector<float>{RectOf(g)->sizeDelta.x, RectOf(g)->sizeDelta.y}; },
+                 [](GameObject* g) { return std::vector<float>{RectOf(g)->sizeDelta().x, RectOf(g)->sizeDelta().y}; },
                  {150, 200}, {200, 300}},
     ShortcutCase{"ScaleX", [](GameObject* g) { return Tweens::ScaleX(g->transform(), 3, 1); },
                  [](GameObject* g) { Vec3 s = g->transform()->localScale(); return std::vector<float>{s.x, s.y}; },

@@ -20,8 +20,8 @@ protected:
     }
     Image* MakeImage(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
         GameObject* go = Object(name, parent, true);
-        go->rectTransform()->anchoredPosition = pos;
-        go->rectTransform()->sizeDelta = size;
+        go->rectTransform()->SetAnchoredPosition(pos);
+        go->rectTransform()->SetSizeDelta(size);
         return go->AddComponent<Image>();
     }
 };
@@ -80,10 +80,11 @@ TEST_F(CanvasLayout, RootCanvasMapsReferenceUnitsOntoTheScreen) {
     canvas->matchWidthOrHeight = 1.f;
     GameObject* corner = Object("Corner", canvas->gameObject(), true);
     RectTransform* rt = corner->rectTransform();
-    rt->anchorMin = rt->anchorMax = {1, 1};
-    rt->pivot = {1, 1};
-    rt->sizeDelta = {100, 50};
-    rt->anchoredPosition = {-20, -10};
+    rt->SetAnchorMin({1, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({1, 1});
+    rt->SetSizeDelta({100, 50});
+    rt->SetAnchoredPosition({-20, -10});
 
     struct Expect { Vec2 screen; float scale; Rect corner; };
     const Expect cases[] = {
@@ -265,8 +266,8 @@ TEST_F(CanvasLayout, MasksClipToTheIntersectionAbove) {
     Image* viewport = MakeImage("Viewport", canvas->gameObject(), {0, 0}, {400, 200});  // x 760..1160, y 440..640
     viewport->gameObject()->AddComponent<Mask>();
     GameObject* inner = Object("Inner", viewport->gameObject(), true);
-    inner->rectTransform()->anchoredPosition = {150, 0};
-    inner->rectTransform()->sizeDelta = {200, 400};  // x 1010..1210, y 340..740
+    inner->rectTransform()->SetAnchoredPosition({150, 0});
+    inner->rectTransform()->SetSizeDelta({200, 400});  // x 1010..1210, y 340..740
     inner->AddComponent<RectMask2D>();
     Image* content = MakeImage("Content", inner, {0, 0}, {1000, 1000});
 

@@ -22,11 +22,11 @@ protected:
 TEST_F(LayoutTest, GridPlacesChildrenAsATable) {
     GameObject* panel = Box("Grid", {300, 250}, {400, 300}, nullptr, false);
     auto* grid = panel->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {100, 50};
-    grid->spacing = {10, 5};
-    grid->padding = {20, 0, 30, 0};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 5});
+    grid->SetPadding({20, 0, 30, 0});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
     auto cells = Children(panel, 7);
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel->rectTransform());
     for (int i = 0; i < 7; ++i) {
@@ -42,15 +42,15 @@ TEST_F(LayoutTest, GridPlacesChildrenAsATable) {
 TEST_F(LayoutTest, HorizontalRowGivesSurplusToFlexibleChildren) {
     GameObject* row = Box("Row", {500, 500}, {600, 100}, nullptr, false);
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
-    h->spacing = 20;
-    h->padding = {10, 10, 0, 0};
-    h->childForceExpandWidth = false;
+    h->SetSpacing(20);
+    h->SetPadding({10, 10, 0, 0});
+    h->SetChildForceExpandWidth(false);
     auto kids = Children(row, 3);
-    kids[0]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    kids[0]->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     auto* flex = kids[1]->gameObject()->AddComponent<LayoutElement>();
-    flex->preferredWidth = 50;
-    flex->flexibleWidth = 1;
-    kids[2]->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    flex->SetPreferredWidth(50);
+    flex->SetFlexibleWidth(1);
+    kids[2]->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     Frame();  // laid out in LateUpdate
     // 600 - 20 padding - 40 spacing - 250 preferred leaves 290 for the flexible one.
     EXPECT_FLOAT_EQ(kids[0]->WorldRect().x, 200 + 10);
@@ -62,10 +62,10 @@ TEST_F(LayoutTest, HorizontalRowGivesSurplusToFlexibleChildren) {
 TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
     GameObject* column = Box("Column", {500, 500}, {300, 10}, nullptr, false);
     auto* v = column->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 10;
-    v->padding = {0, 0, 5, 5};
-    v->childControlHeight = false;
-    column->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    v->SetSpacing(10);
+    v->SetPadding({0, 0, 5, 5});
+    v->SetChildControlHeight(false);
+    column->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
     auto rows = Children(column, 4, {300, 40});
     rows[3]->gameObject()->SetActive(false);
     Frame();
@@ -77,9 +77,9 @@ TEST_F(LayoutTest, FitterSizesAColumnToItsRows) {
 TEST_F(LayoutTest, ChildShownAfterSettlingJoinsItsColumn) {
     GameObject* column = Box("Column", {500, 500}, {300, 200}, nullptr, false);
     auto* v = column->AddComponent<VerticalLayoutGroup>();
-    v->spacing = 10;
-    v->childControlHeight = false;
-    v->childForceExpandHeight = false;
+    v->SetSpacing(10);
+    v->SetChildControlHeight(false);
+    v->SetChildForceExpandHeight(false);
     auto rows = Children(column, 3, {300, 40});
     rows[1]->gameObject()->SetActive(false);
     for (int i = 0; i < 3; ++i) Frame();
@@ -106,10 +106,10 @@ TEST_P(LayoutAfterChange, ReachesTheChildrenOnTheNextFrame) {
     // A 600-wide row from x 200, children 100 wide side by side with 10 between.
     GameObject* row = Box("Row", {500, 500}, {600, 100}, nullptr, false);
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
-    h->spacing = 10;
-    h->childForceExpandWidth = false;
+    h->SetSpacing(10);
+    h->SetChildForceExpandWidth(false);
     auto kids = Children(row, 3);
-    for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+    for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
     for (int i = 0; i < 3; ++i) Frame();
     ASSERT_FLOAT_EQ(kids[1]->WorldRect().x, 310);
 
@@ -125,25 +125,141 @@ TEST_P(LayoutAfterChange, ReachesTheChildrenOnTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutAfterChange,
     ::testing::Values(
-        RowChange{"FirstChildGrows", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->preferredWidth = 150; },
+        RowChange{"FirstChildGrows", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(150); },
                   200, 360, 100},
         RowChange{"FirstChildDeactivated", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->SetActive(false); }, 200, 200, 100},
         RowChange{"ChildInsertedInFront",
                   [](GameObject* row, std::vector<RectTransform*>&) {
                       GameObject* extra = GameObject::Create("Extra", row->transform(), true);
-                      extra->AddComponent<LayoutElement>()->preferredWidth = 50;
+                      extra->AddComponent<LayoutElement>()->SetPreferredWidth(50);
                       extra->transform()->SetAsFirstSibling();
                   },
                   260, 370, 100},
         RowChange{"FirstChildDestroyed", [](GameObject*, std::vector<RectTransform*>& k) { DestroyImmediate(k[0]->gameObject()); }, -1, 200, 100},
-        RowChange{"SpacingWidened", [](GameObject* row, std::vector<RectTransform*>&) { row->GetComponent<HorizontalLayoutGroup>()->spacing = 30; },
+        RowChange{"SpacingWidened", [](GameObject* row, std::vector<RectTransform*>&) { row->GetComponent<HorizontalLayoutGroup>()->SetSpacing(30); },
                   200, 330, 100},
-        RowChange{"ChildMovedByHand", [](GameObject*, std::vector<RectTransform*>& k) { k[1]->anchoredPosition.x += 77; }, 200, 310, 100},
-        RowChange{"RowShiftedByItsParentRect", [](GameObject* row, std::vector<RectTransform*>&) { row->rectTransform()->anchoredPosition.x += 40; },
+        RowChange{"ChildMovedByHand", [](GameObject*, std::vector<RectTransform*>& k) { k[1]->SetAnchoredPositionX(k[1]->anchoredPosition().x + 77); }, 200, 310, 100},
+        RowChange{"RowShiftedByItsParentRect", [](GameObject* row, std::vector<RectTransform*>&) { row->rectTransform()->SetAnchoredPositionX(row->rectTransform()->anchoredPosition().x + 40); },
                   240, 350, 100},
         RowChange{"FirstChildsHintsTurnedOff", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false); },
                   200, 210, 100},
         RowChange{"FirstChildMovedAway", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->SetParent(nullptr); }, -1, 200, 100}),
     [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
+
+// Two settled rows side by side on one canvas; a change below one of them reaches its children on
+// the frame it is made, while the other row, whose tree nothing touched, does not even walk it.
+struct WatchedChange {
+    const char* name;
+    std::function<void(std::vector<RectTransform*>& kids)> change;
+    float secondX, secondWidth;  // the changed row's second child afterwards
+};
+
+class LayoutWatchTest : public LayoutTest {
+protected:
+    struct Row {
+        GameObject* go;
+        HorizontalLayoutGroup* group;
+        std::vector<RectTransform*> kids;
+    };
+    // A 600-wide row from x 200 whose three children are 100 wide with 10 between.
+    Row MakeRow(const std::string& name, float y) {
+        GameObject* go = Box(name, {500, y}, {600, 100}, nullptr, false);
+        auto* h = go->AddComponent<HorizontalLayoutGroup>();
+        h->SetSpacing(10);
+        h->SetChildForceExpandWidth(false);
+        auto kids = Children(go, 3);
+        for (RectTransform* k : kids) k->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(100);
+        return {go, h, kids};
+    }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) Frame();
+    }
+};
+
+class LayoutWatchAfterChange : public LayoutWatchTest, public ::testing::WithParamInterface<WatchedChange> {};
+
+TEST_P(LayoutWatchAfterChange, OnlyTheChangedRowWalksItsTree) {
+    Row changed = MakeRow("Changed", 300);
+    Row quiet = MakeRow("Quiet", 600);
+    Settle();
+    ASSERT_FLOAT_EQ(changed.kids[1]->WorldRect().x, 310);
+    const uint64_t quietWalks = quiet.group->settledInputs().walks();
+    const uint64_t changedWalks = changed.group->settledInputs().walks();
+
+    GetParam().change(changed.kids);
+    Frame();
+    EXPECT_FLOAT_EQ(changed.kids[1]->WorldRect().x, GetParam().secondX);
+    EXPECT_FLOAT_EQ(changed.kids[1]->WorldRect().width, GetParam().secondWidth);
+    EXPECT_GT(changed.group->settledInputs().walks(), changedWalks);
+    EXPECT_EQ(quiet.group->settledInputs().walks(), quietWalks);
+    EXPECT_FLOAT_EQ(quiet.kids[1]->WorldRect().x, 310);
+
+    // Settled again, the changed row stops walking too.
+    Frame();
+    const uint64_t settledWalks = changed.group->settledInputs().walks();
+    Frame();
+    EXPECT_EQ(changed.group->settledInputs().walks(), settledWalks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, LayoutWatchAfterChange,
+    ::testing::Values(
+        WatchedChange{"ChildSizeSet", [](std::vector<RectTransform*>& k) { k[0]->SetSizeDeltaX(150); }, 310, 100},
+        WatchedChange{"ChildDeactivated", [](std::vector<RectTransform*>& k) { k[0]->gameObject()->SetActive(false); }, 200, 100},
+        WatchedChange{"ChildHintChanged", [](std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(150); },
+                      360, 100},
+        WatchedChange{"ChildHintsTurnedOff", [](std::vector<RectTransform*>& k) { k[1]->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false); },
+                      310, 0}),
+    [](const ::testing::TestParamInfo<WatchedChange>& info) { return std::string(info.param.name); });
+
+// A rect that moves every frame outside any layout (as a tween moves a badge) makes no settled row
+// walk, though it moves the layout generation each time.
+TEST_F(LayoutWatchTest, RectMovingOutsideTheRowsWalksNoRow) {
+    Row row = MakeRow("Row", 300);
+    GameObject* badge = Box("Badge", {100, 100}, {40, 40}, nullptr, false);
+    Settle();
+    const uint64_t walks = row.group->settledInputs().walks();
+    for (int i = 1; i <= 5; ++i) {
+        const uint64_t generation = LayoutGeneration();
+        badge->rectTransform()->SetAnchoredPositionX(badge->rectTransform()->anchoredPosition().x + 3);
+        EXPECT_NE(LayoutGeneration(), generation);
+        Frame();
+    }
+    EXPECT_EQ(row.group->settledInputs().walks(), walks);
+    EXPECT_FLOAT_EQ(row.kids[2]->WorldRect().x, 420);
+}
+
+// Writing the value a rect already holds is no change: a settled frame, whose rebuilds write the
+// same sizes and positions, leaves the layout generation where it was.
+TEST_F(LayoutWatchTest, SameValueWrittenMovesNothing) {
+    Row row = MakeRow("Row", 300);
+    Settle();
+    const uint64_t generation = LayoutGeneration();
+    RectTransform* kid = row.kids[0];
+    kid->SetAnchoredPosition(kid->anchoredPosition());
+    kid->SetSizeDelta(kid->sizeDelta());
+    kid->gameObject()->GetComponent<LayoutElement>()->SetPreferredWidth(100);
+    row.group->SetSpacing(10);
+    Frame();
+    EXPECT_EQ(LayoutGeneration(), generation);
+}
+
+// A child moved by hand and put back before the frame's layout: one comparison finds the tree as
+// it was, and later frames do not compare it again.
+TEST_F(LayoutWatchTest, ValuePutBackIsComparedOnce) {
+    Row row = MakeRow("Row", 300);
+    GameObject* badge = Box("Badge", {100, 100}, {40, 40}, nullptr, false);
+    Settle();
+    const Vec2 at = row.kids[1]->anchoredPosition();
+    row.kids[1]->SetAnchoredPosition(at + Vec2{5, 0});
+    row.kids[1]->SetAnchoredPosition(at);
+    const uint64_t walks = row.group->settledInputs().walks();
+    Frame();
+    EXPECT_EQ(row.group->settledInputs().walks(), walks + 1);
+    badge->rectTransform()->SetAnchoredPositionX(7);  // moves the generation, marks no row
+    Frame();
+    EXPECT_EQ(row.group->settledInputs().walks(), walks + 1);
+    EXPECT_FLOAT_EQ(row.kids[1]->WorldRect().x, 310);
+}
 
 }  // namespace

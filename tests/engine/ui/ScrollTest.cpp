@@ -17,17 +17,17 @@ protected:
         GameObject* view = Box("List", {500, 400}, {400, 300});
         GameObject* content = Object("Content", view, true);
         RectTransform* rt = content->rectTransform();
-        rt->anchorMin = {0, 1};
-        rt->anchorMax = {1, 1};
-        rt->pivot = {0.5f, 1};
-        rt->sizeDelta = {0, contentHeight};
+        rt->SetAnchorMin({0, 1});
+        rt->SetAnchorMax({1, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({0, contentHeight});
         auto* scroll = view->AddComponent<ScrollRect>();
         scroll->content.Set(rt);
         scroll->horizontal = false;
         scroll->movementType = movement;
         return scroll;
     }
-    float ContentY(ScrollRect* s) { return s->contentRect()->anchoredPosition.y; }
+    float ContentY(ScrollRect* s) { return s->contentRect()->anchoredPosition().y; }
 };
 
 TEST_F(ScrollTest, ClampedStopsAtTheEdges) {

@@ -20,14 +20,14 @@ TEST_F(TemplateWidgetTest, SliderFromTemplateDrivesItsOwnFillWhenCopied) {
     GameObject* original = Prefabs::Instantiate("Test/Volume", canvasObject->transform());
     ASSERT_NE(original, nullptr);
     GameObject* copy = Instantiate(original, canvasObject->transform());
-    copy->rectTransform()->anchoredPosition = {500, 800};
+    copy->rectTransform()->SetAnchoredPosition({500, 800});
     Frame();
 
     driver->Drag({310, 800}, {473, 800}, 0.2f);  // 173 of the 400 px from x 300: 4.3 rounds to 4
     Slider* slider = copy->GetComponent<Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 4);
-    EXPECT_FLOAT_EQ(copy->transform()->Find("Fill")->AsRect()->anchorMax.x, 0.4f);
-    EXPECT_FLOAT_EQ(original->transform()->Find("Fill")->AsRect()->anchorMax.x, 0.f);
+    EXPECT_FLOAT_EQ(copy->transform()->Find("Fill")->AsRect()->anchorMax().x, 0.4f);
+    EXPECT_FLOAT_EQ(original->transform()->Find("Fill")->AsRect()->anchorMax().x, 0.f);
     EXPECT_FLOAT_EQ(original->GetComponent<Slider>()->value(), 0);
 }
 

@@ -54,10 +54,11 @@ protected:
                             bool image = true) {
         engine::GameObject* go = Object(name, parent ? parent : canvasObject, true);
         engine::RectTransform* rt = go->rectTransform();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0.5f, 0.5f};
-        rt->anchoredPosition = centre;
-        rt->sizeDelta = size;
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetAnchoredPosition(centre);
+        rt->SetSizeDelta(size);
         if (image) go->AddComponent<engine::Image>();
         return go;
     }

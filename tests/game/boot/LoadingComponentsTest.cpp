@@ -148,18 +148,18 @@ TEST_F(LoadingPieces, WithoutSocialButtonsTheCharacterSlidesInRightAfterThePlayB
     engine::GameObject* title = Object("Title", canvas, true);
     engine::GameObject* play = Object("Play", title, true);
     engine::GameObject* character = Object("Character", title, true);
-    play->rectTransform()->anchoredPosition = TitleScreenBase::startPlayPos;
-    character->rectTransform()->anchoredPosition = TitleScreenBase::startCharPos;
+    play->rectTransform()->SetAnchoredPosition(TitleScreenBase::startPlayPos);
+    character->rectTransform()->SetAnchoredPosition(TitleScreenBase::startCharPos);
     title->SetActive(false);
     auto* screen = title->AddComponent<UILoadingData>();
     screen->rectPlay = engine::Handle<engine::RectTransform>(play->rectTransform());
     screen->rectCharacter = engine::Handle<engine::RectTransform>(character->rectTransform());
     title->SetActive(true);
     RunFor(0.55);
-    EXPECT_EQ(play->rectTransform()->anchoredPosition.y, TitleScreenBase::endPlayPos.y);
-    EXPECT_NE(character->rectTransform()->anchoredPosition.x, TitleScreenBase::startCharPos.x);  // on its way
+    EXPECT_EQ(play->rectTransform()->anchoredPosition().y, TitleScreenBase::endPlayPos.y);
+    EXPECT_NE(character->rectTransform()->anchoredPosition().x, TitleScreenBase::startCharPos.x);  // on its way
     RunFor(0.9);
-    EXPECT_EQ(character->rectTransform()->anchoredPosition.x, TitleScreenBase::endCharPos.x);
+    EXPECT_EQ(character->rectTransform()->anchoredPosition().x, TitleScreenBase::endCharPos.x);
 }
 
 }  // namespace

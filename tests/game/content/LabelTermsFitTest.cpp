@@ -86,7 +86,7 @@ protected:
         // An inactive screen-sized holder: the templates take their sizes from it, and none of
         // their behaviours wakes.
         holder = Object("Screen", nullptr, true);
-        holder->rectTransform()->sizeDelta = {1920, 1080};
+        holder->rectTransform()->SetSizeDelta({1920, 1080});
         holder->SetActive(false);
     }
     void TearDown() override {

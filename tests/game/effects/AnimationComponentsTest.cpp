@@ -611,12 +611,12 @@ TEST_F(AnimationComponents, ACarDrivesAcrossAgainUntilItIsSwitchedOff) {
     EXPECT_TRUE(drive == "car-1" || drive == "car-2" || drive == "car-3") << drive;
     EXPECT_LT(carObject->transform()->localScale().x, 50);
     RunFor(1.6);  // arrived and back at the start, waiting
-    EXPECT_FLOAT_EQ(carObject->rectTransform()->anchoredPosition.x, -400);
+    EXPECT_FLOAT_EQ(carObject->rectTransform()->anchoredPosition().x, -400);
     EXPECT_FLOAT_EQ(carObject->transform()->localScale().x, 50);
     RunFor(4.8);
-    EXPECT_FLOAT_EQ(carObject->rectTransform()->anchoredPosition.x, -400);
+    EXPECT_FLOAT_EQ(carObject->rectTransform()->anchoredPosition().x, -400);
     RunFor(1);
-    EXPECT_GT(carObject->rectTransform()->anchoredPosition.x, -400);
+    EXPECT_GT(carObject->rectTransform()->anchoredPosition().x, -400);
     engine::Handle<engine::GameObject> alive(carObject);
     carObject->SetActive(false);
     Frame();

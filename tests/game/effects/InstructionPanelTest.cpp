@@ -51,7 +51,7 @@ protected:
         panel = root->GetComponent<UIInstructionHandle>();
         Frame();
     }
-    float BarX() { return panel->imgBar->rectTransform()->anchoredPosition.x; }
+    float BarX() { return panel->imgBar->rectTransform()->anchoredPosition().x; }
     bool Shown(const std::string& path) { return root->transform()->Find(path)->gameObject()->activeSelf(); }
     engine::Vec2 DishPoint() {
         engine::Vec2 at;

@@ -138,9 +138,9 @@ TEST_P(HandBesideButton, TouchesTheButtonWithoutCoveringItsLabel) {
     canvas->AddComponent<engine::Canvas>()->referenceResolution = {1920, 1080};
     // Held inactive so the screen's behaviours stay asleep: only its layout is looked at.
     engine::GameObject* holder = Object("Holder", canvas, true);
-    holder->rectTransform()->anchorMin = {0, 0};
-    holder->rectTransform()->anchorMax = {1, 1};
-    holder->rectTransform()->sizeDelta = {0, 0};
+    holder->rectTransform()->SetAnchorMin({0, 0});
+    holder->rectTransform()->SetAnchorMax({1, 1});
+    holder->rectTransform()->SetSizeDelta({0, 0});
     holder->SetActive(false);
     engine::GameObject* screen = engine::Prefabs::Instantiate(c.screen, holder->transform());
     ASSERT_NE(screen, nullptr) << c.screen;

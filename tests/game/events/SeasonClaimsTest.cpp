@@ -501,8 +501,8 @@ TEST_F(SeasonClaims, ThePremiumCellTakesTheLookOfItsReward) {
     EXPECT_EQ(Row(0)->imgRewardBuy->sprite, RewardIconSprite(REWARD_TYPE::NoAds));
     EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->transform()->localPosition().x, 5.3f);
     EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->transform()->localPosition().y, 16.3f);
-    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta.x, 117.56f);
-    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta.y, 110.61f);
+    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta().x, 117.56f);
+    EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta().y, 110.61f);
     EXPECT_FALSE(Row(0)->txtCountBuy->gameObject()->activeSelf());
     EXPECT_FALSE(Logged("Dien sai DB TypeBundle", engine::LogLevel::Warning));
     Close();
@@ -591,13 +591,13 @@ TEST_P(SeasonScreenLayout, TheScreenFitsTheDeviceAndItsVariant) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->ID, c.variant);
     engine::RectTransform* header = screen->imgHeader->rectTransform();
-    EXPECT_FLOAT_EQ(header->anchoredPosition.x, c.headerAt.x);
-    EXPECT_FLOAT_EQ(header->anchoredPosition.y, c.headerAt.y);
+    EXPECT_FLOAT_EQ(header->anchoredPosition().x, c.headerAt.x);
+    EXPECT_FLOAT_EQ(header->anchoredPosition().y, c.headerAt.y);
     EXPECT_FLOAT_EQ(header->localScale().x, c.headerScale);
     EXPECT_FLOAT_EQ(header->localScale().y, c.headerScale);
     engine::RectTransform* tracks = screen->tableLeft->rectTransform();
-    EXPECT_FLOAT_EQ(tracks->anchoredPosition.x, c.tracksAt.x);
-    EXPECT_FLOAT_EQ(tracks->anchoredPosition.y, c.tracksAt.y);
+    EXPECT_FLOAT_EQ(tracks->anchoredPosition().x, c.tracksAt.x);
+    EXPECT_FLOAT_EQ(tracks->anchoredPosition().y, c.tracksAt.y);
     EXPECT_FLOAT_EQ(tracks->localScale().x, c.tracksScale);
     engine::RectTransform* strip = screen->tableRight->rectTransform();
     EXPECT_NEAR(strip->offsetMin().x, c.stripMin.x, 1e-3);

@@ -123,7 +123,7 @@ TEST_F(DailyTaskScreen, AClaimedRowShrinksWhileTheRowsBelowSlideUpOnePlace) {
     DailyTaskItem* claimed = Row(popup, 19);
     ASSERT_NE(claimed, nullptr);
     std::vector<engine::Vec2> slots;
-    for (auto& r : popup->rows) slots.push_back(r->gameObject()->rectTransform()->anchoredPosition);
+    for (auto& r : popup->rows) slots.push_back(r->gameObject()->rectTransform()->anchoredPosition());
     const auto place = [popup](DailyTaskItem* row) {
         for (size_t i = 0; i < popup->rows.size(); ++i)
             if (popup->rows[i].get() == row) return static_cast<int>(i);
@@ -134,7 +134,7 @@ TEST_F(DailyTaskScreen, AClaimedRowShrinksWhileTheRowsBelowSlideUpOnePlace) {
     for (auto& r : popup->rows) shown += r->gameObject()->activeSelf() ? 1 : 0;
     ASSERT_LT(from, shown - 2) << "the claimed task needs at least two rows below it";
     std::vector<engine::Handle<DailyTaskItem>> below(popup->rows.begin() + from + 1, popup->rows.begin() + shown);
-    const auto y = [](const engine::Handle<DailyTaskItem>& row) { return row->gameObject()->rectTransform()->anchoredPosition.y; };
+    const auto y = [](const engine::Handle<DailyTaskItem>& row) { return row->gameObject()->rectTransform()->anchoredPosition().y; };
 
     claimed->ClickBtnClaim();
     ASSERT_TRUE(RunUntil([popup] { return !popup->is_collecting_reward; }, 5));

@@ -82,21 +82,21 @@ TEST_F(MapButtons, ClosingTheDailyTasksBringsBackTheTopBarAndTheSideButtons) {
     engine::RectTransform* left = buttons->groupbtnShowLeftToRight[0]->rectTransform();
     engine::RectTransform* right = buttons->GroupbtnShowRightToLeft[0]->rectTransform();
     engine::RectTransform* top = bar->gameObject()->rectTransform();
-    const engine::Vec2 leftRest = left->anchoredPosition, rightRest = right->anchoredPosition, topRest = top->anchoredPosition;
+    const engine::Vec2 leftRest = left->anchoredPosition(), rightRest = right->anchoredPosition(), topRest = top->anchoredPosition();
 
     ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/Group/BtnDailyTask"));
     RunFor(0.6);
     ASSERT_TRUE(UIMapHandle::PopupOpen("DailyTask"));
-    EXPECT_NE(left->anchoredPosition, leftRest) << "the side buttons slide away under the screen";
+    EXPECT_NE(left->anchoredPosition(), leftRest) << "the side buttons slide away under the screen";
 
     ASSERT_TRUE(driver->Tap("Canvas/Popups/DailyTask/Main/BtnClose"));
     RunFor(1.0);
     EXPECT_FALSE(UIMapHandle::PopupOpen("DailyTask"));
     EXPECT_TRUE(buttons->Showing);
     EXPECT_TRUE(bar->Showing);
-    EXPECT_EQ(left->anchoredPosition, leftRest);
-    EXPECT_EQ(right->anchoredPosition, rightRest);
-    EXPECT_EQ(top->anchoredPosition, topRest);
+    EXPECT_EQ(left->anchoredPosition(), leftRest);
+    EXPECT_EQ(right->anchoredPosition(), rightRest);
+    EXPECT_EQ(top->anchoredPosition(), topRest);
     EXPECT_TRUE(Shown(buttons->btnDailyTask));
 }
 
@@ -141,21 +141,21 @@ TEST_F(MapButtons, PopupsSlideTheGroupsAwayAndBackToWhereTheyWere) {
     ASSERT_EQ(buttons->posGroupbtnLeftToR.size(), buttons->groupbtnShowLeftToRight.size());
     engine::RectTransform* left = buttons->groupbtnShowLeftToRight[0]->rectTransform();
     engine::RectTransform* right = buttons->GroupbtnShowRightToLeft[0]->rectTransform();
-    const engine::Vec2 leftRest = left->anchoredPosition, rightRest = right->anchoredPosition;
+    const engine::Vec2 leftRest = left->anchoredPosition(), rightRest = right->anchoredPosition();
 
     EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     EXPECT_FALSE(buttons->Showing);
     EXPECT_TRUE(buttons->procesHiding);
     RunFor(0.6);
     EXPECT_FALSE(buttons->procesHiding);
-    EXPECT_FLOAT_EQ(left->anchoredPosition.x, leftRest.x - 307.f);
-    EXPECT_FLOAT_EQ(right->anchoredPosition.x, rightRest.x + 307.f);
+    EXPECT_FLOAT_EQ(left->anchoredPosition().x, leftRest.x - 307.f);
+    EXPECT_FLOAT_EQ(right->anchoredPosition().x, rightRest.x + 307.f);
 
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     RunFor(0.4);
     EXPECT_TRUE(buttons->Showing);
-    EXPECT_EQ(left->anchoredPosition, leftRest);
-    EXPECT_EQ(right->anchoredPosition, rightRest);
+    EXPECT_EQ(left->anchoredPosition(), leftRest);
+    EXPECT_EQ(right->anchoredPosition(), rightRest);
 }
 
 TEST_F(MapButtons, TheMenuListTogglesAndTheBackpackClosesItAtOnce) {

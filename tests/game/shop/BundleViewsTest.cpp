@@ -76,7 +76,7 @@ TEST_F(PackTileRewards, ShowsEachRewardInItsOwnUnit) {
     EXPECT_EQ(tile->Gem, 50);
     EXPECT_TRUE(Shown("Boost28"));
     EXPECT_EQ(Text("Boost28"), "60m");
-    EXPECT_EQ(grid->constraintCount, 1);
+    EXPECT_EQ(grid->constraintCount(), 1);
     for (const char* name : {"Coin", "Boost1", "Boost4", "Boost13", "Boost26", "Boost32"}) EXPECT_FALSE(Shown(name)) << name;
 }
 
@@ -92,16 +92,16 @@ TEST_F(PackTileRewards, CountsBoostersAndCoinsAndSkipsKindsWithoutAView) {
     EXPECT_FALSE(Shown("Boost4"));
     EXPECT_FALSE(Shown("Gem"));
     EXPECT_EQ(tile->Gem, 0);
-    EXPECT_EQ(grid->constraintCount, 2);
+    EXPECT_EQ(grid->constraintCount(), 2);
 }
 
 // A pack row without an id list shows nothing and leaves the grid as laid out; a quantity list
 // shorter than the ids reads 0 instead of running past its end.
 TEST_F(PackTileRewards, ToleratesMissingAndShortLists) {
-    grid->constraintCount = 3;
+    grid->SetConstraintCount(3);
     tile->objIAP.LstIDBoost.reset();
     tile->ShowUIReward();
-    EXPECT_EQ(grid->constraintCount, 3);
+    EXPECT_EQ(grid->constraintCount(), 3);
     EXPECT_FALSE(Shown("Gem"));
 
     Show({15, 32}, {40});
@@ -124,7 +124,7 @@ protected:
         Object("Txt", Object("Gem", root))->AddComponent<engine::Text>()->SetText("laid out");
         engine::GameObject* list = Object("LstBoost", root);
         grid = list->AddComponent<engine::GridLayoutGroup>();
-        grid->constraintCount = 2;
+        grid->SetConstraintCount(2);
         for (int id = 1; id <= 12; ++id) {
             engine::GameObject* icon = Object("Boost" + std::to_string(id), list);
             Object("Txt", icon)->AddComponent<engine::Text>()->SetText("x0");
@@ -151,9 +151,9 @@ TEST_F(BundleView, FirstBundleFillsFromItsRowAfterAFifthOfASecond) {
     EXPECT_TRUE(IconShown(9)) << "icons 9 to 12 wait as laid out";
     RunFor(0.1);
     EXPECT_EQ(Label("TxtName"), "laid out");
-    EXPECT_EQ(grid->constraintCount, 2);
+    EXPECT_EQ(grid->constraintCount(), 2);
     RunFor(0.15);
-    EXPECT_EQ(grid->constraintCount, 4);
+    EXPECT_EQ(grid->constraintCount(), 4);
     EXPECT_EQ(Label("TxtName"), "Chef Bundle");
     EXPECT_EQ(Label("Gem/Txt"), "250");
     for (int id = 1; id <= 12; ++id) {
@@ -173,7 +173,7 @@ TEST_F(BundleView, OtherBundlesKeepTheirLayout) {
     EXPECT_EQ(Label("Gem/Txt"), "laid out");
     EXPECT_EQ(Label("LstBoost/Boost1/Txt"), "x0");
     for (int id = 1; id <= 12; ++id) EXPECT_EQ(IconShown(id), id > 8) << id;
-    EXPECT_EQ(grid->constraintCount, 4);
+    EXPECT_EQ(grid->constraintCount(), 4);
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_P(RewardRowSpacing, FollowsTheCellCount) {
     Object("Title", row, true);
     row->AddComponent<AdjustItemRewardLayout>();
     Frame();
-    EXPECT_FLOAT_EQ(group->spacing, GetParam().spacing);
-    EXPECT_EQ(group->padding.left, -10);
+    EXPECT_FLOAT_EQ(group->spacing(), GetParam().spacing);
+    EXPECT_EQ(group->padding().left, -10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RewardRowSpacing, ::testing::Values(

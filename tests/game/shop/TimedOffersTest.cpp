@@ -335,7 +335,7 @@ TEST_F(TimedOffers, NoAdsPackSetsTheFlagAndGrantsItsRewards) {
     Frame();
     NoAdsController* popup = NoAdsController::instance();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->gridLayout->constraintCount, 1);
+    EXPECT_EQ(popup->gridLayout->constraintCount(), 1);
     EXPECT_EQ(popup->cells.size(), 2u);
     EXPECT_EQ(Label(popup->gameObject(), "BG/BtnBuyIAP/TxtPrice"), "$1.99");
     EXPECT_EQ(Label(popup->gameObject(), "BG/TxtSale"), "$6.99");
@@ -367,7 +367,7 @@ TEST_F(TimedOffers, NoAdsGridTakesTwoLinesFromFiveRewards) {
         Frame();
         NoAdsController* popup = NoAdsController::instance();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->gridLayout->constraintCount, lines) << ids.size() << " rewards";
+        EXPECT_EQ(popup->gridLayout->constraintCount(), lines) << ids.size() << " rewards";
         EXPECT_EQ(popup->cells.size(), ids.size());
         engine::Handle<engine::GameObject> handle(popup->gameObject());
         popup->ClosePopup();
@@ -749,7 +749,7 @@ TEST_F(TimedOffers, FeaturePackLaysSixBoostersOutInTwoRows) {
     for (auto [name, row] : {std::pair{"Boost6", 1}, {"Boost7", 1}, {"Boost8", 1}, {"Boost9", 2}, {"Boost10", 2}, {"Boost5", 1}, {"IH", 2}})
         EXPECT_EQ(rowOf(name), row) << name;
     EXPECT_FLOAT_EQ(pack->objGroup2->transform()->localScale().x, 0.85f);
-    EXPECT_FLOAT_EQ(pack->objGroup2->GetComponent<engine::HorizontalLayoutGroup>()->spacing, 90.f);
+    EXPECT_FLOAT_EQ(pack->objGroup2->GetComponent<engine::HorizontalLayoutGroup>()->spacing(), 90.f);
     EXPECT_EQ(Label(pack->gameObject(), "BG/Group1/Boost5/Txt"), "x90");
     ConnectDB::_dicFeatureData[1] = shipped;
 }

@@ -274,16 +274,16 @@ TEST_F(DottedLine, TheDotsFillTheSpaceBetweenTheTextsAndALongBeginTextIsHeldToIt
     line->UpdateUI();
     auto* dot = root->transform()->Find("Dot")->gameObject()->rectTransform();
     EXPECT_FLOAT_EQ(line->WIDTH_TOTAL, 400.f);
-    EXPECT_FLOAT_EQ(begin->gameObject()->rectTransform()->sizeDelta.x, a);
-    EXPECT_FLOAT_EQ(dot->sizeDelta.x, 400.f - a - e);
-    EXPECT_FLOAT_EQ(dot->anchoredPosition.x, a);
+    EXPECT_FLOAT_EQ(begin->gameObject()->rectTransform()->sizeDelta().x, a);
+    EXPECT_FLOAT_EQ(dot->sizeDelta().x, 400.f - a - e);
+    EXPECT_FLOAT_EQ(dot->anchoredPosition().x, a);
 
     begin->SetText("A very long name of a reward that runs on");
     ASSERT_GT(TextDot::PreferredWidth(*begin), line->MaxBeginTextWidth);
     line->UpdateUI();
-    EXPECT_FLOAT_EQ(begin->gameObject()->rectTransform()->sizeDelta.x, line->MaxBeginTextWidth);
-    EXPECT_FLOAT_EQ(dot->anchoredPosition.x, line->MaxBeginTextWidth);
-    EXPECT_FLOAT_EQ(dot->sizeDelta.x, 400.f - line->MaxBeginTextWidth - e);
+    EXPECT_FLOAT_EQ(begin->gameObject()->rectTransform()->sizeDelta().x, line->MaxBeginTextWidth);
+    EXPECT_FLOAT_EQ(dot->anchoredPosition().x, line->MaxBeginTextWidth);
+    EXPECT_FLOAT_EQ(dot->sizeDelta().x, 400.f - line->MaxBeginTextWidth - e);
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(MailOnServer, AClaimedGiftFliesToTheMiniTopBar) {
     ASSERT_TRUE(pane->scrollContent);
     RunFor(0.3);
     // Taller than its view whatever the font, so that it scrolls.
-    pane->txtContent->rectTransform()->sizeDelta = {0, 2000};
+    pane->txtContent->rectTransform()->SetSizeDelta({0, 2000});
     Frame();
     pane->scrollContent->SetVerticalNormalizedPosition(0.5f);
     Frame();

@@ -163,7 +163,7 @@ TEST_F(SocialHub, ATipWithoutAnchorSitsUnderTheCanvasAndDriftsItsWay) {
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->transform()->parent(), engine::GameObject::Find("Canvas")->transform());
         auto* rect = tip->GetComponentInChildren<engine::Text>()->gameObject()->rectTransform();
-        const engine::Vec2 from = rect->anchoredPosition;
+        const engine::Vec2 from = rect->anchoredPosition();
         engine::Handle<engine::GameObject> handle(tip);
         RunFor(0.95);
         EXPECT_FALSE(ended);

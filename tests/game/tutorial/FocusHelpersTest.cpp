@@ -52,8 +52,8 @@ TEST_F(FocusHelpers, TheQuickHelperSnapsOntoItsTarget) {
     // The left panel ends where the hole begins, the right one starts where it ends.
     auto* left = cover->transform()->Find("Left")->As<engine::RectTransform>();
     auto* right = cover->transform()->Find("Right")->As<engine::RectTransform>();
-    EXPECT_NEAR(left->sizeDelta.x, 500.f + 150.f, 1.f);
-    EXPECT_NEAR(right->anchoredPosition.x, 500.f + 250.f, 1.f);
+    EXPECT_NEAR(left->sizeDelta().x, 500.f + 150.f, 1.f);
+    EXPECT_NEAR(right->anchoredPosition().x, 500.f + 250.f, 1.f);
 }
 
 // The slow helper starts with a hole as large as the screen and closes in over about a second.

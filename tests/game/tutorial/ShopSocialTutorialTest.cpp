@@ -315,18 +315,18 @@ TEST_F(SideFeatureTutorial, WatchAdsScrollsTheListBeforeTheLastGift) {
     ASSERT_TRUE(PopupRegistry::Open("RewardAdsMap", *UIController::Instance()));
     PopupWatchAds* popup = PopupWatchAds::instance();
     ASSERT_TRUE(popup && popup->parent);
-    const float start = popup->parent->anchoredPosition.x;
+    const float start = popup->parent->anchoredPosition().x;
     TapAnywhere();
     ASSERT_TRUE(RunUntil([&] { return SlotOn(TutorialManage::Circle1, popup->objGem.get()); }, 2));
     EXPECT_FLOAT_EQ(Mask()->_coverImage->color.a, 0.f) << "lightened";
     EXPECT_EQ(Focus(1)->color, engine::Color(1, 1, 1, 1));
-    EXPECT_FLOAT_EQ(popup->parent->anchoredPosition.x, start) << "not scrolled yet";
+    EXPECT_FLOAT_EQ(popup->parent->anchoredPosition().x, start) << "not scrolled yet";
     TapAnywhere();
     EXPECT_NEAR(Mask()->_coverImage->color.a, 150.f / 255.f, 1e-4f) << "restored";
     EXPECT_NEAR(Focus(1)->color.a, 210.f / 255.f, 1e-4f);
 
     ASSERT_TRUE(RunUntil([&] { return Slot(TutorialManage::Circle1)->gameObject()->activeSelf(); }, 2));
-    EXPECT_FLOAT_EQ(popup->parent->anchoredPosition.x, -PopupWatchAds::ItemWidth * static_cast<float>(popup->NumStep()));
+    EXPECT_FLOAT_EQ(popup->parent->anchoredPosition().x, -PopupWatchAds::ItemWidth * static_cast<float>(popup->NumStep()));
     EXPECT_FALSE(popup->btnScroll->activeSelf());
     EXPECT_TRUE(SlotOn(TutorialManage::Circle1, popup->lstItemAds.back()->gameObject()));
     TapAnywhere();

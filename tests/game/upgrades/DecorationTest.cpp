@@ -116,7 +116,7 @@ TEST_F(Decoration, TheAreaShowsTheGemAndCardCounters) {
     EXPECT_FALSE(shown("Key"));
     engine::GameObject* gems = engine::GameObject::Find("Canvas/TopBarMap/Gems");
     engine::GameObject* card = engine::GameObject::Find("Canvas/TopBarMap/Card");
-    EXPECT_LT(gems->rectTransform()->anchoredPosition.x + 260.f, card->rectTransform()->anchoredPosition.x)
+    EXPECT_LT(gems->rectTransform()->anchoredPosition().x + 260.f, card->rectTransform()->anchoredPosition().x)
         << "the two counters stand apart";
 }
 

@@ -432,25 +432,25 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite, c.background);
     engine::RectTransform* rect = bg->rectTransform();
-    EXPECT_FLOAT_EQ(rect->sizeDelta.x, c.backgroundSize.x);
-    EXPECT_FLOAT_EQ(rect->sizeDelta.y, c.backgroundSize.y);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, c.backgroundAt.x);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, c.backgroundAt.y);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, c.backgroundSize.x);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, c.backgroundSize.y);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.backgroundAt.x);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, c.backgroundAt.y);
     EXPECT_FLOAT_EQ(rect->localScale().x, c.backgroundScale.x);
     EXPECT_FLOAT_EQ(rect->localScale().y, c.backgroundScale.y);
     const engine::Vec3 board = Child(screen, "MainPopup/BGItem")->transform()->localPosition();
     EXPECT_FLOAT_EQ(board.x, 0.f);
     EXPECT_FLOAT_EQ(board.y, c.boardY);
     engine::GameObject* close = Child(screen, "MainPopup/BtnClose");
-    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.x, c.closeAt.x);
-    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition.y, c.closeAt.y);
+    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition().x, c.closeAt.x);
+    EXPECT_FLOAT_EQ(close->rectTransform()->anchoredPosition().y, c.closeAt.y);
     if (c.rowSpacing > 0) {
         UpgradeItemManager* items = UpgradeItemManager::Instance();
         ASSERT_NE(items, nullptr);
         ASSERT_TRUE(items->GroupItem) << "the restaurant's own board stacks its cards in rows";
         EXPECT_FLOAT_EQ(items->GroupItem->transform()->localPosition().x, c.groupAt.x);
         EXPECT_FLOAT_EQ(items->GroupItem->transform()->localPosition().y, c.groupAt.y);
-        EXPECT_FLOAT_EQ(items->GroupItem->spacing, c.rowSpacing);
+        EXPECT_FLOAT_EQ(items->GroupItem->spacing(), c.rowSpacing);
     }
     // The cards read in item order, left to right and row by row.
     for (int item = 2; c.rowSpacing > 0 && item <= DataItemUpgrade::ItemCount(); ++item) {
@@ -521,7 +521,7 @@ TEST_F(UpgradeScreen, RestaurantElevensRowSpreadsOutOnATablet) {
         const engine::Vec3 at = items->GroupItem->transform()->localPosition();
         EXPECT_FLOAT_EQ(at.x, c.at.x);
         EXPECT_FLOAT_EQ(at.y, c.at.y);
-        EXPECT_FLOAT_EQ(items->GroupItem->spacing, c.spacing);
+        EXPECT_FLOAT_EQ(items->GroupItem->spacing(), c.spacing);
         ASSERT_EQ(static_cast<int>(items->LstItemUpgrade.size()), DataItemUpgrade::ItemCount());
         for (const auto& card : items->LstItemUpgrade) EXPECT_EQ(card->transform()->parent(), items->GroupItem->transform());
         engine::Destroy(board);

@@ -90,13 +90,13 @@ TEST_F(Presentation, DishBounceSquashesOnItsBottomEdgeAndSettlesWhereItStood) {
     rect->SetSize(engine::Vec2{100.f, 80.f});
     rect->SetLocalPosition({10.f, 20.f, 0.f});
     GameSetting::AnimFood(dish, 0.f);
-    EXPECT_EQ(rect->pivot, (engine::Vec2{0.5f, 0.f}));
+    EXPECT_EQ(rect->pivot(), (engine::Vec2{0.5f, 0.f}));
     EXPECT_EQ(rect->localPosition(), (engine::Vec3{10.f, -20.f, 0.f}));
     RunFor(0.075);  // the first step lasts a quarter of 0.3 s
     EXPECT_NEAR(rect->localScale().x, 1.07f, 0.01f);
     EXPECT_NEAR(rect->localScale().y, 0.80189f, 0.01f);
     RunFor(0.4);
-    EXPECT_EQ(rect->pivot, (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(rect->pivot(), (engine::Vec2{0.5f, 0.5f}));
     EXPECT_EQ(rect->localPosition(), (engine::Vec3{10.f, 20.f, 0.f}));
     EXPECT_NEAR(rect->localScale().x, 1.f, 1e-5f);
     EXPECT_NEAR(rect->localScale().y, 1.f, 1e-5f);
@@ -166,8 +166,8 @@ protected:
     engine::GameObject* Icon(const char* name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size, float scaleX) {
         engine::GameObject* icon = Object(name, parent, true);
         auto* rect = icon->transform()->AsRect();
-        rect->anchoredPosition = at;
-        rect->sizeDelta = size;
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
         rect->SetLocalScale({scaleX, 3.f, 1.f});  // only the x scale counts
         return icon;
     }

@@ -130,9 +130,9 @@ TEST_P(WinByVideoOffer, FollowsTheDaysLimit) {
     // A rescue button raises the goal and the buttons to make room for it below.
     const engine::Vec2 targetAt = c.offered ? failed->target_pos_high : failed->target_pos_low;
     const engine::Vec2 buttonsAt = c.offered ? failed->button_pos_high : failed->button_pos_low;
-    EXPECT_EQ(failed->rect_target->anchoredPosition, targetAt);
+    EXPECT_EQ(failed->rect_target->anchoredPosition(), targetAt);
     EXPECT_FLOAT_EQ(failed->rect_target->transform()->localScale().x, c.offered ? 1.1f : 1.3f);
-    EXPECT_EQ(failed->rect_group_button->anchoredPosition, buttonsAt);
+    EXPECT_EQ(failed->rect_group_button->anchoredPosition(), buttonsAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, WinByVideoOffer,
@@ -185,7 +185,7 @@ TEST_P(RetryRow, AloneRetryKeepsItsOwnSize) {
     ASSERT_NE(failed, nullptr);
     const bool early = reached <= 4;
     EXPECT_EQ(Shown(failed, "Panel/Buttons/BtnUpgrade"), !early);
-    const engine::Vec2 size = failed->btnRetry->gameObject()->rectTransform()->sizeDelta;
+    const engine::Vec2 size = failed->btnRetry->gameObject()->rectTransform()->sizeDelta();
     if (early) EXPECT_EQ(size, engine::Vec2(271.f, 81.6f));
     else EXPECT_TRUE(size == failed->button_size_small || size == failed->button_size_big);
 }

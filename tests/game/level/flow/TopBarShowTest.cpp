@@ -63,7 +63,7 @@ TEST_P(TopBarKinds, ShowTheLevelsOwnIcons) {
     EXPECT_EQ(Sprite(bar->IconTypeLevel), c.timeIcon ? bar->sprTypeTime : bar->sprTypeCustomer);
     if (c.timeIcon) {
         // The clock's own 206 units, at 35 %, and at scale 1 for the clock's shake.
-        EXPECT_NEAR(bar->IconTypeLevel->rectTransform()->sizeDelta.x, 206.f * TopBar::TimeIconScale, 0.5f);
+        EXPECT_NEAR(bar->IconTypeLevel->rectTransform()->sizeDelta().x, 206.f * TopBar::TimeIconScale, 0.5f);
         EXPECT_FLOAT_EQ(bar->IconTypeLevel->transform()->localScale().x, 1.f);
     }
 }
@@ -80,7 +80,7 @@ TEST_F(TopBarShow, TheSignWaitsWhereTheKitchenLeavesRoom) {
     TopBar* bar = Start();
     ASSERT_NE(bar, nullptr);
     engine::RectTransform* sign = bar->closeSign->gameObject()->rectTransform();
-    const float templateX = sign->anchoredPosition.x;
+    const float templateX = sign->anchoredPosition().x;
     struct Case { int res; bool tablet; float x; };
     const Case cases[] = {{3, false, -700.f}, {8, false, -700.f}, {4, false, -650.f}, {9, false, -680.f},
                           {7, false, -640.f}, {10, false, -630.f}, {6, false, templateX}, {4, true, -620.f}};
@@ -88,10 +88,10 @@ TEST_F(TopBarShow, TheSignWaitsWhereTheKitchenLeavesRoom) {
         SCOPED_TRACE(testing::Message() << "restaurant " << c.res << (c.tablet ? " tablet" : " phone"));
         GameSetting::IDRestaurant = c.res;
         GameSetting::isSceneIPAD = c.tablet;
-        sign->anchoredPosition.x = templateX;
+        sign->SetAnchoredPositionX(templateX);
         Reshow(bar);
-        EXPECT_FLOAT_EQ(sign->anchoredPosition.x, c.x);
-        EXPECT_FLOAT_EQ(sign->anchoredPosition.y, TopBar::SignHidden);
+        EXPECT_FLOAT_EQ(sign->anchoredPosition().x, c.x);
+        EXPECT_FLOAT_EQ(sign->anchoredPosition().y, TopBar::SignHidden);
     }
 }
 
@@ -106,11 +106,11 @@ TEST_F(TopBarShow, TheSeasonalDecorationFollowsItsSwitch) {
     GameSetting::IDRestaurant = 5;
     Reshow(bar);
     EXPECT_TRUE(bar->decoNoel->activeSelf());
-    EXPECT_FLOAT_EQ(bar->decoLeft->sizeDelta.x, 371.57f);
-    EXPECT_FLOAT_EQ(bar->decoLeft->anchoredPosition.x, -407.69f);
-    EXPECT_FLOAT_EQ(bar->decoRight->anchoredPosition.x, 410.13f);
-    EXPECT_FLOAT_EQ(bar->decoRight->anchoredPosition.y, 28.8f);
-    EXPECT_FLOAT_EQ(bar->decoRight->sizeDelta.y, 68.f);
+    EXPECT_FLOAT_EQ(bar->decoLeft->sizeDelta().x, 371.57f);
+    EXPECT_FLOAT_EQ(bar->decoLeft->anchoredPosition().x, -407.69f);
+    EXPECT_FLOAT_EQ(bar->decoRight->anchoredPosition().x, 410.13f);
+    EXPECT_FLOAT_EQ(bar->decoRight->anchoredPosition().y, 28.8f);
+    EXPECT_FLOAT_EQ(bar->decoRight->sizeDelta().y, 68.f);
     GameSetting::uiDecoGame = 0;
     Reshow(bar);
     EXPECT_FALSE(bar->decoNoel->activeSelf());

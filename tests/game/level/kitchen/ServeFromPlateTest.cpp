@@ -28,9 +28,10 @@ protected:
     StorageRes1* Plate(int food, float x) {
         engine::GameObject* go = Object("Plate", canvas, true);
         engine::RectTransform* rt = go->rectTransform();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->anchoredPosition = {x, 60};
-        rt->sizeDelta = {100, 80};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetAnchoredPosition({x, 60});
+        rt->SetSizeDelta({100, 80});
         go->AddComponent<engine::Image>();
         auto* plate = go->AddComponent<StorageRes1>();
         go->AddComponent<TriggerStorage>();

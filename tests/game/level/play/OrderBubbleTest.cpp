@@ -55,8 +55,8 @@ TEST_F(OrderBubble, LayoutFollowsTheDishCountAndReenablingClearsTheChecks) {
     auto* layout = bubble->BubbleOrder->GetComponent<engine::VerticalLayoutGroup>();
     EXPECT_EQ(bubble->BubbleOrder->transform()->localPosition().y, 0.5f);
     bubble->ShowBubbleType2(1, 2);
-    EXPECT_EQ(layout->padding.top, 45);
-    EXPECT_EQ(layout->padding.bottom, 45);
+    EXPECT_EQ(layout->padding().top, 45);
+    EXPECT_EQ(layout->padding().bottom, 45);
     EXPECT_EQ(bubble->BubbleOrder->transform()->localPosition().y, 0.5f);
     EXPECT_FALSE(bubble->_dish[2]->activeSelf());
 
