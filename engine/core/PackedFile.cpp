@@ -5,7 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/platform/Files.h"
 
@@ -62,14 +65,38 @@ bool PackedWriter::Save(const std::string& path) const {
     return Files::WriteTextAtomic(path, bytes_);
 }
 
+namespace {
+// The whole file mapped read-only, or null (empty, not a regular file, no mapping to be had).
+// The packed files are replaced by rename, never rewritten in place, so a mapping stays whole.
+void* MapFile(const std::string& path, std::size_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* map = nullptr;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        size = static_cast<std::size_t>(info.st_size);
+        map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (map == MAP_FAILED) map = nullptr;
+    }
+    ::close(fd);
+    return map;
+}
+}  // namespace
+
 PackedReader::PackedReader(const std::string& path, std::string_view kind, const std::string& folder) {
-    // In one read: a byte-wise stream copy was most of the cost of a start's first look at it.
-    if (!Files::ReadText(path, bytes_)) {
+    // Mapped rather than read: copying it to the heap cost a start more than reading it.
+    mapped_ = MapFile(path, size_);
+    if (mapped_) {
+        data_ = static_cast<const char*>(mapped_);
+    } else if (Files::ReadText(path, bytes_)) {
+        data_ = bytes_.data();
+        size_ = bytes_.size();
+    } else {
         ok_ = false;
         why_ = "missing";
         return;
     }
-    if (bytes_.compare(0, Magic.size(), Magic) != 0) {
+    if (std::string_view(data_, size_).substr(0, Magic.size()) != Magic) {
         ok_ = false;
         why_ = "not a packed file";
         return;
@@ -99,52 +126,24 @@ PackedReader::PackedReader(const std::string& path, std::string_view kind, const
     fresh_ = true;
 }
 
-bool PackedReader::Take(void* out, std::size_t n) {
-    if (!ok_ || bytes_.size() - at_ < n) {
-        ok_ = false;
-        std::memset(out, 0, n);
-        return false;
-    }
-    std::memcpy(out, bytes_.data() + at_, n);
-    at_ += n;
-    return true;
-}
-
-std::uint8_t PackedReader::U8() {
-    std::uint8_t v;
-    Take(&v, sizeof v);
-    return v;
-}
-std::uint32_t PackedReader::U32() {
-    std::uint32_t v;
-    Take(&v, sizeof v);
-    return v;
-}
-std::int64_t PackedReader::I64() {
-    std::int64_t v;
-    Take(&v, sizeof v);
-    return v;
-}
-float PackedReader::F32() {
-    float v;
-    Take(&v, sizeof v);
-    return v;
+PackedReader::~PackedReader() {
+    if (mapped_) ::munmap(mapped_, size_);
 }
 
 std::string_view PackedReader::Str() {
     const std::uint32_t n = U32();
-    if (!ok_ || bytes_.size() - at_ < n) {
+    if (!ok_ || size_ - at_ < n) {
         ok_ = false;
         return {};
     }
-    std::string_view s(bytes_.data() + at_, n);
+    std::string_view s(data_ + at_, n);
     at_ += n;
     return s;
 }
 
 std::uint32_t PackedReader::Count(std::size_t minBytes) {
     const std::uint32_t n = U32();
-    if (!ok_ || (bytes_.size() - at_) / (minBytes ? minBytes : 1) < n) {
+    if (!ok_ || (size_ - at_) / (minBytes ? minBytes : 1) < n) {
         ok_ = false;
         return 0;
     }

@@ -3,6 +3,7 @@
 // the source files they were made from (name, size, change time) and plain little-endian fields.
 // A reader that finds a field missing or the sources changed says so; the caller reads the JSON.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,21 +45,38 @@ public:
     // Reads `path`; fresh() is false when it is missing, of another kind or version, or when its
     // sources under `folder` are not the ones it was made from. `why` says which, for the log.
     PackedReader(const std::string& path, std::string_view kind, const std::string& folder);
+    ~PackedReader();
+    PackedReader(const PackedReader&) = delete;
+    PackedReader& operator=(const PackedReader&) = delete;
     bool fresh() const { return fresh_; }
     const std::string& why() const { return why_; }
     // False once any read ran past the end; every later read returns zeros.
     bool ok() const { return ok_; }
 
-    std::uint8_t U8();
-    std::uint32_t U32();
-    std::int64_t I64();
-    float F32();
+    std::uint8_t U8() { return Fixed<std::uint8_t>(); }
+    std::uint32_t U32() { return Fixed<std::uint32_t>(); }
+    std::int64_t I64() { return Fixed<std::int64_t>(); }
+    float F32() { return Fixed<float>(); }
+    // Valid while the reader lives.
     std::string_view Str();
     // A count of items each at least `minBytes` long, refused when the rest of the file is shorter.
     std::uint32_t Count(std::size_t minBytes = 1);
 
 private:
-    bool Take(void* out, std::size_t n);
+    // Inline: a catalogue is tens of thousands of these.
+    template <class T> T Fixed() {
+        T v{};
+        if (ok_ && size_ - at_ >= sizeof v) {
+            std::memcpy(&v, data_ + at_, sizeof v);
+            at_ += sizeof v;
+        } else {
+            ok_ = false;
+        }
+        return v;
+    }
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    void* mapped_ = nullptr;  // the file's pages, shared with the page cache; else copied to bytes_
     std::string bytes_;
     std::size_t at_ = 0;
     bool ok_ = true;

@@ -22,7 +22,8 @@ bool Files::ReadText(const std::string& path, std::string& out) {
         ::close(fd);
         return false;
     }
-    std::string text(static_cast<size_t>(info.st_size), '\0');
+    // One byte over, so that the end is seen without growing (and copying) the whole text.
+    std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
     size_t filled = 0;
     for (;;) {
         if (filled == text.size()) text.resize(text.size() + 4096);  // the file grew since fstat

@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         Stale{"CutInTheEntries", [](ArtCatalogPack&) { CutShort(PackedArtCatalogFile(), 0); }, "cut short"},
         Stale{"CutInTheHeader", [](ArtCatalogPack&) { CutShort(PackedArtCatalogFile(), 9); }, "of another kind or version"},
         Stale{"NotPacked", [](ArtCatalogPack&) { std::ofstream(PackedArtCatalogFile()) << "{ \"sprites\": {} }"; },
-              "not a packed file"}),
+              "not a packed file"},
+        Stale{"Empty", [](ArtCatalogPack&) { std::ofstream(PackedArtCatalogFile(), std::ios::trunc); }, "not a packed file"},
+        Stale{"FolderInItsPlace", [](ArtCatalogPack&) {
+                  std::filesystem::remove(PackedArtCatalogFile());
+                  std::filesystem::create_directory(PackedArtCatalogFile());
+              }, "is missing"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // What the game ships packs and loads back entry for entry.
