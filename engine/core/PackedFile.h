@@ -59,6 +59,8 @@ public:
     float F32() { return Fixed<float>(); }
     // Valid while the reader lives.
     std::string_view Str();
+    // Bytes not read yet.
+    std::size_t left() const { return size_ - at_; }
     // A count of items each at least `minBytes` long, refused when the rest of the file is shorter.
     std::uint32_t Count(std::size_t minBytes = 1);
 
