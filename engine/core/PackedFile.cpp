@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 constexpr std::string_view Magic = "GMPK";
 // Raised whenever any packed layout changes, so an old file reads as stale.
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 
 std::string& PackedPathOverride() {
     static std::string path;
@@ -33,12 +33,28 @@ std::string PackedDataPath() {
 
 void SetPackedDataPath(const std::string& path) { PackedPathOverride() = path; }
 
-bool StatSource(const std::string& folder, const std::string& name, PackedSource& out) {
+namespace {
+// FNV-1a, 64 bits: only ever compared with what the same build recorded.
+std::uint64_t HashBytes(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+}  // namespace
+
+bool StatSource(const std::string& folder, const std::string& name, PackedSource& out, bool withHash) {
     // One stat for both size and time: a start asks this of every source of every packed file.
+    const std::string path = Files::Join(folder, name);
     struct stat info {};
-    if (::stat(Files::Join(folder, name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     const std::int64_t changed = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-    out = {name, static_cast<std::uint64_t>(info.st_size), changed};
+    out = {name, static_cast<std::uint64_t>(info.st_size), changed, 0};
+    if (withHash) {
+        std::string bytes;
+        if (!Files::ReadText(path, bytes)) return false;
+        out.size = bytes.size();
+        out.hash = HashBytes(bytes);
+    }
     return true;
 }
 
@@ -51,6 +67,7 @@ PackedWriter::PackedWriter(std::string_view kind, const std::vector<PackedSource
         Str(s.name);
         I64(static_cast<std::int64_t>(s.size));
         I64(s.changed);
+        I64(static_cast<std::int64_t>(s.hash));
     }
 }
 
@@ -107,14 +124,21 @@ PackedReader::PackedReader(const std::string& path, std::string_view kind, const
         why_ = "of another kind or version";
         return;
     }
-    const std::uint32_t count = Count(16);
+    const std::uint32_t count = Count(28);
     for (std::uint32_t i = 0; i < count && ok_; ++i) {
         PackedSource recorded;
         recorded.name = std::string(Str());
         recorded.size = static_cast<std::uint64_t>(I64());
         recorded.changed = I64();
+        recorded.hash = static_cast<std::uint64_t>(I64());
+        if (!ok_) break;
         PackedSource now;
-        if (ok_ && (!StatSource(folder, recorded.name, now) || !(now == recorded))) {
+        bool same = StatSource(folder, recorded.name, now) && now.size == recorded.size;
+        // Another time alone is not a change when the bytes are the ones packed: only then are
+        // they read and hashed.
+        if (same && now.changed != recorded.changed)
+            same = StatSource(folder, recorded.name, now, true) && now.size == recorded.size && now.hash == recorded.hash;
+        if (!same) {
             why_ = "older than " + recorded.name;
             return;
         }

@@ -14,15 +14,16 @@ struct PackedSource {
     std::string name;  // under the folder the sources were read from
     std::uint64_t size = 0;
     std::int64_t changed = 0;  // last write time, in the file clock's ticks
-    bool operator==(const PackedSource&) const = default;
+    // Of the contents: a copy that kept the bytes but not the times (an install) still matches.
+    std::uint64_t hash = 0;
 };
 
 // packed/ beside the program, where the build puts what it packs.
 std::string PackedDataPath();
 void SetPackedDataPath(const std::string& path);  // empty restores the default
 
-// `name` under `folder` as it is now; false when it cannot be read.
-bool StatSource(const std::string& folder, const std::string& name, PackedSource& out);
+// `name` under `folder` as it is now, its contents hashed when `withHash`; false when it cannot be read.
+bool StatSource(const std::string& folder, const std::string& name, PackedSource& out, bool withHash = false);
 
 class PackedWriter {
 public:

@@ -342,7 +342,7 @@ bool WritePackedTerms(const std::string& folder) {
     bool ok = true;
     for (const std::string& language : ScanLanguages()) {
         PackedSource source;
-        if (!StatSource(Folder(), language + ".json", source)) {
+        if (!StatSource(Folder(), language + ".json", source, true)) {
             ok = false;
             continue;
         }

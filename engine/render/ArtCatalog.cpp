@@ -300,7 +300,7 @@ bool WritePackedArtCatalog(const std::string& file) {
     std::vector<PackedSource> sources;
     for (const std::string& name : files) {
         PackedSource s;
-        if (!StatSource(art.string(), name, s)) return false;
+        if (!StatSource(art.string(), name, s, true)) return false;
         sources.push_back(std::move(s));
     }
     if (sources.empty()) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -165,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         Stale{"PartFileEdited", [](ArtCatalogPack& t) {
                   t.Rewrite("art/catalog/b.json", R"({ "sprites": { "Atl/two": { "size": [7, 7] } } })");
               }, "older than catalog/b.json"},
+        Stale{"PartFileEditedToTheSameLength", [](ArtCatalogPack& t) {
+                  std::string same = PartCatalog;
+                  same.replace(same.find("99"), 2, "77");
+                  t.Rewrite("art/catalog/b.json", same);
+              }, "older than catalog/b.json"},
         Stale{"PartFileAdded", [](ArtCatalogPack& t) { t.Rewrite("art/catalog/c.json", R"({ "sprites": { "C/new": {} } })"); },
               "lists other files"},
         Stale{"PartFileRemoved", [](ArtCatalogPack& t) { std::filesystem::remove(t.Assets() + "/art/catalog/b.json"); },
@@ -180,6 +186,20 @@ INSTANTIATE_TEST_SUITE_P(
                   std::filesystem::create_directory(PackedArtCatalogFile());
               }, "is missing"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A copy of the data that kept the bytes but not the times (an install, an unpacked archive) still
+// starts from the packed form.
+TEST_F(ArtCatalogPack, SourcesWithOtherTimesButTheSameBytesReadPacked) {
+    const std::string fromJson = LoadJsonThenPack();
+    for (const char* file : {"art/catalog.json", "art/catalog/b.json"}) {
+        const std::string path = Assets() + "/" + file;
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(5));
+    }
+
+    ASSERT_TRUE(ArtCatalog::Load());
+    EXPECT_FALSE(ReadTheJson());
+    EXPECT_EQ(Describe(), fromJson);
+}
 
 // What the game ships packs and loads back entry for entry.
 TEST_F(ArtCatalogPack, ShippedCatalogueLoadsTheSameFromItsPackedForm) {
