@@ -46,6 +46,9 @@ public:
     // Reads `path`; fresh() is false when it is missing, of another kind or version, or when its
     // sources under `folder` are not the ones it was made from. `why` says which, for the log.
     PackedReader(const std::string& path, std::string_view kind, const std::string& folder);
+    // Fields of `bytes` (which must outlive the reader), without a header: a part of a packed file
+    // kept to be read later.
+    explicit PackedReader(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()), fresh_(true) {}
     ~PackedReader();
     PackedReader(const PackedReader&) = delete;
     PackedReader& operator=(const PackedReader&) = delete;
@@ -60,6 +63,9 @@ public:
     float F32() { return Fixed<float>(); }
     // Valid while the reader lives.
     std::string_view Str();
+    std::size_t offset() const { return at_; }
+    // The bytes between two offsets, as read so far.
+    std::string_view Span(std::size_t from, std::size_t to) const { return std::string_view(data_ + from, to - from); }
     // Bytes not read yet.
     std::size_t left() const { return size_ - at_; }
     // A count of items each at least `minBytes` long, refused when the rest of the file is shorter.

@@ -187,6 +187,40 @@ INSTANTIATE_TEST_SUITE_P(
               }, "is missing"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A bundle merged over the catalogue and removed again leaves the same entries whether the
+// catalogue came packed (its sprites decoded as they are asked for) or from the JSON.
+TEST_F(ArtCatalogPack, BundleOverThePackedCatalogueMergesAndLeavesAsOverTheJson) {
+    const nlohmann::json bundle = nlohmann::json::parse(R"({
+      "sprites": { "A/plain": { "size": [3, 3] } },
+      "atlases": { "A": ["full", "new"], "Atl": ["one", "three"] } })");
+    auto mergeThenRemove = [&] {
+        std::vector<std::string> seen;
+        EXPECT_TRUE(ArtCatalog::Merge(bundle, "bundle"));
+        seen.push_back(Describe() + (ArtCatalog::FindSprite("A/new") ? " new" : " -"));
+        ArtCatalog::Remove(bundle);
+        seen.push_back(Describe() + (ArtCatalog::FindSprite("A/new") ? " new" : " -"));
+        return seen;
+    };
+    LoadJsonThenPack();
+    SetPackedDataPath(dataDir + "/nothing");
+    ASSERT_TRUE(ArtCatalog::Load());
+    const auto fromJson = mergeThenRemove();
+
+    ArtCatalog::Clear();
+    SetPackedDataPath(packed);
+    Log::ClearCaptured();
+    ASSERT_TRUE(ArtCatalog::Load());
+    ASSERT_FALSE(ReadTheJson());
+    EXPECT_EQ(mergeThenRemove(), fromJson);
+    // The atlas's own size went to the sprite it added, not to the one that was there.
+    ArtCatalog::Clear();
+    ASSERT_TRUE(ArtCatalog::Load());
+    ASSERT_TRUE(ArtCatalog::Merge(bundle, "bundle"));
+    ASSERT_NE(ArtCatalog::FindSprite("A/full"), nullptr);
+    EXPECT_EQ(ArtCatalog::FindSprite("A/full")->size.y, 20.f);
+    EXPECT_EQ(ArtCatalog::FindSprite("A/plain")->size.y, 3.f);
+}
+
 // A copy of the data that kept the bytes but not the times (an install, an unpacked archive) still
 // starts from the packed form.
 TEST_F(ArtCatalogPack, SourcesWithOtherTimesButTheSameBytesReadPacked) {
