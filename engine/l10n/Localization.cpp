@@ -96,11 +96,8 @@ State& S() {
 std::string Folder() { return Files::Join(Application::dataPath(), "l10n"); }
 
 std::vector<std::string> ScanLanguages() {
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(Folder(), ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path().stem().string());
+    std::vector<std::string> found = Files::ListFiles(Folder(), ".json");
+    for (std::string& name : found) name.resize(name.size() - 5);  // the language, without ".json"
     std::vector<std::string> ordered;
     for (const auto& name : KnownOrder)
         if (std::find(found.begin(), found.end(), name) != found.end()) ordered.push_back(name);

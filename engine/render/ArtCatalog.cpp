@@ -15,6 +15,7 @@
 #include "engine/core/PackedFile.h"
 #include "engine/core/JsonValues.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -132,11 +133,7 @@ std::vector<std::string> CatalogFiles(const std::filesystem::path& art) {
     std::error_code ec;
     if (!std::filesystem::exists(art / "catalog.json", ec)) return {};
     std::vector<std::string> files{"catalog.json"};
-    std::vector<std::string> parts;
-    for (const auto& entry : std::filesystem::directory_iterator(art / "catalog", ec))
-        if (entry.path().extension() == ".json") parts.push_back("catalog/" + entry.path().filename().string());
-    std::sort(parts.begin(), parts.end());
-    files.insert(files.end(), parts.begin(), parts.end());
+    for (const std::string& part : Files::ListFiles((art / "catalog").string(), ".json")) files.push_back("catalog/" + part);
     return files;
 }
 
