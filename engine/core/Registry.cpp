@@ -13,44 +13,54 @@ extern "C" [[gnu::weak]] const ComponentEntry __start_grillmoor_components[];  /
 extern "C" [[gnu::weak]] const ComponentEntry __stop_grillmoor_components[];   // NOLINT(bugprone-reserved-identifier)
 
 namespace {
-struct Named {
-    std::string_view name;
-    const ComponentEntry* entry;
+std::size_t HashName(std::string_view name) {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+// An open-addressed table of the entries, built once on first use (a sort by name costs more than
+// the whole lookup work of a start-up); a name registered twice keeps its first entry and is logged.
+struct Table {
+    std::vector<const ComponentEntry*> slots;
+    std::size_t mask = 0;
+
+    Table() {
+        std::size_t count = static_cast<std::size_t>(__stop_grillmoor_components - __start_grillmoor_components);
+        std::size_t size = 16;
+        while (size < count * 2) size *= 2;
+        slots.assign(size, nullptr);
+        mask = size - 1;
+        for (const ComponentEntry* e = __start_grillmoor_components; e != __stop_grillmoor_components; ++e) {
+            const ComponentEntry*& slot = Slot(e->name);
+            if (slot)
+                Log::Error("ComponentRegistry: component type '" + std::string(e->name) + "' is registered twice");
+            else
+                slot = e;
+        }
+    }
+
+    const ComponentEntry*& Slot(std::string_view name) {
+        for (std::size_t i = HashName(name) & mask;; i = (i + 1) & mask)
+            if (!slots[i] || slots[i]->name == name) return slots[i];
+    }
 };
 
-// Sorted by name once, on first use; a name registered twice keeps its first entry and is logged.
-const std::vector<Named>& Table() {
-    static const std::vector<Named> table = [] {
-        std::vector<Named> out;
-        out.reserve(static_cast<std::size_t>(__stop_grillmoor_components - __start_grillmoor_components));
-        for (const ComponentEntry* e = __start_grillmoor_components; e != __stop_grillmoor_components; ++e)
-            out.push_back({e->name, e});
-        std::stable_sort(out.begin(), out.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
-        auto last = std::unique(out.begin(), out.end(), [](const Named& a, const Named& b) {
-            if (a.name != b.name) return false;
-            Log::Error("ComponentRegistry: component type '" + std::string(a.name) + "' is registered twice");
-            return true;
-        });
-        out.erase(last, out.end());
-        return out;
-    }();
+Table& Entries() {
+    static Table table;
     return table;
 }
 
-const ComponentEntry* Find(std::string_view name) {
-    const auto& table = Table();
-    auto it = std::lower_bound(table.begin(), table.end(), name,
-                               [](const Named& a, std::string_view n) { return a.name < n; });
-    return it != table.end() && it->name == name ? it->entry : nullptr;
-}
+const ComponentEntry* Find(std::string_view name) { return Entries().Slot(name); }
 }  // namespace
 
 bool ComponentRegistry::Has(std::string_view name) { return Find(name) != nullptr; }
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
-    out.reserve(Table().size());
-    for (const Named& n : Table()) out.emplace_back(n.name);
+    for (const ComponentEntry* e : Entries().slots)
+        if (e) out.emplace_back(e->name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
