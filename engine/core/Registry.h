@@ -11,13 +11,16 @@
 
 namespace engine {
 
-struct ComponentRegistry {
-    using Factory = std::function<std::unique_ptr<Component>()>;
+// One registered type: constant data placed in its own section by REGISTER_COMPONENT, so registering
+// runs no code at start-up; the registry gathers the section on first use.
+struct ComponentEntry {
+    const char* name;
+    std::unique_ptr<Component> (*make)();
+};
 
-    static bool Register(std::string name, Factory factory);
-    template <class T> static bool Register(std::string name) {
-        return Register(std::move(name), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
-    }
+template <class T> std::unique_ptr<Component> MakeComponent() { return std::make_unique<T>(); }
+
+struct ComponentRegistry {
     static bool Has(std::string_view name);
     static std::vector<std::string> Names();
 
@@ -35,7 +38,9 @@ bool CheckKnownKeys(const Json& props, const std::vector<std::string_view>& know
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component type under its own name; place once in the type's .cpp file.
-#define REGISTER_COMPONENT(Type) \
-    static const bool ENGINE_CONCAT(registered_, __LINE__) = ::engine::ComponentRegistry::Register<Type>(#Type)
-#define REGISTER_COMPONENT_AS(Type, Name) \
-    static const bool ENGINE_CONCAT(registered_, __LINE__) = ::engine::ComponentRegistry::Register<Type>(Name)
+// The entries of every linked file lie side by side in section "grillmoor_components", which the linker
+// bounds with __start_/__stop_ symbols; `used` keeps an entry nothing else refers to.
+#define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
+#define REGISTER_COMPONENT_AS(Type, Name)                                                                  \
+    [[gnu::used, gnu::section("grillmoor_components")]] static constinit const ::engine::ComponentEntry \
+        ENGINE_CONCAT(registered_, __LINE__){Name, &::engine::MakeComponent<Type>}

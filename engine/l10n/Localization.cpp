@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,27 +23,50 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A language's terms sorted by term: read once, asked often.
+// A language's terms sorted by term: read once, asked often. Terms and texts share one buffer,
+// so reading a language costs a few allocations rather than two per term.
 class Terms {
 public:
-    void Add(std::string term, std::string text) { entries_.emplace_back(std::move(term), std::move(text)); }
-    void Reserve(size_t n) { entries_.reserve(n); }
+    void Add(std::string_view term, std::string_view text) {
+        entries_.push_back({Put(term), static_cast<std::uint32_t>(term.size()), Put(text),
+                            static_cast<std::uint32_t>(text.size())});
+    }
+    void Reserve(size_t n, size_t bytes) {
+        entries_.reserve(n);
+        buffer_.reserve(bytes);
+    }
     // Terms arrive sorted from both sources; sorting again is for a packed file made by hand.
     void Seal() {
-        if (!std::is_sorted(entries_.begin(), entries_.end(), Less)) std::stable_sort(entries_.begin(), entries_.end(), Less);
+        auto less = [this](const Entry& a, const Entry& b) { return Term(a) < Term(b); };
+        if (!std::is_sorted(entries_.begin(), entries_.end(), less)) std::stable_sort(entries_.begin(), entries_.end(), less);
     }
-    const std::string* Find(std::string_view term) const {
+    std::optional<std::string_view> Find(std::string_view term) const {
         auto it = std::lower_bound(entries_.begin(), entries_.end(), term,
-                                   [](const Entry& e, std::string_view t) { return std::string_view(e.first) < t; });
-        return it != entries_.end() && it->first == term ? &it->second : nullptr;
+                                   [this](const Entry& e, std::string_view t) { return Term(e) < t; });
+        if (it == entries_.end() || Term(*it) != term) return std::nullopt;
+        return Text(*it);
     }
-    const auto& entries() const { return entries_; }
+    size_t size() const { return entries_.size(); }
+    std::string_view Term(size_t i) const { return Term(entries_[i]); }
+    std::string_view Text(size_t i) const { return Text(entries_[i]); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        buffer_.clear();
+    }
 
 private:
-    using Entry = std::pair<std::string, std::string>;
-    static bool Less(const Entry& a, const Entry& b) { return a.first < b.first; }
+    struct Entry {
+        std::uint32_t termAt, termSize, textAt, textSize;
+    };
+    std::uint32_t Put(std::string_view s) {
+        const auto at = static_cast<std::uint32_t>(buffer_.size());
+        buffer_.append(s);
+        return at;
+    }
+    std::string_view Term(const Entry& e) const { return std::string_view(buffer_).substr(e.termAt, e.termSize); }
+    std::string_view Text(const Entry& e) const { return std::string_view(buffer_).substr(e.textAt, e.textSize); }
+    std::string buffer_;
     std::vector<Entry> entries_;
 };
 
@@ -72,11 +96,8 @@ State& S() {
 std::string Folder() { return Files::Join(Application::dataPath(), "l10n"); }
 
 std::vector<std::string> ScanLanguages() {
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(Folder(), ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") found.push_back(it->path().stem().string());
+    std::vector<std::string> found = Files::ListFiles(Folder(), ".json");
+    for (std::string& name : found) name.resize(name.size() - 5);  // the language, without ".json"
     std::vector<std::string> ordered;
     for (const auto& name : KnownOrder)
         if (std::find(found.begin(), found.end(), name) != found.end()) ordered.push_back(name);
@@ -102,9 +123,9 @@ Terms ReadJsonTerms(const std::string& language, int& skipped) {
         Log::Error("Language file " + file + " is not a JSON object of term -> text; its terms show as their keys");
         return terms;
     }
-    terms.Reserve(j.size());
+    terms.Reserve(j.size(), text.size());
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_string()) terms.Add(it.key(), it->get<std::string>());
+        if (it->is_string()) terms.Add(it.key(), it->get_ref<const std::string&>());
         else ++skipped;
     }
     terms.Seal();
@@ -123,10 +144,10 @@ Terms ReadTerms(const std::string& language) {
         const int skipped = static_cast<int>(packed.U32());
         Terms terms;
         const std::uint32_t n = packed.Count(8);
-        terms.Reserve(n);
+        terms.Reserve(n, packed.left());
         for (std::uint32_t i = 0; i < n && packed.ok(); ++i) {
-            std::string term(packed.Str());
-            terms.Add(std::move(term), std::string(packed.Str()));
+            const std::string_view term = packed.Str();
+            terms.Add(term, packed.Str());
         }
         if (packed.ok()) {
             terms.Seal();
@@ -197,11 +218,11 @@ const Terms& English() {
 
 std::string Lookup(std::string_view term) {
     auto& s = S();
-    if (const std::string* text = s.terms.Find(term)) return *text;
-    if (const std::string* text = English().Find(term)) {
+    if (const auto text = s.terms.Find(term)) return std::string(*text);
+    if (const auto text = English().Find(term)) {
         Log::WarningOnce("term:" + s.current + ":" + std::string(term),
                          "Term '" + std::string(term) + "' is missing in " + s.current + "; English is shown");
-        return *text;
+        return std::string(*text);
     }
     Log::WarningOnce("term:" + s.current + ":" + std::string(term),
                      "Term '" + std::string(term) + "' is missing in " + s.current + "; the key is shown");
@@ -239,7 +260,7 @@ std::vector<std::string> Localization::AvailableLanguages() {
 
 bool Localization::HasTerm(std::string_view term) {
     EnsureLoaded();
-    return S().terms.Find(term) != nullptr;
+    return S().terms.Find(term).has_value();
 }
 
 std::string Localization::GetTranslation(std::string_view term) {
@@ -318,7 +339,7 @@ bool WritePackedTerms(const std::string& folder) {
     bool ok = true;
     for (const std::string& language : ScanLanguages()) {
         PackedSource source;
-        if (!StatSource(Folder(), language + ".json", source)) {
+        if (!StatSource(Folder(), language + ".json", source, true)) {
             ok = false;
             continue;
         }
@@ -326,10 +347,10 @@ bool WritePackedTerms(const std::string& folder) {
         const Terms terms = ReadJsonTerms(language, skipped);
         PackedWriter w(PackedKind, {source});
         w.U32(static_cast<std::uint32_t>(skipped));
-        w.U32(static_cast<std::uint32_t>(terms.entries().size()));
-        for (const auto& [term, text] : terms.entries()) {
-            w.Str(term);
-            w.Str(text);
+        w.U32(static_cast<std::uint32_t>(terms.size()));
+        for (size_t i = 0; i < terms.size(); ++i) {
+            w.Str(terms.Term(i));
+            w.Str(terms.Text(i));
         }
         const std::string file = Files::Join(folder, language + ".bin");
         if (!w.Save(file)) {

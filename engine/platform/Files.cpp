@@ -1,9 +1,11 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,27 @@ namespace fs = std::filesystem;
 
 // One read of the whole file into a string sized from the file: every table and template passes
 // through here while a level starts.
+std::vector<std::string> Files::ListFiles(const std::string& folder, std::string_view suffix) {
+    // One readdir pass: a start lists the catalogue's and the languages' folders, and the
+    // filesystem iterator cost more than reading what it found.
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regular = ::stat(Join(folder, name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool Files::ReadText(const std::string& path, std::string& out) {
     // Non-blocking, so that a named pipe in place of a file is refused rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -22,7 +45,8 @@ bool Files::ReadText(const std::string& path, std::string& out) {
         ::close(fd);
         return false;
     }
-    std::string text(static_cast<size_t>(info.st_size), '\0');
+    // One byte over, so that the end is seen without growing (and copying) the whole text.
+    std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
     size_t filled = 0;
     for (;;) {
         if (filled == text.size()) text.resize(text.size() + 4096);  // the file grew since fstat

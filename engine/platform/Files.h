@@ -2,6 +2,7 @@
 // Small file helpers over std::filesystem: every failure is reported as false, nothing throws.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ struct Files {
     static bool Remove(const std::string& path);
     static bool RemoveAll(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
+    // The names of the regular files (links followed) directly in `folder` that end in `suffix`,
+    // sorted; empty when the folder cannot be read.
+    static std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix);
     // `b` is always taken under `a`, even with a leading slash, so a stored name cannot escape its folder root.
     static std::string Join(std::string_view a, std::string_view b);
 };

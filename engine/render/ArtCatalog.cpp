@@ -15,6 +15,7 @@
 #include "engine/core/PackedFile.h"
 #include "engine/core/JsonValues.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -29,6 +30,18 @@ struct Catalog {
     std::map<std::string, SkeletonInfo, std::less<>> skeletons;
     std::map<std::string, ClipInfo, std::less<>> clips;
     std::map<std::string, ParticleInfo, std::less<>> particles;
+    // Sprites of the packed catalogue not asked for yet: a start names a few of the thousand, so
+    // each is decoded into `sprites` when first looked up or touched (Take).
+    struct Untaken {
+        std::uint32_t nameAt, nameSize, at;
+        bool taken;
+    };
+    std::string packedSprites;  // their entries, as the packed file holds them
+    std::vector<Untaken> untaken;  // by name
+    bool empty() const {
+        return sprites.empty() && untaken.empty() && atlases.empty() && skeletons.empty() && clips.empty() &&
+               particles.empty();
+    }
 };
 
 Catalog& C() {
@@ -120,11 +133,7 @@ std::vector<std::string> CatalogFiles(const std::filesystem::path& art) {
     std::error_code ec;
     if (!std::filesystem::exists(art / "catalog.json", ec)) return {};
     std::vector<std::string> files{"catalog.json"};
-    std::vector<std::string> parts;
-    for (const auto& entry : std::filesystem::directory_iterator(art / "catalog", ec))
-        if (entry.path().extension() == ".json") parts.push_back("catalog/" + entry.path().filename().string());
-    std::sort(parts.begin(), parts.end());
-    files.insert(files.end(), parts.begin(), parts.end());
+    for (const std::string& part : Files::ListFiles((art / "catalog").string(), ".json")) files.push_back("catalog/" + part);
     return files;
 }
 
@@ -181,20 +190,66 @@ void ReadEventList(PackedReader& r, std::vector<AnimationEvent>& out) {
     }
 }
 
+// One packed sprite entry into `c`.
+void ReadSpriteEntry(PackedReader& r, Catalog& c) {
+    SpriteInfo s;
+    s.name = std::string(r.Str());
+    s.size = ReadVec2Fields(r);
+    s.pivot = ReadVec2Fields(r);
+    s.pixelsPerUnit = r.F32();
+    s.color = ReadOptionalColor(r);
+    for (float& b : s.border) b = r.F32();
+    if (r.U8()) c.fromAtlas.insert(s.name);
+    std::string name = s.name;
+    c.sprites.emplace_hint(c.sprites.end(), std::move(name), std::move(s));
+}
+
+// Notes where each sprite entry is, to be read by Take; false when they are cut short.
+bool IndexSprites(PackedReader& r, Catalog& c) {
+    const std::uint32_t n = r.Count();
+    const std::size_t start = r.offset();
+    c.untaken.reserve(n);
+    for (std::uint32_t i = 0; i < n && r.ok(); ++i) {
+        const std::size_t at = r.offset();
+        const std::string_view name = r.Str();
+        const std::size_t nameAt = r.offset() - name.size();
+        for (int f = 0; f < 5; ++f) r.F32();  // size, pivot, pixels per unit
+        if (r.U8())
+            for (int f = 0; f < 4; ++f) r.F32();
+        for (int f = 0; f < 4; ++f) r.F32();  // border
+        r.U8();
+        c.untaken.push_back({static_cast<std::uint32_t>(nameAt - start), static_cast<std::uint32_t>(name.size()),
+                             static_cast<std::uint32_t>(at - start), false});
+    }
+    if (!r.ok()) return false;
+    c.packedSprites = std::string(r.Span(start, r.offset()));
+    return true;
+}
+
+// Decodes the packed sprite `name` into the sprites if it is there and not taken yet, so that what
+// follows finds it in the sprites as the eager load would have left it.
+void Take(Catalog& c, std::string_view name) {
+    if (c.untaken.empty()) return;
+    auto nameOf = [&c](const Catalog::Untaken& u) { return std::string_view(c.packedSprites).substr(u.nameAt, u.nameSize); };
+    auto it = std::lower_bound(c.untaken.begin(), c.untaken.end(), name,
+                               [&](const Catalog::Untaken& u, std::string_view n) { return nameOf(u) < n; });
+    if (it == c.untaken.end() || it->taken || nameOf(*it) != name) return;
+    it->taken = true;
+    if (c.sprites.count(name)) return;  // replaced since
+    PackedReader r(std::string_view(c.packedSprites).substr(it->at));
+    ReadSpriteEntry(r, c);
+}
+
 // Into `into`, entries as a merge of the files would leave them; false when the file is cut short.
 bool ReadPacked(PackedReader& r, Catalog& into) {
     Catalog c;
-    for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
-        SpriteInfo s;
-        s.name = std::string(r.Str());
-        s.size = ReadVec2Fields(r);
-        s.pivot = ReadVec2Fields(r);
-        s.pixelsPerUnit = r.F32();
-        s.color = ReadOptionalColor(r);
-        for (float& b : s.border) b = r.F32();
-        if (r.U8()) c.fromAtlas.insert(c.fromAtlas.end(), s.name);
-        std::string name = s.name;
-        c.sprites.emplace_hint(c.sprites.end(), std::move(name), std::move(s));
+    // Over an empty catalogue (a start) the sprites wait to be asked for; over entries already
+    // there they merge at once.
+    const bool lazy = into.empty();
+    if (lazy) {
+        if (!IndexSprites(r, c)) return false;
+    } else {
+        for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) ReadSpriteEntry(r, c);
     }
     for (std::uint32_t i = 0, n = r.Count(); i < n && r.ok(); ++i) {
         std::string name(r.Str());
@@ -240,14 +295,14 @@ bool ReadPacked(PackedReader& r, Catalog& into) {
         c.particles.emplace_hint(c.particles.end(), std::move(name), std::move(p));
     }
     if (!r.ok()) return false;
-    if (into.sprites.empty() && into.atlases.empty() && into.skeletons.empty() && into.clips.empty() &&
-        into.particles.empty()) {
+    if (lazy) {
         into = std::move(c);
         return true;
     }
     // Over entries already there (a bundle's), as the files' merge would go: an atlas's sprite
     // does not replace one that is there.
     for (auto& [name, sprite] : c.sprites) {
+        Take(into, name);
         if (c.fromAtlas.count(name)) {
             if (into.sprites.emplace(name, sprite).second) into.fromAtlas.insert(name);
         } else {
@@ -300,7 +355,7 @@ bool WritePackedArtCatalog(const std::string& file) {
     std::vector<PackedSource> sources;
     for (const std::string& name : files) {
         PackedSource s;
-        if (!StatSource(art.string(), name, s)) return false;
+        if (!StatSource(art.string(), name, s, true)) return false;
         sources.push_back(std::move(s));
     }
     if (sources.empty()) {
@@ -390,6 +445,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
             SpriteInfo info;
             std::string why;
             if (ReadSprite(s.key(), *s, info, why)) {
+                Take(c, s.key());
                 c.sprites[s.key()] = info;
                 if (auto made = c.fromAtlas.find(s.key()); made != c.fromAtlas.end()) c.fromAtlas.erase(made);
             }
@@ -419,6 +475,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
                 if (!n.is_string()) continue;
                 names.push_back(n.get<std::string>());
                 std::string full = a.key() + "/" + n.get<std::string>();
+                Take(c, full);
                 if (!c.sprites.count(full)) {
                     SpriteInfo s = base;
                     s.name = full;
@@ -498,12 +555,14 @@ void ArtCatalog::Remove(const Json& j) {
             for (auto e = it->begin(); e != it->end(); ++e) drop(e.key());
     };
     each("sprites", [&](const std::string& name) {
+        Take(c, name);
         c.sprites.erase(name);
         c.fromAtlas.erase(name);
     });
     each("atlases", [&](const std::string& name) {
         if (auto a = c.atlases.find(name); a != c.atlases.end()) {
             for (const std::string& sprite : a->second) {
+                Take(c, name + "/" + sprite);
                 c.sprites.erase(name + "/" + sprite);
                 c.fromAtlas.erase(name + "/" + sprite);
             }
@@ -523,6 +582,10 @@ void ArtCatalog::Clear() {
 const SpriteInfo* ArtCatalog::FindSprite(std::string_view name) {
     auto& s = C().sprites;
     auto it = s.find(name);
+    if (it == s.end()) {
+        Take(C(), name);
+        it = s.find(name);
+    }
     return it == s.end() ? nullptr : &it->second;
 }
 

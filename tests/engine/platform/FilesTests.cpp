@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -71,6 +72,20 @@ TEST(Files, CreateRemoveAndRemoveAll) {
     EXPECT_FALSE(Files::Remove(folder / "a"));  // not empty
     EXPECT_TRUE(Files::RemoveAll(folder / "a"));
     EXPECT_FALSE(Files::Exists(folder / "a"));
+}
+
+TEST(Files, ListsTheRegularFilesOfASuffixInNameOrder) {
+    platform_test::TestFolder folder;
+    for (const char* name : {"b.json", "a.json", "a-b.json", "notes.txt", "c.json.bak", ".json"})
+        ASSERT_TRUE(Files::WriteTextAtomic(folder / name, "{}"));
+    ASSERT_TRUE(Files::CreateDirectories(folder / "folder.json"));
+    std::filesystem::create_symlink(folder / "b.json", folder / "linked.json");
+    std::filesystem::create_directory_symlink(folder / "folder.json", folder / "linked-folder.json");
+    std::filesystem::create_symlink(folder / "gone", folder / "dangling.json");
+
+    EXPECT_EQ(Files::ListFiles(folder.Path(), ".json"),
+              (std::vector<std::string>{"a-b.json", "a.json", "b.json", "linked.json"}));
+    EXPECT_TRUE(Files::ListFiles(folder / "missing", ".json").empty());
 }
 
 TEST(Files, JoinKeepsTheSecondPartUnderTheFirst) {

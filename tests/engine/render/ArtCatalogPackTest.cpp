@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -165,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         Stale{"PartFileEdited", [](ArtCatalogPack& t) {
                   t.Rewrite("art/catalog/b.json", R"({ "sprites": { "Atl/two": { "size": [7, 7] } } })");
               }, "older than catalog/b.json"},
+        Stale{"PartFileEditedToTheSameLength", [](ArtCatalogPack& t) {
+                  std::string same = PartCatalog;
+                  same.replace(same.find("99"), 2, "77");
+                  t.Rewrite("art/catalog/b.json", same);
+              }, "older than catalog/b.json"},
         Stale{"PartFileAdded", [](ArtCatalogPack& t) { t.Rewrite("art/catalog/c.json", R"({ "sprites": { "C/new": {} } })"); },
               "lists other files"},
         Stale{"PartFileRemoved", [](ArtCatalogPack& t) { std::filesystem::remove(t.Assets() + "/art/catalog/b.json"); },
@@ -173,8 +179,61 @@ INSTANTIATE_TEST_SUITE_P(
         Stale{"CutInTheEntries", [](ArtCatalogPack&) { CutShort(PackedArtCatalogFile(), 0); }, "cut short"},
         Stale{"CutInTheHeader", [](ArtCatalogPack&) { CutShort(PackedArtCatalogFile(), 9); }, "of another kind or version"},
         Stale{"NotPacked", [](ArtCatalogPack&) { std::ofstream(PackedArtCatalogFile()) << "{ \"sprites\": {} }"; },
-              "not a packed file"}),
+              "not a packed file"},
+        Stale{"Empty", [](ArtCatalogPack&) { std::ofstream(PackedArtCatalogFile(), std::ios::trunc); }, "not a packed file"},
+        Stale{"FolderInItsPlace", [](ArtCatalogPack&) {
+                  std::filesystem::remove(PackedArtCatalogFile());
+                  std::filesystem::create_directory(PackedArtCatalogFile());
+              }, "is missing"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A bundle merged over the catalogue and removed again leaves the same entries whether the
+// catalogue came packed (its sprites decoded as they are asked for) or from the JSON.
+TEST_F(ArtCatalogPack, BundleOverThePackedCatalogueMergesAndLeavesAsOverTheJson) {
+    const nlohmann::json bundle = nlohmann::json::parse(R"({
+      "sprites": { "A/plain": { "size": [3, 3] } },
+      "atlases": { "A": ["full", "new"], "Atl": ["one", "three"] } })");
+    auto mergeThenRemove = [&] {
+        std::vector<std::string> seen;
+        EXPECT_TRUE(ArtCatalog::Merge(bundle, "bundle"));
+        seen.push_back(Describe() + (ArtCatalog::FindSprite("A/new") ? " new" : " -"));
+        ArtCatalog::Remove(bundle);
+        seen.push_back(Describe() + (ArtCatalog::FindSprite("A/new") ? " new" : " -"));
+        return seen;
+    };
+    LoadJsonThenPack();
+    SetPackedDataPath(dataDir + "/nothing");
+    ASSERT_TRUE(ArtCatalog::Load());
+    const auto fromJson = mergeThenRemove();
+
+    ArtCatalog::Clear();
+    SetPackedDataPath(packed);
+    Log::ClearCaptured();
+    ASSERT_TRUE(ArtCatalog::Load());
+    ASSERT_FALSE(ReadTheJson());
+    EXPECT_EQ(mergeThenRemove(), fromJson);
+    // The atlas's own size went to the sprite it added, not to the one that was there.
+    ArtCatalog::Clear();
+    ASSERT_TRUE(ArtCatalog::Load());
+    ASSERT_TRUE(ArtCatalog::Merge(bundle, "bundle"));
+    ASSERT_NE(ArtCatalog::FindSprite("A/full"), nullptr);
+    EXPECT_EQ(ArtCatalog::FindSprite("A/full")->size.y, 20.f);
+    EXPECT_EQ(ArtCatalog::FindSprite("A/plain")->size.y, 3.f);
+}
+
+// A copy of the data that kept the bytes but not the times (an install, an unpacked archive) still
+// starts from the packed form.
+TEST_F(ArtCatalogPack, SourcesWithOtherTimesButTheSameBytesReadPacked) {
+    const std::string fromJson = LoadJsonThenPack();
+    for (const char* file : {"art/catalog.json", "art/catalog/b.json"}) {
+        const std::string path = Assets() + "/" + file;
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(5));
+    }
+
+    ASSERT_TRUE(ArtCatalog::Load());
+    EXPECT_FALSE(ReadTheJson());
+    EXPECT_EQ(Describe(), fromJson);
+}
 
 // What the game ships packs and loads back entry for entry.
 TEST_F(ArtCatalogPack, ShippedCatalogueLoadsTheSameFromItsPackedForm) {
