@@ -17,7 +17,10 @@ build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
   -DGRILLMOOR_FUZZ=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
 jobs="${FUZZ_JOBS:-8}"
+start=$SECONDS
 cmake --build "$build" -j"$jobs"
+echo "fuzz: the build took $((SECONDS - start))s"
+start=$SECONDS
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -49,4 +52,4 @@ if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzz: ${#failed[@]} of ${#targets[@]} targets failed: ${failed[*]}" >&2
   exit 1
 fi
-echo "fuzz: ${#targets[@]} targets ran clean for ${seconds}s each"
+echo "fuzz: ${#targets[@]} targets ran clean for ${seconds}s each, in $((SECONDS - start))s"
