@@ -36,9 +36,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 # Reports name functions and lines only with the symbolizer.
 [ -x /usr/lib/llvm-16/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 # Each target is one process on one core, so they run side by side, as many at once as there are jobs
-# and as the memory holds at 2 GB each (a target stops at 4 GB).
+# and as the memory holds at 1.5 GB each (a target is stopped at 4 GB).
 memory_mb="$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)"
-at_once=$(( jobs < memory_mb / 2048 ? jobs : memory_mb / 2048 ))
+at_once=$(( jobs < memory_mb / 1536 ? jobs : memory_mb / 1536 ))
 [ "$at_once" -ge 1 ] || at_once=1
 
 fuzz_one() {
