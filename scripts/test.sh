@@ -8,25 +8,36 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
 source "$root/scripts/release-options.sh"
-jobs="$(nproc)"
+# GRILLMOOR_JOBS caps the build and test jobs on a machine shared with others.
+jobs="${GRILLMOOR_JOBS:-$(nproc)}"
+# Each phase says how long it took, so that a slow run shows where its time went.
+begin=$SECONDS
+mark=$SECONDS
+took() { echo "test.sh: $1 took $((SECONDS - mark))s (at $((SECONDS - begin))s)"; mark=$SECONDS; }
 
 # Cheapest first: a lower layer that includes a higher one fails before anything is built.
 bash "$root/scripts/check-layers.sh"
+took "the include check"
 
 # The local game server's own tests (node's test runner; a few seconds).
 status=0
 summary=()
 echo "test.sh: running the game server's tests"
 (cd "$root/server" && node --test test/) || { status=1; summary+=("FAILED: the game server's tests"); }
+took "the game server's tests"
 
 checked="$root/build/test"
 shipped="$root/build/release-test"
 cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRILLMOOR_SANITIZE=ON -DGRILLMOOR_QA_TOOLS=ON >/dev/null
 cmake -S "$root" -B "$shipped" "${release_options[@]}" -DGRILLMOOR_TESTS=ON -DGRILLMOOR_BENCH=ON >/dev/null
+took "configuring both builds"
 cmake --build "$checked" --parallel "$jobs"
+took "the test build"
 # Then what only a build shows: a body compiled into a layer other than its class's.
 bash "$root/scripts/check-layers.sh" --objects "$checked"
+took "the object check"
 cmake --build "$shipped" --parallel "$jobs"
+took "the optimised build"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -45,10 +56,12 @@ for build in "$checked" "$shipped"; do
       status=1
     fi
   fi
+  took "the suite of $build"
 done
 
 # The readers of outside data under libFuzzer, a short budget each.
 FUZZ_JOBS="$jobs" bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}" || { status=1; summary+=("FAILED: a fuzz target"); }
+took "the fuzz targets"
 
 # Last, so that the end of the log says what failed.
 for line in "${summary[@]}"; do echo "test.sh: $line"; done
