@@ -1,5 +1,6 @@
 #pragma once
 // A text label on a canvas, drawn with the current language's font.
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -33,6 +34,14 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+    // What text layout keeps of this label between layouts (its parsed text, its words' widths),
+    // checked against the label's fields each time it is used; defined with the layout code.
+    struct LayoutCache;
+    LayoutCache& layoutCache() const;
+
+private:
+    mutable std::shared_ptr<LayoutCache> layoutCache_;
 };
 
 // Text effects drawn under the label.
