@@ -14,6 +14,9 @@ enum class VerticalWrap { Truncate, Overflow };
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
+    ~Text() override;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     std::string text;
     std::string font;  // empty: the current language's font
@@ -36,12 +39,15 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     // What text layout keeps of this label between layouts (its parsed text, its words' widths),
-    // checked against the label's fields each time it is used; defined with the layout code.
+    // checked against the label's fields each time it is used; defined with the layout code. Null
+    // on the first layout: most labels are laid out once, and what they would keep, spread between
+    // the objects a frame visits, slows every frame.
     struct LayoutCache;
-    LayoutCache& layoutCache() const;
+    LayoutCache* layoutCache() const;
 
 private:
-    mutable std::shared_ptr<LayoutCache> layoutCache_;
+    mutable LayoutCache* layoutCache_ = nullptr;  // owned
+    mutable bool laidOut_ = false;
 };
 
 // Text effects drawn under the label.

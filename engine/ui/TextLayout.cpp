@@ -130,16 +130,25 @@ struct Text::LayoutCache {
     Shaped shaped;
 };
 
-Text::LayoutCache& Text::layoutCache() const {
-    if (!layoutCache_) layoutCache_ = std::make_shared<LayoutCache>();
-    return *layoutCache_;
+Text::~Text() { delete layoutCache_; }
+
+Text::LayoutCache* Text::layoutCache() const {
+    if (!layoutCache_ && !laidOut_) {
+        laidOut_ = true;
+        return nullptr;
+    }
+    if (!layoutCache_) layoutCache_ = new LayoutCache;
+    return layoutCache_;
 }
 
 namespace {
 
-// The label's own shaping, made again when its text changed.
+// The label's own shaping, made again when its text changed; on a label's first layout, one
+// shared by such labels.
 Shaped& ShapedText(const Text& t) {
-    Shaped& s = t.layoutCache().shaped;
+    static Shaped firstLayouts;
+    Text::LayoutCache* kept = t.layoutCache();
+    Shaped& s = kept ? kept->shaped : firstLayouts;
     if (s.used && s.rich == t.supportRichText && s.text == t.text) return s;
     s.used = true;
     s.rich = t.supportRichText;

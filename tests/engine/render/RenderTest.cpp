@@ -523,6 +523,8 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
     for (const Case& c : cases) {
         Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
         Text* kept = label();
+        // Laid out again below in another box, so it keeps what it parsed and measured.
+        LayoutText(*kept, {10, 20, 300, 60}, 1.f);
         const std::string before = describe(LayoutText(*kept, box, 1.f));
         c.change(*kept);
         const std::string after = describe(LayoutText(*kept, c.box, 1.f));
