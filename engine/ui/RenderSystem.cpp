@@ -523,12 +523,26 @@ void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, float 
 
 const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
     auto& s = R();
-    const std::string font = Fonts::Resolve(t.font);
+    const std::string& font = t.font.empty() ? Fonts::languageFont() : t.font;  // as Fonts::Resolve, without a copy
     TextCacheEntry& e = s.textCache[t.GetInstanceID()];
     if (e.frame == 0 || !e.Matches(t, font, box, scale)) {
-        e = TextCacheEntry{t.text, font, t.fontSize, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold,
-                           t.resizeTextForBestFit, t.supportRichText, t.alignment, t.horizontalOverflow,
-                           t.verticalOverflow, t.lineSpacing, scale, box, t.color, LayoutText(t, box, scale), s.frame};
+        // Assigned field by field, so the entry's strings keep their buffers.
+        e.text = t.text;
+        e.font = font;
+        e.fontSize = t.fontSize;
+        e.minSize = t.resizeTextMinSize;
+        e.maxSize = t.resizeTextMaxSize;
+        e.bold = t.bold;
+        e.bestFit = t.resizeTextForBestFit;
+        e.rich = t.supportRichText;
+        e.alignment = t.alignment;
+        e.h = t.horizontalOverflow;
+        e.v = t.verticalOverflow;
+        e.lineSpacing = t.lineSpacing;
+        e.ppu = scale;
+        e.rect = box;
+        e.color = t.color;
+        e.layout = LayoutText(t, box, scale);
     }
     e.frame = s.frame;
     return e.layout;

@@ -1,5 +1,6 @@
 #pragma once
 // A text label on a canvas, drawn with the current language's font.
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,9 @@ enum class VerticalWrap { Truncate, Overflow };
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
+    ~Text() override;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     std::string text;
     std::string font;  // empty: the current language's font
@@ -33,6 +37,17 @@ public:
 
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
+
+    // What text layout keeps of this label between layouts (its parsed text, its words' widths),
+    // checked against the label's fields each time it is used; defined with the layout code. Null
+    // on the first layout: most labels are laid out once, and what they would keep, spread between
+    // the objects a frame visits, slows every frame.
+    struct LayoutCache;
+    LayoutCache* layoutCache() const;
+
+private:
+    mutable LayoutCache* layoutCache_ = nullptr;  // owned
+    mutable bool laidOut_ = false;
 };
 
 // Text effects drawn under the label.

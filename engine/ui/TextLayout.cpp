@@ -1,6 +1,8 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -91,8 +93,6 @@ struct Styled {
 
 // Reused from label to label: laying text out allocates only the runs it returns.
 struct Scratch {
-    std::vector<std::string> unreturned;  // span texts with their carriage returns taken out
-    std::vector<Token> tokens;
     std::vector<Styled> styles;
     std::vector<Piece> pieces;
     std::vector<Line> lines;
@@ -103,12 +103,63 @@ Scratch& S() {
     return s;
 }
 
-void TokeniseSpans(const std::vector<RichSpan>& spans) {
-    Scratch& s = S();
+// A label's spans and words, kept from layout to layout: a label that moves or resizes is not
+// parsed again. Its words' widths are kept for the last
+// few styles they were measured in (best fit tries a size or two around the last one).
+struct Shaped {
+    struct Widths {
+        std::string font;
+        long fonts = -1;  // the registrations they were measured under
+        bool bold = false;
+        std::vector<int> pixels;  // by span
+        std::vector<float> widths;  // by token
+    };
+    bool used = false;
+    bool rich = false;
+    std::string text;
+    std::vector<RichSpan> spans;
+    std::vector<std::string> unreturned;  // span texts with their carriage returns taken out
+    std::vector<Token> tokens;
+    std::array<Widths, 4> measured;
+    size_t nextMeasured = 0;
+};
+
+}  // namespace
+
+struct Text::LayoutCache {
+    Shaped shaped;
+};
+
+Text::~Text() { delete layoutCache_; }
+
+Text::LayoutCache* Text::layoutCache() const {
+    if (!layoutCache_ && !laidOut_) {
+        laidOut_ = true;
+        return nullptr;
+    }
+    if (!layoutCache_) layoutCache_ = new LayoutCache;
+    return layoutCache_;
+}
+
+namespace {
+
+// The label's own shaping, made again when its text changed; on a label's first layout, one
+// shared by such labels.
+Shaped& ShapedText(const Text& t) {
+    static Shaped firstLayouts;
+    Text::LayoutCache* kept = t.layoutCache();
+    Shaped& s = kept ? kept->shaped : firstLayouts;
+    if (s.used && s.rich == t.supportRichText && s.text == t.text) return s;
+    s.used = true;
+    s.rich = t.supportRichText;
+    s.text = t.text;
+    if (t.supportRichText) s.spans = ParseRichText(t.text);
+    else s.spans.assign(1, RichSpan{t.text, {}, 0, false});
+    for (auto& m : s.measured) m.fonts = -1;
     s.tokens.clear();
-    s.unreturned.resize(spans.size());
-    for (size_t k = 0; k < spans.size(); ++k) {
-        std::string_view text = spans[k].text;
+    s.unreturned.resize(s.spans.size());
+    for (size_t k = 0; k < s.spans.size(); ++k) {
+        std::string_view text = s.spans[k].text;
         if (text.find('\r') != std::string_view::npos) {
             std::string& kept = s.unreturned[k];
             kept.assign(text);
@@ -117,15 +168,43 @@ void TokeniseSpans(const std::vector<RichSpan>& spans) {
         }
         Tokenise(text, static_cast<int>(k), s.tokens);
     }
+    return s;
 }
+
+// A label laid out but not yet placed in its rectangle: what it shows depends on the box's size,
+// not on where the box is, so labels with the same text in boxes of the same size share one.
+struct WrappedPiece {
+    uint32_t at, size;  // in `chars`
+    int span;
+    float width;
+};
+
+struct Wrapped {
+    int fontSize = 0;
+    int linesShown = 0, linesTotal = 0;
+    Vec2 extent;
+    bool fits = true, brokeWord = false;
+    std::string chars;                  // the shown pieces' texts, one after another
+    std::vector<WrappedPiece> pieces;
+    std::vector<Line> lines;            // the shown ones; begin and end index `pieces`
+    std::vector<TextStyle> styles;      // by span
+};
 
 // With `place` false only `fits` and `brokeWord` are worked out, as far as they are needed: enough
 // for best fit to try a size.
-TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int size,
-                        bool place = true) {
-    TextLayout out;
+// `out` is filled in place, so a kept one's buffers serve again.
+void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int size, bool place,
+                  Wrapped& out) {
+    const std::vector<RichSpan>& spans = shaped.spans;
     out.fontSize = size;
-    const std::string font = Fonts::Resolve(t.font);
+    out.linesShown = out.linesTotal = 0;
+    out.extent = {};
+    out.fits = true;
+    out.brokeWord = false;
+    out.chars.clear();
+    out.pieces.clear();
+    out.lines.clear();
+    out.styles.clear();
     const float sizeScale = t.resizeTextForBestFit && t.resizeTextMaxSize > 0
                                 ? static_cast<float>(size) / t.resizeTextMaxSize : 1.f;
     auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
@@ -144,6 +223,27 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold; };
     const auto base = std::find_if(styles.begin(), styles.end(), sameFace);
     const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold);
+    auto measure = [&](std::string_view s, int span) { return styles[span].metrics.MeasureWidth(s); };
+    const long fonts = Fonts::generation();
+    auto sameStyles = [&](const Shaped::Widths& m) {
+        if (m.fonts != fonts || m.bold != t.bold || m.font != font || m.pixels.size() != styles.size()) return false;
+        for (size_t k = 0; k < styles.size(); ++k)
+            if (m.pixels[k] != styles[k].style.pixelSize) return false;
+        return true;
+    };
+    auto known = std::find_if(shaped.measured.begin(), shaped.measured.end(), sameStyles);
+    if (known == shaped.measured.end()) {
+        known = shaped.measured.begin() + static_cast<std::ptrdiff_t>(shaped.nextMeasured++ % shaped.measured.size());
+        known->fonts = fonts;
+        known->bold = t.bold;
+        known->font = font;
+        known->pixels.clear();
+        for (const Styled& st : styles) known->pixels.push_back(st.style.pixelSize);
+        known->widths.clear();
+        for (const Token& tok : shaped.tokens)
+            known->widths.push_back(tok.kind == TokenKind::Break ? 0.f : measure(tok.text, tok.span));
+    }
+    const std::vector<float>& widths = known->widths;
     const bool wrap = t.horizontalOverflow == HorizontalWrap::Wrap;
     const float spacing = t.lineSpacing > 0 ? t.lineSpacing : 1.f;
 
@@ -170,14 +270,14 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
         trimTrailingSpaces();
         lines.push_back({pieces.size(), pieces.size(), 0, 0});
     };
-    auto measure = [&](std::string_view s, int span) { return styles[span].metrics.MeasureWidth(s); };
     auto lineEmpty = [&] { return lines.back().end == lines.back().begin; };
-    for (const Token& tok : scratch.tokens) {
+    for (size_t i = 0; i < shaped.tokens.size(); ++i) {
+        const Token& tok = shaped.tokens[i];
         if (tok.kind == TokenKind::Break) {
             trimAndBreak();
             continue;
         }
-        float w = measure(tok.text, tok.span);
+        const float w = widths[i];
         if (tok.kind == TokenKind::Space) {
             if (wrap && lines.size() > 1 && lineEmpty()) continue;  // wrapped lines start on a word
             add({tok.text, tok.span, w, true});
@@ -187,7 +287,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
         if (wrap && w > rect.width + Slack) {
             // A word wider than the box breaks between characters.
             out.brokeWord = true;
-            if (!place) return out;
+            if (!place) return;
             size_t chunkBegin = 0, chunkEnd = 0;
             float chunkW = 0;
             for (size_t i = 0; i < tok.text.size();) {
@@ -218,7 +318,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     }
     out.linesTotal = static_cast<int>(lines.size());
     out.fits = total <= rect.height + Slack && widest <= rect.width + Slack;
-    if (!place) return out;
+    if (!place) return;
 
     size_t shown = lines.size();
     if (t.verticalOverflow == VerticalWrap::Truncate) {
@@ -233,22 +333,43 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     }
     out.linesShown = static_cast<int>(shown);
     out.extent = {shownWidest, shownHeight};
+    // The span texts may live in the scratch: what is kept is copied out.
+    const size_t shownPieces = shown > 0 ? lines[shown - 1].end : 0;
+    for (size_t k = 0; k < shownPieces; ++k) {
+        const Piece& p = pieces[k];
+        out.pieces.push_back({static_cast<uint32_t>(out.chars.size()), static_cast<uint32_t>(p.text.size()), p.span,
+                              p.width});
+        out.chars += p.text;
+    }
+    out.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
+    for (const Styled& st : styles) out.styles.push_back(st.style);
+}
 
-    const int a = static_cast<int>(t.alignment);
+// Puts a wrapped label in its rectangle.
+TextLayout Place(const Wrapped& w, TextAnchor alignment, Rect rect) {
+    TextLayout out;
+    out.fontSize = w.fontSize;
+    out.linesShown = w.linesShown;
+    out.linesTotal = w.linesTotal;
+    out.extent = w.extent;
+    out.fits = w.fits;
+    out.brokeWord = w.brokeWord;
+    const float shownHeight = w.extent.y;
+    const int a = static_cast<int>(alignment);
     const int column = a % 3, row = a / 3;  // TextAnchor runs upper-left .. lower-right
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
-    for (size_t i = 0; i < shown; ++i) {
-        const Line& line = lines[i];
+    for (const Line& line : w.lines) {
         float x = column == 0 ? rect.x : column == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
         for (size_t k = line.begin; k < line.end; ++k) {
-            const Piece& p = pieces[k];
-            const TextStyle& st = styles[p.span].style;
+            const WrappedPiece& p = w.pieces[k];
+            const std::string_view text = std::string_view(w.chars).substr(p.at, p.size);
+            const TextStyle& st = w.styles[p.span];
             if (!out.runs.empty() && out.runs.back().topLeft.y == top && out.runs.back().style.pixelSize == st.pixelSize &&
                 out.runs.back().style.bold == st.bold && out.runs.back().style.color == st.color) {
-                out.runs.back().text += p.text;
+                out.runs.back().text += text;
                 out.runs.back().width += p.width;
             } else {
-                out.runs.push_back({std::string(p.text), st, {x, top}, p.width});
+                out.runs.push_back({std::string(text), st, {x, top}, p.width});
             }
             x += p.width;
         }
@@ -259,48 +380,126 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
 
 // What decides the size best fit picks: not where the box is, nor the colour or alignment, so
 // labels that move, recolour, or repeat another's text in a box of the same size reuse the search.
-struct FitKey {
-    std::string text, font;
+// `Str` is std::string in the kept keys and std::string_view in the ones a lookup builds, so a
+// lookup copies no text.
+template <class Str> struct BasicFitKey {
+    Str text, font;
     int minSize, maxSize;
     bool bold, rich, wrap;
     float lineSpacing, width, height, ppu;
     long fonts;
-    bool operator==(const FitKey&) const = default;
+    template <class O> bool operator==(const BasicFitKey<O>& o) const {
+        return std::string_view(text) == std::string_view(o.text) && std::string_view(font) == std::string_view(o.font) &&
+               minSize == o.minSize && maxSize == o.maxSize && bold == o.bold && rich == o.rich && wrap == o.wrap &&
+               lineSpacing == o.lineSpacing && width == o.width && height == o.height && ppu == o.ppu &&
+               fonts == o.fonts;
+    }
+    BasicFitKey<std::string> Kept() const {
+        return {std::string(text), std::string(font), minSize, maxSize, bold, rich, wrap, lineSpacing, width, height,
+                ppu, fonts};
+    }
 };
+using FitKey = BasicFitKey<std::string>;
+using FitKeyView = BasicFitKey<std::string_view>;
 
-struct FitKeyHash {
-    size_t operator()(const FitKey& k) const {
+// And what else shapes the lines and runs: the size without best fit, the colour runs carry and
+// whether lines past the box are cut.
+template <class Str> struct BasicWrapKey {
+    BasicFitKey<Str> fit;
+    int fontSize;
+    bool bestFit;
+    VerticalWrap vertical;
+    Color color;
+    template <class O> bool operator==(const BasicWrapKey<O>& o) const {
+        return fit == o.fit && fontSize == o.fontSize && bestFit == o.bestFit && vertical == o.vertical &&
+               color == o.color;
+    }
+    BasicWrapKey<std::string> Kept() const { return {fit.Kept(), fontSize, bestFit, vertical, color}; }
+};
+using WrapKey = BasicWrapKey<std::string>;
+using WrapKeyView = BasicWrapKey<std::string_view>;
+
+struct KeyHash {
+    using is_transparent = void;
+    // The float's bits (std::hash<float> hashes them as bytes, far dearer); both zeros alike, as they compare.
+    static size_t Bits(float v) { return v == 0 ? 0 : std::bit_cast<uint32_t>(v); }
+    template <class Str> size_t operator()(const BasicFitKey<Str>& k) const {
         size_t h = std::hash<std::string_view>{}(k.text);
         auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
         mix(std::hash<std::string_view>{}(k.font));
         mix(static_cast<size_t>(k.minSize) << 32 | static_cast<uint32_t>(k.maxSize));
-        mix(std::hash<float>{}(k.width) ^ std::hash<float>{}(k.height) << 1 ^ std::hash<float>{}(k.ppu) << 2);
+        mix(Bits(k.width) ^ Bits(k.height) << 21 ^ Bits(k.ppu) << 42);
         return h;
+    }
+    template <class Str> size_t operator()(const BasicWrapKey<Str>& k) const {
+        return (*this)(k.fit) ^ (static_cast<size_t>(k.fontSize) * 0x9e3779b97f4a7c15ull + k.bestFit);
     }
 };
 
-std::unordered_map<FitKey, int, FitKeyHash>& FittedSizes() {
-    static std::unordered_map<FitKey, int, FitKeyHash> sizes;
+struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const A& a, const B& b) const { return a == b; }
+};
+
+// Bounds, not policies: labels change text all the time.
+constexpr size_t KeptFits = 1024, KeptWraps = 8;
+
+std::unordered_map<FitKey, int, KeyHash, KeyEqual>& FittedSizes() {
+    static std::unordered_map<FitKey, int, KeyHash, KeyEqual> sizes;
     return sizes;
+}
+
+// The last few wraps, whatever label asked: a list or grid of labels with the same text in boxes of
+// the same size wraps once. Few, so that a screen of labels that all change (a window being
+// resized) overwrites them in place, reusing their buffers while they are still in the cache.
+struct WrapSlot {
+    bool used = false;
+    size_t hash = 0;
+    WrapKey key;
+    Wrapped wrapped;
+};
+
+std::array<WrapSlot, KeptWraps>& WrapSlots() {
+    static std::array<WrapSlot, KeptWraps> slots;
+    return slots;
+}
+
+// Into a kept key, through assignments that reuse its strings' buffers.
+void Keep(WrapKey& kept, const WrapKeyView& k) {
+    std::string text = std::move(kept.fit.text), font = std::move(kept.fit.font);
+    text.assign(k.fit.text);
+    font.assign(k.fit.font);
+    kept = WrapKey{{std::move(text), std::move(font), k.fit.minSize, k.fit.maxSize, k.fit.bold, k.fit.rich, k.fit.wrap,
+                    k.fit.lineSpacing, k.fit.width, k.fit.height, k.fit.ppu, k.fit.fonts},
+                   k.fontSize, k.bestFit, k.vertical, k.color};
 }
 
 // The largest size that fits without breaking a word, by bisection: a smaller size never needs
 // more room. `hint` is the size this label fitted at last: a box that grew or shrank by a little
-// (a window dragged larger) mostly fits the same size, which two layouts confirm.
-int FitSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float ppu, int lo, int hi, int hint) {
-    auto whole = [&](int size) {
-        const TextLayout l = LayoutAtSize(t, spans, rect, ppu, size, false);
-        return l.fits && !l.brokeWord;
+// (a window dragged larger) mostly fits the same size, which two layouts confirm. The likely
+// answers (the hint, the largest size) are laid out whole into `out`, which then need not be
+// laid out again; `placed` tells whether `out` holds the size returned.
+int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int lo,
+            int hi, int hint, Wrapped& out, bool& placed) {
+    static Wrapped trial;
+    placed = false;
+    auto whole = [&](int size, bool likely = false) {
+        Wrapped& into = likely ? out : trial;
+        LayoutAtSize(t, shaped, font, rect, ppu, size, likely, into);
+        const bool ok = into.fits && !into.brokeWord;
+        if (likely) placed = ok;
+        return ok;
     };
     if (hint > lo && hint < hi) {
-        if (whole(hint)) {
+        if (whole(hint, true)) {
             if (!whole(hint + 1)) return hint;
             lo = hint + 1;
         } else {
             hi = hint - 1;
         }
     }
-    if (whole(hi)) return hi;
+    if (whole(hi, true)) return hi;
+    placed = false;
     if (!whole(lo)) return lo;
     while (hi - lo > 1) {
         int mid = (lo + hi) / 2;
@@ -310,29 +509,50 @@ int FitSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float 
     return lo;
 }
 
-}  // namespace
-
-TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
-    std::vector<RichSpan> spans = t.supportRichText ? ParseRichText(t.text) : std::vector<RichSpan>{{t.text, {}, 0, false}};
-    if (ppu <= 0) ppu = 1;
-    TokeniseSpans(spans);
-    if (!t.resizeTextForBestFit) return LayoutAtSize(t, spans, rect, ppu, std::max(1, t.fontSize));
+void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const FitKeyView& fitKey, Wrapped& out) {
+    Shaped& shaped = ShapedText(t);
+    if (!t.resizeTextForBestFit) return LayoutAtSize(t, shaped, font, rect, ppu, std::max(1, t.fontSize), true, out);
     const int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
-    FitKey key{t.text, Fonts::Resolve(t.font), t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.supportRichText,
-               t.horizontalOverflow == HorizontalWrap::Wrap, t.lineSpacing, rect.width, rect.height, ppu,
-               Fonts::generation()};
     auto& fitted = FittedSizes();
-    auto it = fitted.find(key);
+    auto it = fitted.find(fitKey);
     if (it == fitted.end()) {
-        if (fitted.size() >= 1024) fitted.clear();  // a bound, not a policy: labels change text all the time
+        if (fitted.size() >= KeptFits) fitted.clear();
         // Only a starting guess: a label gone and another at its address costs a few more layouts.
         static std::unordered_map<const Text*, int> lastFit;
         if (lastFit.size() >= 4096) lastFit.clear();
         int& last = lastFit[&t];
-        last = FitSize(t, spans, rect, ppu, lo, hi, last);
-        it = fitted.emplace(std::move(key), last).first;
+        bool placed = false;
+        last = FitSize(t, shaped, font, rect, ppu, lo, hi, last, out, placed);
+        fitted.emplace(fitKey.Kept(), last);
+        if (placed) return;
+        return LayoutAtSize(t, shaped, font, rect, ppu, last, true, out);
     }
-    return LayoutAtSize(t, spans, rect, ppu, it->second);
+    LayoutAtSize(t, shaped, font, rect, ppu, it->second, true, out);
+}
+
+}  // namespace
+
+TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
+    if (ppu <= 0) ppu = 1;
+    const std::string& font = t.font.empty() ? Fonts::languageFont() : t.font;
+    const WrapKeyView key{{t.text, font, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.supportRichText,
+                           t.horizontalOverflow == HorizontalWrap::Wrap, t.lineSpacing, rect.width, rect.height, ppu,
+                           Fonts::generation()},
+                          t.fontSize, t.resizeTextForBestFit, t.verticalOverflow, t.color};
+    const size_t hash = KeyHash{}(key);
+    auto& slots = WrapSlots();
+    static size_t next = 0;
+    auto found = std::find_if(slots.begin(), slots.end(),
+                              [&](const WrapSlot& s) { return s.used && s.hash == hash && s.key == key; });
+    if (found == slots.end()) {
+        found = slots.begin() + static_cast<std::ptrdiff_t>(next++ % slots.size());
+        found->used = false;  // until the wrap below is whole
+        Wrap(t, font, rect, ppu, key.fit, found->wrapped);
+        Keep(found->key, key);
+        found->hash = hash;
+        found->used = true;
+    }
+    return Place(found->wrapped, t.alignment, rect);
 }
 
 }  // namespace engine

@@ -475,4 +475,70 @@ TEST_F(Rendering, LabelsSplitTheirTextIntoLines) {
                                              Fonts::MeasureWidth(font, 20, false, "b"));
 }
 
+// A label keeps what it parsed and measured from one layout to the next, and labels with the same
+// text share a layout: after any change that shapes it, a label lays out as a new label with the
+// same settings does, and not as it did before.
+TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
+    Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    struct Case {
+        const char* what;
+        void (*change)(Text&);
+        Rect box;  // after the change
+    };
+    const Rect box{10, 20, 200, 60};
+    const Case cases[] = {
+        {"text", [](Text& t) { t.text = "Dessert ready"; }, box},
+        {"text of the same length", [](Text& t) { t.text = "Coffee x13"; }, box},
+        {"font size", [](Text& t) { t.fontSize = 30; }, box},
+        {"width", [](Text&) {}, Rect{10, 20, 60, 60}},
+        {"height", [](Text&) {}, Rect{10, 20, 200, 20}},
+        {"bold", [](Text& t) { t.bold = true; }, box},
+        {"font", [](Text& t) { t.font = "DejaVuSansMono"; }, box},
+        {"rich text off", [](Text& t) { t.supportRichText = false; }, box},
+        {"colour", [](Text& t) { t.color = {0.25f, 0.5f, 0.75f, 1}; }, box},
+        {"line spacing", [](Text& t) { t.lineSpacing = 2.f; }, box},
+        {"overflow", [](Text& t) { t.horizontalOverflow = HorizontalWrap::Overflow; }, box},
+        {"best fit", [](Text& t) { t.resizeTextForBestFit = true; }, box},
+        {"what the font name stands for",
+         [](Text&) { Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"); }, box},
+    };
+    auto describe = [](const TextLayout& l) {
+        std::string out = std::to_string(l.fontSize) + "/" + std::to_string(l.linesShown) + "/" +
+                          std::to_string(l.linesTotal);
+        for (const TextRunLayout& r : l.runs)
+            out += "|" + r.text + "@" + std::to_string(r.topLeft.x) + "," + std::to_string(r.topLeft.y) + " w" +
+                   std::to_string(r.width) + " " + r.style.font + " " + std::to_string(r.style.pixelSize) +
+                   (r.style.bold ? "b" : "") + " " + std::to_string(r.style.color.r);
+        return out;
+    };
+    GameObject* canvas = MakeCanvas()->gameObject();
+    auto label = [&] {
+        Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+        t->text = "<b>Coffee</b> x12 ready for table";
+        t->font = "SwappedFace";
+        t->fontSize = 20;
+        t->resizeTextMaxSize = 24;
+        return t;
+    };
+    for (const Case& c : cases) {
+        Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        Text* kept = label();
+        // Laid out again below in another box, so it keeps what it parsed and measured.
+        LayoutText(*kept, {10, 20, 300, 60}, 1.f);
+        const std::string before = describe(LayoutText(*kept, box, 1.f));
+        c.change(*kept);
+        const std::string after = describe(LayoutText(*kept, c.box, 1.f));
+        Text* fresh = label();
+        c.change(*fresh);
+        // Laid out after unrelated labels, so that nothing it shares with the kept one is reused.
+        for (int i = 0; i < 16; ++i) {
+            Text* other = label();
+            other->text = "Filler " + std::to_string(i);
+            LayoutText(*other, box, 1.f);
+        }
+        EXPECT_NE(after, before) << c.what;
+        EXPECT_EQ(after, describe(LayoutText(*fresh, c.box, 1.f))) << c.what;
+    }
+}
+
 }  // namespace
