@@ -82,7 +82,7 @@ std::unique_ptr<Component> Component::Clone() const {
     if (typeName_.empty()) return nullptr;
     std::string error;
     static const Json emptyProps = Json::object();
-    auto copy = ComponentRegistry::Create(typeName_, templateProps_ ? *templateProps_ : emptyProps, error);
+    auto copy = ComponentRegistry::Create(typeName_, templateProps_ ? *templateProps_ : emptyProps, error, templateProps_);
     if (!copy) Log::Error("Cannot clone component '" + typeName_ + "': " + error);
     return copy;
 }

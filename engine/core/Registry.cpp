@@ -64,7 +64,8 @@ std::vector<std::string> ComponentRegistry::Names() {
     return out;
 }
 
-std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name, const Json& props, std::string& error) {
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name, const Json& props, std::string& error,
+                                                     std::shared_ptr<const Json> kept) {
     const ComponentEntry* entry = Find(name);
     if (!entry) {
         error = "unknown component type '" + std::string(name) + "'";
@@ -73,7 +74,7 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name, cons
     auto component = entry->make();
     component->typeName_ = std::string(name);
     if (!component->Configure(props, error)) return nullptr;
-    component->templateProps_ = std::make_shared<const Json>(props);
+    component->templateProps_ = kept ? std::move(kept) : std::make_shared<const Json>(props);
     return component;
 }
 

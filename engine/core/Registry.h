@@ -25,7 +25,10 @@ struct ComponentRegistry {
     static std::vector<std::string> Names();
 
     // A new component of the registered type, configured from template values; null with a reason.
-    static std::unique_ptr<Component> Create(std::string_view name, const Json& props, std::string& error);
+    // `kept`, when given, holds `props` for as long as anyone needs it (a template kept loaded), so the
+    // component shares it instead of keeping a copy.
+    static std::unique_ptr<Component> Create(std::string_view name, const Json& props, std::string& error,
+                                             std::shared_ptr<const Json> kept = nullptr);
 };
 
 // Template values may only use the keys a component knows; "type" is always allowed.

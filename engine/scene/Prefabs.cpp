@@ -21,8 +21,12 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, std::unique_ptr<Json>, std::less<>>& Cache() {
-    static std::map<std::string, std::unique_ptr<Json>, std::less<>> cache;
+// Shared, so the components built from a template keep their values by pointing into it, and a
+// template dropped from here stays alive while they do.
+using KeptTemplate = std::shared_ptr<const Json>;
+
+std::map<std::string, KeptTemplate, std::less<>>& Cache() {
+    static std::map<std::string, KeptTemplate, std::less<>> cache;
     return cache;
 }
 
@@ -31,14 +35,14 @@ std::function<void(GameObject&)>& ObjectBuiltHook() {
     return hook;
 }
 
-std::map<std::string, std::unique_ptr<Json>, std::less<>>& Registered() {
-    static std::map<std::string, std::unique_ptr<Json>, std::less<>> registered;
+std::map<std::string, KeptTemplate, std::less<>>& Registered() {
+    static std::map<std::string, KeptTemplate, std::less<>> registered;
     return registered;
 }
 
-const Json* LoadFile(const std::string& key, const std::filesystem::path& file) {
+const KeptTemplate* LoadFile(const std::string& key, const std::filesystem::path& file) {
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    if (auto it = cache.find(key); it != cache.end()) return &it->second;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Template '" + key + "' not found (" + file.string() + ")");
@@ -46,14 +50,18 @@ const Json* LoadFile(const std::string& key, const std::filesystem::path& file) 
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = std::make_unique<Json>(ParseJson(text.str()));
+    auto parsed = std::make_shared<const Json>(ParseJson(text.str()));
     if (parsed->is_discarded() || !parsed->is_object()) {
         Log::Error("Template '" + key + "' is not a valid JSON object (" + file.string() + ")");
         return nullptr;
     }
-    const Json* out = parsed.get();
-    cache.emplace(key, std::move(parsed));
-    return out;
+    return &cache.emplace(key, std::move(parsed)).first->second;
+}
+
+const KeptTemplate* LoadKept(std::string_view path) {
+    if (auto it = Registered().find(path); it != Registered().end()) return &it->second;
+    std::string key(path);
+    return LoadFile(key, std::filesystem::path(Application::dataPath()) / "prefabs" / (key + ".json"));
 }
 
 // Far above the real templates; they stop a deep or self-multiplying template before it takes the
@@ -147,14 +155,17 @@ struct TemplateBuilder {
         return true;
     }
 
-    bool AddComponents(GameObject* go, const Json& list, const std::string& path, const char* key) {
+    // `owner` holds `list` when it comes from a kept template (null otherwise): the components then
+    // point into it rather than copying their values.
+    bool AddComponents(GameObject* go, const Json& list, const std::string& path, const char* key,
+                       const KeptTemplate& owner) {
         if (!list.is_array()) return Fail(path, std::string("\"") + key + "\" must be a list");
         for (const Json& entry : list) {
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
                 return Fail(path, std::string("an entry of \"") + key + "\" has no \"type\"");
             std::string type = entry["type"].get<std::string>();
             std::string why;
-            auto c = ComponentRegistry::Create(type, entry, why);
+            auto c = ComponentRegistry::Create(type, entry, why, owner ? KeptTemplate(owner, &entry) : nullptr);
             if (!c) return Fail(path, type + ": " + why);
             go->AddComponentRaw(std::move(c));
         }
@@ -162,7 +173,7 @@ struct TemplateBuilder {
     }
 
     // `node` may itself be an instance of another template ("prefab"); its own keys then override.
-    GameObject* BuildNode(const Json& node, Transform* parent, const std::string& parentPath) {
+    GameObject* BuildNode(const Json& node, Transform* parent, const std::string& parentPath, const KeptTemplate& owner) {
         if (!node.is_object()) {
             Fail(parentPath, "an object node must be a JSON object");
             return nullptr;
@@ -176,16 +187,21 @@ struct TemplateBuilder {
             return nullptr;
         }
         ++depth;
-        GameObject* go = BuildNodeAt(node, parent, parentPath);
+        GameObject* go = BuildNodeAt(node, parent, parentPath, owner);
         --depth;
         return go;
     }
 
-    GameObject* BuildNodeAt(const Json& node, Transform* parent, const std::string& parentPath) {
+    GameObject* BuildNodeAt(const Json& node, Transform* parent, const std::string& parentPath, const KeptTemplate& owner) {
         const Json* base = nullptr;
+        KeptTemplate baseOwner;
         if (auto it = node.find("prefab"); it != node.end()) {
             if (!it->is_string()) { Fail(parentPath, "\"prefab\" must be a path"); return nullptr; }
-            base = Prefabs::Load(it->get<std::string>());
+            const KeptTemplate* kept = LoadKept(it->get<std::string>());
+            if (kept) {
+                baseOwner = *kept;
+                base = kept->get();
+            }
             if (!base) { Fail(parentPath, "nested template '" + it->get<std::string>() + "' is missing"); return nullptr; }
         }
         std::string name = "GameObject";
@@ -200,7 +216,7 @@ struct TemplateBuilder {
         ++built;
         if (!parent) go->building_ = true;
         go->templatePath_ = origin;
-        auto apply = [&](const Json& n) -> bool {
+        auto apply = [&](const Json& n, const KeptTemplate& nOwner) -> bool {
             for (auto it = n.begin(); it != n.end(); ++it) {
                 const std::string& k = it.key();
                 if (k == "name" || k == "prefab" || k == "children" || k == "lists" || k == "components" ||
@@ -216,16 +232,16 @@ struct TemplateBuilder {
                 else if (k == "rect") { if (!ApplyRect(go, *it, path)) return false; }
                 else return Fail(path, "unknown or bad key \"" + k + "\"");
             }
-            if (n.contains("components") && !AddComponents(go, n["components"], path, "components")) return false;
-            if (n.contains("behaviours") && !AddComponents(go, n["behaviours"], path, "behaviours")) return false;
+            if (n.contains("components") && !AddComponents(go, n["components"], path, "components", nOwner)) return false;
+            if (n.contains("behaviours") && !AddComponents(go, n["behaviours"], path, "behaviours", nOwner)) return false;
             if (n.contains("children")) {
                 if (!n["children"].is_array()) return Fail(path, "\"children\" must be a list");
                 for (const Json& child : n["children"])
-                    if (!BuildNode(child, go->transform(), path)) return false;
+                    if (!BuildNode(child, go->transform(), path, nOwner)) return false;
             }
             return true;
         };
-        bool ok = (!base || apply(*base)) && apply(node);
+        bool ok = (!base || apply(*base, baseOwner)) && apply(node, owner);
         if (ok && base && base->contains("lists")) ok = BuildLists(go, (*base)["lists"], path);
         if (ok && node.contains("lists")) ok = BuildLists(go, node["lists"], path);
         if (ok && ObjectBuiltHook()) ObjectBuiltHook()(*go);
@@ -248,8 +264,8 @@ struct TemplateBuilder {
         return true;
     }
 
-    GameObject* Run(const Json& node, Transform* parent, Scene* scene) {
-        GameObject* root = BuildNode(node, nullptr, "");
+    GameObject* Run(const Json& node, Transform* parent, Scene* scene, const KeptTemplate& owner = nullptr) {
+        GameObject* root = BuildNode(node, nullptr, "", owner);
         if (!root) {
             Log::Error("Template '" + origin + "' at '" + errorPath + "': " + error);
             // Partly built objects never ran a hook, so they go quietly.
@@ -277,14 +293,15 @@ struct TemplateBuilder {
 };
 
 const Json* Prefabs::Load(std::string_view path) {
-    if (auto it = Registered().find(path); it != Registered().end()) return it->second.get();
-    std::string key(path);
-    return LoadFile(key, std::filesystem::path(Application::dataPath()) / "prefabs" / (key + ".json"));
+    const KeptTemplate* kept = LoadKept(path);
+    return kept ? kept->get() : nullptr;
 }
 
 const Json* Prefabs::LoadScene(std::string_view path) {
     std::string key(path);
-    return LoadFile("scene:" + key, std::filesystem::path(Application::dataPath()) / "scenes" / (key + ".json"));
+    const KeptTemplate* kept =
+        LoadFile("scene:" + key, std::filesystem::path(Application::dataPath()) / "scenes" / (key + ".json"));
+    return kept ? kept->get() : nullptr;
 }
 
 bool Prefabs::Exists(std::string_view path) {
@@ -298,7 +315,7 @@ bool Prefabs::Exists(std::string_view path) {
 void Prefabs::ClearCache() { Cache().clear(); }
 
 bool Prefabs::Register(std::string_view path, std::string_view text, const std::string& origin) {
-    auto parsed = std::make_unique<Json>(ParseJson(text));
+    auto parsed = std::make_shared<const Json>(ParseJson(text));
     if (parsed->is_discarded() || !parsed->is_object()) {
         Log::Error("Template '" + std::string(path) + "' is not a valid JSON object (" + origin + ")");
         return false;
@@ -320,9 +337,13 @@ GameObject* Prefabs::Build(const Json& node, Transform* parent, Scene* scene, co
 }
 
 GameObject* Prefabs::Instantiate(std::string_view path, Transform* parent) {
-    const Json* node = Load(path);
-    if (!node) return nullptr;
-    return Build(*node, parent, nullptr, std::string(path));
+    const KeptTemplate* kept = LoadKept(path);
+    if (!kept) return nullptr;
+    // A copy of the pointer: building may load other templates into the cache it lives in.
+    const KeptTemplate node = *kept;
+    TemplateBuilder builder;
+    builder.origin = std::string(path);
+    return builder.Run(*node, parent, nullptr, node);
 }
 
 }  // namespace engine

@@ -217,6 +217,23 @@ void Goto(TweenCore& c, double to, bool silent) {
     }
 }
 
+// Most steps of most tweens: a started tween past its delay, inside a loop, with no callback to
+// run; the same moves as Goto's without its bookkeeping. False where Goto has more to do.
+bool PlainStep(TweenCore& c, double to) {
+    if (c.isSequence || !c.plugin || !c.started || !c.captured || c.onUpdate || c.onStepComplete || c.duration <= 0 ||
+        c.position < c.delay || to <= c.position)
+        return false;
+    if (to >= FullDuration(c)) return false;
+    c.position = to;
+    c.complete = false;
+    const double local = to - c.delay;
+    const int loop = static_cast<int>(std::floor(local / c.duration));
+    float t = static_cast<float>((local - loop * static_cast<double>(c.duration)) / c.duration);
+    if (c.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
+    c.plugin->Apply(t, Evaluate(c.ease, t), loop, c.loopType == LoopType::Incremental);
+    return true;
+}
+
 void CompleteCore(TweenCore& c) {
     if (c.killed || c.complete) return;
     // Completing an endless tween ends it with the loop it is in.
@@ -575,7 +592,8 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         }
         if (!c.playing || c.complete) continue;
         try {
-            Goto(c, c.position + (c.unscaled ? unscaledDeltaTime : deltaTime), false);
+            const double to = c.position + (c.unscaled ? unscaledDeltaTime : deltaTime);
+            if (!PlainStep(c, to)) Goto(c, to, false);
         } catch (const std::exception& e) {
             Log::Error(std::string("Exception in tween") + (c.id.empty() ? "" : " '" + c.id + "'") + ": " + e.what() +
                        "; tween killed");

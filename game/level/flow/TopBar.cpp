@@ -80,6 +80,7 @@ void TopBar::Awake() {
     NoteIsfinish = Optional<engine::Text>(this, "Note");
     txtCusTime = Optional<engine::Text>(this, "CusTime");
     txtScore = Optional<engine::Text>(this, "Score");
+    shownScore_ = shownGoal_ = shownEventPoints_ = NotShown;
     progressBar = Optional<engine::Image>(this, "Progress");
     ClockCombo = Optional<engine::Image>(this, "Combo/Clock");
     txtCoinCombo = Optional<engine::Text>(this, "Combo/Coins");
@@ -220,7 +221,10 @@ void TopBar::ShowEventBadge() {
     const bool reached = GameData::OnGetLevel(1) >= GameSetting::LevelOpenEvent || GameSetting::IDWorldMap != 1;
     const bool shown = reached && id != 0 && GameSetting::CheckTimeEvent() && engine::Prefs::HasKey("ShowEvent" + std::to_string(id));
     objEvents->SetActive(shown);
-    if (shown && txtEvent) txtEvent->SetText("0");
+    if (shown && txtEvent) {
+        txtEvent->SetText("0");
+        shownEventPoints_ = 0;
+    }
 }
 
 void TopBar::PlaceSign() {
@@ -394,7 +398,10 @@ void TopBar::AppearBoost_DoubleCoin() { AppearBoost(x2Coin.get()); }
 
 void TopBar::Update() {
     ShowLiveScore();
-    if (txtEvent) txtEvent->SetText(std::to_string(GameSetting::ScorePlus));
+    if (txtEvent && GameSetting::ScorePlus != shownEventPoints_) {
+        shownEventPoints_ = GameSetting::ScorePlus;
+        txtEvent->SetText(std::to_string(GameSetting::ScorePlus));
+    }
     if (TutorialRuns() || GameSetting::isOnPause) return;
     if (GameSetting::useBoost26) EventDispatcher::Instance().Dispatch<EventName::AutoServe>();
     if (checkBoost11) CheckBoost11Expired();
@@ -746,7 +753,11 @@ void TopBar::SetNote(const std::string& text) {
 }
 
 void TopBar::ShowScore(int score, int goal) {
-    if (txtScore) txtScore->SetText(std::to_string(score) + " / " + std::to_string(goal));
+    // Every frame asks; the text is built only when a number changed.
+    if (!txtScore || (score == shownScore_ && goal == shownGoal_)) return;
+    shownScore_ = score;
+    shownGoal_ = goal;
+    txtScore->SetText(std::to_string(score) + " / " + std::to_string(goal));
 }
 
 void TopBar::PauseGame() {

@@ -4,6 +4,7 @@
 // pause button. It also runs the helping hand's serve request every frame.
 #include <any>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The numbers the score and event labels show, so that a frame with the same ones builds no text.
+    static constexpr int NotShown = std::numeric_limits<int>::min();
+    int shownScore_ = NotShown, shownGoal_ = NotShown, shownEventPoints_ = NotShown;
+
     void AddCoinsCombo(int n);
     void AddCoin(int coins, int achievement);
     void ResetCombo();

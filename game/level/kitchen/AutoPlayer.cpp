@@ -71,7 +71,6 @@ void AutoPlayer::ReadKitchen() {
     // one, and allocating it afresh was most of its own cost.
     stations_.clear();
     roots_.clear();
-    intermediates_.clear();
     urgency_.clear();
     readToppings_.clear();
     auto root = [&](int id) {
@@ -88,17 +87,24 @@ void AutoPlayer::ReadKitchen() {
         if (rule.kind == StationRule::Kind::Plate) root(rule.idFood);
         stations_.push_back({s, std::move(rule)});
     }
-    std::sort(readToppings_.begin(), readToppings_.end());
-    readToppings_.erase(std::unique(readToppings_.begin(), readToppings_.end()), readToppings_.end());
-    // The closures of the toppings hold until a station opens or closes.
-    if (readToppings_ != toppings_) {
-        toppings_.swap(readToppings_);
-        reach_.clear();
+    // The toppings, their closures and the dishes they pass through hold while the stations'
+    // changes and the dishes made from nothing are those of the last decision, as they mostly are.
+    if (readToppings_ != rawToppings_ || roots_ != lastRoots_) {
+        rawToppings_ = readToppings_;
+        lastRoots_ = roots_;
+        std::sort(readToppings_.begin(), readToppings_.end());
+        readToppings_.erase(std::unique(readToppings_.begin(), readToppings_.end()), readToppings_.end());
+        if (readToppings_ != toppings_) {
+            toppings_.swap(readToppings_);
+            reach_.clear();
+            reachList_.clear();
+        }
+        intermediates_.clear();
+        for (const auto& change : toppings_)
+            if (std::find(roots_.begin(), roots_.end(), change.first) == roots_.end() &&
+                (intermediates_.empty() || intermediates_.back() != change.first))
+                intermediates_.push_back(change.first);
     }
-    for (const auto& change : toppings_)
-        if (std::find(roots_.begin(), roots_.end(), change.first) == roots_.end() &&
-            (intermediates_.empty() || intermediates_.back() != change.first))
-            intermediates_.push_back(change.first);
     // What the plates and ovens hold, asked for every dish of every rule in this decision.
     held_.clear();
     inOvens_.clear();
@@ -113,7 +119,10 @@ void AutoPlayer::ReadKitchen() {
     // before the others.
     order_.clear();
     for (size_t i = 0; i < stations_.size(); ++i) order_.emplace_back(Urgency(stations_[i].rule), i);
-    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A stable insertion sort: the few stations need no merge buffer, which std::stable_sort would
+    // allocate every decision.
+    for (size_t i = 1; i < order_.size(); ++i)
+        for (size_t j = i; j > 0 && order_[j].first < order_[j - 1].first; --j) std::swap(order_[j], order_[j - 1]);
     sorting_.clear();
     for (const auto& [urgency, i] : order_) sorting_.push_back(std::move(stations_[i]));
     stations_.swap(sorting_);
@@ -214,17 +223,25 @@ float AutoPlayer::Urgency(const StationRule& rule) const {
         float dish = std::numeric_limits<float>::max();
         if (known) dish = *known;
         else {
-            for (int z : Reach(id))
+            std::vector<int>* reach = reachList_.find(id);
+            if (!reach) {
+                const std::set<int>& dishes = Reach(id);
+                reach = &reachList_[id];
+                reach->assign(dishes.begin(), dishes.end());
+            }
+            for (int z : *reach)
                 if (const float* p = patience_.find(z)) dish = std::min(dish, *p);
             urgency_[id] = dish;
         }
         least = std::min(least, dish);
     };
     if (rule.kind == StationRule::Kind::Ingredient) {
-        // What the pans it fills make.
+        // What the pans it fills make; the pan's rule as this decision read it.
         ItemClickBase* pan = KitchenLevel::Station(rule.first);
-        if (Usable(pan)) return Urgency(pan->Rule());
-        return least;
+        if (!Usable(pan)) return least;
+        for (const KitchenStation& k : stations_)
+            if (k.station == pan) return Urgency(k.rule);
+        return Urgency(pan->Rule());
     }
     if (!rule.changes.empty())
         for (const auto& change : rule.changes) consider(change.second);

@@ -155,9 +155,11 @@ private:
     std::vector<KitchenStation> stations_, sorting_;  // sorting_: ReadKitchen's buffer, kept for its room
     std::vector<std::pair<float, size_t>> order_;
     std::vector<std::pair<int, int>> toppings_, readToppings_;  // sorted, without repeats
-    std::vector<int> roots_;
+    std::vector<std::pair<int, int>> rawToppings_;  // the last decision's changes as read, before sorting
+    std::vector<int> roots_, lastRoots_;
     std::vector<int> intermediates_;  // dishes toppings change that no pan, machine or plate makes
     mutable std::map<int, std::set<int>> reach_;  // Reach's answers for the toppings in toppings_
+    mutable DishTable<std::vector<int>> reachList_;  // the same answers in a flat list, for Urgency's walk
     mutable DishTable<float> urgency_;            // dish id -> least patience of the orders it leads to
     DishTable<int> held_, inOvens_;               // dish id -> dishes on the plates and in the ovens, ovens
     mutable DishTable<int> needed_;               // dish id -> dishes seated customers still want

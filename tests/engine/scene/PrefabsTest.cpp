@@ -125,6 +125,42 @@ TEST_F(Templates, CloneCopiesTheTreeAndRemapsLists) {
     EXPECT_FALSE(copy->transform()->Find("Hidden")->gameObject()->activeSelf());
 }
 
+// Built components keep the values they were built from after their template leaves the cache or
+// is replaced: a clone made then is configured as the original was.
+TEST_F(Templates, CloneAfterTheTemplateIsDroppedOrReplacedKeepsTheBuiltValues) {
+    WriteAsset("prefabs/Prefabs/Inner.json", R"({ "name": "Inner", "behaviours": [ { "type": "Panel", "speed": 4 } ],
+        "children": [ { "name": "Header", "children": [ { "name": "Title" } ] }, { "name": "BtnClose" } ] })");
+    WriteAsset("prefabs/Prefabs/Outer.json", R"({ "name": "Outer", "children": [ { "name": "In", "prefab": "Prefabs/Inner" } ] })");
+    ASSERT_TRUE(Prefabs::Register("Mem/Panel", R"({ "name": "MemPanel", "behaviours": [ { "type": "Panel", "speed": 6 } ],
+        "children": [ { "name": "Header", "children": [ { "name": "Title" } ] }, { "name": "BtnClose" } ] })", "test"));
+    GameObject* file = Prefabs::Instantiate("Prefabs/Panel");
+    GameObject* nested = Prefabs::Instantiate("Prefabs/Outer");
+    GameObject* memory = Prefabs::Instantiate("Mem/Panel");
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(nested, nullptr);
+    ASSERT_NE(memory, nullptr);
+
+    Prefabs::ClearCache();
+    Prefabs::Unregister("Mem/Panel");
+    ASSERT_TRUE(Prefabs::Register("Mem/Panel", R"({ "name": "MemPanel", "behaviours": [ { "type": "Panel", "speed": 9 } ] })", "test"));
+    WriteAsset("prefabs/Prefabs/Panel.json", R"({ "name": "Panel", "behaviours": [ { "type": "Panel", "speed": 9 } ] })");
+    WriteAsset("prefabs/Prefabs/Inner.json", R"({ "name": "Inner", "behaviours": [ { "type": "Panel", "speed": 9 } ] })");
+    ASSERT_NE(Prefabs::Instantiate("Prefabs/Panel"), nullptr);
+    ASSERT_NE(Prefabs::Instantiate("Prefabs/Outer"), nullptr);
+    ASSERT_NE(Prefabs::Instantiate("Mem/Panel"), nullptr);
+
+    struct Case { GameObject* original; const char* path; float speed; };
+    for (const Case& c : {Case{file, "", 2.5f}, Case{nested, "In", 4.f}, Case{memory, "", 6.f}}) {
+        GameObject* copy = Instantiate(c.original);
+        ASSERT_NE(copy, nullptr);
+        GameObject* holder = *c.path ? copy->transform()->Find(c.path)->gameObject() : copy;
+        auto* panel = holder->GetComponent<Panel>();
+        ASSERT_NE(panel, nullptr) << c.speed;
+        EXPECT_FLOAT_EQ(panel->speed, c.speed);
+    }
+    Prefabs::Unregister("Mem/Panel");
+}
+
 struct BadTemplate {
     const char* json;
     const char* expectedFragment;

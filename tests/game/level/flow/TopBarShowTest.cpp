@@ -133,6 +133,11 @@ TEST_F(TopBarShow, TheEventBadgeShowsARunningEnteredEvent) {
     GameSetting::ScorePlus = 12;
     Frame();
     EXPECT_EQ(bar->txtEvent->text, "12");
+    // A new showing writes "0" into the badge; the next frame shows the level's points again.
+    Reshow(bar);
+    ASSERT_TRUE(bar->objEvents->activeSelf());
+    Frame();
+    EXPECT_EQ(bar->txtEvent->text, "12");
     GameSetting::EventInfo.time_to = GameSetting::ConvertTimeToString(engine::Clock::UtcNow() - engine::TimeSpan::FromMinutes(5 * 24 * 60));
     Reshow(bar);
     EXPECT_FALSE(bar->objEvents->activeSelf()) << "the event has ended";

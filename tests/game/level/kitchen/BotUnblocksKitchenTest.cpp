@@ -1,10 +1,14 @@
 // The bot keeps its kitchen moving: what blocks the slots goes into the bin by taps, as a player
 // throws a dish away, and on a level where no customer may leave every customer is served.
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "boot/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
+#include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/CustomerObject.h"
@@ -66,6 +70,52 @@ TEST_F(BotUnblocksKitchen, BinsPizzasNobodyOrderedAndServesTheWaitingCustomer) {
     for (int i = 0; i < 3; ++i)
         if (StorageBase* slot = KitchenLevel::Storage(i); slot && slot->isFull && slot->IDFood == EveryTopping) ++left;
     EXPECT_LT(left, blocked);
+}
+
+// Restaurant 1's donut with both toppings comes from two topping stations in either order. While
+// both are closed the bot has no way to it; once they open mid-level, the bot must see the new
+// ways through them and serve the donut, not go on with what it knew of the kitchen before.
+TEST_F(BotUnblocksKitchen, UsesToppingStationsThatOpenMidLevel) {
+    constexpr int BothToppings = 6;
+    ASSERT_TRUE(StartLevel(1, 10, 1));
+    for (auto& [id, row] : GameSetting::_infoCusLevel) {
+        row.IDFood1 = BothToppings;
+        row.IDFood2 = row.IDFood3 = 0;
+    }
+    std::vector<engine::GameObject*> closed;
+    for (int i = 0; i < KitchenLevel::StationCount(); ++i)
+        if (ItemClickBase* s = KitchenLevel::Station(i); s && (s->TypePos == TypeMovePos::POINT6 || s->TypePos == TypeMovePos::POINT7))
+            closed.push_back(s->gameObject());
+    ASSERT_EQ(closed.size(), 2u);
+    ASSERT_NE(SeatedCustomer(), nullptr);
+    // A donut with both toppings on a slot, or a customer who wanted one and got it.
+    std::set<int> wanting;
+    auto bothToppingsMade = [&] {
+        for (int i = 0; i < KitchenLevel::StorageCount(); ++i)
+            if (StorageBase* slot = KitchenLevel::Storage(i); slot && slot->isFull && slot->IDFood == BothToppings) return true;
+        bool served = false;
+        for (const auto& c : GameSetting::LstCustomerCreate) {
+            if (!c) continue;
+            const bool wants = !c->isServe && std::count(c->ProductID.begin(), c->ProductID.end(), BothToppings) > 0;
+            if (wants) wanting.insert(c->GetInstanceID());
+            else if (wanting.count(c->GetInstanceID()) && !c->isHungry) served = true;
+        }
+        return served;
+    };
+    // The kitchen's own start opens its stations; they stay closed for the bot's first seconds.
+    driver->RunUntil([&] {
+        for (engine::GameObject* station : closed)
+            if (station->activeSelf()) station->SetActive(false);
+        bot->Step();
+        return bothToppingsMade();
+    }, 15);
+    ASSERT_FALSE(bothToppingsMade()) << "no way to the donut while its stations are closed";
+    for (engine::GameObject* station : closed) station->SetActive(true);
+    const bool made = driver->RunUntil([&] {
+        bot->Step();
+        return bothToppingsMade();
+    }, 60);
+    EXPECT_TRUE(made) << "the bot made the donut through the opened stations";
 }
 
 // Restaurant 3's level 51 is lost the moment one customer walks out. Its orders want up to three
