@@ -125,27 +125,27 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
                         bool place = true) {
     TextLayout out;
     out.fontSize = size;
-    const std::string font = Fonts::Resolve(t.font);
-    const float sizeScale = t.resizeTextForBestFit && t.resizeTextMaxSize > 0
-                                ? static_cast<float>(size) / t.resizeTextMaxSize : 1.f;
+    const std::string font = Fonts::Resolve(t.font());
+    const float sizeScale = t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0
+                                ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
     auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
 
     Scratch& scratch = S();
     std::vector<Styled>& styles = scratch.styles;
     styles.clear();
     for (const RichSpan& sp : spans) {
-        const bool bold = t.bold || sp.bold;
+        const bool bold = t.bold() || sp.bold;
         const int px = pixels(sp.size > 0 ? sp.size * sizeScale : static_cast<float>(size));
         const FontMetrics metrics(font, px, bold);
-        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color}, metrics, metrics.LineHeight()});
+        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color()}, metrics, metrics.LineHeight()});
     }
     // The label's own line height, from a span's metrics when one is at the label's size.
     const int basePx = pixels(static_cast<float>(size));
-    auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold; };
+    auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold(); };
     const auto base = std::find_if(styles.begin(), styles.end(), sameFace);
-    const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold);
-    const bool wrap = t.horizontalOverflow == HorizontalWrap::Wrap;
-    const float spacing = t.lineSpacing > 0 ? t.lineSpacing : 1.f;
+    const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold());
+    const bool wrap = t.horizontalOverflow() == HorizontalWrap::Wrap;
+    const float spacing = t.lineSpacing() > 0 ? t.lineSpacing() : 1.f;
 
     std::vector<Piece>& pieces = scratch.pieces;
     std::vector<Line>& lines = scratch.lines;
@@ -221,7 +221,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     if (!place) return out;
 
     size_t shown = lines.size();
-    if (t.verticalOverflow == VerticalWrap::Truncate) {
+    if (t.verticalOverflow() == VerticalWrap::Truncate) {
         float h = 0;
         shown = 0;
         while (shown < lines.size() && h + lines[shown].height <= rect.height + Slack) h += lines[shown++].height;
@@ -234,7 +234,7 @@ TextLayout LayoutAtSize(const Text& t, const std::vector<RichSpan>& spans, Rect 
     out.linesShown = static_cast<int>(shown);
     out.extent = {shownWidest, shownHeight};
 
-    const int a = static_cast<int>(t.alignment);
+    const int a = static_cast<int>(t.alignment());
     const int column = a % 3, row = a / 3;  // TextAnchor runs upper-left .. lower-right
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
     for (size_t i = 0; i < shown; ++i) {
@@ -313,13 +313,13 @@ int FitSize(const Text& t, const std::vector<RichSpan>& spans, Rect rect, float 
 }  // namespace
 
 TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
-    std::vector<RichSpan> spans = t.supportRichText ? ParseRichText(t.text) : std::vector<RichSpan>{{t.text, {}, 0, false}};
+    std::vector<RichSpan> spans = t.supportRichText() ? ParseRichText(t.text()) : std::vector<RichSpan>{{t.text(), {}, 0, false}};
     if (ppu <= 0) ppu = 1;
     TokeniseSpans(spans);
-    if (!t.resizeTextForBestFit) return LayoutAtSize(t, spans, rect, ppu, std::max(1, t.fontSize));
-    const int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
-    FitKey key{t.text, Fonts::Resolve(t.font), t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.supportRichText,
-               t.horizontalOverflow == HorizontalWrap::Wrap, t.lineSpacing, rect.width, rect.height, ppu,
+    if (!t.resizeTextForBestFit()) return LayoutAtSize(t, spans, rect, ppu, std::max(1, t.fontSize()));
+    const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
+    FitKey key{t.text(), Fonts::Resolve(t.font()), t.resizeTextMinSize(), t.resizeTextMaxSize(), t.bold(), t.supportRichText(),
+               t.horizontalOverflow() == HorizontalWrap::Wrap, t.lineSpacing(), rect.width, rect.height, ppu,
                Fonts::generation()};
     auto& fitted = FittedSizes();
     auto it = fitted.find(key);

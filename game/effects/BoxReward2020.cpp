@@ -46,14 +46,14 @@ bool IsHeart(REWARD_TYPE type) { return type == REWARD_TYPE::HeartIntiny || type
 
 void SetGroupAlpha(engine::GameObject* obj, float alpha) {
     if (!obj) return;
-    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 // The shown number of a counter label, or `fallback` when it does not read as one.
 int Shown(const engine::Text* label, int fallback) {
     if (!label) return fallback;
     try {
-        return std::stoi(label->text);
+        return std::stoi(label->text());
     } catch (...) {
         return fallback;
     }

@@ -400,7 +400,7 @@ void SeasonPassItem::UpdateUI() {
     txtLevel->SetText(std::to_string(ID));
     const bool locked = ID > level || (rise && ID == level);
     imgIconLevel->SetSprite(locked ? sprIconLevel[0] : sprIconLevel[1]);
-    if (locked) txtLevel->color = engine::Color{1, 1, 1, 1};
+    if (locked) txtLevel->SetColor(engine::Color{1, 1, 1, 1});
     Show(imgBlack, false);
     UpdateFrames();
     if (AtLastGift()) {
@@ -651,8 +651,8 @@ engine::Routine SeasonPassItem::newReward(REWARD_TYPE type, bool isPurchase) {
             }
     auto* canvas = copy->GetComponent<engine::Canvas>();
     if (!canvas) canvas = copy->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = "Warning";
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("Warning");
     FlyItem(copy, type, trails[0], trails[1]);
 }
 

@@ -103,7 +103,7 @@ void BackpackController::Hide() {
 
 void BackpackController::ShowBoostInfo(const std::string& icon, const std::string& name, const std::string& content) {
     if (bindingFailed()) return;
-    imgIconBoostInfo->sprite = icon;
+    imgIconBoostInfo->SetSprite(icon);
     txtNameBoostInfo->SetText(name);
     txtContentBoostInfo->SetText(content);
     BoostInfo->SetActive(true);
@@ -136,7 +136,7 @@ void itemBackpack::OnDestroy() {
 }
 
 void itemBackpack::SetIcon() {
-    if (imgIcon) imgIcon->sprite = RewardIconSprite(TYPE);
+    if (imgIcon) imgIcon->SetSprite(RewardIconSprite(TYPE));
 }
 
 void itemBackpack::SetCount(const std::string& text) {

@@ -264,7 +264,7 @@ void LevelScreen::LoadStateRank() {
 }
 
 void LevelScreen::ShowRankProgress() {
-    if (ProcessRank) ProcessRank->fillAmount = _levelStage <= 1 ? 0.f : _levelStage == 2 ? 0.5f : 1.f;
+    if (ProcessRank) ProcessRank->SetFillAmount(_levelStage <= 1 ? 0.f : _levelStage == 2 ? 0.5f : 1.f);
 }
 
 void LevelScreen::ShowGemReward() {

@@ -54,7 +54,7 @@ bool IsZero(const engine::Vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z < 
 
 void SetGroupAlpha(engine::GameObject* obj, float alpha) {
     if (!obj) return;
-    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 // Positions of the map's counters: a top-bar icon that is on screen, or nothing.

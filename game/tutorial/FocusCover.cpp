@@ -42,6 +42,6 @@ void LayFocusCover(engine::RectTransform* cover, const std::array<engine::Handle
         rt->pivot = {0, 0};
         rt->anchoredPosition = {parts[i].x - all.x, parts[i].y - all.y};
         rt->sizeDelta = {std::max(0.f, parts[i].width), std::max(0.f, parts[i].height)};
-        part->color = engine::Color(0, 0, 0, alpha);
+        part->SetColor(engine::Color(0, 0, 0, alpha));
     }
 }

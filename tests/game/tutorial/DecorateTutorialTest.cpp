@@ -87,7 +87,7 @@ protected:
         SelectOptionController* picker = SelectOptionController::Instance();
         engine::Transform* label = picker ? picker->transform()->Find("Main/BtnChoose/Label") : nullptr;
         auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text && !text->text.empty() && Bubble().find(text->text) != std::string::npos;
+        return text && !text->text().empty() && Bubble().find(text->text()) != std::string::npos;
     }
     ProcessMission Record(int id) {
         for (const ProcessMission& p : MissionController::processMissions)

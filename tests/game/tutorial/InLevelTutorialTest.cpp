@@ -128,7 +128,7 @@ TEST_F(BurnLesson, StagesABurnThenTeachesThrowingAwayAndServing) {
 
     ASSERT_TRUE(RunUntil([&] { return overlay->BlockAcceptsTap(); }, 2));
     ASSERT_TRUE(clock->ImgClockFull);
-    EXPECT_NEAR(clock->ImgClockFull->fillAmount, (clock->TimeBurnt - 0.5f) / clock->TimeBurnt, 0.02f)
+    EXPECT_NEAR(clock->ImgClockFull->fillAmount(), (clock->TimeBurnt - 0.5f) / clock->TimeBurnt, 0.02f)
         << "the clock is red and almost full";
     EXPECT_TRUE(gm->lstStorage[0]->isFull) << "slot 0 holds the dish to serve";
     EXPECT_FALSE(clock->Burn);

@@ -430,7 +430,7 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     UpgradeController* screen = UpgradeController::Instance();
     engine::GameObject* bg = Child(screen, "MainPopup/Background");
     ASSERT_NE(bg, nullptr);
-    EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite, c.background);
+    EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite(), c.background);
     engine::RectTransform* rect = bg->rectTransform();
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, c.backgroundSize.x);
     EXPECT_FLOAT_EQ(rect->sizeDelta.y, c.backgroundSize.y);
@@ -713,7 +713,7 @@ TEST_F(UpgradeScreen, EachItemShowsItsOwnName) {
         for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
             TapCell(item);
             const std::string term = "Upgrade/Res" + std::to_string(restaurant) + "Item" + std::to_string(item);
-            const std::string name = Child(InfoUpgrade::Instance(), "Main/TxtName")->GetComponent<engine::Text>()->text;
+            const std::string name = Child(InfoUpgrade::Instance(), "Main/TxtName")->GetComponent<engine::Text>()->text();
             EXPECT_EQ(name, I18nExtension::GetTextI18n(term)) << "item " << item;
             EXPECT_NE(name, term) << "item " << item << " has no translation";
             EXPECT_TRUE(names.insert(name).second) << "item " << item << " repeats " << name;

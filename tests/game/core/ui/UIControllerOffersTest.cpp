@@ -394,7 +394,7 @@ TEST_F(Offers, CardsCountDownOnTheirOwnClocks) {
 
     engine::GameObject* welcome = Card();
     ASSERT_TRUE(CarriesCard<UIAttach_Welcome>(welcome));
-    EXPECT_EQ(welcome->transform()->Find("Title")->GetComponent<engine::Text>()->text, "Welcome pack");
+    EXPECT_EQ(welcome->transform()->Find("Title")->GetComponent<engine::Text>()->text(), "Welcome pack");
     EXPECT_EQ(timeText(welcome), "01:00:00");
 
     DataUtils::SetInt("BUY_STARTER_PACK_1", 1);

@@ -161,8 +161,8 @@ TEST_F(WholeLevel, TheNextLevelsScoreStartsAtZero) {
             if (!bar || previous || !bar->txtScore || !bar->gameObject()->activeInHierarchy()) return false;
             ++framesSeen;
             const std::string expect = "0 / " + std::to_string(GameSetting::GOAL);
-            if (bar->txtScore->text != expect || (bar->progressBar && bar->progressBar->fillAmount > 0))
-                wrong.push_back(bar->txtScore->text);
+            if (bar->txtScore->text() != expect || (bar->progressBar && bar->progressBar->fillAmount() > 0))
+                wrong.push_back(bar->txtScore->text());
             return GameManage::Instance() && GameSetting::isStartGame;
         },
         30));
