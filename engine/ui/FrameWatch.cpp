@@ -39,6 +39,8 @@ void FrameWatch::Begin(const Renderer* target, Vec2 screen) {
     target_ = target;
     screen_ = screen;
     tree_ = TreeGeneration();
+    draw_ = DrawGeneration();
+    layout_ = LayoutGeneration();
     art_ = ArtCatalog::generation();
     fonts_ = Fonts::generation();
     scenes_ = SceneManager::LoadedScenes();
@@ -64,8 +66,15 @@ bool FrameWatch::Unchanged(const Renderer* target, Vec2 screen) const {
     if (!valid_ || TreeGeneration() != tree_ || target != target_ || !(screen == screen_)) return false;
     if (ArtCatalog::generation() != art_ || Fonts::generation() != fonts_) return false;
     if (SceneManager::LoadedScenes() != scenes_) return false;
-    if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameDrawables() || !SameShines()) return false;
-    if (Canvas::SortedCanvases() != canvases_) return false;
+    // What the canvases draw from is written through setters that move these counters; while neither
+    // has moved, only what is still read each frame (custom drawables, cameras, the world) needs a look.
+    const uint64_t draw = DrawGeneration(), layout = LayoutGeneration();
+    const bool settersQuiet = draw == draw_ && layout == layout_;
+    if (!settersQuiet) {
+        if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameShines()) return false;
+        if (Canvas::SortedCanvases() != canvases_) return false;
+    }
+    if (!SameDrawables()) return false;
     const std::vector<Camera*> cams = Camera::allCameras();
     if (cams.size() != cameras_.size()) return false;
     for (size_t i = 0; i < cams.size(); ++i) {
@@ -75,7 +84,12 @@ bool FrameWatch::Unchanged(const Renderer* target, Vec2 screen) const {
             !(now.backgroundColor == was.backgroundColor) || now.cullingMask != was.cullingMask || now.world != was.world)
             return false;
     }
-    return SameWorld();
+    if (!SameWorld()) return false;
+    // Everything read the same: a setter wrote back what was there, so the next frame may trust the
+    // counters again.
+    draw_ = draw;
+    layout_ = layout;
+    return true;
 }
 
 // ---- the canvases ----
