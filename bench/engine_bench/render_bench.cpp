@@ -38,14 +38,14 @@ void BuildScreen() {
             img->SetSprite(std::string("Bench/sprite_") + std::to_string(i % 40));
             if (i % 10 == 0) {
                 img->SetType(ImageType::Filled);
-                img->fillMethod = FillMethod::Radial360;
+                img->SetFillMethod(FillMethod::Radial360);
                 img->SetFillAmount(0.6f);
             }
         } else {
             Text* t = go->AddComponent<Text>();
             t->SetText(i % 6 == 1 ? "Coffee x" + std::to_string(i) : "<b>Lv " + std::to_string(i) + "</b> ready");
             t->SetFontSize(20);
-            t->resizeTextForBestFit = i % 6 == 3;
+            t->SetResizeTextForBestFit(i % 6 == 3);
         }
     }
 }

@@ -437,7 +437,7 @@ void BoxReward2020::FlyOne(ItemRewardIAP2020* item) {
     Kind kind = Kind::Bezier;
     if (type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) kind = Kind::Multi_Bezier_Double;
     else if (few && !IsHeart(type)) kind = Kind::Multi_Bezier_Double;
-    const std::string sprite = item->imgIcon ? item->imgIcon->sprite : ItemRewardIAP2020::IconSprite(type);
+    const std::string sprite = item->imgIcon ? item->imgIcon->sprite() : ItemRewardIAP2020::IconSprite(type);
     engine::GameObject* sizeFrom = item->imgIcon ? item->imgIcon->gameObject() : obj;
     engine::Handle<BoxReward2020> self(this);
     AnimationController::Move(sprite, GameSetting::GetSize(type, sizeFrom), GameSetting::GetColor(type),

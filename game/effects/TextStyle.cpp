@@ -153,7 +153,7 @@ void TextStyle::FindText() {
 void TextStyle::Awake() {
     FindText();
     if (templateLook_ && text) textColor = text->color();
-    if (text) baseLineSpacing_ = text->lineSpacing;
+    if (text) baseLineSpacing_ = text->lineSpacing();
     if (!GameSetting::USETEXTMESH || NoReplaceText) return;
     EventDispatcher::Instance().AddListener<EventName::ChangeLanguage>(EVENT_HANDLER(ConvertText));
     listening_ = true;
@@ -184,7 +184,7 @@ void TextStyle::AddContent(const std::string& content) {
 
 std::string TextStyle::GetCurrentContent() {
     FindText();
-    return text ? text->text : std::string();
+    return text ? text->text() : std::string();
 }
 
 namespace {

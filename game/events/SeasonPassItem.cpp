@@ -665,7 +665,7 @@ void SeasonPassItem::FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine:
     auto* image = copy->GetComponent<engine::Image>();
     engine::Handle<engine::GameObject> flying(copy);
     engine::Handle<SeasonPassItem> self(this);
-    AnimationController::Move(image ? image->sprite : std::string(), GameSetting::GetSize(type, copy), GameSetting::GetColor(type),
+    AnimationController::Move(image ? image->sprite() : std::string(), GameSetting::GetSize(type, copy), GameSetting::GetColor(type),
                               copy->transform()->position(), FlightTarget(type),
                               heart ? AnimationController::GiftMoveType::Bezier : AnimationController::GiftMoveType::Multi_Bezier_Double,
                               [type, heart, flying, self] {

@@ -146,5 +146,5 @@ void itemBackpack::SetCount(const std::string& text) {
 void itemBackpack::ClickItem() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (BackpackController* backpack = BackpackController::Instance())
-        backpack->ShowBoostInfo(imgIcon ? imgIcon->sprite : std::string(), strNameBoost, strContentBoost);
+        backpack->ShowBoostInfo(imgIcon ? imgIcon->sprite() : std::string(), strNameBoost, strContentBoost);
 }

@@ -192,7 +192,7 @@ void LevelScreen::ShowInfoBubble(const engine::Handle<engine::GameObject>& butto
 }
 
 void LevelScreen::ShowInfoGoal1() {
-    ShowInfoBubble(btnGoal1, WithNumber(goal1, txtGoal1 ? txtGoal1->text : std::string()));
+    ShowInfoBubble(btnGoal1, WithNumber(goal1, txtGoal1 ? txtGoal1->text() : std::string()));
 }
 
 void LevelScreen::ShowInfoGoal2() {

@@ -132,7 +132,7 @@ void UIProfile::UpdateUIBtn() {
 void UIProfile::ChangeProfile() {
     if (bindingFailed()) return;
     Click();
-    fullname = inputName->text().empty() ? txtDefaultName->text : inputName->text();
+    fullname = inputName->text().empty() ? txtDefaultName->text() : inputName->text();
     avatarUrl.clear();
     if (idAvatar < 1) idAvatar = 1;
     if (GameConstan::HasInternet()) {

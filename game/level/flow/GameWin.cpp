@@ -679,7 +679,7 @@ void GameWin::FlyRewards() {
         auto* image = f.from->GetComponent<engine::Image>();
         const auto landed = f.landed;
         const auto sound = f.sound;
-        AnimationController::Move(image ? image->sprite : std::string(), GameSetting::GetSize(f.kind, f.from),
+        AnimationController::Move(image ? image->sprite() : std::string(), GameSetting::GetSize(f.kind, f.from),
                                   GameSetting::GetColor(f.kind), f.from->transform()->position(),
                                   GameSetting::GetPosEnd(f.kind),
                                   AnimationController::GiftMoveType::Multi_Bezier_Double,

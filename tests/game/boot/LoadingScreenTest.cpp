@@ -30,7 +30,7 @@ protected:
         Frame();
     }
     float Bar() const { return screen->progressBar->value(); }
-    std::string Text() const { return screen->txtProgress->text; }
+    std::string Text() const { return screen->txtProgress->text(); }
 
     ProcessLoading* screen = nullptr;
 };

@@ -157,7 +157,7 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
                 overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text() + "\" in " +
                                       std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                                       " px" + (layout.brokeWord ? ", breaks a word" : ", too big") + " at size " +
-                                      std::to_string(layout.fontSize) + (t.resizeTextForBestFit ? " (best fit)" : ""));
+                                      std::to_string(layout.fontSize) + (t.resizeTextForBestFit() ? " (best fit)" : ""));
                 break;
             }
     }

@@ -261,7 +261,7 @@ TEST_F(SeasonClaims, ALevelRiseOpensTheLockOnTheWayToTheNewTierStepByStep) {
     ASSERT_TRUE(PointSeasonPass::isUnlockNextLevel);
     SeasonPassControl* screen = Open();
     ASSERT_NE(screen, nullptr);
-    const auto lockSprite = [](SeasonPassItem* row) { return row->obIconLock->GetComponent<engine::Image>()->sprite; };
+    const auto lockSprite = [](SeasonPassItem* row) { return row->obIconLock->GetComponent<engine::Image>()->sprite(); };
     EXPECT_EQ(screen->txtProgress->text(), "4/5");
     EXPECT_EQ(screen->txtLevel->text(), "1");
     // With the rise waiting the lock stands on the way from tier 0 to tier 1.

@@ -38,7 +38,7 @@ protected:
     static ItemWorldMap* Entry(WorldMap* popup, int restaurant) {
         return popup->ItemsWorldMap.at(static_cast<size_t>(restaurant - 1)).get();
     }
-    static std::string Progress(ItemWorldMap* item) { return item->txtProgress->text; }
+    static std::string Progress(ItemWorldMap* item) { return item->txtProgress->text(); }
 };
 
 // Keys fill the restaurants in order: each entry's look and progress follow.

@@ -80,7 +80,7 @@ protected:
     static std::string Bubble() {
         ConversationTutorial* bubble = Overlay() ? Overlay()->conversationTutorial.get() : nullptr;
         if (!bubble || !bubble->gameObject()->activeInHierarchy() || !bubble->txtTutorial) return {};
-        return bubble->txtTutorial->text;
+        return bubble->txtTutorial->text();
     }
     // The bubble tells the player to tap the button by the label it carries.
     static bool BubbleNamesConfirmButton() {

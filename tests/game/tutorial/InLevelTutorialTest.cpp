@@ -23,7 +23,7 @@ namespace {
 
 std::string BubbleText(const TutorialManage& overlay) {
     const ConversationTutorial* bubble = overlay.conversationTutorial.get();
-    return bubble && bubble->txtTutorial ? bubble->txtTutorial->text : std::string();
+    return bubble && bubble->txtTutorial ? bubble->txtTutorial->text() : std::string();
 }
 
 struct RuleCase {

@@ -107,7 +107,7 @@ TEST_F(Decoration, TheAreaShowsTheGemAndCardCounters) {
     const auto count = [](const char* path) {
         engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/TopBarMap/") + path + "/Count");
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : std::string();
+        return text ? text->text() : std::string();
     };
     ASSERT_TRUE(shown("Gems"));
     ASSERT_TRUE(shown("Card"));

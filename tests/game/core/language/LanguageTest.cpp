@@ -126,7 +126,7 @@ TEST_F(Language, SwitchPersistsUnderItsKeyAndSwitchesFonts) {
     setLanguage->ApplyLanguage(0);
     EXPECT_EQ(engine::Prefs::GetString("SetCurrentLanguage"), "English");
     EXPECT_EQ(label->font(), "EnglishFont");
-    EXPECT_FALSE(label->resizeTextForBestFit);
+    EXPECT_FALSE(label->resizeTextForBestFit());
     EXPECT_EQ(label->fontSize(), 17);
     EXPECT_EQ(counter->transform()->localPosition(), (engine::Vec3{12.f, 5.7f, 0.f}));
 }

@@ -367,7 +367,7 @@ TEST_F(Offers, BundleCardShowsComboOnesCoinsGemsAndBoosters) {
     Frame();
     auto text = [card](const char* path) {
         engine::Transform* t = card->transform()->Find(path);
-        return t ? t->GetComponent<engine::Text>()->text : std::string("(none)");
+        return t ? t->GetComponent<engine::Text>()->text() : std::string("(none)");
     };
     auto shown = [card](const std::string& path) {
         engine::Transform* t = card->transform()->Find(path);
@@ -386,10 +386,10 @@ TEST_F(Offers, CardsCountDownOnTheirOwnClocks) {
     GreatDealLeft(2);
     FeaturePackLeft(3);
     StarterPackLeft(1);
-    auto timeText = [](engine::GameObject* card) { return card->transform()->Find("Time")->GetComponent<engine::Text>()->text; };
+    auto timeText = [](engine::GameObject* card) { return card->transform()->Find("Time")->GetComponent<engine::Text>()->text(); };
     auto clockText = [](engine::GameObject* card) {
         engine::Transform* label = card->transform()->Find("Clock/TxtTime");
-        return label ? label->GetComponent<engine::Text>()->text : std::string("(none)");
+        return label ? label->GetComponent<engine::Text>()->text() : std::string("(none)");
     };
 
     engine::GameObject* welcome = Card();

@@ -62,7 +62,7 @@ protected:
         if (!m.imgQuanity->gameObject()->activeSelf()) return "none";
         if (m.imgQuanity->sprite() == BoosterSprite{}.sprCircleCheck) return "check";
         if (m.imgQuanity->sprite() == BoosterSprite{}.sprCircleAdd) return "add";
-        return m.txtQuantity->text;
+        return m.txtQuantity->text();
     }
 
     DataManager* data = nullptr;

@@ -155,7 +155,7 @@ TEST_F(TopBarShow, TheGoalTextTurnsGreenPastMoreThanHalfTheGoal) {
     EXPECT_EQ(bar->ShadownTextcoin->effectColor(), behind) << "exactly half is not past 55 %";
     EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(1);
     EXPECT_NE(bar->ShadownTextcoin->effectColor(), behind);
-    EXPECT_EQ(bar->outlineTextcoin->effectColor(), bar->ShadownTextcoin->effectColor);
+    EXPECT_EQ(bar->outlineTextcoin->effectColor(), bar->ShadownTextcoin->effectColor());
     Reshow(bar);
     EXPECT_EQ(bar->ShadownTextcoin->effectColor(), behind) << "a new showing starts behind";
 }
