@@ -27,7 +27,7 @@ protected:
         return tip ? tip->GetComponent<ItemCoinTipDW>() : nullptr;
     }
     static engine::GameObject* Burst(ItemCoinTipDW* tip) { return tip->animcoinTips->gameObject(); }
-    static float Alpha(ItemCoinTipDW* tip) { return tip->bupbble->GetComponent<engine::CanvasGroup>()->alpha; }
+    static float Alpha(ItemCoinTipDW* tip) { return tip->bupbble->GetComponent<engine::CanvasGroup>()->alpha(); }
 
     DataManager* data = nullptr;
 };

@@ -124,7 +124,7 @@ TEST_F(Gifts, TheWeeklyGiftIsFreeAgainAfterItsMomentWithTheProgramClosed) {
         ASSERT_NE(gift, nullptr) << c.now;
         EXPECT_EQ(!gift->IsPriceState(), c.free) << c.now;
         EXPECT_EQ(DataUtils::HasKey(DailyWeeklGift::WeeklyKey), !c.free) << c.now;
-        if (c.text) EXPECT_NE(gift->Content->text().find(c.text()), std::string::npos) << gift->Content->text;
+        if (c.text) EXPECT_NE(gift->Content->text().find(c.text), std::string::npos) << gift->Content->text();
     }
 }
 

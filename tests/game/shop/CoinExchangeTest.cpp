@@ -68,7 +68,7 @@ protected:
         RunFor(1);
     }
     std::string Sprite(engine::Transform* root, const char* path) {
-        return root->Find(path)->gameObject()->GetComponent<engine::Image>()->sprite;
+        return root->Find(path)->gameObject()->GetComponent<engine::Image>()->sprite();
     }
 
     DataManager* data = nullptr;

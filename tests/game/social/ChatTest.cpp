@@ -91,7 +91,7 @@ protected:
         engine::Transform* t = item ? item->transform()->Find(path) : nullptr;
         return t && t->gameObject()->activeSelf();
     }
-    static std::string Label(TextStyle* style) { return style->gameObject()->GetComponent<engine::Text>()->text; }
+    static std::string Label(TextStyle* style) { return style->gameObject()->GetComponent<engine::Text>()->text(); }
     static std::string Tr(const std::string& term, const I18nParams& params = {}) { return I18nExtension::GetTextI18n(term, params); }
     // The tips on screen now, by their text.
     static std::vector<std::string> Tips() {

@@ -224,7 +224,7 @@ TEST_F(FriendPictures, AFailedOrBlankPictureShowsTheDefaultAndIsNotKeptSoTheNext
         EXPECT_EQ(first->sprite(), "avt") << id << ": the placeholder while it loads";
         Settle();
         EXPECT_EQ(first->sprite(), "avata_default") << id;
-        EXPECT_FALSE(first->picture) << id;
+        EXPECT_FALSE(first->picture()) << id;
         EXPECT_FALSE(FriendAvatar::Cache().count(id)) << id;
     }
     const int before = hits;
@@ -248,7 +248,7 @@ TEST_F(FriendPictures, AGoodPictureIsSharedByIdOnlyWhenTheRowStoresIt) {
     const int before = hits;
     engine::Image* next = Img("Next");
     FriendAvatar::Show(next, "lee", false, true);
-    EXPECT_EQ(next->picture(), row->picture) << "shown at once from the shared pictures";
+    EXPECT_EQ(next->picture(), row->picture()) << "shown at once from the shared pictures";
     Settle();
     EXPECT_EQ(hits, before);
 }

@@ -73,8 +73,8 @@ TEST_F(Profile, TheSettingsShowTheServersAccountAndTheProfilePopupRenamesItThere
     UIController::Instance()->InitSetting();
     ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5));
     SettingControler* settings = SettingControler::Instance();
-    ASSERT_TRUE(RunUntil([&] { return settings->txtUserName->text() == Chef(); }, 10)) << settings->txtUserName->text;
-    EXPECT_NE(settings->txtUserId->text().find(std::to_string(uid)), std::string::npos) << settings->txtUserId->text;
+    ASSERT_TRUE(RunUntil([&] { return settings->txtUserName->text() == Chef(); }, 10)) << settings->txtUserName->text();
+    EXPECT_NE(settings->txtUserId->text().find(std::to_string(uid)), std::string::npos) << settings->txtUserId->text();
     EXPECT_FALSE(Logged("\"fullname\"")) << "the server's reply is not written to the log";
 
     ASSERT_TRUE(driver->Tap(settings->btnChangeProfile->gameObject()));
@@ -88,7 +88,7 @@ TEST_F(Profile, TheSettingsShowTheServersAccountAndTheProfilePopupRenamesItThere
 
     ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5)) << "the settings come back";
     settings = SettingControler::Instance();
-    EXPECT_TRUE(RunUntil([&] { return settings->txtUserName->text() == "Marta"; }, 10)) << settings->txtUserName->text;
+    EXPECT_TRUE(RunUntil([&] { return settings->txtUserName->text() == "Marta"; }, 10)) << settings->txtUserName->text();
 }
 
 TEST_F(Profile, TheSocialProfileStartsFromTheDefaultNameAndContinuesOnTheServer) {

@@ -178,7 +178,7 @@ TEST_F(UpgradeScreen, TheCellShowsTheNextPriceAndItsState) {
     Cell(6)->OnSetItemData(6, false);
     auto price = [&](int item) {
         engine::GameObject* t = Child(Cell(item), "BtnUpgrade/Price/Txt");
-        return t->GetComponent<engine::Text>()->text;
+        return t->GetComponent<engine::Text>()->text();
     };
     EXPECT_EQ(price(1), std::to_string(Row(1, 1).PriceCoin));
     EXPECT_EQ(price(3), std::to_string(Row(3, 2).PriceCoin));
@@ -734,7 +734,7 @@ TEST_F(UpgradeScreen, ABoughtLevelRaisesItsCard) {
     ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(1);
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->state(), CardState::Open);
-    auto sprite = [&](const char* path) { return Child(card, path)->GetComponent<engine::Image>()->sprite; };
+    auto sprite = [&](const char* path) { return Child(card, path)->GetComponent<engine::Image>()->sprite(); };
     EXPECT_EQ(sprite("Unlock/ImgItem"), "Upgrade/Res2/juice-machine1");
     EXPECT_EQ(sprite("Unlock/Stars/Star1"), "Upgrade/Ui_upgrade_star_empty");
     const int price = card->coinPrice;
@@ -833,7 +833,7 @@ TEST_F(UpgradeScreen, TheNextKitchenCelebratesABoughtLevelOnce) {
     EXPECT_FALSE(fx->gameObject()->activeSelf()) << "the burst hides itself";
     auto* art = fx->gameObject()->GetComponent<engine::Image>();
     ASSERT_NE(art, nullptr);
-    EXPECT_FALSE(art->raycastTarget) << "the burst never takes the station's taps";
+    EXPECT_FALSE(art->raycastTarget()) << "the burst never takes the station's taps";
 
     EXPECT_TRUE(CelebrationsWhileStarting(*driver, 3).empty()) << "the level after shows nothing";
 }

@@ -276,7 +276,7 @@ TEST_F(LossPath, TheFailedScreensGoalRowsShowWhatWasReachedAndTheCondition) {
         EXPECT_EQ(failed->txtGoal1->text(), "/20");
         EXPECT_GT(failed->txtCurrent->color().r, failed->txtCurrent->color().g) << "short of the goal reads red";
         if (*c.goalIcon) EXPECT_EQ(failed->imgGoal1->sprite(), c.goalIcon);
-        else EXPECT_NE(failed->imgGoal1->sprite().find("coin"), std::string::npos) << failed->imgGoal1->sprite;
+        else EXPECT_NE(failed->imgGoal1->sprite().find("coin"), std::string::npos) << failed->imgGoal1->sprite();
         EXPECT_EQ(failed->objGoal3->activeSelf(), c.conditionRow);
         if (c.conditionRow) {
             EXPECT_EQ(failed->imgGoal2->sprite(), c.conditionIcon);
@@ -447,8 +447,8 @@ TEST_P(FestivalStake, AsksOnlyWhileTheFestivalCanStillBeWon) {
     ASSERT_NE(reminder, nullptr);
     EXPECT_EQ(GameManage::LevelOutcome, 0);
     auto* content = Child(reminder, "Panel/Content")->GetComponent<engine::Text>();
-    EXPECT_NE(content->text().find("15"), std::string::npos) << content->text;
-    EXPECT_NE(content->text().find("10"), std::string::npos) << "the score it falls back to: " << content->text;
+    EXPECT_NE(content->text().find("15"), std::string::npos) << content->text();
+    EXPECT_NE(content->text().find("10"), std::string::npos) << "the score it falls back to: " << content->text();
     ASSERT_TRUE(Tap(reminder, "Panel/BtnKeepPlaying"));
     EXPECT_EQ(NeedBuyCus::intance(), popup);
     ASSERT_TRUE(Tap(popup, "Panel/BtnClose"));

@@ -50,7 +50,7 @@ protected:
     static bool Shown(ConfigFood* dish, int layer) {
         return dish->modelFoods[static_cast<size_t>(layer)]->gameObject()->activeSelf();
     }
-    static std::string Art(ConfigFood* dish, int layer) { return dish->modelFoods[static_cast<size_t>(layer)]->Image->sprite; }
+    static std::string Art(ConfigFood* dish, int layer) { return dish->modelFoods[static_cast<size_t>(layer)]->Image->sprite(); }
 };
 
 TEST_F(DishImage, DrawsTheLayersOfTheDishRow) {

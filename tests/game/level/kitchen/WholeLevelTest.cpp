@@ -186,7 +186,7 @@ TEST_F(WholeLevel, ThePanShowsTheDonutItHolds) {
     engine::Transform* donutAt = pan->transform()->Find("Donut");
     ASSERT_NE(donutAt, nullptr);
     engine::GameObject* donut = donutAt->gameObject();
-    auto picture = [&] { return donut->activeInHierarchy() ? donut->GetComponent<engine::Image>()->sprite : std::string(); };
+    auto picture = [&] { return donut->activeInHierarchy() ? donut->GetComponent<engine::Image>()->sprite() : std::string(); };
 
     ASSERT_EQ(picture(), "") << "an idle pan is empty";
     ASSERT_TRUE(driver->Tap(dough->gameObject()));
