@@ -157,7 +157,7 @@ TEST_F(AnimationComponents, ASweepSwitchedOffStopsAfterItsCycleAndRestartsWhenSw
 TEST_F(AnimationComponents, SwitchingOnARunningSweepStartsNoSecondCycle) {
     Shine s = MakeShine(TypeUI::IconTopbar);
     RunFor(4.4);
-    float before = s.effect->location;
+    float before = s.effect->location();
     s.light->Set_TypeAnim(TypeAnim::Move);
     s.light->Set_TypeAnim(TypeAnim::None);
     s.light->Set_TypeAnim(TypeAnim::Move);

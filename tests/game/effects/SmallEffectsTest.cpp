@@ -55,7 +55,7 @@ TEST_P(ComboCoinLabel, ShowsTheBonusForAMomentWithTheWorldsCoin) {
     EXPECT_TRUE(labelObject->activeSelf());
     EXPECT_TRUE(coin->activeSelf());
     EXPECT_EQ(label->text(), "+ 50");
-    EXPECT_EQ(image->sprite(), c.sprite());
+    EXPECT_EQ(image->sprite(), c.sprite);
     RunFor(1.1);
     EXPECT_FALSE(labelObject->activeSelf());
     EXPECT_FALSE(coin->activeSelf());

@@ -67,7 +67,7 @@ TEST_P(PresetStyles, TakeTheirColourOutlineAndShadowPerLanguage) {
     ASSERT_NE(style, nullptr);
     style->ChangeStyleText(c.type);
     EXPECT_EQ(style->kind(), c.english ? TextStyle::Kind::Mesh : TextStyle::Kind::Plain);
-    EXPECT_TRUE(Same(label->color(), UIUtils::HexToColor(c.color())));
+    EXPECT_TRUE(Same(label->color(), UIUtils::HexToColor(c.color)));
     EXPECT_EQ(outline->enabled(), c.outlineOn);
     if (c.outlineOn) {
         EXPECT_TRUE(Same(outline->effectColor(), UIUtils::HexToColor(c.outlineColor)));

@@ -45,8 +45,8 @@ TEST_F(MiniGameUnlock, TheLockedButtonOpensOneNoticeNamingTheLevelBeforeTheList)
     Frame();
     ASSERT_EQ(Notices(), 1);
     PopupUnlockMiniGame* notice = engine::FindObjectOfType<PopupUnlockMiniGame>();
-    EXPECT_EQ(notice->txtConnent->text()->text(), PopupUnlockMiniGame::Content(12));
-    EXPECT_NE(notice->txtConnent->text()->text().find("11"), std::string::npos);
+    EXPECT_EQ(notice->txtConnent->text->text(), PopupUnlockMiniGame::Content(12));
+    EXPECT_NE(notice->txtConnent->text->text().find("11"), std::string::npos);
     EXPECT_EQ(MiniGameLevel::Instance(), nullptr);
 
     engine::Handle<engine::GameObject> shown(notice->gameObject());

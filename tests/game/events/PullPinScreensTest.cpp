@@ -124,11 +124,11 @@ TEST_F(PullPinScreens, TheTitleIsAPictureInFiveLanguagesAndTextInTheOthers) {
                    Case{"Chinese", "MiniGame/title_zh"}, Case{"Vietnamese", nullptr}, Case{"German", nullptr}}) {
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage(c.language));
-        image->sprite().clear();
+        image->SetSprite("");
         LoadImgHeader(image, text, titles);
         EXPECT_EQ(picture->activeSelf(), c.sprite != nullptr);
         EXPECT_EQ(words->activeSelf(), c.sprite == nullptr);
-        if (c.sprite()) EXPECT_EQ(image->sprite(), c.sprite);
+        if (c.sprite) EXPECT_EQ(image->sprite(), c.sprite);
     }
 }
 

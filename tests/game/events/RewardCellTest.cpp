@@ -30,7 +30,7 @@ TEST_P(RewardCellCount, WritesTheKindsCount) {
     ItemRewardPopup* cell = Cell();
     cell->SetIcon(GetParam().type, false);
     EXPECT_EQ(cell->SetValueReward(GetParam().value), GetParam().text);
-    EXPECT_EQ(cell->txtNumber->text(), GetParam().text());
+    EXPECT_EQ(cell->txtNumber->text(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardCellCount, ::testing::Values(

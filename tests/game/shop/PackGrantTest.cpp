@@ -157,7 +157,7 @@ TEST_F(PackGrant, PriceLabelHolderShowsTheLoadedPrices) {
     holder->SetActive(true);
     EXPECT_EQ(text("Symbol")->text(), "$");
     EXPECT_EQ(text("First")->text(), "$0.99");
-    EXPECT_FALSE(text("First")->resizeTextForBestFit) << "dollar prices keep the label's size";
+    EXPECT_FALSE(text("First")->resizeTextForBestFit()) << "dollar prices keep the label's size";
 }
 
 // The reveal shows only reward kinds it knows, and a tile's pack number must lie within its table.

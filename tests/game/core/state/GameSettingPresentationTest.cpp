@@ -352,7 +352,7 @@ TEST_P(WorldCoinIcon, ShowsTheWorldsCoin) {
     engine::Image* image = Backdrop();
     GameSetting::ChangeUICoin(image);
     EXPECT_EQ(GameSetting::ButtonMapAtlas, "AslatFolder/ButtonMap");
-    EXPECT_EQ(image->sprite(), std::string("AslatFolder/ButtonMap/") + GetParam().sprite());
+    EXPECT_EQ(image->sprite(), std::string("AslatFolder/ButtonMap/") + GetParam().sprite);
 }
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldCoinIcon,
                          ::testing::Values(CoinIconCase{1, "Ui_topbarmap_coin"}, CoinIconCase{2, "Ui_topbarmap_coin2"},

@@ -70,7 +70,7 @@ TEST_P(PopupOrder, SortsAfterEveryCanvasOfTheLevel) {
             continue;
         ++levelCanvases;
         EXPECT_LT(i, popupTurn) << GetParam().name << " draws under " << owner->name() << " (layer "
-                                << sorted[i]->sortingLayerName() << ", order " << sorted[i]->sortingOrder << ")";
+                                << sorted[i]->sortingLayerName() << ", order " << sorted[i]->sortingOrder() << ")";
     }
     EXPECT_GT(levelCanvases, 2) << "the root canvas and the customers' own canvases were looked at";
     // What must stay above a popup still does: the lessons and the loading cover.
