@@ -36,17 +36,17 @@ void BuildScreen() {
         rt->SetAnchoredPosition({static_cast<float>(i % 25) * 76 + 10, static_cast<float>(i / 25) * 53 + 10});
         if (i % 2 == 0) {
             Image* img = go->AddComponent<Image>();
-            img->sprite = std::string("Bench/sprite_") + std::to_string(i % 40);
+            img->SetSprite(std::string("Bench/sprite_") + std::to_string(i % 40));
             if (i % 10 == 0) {
-                img->type = ImageType::Filled;
-                img->fillMethod = FillMethod::Radial360;
-                img->fillAmount = 0.6f;
+                img->SetType(ImageType::Filled);
+                img->SetFillMethod(FillMethod::Radial360);
+                img->SetFillAmount(0.6f);
             }
         } else {
             Text* t = go->AddComponent<Text>();
-            t->text = i % 6 == 1 ? "Coffee x" + std::to_string(i) : "<b>Lv " + std::to_string(i) + "</b> ready";
-            t->fontSize = 20;
-            t->resizeTextForBestFit = i % 6 == 3;
+            t->SetText(i % 6 == 1 ? "Coffee x" + std::to_string(i) : "<b>Lv " + std::to_string(i) + "</b> ready");
+            t->SetFontSize(20);
+            t->SetResizeTextForBestFit(i % 6 == 3);
         }
     }
 }
@@ -82,7 +82,7 @@ void BM_Relayout250Labels(benchmark::State& state) {
     int tick = 0;
     for (auto _ : state) {
         ++tick;
-        for (Text* t : texts) t->text = "Score " + std::to_string(tick);
+        for (Text* t : texts) t->SetText("Score " + std::to_string(tick));
         RenderSystem::DrawFrame(RenderSystem::renderer());
     }
     Engine::Shutdown();

@@ -385,7 +385,7 @@ void SkeletonGraphic::OnDestroy() { DetachState(); }
 
 bool SkeletonGraphic::GetUIDraw(PlaceholderDraw& out) const {
     if (!isActiveAndEnabled()) return false;
-    FillDraw(out, color);
+    FillDraw(out, color());
     RectTransform* rt = rectTransform();
     out.size = rt ? rt->size() : CatalogueSize();
     return true;

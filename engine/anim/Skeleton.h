@@ -187,9 +187,9 @@ protected:
 // A skeleton on a canvas, drawn in the canvas's order filling its rect; its colour is the Graphic's.
 class SkeletonGraphic : public Graphic, public SkeletonCore, public UIDrawable {
 public:
-    SkeletonGraphic() { raycastTarget = false; }
+    SkeletonGraphic() { SetRaycastTarget(false); }
 
-    Color& skeletonColor() override { return color; }
+    Color& skeletonColor() override { return PolledColor(); }
 
     void Awake() override { Initialize(false); }
     void Start() override { Initialize(false); }

@@ -132,8 +132,7 @@ float Transform::rotationZ() const {
 
 void Transform::SetRotationZ(float degrees) {
     Transform* p = parent();
-    localEuler_.z = degrees - (p ? p->rotationZ() : 0.f);
-    TurnedOrScaled();
+    SetLocalRotationZ(degrees - (p ? p->rotationZ() : 0.f));
 }
 
 Vec3 Transform::lossyScale() const {

@@ -52,17 +52,19 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     virtual Vec3 localPosition() const { return localPosition_; }
+    // Writing back the value already held changes nothing, so it moves no counter either.
     virtual void SetLocalPosition(Vec3 p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         localDirty_ = true;
         TouchDraw();
     }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; TurnedOrScaled(); }
+    void SetLocalEulerAngles(Vec3 e) { if (!(e == localEuler_)) { localEuler_ = e; TurnedOrScaled(); } }
     float localRotationZ() const { return localEuler_.z; }
-    void SetLocalRotationZ(float degrees) { localEuler_.z = degrees; TurnedOrScaled(); }
+    void SetLocalRotationZ(float degrees) { if (degrees != localEuler_.z) { localEuler_.z = degrees; TurnedOrScaled(); } }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; TurnedOrScaled(); }
+    void SetLocalScale(Vec3 s) { if (!(s == localScale_)) { localScale_ = s; TurnedOrScaled(); } }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);

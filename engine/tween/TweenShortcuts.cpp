@@ -444,11 +444,11 @@ Tween Tweens::LocalPath(Transform* t, std::vector<Vec3> points, float duration, 
 
 Tween Tweens::Fade(Graphic* g, float toAlpha, float duration) {
     return Direct<float>(
-        g, "Fade", [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, toAlpha, duration);
+        g, "Fade", [g] { return g->color().a; }, [g](float a) { g->SetColorAlpha(a); }, toAlpha, duration);
 }
 Tween Tweens::Fade(CanvasGroup* g, float toAlpha, float duration) {
     return Direct<float>(
-        g, "Fade", [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, toAlpha, duration);
+        g, "Fade", [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, toAlpha, duration);
 }
 Tween Tweens::Fade(SpriteRenderer* s, float toAlpha, float duration) {
     return Direct<float>(
@@ -456,7 +456,7 @@ Tween Tweens::Fade(SpriteRenderer* s, float toAlpha, float duration) {
 }
 Tween Tweens::ColorTo(Graphic* g, Color to, float duration) {
     return Direct<Color>(
-        g, "ColorTo", [g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration);
+        g, "ColorTo", [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, to, duration);
 }
 Tween Tweens::ColorTo(SpriteRenderer* s, Color to, float duration) {
     return Direct<Color>(
@@ -465,8 +465,8 @@ Tween Tweens::ColorTo(SpriteRenderer* s, Color to, float duration) {
 Tween Tweens::FillAmount(Image* image, float to, float duration) {
     // A fill outside 0..1 means nothing to the image; overshooting eases still clamp.
     return Value<float>(
-        image, "FillAmount", [image] { return image->fillAmount; },
-        [image](float v) { image->fillAmount = Mathf::Clamp01(v); }, Mathf::Clamp01(to), duration);
+        image, "FillAmount", [image] { return image->fillAmount(); },
+        [image](float v) { image->SetFillAmount(Mathf::Clamp01(v)); }, Mathf::Clamp01(to), duration);
 }
 
 namespace {

@@ -64,7 +64,7 @@ template <class F> bool ForEachGroup(const GameObject* go, F&& visit) {
             const CanvasGroup* g = c->As<CanvasGroup>();
             if (!g || c->IsDestroyed() || !g->enabled()) continue;
             if (!visit(*g)) return false;
-            stop = stop || g->ignoreParentGroups;
+            stop = stop || g->ignoreParentGroups();
         }
         if (stop) break;
     }
@@ -186,10 +186,10 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 std::vector<Canvas*> Canvas::SortedCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : ActiveCanvases())
-        if (c->isRootCanvas() || c->overrideSorting) out.push_back(c);
+        if (c->isRootCanvas() || c->overrideSorting_) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return std::tuple(SortingLayerOrder(a->sortingLayerName), a->sortingOrder, a->GetInstanceID()) <
-               std::tuple(SortingLayerOrder(b->sortingLayerName), b->sortingOrder, b->GetInstanceID());
+        return std::tuple(SortingLayerOrder(a->sortingLayerName_), a->sortingOrder_, a->GetInstanceID()) <
+               std::tuple(SortingLayerOrder(b->sortingLayerName_), b->sortingOrder_, b->GetInstanceID());
     });
     return out;
 }
@@ -200,7 +200,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
     // Checked first: a nested canvas that went away has moved the stamp.
     bool fresh = cache.content != 0 && cache.content == gameObject()->contentStamp();
     for (const auto& [nested, hid] : cache.nested)
-        fresh = fresh && (!nested->enabled() || nested->overrideSorting) == hid;
+        fresh = fresh && (!nested->enabled() || nested->overrideSorting_) == hid;
     if (!fresh) {
         cache.content = gameObject()->contentStamp();
         cache.graphics.clear();
@@ -225,7 +225,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
             if (go != gameObject()) {
                 if (Canvas* c = canvasOn(go)) {
                     // A disabled canvas hides what it holds; one with its own order draws it in its own turn.
-                    const bool hides = !c->enabled() || c->overrideSorting;
+                    const bool hides = !c->enabled() || c->overrideSorting_;
                     cache.nested.emplace_back(c, hides);
                     if (hides) return;
                 }
@@ -241,6 +241,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 }
 
 bool Canvas::Configure(const Json& props, std::string& error) {
+    TouchDraw();  // the fields below are written directly
     if (!CheckKnownKeys(props, {"referenceResolution", "matchWidthOrHeight", "overrideSorting", "sortingLayer",
                                 "sortingLayerName", "sortingOrder"},
                         error))
@@ -253,13 +254,13 @@ bool Canvas::Configure(const Json& props, std::string& error) {
     }
     if (!ReadProp(props, "matchWidthOrHeight", matchWidthOrHeight, error)) return false;
     matchWidthOrHeight = Mathf::Clamp01(matchWidthOrHeight);
-    if (!ReadProp(props, "overrideSorting", overrideSorting, error)) return false;
+    if (!ReadProp(props, "overrideSorting", overrideSorting_, error)) return false;
     for (const char* key : {"sortingLayer", "sortingLayerName"})
-        if (props.contains(key) && !ReadString(props[key], sortingLayerName)) {
+        if (props.contains(key) && !ReadString(props[key], sortingLayerName_)) {
             error = std::string("\"") + key + "\" must be a text";
             return false;
         }
-    if (!ReadProp(props, "sortingOrder", sortingOrder, error)) return false;
+    if (!ReadProp(props, "sortingOrder", sortingOrder_, error)) return false;
     return true;
 }
 
@@ -268,9 +269,9 @@ std::unique_ptr<Component> Canvas::Clone() const {
     CopyIdentityTo(*c);
     c->referenceResolution = referenceResolution;
     c->matchWidthOrHeight = matchWidthOrHeight;
-    c->overrideSorting = overrideSorting;
-    c->sortingLayerName = sortingLayerName;
-    c->sortingOrder = sortingOrder;
+    c->overrideSorting_ = overrideSorting_;
+    c->sortingLayerName_ = sortingLayerName_;
+    c->sortingOrder_ = sortingOrder_;
     return c;
 }
 
@@ -278,7 +279,7 @@ std::unique_ptr<Component> Canvas::Clone() const {
 
 float CanvasGroup::GroupAlpha(const GameObject* go) {
     float alpha = 1.f;
-    ForEachGroup(go, [&](const CanvasGroup& g) { alpha *= Mathf::Clamp01(g.alpha); return true; });
+    ForEachGroup(go, [&](const CanvasGroup& g) { alpha *= Mathf::Clamp01(g.alpha_); return true; });
     return alpha;
 }
 
@@ -291,11 +292,12 @@ bool CanvasGroup::GroupInteractable(const GameObject* go) {
 }
 
 bool CanvasGroup::Configure(const Json& props, std::string& error) {
+    TouchDraw();
     if (!CheckKnownKeys(props, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}, error)) return false;
-    if (!ReadProp(props, "alpha", alpha, error)) return false;
-    alpha = Mathf::Clamp01(alpha);
+    if (!ReadProp(props, "alpha", alpha_, error)) return false;
+    alpha_ = Mathf::Clamp01(alpha_);
     for (auto [key, field] : {std::pair{"interactable", &interactable}, std::pair{"blocksRaycasts", &blocksRaycasts},
-                              std::pair{"ignoreParentGroups", &ignoreParentGroups}})
+                              std::pair{"ignoreParentGroups", &ignoreParentGroups_}})
         if (props.contains(key) && !ReadBool(props[key], *field)) {
             error = std::string("\"") + key + "\" must be true or false";
             return false;
@@ -306,10 +308,10 @@ bool CanvasGroup::Configure(const Json& props, std::string& error) {
 std::unique_ptr<Component> CanvasGroup::Clone() const {
     auto g = std::make_unique<CanvasGroup>();
     CopyIdentityTo(*g);
-    g->alpha = alpha;
+    g->alpha_ = alpha_;
     g->interactable = interactable;
     g->blocksRaycasts = blocksRaycasts;
-    g->ignoreParentGroups = ignoreParentGroups;
+    g->ignoreParentGroups_ = ignoreParentGroups_;
     return g;
 }
 

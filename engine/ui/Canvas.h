@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawnValue.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -23,9 +24,13 @@ public:
     // Scaling from the reference resolution, matching width (0) or height (1) or in between.
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;
-    bool overrideSorting = false;  // a nested canvas with its own order
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    // A nested canvas with its own order.
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { SetDrawn(overrideSorting_, on); }
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { SetDrawn(sortingLayerName_, std::move(name)); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { SetDrawn(sortingOrder_, order); }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -57,15 +62,20 @@ private:
     mutable uint64_t aboveTree_ = 0;
     mutable std::vector<const Canvas*> above_;
     TreeTouch treeTouch_;
+    bool overrideSorting_ = false;
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
 };
 
 class CanvasGroup : public Behaviour {
 public:
     CanvasGroup() { receivesFrameCalls_ = false; }
-    float alpha = 1.f;
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { SetDrawn(alpha_, a); }
     bool interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool on) { SetDrawn(ignoreParentGroups_, on); }
 
     // The groups on `go` and above, multiplied up to (and including) one that ignores its parents.
     static float GroupAlpha(const GameObject* go);
@@ -77,6 +87,8 @@ public:
 
 private:
     TreeTouch treeTouch_;
+    float alpha_ = 1.f;
+    bool ignoreParentGroups_ = false;
 };
 
 // Sorting layers, back to front: "Default", "Player1", "Player4", "TableBottom", "TableTop",

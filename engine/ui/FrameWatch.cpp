@@ -39,6 +39,8 @@ void FrameWatch::Begin(const Renderer* target, Vec2 screen) {
     target_ = target;
     screen_ = screen;
     tree_ = TreeGeneration();
+    draw_ = DrawGeneration();
+    layout_ = LayoutGeneration();
     art_ = ArtCatalog::generation();
     fonts_ = Fonts::generation();
     scenes_ = SceneManager::LoadedScenes();
@@ -64,8 +66,15 @@ bool FrameWatch::Unchanged(const Renderer* target, Vec2 screen) const {
     if (!valid_ || TreeGeneration() != tree_ || target != target_ || !(screen == screen_)) return false;
     if (ArtCatalog::generation() != art_ || Fonts::generation() != fonts_) return false;
     if (SceneManager::LoadedScenes() != scenes_) return false;
-    if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameDrawables() || !SameShines()) return false;
-    if (Canvas::SortedCanvases() != canvases_) return false;
+    // What the canvases draw from is written through setters that move these counters; while neither
+    // has moved, only what is still read each frame (custom drawables, cameras, the world) needs a look.
+    const uint64_t draw = DrawGeneration(), layout = LayoutGeneration();
+    const bool settersQuiet = draw == draw_ && layout == layout_;
+    if (!settersQuiet) {
+        if (!SameObjects() || !SameStates() || !SameImages() || !SameTexts() || !SameShines()) return false;
+        if (Canvas::SortedCanvases() != canvases_) return false;
+    }
+    if (!SameDrawables()) return false;
     const std::vector<Camera*> cams = Camera::allCameras();
     if (cams.size() != cameras_.size()) return false;
     for (size_t i = 0; i < cams.size(); ++i) {
@@ -75,7 +84,12 @@ bool FrameWatch::Unchanged(const Renderer* target, Vec2 screen) const {
             !(now.backgroundColor == was.backgroundColor) || now.cullingMask != was.cullingMask || now.world != was.world)
             return false;
     }
-    return SameWorld();
+    if (!SameWorld()) return false;
+    // Everything read the same: a setter wrote back what was there, so the next frame may trust the
+    // counters again.
+    draw_ = draw;
+    layout_ = layout;
+    return true;
 }
 
 // ---- the canvases ----
@@ -112,16 +126,16 @@ bool FrameWatch::SameObjects() const {
     return true;
 }
 
-FrameWatch::Placed FrameWatch::PlacedOf(const engine::Graphic& g) { return {&g, g.enabled(), g.raycastTarget, g.color}; }
+FrameWatch::Placed FrameWatch::PlacedOf(const engine::Graphic& g) { return {&g, g.enabled(), g.raycastTarget(), g.color()}; }
 
 bool FrameWatch::Same(const Placed& p) {
     const engine::Graphic& g = *p.g;
-    return g.enabled() == p.enabled && g.raycastTarget == p.raycastTarget && g.color == p.color;
+    return g.enabled() == p.enabled && g.raycastTarget() == p.raycastTarget && g.color() == p.color;
 }
 
 void FrameWatch::Image(const engine::Image& img) {
-    images_.push_back({PlacedOf(img), &img, static_cast<int>(img.type), static_cast<int>(img.fillMethod), img.fillOrigin,
-                       img.fillAmount, img.fillClockwise, img.preserveAspect, img.picture ? img.picture->id : 0, img.sprite});
+    images_.push_back({PlacedOf(img), &img, static_cast<int>(img.type()), static_cast<int>(img.fillMethod()), img.fillOrigin(),
+                       img.fillAmount(), img.fillClockwise(), img.preserveAspect(), img.picture() ? img.picture()->id : 0, img.sprite()});
 }
 
 bool FrameWatch::SameImages() const {
@@ -130,33 +144,33 @@ bool FrameWatch::SameImages() const {
         const ImageSnap& s = images_[i];
         if (!Same(s.at)) return false;
         const engine::Image& img = *s.img;
-        if (static_cast<int>(img.type) != s.type || static_cast<int>(img.fillMethod) != s.fillMethod ||
-            img.fillOrigin != s.fillOrigin || img.fillAmount != s.fillAmount || img.fillClockwise != s.fillClockwise ||
-            img.preserveAspect != s.preserveAspect || (img.picture ? img.picture->id : 0) != s.picture ||
-            !SameString(img.sprite, s.sprite))
+        if (static_cast<int>(img.type()) != s.type || static_cast<int>(img.fillMethod()) != s.fillMethod ||
+            img.fillOrigin() != s.fillOrigin || img.fillAmount() != s.fillAmount || img.fillClockwise() != s.fillClockwise ||
+            img.preserveAspect() != s.preserveAspect || (img.picture() ? img.picture()->id : 0) != s.picture ||
+            !SameString(img.sprite(), s.sprite))
             return false;
     }
     return true;
 }
 
 void FrameWatch::Shine(const ShineEffect& e) {
-    shines_.push_back({&e, e.location, e.width, e.softness, e.brightness, e.rotation, e.highlight});
+    shines_.push_back({&e, e.location(), e.width(), e.softness(), e.brightness(), e.rotation(), e.highlight()});
 }
 
 bool FrameWatch::SameShines() const {
     for (const ShineSnap& w : shines_) {
         const ShineEffect& e = *w.s;
-        if (e.location != w.location || e.width != w.width || e.softness != w.softness || e.brightness != w.brightness ||
-            e.rotation != w.rotation || e.highlight != w.highlight)
+        if (e.location() != w.location || e.width() != w.width || e.softness() != w.softness || e.brightness() != w.brightness ||
+            e.rotation() != w.rotation || e.highlight() != w.highlight)
             return false;
     }
     return true;
 }
 
 void FrameWatch::Text(const engine::Text& t) {
-    texts_.push_back({PlacedOf(t), &t, t.fontSize, t.resizeTextMinSize, t.resizeTextMaxSize, static_cast<int>(t.alignment),
-                      static_cast<int>(t.horizontalOverflow), static_cast<int>(t.verticalOverflow), t.bold,
-                      t.resizeTextForBestFit, t.supportRichText, t.lineSpacing, t.text, t.font});
+    texts_.push_back({PlacedOf(t), &t, t.fontSize(), t.resizeTextMinSize(), t.resizeTextMaxSize(), static_cast<int>(t.alignment()),
+                      static_cast<int>(t.horizontalOverflow()), static_cast<int>(t.verticalOverflow()), t.bold(),
+                      t.resizeTextForBestFit(), t.supportRichText(), t.lineSpacing(), t.text(), t.font()});
 }
 
 bool FrameWatch::SameTexts() const {
@@ -165,11 +179,11 @@ bool FrameWatch::SameTexts() const {
         const TextSnap& s = texts_[i];
         if (!Same(s.at)) return false;
         const engine::Text& t = *s.t;
-        if (t.fontSize != s.fontSize || t.resizeTextMinSize != s.minSize || t.resizeTextMaxSize != s.maxSize ||
-            static_cast<int>(t.alignment) != s.alignment || static_cast<int>(t.horizontalOverflow) != s.h ||
-            static_cast<int>(t.verticalOverflow) != s.v || t.bold != s.bold || t.resizeTextForBestFit != s.bestFit ||
-            t.supportRichText != s.rich || t.lineSpacing != s.lineSpacing || !SameString(t.text, s.text) ||
-            !SameString(t.font, s.font))
+        if (t.fontSize() != s.fontSize || t.resizeTextMinSize() != s.minSize || t.resizeTextMaxSize() != s.maxSize ||
+            static_cast<int>(t.alignment()) != s.alignment || static_cast<int>(t.horizontalOverflow()) != s.h ||
+            static_cast<int>(t.verticalOverflow()) != s.v || t.bold() != s.bold || t.resizeTextForBestFit() != s.bestFit ||
+            t.supportRichText() != s.rich || t.lineSpacing() != s.lineSpacing || !SameString(t.text(), s.text) ||
+            !SameString(t.font(), s.font))
             return false;
     }
     return true;
@@ -202,29 +216,29 @@ FrameWatch::StateSnap FrameWatch::Read(StateKind kind, const Behaviour* b) {
     switch (kind) {
         case StateKind::Group: {
             const auto* g = static_cast<const CanvasGroup*>(b);
-            s.flag = g->ignoreParentGroups;
-            s.value = g->alpha;
+            s.flag = g->ignoreParentGroups();
+            s.value = g->alpha();
             break;
         }
         case StateKind::Mask:
         case StateKind::RectMask:
-            s.flag = kind == StateKind::Mask && static_cast<const engine::Mask*>(b)->showMaskGraphic;
+            s.flag = kind == StateKind::Mask && static_cast<const engine::Mask*>(b)->showMaskGraphic();
             s.rt = b->gameObject() ? b->gameObject()->rectTransform() : nullptr;
             if (s.rt) s.stamps = s.rt->stamps();
             break;
         case StateKind::Canvas:
-            s.flag = static_cast<const Canvas*>(b)->overrideSorting;
+            s.flag = static_cast<const Canvas*>(b)->overrideSorting();
             break;
         case StateKind::Shadow: {
             const auto* e = static_cast<const Shadow*>(b);
-            s.color = e->effectColor;
-            s.vec = e->effectDistance;
+            s.color = e->effectColor();
+            s.vec = e->effectDistance();
             break;
         }
         case StateKind::Outline: {
             const auto* e = static_cast<const Outline*>(b);
-            s.color = e->effectColor;
-            s.vec = e->effectDistance;
+            s.color = e->effectColor();
+            s.vec = e->effectDistance();
             break;
         }
     }

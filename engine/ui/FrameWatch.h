@@ -159,6 +159,8 @@ private:
     const Renderer* target_ = nullptr;
     Vec2 screen_{};
     uint64_t tree_ = 0;
+    // The setter counters as the recording began, or as a later frame found everything the same.
+    mutable uint64_t draw_ = 0, layout_ = 0;
     long art_ = 0, fonts_ = 0;
     std::vector<Scene*> scenes_;
     std::vector<ObjectSnap> objects_;

@@ -17,10 +17,10 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::GroupAlpha(gameObject()); }
+float Graphic::EffectiveAlpha() const { return color_.a * CanvasGroup::GroupAlpha(gameObject()); }
 
 bool Graphic::RaycastHit(Vec2 screenPoint) const {
-    if (!raycastTarget || !isActiveAndEnabled()) return false;
+    if (!raycastTarget_ || !isActiveAndEnabled()) return false;
     RectTransform* rt = rectTransform();
     if (!rt) return false;
     // In local space, so rotated and scaled rects hit exactly where they are drawn. The rect goes
@@ -33,15 +33,17 @@ bool Graphic::RaycastHit(Vec2 screenPoint) const {
 }
 
 bool Graphic::ConfigureGraphic(const Json& props, std::string& error) {
-    if (!ReadProp(props, "color", color, error)) return false;
-    if (!ReadProp(props, "raycastTarget", raycastTarget, error)) return false;
+    // A template may be applied to a component already drawn: its fields are written directly here.
+    TouchDraw();
+    if (!ReadProp(props, "color", color_, error)) return false;
+    if (!ReadProp(props, "raycastTarget", raycastTarget_, error)) return false;
     return true;
 }
 
 void Graphic::CopyGraphicTo(Graphic& g) const {
     CopyIdentityTo(g);
-    g.color = color;
-    g.raycastTarget = raycastTarget;
+    g.color_ = color_;
+    g.raycastTarget_ = raycastTarget_;
 }
 
 }  // namespace engine

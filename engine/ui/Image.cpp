@@ -45,8 +45,8 @@ void Image::SetSprite(std::string_view atlas, std::string_view name) {
 
 void Image::SetNativeSize() {
     RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr;
-    if (!rt || sprite.empty()) return;
-    rt->SetSize(ArtCatalog::SpriteOrDefault(sprite).size);
+    if (!rt || sprite_.empty()) return;
+    rt->SetSize(ArtCatalog::SpriteOrDefault(sprite_).size);
 }
 
 void Image::Awake() {
@@ -60,16 +60,16 @@ bool Image::Configure(const Json& props, std::string& error) {
                         error))
         return false;
     if (!ConfigureGraphic(props, error)) return false;
-    if (!ReadProp(props, "sprite", sprite, error)) return false;
-    if (!ReadEnum(props, "imageType", TypeNames, type, error)) return false;
-    if (!ReadEnum(props, "fillMethod", FillNames, fillMethod, error)) return false;
-    if (props.contains("fillOrigin") && (!ReadInt(props["fillOrigin"], fillOrigin) || fillOrigin < 0 || fillOrigin > 3)) {
+    if (!ReadProp(props, "sprite", sprite_, error)) return false;
+    if (!ReadEnum(props, "imageType", TypeNames, type_, error)) return false;
+    if (!ReadEnum(props, "fillMethod", FillNames, fillMethod_, error)) return false;
+    if (props.contains("fillOrigin") && (!ReadInt(props["fillOrigin"], fillOrigin_) || fillOrigin_ < 0 || fillOrigin_ > 3)) {
         error = "\"fillOrigin\" must be 0, 1, 2 or 3";
         return false;
     }
-    if (!ReadProp(props, "fillAmount", fillAmount, error)) return false;
-    fillAmount = Mathf::Clamp01(fillAmount);
-    for (auto [key, field] : {std::pair{"clockwise", &fillClockwise}, std::pair{"preserveAspect", &preserveAspect},
+    if (!ReadProp(props, "fillAmount", fillAmount_, error)) return false;
+    fillAmount_ = Mathf::Clamp01(fillAmount_);
+    for (auto [key, field] : {std::pair{"clockwise", &fillClockwise_}, std::pair{"preserveAspect", &preserveAspect_},
                               std::pair{"nativeSize", &nativeSizeOnAwake_}})
         if (props.contains(key) && !ReadBool(props[key], *field)) {
             error = std::string("\"") + key + "\" must be true or false";
@@ -81,14 +81,14 @@ bool Image::Configure(const Json& props, std::string& error) {
 std::unique_ptr<Component> Image::Clone() const {
     auto i = std::make_unique<Image>();
     CopyGraphicTo(*i);
-    i->sprite = sprite;
-    i->type = type;
-    i->fillMethod = fillMethod;
-    i->fillOrigin = fillOrigin;
-    i->fillAmount = fillAmount;
-    i->fillClockwise = fillClockwise;
-    i->preserveAspect = preserveAspect;
-    i->picture = picture;
+    i->sprite_ = sprite_;
+    i->type_ = type_;
+    i->fillMethod_ = fillMethod_;
+    i->fillOrigin_ = fillOrigin_;
+    i->fillAmount_ = fillAmount_;
+    i->fillClockwise_ = fillClockwise_;
+    i->preserveAspect_ = preserveAspect_;
+    i->picture_ = picture_;
     return i;  // the copy keeps the rect it was cloned with, so no native resize
 }
 

@@ -12,21 +12,32 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public Graphic {
 public:
-    std::string sprite;          // catalogue name; empty draws a plain rectangle of `color`
-    ImageType type = ImageType::Simple;  // "imageType" in templates: "type" names the component
-    FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;
-    float fillAmount = 1.f;
-    bool fillClockwise = true;
-    bool preserveAspect = false;
+    // Catalogue name; empty draws a plain rectangle of `color`.
+    const std::string& sprite() const { return sprite_; }
+    // "imageType" in templates: "type" names the component.
+    ImageType type() const { return type_; }
+    void SetType(ImageType t) { SetDrawn(type_, t); }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod m) { SetDrawn(fillMethod_, m); }
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { SetDrawn(fillOrigin_, origin); }
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { SetDrawn(fillAmount_, amount); }
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool on) { SetDrawn(fillClockwise_, on); }
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on) { SetDrawn(preserveAspect_, on); }
     // A decoded picture shown over the rect instead of the sprite's placeholder; the sprite stays
     // the image's own, so clearing the picture brings the placeholder back.
-    PicturePtr picture;
+    const PicturePtr& picture() const { return picture_; }
+    void SetPicture(PicturePtr p) { SetDrawn(picture_, std::move(p)); }
 
     // A sprite chosen afterwards replaces the picture: it would otherwise stay on top of it.
     void SetSprite(std::string name) {
-        sprite = std::move(name);
-        picture.reset();
+        if (name == sprite_ && !picture_) return;
+        sprite_ = std::move(name);
+        picture_.reset();
+        TouchDraw();
     }
     void SetSprite(std::string_view atlas, std::string_view name);
     void SetNativeSize();  // the rect takes the catalogue size of the sprite
@@ -37,6 +48,14 @@ public:
 
 private:
     bool nativeSizeOnAwake_ = false;  // "nativeSize" in a template
+    std::string sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    int fillOrigin_ = 0;
+    float fillAmount_ = 1.f;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    PicturePtr picture_;
 };
 
 }  // namespace engine

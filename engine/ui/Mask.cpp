@@ -41,15 +41,16 @@ std::optional<Rect> Mask::ClipRectFor(const GameObject* go) {
 }
 
 bool Mask::Configure(const Json& props, std::string& error) {
+    TouchDraw();  // the fields below are written directly
     if (!CheckKnownKeys(props, {"showMaskGraphic"}, error)) return false;
-    if (!ReadProp(props, "showMaskGraphic", showMaskGraphic, error)) return false;
+    if (!ReadProp(props, "showMaskGraphic", showMaskGraphic_, error)) return false;
     return true;
 }
 
 std::unique_ptr<Component> Mask::Clone() const {
     auto m = std::make_unique<Mask>();
     CopyIdentityTo(*m);
-    m->showMaskGraphic = showMaskGraphic;
+    m->showMaskGraphic_ = showMaskGraphic_;
     return m;
 }
 

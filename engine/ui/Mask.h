@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawnValue.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 class Mask : public Behaviour {
 public:
     Mask() { receivesFrameCalls_ = false; }
-    bool showMaskGraphic = true;
+    bool showMaskGraphic() const { return showMaskGraphic_; }
+    void SetShowMaskGraphic(bool on) { SetDrawn(showMaskGraphic_, on); }
 
     // The screen-space rectangle this mask lets through.
     Rect ClipRect() const;
@@ -26,6 +28,7 @@ public:
 
 private:
     TreeTouch treeTouch_;
+    bool showMaskGraphic_ = true;
 };
 
 class RectMask2D : public Behaviour {

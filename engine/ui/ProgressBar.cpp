@@ -45,7 +45,7 @@ void ProgressBar::Update() {
 
 void ProgressBar::Show() {
     if (Image* img = fillImage.Get(this)) {
-        img->fillAmount = value_;
+        img->SetFillAmount(value_);
         return;
     }
     if (RectTransform* fill = fillRect.Get(this)) {

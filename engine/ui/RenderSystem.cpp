@@ -46,10 +46,10 @@ struct TextCacheEntry {
     TextLayout layout;
     long frame;
     bool Matches(const Text& t, const std::string& resolvedFont, Rect r, float scale) const {
-        return text == t.text && font == resolvedFont && fontSize == t.fontSize && minSize == t.resizeTextMinSize &&
-               maxSize == t.resizeTextMaxSize && bold == t.bold && bestFit == t.resizeTextForBestFit &&
-               rich == t.supportRichText && alignment == t.alignment && h == t.horizontalOverflow &&
-               v == t.verticalOverflow && lineSpacing == t.lineSpacing && ppu == scale && rect == r && color == t.color;
+        return text == t.text() && font == resolvedFont && fontSize == t.fontSize() && minSize == t.resizeTextMinSize() &&
+               maxSize == t.resizeTextMaxSize() && bold == t.bold() && bestFit == t.resizeTextForBestFit() &&
+               rich == t.supportRichText() && alignment == t.alignment() && h == t.horizontalOverflow() &&
+               v == t.verticalOverflow() && lineSpacing == t.lineSpacing() && ppu == scale && rect == r && color == t.color();
     }
 };
 
@@ -170,7 +170,7 @@ void DrawLabel(Renderer& r, std::string_view name, Rect box, Color boxColor) {
 bool CarriesOwnLabel(const GameObject* go) {
     auto shows = [](const GameObject* o) {
         const Text* t = o->GetComponent<Text>();
-        return t && t->enabled() && !t->text.empty();
+        return t && t->enabled() && !t->text().empty();
     };
     if (shows(go)) return true;
     for (const auto& child : go->children())
@@ -331,21 +331,21 @@ void FillPie(Renderer& r, Rect box, Vec2 centre, float start, float sweep, Color
 
 // `round`: a full-turn fill sweeps a disc inside the box, as a timer over a round picture does.
 void DrawFilled(Renderer& r, const Image& img, Rect box, Color color, bool round = false) {
-    const float f = Mathf::Clamp01(img.fillAmount);
+    const float f = Mathf::Clamp01(img.fillAmount());
     if (f <= 0) return;
-    const float dir = img.fillClockwise ? -1.f : 1.f;  // y up: clockwise turns negative
-    switch (img.fillMethod) {
+    const float dir = img.fillClockwise() ? -1.f : 1.f;  // y up: clockwise turns negative
+    switch (img.fillMethod()) {
         case FillMethod::Horizontal: {
             Rect part = box;
             part.width = box.width * f;
-            if (img.fillOrigin == 1) part.x = box.xMax() - part.width;
+            if (img.fillOrigin() == 1) part.x = box.xMax() - part.width;
             r.FillRect(part, color);
             return;
         }
         case FillMethod::Vertical: {
             Rect part = box;
             part.height = box.height * f;
-            if (img.fillOrigin == 1) part.y = box.yMax() - part.height;
+            if (img.fillOrigin() == 1) part.y = box.yMax() - part.height;
             r.FillRect(part, color);
             return;
         }
@@ -353,8 +353,8 @@ void DrawFilled(Renderer& r, const Image& img, Rect box, Color color, bool round
             // Origins: bottom-left, top-left, top-right, bottom-right; each covers a quarter turn.
             const Vec2 corners[4] = {{box.x, box.y}, {box.x, box.yMax()}, {box.xMax(), box.yMax()}, {box.xMax(), box.y}};
             const float lowest[4] = {0, -90, 180, 90};
-            int o = std::clamp(img.fillOrigin, 0, 3);
-            float start = img.fillClockwise ? lowest[o] + 90 : lowest[o];
+            int o = std::clamp(img.fillOrigin(), 0, 3);
+            float start = img.fillClockwise() ? lowest[o] + 90 : lowest[o];
             FillPie(r, box, corners[o], start, dir * 90 * f, color);
             return;
         }
@@ -363,14 +363,14 @@ void DrawFilled(Renderer& r, const Image& img, Rect box, Color color, bool round
             const Vec2 centres[4] = {{box.center().x, box.y}, {box.x, box.center().y}, {box.center().x, box.yMax()},
                                      {box.xMax(), box.center().y}};
             const float lowest[4] = {0, -90, 180, 90};
-            int o = std::clamp(img.fillOrigin, 0, 3);
-            float start = img.fillClockwise ? lowest[o] + 180 : lowest[o];
+            int o = std::clamp(img.fillOrigin(), 0, 3);
+            float start = img.fillClockwise() ? lowest[o] + 180 : lowest[o];
             FillPie(r, box, centres[o], start, dir * 180 * f, color);
             return;
         }
         case FillMethod::Radial360: {
             const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-            FillPie(r, box, box.center(), starts[std::clamp(img.fillOrigin, 0, 3)], dir * 360 * f, color,
+            FillPie(r, box, box.center(), starts[std::clamp(img.fillOrigin(), 0, 3)], dir * 360 * f, color,
                     round ? std::min(box.width, box.height) / 2 : 0.f);
             return;
         }
@@ -388,20 +388,20 @@ Rect FitAspect(Rect box, Vec2 native) {
 // A light band across the image's box at the effect's place, fading out over its soft edges and
 // clipped to the box.
 void DrawShine(Renderer& r, const ShineEffect& s, Rect box, float groupAlpha) {
-    const float strength = Mathf::Clamp01(s.brightness) * groupAlpha;
-    const float share = Mathf::Clamp01(s.width);
+    const float strength = Mathf::Clamp01(s.brightness()) * groupAlpha;
+    const float share = Mathf::Clamp01(s.width());
     if (strength <= 0 || share <= 0 || Empty(box)) return;
-    const float rad = s.rotation * Mathf::Deg2Rad;
+    const float rad = s.rotation() * Mathf::Deg2Rad;
     const Vec2 dir{std::cos(rad), std::sin(rad)};
     const Vec2 across{-dir.y, dir.x};
     const float extent = std::fabs(box.width * dir.x) + std::fabs(box.height * dir.y);
     const float half = 0.5f * share * extent;
     // At 0 the band lies wholly before the box and at 1 wholly past it, so a sweep enters and leaves.
-    const float offset = -0.5f * extent - half + Mathf::Clamp01(s.location) * (extent + 2 * half);
+    const float offset = -0.5f * extent - half + Mathf::Clamp01(s.location()) * (extent + 2 * half);
     const Vec2 centre = box.center() + dir * offset;
     const Vec2 reach = across * (box.width + box.height);
-    const float core = half * (1 - Mathf::Clamp01(s.softness));
-    const float peak = Mathf::Clamp01((0.35f + 0.35f * Mathf::Clamp01(s.highlight)) * strength);
+    const float core = half * (1 - Mathf::Clamp01(s.softness()));
+    const float peak = Mathf::Clamp01((0.35f + 0.35f * Mathf::Clamp01(s.highlight())) * strength);
     auto strip = [&](float from, float to, float alpha) {
         if (to - from <= 1e-3f || alpha <= 0) return;
         const Vec2 a = centre + dir * from, b = centre + dir * to;
@@ -446,12 +446,12 @@ void DrawSliced(Renderer& r, const Picture& art, const SpriteInfo& info, Rect bo
 // not a box with a corner cut away.
 bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Picture& art, Rect& box, float groupAlpha,
              float pixelScale) {
-    Color tint = img.color;
+    Color tint = img.color();
     tint.a *= groupAlpha;
-    if (img.preserveAspect) box = FitAspect(box, info.size);
-    if (img.type == ImageType::Filled) {
-        const float f = Mathf::Clamp01(img.fillAmount);
-        if (img.fillMethod != FillMethod::Horizontal && img.fillMethod != FillMethod::Vertical) {
+    if (img.preserveAspect()) box = FitAspect(box, info.size);
+    if (img.type() == ImageType::Filled) {
+        const float f = Mathf::Clamp01(img.fillAmount());
+        if (img.fillMethod() != FillMethod::Horizontal && img.fillMethod() != FillMethod::Vertical) {
             if (f <= 0 || tint.a <= 0) return true;
             if (f >= 1.f) {
                 r.DrawPicture(art, box, Affine{}, tint);
@@ -460,19 +460,19 @@ bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Pictur
             Color faint = tint;
             faint.a *= 0.4f;
             r.DrawPicture(art, box, Affine{}, faint);
-            Color sweep = Multiply(PlaceholderColor(img.sprite, info.color), tint);
+            Color sweep = Multiply(PlaceholderColor(img.sprite(), info.color), tint);
             sweep.a *= 0.7f;
             DrawFilled(r, img, box, sweep, true);
             return true;
         }
         if (f <= 0 || tint.a <= 0) return true;
         Rect part = box;
-        if (img.fillMethod == FillMethod::Horizontal) {
+        if (img.fillMethod() == FillMethod::Horizontal) {
             part.width = box.width * f;
-            if (img.fillOrigin == 1) part.x = box.xMax() - part.width;
+            if (img.fillOrigin() == 1) part.x = box.xMax() - part.width;
         } else {
             part.height = box.height * f;
-            if (img.fillOrigin == 1) part.y = box.yMax() - part.height;
+            if (img.fillOrigin() == 1) part.y = box.yMax() - part.height;
         }
         r.PushClip(part);
         r.DrawPicture(art, box, Affine{}, tint);
@@ -480,7 +480,7 @@ bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Pictur
         return true;
     }
     if (tint.a <= 0) return true;
-    const bool sliced = img.type == ImageType::Sliced || img.type == ImageType::Tiled;
+    const bool sliced = img.type() == ImageType::Sliced || img.type() == ImageType::Tiled;
     if (sliced && (info.border[0] > 0 || info.border[1] > 0 || info.border[2] > 0 || info.border[3] > 0))
         DrawSliced(r, art, info, box, pixelScale, tint);
     else
@@ -489,31 +489,31 @@ bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Pictur
 }
 
 void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha, float pixelScale) {
-    Color color = img.color;
-    if (img.picture) {
+    Color color = img.color();
+    if (img.picture()) {
         color.a *= groupAlpha;
-        if (img.preserveAspect) box = FitAspect(box, {static_cast<float>(img.picture->width), static_cast<float>(img.picture->height)});
-        if (color.a > 0) r.DrawPicture(*img.picture, box, Affine{}, color);
+        if (img.preserveAspect()) box = FitAspect(box, {static_cast<float>(img.picture()->width), static_cast<float>(img.picture()->height)});
+        if (color.a > 0) r.DrawPicture(*img.picture(), box, Affine{}, color);
         return;
     }
-    if (img.sprite.empty()) {
+    if (img.sprite().empty()) {
         color.a *= groupAlpha;
         if (color.a <= 0) return;
-        if (img.type == ImageType::Filled) DrawFilled(r, img, box, color);
+        if (img.type() == ImageType::Filled) DrawFilled(r, img, box, color);
         else r.FillRect(box, color);
         return;
     }
-    const SpriteInfo& info = ArtCatalog::SpriteOrDefault(img.sprite);
+    const SpriteInfo& info = ArtCatalog::SpriteOrDefault(img.sprite());
     if (r.DrawsPictures())
-        if (const Picture* art = ArtPictures::Find(img.sprite); art && DrawArt(r, img, info, *art, box, groupAlpha, pixelScale))
+        if (const Picture* art = ArtPictures::Find(img.sprite()); art && DrawArt(r, img, info, *art, box, groupAlpha, pixelScale))
             return;
-    color = Multiply(PlaceholderColor(img.sprite, info.color), img.color);
+    color = Multiply(PlaceholderColor(img.sprite(), info.color), img.color());
     color.a *= groupAlpha;
     if (color.a <= 0) return;
-    if (img.preserveAspect) box = FitAspect(box, info.size);
-    if (img.type == ImageType::Filled) DrawFilled(r, img, box, color);
+    if (img.preserveAspect()) box = FitAspect(box, info.size);
+    if (img.type() == ImageType::Filled) DrawFilled(r, img, box, color);
     else r.FillRoundedRect(box, CornerRadius(box.size()), color);
-    if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite, box, color);
+    if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite(), box, color);
 }
 
 void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, float pixelScale, const ShineEffect* shine) {
@@ -523,25 +523,25 @@ void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, float 
 
 const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
     auto& s = R();
-    const std::string& font = t.font.empty() ? Fonts::languageFont() : t.font;  // as Fonts::Resolve, without a copy
+    const std::string& font = t.font().empty() ? Fonts::languageFont() : t.font();  // as Fonts::Resolve, without a copy
     TextCacheEntry& e = s.textCache[t.GetInstanceID()];
     if (e.frame == 0 || !e.Matches(t, font, box, scale)) {
         // Assigned field by field, so the entry's strings keep their buffers.
-        e.text = t.text;
+        e.text = t.text();
         e.font = font;
-        e.fontSize = t.fontSize;
-        e.minSize = t.resizeTextMinSize;
-        e.maxSize = t.resizeTextMaxSize;
-        e.bold = t.bold;
-        e.bestFit = t.resizeTextForBestFit;
-        e.rich = t.supportRichText;
-        e.alignment = t.alignment;
-        e.h = t.horizontalOverflow;
-        e.v = t.verticalOverflow;
-        e.lineSpacing = t.lineSpacing;
+        e.fontSize = t.fontSize();
+        e.minSize = t.resizeTextMinSize();
+        e.maxSize = t.resizeTextMaxSize();
+        e.bold = t.bold();
+        e.bestFit = t.resizeTextForBestFit();
+        e.rich = t.supportRichText();
+        e.alignment = t.alignment();
+        e.h = t.horizontalOverflow();
+        e.v = t.verticalOverflow();
+        e.lineSpacing = t.lineSpacing();
         e.ppu = scale;
         e.rect = box;
-        e.color = t.color;
+        e.color = t.color();
         e.layout = LayoutText(t, box, scale);
     }
     e.frame = s.frame;
@@ -555,9 +555,9 @@ struct TextEffects {
 };
 
 void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlpha, const TextEffects& effects) {
-    if (t.text.empty() || t.color.a * groupAlpha <= 0) return;
+    if (t.text().empty() || t.color().a * groupAlpha <= 0) return;
     const TextLayout& layout = CachedLayout(t, box, scale);
-    const bool clip = t.horizontalOverflow == HorizontalWrap::Wrap && t.verticalOverflow == VerticalWrap::Truncate;
+    const bool clip = t.horizontalOverflow() == HorizontalWrap::Wrap && t.verticalOverflow() == VerticalWrap::Truncate;
     auto drawRuns = [&](Vec2 offset, const Color* effect) {
         for (const TextRunLayout& run : layout.runs) {
             TextStyle style = run.style;
@@ -568,11 +568,15 @@ void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlph
     };
     if (clip) r.PushClip(box);
     for (const Shadow* s : effects.shadows)
-        if (s->enabled()) drawRuns(s->effectDistance * scale, &s->effectColor);
+        if (s->enabled()) {
+            const Color c = s->effectColor();
+            drawRuns(s->effectDistance() * scale, &c);
+        }
     for (const Outline* o : effects.outlines) {
         if (!o->enabled()) continue;
-        Vec2 d = o->effectDistance * scale;
-        for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) drawRuns(off, &o->effectColor);
+        Vec2 d = o->effectDistance() * scale;
+        const Color c = o->effectColor();
+        for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) drawRuns(off, &c);
     }
     drawRuns({0, 0}, nullptr);
     if (clip) r.PopClip();
@@ -582,7 +586,7 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
     PlaceholderDraw d;
     if (!ui.GetUIDraw(d)) return;
     Color color = Multiply(d.hasColor ? d.color : ArtCatalog::ColorForName(d.colorKey.empty() ? d.label : d.colorKey), d.tint);
-    color = Multiply(color, g.color);
+    color = Multiply(color, g.color());
     color.a *= groupAlpha;
     if (color.a <= 0) return;
     if (d.useSize) {
@@ -593,7 +597,7 @@ void DrawUIDrawable(Renderer& r, const Graphic& g, const UIDrawable& ui, Rect bo
     }
     if (r.DrawsPictures()) {
         if (const Picture* art = ArtPictureFor(d)) {
-            Color tint = Multiply(d.tint, g.color);
+            Color tint = Multiply(d.tint, g.color());
             tint.a *= groupAlpha;
             r.DrawPicture(*art, FitAspect(box, {static_cast<float>(art->width), static_cast<float>(art->height)}), Affine{}, tint);
             return;
@@ -677,8 +681,8 @@ private:
                 const auto* g = static_cast<const CanvasGroup*>(c.get());
                 if (recording_) watch().Group(*g);
                 if (!g->enabled()) continue;
-                groups_.push_back(Mathf::Clamp01(g->alpha));
-                f.ignoresParents = f.ignoresParents || g->ignoreParentGroups;
+                groups_.push_back(Mathf::Clamp01(g->alpha()));
+                f.ignoresParents = f.ignoresParents || g->ignoreParentGroups();
             }
             if (k & KindMask) {
                 const auto* m = static_cast<const Mask*>(c.get());
@@ -744,7 +748,7 @@ private:
                 const auto* g = static_cast<const Graphic*>(c.get());
                 const unsigned k = KindOf(c.get());
                 const bool text = (k & KindText) != 0;
-                rec().Put(g->enabled(), text && static_cast<const Text*>(g)->text.empty());
+                rec().Put(g->enabled(), text && static_cast<const Text*>(g)->text().empty());
                 if (k & KindImage) watch().Image(*static_cast<const Image*>(g));
                 else if (text) watch().Text(*static_cast<const Text*>(g));
                 else if (k & KindUIDrawable) watch().Drawable(*g, *g->As<UIDrawable>());
@@ -753,11 +757,11 @@ private:
         if (&go != canvas_.gameObject() && firstCanvas) {
             const auto* nested = static_cast<const Canvas*>(firstCanvas);
             if (recording_) watch().NestedCanvas(*nested);
-            if (!nested->enabled() || nested->overrideSorting) return;  // hidden, or drawn in its own turn
+            if (!nested->enabled() || nested->overrideSorting()) return;  // hidden, or drawn in its own turn
         }
         PushFrame(go, kinds);
         if (hasGraphic) {
-            const bool maskHides = firstMask && firstMask->enabled() && !firstMask->showMaskGraphic;
+            const bool maskHides = firstMask && firstMask->enabled() && !firstMask->showMaskGraphic();
             for (const auto& c : go.components()) {
                 if (c->IsDestroyed()) continue;
                 const unsigned k = KindOf(c.get());
@@ -781,7 +785,7 @@ private:
         const float groupAlpha = GroupAlpha();
         const Rect box = rt->WorldRect();
         // Raycasts see graphics that draw nothing, so a resting pointer must learn of them too.
-        if (&r_ == &R().recorder) R().recorder.Put('G', g.GetInstanceID(), g.raycastTarget, box);
+        if (&r_ == &R().recorder) R().recorder.Put('G', g.GetInstanceID(), g.raycastTarget(), box);
         if (groupAlpha <= 0) return;
         const std::optional<Rect> clip = Clip();
         if (clip && Empty(*clip)) return;
@@ -830,33 +834,33 @@ private:
         r.Put('D', pixelScale, groupAlpha, clip.has_value(), clip.value_or(Rect{}), maskHides);
         if (kind & KindImage) {
             const auto& img = static_cast<const Image&>(g);
-            r.Put(img.color, img.type, img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount,
-                  img.preserveAspect, img.picture ? img.picture->id : uint64_t{0});
-            r.PutText(img.sprite);
+            r.Put(img.color(), img.type(), img.fillMethod(), img.fillOrigin(), img.fillClockwise(), img.fillAmount(),
+                  img.preserveAspect(), img.picture() ? img.picture()->id : uint64_t{0});
+            r.PutText(img.sprite());
             if (shine) {
-                r.Put('h', shine->location, shine->width, shine->softness, shine->brightness, shine->rotation,
-                      shine->highlight);
+                r.Put('h', shine->location(), shine->width(), shine->softness(), shine->brightness(), shine->rotation(),
+                      shine->highlight());
                 watch().Shine(*shine);
             }
         } else if (kind & KindText) {
             const auto& t = static_cast<const Text&>(g);
-            r.Put(t.color, t.fontSize, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.resizeTextForBestFit,
-                  t.supportRichText, t.alignment, t.horizontalOverflow, t.verticalOverflow, t.lineSpacing);
-            r.PutText(t.text);
-            r.PutText(t.font);
+            r.Put(t.color(), t.fontSize(), t.resizeTextMinSize(), t.resizeTextMaxSize(), t.bold(), t.resizeTextForBestFit(),
+                  t.supportRichText(), t.alignment(), t.horizontalOverflow(), t.verticalOverflow(), t.lineSpacing());
+            r.PutText(t.text());
+            r.PutText(t.font());
             const TextEffects& effects = EffectsOn(go);
             for (const Shadow* sh : effects.shadows) {
-                r.Put('s', sh->enabled(), sh->effectDistance, sh->effectColor);
+                r.Put('s', sh->enabled(), sh->effectDistance(), sh->effectColor());
                 watch().Effect(*sh);
             }
             for (const Outline* o : effects.outlines) {
-                r.Put('o', o->enabled(), o->effectDistance, o->effectColor);
+                r.Put('o', o->enabled(), o->effectDistance(), o->effectColor());
                 watch().Effect(*o);
             }
         } else if (kind & KindUIDrawable) {
             PlaceholderDraw d;
             const bool draws = g.As<UIDrawable>()->GetUIDraw(d);
-            r.Put('U', draws, g.color);
+            r.Put('U', draws, g.color());
             if (!draws) return;
             r.Put(d.hasColor, d.color, d.tint, d.size, d.pivot, d.useSize);
             r.PutText(d.label);

@@ -90,7 +90,7 @@ void Selectable::ApplyTransition() {
     Graphic* g = ResolveTargetGraphic();
     if (!g) return;
     // Someone else set the colour since our last tint: that is the new base.
-    if (!tinted_ || !(g->color == lastApplied_)) baseColor_ = g->color;
+    if (!tinted_ || !(g->color() == lastApplied_)) baseColor_ = g->color();
     Color tint = normalColor;
     switch (currentState()) {
         case SelectionState::Normal: tint = normalColor; break;
@@ -98,8 +98,8 @@ void Selectable::ApplyTransition() {
         case SelectionState::Pressed: tint = pressedColor; break;
         case SelectionState::Disabled: tint = disabledColor; break;
     }
-    g->color = {baseColor_.r * tint.r, baseColor_.g * tint.g, baseColor_.b * tint.b, baseColor_.a * tint.a};
-    lastApplied_ = g->color;
+    g->SetColor({baseColor_.r * tint.r, baseColor_.g * tint.g, baseColor_.b * tint.b, baseColor_.a * tint.a});
+    lastApplied_ = g->color();
     tinted_ = true;
 }
 

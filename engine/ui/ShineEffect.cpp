@@ -10,21 +10,22 @@ namespace engine {
 REGISTER_COMPONENT(ShineEffect);
 
 bool ShineEffect::Configure(const Json& props, std::string& error) {
+    TouchDraw();  // the fields below are written directly
     return CheckKnownKeys(props, {"location", "width", "softness", "brightness", "rotation", "highlight"}, error) &&
-           ReadProp(props, "location", location, error) && ReadProp(props, "width", width, error) &&
-           ReadProp(props, "softness", softness, error) && ReadProp(props, "brightness", brightness, error) &&
-           ReadProp(props, "rotation", rotation, error) && ReadProp(props, "highlight", highlight, error);
+           ReadProp(props, "location", location_, error) && ReadProp(props, "width", width_, error) &&
+           ReadProp(props, "softness", softness_, error) && ReadProp(props, "brightness", brightness_, error) &&
+           ReadProp(props, "rotation", rotation_, error) && ReadProp(props, "highlight", highlight_, error);
 }
 
 std::unique_ptr<Component> ShineEffect::Clone() const {
     auto s = std::make_unique<ShineEffect>();
     CopyIdentityTo(*s);
-    s->location = location;
-    s->width = width;
-    s->softness = softness;
-    s->brightness = brightness;
-    s->rotation = rotation;
-    s->highlight = highlight;
+    s->location_ = location_;
+    s->width_ = width_;
+    s->softness_ = softness_;
+    s->brightness_ = brightness_;
+    s->rotation_ = rotation_;
+    s->highlight_ = highlight_;
     return s;
 }
 

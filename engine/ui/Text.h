@@ -13,25 +13,37 @@ enum class VerticalWrap { Truncate, Overflow };
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { SetRaycastTarget(false); }
     ~Text() override;
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
 
-    std::string text;
-    std::string font;  // empty: the current language's font
-    int fontSize = 36;
-    bool bold = false;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-    HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
-    VerticalWrap verticalOverflow = VerticalWrap::Truncate;
-    bool resizeTextForBestFit = false;
-    int resizeTextMinSize = 10;
-    int resizeTextMaxSize = 40;
-    float lineSpacing = 1.f;
-    bool supportRichText = true;  // <color=#rrggbb>, <size=n>, <b>
+    // Layout does not size by a label's contents, so these move only the drawing counter.
+    const std::string& text() const { return text_; }
+    void SetText(std::string value) { SetDrawn(text_, std::move(value)); }
+    const std::string& font() const { return font_; }  // empty: the current language's font
+    void SetFont(std::string name) { SetDrawn(font_, std::move(name)); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { SetDrawn(fontSize_, size); }
+    bool bold() const { return bold_; }
+    void SetBold(bool on) { SetDrawn(bold_, on); }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { SetDrawn(alignment_, a); }
+    HorizontalWrap horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrap w) { SetDrawn(horizontalOverflow_, w); }
+    VerticalWrap verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrap w) { SetDrawn(verticalOverflow_, w); }
+    bool resizeTextForBestFit() const { return resizeTextForBestFit_; }
+    void SetResizeTextForBestFit(bool on) { SetDrawn(resizeTextForBestFit_, on); }
+    int resizeTextMinSize() const { return resizeTextMinSize_; }
+    void SetResizeTextMinSize(int size) { SetDrawn(resizeTextMinSize_, size); }
+    int resizeTextMaxSize() const { return resizeTextMaxSize_; }
+    void SetResizeTextMaxSize(int size) { SetDrawn(resizeTextMaxSize_, size); }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { SetDrawn(lineSpacing_, spacing); }
+    bool supportRichText() const { return supportRichText_; }  // <color=#rrggbb>, <size=n>, <b>
+    void SetSupportRichText(bool on) { SetDrawn(supportRichText_, on); }
 
-    void SetText(std::string value) { text = std::move(value); }
     // Text with the rich-text tags removed, as it reads on screen.
     std::string PlainText() const;
 
@@ -46,6 +58,18 @@ public:
     LayoutCache* layoutCache() const;
 
 private:
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 36;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    HorizontalWrap horizontalOverflow_ = HorizontalWrap::Wrap;
+    VerticalWrap verticalOverflow_ = VerticalWrap::Truncate;
+    bool resizeTextForBestFit_ = false;
+    int resizeTextMinSize_ = 10;
+    int resizeTextMaxSize_ = 40;
+    float lineSpacing_ = 1.f;
+    bool supportRichText_ = true;
     mutable LayoutCache* layoutCache_ = nullptr;  // owned
     mutable bool laidOut_ = false;
 };
@@ -54,25 +78,33 @@ private:
 class Outline : public Behaviour {
 public:
     Outline() { receivesFrameCalls_ = false; }
-    Color effectColor{0, 0, 0, 0.5f};
-    Vec2 effectDistance{1, -1};
+    Color effectColor() const { return effectColor_; }
+    void SetEffectColor(Color c) { SetDrawn(effectColor_, c); }
+    Vec2 effectDistance() const { return effectDistance_; }
+    void SetEffectDistance(Vec2 d) { SetDrawn(effectDistance_, d); }
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
 
 private:
     TreeTouch treeTouch_;
+    Color effectColor_{0, 0, 0, 0.5f};
+    Vec2 effectDistance_{1, -1};
 };
 
 class Shadow : public Behaviour {
 public:
     Shadow() { receivesFrameCalls_ = false; }
-    Color effectColor{0, 0, 0, 0.5f};
-    Vec2 effectDistance{1, -1};
+    Color effectColor() const { return effectColor_; }
+    void SetEffectColor(Color c) { SetDrawn(effectColor_, c); }
+    Vec2 effectDistance() const { return effectDistance_; }
+    void SetEffectDistance(Vec2 d) { SetDrawn(effectDistance_, d); }
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
 
 private:
     TreeTouch treeTouch_;
+    Color effectColor_{0, 0, 0, 0.5f};
+    Vec2 effectDistance_{1, -1};
 };
 
 }  // namespace engine

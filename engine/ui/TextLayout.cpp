@@ -149,12 +149,12 @@ Shaped& ShapedText(const Text& t) {
     static Shaped firstLayouts;
     Text::LayoutCache* kept = t.layoutCache();
     Shaped& s = kept ? kept->shaped : firstLayouts;
-    if (s.used && s.rich == t.supportRichText && s.text == t.text) return s;
+    if (s.used && s.rich == t.supportRichText() && s.text == t.text()) return s;
     s.used = true;
-    s.rich = t.supportRichText;
-    s.text = t.text;
-    if (t.supportRichText) s.spans = ParseRichText(t.text);
-    else s.spans.assign(1, RichSpan{t.text, {}, 0, false});
+    s.rich = t.supportRichText();
+    s.text = t.text();
+    if (t.supportRichText()) s.spans = ParseRichText(t.text());
+    else s.spans.assign(1, RichSpan{t.text(), {}, 0, false});
     for (auto& m : s.measured) m.fonts = -1;
     s.tokens.clear();
     s.unreturned.resize(s.spans.size());
@@ -205,28 +205,28 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     out.pieces.clear();
     out.lines.clear();
     out.styles.clear();
-    const float sizeScale = t.resizeTextForBestFit && t.resizeTextMaxSize > 0
-                                ? static_cast<float>(size) / t.resizeTextMaxSize : 1.f;
+    const float sizeScale = t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0
+                                ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
     auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
 
     Scratch& scratch = S();
     std::vector<Styled>& styles = scratch.styles;
     styles.clear();
     for (const RichSpan& sp : spans) {
-        const bool bold = t.bold || sp.bold;
+        const bool bold = t.bold() || sp.bold;
         const int px = pixels(sp.size > 0 ? sp.size * sizeScale : static_cast<float>(size));
         const FontMetrics metrics(font, px, bold);
-        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color}, metrics, metrics.LineHeight()});
+        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color()}, metrics, metrics.LineHeight()});
     }
     // The label's own line height, from a span's metrics when one is at the label's size.
     const int basePx = pixels(static_cast<float>(size));
-    auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold; };
+    auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold(); };
     const auto base = std::find_if(styles.begin(), styles.end(), sameFace);
-    const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold);
+    const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold());
     auto measure = [&](std::string_view s, int span) { return styles[span].metrics.MeasureWidth(s); };
     const long fonts = Fonts::generation();
     auto sameStyles = [&](const Shaped::Widths& m) {
-        if (m.fonts != fonts || m.bold != t.bold || m.font != font || m.pixels.size() != styles.size()) return false;
+        if (m.fonts != fonts || m.bold != t.bold() || m.font != font || m.pixels.size() != styles.size()) return false;
         for (size_t k = 0; k < styles.size(); ++k)
             if (m.pixels[k] != styles[k].style.pixelSize) return false;
         return true;
@@ -235,7 +235,7 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     if (known == shaped.measured.end()) {
         known = shaped.measured.begin() + static_cast<std::ptrdiff_t>(shaped.nextMeasured++ % shaped.measured.size());
         known->fonts = fonts;
-        known->bold = t.bold;
+        known->bold = t.bold();
         known->font = font;
         known->pixels.clear();
         for (const Styled& st : styles) known->pixels.push_back(st.style.pixelSize);
@@ -244,8 +244,8 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             known->widths.push_back(tok.kind == TokenKind::Break ? 0.f : measure(tok.text, tok.span));
     }
     const std::vector<float>& widths = known->widths;
-    const bool wrap = t.horizontalOverflow == HorizontalWrap::Wrap;
-    const float spacing = t.lineSpacing > 0 ? t.lineSpacing : 1.f;
+    const bool wrap = t.horizontalOverflow() == HorizontalWrap::Wrap;
+    const float spacing = t.lineSpacing() > 0 ? t.lineSpacing() : 1.f;
 
     std::vector<Piece>& pieces = scratch.pieces;
     std::vector<Line>& lines = scratch.lines;
@@ -321,7 +321,7 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     if (!place) return;
 
     size_t shown = lines.size();
-    if (t.verticalOverflow == VerticalWrap::Truncate) {
+    if (t.verticalOverflow() == VerticalWrap::Truncate) {
         float h = 0;
         shown = 0;
         while (shown < lines.size() && h + lines[shown].height <= rect.height + Slack) h += lines[shown++].height;
@@ -511,8 +511,8 @@ int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, f
 
 void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const FitKeyView& fitKey, Wrapped& out) {
     Shaped& shaped = ShapedText(t);
-    if (!t.resizeTextForBestFit) return LayoutAtSize(t, shaped, font, rect, ppu, std::max(1, t.fontSize), true, out);
-    const int lo = std::max(1, t.resizeTextMinSize), hi = std::max(lo, t.resizeTextMaxSize);
+    if (!t.resizeTextForBestFit()) return LayoutAtSize(t, shaped, font, rect, ppu, std::max(1, t.fontSize()), true, out);
+    const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
     auto& fitted = FittedSizes();
     auto it = fitted.find(fitKey);
     if (it == fitted.end()) {
@@ -534,11 +534,11 @@ void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const Fi
 
 TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
     if (ppu <= 0) ppu = 1;
-    const std::string& font = t.font.empty() ? Fonts::languageFont() : t.font;
-    const WrapKeyView key{{t.text, font, t.resizeTextMinSize, t.resizeTextMaxSize, t.bold, t.supportRichText,
-                           t.horizontalOverflow == HorizontalWrap::Wrap, t.lineSpacing, rect.width, rect.height, ppu,
+    const std::string& font = t.font().empty() ? Fonts::languageFont() : t.font();
+    const WrapKeyView key{{t.text(), font, t.resizeTextMinSize(), t.resizeTextMaxSize(), t.bold(), t.supportRichText(),
+                           t.horizontalOverflow() == HorizontalWrap::Wrap, t.lineSpacing(), rect.width, rect.height, ppu,
                            Fonts::generation()},
-                          t.fontSize, t.resizeTextForBestFit, t.verticalOverflow, t.color};
+                          t.fontSize(), t.resizeTextForBestFit(), t.verticalOverflow(), t.color()};
     const size_t hash = KeyHash{}(key);
     auto& slots = WrapSlots();
     static size_t next = 0;
@@ -552,7 +552,7 @@ TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
         found->hash = hash;
         found->used = true;
     }
-    return Place(found->wrapped, t.alignment, rect);
+    return Place(found->wrapped, t.alignment(), rect);
 }
 
 }  // namespace engine

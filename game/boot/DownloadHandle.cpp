@@ -189,8 +189,8 @@ void DownloadHandle::OnProgress(float progress, engine::Text* txt, engine::Image
     }
     if (!txt) return;
     percentage = progress * 100.f;
-    txt->text = PercentText(progress);
-    if (img) img->fillAmount = progress;
+    txt->SetText(PercentText(progress));
+    if (img) img->SetFillAmount(progress);
     if (bar) bar->SetValue(progress);
 }
 
@@ -233,8 +233,8 @@ void DownloadHandle::Reload() {
 void DownloadHandle::ResetProgress() {
     percentage = 0.f;
     if (!txtProgress) return;
-    txtProgress->text = "0%";
-    if (imgProgress) imgProgress->fillAmount = 0.f;
+    txtProgress->SetText("0%");
+    if (imgProgress) imgProgress->SetFillAmount(0.f);
     if (progressBar) progressBar->SetValue(0.f);
 }
 

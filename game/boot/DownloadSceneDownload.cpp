@@ -41,7 +41,7 @@ void DownloadSceneDownload::OnDestroy() {
 }
 
 void DownloadSceneDownload::ShowText(const std::string& text) {
-    if (txtProgress) txtProgress->text = text;
+    if (txtProgress) txtProgress->SetText(text);
 }
 
 void DownloadSceneDownload::Reload() {
@@ -69,7 +69,7 @@ void DownloadSceneDownload::Fetch(bool resetFill) {
         DataController::CheckDisconnect();
         return;
     }
-    if (resetFill && imgProgress) imgProgress->fillAmount = 0.f;
+    if (resetFill && imgProgress) imgProgress->SetFillAmount(0.f);
     MeasureThenFetch(
         url, file, "SceneDownload", [] { return GameConstan::HasInternet() || ListUrl::IsLocalHost(); },
         [] { DataController::CheckDisconnect(); });
@@ -82,7 +82,7 @@ bool DownloadSceneDownload::CheckInterNet() {
 }
 
 void DownloadSceneDownload::ShowFill(float progress) {
-    if (imgProgress) imgProgress->fillAmount = progress;
+    if (imgProgress) imgProgress->SetFillAmount(progress);
     if (progressBar) progressBar->SetValue(progress);
 }
 

@@ -82,7 +82,7 @@ std::string RegisterPicture(const std::string& key, const engine::PicturePtr& pi
 void Show(engine::Image* image, const std::string& sprite, const engine::PicturePtr& picture) {
     if (!image) return;
     image->SetSprite(sprite);
-    image->picture = picture;
+    image->SetPicture(picture);
 }
 
 // The picture downloads under way; each is kept until it has answered.

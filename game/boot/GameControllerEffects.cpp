@@ -30,7 +30,7 @@ constexpr float FlightSeconds = 0.3f;
 // "+30" reads as 30; an empty or unreadable text as nothing.
 bool ReadAmount(engine::Text* text, int& amount) {
     if (!text) return false;
-    std::string value = text->text;
+    std::string value = text->text();
     if (!value.empty() && value.front() == '+') value.erase(0, 1);
     if (value.empty()) return false;
     try {
@@ -174,9 +174,9 @@ void GameController::InitLikeFly(const engine::Handle<engine::GameObject>& icon)
     engine::GameObject* like = engine::Instantiate(icon.get(), target->transform(), false);
     engine::Canvas* own = like->GetComponent<engine::Canvas>();
     if (!own) own = like->AddComponent<engine::Canvas>();
-    own->overrideSorting = true;
-    own->sortingLayerName = "Popup";
-    own->sortingOrder = 2;
+    own->SetOverrideSorting(true);
+    own->SetSortingLayerName("Popup");
+    own->SetSortingOrder(2);
     like->transform()->SetPosition(icon->transform()->position());
     like->SetActive(true);
     StartRoutine(LikeRoutine(engine::Handle<engine::GameObject>(like)));

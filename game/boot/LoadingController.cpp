@@ -47,7 +47,7 @@ void LoadingController::Awake() {
 
 void LoadingController::OnEnable() {
     SceneSingleton::OnEnable();
-    if (tip) tip->text = engine::Localization::Translate("Tips_LoadMap");
+    if (tip) tip->SetText(engine::Localization::Translate("Tips_LoadMap"));
 }
 
 void LoadingController::OnDestroy() {
@@ -57,12 +57,12 @@ void LoadingController::OnDestroy() {
 
 void LoadingController::SetFill(float fill) {
     fillAmount = fill;
-    if (imgProgress) imgProgress->fillAmount = fill;
+    if (imgProgress) imgProgress->SetFillAmount(fill);
     if (progressBar) progressBar->SetValue(fill);
 }
 
 void LoadingController::ShowText(const std::string& text) {
-    if (txtDownload) txtDownload->text = text;
+    if (txtDownload) txtDownload->SetText(text);
 }
 
 void LoadingController::ResetDisplay() {

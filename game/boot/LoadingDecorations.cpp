@@ -82,7 +82,7 @@ void FadeImage::Awake() { img = engine::Handle<engine::Image>(gameObject()->GetC
 void FadeImage::Start() {
     engine::Image* image = img.get();
     if (!image) return;
-    image->color.a = 0.5f;
+    image->SetColorAlpha(0.5f);
     engine::Tweens::Fade(image, 1.f, 0.7f).SetTarget(image);
 }
 
@@ -198,7 +198,7 @@ void LoadingAnimation::Update() {
     if (!text) return;
     text->SetText(engine::Localization::Translate("Loading"));
     const double t = engine::Time::timeAsDouble;
-    text->color.a = static_cast<float>(1.0 - std::fabs(std::fmod(t, 2.0) - 1.0));
+    text->SetColorAlpha(static_cast<float>(1.0 - std::fabs(std::fmod(t, 2.0) - 1.0)));
 }
 
 void LoadingAnimation::Animation() {

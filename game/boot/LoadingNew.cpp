@@ -137,7 +137,7 @@ engine::Routine LoadingNew::ChangeRoutine(int idScene, std::string nameScene) {
         isStartLoading = arrivingThroughChange = false;
         if (engine::Image* image = imgLoading.get()) {
             engine::Tweens::Kill(image);
-            image->color.a = 0.f;
+            image->SetColorAlpha(0.f);
             image->gameObject()->SetActive(false);
         }
         co_return;

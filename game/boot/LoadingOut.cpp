@@ -27,7 +27,7 @@ bool IsDecorationScene(int buildIndex) { return buildIndex == 3 || buildIndex ==
 void LoadingOut::Awake() {
     if (!imgLoading && !imagePath_.empty()) imgLoading = engine::Handle<engine::Image>(Require<engine::Image>(imagePath_));
     if (engine::Image* image = imgLoading.get()) {
-        image->color.a = 1.f;
+        image->SetColorAlpha(1.f);
         image->gameObject()->SetActive(true);
     }
 }

@@ -36,7 +36,7 @@ void PolycyControl::OnEnable() {
     }
     if (engine::GameObject* black = imgBlack.get())
         if (auto* image = black->GetComponent<engine::Image>()) {
-            image->color.a = 0.f;
+            image->SetColorAlpha(0.f);
             engine::Tweens::Fade(image, GameSupport::GameSupportUI::valueAlphaBlack, GameSupport::GameSupportUI::timeChangeAlphaBlack)
                 .SetTarget(image);
         }

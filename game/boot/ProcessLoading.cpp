@@ -49,7 +49,7 @@ void ProcessLoading::OnEnable() {
 
 void ProcessLoading::Start() {
     rand = 0;
-    if (engine::Image* fill = ImgLoading.get()) fill->fillAmount = 0.f;
+    if (engine::Image* fill = ImgLoading.get()) fill->SetFillAmount(0.f);
     ShowText(0, false);
     if (engine::ProgressBar* bar = progressBar.get()) bar->SetValue(0.f);
     // Uniform over both ends: 15 to 25 inclusive.
@@ -130,7 +130,7 @@ engine::Routine ProcessLoading::LoadRoutine(int nextScene, std::string nextName)
     });
     co_await engine::WaitUntil([this] {
         engine::Image* image = ImgLoading.get();
-        return !image || image->fillAmount >= 1.f;
+        return !image || image->fillAmount() >= 1.f;
     });
     if (loadingScene) loadingScene->allowSceneActivation = true;
 }
@@ -138,11 +138,11 @@ engine::Routine ProcessLoading::LoadRoutine(int nextScene, std::string nextName)
 void ProcessLoading::OnFinalUpdate() {
     engine::Image* fill = ImgLoading.get();
     if (!fill) return;
-    if (fill->fillAmount >= rand / 100.f) {
-        if (engine::ProgressBar* bar = progressBar.get()) bar->SetValue(fill->fillAmount);
-        ShowText(static_cast<int>(std::floor(fill->fillAmount * 100.f + 1e-4f)), true);
+    if (fill->fillAmount() >= rand / 100.f) {
+        if (engine::ProgressBar* bar = progressBar.get()) bar->SetValue(fill->fillAmount());
+        ShowText(static_cast<int>(std::floor(fill->fillAmount() * 100.f + 1e-4f)), true);
     }
-    if (fill->fillAmount >= 1.f)
+    if (fill->fillAmount() >= 1.f)
         if (engine::GameObject* image = imgLoading.get()) image->SetActive(true);
 }
 
@@ -152,7 +152,7 @@ void ProcessLoading::SetProcess(float progress) {
 }
 
 void ProcessLoading::SetLoadingProcessbar(float process) {
-    if (engine::Image* fill = ImgLoading.get()) fill->fillAmount = process;
+    if (engine::Image* fill = ImgLoading.get()) fill->SetFillAmount(process);
 }
 
 bool ProcessLoading::Configure(const engine::Json& props, std::string& error) {

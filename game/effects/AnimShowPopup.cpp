@@ -25,7 +25,7 @@ void AnimShowPopup::OnEnable() { animShowPopup(); }
 void AnimShowPopup::OnFadeBlurShow() {
     engine::Image* black = imgBlack.get();
     if (!black) return;
-    black->color.a = 0;
+    black->SetColorAlpha(0);
     engine::Tweens::Fade(black, 0.87f, 0.5f).SetTarget(black->gameObject());
 }
 

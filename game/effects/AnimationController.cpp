@@ -88,19 +88,19 @@ engine::GameObject* MoveControl::Spawn(const std::string& sprite, engine::Vec2 s
         engine::Transform* under = parent ? parent.get() : transform();
         item = engine::GameObject::Create("move_Item", under, true);
         auto* canvas = item->AddComponent<engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingLayerName = sortingLayerName;
-        canvas->sortingOrder = orderInLayer;
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingLayerName(sortingLayerName);
+        canvas->SetSortingOrder(orderInLayer);
         auto* image = item->AddComponent<engine::Image>();
-        image->raycastTarget = false;
-        image->preserveAspect = true;
+        image->SetRaycastTarget(false);
+        image->SetPreserveAspect(true);
         ++created_;
     }
     item->transform()->SetPosition(position);
     item->transform()->SetLocalScale({0, 0, 0});
     auto* image = item->GetComponent<engine::Image>();
     image->SetSprite(sprite);
-    image->color = engine::Color{1, 1, 1, 1};
+    image->SetColor(engine::Color{1, 1, 1, 1});
     image->SetNativeSize();
     if (size.x != 0.f || size.y != 0.f) item->rectTransform()->SetSize(size);
     item->SetActive(true);
@@ -134,8 +134,8 @@ void MoveControl::AddTrail(engine::GameObject* item, Colors color) {
     if (engine::RectTransform* rect = item->rectTransform()) streak->rectTransform()->SetSize(rect->rect().size());
     auto* image = streak->AddComponent<engine::Image>();
     image->SetSprite(trail);
-    image->raycastTarget = false;
-    image->color = engine::Color{color.main.r, color.main.g, color.main.b, 0.7f};
+    image->SetRaycastTarget(false);
+    image->SetColor(engine::Color{color.main.r, color.main.g, color.main.b, 0.7f});
 }
 
 void MoveControl::Enqueue(engine::GameObject* item) {
@@ -518,8 +518,8 @@ AnimationController* AnimationController::Instance() {
     if (instance) return instance.get();
     engine::GameObject* holder = engine::GameObject::Create("AnimationController", nullptr, true);
     auto* canvas = holder->AddComponent<engine::Canvas>();
-    canvas->sortingLayerName = "Effects";
-    canvas->sortingOrder = 3;
+    canvas->SetSortingLayerName("Effects");
+    canvas->SetSortingOrder(3);
     holder->AddComponent<MoveControl>();
     holder->AddComponent<AnimationController>();
     return instance.get();

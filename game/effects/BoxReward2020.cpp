@@ -46,14 +46,14 @@ bool IsHeart(REWARD_TYPE type) { return type == REWARD_TYPE::HeartIntiny || type
 
 void SetGroupAlpha(engine::GameObject* obj, float alpha) {
     if (!obj) return;
-    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 // The shown number of a counter label, or `fallback` when it does not read as one.
 int Shown(const engine::Text* label, int fallback) {
     if (!label) return fallback;
     try {
-        return std::stoi(label->text);
+        return std::stoi(label->text());
     } catch (...) {
         return fallback;
     }
@@ -437,7 +437,7 @@ void BoxReward2020::FlyOne(ItemRewardIAP2020* item) {
     Kind kind = Kind::Bezier;
     if (type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) kind = Kind::Multi_Bezier_Double;
     else if (few && !IsHeart(type)) kind = Kind::Multi_Bezier_Double;
-    const std::string sprite = item->imgIcon ? item->imgIcon->sprite : ItemRewardIAP2020::IconSprite(type);
+    const std::string sprite = item->imgIcon ? item->imgIcon->sprite() : ItemRewardIAP2020::IconSprite(type);
     engine::GameObject* sizeFrom = item->imgIcon ? item->imgIcon->gameObject() : obj;
     engine::Handle<BoxReward2020> self(this);
     AnimationController::Move(sprite, GameSetting::GetSize(type, sizeFrom), GameSetting::GetColor(type),

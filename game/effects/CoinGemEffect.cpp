@@ -95,6 +95,6 @@ void CoinGemEffect::FadEffect(float y) {
     RealTime(engine::Tweens::Fade(Icon.get(), 0.f, 0.75f), Icon.get()).OnComplete([self] {
         if (!self) return;
         self->PutBack(false);
-        if (self->Icon) self->Icon->color.a = 1.f;
+        if (self->Icon) self->Icon->SetColorAlpha(1.f);
     });
 }

@@ -146,14 +146,14 @@ void EFPopupBtn::OnEnable() {
 }
 
 engine::Routine EFPopupBtn::WaitDailyBonus() {
-    if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 0;
+    if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
     co_await engine::EndOfFrame();
     Eable(true);
 }
 
 void EFPopupBtn::Eable(bool autohide) {
     if (autohide)
-        if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+        if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
     if (!listening_) {
         EventDispatcher::Instance().AddListener<EventName::HideCombo>(EVENT_HANDLER(RunEffectClose));
         listening_ = true;
@@ -375,14 +375,14 @@ void EFPopupBtn::ScaleAndFadeTatTy() {
 void EFPopupBtn::FadeIn(GameObject* ob, float duration) {
     auto* group = ob->GetComponent<engine::CanvasGroup>();
     if (!group) return;
-    group->alpha = 0;
+    group->SetAlpha(0);
     Tweens::Fade(group, 1.f, duration).SetTarget(ob);
 }
 
 void EFPopupBtn::FadeOut(GameObject* ob, float duration) {
     auto* group = ob->GetComponent<engine::CanvasGroup>();
     if (!group) return;
-    group->alpha = 1;
+    group->SetAlpha(1);
     Tweens::Fade(group, 0.f, duration).SetTarget(ob);
 }
 
@@ -405,7 +405,7 @@ void EFPopupBtn::LightbtnEF() {
 engine::Routine EFPopupBtn::RunLightBtns(Handle<GameObject> ob, float duration) {
     const Vec3 p = ob->transform()->localPosition();
     if (auto* image = ob->GetComponent<engine::Graphic>()) {
-        image->color.a = 0.3f;
+        image->SetColorAlpha(0.3f);
     }
     co_await engine::Wait(duration);
     if (!ob) co_return;
@@ -476,7 +476,7 @@ void EFPopupBtn::HidePopup() {
     t->SetLocalScale(Planar(1.02f, 1.02f));
     Tweens::Scale(t, s * 0.5f, 0.15f).SetEase(engine::Ease::Linear).SetTarget(gameObject());
     if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = 0.5f;
+        group->SetAlpha(0.5f);
         Tweens::Fade(group, 0.f, 0.2f).SetEase(engine::Ease::Linear).SetTarget(gameObject());
     }
 }

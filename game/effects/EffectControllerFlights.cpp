@@ -39,7 +39,7 @@ void StopEmitting(const Handle<GameObject>& obj) {
 }
 
 void SetAlpha(GameObject* obj, float alpha) {
-    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 float MoveTowards(float from, float to, float step) {

@@ -187,7 +187,7 @@ void FishTankControl::MoveBubble(int i) {
     auto* group = bubble->GetComponent<engine::CanvasGroup>();
     if (!group) group = bubble->gameObject()->AddComponent<engine::CanvasGroup>();
     t->SetLocalPosition(path.front());
-    group->alpha = 0;
+    group->SetAlpha(0);
     bubbleFade_[i] = engine::Tweens::Fade(group, 1.f, BubbleFade).SetEase(engine::Ease::Linear).SetTarget(group);
     engine::Handle<FishTankControl> self(this);
     engine::Handle<engine::CanvasGroup> fade(group);
@@ -196,7 +196,7 @@ void FishTankControl::MoveBubble(int i) {
                            .SetDelay(BubbleHold)
                            .SetTarget(t)
                            .OnComplete([self, fade, i] {
-                               if (fade) fade->alpha = 0;
+                               if (fade) fade->SetAlpha(0);
                                if (self) self->MoveBubble(i);
                            });
 }

@@ -20,7 +20,7 @@ engine::Canvas* OwnCanvas(engine::GameObject* object) {
     if (!object) return nullptr;
     engine::Canvas* canvas = object->GetComponent<engine::Canvas>();
     if (!canvas) canvas = object->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
+    canvas->SetOverrideSorting(true);
     return canvas;
 }
 
@@ -49,21 +49,21 @@ void ItemCoinTipDW::SetDrawOrder(bool isPosMachine) {
     engine::Canvas* bubble = bupbble ? OwnCanvas(bupbble.get()) : nullptr;
     const int restaurant = GameSetting::IDRestaurant;
     if (isPosMachine) {
-        if (restaurant == 1) coins->sortingOrder = 0;
-        else if (restaurant == 2 || restaurant == 3) coins->sortingOrder = 2;
+        if (restaurant == 1) coins->SetSortingOrder(0);
+        else if (restaurant == 2 || restaurant == 3) coins->SetSortingOrder(2);
         else if (restaurant == 8) {
-            coins->sortingLayerName = "TableTop";
-            coins->sortingOrder = 3;
+            coins->SetSortingLayerName("TableTop");
+            coins->SetSortingOrder(3);
         } else return;
-        if (bubble) bubble->sortingOrder = 0;
+        if (bubble) bubble->SetSortingOrder(0);
         return;
     }
-    coins->sortingOrder = 2;
-    if (bubble) bubble->sortingOrder = 2;
+    coins->SetSortingOrder(2);
+    if (bubble) bubble->SetSortingOrder(2);
     if (restaurant == 8) {
-        coins->sortingLayerName = "TableTop";
-        coins->sortingOrder = 3;
-        if (bubble) bubble->sortingOrder = 0;
+        coins->SetSortingLayerName("TableTop");
+        coins->SetSortingOrder(3);
+        if (bubble) bubble->SetSortingOrder(0);
     }
 }
 
@@ -98,7 +98,7 @@ void ItemCoinTipDW::AnimBupble() {
     engine::GameObject* bubble = bupbble.get();
     if (!bubble) return;
     engine::CanvasGroup* group = bubble->GetComponent<engine::CanvasGroup>();
-    if (group) group->alpha = 1.f;
+    if (group) group->SetAlpha(1.f);
     bubble->SetActive(true);
     engine::Transform* t = bubble->transform();
     auto step = [t](engine::Tween tween) { return tween.SetEase(engine::Ease::Linear).SetTarget(t); };

@@ -18,11 +18,11 @@ namespace {
 
 float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
-void WriteWidth(engine::ShineEffect& e, float v) { e.width = Clamp01(v); }
-void WriteSoftness(engine::ShineEffect& e, float v) { e.softness = std::clamp(v, 0.01f, 1.f); }
-void WriteBrightness(engine::ShineEffect& e, float v) { e.brightness = Clamp01(v); }
-void WriteRotation(engine::ShineEffect& e, float v) { e.rotation = v; }
-void WriteHighlight(engine::ShineEffect& e, float v) { e.highlight = Clamp01(v); }
+void WriteWidth(engine::ShineEffect& e, float v) { e.SetWidth(Clamp01(v)); }
+void WriteSoftness(engine::ShineEffect& e, float v) { e.SetSoftness(std::clamp(v, 0.01f, 1.f)); }
+void WriteBrightness(engine::ShineEffect& e, float v) { e.SetBrightness(Clamp01(v)); }
+void WriteRotation(engine::ShineEffect& e, float v) { e.SetRotation(v); }
+void WriteHighlight(engine::ShineEffect& e, float v) { e.SetHighlight(Clamp01(v)); }
 
 float Draw(engine::Vec2 range) { return engine::Random::Range(range.x, range.y); }
 
@@ -164,7 +164,7 @@ void LightUI::ConfigTypeUI(bool isRef) {
 void LightUI::Reference() {
     if (!FindEffect()) return;
     engine::ShineEffect& e = *effect;
-    e.location = 0;
+    e.SetLocation(0);
     WriteWidth(e, width_start);
     WriteSoftness(e, softness_start);
     WriteBrightness(e, brightness_start);
@@ -209,7 +209,7 @@ void LightUI::Do_Local() {
     tween_location = engine::Tweens::To(
                          [location]() mutable { return location; },
                          [self](float v) {
-                             if (self && self->effect) self->effect->location = Clamp01(v);
+                             if (self && self->effect) self->effect->SetLocation(Clamp01(v));
                          },
                          1.f, duration, gameObject())
                          .SetDelay(wait)

@@ -15,14 +15,14 @@ void PopupMotion::Open(engine::GameObject* popup, engine::Image* imgBlack) {
     engine::Handle<engine::Image> black(imgBlack);
     if (imgBlack) {
         imgBlack->gameObject()->SetActive(true);
-        imgBlack->color.a = 0.f;
+        imgBlack->SetColorAlpha(0.f);
     }
     engine::Tweens::NewSequence()
         .Append(engine::Tweens::Scale(t, GameSupportUI::startScale, GameSupportUI::timeStart).SetEase(engine::Ease::OutBack))
         .Append(engine::Tweens::Scale(t, GameSupportUI::realScale, GameSupportUI::timeStart2))
-        .Join(engine::Tweens::To([black] { return black ? black->color.a : 0.f; },
+        .Join(engine::Tweens::To([black] { return black ? black->color().a : 0.f; },
                                  [black](float a) {
-                                     if (black) black->color.a = a;
+                                     if (black) black->SetColorAlpha(a);
                                  },
                                  GameSupportUI::fadeAmount, GameSupportUI::timeFade))
         .SetUpdate(true)

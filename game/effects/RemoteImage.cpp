@@ -23,14 +23,13 @@ bool RemoteImage::IsWebAddress(const std::string& url) {
 void RemoteImage::Awake() {
     m_Img = engine::Handle<engine::Image>(GetComponent<engine::Image>());
     hasOrigin_ = static_cast<bool>(m_Img);
-    if (hasOrigin_) m_OriginSprite = m_Img->sprite;
+    if (hasOrigin_) m_OriginSprite = m_Img->sprite();
 }
 
 void RemoteImage::LoadImageFromURL(const std::string& url, std::int32_t minSize) {
     // The picture of an earlier request must not stay up while this one loads.
     if (hasOrigin_ && m_Img) {
-        m_Img->sprite = m_OriginSprite;
-        m_Img->picture.reset();
+        m_Img->SetSprite(m_OriginSprite);  // drops the picture too
     }
     if (url.empty()) return;
     m_MinSize = minSize;
@@ -75,7 +74,7 @@ void RemoteImage::OnDownloadFinish(const engine::PicturePtr& texture) {
     if (!m_Img) m_Img = engine::Handle<engine::Image>(GetComponent<engine::Image>());
     if (!m_Img) return;
     // Each arrival is a picture of its own; the sprite name stays the placeholder's.
-    m_Img->picture = texture;
+    m_Img->SetPicture(texture);
 }
 
 std::unique_ptr<engine::HttpRequest> RemoteImage::Request(const std::string& url) {

@@ -29,7 +29,7 @@ void SelfDestroy::Awake() {
 }
 
 void SelfDestroy::OnEnable() {
-    if (skeleton) skeleton->color = {1, 1, 1, 1};
+    if (skeleton) skeleton->SetColor({1, 1, 1, 1});
     StartRoutine(End());
 }
 

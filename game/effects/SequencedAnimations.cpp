@@ -155,7 +155,7 @@ void UIAchievement::RunDotween() {
 }
 
 void CircleEffect::OnEnable() {
-    if (auto* image = GetComponent<engine::Image>()) image->fillAmount = 0;
+    if (auto* image = GetComponent<engine::Image>()) image->SetFillAmount(0);
     StartRoutine(Fill());
 }
 
@@ -168,7 +168,7 @@ engine::Routine CircleEffect::Fill() {
 
 void CircleEffect::OnDisable() {
     fill_.Kill();
-    if (auto* image = GetComponent<engine::Image>()) image->fillAmount = 0;
+    if (auto* image = GetComponent<engine::Image>()) image->SetFillAmount(0);
 }
 
 void StarterPackControler::closeStarterPack() {

@@ -98,8 +98,8 @@ void RollingTextFade::Awake() {
 
 void RollingTextFade::TakeSource() {
     engine::Text* label = txtContent.get();
-    if (!label || (!composed_.empty() && label->text == composed_)) return;
-    original_ = label->text;
+    if (!label || (!composed_.empty() && label->text() == composed_)) return;
+    original_ = label->text();
     chars_ = Characters(label->PlainText());
     alphas_.resize(chars_.size(), 0);
 }
@@ -108,8 +108,8 @@ engine::Routine RollingTextFade::FadeInText() {
     isCompleteText = false;
     engine::Text* label = txtContent.get();
     if (!label) co_return;
-    tint_ = label->color;
-    label->color.a = 0;
+    tint_ = label->color();
+    label->SetColorAlpha(0);
     composed_.clear();
     TakeSource();
     std::fill(alphas_.begin(), alphas_.end(), 0);
@@ -129,7 +129,7 @@ engine::Routine RollingTextFade::FadeInText() {
     co_await engine::Wait(1.f);
     if (engine::Text* l = txtContent.get()) {
         l->SetText(original_);
-        l->color = engine::Color{1, 1, 1, 1};
+        l->SetColor(engine::Color{1, 1, 1, 1});
     }
     composed_.clear();
     co_await engine::Wait(0.5f);
@@ -186,7 +186,7 @@ void TextEffect::Awake() {
     if (!iconPath_.empty()) icon = engine::Handle<engine::GameObject>(RequireChild(iconPath_));
     if (!okPath_.empty()) btnOK = engine::Handle<engine::GameObject>(RequireChild(okPath_));
     if (!txt) return;
-    story = txt->text;
+    story = txt->text();
     txt->SetText("");
 }
 
@@ -195,7 +195,7 @@ engine::Routine TextEffect::PlayText() {
     if (btnOK) btnOK->SetActive(false);
     for (const std::string& c : Characters(story)) {
         if (!txt) co_return;
-        txt->SetText(txt->text + c);
+        txt->SetText(txt->text() + c);
         co_await engine::Wait(0.015f);
     }
 }

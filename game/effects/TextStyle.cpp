@@ -152,8 +152,8 @@ void TextStyle::FindText() {
 
 void TextStyle::Awake() {
     FindText();
-    if (templateLook_ && text) textColor = text->color;
-    if (text) baseLineSpacing_ = text->lineSpacing;
+    if (templateLook_ && text) textColor = text->color();
+    if (text) baseLineSpacing_ = text->lineSpacing();
     if (!GameSetting::USETEXTMESH || NoReplaceText) return;
     EventDispatcher::Instance().AddListener<EventName::ChangeLanguage>(EVENT_HANDLER(ConvertText));
     listening_ = true;
@@ -178,13 +178,13 @@ void TextStyle::ChangeContent(const std::string& conten) {
 void TextStyle::AddContent(const std::string& content) {
     FindText();
     if (!text) return;
-    text->SetText(text->text + content);
+    text->SetText(text->text() + content);
     TempContent += content;
 }
 
 std::string TextStyle::GetCurrentContent() {
     FindText();
-    return text ? text->text : std::string();
+    return text ? text->text() : std::string();
 }
 
 namespace {
@@ -209,11 +209,11 @@ constexpr const char* TitleNames[] = {"Title", "Header", "TxtTitle", "TitleText"
 
 bool TextStyle::PresetFromPlace(const engine::GameObject& label, TYPE_TEXT& preset) {
     const auto* text = label.GetComponent<engine::Text>();
-    if (!text || !IsWhite(text->color)) return false;
+    if (!text || !IsWhite(text->color())) return false;
     const engine::Transform* parent = label.transform()->parent();
     if (const engine::GameObject* holder = parent ? parent->gameObject() : nullptr) {
         const auto* image = holder->GetComponent<engine::Image>();
-        const std::string sprite = image ? Lower(image->sprite) : std::string();
+        const std::string sprite = image ? Lower(image->sprite()) : std::string();
         if (holder->GetComponent<engine::Button>() || sprite.find("btn") != std::string::npos)
             for (auto [word, look] : ButtonLooks)
                 if (sprite.find(word) != std::string::npos) {
@@ -289,13 +289,13 @@ void TextStyle::SetStyleText() {
         if (TypeText == TYPE_TEXT::HeaderSpecial || TypeText == TYPE_TEXT::HeaderMega) color = ColorText(TYPE_TEXT::None);
         else if (TypeText == TYPE_TEXT::FPE) color = ColorText(TYPE_TEXT::FPE);
     }
-    if (text) text->color = color;
+    if (text) text->SetColor(color);
     if (outline) {
         const bool on = TypeOutlineShadow != TYPE_OUTLINE_SHADOW::None;
         outline->SetEnabled(on);
         if (on) {
-            outline->effectColor = ColorOutline(TypeOutlineShadow);
-            outline->effectDistance = EffectDistanceOutline(TypeOutlineShadow);
+            outline->SetEffectColor(ColorOutline(TypeOutlineShadow));
+            outline->SetEffectDistance(EffectDistanceOutline(TypeOutlineShadow));
         }
     }
     if (shadow) {
@@ -304,8 +304,8 @@ void TextStyle::SetStyleText() {
         const bool on = ShadowOf(TypeOutlineShadow, shadowColor, distance);
         shadow->SetEnabled(on);
         if (on) {
-            shadow->effectColor = shadowColor;
-            shadow->effectDistance = distance;
+            shadow->SetEffectColor(shadowColor);
+            shadow->SetEffectDistance(distance);
         }
     }
 }
@@ -313,7 +313,7 @@ void TextStyle::SetStyleText() {
 std::string TextStyle::GetStartContent() {
     FindText();
     if (!text) return {};
-    Startcontent = text->text;
+    Startcontent = text->text();
     return Startcontent;
 }
 
@@ -335,9 +335,9 @@ void TextStyle::Convert(Kind to) {
     if (!text || kind_ == to) return;
     kind_ = to;
     if (changeLineSpacing)
-        text->lineSpacing = to == Kind::Mesh ? 1.f + lineSpacingMesh / 100.f : lineSpacingNormal;
+        text->SetLineSpacing(to == Kind::Mesh ? 1.f + lineSpacingMesh / 100.f : lineSpacingNormal);
     else
-        text->lineSpacing = baseLineSpacing_;
+        text->SetLineSpacing(baseLineSpacing_);
     if (!TempContent.empty()) text->SetText(TempContent);
     SetStyleText();
     ReplaceStartcontent();

@@ -69,7 +69,7 @@ void UIComingSoonHandle::OnEnable() {
     auto* black = imgBlack ? imgBlack->GetComponent<engine::Image>() : nullptr;
     if (black) {
         imgBlack->SetActive(true);
-        black->color.a = 0;
+        black->SetColorAlpha(0);
     }
     auto self = engine::Handle<UIComingSoonHandle>(this);
     engine::Tweens::Scale(transform(), 1.02f, 0.5f)

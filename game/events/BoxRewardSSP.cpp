@@ -109,7 +109,7 @@ engine::Routine BoxRewardSSP::GetPosItemGrip() {
 
 engine::Routine BoxRewardSSP::PlayAnimBox() {
     btnTaptocontinue->SetActive(false);
-    if (auto* group = btnTaptocontinue->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+    if (auto* group = btnTaptocontinue->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.f);
     co_await engine::Wait(0.2f);
     co_await engine::EndOfFrame();
     animBoxReward->gameObject()->SetActive(true);

@@ -97,13 +97,13 @@ bool ItemLeaderboard::Mine() const { return user_id == DataLoginUtils::SyncUserI
 void ItemLeaderboard::UpdateUI() {
     if (Mine()) {
         const engine::Color blue{0.050980393f, 0.3254902f, 0.98039216f, 1.f};
-        if (txtName) txtName->color = blue;
-        if (txtRank) txtRank->color = blue;
-        if (Score) Score->color = engine::Color{1.f, 1.f, 1.f, 1.f};
+        if (txtName) txtName->SetColor(blue);
+        if (txtRank) txtRank->SetColor(blue);
+        if (Score) Score->SetColor(engine::Color{1.f, 1.f, 1.f, 1.f});
     }
     if (txtRank) txtRank->SetText(std::to_string(rank));
     if (Score) Score->SetText(std::to_string(score));
-    if (txtName && txtName->text.empty()) txtName->SetText("#" + std::to_string(user_id));
+    if (txtName && txtName->text().empty()) txtName->SetText("#" + std::to_string(user_id));
     if (imgStar) imgStar->gameObject()->SetActive(false);
     if (rank >= 1 && rank <= 3 && imgStar) {
         imgStar->SetSprite(Medals[rank - 1]);

@@ -38,7 +38,7 @@ std::string BonusKey(int world) { return "BonusLevelWorld" + std::to_string(worl
 // The top bar writes its counts as plain numbers; anything else reads as 0.
 int ShownNumber(const engine::Handle<engine::Text>& text) {
     if (!text) return 0;
-    const std::string& s = text->text;
+    const std::string& s = text->text();
     int value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     return ec == std::errc() && end == s.data() + s.size() ? value : 0;

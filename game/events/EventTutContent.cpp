@@ -27,7 +27,7 @@ void EventTutContent::Awake() {
     if (txtContent2) txtContent2->SetText(engine::Localization::GetTranslation("FoodTournament/info_text3"));
     if (txtNote) txtNote->SetText(engine::Localization::GetTranslation("FoodTournament/info_text4"));
     if (static_cast<int>(group.size()) > CloseElement && group[CloseElement]) {
-        if (auto* image = group[CloseElement]->GetComponent<engine::Image>()) image->raycastTarget = false;
+        if (auto* image = group[CloseElement]->GetComponent<engine::Image>()) image->SetRaycastTarget(false);
         engine::Handle<EventTutContent> self(this);
         if (auto* button = group[CloseElement]->GetComponent<engine::Button>())
             button->onClick.AddListener([self] { if (self) self->Hide(); });
@@ -57,7 +57,7 @@ engine::Routine EventTutContent::RevealOne(int index) {
     auto* fade = element->GetComponent<engine::CanvasGroup>();
     if (fade && index != 1 && index != 3) engine::Tweens::Fade(fade, 1.f, 0.3f).SetTarget(element);
     if (index == CloseElement)
-        if (auto* image = element->GetComponent<engine::Image>()) image->raycastTarget = true;
+        if (auto* image = element->GetComponent<engine::Image>()) image->SetRaycastTarget(true);
 }
 
 void EventTutContent::Hide() {

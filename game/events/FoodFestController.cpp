@@ -148,7 +148,7 @@ void FoodFestController::DrawProgress() {
     const int s = common ? common->ScoreFoodFest() : 0;
     if (s < 1) return;
     const float fill = std::min(1.f, static_cast<float>(s) / std::max(1, Threshold(3)));
-    if (process) process->fillAmount = fill;
+    if (process) process->SetFillAmount(fill);
     Set(txtScore, std::to_string(s));
     if (objRect) objRect->transform()->SetLocalPosition({fill * 392.f - 196.f, -173.f, 0.f});
     if (s >= Threshold(3)) Set(txtPlay, engine::Localization::GetTranslation("FoodFest/E_OK"));

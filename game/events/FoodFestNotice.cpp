@@ -29,7 +29,7 @@ void FoodFestNotice::Awake() {
 void FoodFestNotice::Draw(float count, int shown, int target) {
     if (target <= 0) return;
     Score->SetText(std::to_string(shown) + "/" + std::to_string(target));
-    Process->fillAmount = count / static_cast<float>(target);
+    Process->SetFillAmount(count / static_cast<float>(target));
 }
 
 void FoodFestNotice::Start() {

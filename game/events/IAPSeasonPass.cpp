@@ -115,7 +115,7 @@ void IAPSeasonPass::LineStep(const engine::Handle<engine::GameObject>& line, con
 // coins, the special bonus, and last the buy button.
 engine::Routine IAPSeasonPass::ShowChain() {
     for (const auto& group : Groups())
-        if (group) group->alpha = 0.f;
+        if (group) group->SetAlpha(0.f);
     LineStep(RWPet, grPet);
     co_await engine::Wait(0.2f);
     LineStep(RWGem, grGem);
@@ -133,7 +133,7 @@ void IAPSeasonPass::OnDisable() {
     engine::Tweens::Complete(gameObject());
     StopAllRoutines();
     for (const auto& group : Groups())
-        if (group) group->alpha = 0.f;
+        if (group) group->SetAlpha(0.f);
 }
 
 void IAPSeasonPass::Hide() {

@@ -97,7 +97,7 @@ std::string ItemRewardPopup::SetIcon(REWARD_TYPE type, bool isNativeSize) {
             if (isNativeSize) Icon->SetNativeSize();
             break;
     }
-    return Icon->sprite;
+    return Icon->sprite();
 }
 
 std::string ItemRewardPopup::SetValueReward(int amount) {

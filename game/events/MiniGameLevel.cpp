@@ -237,7 +237,7 @@ engine::Routine MiniGameLevel::ShowPopupAnimation(engine::Handle<engine::GameObj
 engine::Routine MiniGameLevel::FadeIn(engine::Handle<engine::GameObject> obj, float duration) {
     auto* group = obj ? obj->GetComponent<engine::CanvasGroup>() : nullptr;
     if (!group) co_return;
-    group->alpha = 0.f;
+    group->SetAlpha(0.f);
     engine::Tweens::Fade(group, 1.f, duration).SetTarget(obj.get());
     co_await engine::Wait(duration);
 }

@@ -114,7 +114,7 @@ void LoadImgHeader(engine::Image* imgHeader, engine::Text* txtHeader, const std:
         if (language == pictured[i]) n = i;
     const bool picture = n >= 0 && static_cast<size_t>(n) < lstText.size() && imgHeader;
     if (picture) {
-        imgHeader->sprite = lstText[static_cast<size_t>(n)];
+        imgHeader->SetSprite(lstText[static_cast<size_t>(n)]);
         imgHeader->SetNativeSize();
     }
     if (imgHeader) imgHeader->gameObject()->SetActive(picture);
@@ -249,7 +249,7 @@ void UIGameWinPullPin::Fly(REWARD_TYPE type, engine::Image* sprite, engine::Game
     engine::GameObject* icon = bar ? (type == REWARD_TYPE::Coins ? bar->imgCoin : bar->imgGem).get() : nullptr;
     if (!sprite || !from || !icon) return;
     const bool coin = type == REWARD_TYPE::Coins;
-    AnimationController::Move(sprite->sprite, GameSetting::GetSize(type, from), GameSetting::GetColor(type),
+    AnimationController::Move(sprite->sprite(), GameSetting::GetSize(type, from), GameSetting::GetColor(type),
                               from->transform()->position(), icon->transform()->position(), AnimationController::GiftMoveType::Multi_Bezier_Double,
                               [coin] {
                                   if (AudioManage* audio = AudioManage::instance.get()) coin ? audio->PlayRunCoin() : audio->PlayRunGem();

@@ -37,7 +37,7 @@ void RewardPopupSSP::Awake() {
     });
     tap->interactable = false;
     btnTaptocontinue->SetActive(false);
-    if (auto* group = btnTaptocontinue->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+    if (auto* group = btnTaptocontinue->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.f);
     StartRoutine(IEDelayShowBtn());
     CheckShowImgReward();
 }
@@ -86,7 +86,7 @@ void RewardPopupSSP::CheckShowImgReward() {
         imgReward->SetSprite(lstRewardSpr[index]);
         imgReward->SetNativeSize();
     }
-    if (auto* group = imgReward->gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+    if (auto* group = imgReward->gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.f);
 }
 
 void RewardPopupSSP::OnDestroy() {

@@ -290,7 +290,7 @@ void SeasonPassControl::SetBar(float fill, bool animate) {
     fill = std::clamp(fill, 0.f, 1.f);
     engine::Tweens::Kill(bar->gameObject());
     if (animate) engine::Tweens::FillAmount(bar, fill, 0.3f).SetTarget(bar->gameObject());
-    else bar->fillAmount = fill;
+    else bar->SetFillAmount(fill);
 }
 
 namespace {

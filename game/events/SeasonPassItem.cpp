@@ -400,7 +400,7 @@ void SeasonPassItem::UpdateUI() {
     txtLevel->SetText(std::to_string(ID));
     const bool locked = ID > level || (rise && ID == level);
     imgIconLevel->SetSprite(locked ? sprIconLevel[0] : sprIconLevel[1]);
-    if (locked) txtLevel->color = engine::Color{1, 1, 1, 1};
+    if (locked) txtLevel->SetColor(engine::Color{1, 1, 1, 1});
     Show(imgBlack, false);
     UpdateFrames();
     if (AtLastGift()) {
@@ -651,8 +651,8 @@ engine::Routine SeasonPassItem::newReward(REWARD_TYPE type, bool isPurchase) {
             }
     auto* canvas = copy->GetComponent<engine::Canvas>();
     if (!canvas) canvas = copy->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = "Warning";
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("Warning");
     FlyItem(copy, type, trails[0], trails[1]);
 }
 
@@ -665,7 +665,7 @@ void SeasonPassItem::FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine:
     auto* image = copy->GetComponent<engine::Image>();
     engine::Handle<engine::GameObject> flying(copy);
     engine::Handle<SeasonPassItem> self(this);
-    AnimationController::Move(image ? image->sprite : std::string(), GameSetting::GetSize(type, copy), GameSetting::GetColor(type),
+    AnimationController::Move(image ? image->sprite() : std::string(), GameSetting::GetSize(type, copy), GameSetting::GetColor(type),
                               copy->transform()->position(), FlightTarget(type),
                               heart ? AnimationController::GiftMoveType::Bezier : AnimationController::GiftMoveType::Multi_Bezier_Double,
                               [type, heart, flying, self] {

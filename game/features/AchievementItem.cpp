@@ -131,26 +131,26 @@ void AchievementItem::CheckData() {
     if (v.complete) {
         isComplete = true;
         objReward->SetActive(false);
-        imgBg->sprite = "Achievement/row_done";
-        imgCup->sprite = "Achievement/cup";
+        imgBg->SetSprite("Achievement/row_done");
+        imgCup->SetSprite("Achievement/cup");
         txtContent->SetText(content[static_cast<size_t>(v.tier - 1)]);
         txtCompleted->gameObject()->SetActive(true);
         txtCompleted->SetText(engine::Localization::GetTranslation("AchievementCompleted"));
         btnClaim->gameObject()->SetActive(false);
-        imgFill->fillAmount = 1.f;
+        imgFill->SetFillAmount(1.f);
         objBar->SetActive(false);
         isClaimActive = false;
     } else {
         objReward->SetActive(true);
         txtReward->SetText(std::to_string(LstReward[static_cast<size_t>(v.tier - 1)]));
-        imgBg->sprite = "Achievement/row";
+        imgBg->SetSprite("Achievement/row");
         txtContent->SetText(content[static_cast<size_t>(v.tier - 1)]);
         txtProgress->SetText(std::to_string(scoreCurrent) + "/" + std::to_string(v.threshold));
-        imgFill->fillAmount = v.threshold > 0 ? std::min(1.f, static_cast<float>(scoreCurrent) / static_cast<float>(v.threshold)) : 1.f;
+        imgFill->SetFillAmount(v.threshold > 0 ? std::min(1.f, static_cast<float>(scoreCurrent) / static_cast<float>(v.threshold)) : 1.f);
         btnClaim->gameObject()->SetActive(true);
         txtClaim->gameObject()->SetActive(true);
-        imgCup->sprite = v.claimable ? "Achievement/cup" : "Achievement/cup_off";
-        imgClaim->sprite = v.claimable ? "Achievement/btn_claim" : "Achievement/btn_claim_off";
+        imgCup->SetSprite(v.claimable ? "Achievement/cup" : "Achievement/cup_off");
+        imgClaim->SetSprite(v.claimable ? "Achievement/btn_claim" : "Achievement/btn_claim_off");
         btnClaim->interactable = v.claimable;
         isClaimActive = v.claimable;
     }
@@ -174,7 +174,7 @@ void AchievementItem::ClickBtnClaim() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
     isClaimActive = false;
     btnClaim->interactable = false;
-    MyFirebaseTracking::TrackClaimAchievent(archivnetType, txtName->text, rewardClaim);
+    MyFirebaseTracking::TrackClaimAchievent(archivnetType, txtName->text(), rewardClaim);
 
     engine::Handle<AchievementItem> self(this);
     auto land = [self] {
@@ -187,7 +187,7 @@ void AchievementItem::ClickBtnClaim() {
         return;
     }
     engine::GameObject* gem = engine::GameObject::Create("GemFly", transform(), true);
-    gem->AddComponent<engine::Image>()->sprite = "UI2020/icon_gem";
+    gem->AddComponent<engine::Image>()->SetSprite("UI2020/icon_gem");
     gem->transform()->SetPosition(imgGem->transform()->position());
     const engine::Vec3 from = gem->transform()->position(), to = bar->imgGem->transform()->position();
     effects->MoveReward(gem, {from.x, from.y}, {to.x, to.y}, -3.f, 0.6f, land, true, 0.f);

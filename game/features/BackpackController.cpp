@@ -103,7 +103,7 @@ void BackpackController::Hide() {
 
 void BackpackController::ShowBoostInfo(const std::string& icon, const std::string& name, const std::string& content) {
     if (bindingFailed()) return;
-    imgIconBoostInfo->sprite = icon;
+    imgIconBoostInfo->SetSprite(icon);
     txtNameBoostInfo->SetText(name);
     txtContentBoostInfo->SetText(content);
     BoostInfo->SetActive(true);
@@ -136,7 +136,7 @@ void itemBackpack::OnDestroy() {
 }
 
 void itemBackpack::SetIcon() {
-    if (imgIcon) imgIcon->sprite = RewardIconSprite(TYPE);
+    if (imgIcon) imgIcon->SetSprite(RewardIconSprite(TYPE));
 }
 
 void itemBackpack::SetCount(const std::string& text) {
@@ -146,5 +146,5 @@ void itemBackpack::SetCount(const std::string& text) {
 void itemBackpack::ClickItem() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (BackpackController* backpack = BackpackController::Instance())
-        backpack->ShowBoostInfo(imgIcon ? imgIcon->sprite : std::string(), strNameBoost, strContentBoost);
+        backpack->ShowBoostInfo(imgIcon ? imgIcon->sprite() : std::string(), strNameBoost, strContentBoost);
 }

@@ -26,7 +26,7 @@ namespace {
 
 // A label that does not hold a whole number stops the refresh.
 bool ReadNumber(const engine::Text* label, int& value) {
-    const std::string& text = label->text;
+    const std::string& text = label->text();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         engine::Log::Warning("BoostShopController: the label '" + label->gameObject()->name() + "' holds '" + text +

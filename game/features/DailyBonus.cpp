@@ -319,5 +319,5 @@ void DailyBonus::RewardsDay() { Active(LstToday[static_cast<size_t>(CurDay - 1)]
 void DailyBonus::SetText() {
     const bool japanese = DataUtils::GetString("SetCurrentLanguage", "") == "Japanese";
     for (auto& label : listoday)
-        if (label) label->bold = japanese;
+        if (label) label->SetBold(japanese);
 }

@@ -195,7 +195,7 @@ void DailyTaskItem::CheckData() {
         Active(objDone, false);
         if (imgBar) {
             imgBar->gameObject()->transform()->parent()->gameObject()->SetActive(true);
-            imgBar->fillAmount = static_cast<float>(scoreCurrent) / static_cast<float>(Goal);
+            imgBar->SetFillAmount(static_cast<float>(scoreCurrent) / static_cast<float>(Goal));
         }
         SetText(txtProgress, progress);
         SetText(txtButton, I18nExtension::GetTextI18n("Goto") + " >>");
@@ -211,7 +211,7 @@ void DailyTaskItem::CheckData() {
         Active(objDone, false);
         if (imgBar) {
             imgBar->gameObject()->transform()->parent()->gameObject()->SetActive(true);
-            imgBar->fillAmount = 1.f;
+            imgBar->SetFillAmount(1.f);
         }
         SetText(txtProgress, progress);
         SetText(txtButton, I18nExtension::GetTextI18n("Clam"));
@@ -259,7 +259,7 @@ void DailyTaskItem::FlyReward(bool coins, bool gems, bool boost) {
     if (target && imgReward) {
         const GameSetting::FlyColors colors{engine::Color::FromBytes(0xFF, 0x2A, 0x7F),
                                                         engine::Color::FromBytes(0xFF, 0xDC, 0xEA)};
-        flown = AnimationController::Move(imgReward->sprite, {36, 36}, colors, imgReward->transform()->position(),
+        flown = AnimationController::Move(imgReward->sprite(), {36, 36}, colors, imgReward->transform()->position(),
                                           target->transform()->position(), AnimationController::GiftMoveType::Multi_Bezier_Double,
                                           landed);
     }
@@ -578,10 +578,10 @@ void DailyTaskController::AnimProcess(bool runAnim) {
         const float fill = std::min(1.f, static_cast<float>(totalComplete) * 0.125f);
         engine::Tweens::Kill(imgProgress->gameObject());
         if (runAnim && totalComplete > 0) {
-            imgProgress->fillAmount = std::max(0.f, fill - 0.125f);
+            imgProgress->SetFillAmount(std::max(0.f, fill - 0.125f));
             engine::Tweens::FillAmount(imgProgress.get(), fill, 0.5f).SetUpdate(true).SetTarget(imgProgress->gameObject());
         } else {
-            imgProgress->fillAmount = fill;
+            imgProgress->SetFillAmount(fill);
         }
     }
     for (size_t i = 0; i < ButtonClaimGift.size(); ++i) {

@@ -121,7 +121,7 @@ void MoreTicket::RewardAds() {
 
     // The card flies from the advertisement button to the top bar's card counter.
     engine::GameObject* card = engine::GameObject::Create("RewardCard", BG->transform(), true);
-    card->AddComponent<engine::Image>()->sprite = RewardIconSprite(REWARD_TYPE::Card);
+    card->AddComponent<engine::Image>()->SetSprite(RewardIconSprite(REWARD_TYPE::Card));
     card->transform()->SetPosition(btnAds->transform()->position());
     rewardClone = engine::Handle<engine::GameObject>(card);
     btnAds->interactable = false;

@@ -125,14 +125,14 @@ void PiggyBankManage::UpdateUI() {
     engine::Handle<PiggyBankManage> self(this);
     btnBreak->onClick.RemoveAllListeners();
     const bool open = g >= min;
-    imgBreak->sprite = open ? "PiggyBank/btn_break" : "PiggyBank/btn_break_locked";
+    imgBreak->SetSprite(open ? "PiggyBank/btn_break" : "PiggyBank/btn_break_locked");
     if (TextStyle* style = txtBreak->gameObject()->GetComponent<TextStyle>()) style->ChangeStyleText(static_cast<TYPE_TEXT>(open ? 3 : 6));
     btnBreak->onClick.AddListener([self, open] {
         if (!self) return;
         if (open) self->BreakBank();
         else self->ShowPopupTut();
     });
-    imgFill->fillAmount = max > 0 ? static_cast<float>(GameSetting::GemPiggy) / static_cast<float>(max) : 0.f;
+    imgFill->SetFillAmount(max > 0 ? static_cast<float>(GameSetting::GemPiggy) / static_cast<float>(max) : 0.f);
     const float x = max > 0 ? static_cast<float>(232 - ((max - min) * 464 / max)) : 232.f;
     imgLandmark1->transform()->SetLocalPosition({x, 0, 0});
     imgLandmark1->SetActive(g != max);

@@ -234,14 +234,14 @@ void SpinWheel::SetFace(Face face) {
             StopCheckTimeAds();
             SetShown(txtFree, false);
             SetShown(objSpinCoins, true);
-            imgIconbtnSpin->sprite = "SpinWheel/icon_video";
+            imgIconbtnSpin->SetSprite("SpinWheel/icon_video");
             txtCoins->SetText(engine::Localization::GetTranslation("Free"));
             break;
         case Face::Gem:
             StopCheckTimeAds();
             SetShown(txtFree, false);
             SetShown(objSpinCoins, true);
-            imgIconbtnSpin->sprite = RewardIconSprite(REWARD_TYPE::Gems);
+            imgIconbtnSpin->SetSprite(RewardIconSprite(REWARD_TYPE::Gems));
             txtCoins->SetText(std::to_string(Common::SpinWheelGems));
             break;
         case Face::None:
@@ -380,7 +380,7 @@ void SpinWheel::ShowSegmentDisplay(int segment) {
         if (segment == 2) GameSetting::ChangeUICoin(imgCoin.get());
     } else if (segment <= 6) {
         const size_t k = s - 3;
-        imgBoostReward[k]->sprite = RewardIconSprite(static_cast<REWARD_TYPE>(Common::SpinIDPack[k]));
+        imgBoostReward[k]->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(Common::SpinIDPack[k])));
         lstTxtReward[s]->SetText("+" + AmountLabel(Common::SpinIDPack[k], Common::SpinRewardPack[k]));
     } else {
         lstTxtReward[s]->SetText(std::to_string(Common::SpinRewardPack8) + "m");
@@ -525,7 +525,7 @@ void SpinWheel::UIEffectRewardSpin(REWARD_TYPE type, std::function<void()> actio
         return;
     }
     engine::GameObject* cell = engine::GameObject::Create("RewardSpin", PopupRewardIAP->transform(), true);
-    cell->AddComponent<engine::Image>()->sprite = RewardIconSprite(type);
+    cell->AddComponent<engine::Image>()->SetSprite(RewardIconSprite(type));
     cell->transform()->SetPosition(LstObjReward[s]->transform()->position());
     rewardClone = engine::Handle<engine::GameObject>(cell);
     SetShown(LstObjReward[s], false);
@@ -540,7 +540,7 @@ void SpinWheel::WriteLabels() {
     txtSpin[2]->SetText(std::to_string(Common::SpinRewardPack3));
     txtSpin[7]->SetText(std::to_string(Common::SpinRewardPack8) + "m");
     for (size_t k = 0; k < 4; ++k) {
-        imgBoost[k]->sprite = RewardIconSprite(static_cast<REWARD_TYPE>(Common::SpinIDPack[k]));
+        imgBoost[k]->SetSprite(RewardIconSprite(static_cast<REWARD_TYPE>(Common::SpinIDPack[k])));
         txtSpin[k + 3]->SetText(AmountLabel(Common::SpinIDPack[k], Common::SpinRewardPack[k]));
     }
     GameSetting::ChangeUICoin(imgCoin1.get());

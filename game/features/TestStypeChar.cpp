@@ -86,8 +86,8 @@ void TestStypeChar::ShowCharacter() {
     if (idShow > Characters - 1) return;
     click = false;
     const size_t c = static_cast<size_t>(idShow);
-    imgChar->sprite = artChar[c];
-    imgCharNew->sprite = artCharNew[c];
+    imgChar->SetSprite(artChar[c]);
+    imgCharNew->SetSprite(artCharNew[c]);
     tickDone->SetActive(false);
     tickDoneNew->SetActive(false);
     btnPick->gameObject()->SetActive(true);
@@ -124,10 +124,10 @@ engine::Routine TestStypeChar::AfterPick() {
     co_await engine::Wait(0.5f);
     if (idShow > Characters - 1) co_return;
     const size_t picked = static_cast<size_t>(idShow - 1), next = static_cast<size_t>(idShow);
-    imgChar->sprite = artChar[picked];
-    imgCharNew->sprite = artCharNew[picked];
-    imgChar1->sprite = artChar[next];
-    imgCharNew1->sprite = artCharNew[next];
+    imgChar->SetSprite(artChar[picked]);
+    imgCharNew->SetSprite(artCharNew[picked]);
+    imgChar1->SetSprite(artChar[next]);
+    imgCharNew1->SetSprite(artCharNew[next]);
     co_await engine::Wait(TransitionSeconds);
     ShowCharacter();
 }
@@ -142,10 +142,10 @@ void TestStypeChar::Move(int step) {
     idShow = target;
     UpdateProgress();
     back = true;
-    imgChar->sprite = artChar[left];
-    imgCharNew->sprite = artCharNew[left];
-    imgChar1->sprite = artChar[static_cast<size_t>(idShow)];
-    imgCharNew1->sprite = artCharNew[static_cast<size_t>(idShow)];
+    imgChar->SetSprite(artChar[left]);
+    imgCharNew->SetSprite(artCharNew[left]);
+    imgChar1->SetSprite(artChar[static_cast<size_t>(idShow)]);
+    imgCharNew1->SetSprite(artCharNew[static_cast<size_t>(idShow)]);
     StartRoutine(AfterMove());
 }
 
@@ -161,7 +161,7 @@ void TestStypeChar::UpdateProgress() {
 
 engine::Routine TestStypeChar::MarkProgress() {
     co_await engine::Wait(0.5f);
-    for (int i = 1; i <= 4; ++i) imgTick[static_cast<size_t>(i - 1)]->sprite = idShow >= i ? sprtickDone : sprtick;
+    for (int i = 1; i <= 4; ++i) imgTick[static_cast<size_t>(i - 1)]->SetSprite(idShow >= i ? sprtickDone : sprtick);
     if (!back && idShow >= 1 && idShow <= 4) PopObject(imgTick[static_cast<size_t>(idShow - 1)]->gameObject());
     back = false;
 }

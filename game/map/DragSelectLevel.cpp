@@ -127,11 +127,11 @@ LevelTapState DragSelectLevel::ReadTapState() const {
 void DragSelectLevel::SetFace(const std::string& face) {
     if (!imgIcon) return;
     if (face.empty()) {
-        imgIcon->color.a = 0;
+        imgIcon->SetColorAlpha(0);
         return;
     }
     imgIcon->SetSprite(Atlas + face);
-    if (imgIcon->color.a == 0) imgIcon->color = {1, 1, 1, 1};
+    if (imgIcon->color().a == 0) imgIcon->SetColor({1, 1, 1, 1});
 }
 
 std::string DragSelectLevel::StarGlyphs(const std::string& strip) {
@@ -168,7 +168,7 @@ void DragSelectLevel::SetUILevel() {
 
 void DragSelectLevel::SetActionLevel() {
     unlock = LookOf(ReadButtonState()).playable;
-    if (imgIcon) imgIcon->raycastTarget = unlock;
+    if (imgIcon) imgIcon->SetRaycastTarget(unlock);
     if (!btnClick) return;
     btnClick->onClick.RemoveAllListeners();
     engine::Handle<DragSelectLevel> self(this);
@@ -322,7 +322,7 @@ void DragSelectLevel::UnlockLevel() {
         (idLevel == s.mapEnd && DataManager::GetInstance() &&
          DataManager::GetInstance()->GetLevelStage(GameSetting::IDWorldMap, idLevel - 1) > 0)) {
         unlock = true;
-        if (imgIcon) imgIcon->raycastTarget = true;
+        if (imgIcon) imgIcon->SetRaycastTarget(true);
         if (txtLevel) txtLevel->gameObject()->SetActive(true);
         if (idLevel == s.highlighted) Show(animLevel, true);
         else if (idLevel <= s.gate - 10) {
@@ -336,7 +336,7 @@ void DragSelectLevel::UnlockLevel() {
 void DragSelectLevel::UILevelWhenUnlockDone() {
     gameObject()->SetActive(true);
     SetFace("Lock2");
-    if (imgIcon) imgIcon->color = {1, 1, 1, 1};
+    if (imgIcon) imgIcon->SetColor({1, 1, 1, 1});
     if (txtLevel) txtLevel->gameObject()->SetActive(true);
     UpdateLevelStatus();
 }
@@ -361,5 +361,5 @@ void DragSelectLevel::SetActiveCard(bool on) { Show(objCard, on); }
 
 void DragSelectLevel::UnlockCheat() {
     unlock = true;
-    if (imgIcon) imgIcon->raycastTarget = true;
+    if (imgIcon) imgIcon->SetRaycastTarget(true);
 }

@@ -110,7 +110,7 @@ void ItemMysteryGift::SetdataReward(int type, int value) {
         if (GetSpriteBoost* sprites = GetSpriteBoost::Instance()) imgRewardIcon->SetSprite(sprites->GetSprite(type));
     if (txtRewardNum) {
         const bool minutes = type == static_cast<int>(REWARD_TYPE::HeartIntiny);
-        txtRewardNum->text = minutes ? std::to_string(value) + "m" : "x" + std::to_string(value);
+        txtRewardNum->SetText(minutes ? std::to_string(value) + "m" : "x" + std::to_string(value));
     }
 }
 

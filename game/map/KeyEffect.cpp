@@ -96,7 +96,7 @@ engine::Routine KeyEffect::EffectStep1() {
     auto pause = [] { return GiftBoxOpening() ? 0.1f : 0.5f; };
     co_await engine::NextFrame();
     if (origin_parent && transform()->parent() != origin_parent->transform()) transform()->SetParent(origin_parent->transform(), false);
-    iconFade->alpha = 0.f;
+    iconFade->SetAlpha(0.f);
     co_await engine::WaitUntil(OnMapScene);
     engine::Transform* icon = imgIcon->transform();
     icon->SetLocalScale({0.5f, 0.5f, 1});
@@ -197,10 +197,10 @@ void KeyEffect::FlyTo(engine::GameObject* target) {
     const engine::Vec3 from = imgIcon->transform()->position();
     const engine::Vec3 to = target ? target->transform()->position() : from;
     // The flight carries the icon; the object itself stays where it came up.
-    iconFade->alpha = 0.f;
+    iconFade->SetAlpha(0.f);
     const REWARD_TYPE kind = isKey ? REWARD_TYPE::keys : isCard ? REWARD_TYPE::Card : REWARD_TYPE::Coins;
     engine::Handle<KeyEffect> self(this);
-    AnimationController::Move(imgIcon->sprite, GameSetting::GetSize(kind, imgIcon->gameObject()), GameSetting::GetColor(kind), from, to,
+    AnimationController::Move(imgIcon->sprite(), GameSetting::GetSize(kind, imgIcon->gameObject()), GameSetting::GetColor(kind), from, to,
                               AnimationController::GiftMoveType::Linear, [self] {
                                   if (KeyEffect* effect = self.get()) effect->Landed();
                               });

@@ -192,7 +192,7 @@ void LevelScreen::ShowInfoBubble(const engine::Handle<engine::GameObject>& butto
 }
 
 void LevelScreen::ShowInfoGoal1() {
-    ShowInfoBubble(btnGoal1, WithNumber(goal1, txtGoal1 ? txtGoal1->text : std::string()));
+    ShowInfoBubble(btnGoal1, WithNumber(goal1, txtGoal1 ? txtGoal1->text() : std::string()));
 }
 
 void LevelScreen::ShowInfoGoal2() {
@@ -264,7 +264,7 @@ void LevelScreen::LoadStateRank() {
 }
 
 void LevelScreen::ShowRankProgress() {
-    if (ProcessRank) ProcessRank->fillAmount = _levelStage <= 1 ? 0.f : _levelStage == 2 ? 0.5f : 1.f;
+    if (ProcessRank) ProcessRank->SetFillAmount(_levelStage <= 1 ? 0.f : _levelStage == 2 ? 0.5f : 1.f);
 }
 
 void LevelScreen::ShowGemReward() {

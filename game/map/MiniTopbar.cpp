@@ -20,10 +20,10 @@ REGISTER_COMPONENT(MiniTopbar);
 namespace {
 
 int Shown(const engine::Text* label) {
-    if (!label || label->text.empty()) return 0;
+    if (!label || label->text().empty()) return 0;
     int value = 0;
-    const auto [end, ec] = std::from_chars(label->text.data(), label->text.data() + label->text.size(), value);
-    return ec == std::errc() && end == label->text.data() + label->text.size() ? value : 0;
+    const auto [end, ec] = std::from_chars(label->text().data(), label->text().data() + label->text().size(), value);
+    return ec == std::errc() && end == label->text().data() + label->text().size() ? value : 0;
 }
 
 int Coins() { return GameConstan::GetCoin(false, GameSetting::IDWorldMap); }

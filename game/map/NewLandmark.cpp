@@ -54,7 +54,7 @@ void NewLandmark::UpdateUI() {
     if (bindingFailed()) return;
     const int keys = KeysHeld();
     progressBar->SetValue(Maxkey > 0 ? std::min(1.f, static_cast<float>(keys) / static_cast<float>(Maxkey)) : 0.f);
-    TextKey->text = std::to_string(keys) + "/" + std::to_string(Maxkey);
+    TextKey->SetText(std::to_string(keys) + "/" + std::to_string(Maxkey));
 }
 
 int NewLandmark::FindKeyLevel() {

@@ -75,7 +75,7 @@ std::string NewRestaurant::PaidKey() const {
 }
 
 void NewRestaurant::LoadReward() {
-    if (canvas_group_reward) canvas_group_reward->alpha = 1.f;
+    if (canvas_group_reward) canvas_group_reward->SetAlpha(1.f);
     for (auto& item : Clone)
         if (item) engine::Destroy(item.get());
     Clone.clear();

@@ -37,10 +37,10 @@ namespace {
 
 // The number a label shows; 0 when it is empty or holds anything but digits.
 int Shown(const engine::Text* label) {
-    if (!label || label->text.empty()) return 0;
+    if (!label || label->text().empty()) return 0;
     int value = 0;
-    const auto [end, ec] = std::from_chars(label->text.data(), label->text.data() + label->text.size(), value);
-    return ec == std::errc() && end == label->text.data() + label->text.size() ? value : 0;
+    const auto [end, ec] = std::from_chars(label->text().data(), label->text().data() + label->text().size(), value);
+    return ec == std::errc() && end == label->text().data() + label->text().size() ? value : 0;
 }
 
 void Write(engine::Text* label, int value) {

@@ -162,7 +162,7 @@ void UnlockLevel::DropInButton(int index) {
     for (int i = 1; i <= 2 && i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(false);
     auto* group = copy->GetComponent<engine::CanvasGroup>();
     if (!group) group = copy->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0.f;
+    group->SetAlpha(0.f);
     if (engine::RectTransform* rect = t->AsRect()) rect->SetPivot({0.5f, 0.f});
     t->SetPosition(button->transform()->position());
     const engine::Vec3 raised = t->localPosition() + engine::Vec3{0, 100, 0};

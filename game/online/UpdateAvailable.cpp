@@ -149,7 +149,7 @@ void UpdateProgress::Awake() {
 }
 
 void UpdateProgress::OnEnable() {
-    if (imgProgress) imgProgress->fillAmount = 0.f;
+    if (imgProgress) imgProgress->SetFillAmount(0.f);
     if (progressBar) progressBar->AnimateTo(0.f, 0.f);
     if (txtTexprogress) txtTexprogress->SetText("0%");
     SceneSingleton::OnEnable();
@@ -157,8 +157,8 @@ void UpdateProgress::OnEnable() {
 
 void UpdateProgress::Update() {
     if (imgProgress1) {
-        if (imgProgress) imgProgress->fillAmount = imgProgress1->fillAmount;
-        if (progressBar) progressBar->AnimateTo(imgProgress1->fillAmount, 0.f);
+        if (imgProgress) imgProgress->SetFillAmount(imgProgress1->fillAmount());
+        if (progressBar) progressBar->AnimateTo(imgProgress1->fillAmount(), 0.f);
     }
-    if (txtTexprogress && txtTexprogress1) txtTexprogress->SetText(txtTexprogress1->text);
+    if (txtTexprogress && txtTexprogress1) txtTexprogress->SetText(txtTexprogress1->text());
 }

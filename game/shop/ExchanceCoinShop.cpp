@@ -136,7 +136,7 @@ void ItemExchanceCoin::OnEnable() {
     engine::GameObject* obj = gameObject();
     engine::Transform* t = transform();
     if (auto* group = obj->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = 0.f;
+        group->SetAlpha(0.f);
         engine::Tweens::Fade(group, 1.f, durationBack).SetDelay(durationShow).SetTarget(obj);
     }
     engine::Tweens::Scale(t, 1.1f, durationBack / 2.f).SetDelay(durationShow).SetTarget(obj).OnComplete(

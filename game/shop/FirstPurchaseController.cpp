@@ -335,7 +335,7 @@ void FirstPurchaseController::CloseAnimation() {
     const engine::Vec3 s = body->localScale();
     auto scaled = [s](float f) { return engine::Vec3{s.x * f, s.y * f, s.z}; };
     if (auto* group = MainPopup->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = 0.35f;
+        group->SetAlpha(0.35f);
         engine::Tweens::Fade(group, 0.f, 0.11f).SetEase(engine::Ease::Linear);
     }
     engine::Handle<FirstPurchaseController> self(this);

@@ -52,7 +52,7 @@ void IAPAds::Awake() {
     txt_gem_num = Require<engine::Text>("BG/ContentGem");
     txt_content_end = Require<engine::Text>("BG/ContentEnd");
     if (bindingFailed()) return;
-    raw_string_gem_num = txt_gem_num->text;
+    raw_string_gem_num = txt_gem_num->text();
     engine::Handle<IAPAds> self(this);
     ButtonAds->onClick.AddListener([self] {
         if (self) self->showVideo();
@@ -160,7 +160,7 @@ void IAPAds::Hide() {
     const engine::Vec3 s = t->localScale();
     auto scaled = [s](float f) { return engine::Vec3{s.x * f, s.y * f, s.z * f}; };
     if (auto* group = MainPopup->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = 0.35f;
+        group->SetAlpha(0.35f);
         engine::Tweens::Fade(group, 0.f, 0.11f).SetEase(engine::Ease::Linear);
     }
     engine::Handle<IAPAds> self(this);

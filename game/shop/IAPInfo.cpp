@@ -56,6 +56,6 @@ void IAPInfo::ShowPrices() {
         if (!label) continue;
         // Prices not loaded yet leave the label as the template has it.
         if (i < texts.size()) label->SetText(texts[i]);
-        label->resizeTextForBestFit = bestFit;
+        label->SetResizeTextForBestFit(bestFit);
     }
 }

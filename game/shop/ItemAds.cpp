@@ -29,12 +29,12 @@ constexpr const char* BgSpecial = "WatchAds/step_bg_special";
 
 void Outlined(engine::Text* text, engine::Color color) {
     if (!text) return;
-    if (auto* outline = text->GetComponent<engine::Outline>()) outline->effectColor = color;
-    if (auto* shadow = text->GetComponent<engine::Shadow>()) shadow->effectColor = color;
+    if (auto* outline = text->GetComponent<engine::Outline>()) outline->SetEffectColor(color);
+    if (auto* shadow = text->GetComponent<engine::Shadow>()) shadow->SetEffectColor(color);
 }
 
 void Tint(engine::Text* text, engine::Color color) {
-    if (text) text->color = color;
+    if (text) text->SetColor(color);
 }
 }  // namespace
 
@@ -98,7 +98,7 @@ void ItemAds::ApplyLook(int count) {
     auto* draw = imgCheck->GetComponent<CircleEffect>();
     imgCheck->gameObject()->SetActive(claimed);
     objBlockClaim->SetActive(claimed);
-    imgProcess->fillAmount = claimed ? 1.f : 0.f;
+    imgProcess->SetFillAmount(claimed ? 1.f : 0.f);
     if (claimed) {
         imgLevel->SetSprite(BadgeChosen);
         imgLevelPre->SetSprite(BadgeChosen);
@@ -109,7 +109,7 @@ void ItemAds::ApplyLook(int count) {
         if (wiggle) engine::Destroy(wiggle);
         // Only the step just reached draws its check in; the earlier ones show it full.
         if (draw) draw->SetEnabled(ID == count);
-        if (ID < count || !draw) imgCheck->fillAmount = 1.f;
+        if (ID < count || !draw) imgCheck->SetFillAmount(1.f);
         return;
     }
     imgLight->SetEnabled(true);

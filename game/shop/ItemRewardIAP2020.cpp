@@ -76,12 +76,12 @@ void ItemRewardIAP2020::SetValueReward(int amount) {
     txtValue->SetText(ValueText(Type_, amount));
     if (Timed(Type_)) {
         if (bgtime) bgtime->SetActive(true);
-        txtValue->color = UIUtils::HexToColor("b74322");
-        txtValue->resizeTextMaxSize = 34;
+        txtValue->SetColor(UIUtils::HexToColor("b74322"));
+        txtValue->SetResizeTextMaxSize(34);
         return;
     }
     if (Type_ == REWARD_TYPE::Coins || Type_ == REWARD_TYPE::Gems) return;
-    txtValue->resizeTextMaxSize = 40;
+    txtValue->SetResizeTextMaxSize(40);
     if (Type_ != REWARD_TYPE::HeartIntiny && bgtime) bgtime->SetActive(false);
 }
 

@@ -217,8 +217,8 @@ void ItemShopBoost::EffectBuyBoost() {
         if (flight) engine::Destroy(flight);
         return;
     }
-    effect->imgIconboost->SetSprite(imgBoost->sprite);
-    effect->txtQantity->SetText(txtBuyQuantity->text);
+    effect->imgIconboost->SetSprite(imgBoost->sprite());
+    effect->txtQantity->SetText(txtBuyQuantity->text());
     engine::Vec3 at = imgBoost->transform()->position();
     at.x += 0.15f;
     flight->transform()->SetPosition(at);

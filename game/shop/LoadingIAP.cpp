@@ -18,7 +18,7 @@ void LoadingIAP::Update() {
     const float dt = engine::Time::deltaTime;
     if (timeLeft <= FillSeconds) {
         timeLeft += dt;
-        if (LoadBar) LoadBar->fillAmount = timeLeft / FillSeconds;
+        if (LoadBar) LoadBar->SetFillAmount(timeLeft / FillSeconds);
     } else {
         timeLeft = 0.f;
     }

@@ -257,8 +257,8 @@ void PopupWatchAds::ApplyButtonState() {
     auto look = [&](bool on) {
         btnWatch->interactable = on;
         imgWatch->SetSprite(on ? ActiveSprite : InactiveSprite);
-        if (auto* outline = txtButton->GetComponent<engine::Outline>()) outline->effectColor = on ? Green : Grey;
-        if (auto* shadow = txtButton->GetComponent<engine::Shadow>()) shadow->effectColor = on ? Green : Grey;
+        if (auto* outline = txtButton->GetComponent<engine::Outline>()) outline->SetEffectColor(on ? Green : Grey);
+        if (auto* shadow = txtButton->GetComponent<engine::Shadow>()) shadow->SetEffectColor(on ? Green : Grey);
     };
     if (Resting(ItemReward.TimeRest, now)) {
         look(false);

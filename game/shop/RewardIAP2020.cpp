@@ -54,7 +54,7 @@ bool IsZero(const engine::Vec3& v) { return v.x * v.x + v.y * v.y + v.z * v.z < 
 
 void SetGroupAlpha(engine::GameObject* obj, float alpha) {
     if (!obj) return;
-    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = obj->GetComponent<engine::CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 // Positions of the map's counters: a top-bar icon that is on screen, or nothing.
@@ -287,7 +287,7 @@ engine::Routine RewardIAP2020::FlyItemReward() {
         Kind kind = Kind::Bezier;
         if (type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) kind = Kind::Multi_Bezier_Double;
         else if (count <= 3 && !IsHeart(type)) kind = Kind::Multi_Bezier_Double;
-        const std::string sprite = item->imgIcon ? item->imgIcon->sprite : ItemRewardIAP2020::IconSprite(type);
+        const std::string sprite = item->imgIcon ? item->imgIcon->sprite() : ItemRewardIAP2020::IconSprite(type);
         engine::GameObject* sizeFrom = item->imgIcon ? item->imgIcon->gameObject() : obj;
         AnimationController::Move(sprite, GameSetting::GetSize(type, sizeFrom), GameSetting::GetColor(type),
                                   obj->transform()->position(), end, kind,

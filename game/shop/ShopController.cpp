@@ -47,7 +47,7 @@ void SetTab(engine::GameObject* button, engine::Text* label, bool selected, cons
     if (auto* image = button->GetComponent<engine::Image>())
         image->SetSprite(selected ? "IAPSprite/Ui_boost_button_select" : std::string("IAPSprite/") + unselectedSprite);
     if (auto* tap = button->GetComponent<engine::Button>()) tap->interactable = !selected;
-    if (label) label->color = selected ? UIUtils::HexToColor("B86D37") : UIUtils::HexToColor("FFFFFF");
+    if (label) label->SetColor(selected ? UIUtils::HexToColor("B86D37") : UIUtils::HexToColor("FFFFFF"));
 }
 
 }  // namespace

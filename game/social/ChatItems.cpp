@@ -132,7 +132,7 @@ void ItemMsgHeart::Start() {
 
 void ItemMsgHeart::UpdateUi() {
     SetLabel(Label("TxtNumHeart"), Count(data.accepted_number, FullHelp));
-    if (engine::Image* bar = Picture("HelpProgress/Fill")) bar->fillAmount = static_cast<float>(data.accepted_number) / FullHelp;
+    if (engine::Image* bar = Picture("HelpProgress/Fill")) bar->SetFillAmount(static_cast<float>(data.accepted_number) / FullHelp);
     if (engine::GameObject* help = Child("BtnHelp")) help->SetActive(CanHelp(FullHelp));
     // Once shown the way to the mail stays: the hearts given arrive there.
     if (engine::GameObject* go = Child("BtnGo"); go && numberAccept != data.accepted_number) go->SetActive(true);
@@ -158,7 +158,7 @@ void ItemMsgBoost::Start() {
 
 void ItemMsgBoost::UpdateUi() {
     SetLabel(Label("TxtNumBoost"), Count(data.accepted_number, 1));
-    if (engine::Image* bar = Picture("HelpProgress/Fill")) bar->fillAmount = static_cast<float>(std::min(data.accepted_number, 1));
+    if (engine::Image* bar = Picture("HelpProgress/Fill")) bar->SetFillAmount(static_cast<float>(std::min(data.accepted_number, 1)));
     if (engine::Image* boost = Picture("ImgBoost")) boost->SetSprite("UI2020/ShopBoost/boost_" + std::to_string(data.object_type));
     if (engine::GameObject* help = Child("BtnHelp")) help->SetActive(CanHelp(1));
     DrawAvatar(data, Picture("ImgAvatar"), nullptr);

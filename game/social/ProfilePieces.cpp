@@ -89,7 +89,7 @@ void NamePopup::clickConfirm() {
     TeamUi::Click();
     std::string name = inputName ? inputName->text() : std::string();
     if (name.empty() && txtSuggested) {
-        name = txtSuggested->text;
+        name = txtSuggested->text();
         if (inputName) inputName->SetTextWithoutNotify(name);
     }
     DataUtils::SetString("NamePlayer", name);

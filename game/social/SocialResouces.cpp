@@ -36,7 +36,7 @@ void PlayAnimated(engine::SkeletonGraphic* view, const std::string& animation) {
 }  // namespace
 
 void SocialSprite::ApplyTo(engine::Image& image) const {
-    if (picture) image.picture = picture;
+    if (picture) image.SetPicture(picture);
     else image.SetSprite(name);
 }
 

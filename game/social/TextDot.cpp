@@ -30,7 +30,7 @@ void TextDot::Awake() {
 }
 
 float TextDot::PreferredWidth(const engine::Text& text) {
-    return engine::Fonts::MeasureWidth(engine::Fonts::Resolve(text.font), text.fontSize, text.bold, text.PlainText());
+    return engine::Fonts::MeasureWidth(engine::Fonts::Resolve(text.font()), text.fontSize(), text.bold(), text.PlainText());
 }
 
 void TextDot::UpdateUI() {

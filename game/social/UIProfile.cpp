@@ -79,7 +79,7 @@ void UIProfile::Awake() {
 void UIProfile::OnEnable() {
     if (bindingFailed()) return;
     if (engine::Transform* main = transform()->Find("BG")) GameSetting::CheckScene(main->gameObject(), imgBlack->gameObject());
-    imgBlack->color.a = 0.f;
+    imgBlack->SetColorAlpha(0.f);
     engine::Tweens::Fade(imgBlack.get(), 0.75f, 0.5f).SetTarget(gameObject());
     inputName->characterLimit = NameLimit;
     inputName->SetTextWithoutNotify("");
@@ -126,13 +126,13 @@ void UIProfile::UpdateUIBtn() {
     txtContinue->ChangeStyleText(valid ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonGrey);
     imgContinue->SetSprite(valid ? spriteValid : spriteInvalid);
     // Both pictures may be the same sprite; the grey look then comes from the tint.
-    imgContinue->color = valid ? engine::Color{1.f, 1.f, 1.f, 1.f} : engine::Color{0.6f, 0.6f, 0.6f, 1.f};
+    imgContinue->SetColor(valid ? engine::Color{1.f, 1.f, 1.f, 1.f} : engine::Color{0.6f, 0.6f, 0.6f, 1.f});
 }
 
 void UIProfile::ChangeProfile() {
     if (bindingFailed()) return;
     Click();
-    fullname = inputName->text().empty() ? txtDefaultName->text : inputName->text();
+    fullname = inputName->text().empty() ? txtDefaultName->text() : inputName->text();
     avatarUrl.clear();
     if (idAvatar < 1) idAvatar = 1;
     if (GameConstan::HasInternet()) {

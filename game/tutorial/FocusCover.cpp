@@ -43,6 +43,6 @@ void LayFocusCover(engine::RectTransform* cover, const std::array<engine::Handle
         rt->SetPivot({0, 0});
         rt->SetAnchoredPosition({parts[i].x - all.x, parts[i].y - all.y});
         rt->SetSizeDelta({std::max(0.f, parts[i].width), std::max(0.f, parts[i].height)});
-        part->color = engine::Color(0, 0, 0, alpha);
+        part->SetColor(engine::Color(0, 0, 0, alpha));
     }
 }

@@ -54,14 +54,14 @@ engine::Image* FocusImage(size_t index) {
 }
 
 void Tint(engine::Image* image, engine::Color colour) {
-    if (image) image->color = colour;
+    if (image) image->SetColor(colour);
 }
 
 // The watch-ads ladder's later steps let the popup show through: no backing shade, a bright ring.
 void LightenMask() {
     TargetTutorial* mask = Mask();
     if (!mask || !mask->_coverImage) return;
-    mask->_coverImage->color = engine::Color(0, 0, 0, 0);
+    mask->_coverImage->SetColor(engine::Color(0, 0, 0, 0));
     Tint(FocusImage(1), engine::Color(1, 1, 1, 1));
     mask->_coverImage->gameObject()->SetActive(true);
 }
@@ -69,7 +69,7 @@ void LightenMask() {
 void RestoreMask() {
     TargetTutorial* mask = Mask();
     if (!mask || !mask->_coverImage) return;
-    mask->_coverImage->color = engine::Color(0, 0, 0, 150.f / 255.f);
+    mask->_coverImage->SetColor(engine::Color(0, 0, 0, 150.f / 255.f));
     Tint(FocusImage(1), engine::Color(1, 1, 1, 210.f / 255.f));
     mask->_coverImage->gameObject()->SetActive(true);
 }

@@ -297,11 +297,11 @@ void Anim(engine::GameObject* marker, engine::GameObject* to, std::function<void
         if (action) action();
         return;
     }
-    if (auto* image = marker->GetComponent<engine::Image>()) image->color = engine::Color(1, 1, 1, 0);
+    if (auto* image = marker->GetComponent<engine::Image>()) image->SetColor(engine::Color(1, 1, 1, 0));
     auto* canvas = marker->GetComponent<engine::Canvas>();
     if (!canvas) canvas = marker->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = "Tutorial";
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("Tutorial");
     const engine::Vec3 from = marker->transform()->position(), end = to->transform()->position();
     engine::Handle<engine::GameObject> flown(marker);
     effects->MoveFood(marker, from.x, from.y, end.x, end.y, 0.f, 0.5f, [flown, action = std::move(action)] {
@@ -414,7 +414,7 @@ void StageBurn() {
         clock->time = clock->TimeCook + clock->TimeBurnt - 0.5f;
         clock->isComplete = true;
         clock->LoadBurnImage();
-        if (clock->ImgClockFull && clock->TimeBurnt > 0.f) clock->ImgClockFull->fillAmount = (clock->TimeBurnt - 0.5f) / clock->TimeBurnt;
+        if (clock->ImgClockFull && clock->TimeBurnt > 0.f) clock->ImgClockFull->SetFillAmount((clock->TimeBurnt - 0.5f) / clock->TimeBurnt);
     }
     if (TutorialManage* overlay = TutorialManage::Instance()) overlay->InitFoodStorge1(2);
 }

@@ -61,7 +61,7 @@ void TargetTutorial::OnClear() {
     hasHole_ = false;
     SetTapTargets(false);
     if (imgFocus.size() > 5 && imgFocus[5]) imgFocus[5]->gameObject()->SetActive(false);
-    if (imgFocus.size() > 4 && imgFocus[4]) imgFocus[4]->color = engine::Color(0, 0, 0, 0);
+    if (imgFocus.size() > 4 && imgFocus[4]) imgFocus[4]->SetColor(engine::Color(0, 0, 0, 0));
     if (_coverImage) _coverImage->gameObject()->SetActive(false);
 }
 
@@ -133,14 +133,14 @@ std::vector<engine::GameObject*> TargetTutorial::TapTargets() const {
     if (!callback) return out;
     for (size_t i : {0u, 2u, 3u}) {
         engine::Image* tap = i < imgFocus.size() ? TapOf(imgFocus[i].get()) : nullptr;
-        if (Shown(tap) && tap->raycastTarget) out.push_back(tap->gameObject());
+        if (Shown(tap) && tap->raycastTarget()) out.push_back(tap->gameObject());
     }
     return out;
 }
 
 void TargetTutorial::SetTapTargets(bool on) {
     for (size_t i : {0u, 2u, 3u})
-        if (engine::Image* tap = i < imgFocus.size() ? TapOf(imgFocus[i].get()) : nullptr) tap->raycastTarget = on;
+        if (engine::Image* tap = i < imgFocus.size() ? TapOf(imgFocus[i].get()) : nullptr) tap->SetRaycastTarget(on);
 }
 
 void TargetTutorial::LayCover() {

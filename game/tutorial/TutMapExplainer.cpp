@@ -39,7 +39,7 @@ void TutMapExplainer::Awake() {
 void TutMapExplainer::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::CheckScene(gameObject(), ImgBlack->gameObject());
-    ImgBlack->color.a = 0.f;
+    ImgBlack->SetColorAlpha(0.f);
     engine::Tweens::Fade(ImgBlack.get(), 0.8f, GameSupport::GameSupportUI::timeChangeAlphaBlack);
     Settext();
     EventDispatcher::Instance().Dispatch<EventName::HideNavi>();

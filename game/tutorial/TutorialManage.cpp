@@ -144,7 +144,7 @@ void TutorialManage::Awake() {
     // The frame's own tint lets the button under it show through.
     if (PositionTarget* frame = SlotAt(ButtonFrame))
         if (engine::Transform* t = frame->transform()->Find("Focus/Image"))
-            if (auto* image = t->gameObject()->GetComponent<engine::Image>()) frameAlpha_ = image->color.a;
+            if (auto* image = t->gameObject()->GetComponent<engine::Image>()) frameAlpha_ = image->color().a;
     if (!panelBlock || !targetTutorial || !conversationTutorial)
         ReportBindingFailure("TutorialManage: the overlay lacks its block panel, mask or bubble");
 }
@@ -279,7 +279,7 @@ TutorialManage& TutorialManage::SetButton(engine::Vec3 scale, PosTarget target, 
     if (PositionTarget* slot = SlotAt(ButtonFrame))
         if (engine::Transform* frame = slot->transform()->Find("Focus/Image"))
             if (auto* image = frame->gameObject()->GetComponent<engine::Image>())
-                image->color = scale.x > 4 ? engine::Color(1, 1, 1, 0) : engine::Color(1, 1, 1, frameAlpha_);
+                image->SetColor(scale.x > 4 ? engine::Color(1, 1, 1, 0) : engine::Color(1, 1, 1, frameAlpha_));
     ClearButton();
     Place(ButtonFrame, scale, target);
     return *this;

@@ -135,16 +135,16 @@ void ChooseDecorateItem::UpdateUI() {
     if (engine::Image* badge = imgCicle.get()) badge->SetSprite(lstCicle[at]);
     if (engine::Image* picture = imgBGDeco.get()) picture->SetSprite(lstsprBG[at]);
     if (engine::Text* name = txtTagname.get())
-        name->text = engine::Localization::GetTranslation(IDDecorate == 2 ? "Decorate/Decorate2_Name" : "Decorate/Decorate1_Name");
+        name->SetText(engine::Localization::GetTranslation(IDDecorate == 2 ? "Decorate/Decorate2_Name" : "Decorate/Decorate1_Name"));
     if (engine::Button* item = btnItem.get()) item->interactable = ready;
     SetActive(imgFill, !ready);
-    if (engine::Image* fill = imgProgress.get()) fill->fillAmount = 1.f;
+    if (engine::Image* fill = imgProgress.get()) fill->SetFillAmount(1.f);
     if (engine::Text* progress = txtProgress.get()) progress->gameObject()->SetActive(false);
     engine::Button* download = btnDownload.get();
     if (!download) return;
     download->gameObject()->SetActive(!ready);
     if (ready) return;
-    if (engine::Text* label = txtDownload.get()) label->text = engine::Localization::GetTranslation("Download");
+    if (engine::Text* label = txtDownload.get()) label->SetText(engine::Localization::GetTranslation("Download"));
     download->onClick.RemoveAllListeners();
     engine::Handle<ChooseDecorateItem> self(this);
     download->onClick.AddListener([self] {
@@ -182,8 +182,8 @@ void ChooseDecorateItem::StartDownloadDeco() {
 
 void ChooseDecorateItem::ResetProgress() {
     percentage = 0.f;
-    if (engine::Text* progress = txtProgress.get()) progress->text = "0%";
-    if (engine::Image* fill = imgProgress.get()) fill->fillAmount = 1.f;
+    if (engine::Text* progress = txtProgress.get()) progress->SetText("0%");
+    if (engine::Image* fill = imgProgress.get()) fill->SetFillAmount(1.f);
     if (engine::ProgressBar* bar = progressBar.get()) bar->SetValue(1.f);
 }
 
@@ -197,8 +197,8 @@ void ChooseDecorateItem::OnProgress(float progress, engine::Text* txt, engine::I
     if (engine::Button* download = btnDownload.get(); download && download->gameObject()->activeSelf())
         download->gameObject()->SetActive(false);
     percentage = progress * 100.f;
-    txt->text = PercentText(progress);
-    if (img) img->fillAmount = 1.f - progress;
+    txt->SetText(PercentText(progress));
+    if (img) img->SetFillAmount(1.f - progress);
 }
 
 void ChooseDecorateItem::OnSavedToDisk() {
@@ -244,7 +244,7 @@ void ChooseDecorateItem::OnDownloadError() {
         download->onClick.AddListener([self] {
             if (self) self->Reload();
         });
-        if (engine::Text* label = txtDownload.get()) label->text = engine::Localization::GetTranslation("Reload");
+        if (engine::Text* label = txtDownload.get()) label->SetText(engine::Localization::GetTranslation("Reload"));
     }
     ResetProgress();
     NoInternetOnMap();

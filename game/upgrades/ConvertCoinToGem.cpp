@@ -87,10 +87,10 @@ void ConvertCoinToGem::OnEnable() {
     if (engine::Transform* main = transform()->Find("Main")) GameSetting::CheckScene(main->gameObject(), imgBlack->gameObject());
     if (InfoUpgrade* info = InfoUpgrade::Instance()) {
         // One dim layer: this popup's, over the panel's.
-        imgBlack->color = engine::Color{0.f, 0.f, 0.f, PanelDim};
+        imgBlack->SetColor(engine::Color{0.f, 0.f, 0.f, PanelDim});
         info->SetUIBlur(false);
     } else {
-        imgBlack->color = engine::Color{0.f, 0.f, 0.f, 0.f};
+        imgBlack->SetColor(engine::Color{0.f, 0.f, 0.f, 0.f});
         engine::Tweens::Fade(imgBlack.get(), 0.75f, 0.5f).SetTarget(gameObject());
     }
     if (GameController* app = GameController::Instance()) app->CheckLastTimeLogin();

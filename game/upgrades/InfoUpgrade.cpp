@@ -152,7 +152,7 @@ void InfoUpgrade::SetHeaders() {
 }
 
 void InfoUpgrade::SetUIBlur(bool open) {
-    if (imgBlack) imgBlack->color = engine::Color{0.f, 0.f, 0.f, open ? 160.f / 255.f : 0.f};
+    if (imgBlack) imgBlack->SetColor(engine::Color{0.f, 0.f, 0.f, open ? 160.f / 255.f : 0.f});
 }
 
 void InfoUpgrade::SetItemName(int id) {

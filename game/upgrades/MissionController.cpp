@@ -275,7 +275,7 @@ void MissionController::clickBtnContact() {
 void MissionController::SetActivebtnUpdate() {
     const bool newer = GameConstan::compareString(engine::Application::version(), GameSetting::strVersion);
     if (engine::Text* label = txtUpdateVersion.get())
-        label->text = engine::Localization::GetTranslation(newer ? "Decorate/update_version" : "Decorate/MissionPage12");
+        label->SetText(engine::Localization::GetTranslation(newer ? "Decorate/update_version" : "Decorate/MissionPage12"));
     SetShown(btnUpdateVersion, newer);
 }
 
@@ -503,9 +503,9 @@ void MissionController::UpdateUIMSB() {
         if (label) {
             engine::Vec3 at = label->transform()->localPosition();
             label->transform()->SetLocalPosition({30.f, at.y, 0.f});
-            label->text = "100%";
+            label->SetText("100%");
         }
-        if (bar) bar->fillAmount = 1.f;
+        if (bar) bar->SetFillAmount(1.f);
         return;
     }
     const int P = scene->lstProcessMSB[indexCurrentMSB].process;
@@ -520,14 +520,14 @@ void MissionController::UpdateUIMSB() {
                       scene->lstProcessMSB[next].process == 0;
     const float start = static_cast<float>(grew ? P - 1 : P) / C;
     const float end = static_cast<float>(P) / C;
-    if (label) label->text = Percent(start);
-    if (bar) bar->fillAmount = start;
+    if (label) label->SetText(Percent(start));
+    if (bar) bar->SetFillAmount(start);
     tweenBar.Kill();
     engine::Handle<engine::Image> fill(bar);
     engine::Handle<MissionController> self(this);
     tweenBar = engine::Tweens::To([start] { return start; },
                                   [fill](float v) {
-                                      if (fill) fill->fillAmount = v;
+                                      if (fill) fill->SetFillAmount(v);
                                   },
                                   end, 0.5f, gameObject())
                    .SetEase(engine::Ease::Linear)
@@ -535,7 +535,7 @@ void MissionController::UpdateUIMSB() {
                    .OnComplete([self, end, reached = P >= C] {
                        MissionController* popup = self.get();
                        if (!popup) return;
-                       if (engine::Text* text = popup->txtProcessMSB.get()) text->text = Percent(end);
+                       if (engine::Text* text = popup->txtProcessMSB.get()) text->SetText(Percent(end));
                        SetShown(popup->imgLight, reached);
                        popup->rotionlight.Kill();
                        if (!reached) return;
@@ -633,8 +633,8 @@ void itemmission::Fill(const MisionData& row, int set) {
     ID = row.ID;
     bundlepack = row.Bundle;
     card = row.Card;
-    if (engine::Text* number = txtNumberCard.get()) number->text = std::to_string(row.Card);
-    if (engine::Text* header = txtHeader.get()) header->text = engine::Localization::GetTranslation(MissionTerm(set, ID));
+    if (engine::Text* number = txtNumberCard.get()) number->SetText(std::to_string(row.Card));
+    if (engine::Text* header = txtHeader.get()) header->SetText(engine::Localization::GetTranslation(MissionTerm(set, ID)));
     const auto& atlases = set == 2 ? GameSetting::lstSpriteAtlasDecorateBundle2 : GameSetting::lstSpriteAtlasDecorateBundle1;
     const std::string atlas = std::to_string(ID) + (set == 2 ? "_Avatar_D2" : "_Avatar");
     if (set == 2) engine::Log::Info("Decoration: mission card " + std::to_string(ID) + " takes atlas " + atlas);

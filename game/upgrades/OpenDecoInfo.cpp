@@ -23,7 +23,7 @@ void OpenDecoInfo::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::CheckScene(BG.get(), imgBlack.get());
     GameSetting::setAlphaBlack(imgBlack.get(), 0.75f);
-    txtTitle->text = engine::Localization::Translate("TusDecorate19", {GameSetting::LEVEL_UNLOCK_DECORATE});
+    txtTitle->SetText(engine::Localization::Translate("TusDecorate19", {GameSetting::LEVEL_UNLOCK_DECORATE}));
     engine::Handle<OpenDecoInfo> self(this);
     for (const auto* button : {&btnOK, &btnClose}) {
         auto* b = (*button)->GetComponent<engine::Button>();

@@ -138,7 +138,7 @@ void SelectOptionController::Show() {
 void SelectOptionController::PlayBookAnimation() {
     for (auto& button : {btnChoose, btnClose})
         if (engine::GameObject* b = button.get()) {
-            if (auto* group = b->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+            if (auto* group = b->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.f);
             b->transform()->SetLocalScale({0.85f, 0.85f, 1.f});
         }
     // Page 3 comes round the long way, past edge-on at 270 degrees; page 1 back through 90.
@@ -161,7 +161,7 @@ void SelectOptionController::TurnPage(int k, float from, float to, float delay, 
         rect->SetPivot(pivot);
         rect->SetAnchoredPositionX(rect->anchoredPosition().x + shift);
     }
-    const std::string own = page->sprite;
+    const std::string own = page->sprite();
     page->SetSprite(sprBiasach);
     if (picture) picture->gameObject()->SetActive(false);
     engine::Transform* t = page->transform();
@@ -285,7 +285,7 @@ void SelectOptionController::SetOption(int look) {
 
 void SelectOptionController::SetNumGemOption(int gems) {
     if (engine::Image* icon = imgIconGemBupble.get()) icon->SetSprite(lstSprIcon[0]);
-    if (engine::Text* number = txtnumGem.get()) number->text = std::to_string(gems);
+    if (engine::Text* number = txtnumGem.get()) number->SetText(std::to_string(gems));
     if (isShowBupbleAds) AdsLook();
 }
 
@@ -300,7 +300,7 @@ void SelectOptionController::AdsLook() {
         if (engine::RectTransform* rect = icon->gameObject()->rectTransform()) rect->SetSizeDelta({51.2f, 48.f});
         icon->transform()->SetLocalPosition({0.f, 30.f, 0.f});
     }
-    if (engine::Text* number = txtnumGem.get()) number->text = engine::Localization::GetTranslation("Free");
+    if (engine::Text* number = txtnumGem.get()) number->SetText(engine::Localization::GetTranslation("Free"));
 }
 
 void SelectOptionController::ChooseOption() {

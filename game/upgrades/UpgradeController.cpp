@@ -375,7 +375,7 @@ void UpgradeController::Hide() {
         .SetUpdate(true)
         .SetTarget(gameObject());
     if (auto* group = MainPopup->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = 0.35f;
+        group->SetAlpha(0.35f);
         engine::Tweens::Fade(group, 0.f, 0.11f).SetEase(engine::Ease::Linear).SetUpdate(true).SetTarget(gameObject());
     }
 }

@@ -184,7 +184,7 @@ void itemDecorate::SetactiveCollider() {
     const ProcessMission* record = Record();
     const bool built = record && record->Builted;
     if (engine::Button* b = button_.get()) b->interactable = built;
-    if (engine::Image* picture = spriterenderer.get()) picture->raycastTarget = built;
+    if (engine::Image* picture = spriterenderer.get()) picture->SetRaycastTarget(built);
 }
 
 void itemDecorate::EffectColor() {
@@ -200,7 +200,7 @@ void itemDecorate::EffectColor() {
         return;
     }
     if (SelectOptionController::IDMission == ID) tcolor.Kill();
-    picture->color = {1, 1, 1, 1};
+    picture->SetColor({1, 1, 1, 1});
     Selecting = false;
 }
 
@@ -232,7 +232,7 @@ void itemDecorate::AnimBuild() {
     OnEffectSpecial();
     if (!animbuild) return;
     engine::Image* picture = spriterenderer.get();
-    if (picture) picture->color = {1, 1, 1, 125.f / 255};
+    if (picture) picture->SetColor({1, 1, 1, 125.f / 255});
     if (typeAnimDeco == TypeAnimDeco::None) return;
     engine::RectTransform* rect = gameObject()->rectTransform();
     if (!rect) return;

@@ -51,7 +51,7 @@ inline engine::Rect SeenRect(const engine::GameObject* go) {
 inline std::vector<Widget> ShownWidgets(engine::GameObject* root) {
     std::vector<Widget> out;
     for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
-        if (text->enabled() && text->gameObject()->activeInHierarchy() && !text->text.empty() && text->gameObject()->rectTransform())
+        if (text->enabled() && text->gameObject()->activeInHierarchy() && !text->text().empty() && text->gameObject()->rectTransform())
             out.push_back({text->gameObject(), SeenRect(text->gameObject())});
     for (engine::Selectable* button : root->GetComponentsInChildren<engine::Selectable>())
         if (button->enabled() && button->gameObject()->activeInHierarchy() && button->gameObject()->rectTransform())

@@ -14,12 +14,12 @@ namespace GameSupport {
 
 void GameSupportUI::OnSetAlphaImage(engine::Image* img, int alpha) {
     if (!img) return;
-    img->color.a = static_cast<float>(alpha);
+    img->SetColorAlpha(static_cast<float>(alpha));
 }
 
 void GameSupportUI::OnSetAlphaText(engine::Text* txt, int alpha) {
     if (!txt) return;
-    txt->color.a = static_cast<float>(alpha);
+    txt->SetColorAlpha(static_cast<float>(alpha));
 }
 
 bool GameSupportUI::OnCheckIPADDevice() { return GameSetting::isSceneIPAD; }

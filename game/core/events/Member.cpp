@@ -23,7 +23,7 @@ std::vector<Entry>& Entries() {
 
 // The engine's own label text, the member scenes bind most.
 const bool textRegistered = Member::RegisterProperty<engine::Text, std::string>(
-    "text", [](const engine::Text& t) { return t.text; },
+    "text", [](const engine::Text& t) { return t.text(); },
     [](engine::Text& t, const std::string& value) { t.SetText(value); });
 
 }  // namespace

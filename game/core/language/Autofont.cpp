@@ -15,7 +15,7 @@ void Autofont::SetFont(int idfont) {
         return;
     }
     for (const engine::Handle<engine::Text>& label : listText)
-        if (label) label->font = ltstFont[static_cast<size_t>(idfont)];
+        if (label) label->SetFont(ltstFont[static_cast<size_t>(idfont)]);
 }
 
 void Autofont::SetFontALL() {
@@ -25,7 +25,7 @@ void Autofont::SetFontALL() {
     const std::string language = engine::Prefs::GetString("SetCurrentLanguage", "");
     const size_t index = language == "Vietnamese" || language == "Tiếng Việt" ? 0 : 1;
     if (index >= ltstFont.size()) return;
-    for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) label->font = ltstFont[index];
+    for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) label->SetFont(ltstFont[index]);
 }
 
 void Autofont::Awake() {

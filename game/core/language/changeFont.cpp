@@ -32,15 +32,15 @@ void changeFont::ApplyFont(bool english) {
     engine::Transform* parent = transform()->parent();
     engine::Text* label = parent ? parent->gameObject()->GetComponent<engine::Text>() : nullptr;
     if (!label) return;
-    label->font = font[english ? 0 : 1];
+    label->SetFont(font[english ? 0 : 1]);
     if (!isHeartTopbar) return;
-    label->resizeTextForBestFit = !english;
+    label->SetResizeTextForBestFit(!english);
     if (english) {
-        label->fontSize = 17;
-        label->color = {1.f, 1.f, 1.f, 1.f};
+        label->SetFontSize(17);
+        label->SetColor({1.f, 1.f, 1.f, 1.f});
     } else {
-        label->resizeTextMaxSize = 32;
-        label->color = {131.f / 255.f, 53.f / 255.f, 46.f / 255.f, 1.f};
+        label->SetResizeTextMaxSize(32);
+        label->SetColor({131.f / 255.f, 53.f / 255.f, 46.f / 255.f, 1.f});
     }
     const engine::Vec3 at = parent->localPosition();
     parent->SetLocalPosition({at.x, english ? 5.7f : 2.7f, 0.f});

@@ -13,6 +13,6 @@ void GameSettingUi::CheckScene(engine::GameObject* content, engine::GameObject* 
 void GameSettingUi::setAlphaBlack(engine::GameObject* obj, float alpha) {
     engine::Image* image = obj ? obj->GetComponent<engine::Image>() : nullptr;
     if (!image) return;
-    image->color.a = 0.f;
+    image->SetColorAlpha(0.f);
     engine::Tweens::Fade(image, alpha == 0.f ? 0.75f : alpha, 0.5f).SetUpdate(true);
 }

@@ -21,7 +21,7 @@ void UIPopup::OnEnable() {
 
 void UIPopup::ShowPopup(std::function<void()> callBack) {
     if (imgBlack) {
-        imgBlack->color.a = 0.f;
+        imgBlack->SetColorAlpha(0.f);
         imgBlack->gameObject()->SetActive(true);
     }
     if (!BG) {

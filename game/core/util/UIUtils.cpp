@@ -35,7 +35,7 @@ engine::Color UIUtils::HexToColor(std::string_view hex) {
 }
 
 void UIUtils::SetAlphaImg(engine::Image* img, float alpha) {
-    if (img) img->color.a = alpha;
+    if (img) img->SetColorAlpha(alpha);
 }
 
 void UIUtils::Destroy(engine::Transform* rectContent) {

@@ -313,7 +313,7 @@ void BoostGameplay::Service(CustomerObject* customer) {
         .SetTarget(line)
         .OnComplete([effect, serve] {
             if (engine::GameObject* go = effect.get()) {
-                if (auto* image = go->GetComponent<engine::Image>()) image->color.a = 0.f;
+                if (auto* image = go->GetComponent<engine::Image>()) image->SetColorAlpha(0.f);
                 engine::Destroy(go, 0.5f);
             }
             serve();

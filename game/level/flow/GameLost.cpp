@@ -193,7 +193,7 @@ void GameLost::OnEnable() {
     I18nExtension::SetTextI18n(txtGoal.get(), GameSetting::GoalTerm(), {{"GOAL", std::to_string(GameSetting::GOAL)}});
     ShowMarkers();
     const int stage = StoredStage();
-    ProcessRank->fillAmount = stage <= 0 ? 0.f : stage == 1 ? 0.5f : 1.f;
+    ProcessRank->SetFillAmount(stage <= 0 ? 0.f : stage == 1 ? 0.5f : 1.f);
     StartRoutine(showRecommendBubble());
     ShowContent();
     AddIconBoost();

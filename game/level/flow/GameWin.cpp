@@ -466,7 +466,7 @@ void GameWin::Reveal(engine::GameObject* item) {
     engine::Transform* t = item->transform();
     t->SetLocalScale({0, 0, 1});
     auto* group = item->GetComponent<engine::CanvasGroup>();
-    if (group) group->alpha = 0.f;
+    if (group) group->SetAlpha(0.f);
     item->SetActive(true);
     if (group) engine::Tweens::Fade(group, 1.f, FadeSeconds).SetUpdate(true).SetTarget(item);
     engine::Sequence grow = engine::Tweens::NewSequence();
@@ -679,7 +679,7 @@ void GameWin::FlyRewards() {
         auto* image = f.from->GetComponent<engine::Image>();
         const auto landed = f.landed;
         const auto sound = f.sound;
-        AnimationController::Move(image ? image->sprite : std::string(), GameSetting::GetSize(f.kind, f.from),
+        AnimationController::Move(image ? image->sprite() : std::string(), GameSetting::GetSize(f.kind, f.from),
                                   GameSetting::GetColor(f.kind), f.from->transform()->position(),
                                   GameSetting::GetPosEnd(f.kind),
                                   AnimationController::GiftMoveType::Multi_Bezier_Double,
@@ -730,7 +730,7 @@ void GameWin::SEtBackDefaul() {
         if (!go) return;
         engine::Tweens::Kill(go);
         go->transform()->SetLocalScale({1, 1, 1});
-        if (auto* group = go->GetComponent<engine::CanvasGroup>()) group->alpha = 1.f;
+        if (auto* group = go->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.f);
         go->SetActive(true);
     };
     for (int i = 0; i < ItemCount; ++i) {
@@ -754,14 +754,14 @@ void GameWin::SEtBackDefaul() {
     for (auto* anim : {AnimMC.get(), AnimStartRuybon.get()}) {
         if (!anim) continue;
         engine::Tweens::Kill(anim->gameObject());
-        anim->color.a = 1.f;
+        anim->SetColorAlpha(1.f);
         anim->gameObject()->SetActive(true);
     }
     // The group hidden at once comes back with the others, or the next showing would lack it.
     for (const auto& group : GroupobjHide) {
         if (!group) continue;
         engine::Tweens::Kill(group->gameObject());
-        group->alpha = 1.f;
+        group->SetAlpha(1.f);
         group->gameObject()->SetActive(true);
     }
     for (const Effects* list : {&EffectStar, &EffectCanonPaper})
@@ -777,7 +777,7 @@ void GameWin::SEtBackDefaul() {
         for (int i = 0; i < boostx2->transform()->childCount(); ++i) {
             engine::GameObject* part = boostx2->transform()->GetChild(i)->gameObject();
             engine::Tweens::Kill(part);
-            if (auto* group = part->GetComponent<engine::CanvasGroup>()) group->alpha = 0.f;
+            if (auto* group = part->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0.f);
         }
         boostx2->SetActive(false);
     }

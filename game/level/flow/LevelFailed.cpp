@@ -348,8 +348,8 @@ void LevelFailed::ShowGoal() {
     if (reached >= 0) {
         txtGoal1->SetText("/" + std::to_string(GameSetting::GOAL));
         txtCurrent->SetText(std::to_string(reached));
-        txtCurrent->color = reached < GameSetting::GOAL ? engine::Color{230 / 255.f, 59 / 255.f, 16 / 255.f, 1.f}
-                                                        : engine::Color{40 / 255.f, 165 / 255.f, 54 / 255.f, 1.f};
+        txtCurrent->SetColor(reached < GameSetting::GOAL ? engine::Color{230 / 255.f, 59 / 255.f, 16 / 255.f, 1.f}
+                                                         : engine::Color{40 / 255.f, 165 / 255.f, 54 / 255.f, 1.f});
     }
     bool broken = false;
     switch (GameSetting::Condition_Level) {

@@ -91,7 +91,7 @@ void RescuePopup::OnEnable() {
 }
 
 void RescuePopup::OnDisable() {
-    if (canvas_group) canvas_group->alpha = 1.f;
+    if (canvas_group) canvas_group->SetAlpha(1.f);
     TrackPopup(kind().popupName, false);
 }
 
@@ -199,7 +199,7 @@ void RescuePopup::RewardAds() {
 }
 
 void RescuePopup::UseBoostFromIap() {
-    if (canvas_group) canvas_group->alpha = 0.f;
+    if (canvas_group) canvas_group->SetAlpha(0.f);
     StartRoutine(IE_UseBoostFromIAP());
 }
 

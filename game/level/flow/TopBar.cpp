@@ -186,7 +186,7 @@ void TopBar::OnEnable() {
     SceneSingleton::OnEnable();
     _totalValue = 0;
     under5s = false;
-    if (progressBar) progressBar->fillAmount = 0.f;
+    if (progressBar) progressBar->SetFillAmount(0.f);
     if (!listening_) {
         auto& bus = EventDispatcher::Instance();
         bus.AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
@@ -319,7 +319,7 @@ void TopBar::RefreshUI() {
     }
     SetTextColors(ColorBehind);
     ShowScore(0, GameSetting::GOAL);
-    if (progressBar) progressBar->fillAmount = 0.f;
+    if (progressBar) progressBar->SetFillAmount(0.f);
     ShowGoalKind();
     ShowCondition();
     SetInfo(btnInfoGoal1, isTypeLevelTimes ? "TargetMode2" : "TargetMode1");
@@ -361,8 +361,8 @@ void TopBar::ShowCondition() {
 
 void TopBar::SetTextColors(const char* hex) {
     const engine::Color color = UIUtils::HexToColor(hex);
-    if (ShadownTextcoin) ShadownTextcoin->effectColor = color;
-    if (outlineTextcoin) outlineTextcoin->effectColor = color;
+    if (ShadownTextcoin) ShadownTextcoin->SetEffectColor(color);
+    if (outlineTextcoin) outlineTextcoin->SetEffectColor(color);
 }
 
 void TopBar::ShowBoostIcons() {
@@ -408,7 +408,7 @@ void TopBar::Update() {
     if (!isCombo) return;
     if (CountCombo == 1) SetMarks(1);
     comboFill -= engine::Time::deltaTime / std::max(0.01f, timeCombo);
-    if (ClockCombo) ClockCombo->fillAmount = std::max(0.f, comboFill);
+    if (ClockCombo) ClockCombo->SetFillAmount(std::max(0.f, comboFill));
     if (comboFill <= 0.f) ResetCombo();
     else if (isTypeLevelTimes && GameSetting::CUS_NUM <= 1) isTypeLevelTimes = false;
 }
@@ -531,7 +531,7 @@ void TopBar::UpdateClockCombo(engine::GameObject* cus, engine::Vec3 enpos) {
     comboFill = 1.f;
     if (ClockCombo) {
         ClockCombo->gameObject()->SetActive(CountCombo <= 7);
-        ClockCombo->fillAmount = 1.f;
+        ClockCombo->SetFillAmount(1.f);
     }
     const size_t mark = static_cast<size_t>(CountCombo - 1);
     if (mark < LstItemCombo.size() && LstItemCombo[mark]) LstItemCombo[mark]->SetActive(true);
@@ -663,7 +663,7 @@ void TopBar::ShowLiveScore() {
                       : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
                                                      : GameSetting::Current_Coins;
     const int goal = GameSetting::GOAL;
-    if (progressBar) progressBar->fillAmount = goal > 0 ? std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f) : 0.f;
+    if (progressBar) progressBar->SetFillAmount(goal > 0 ? std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f) : 0.f);
     ShowScore(std::max(0, shown), goal);
 }
 
@@ -704,14 +704,14 @@ engine::Routine TopBar::ConditionBroken() {
     // Above the kitchen and its tutorial shade while it tells what went wrong.
     engine::Canvas* layer = icon->GetComponent<engine::Canvas>();
     if (!layer) layer = icon->AddComponent<engine::Canvas>();
-    layer->overrideSorting = true;
-    layer->sortingLayerName = "Tutorial";
-    layer->sortingOrder = 102;
+    layer->SetOverrideSorting(true);
+    layer->SetSortingLayerName("Tutorial");
+    layer->SetSortingOrder(102);
     const engine::Vec3 home = t->localPosition();
     engine::Handle<engine::Text> note = NoteIsfinish;
     if (note) {
         note->transform()->SetLocalPosition({0.f, -40.f, 0.f});
-        note->color.a = 0.f;
+        note->SetColorAlpha(0.f);
         note->transform()->SetLocalScale({0.f, 0.f, 1.f});
     }
     engine::Tweens::Kill(t);
@@ -733,8 +733,8 @@ engine::Routine TopBar::ConditionBroken() {
     engine::Tweens::LocalMove(t, home, 0.7f).SetTarget(t);
     co_await engine::Wait(0.7f);
     if (!icon) co_return;
-    layer->sortingLayerName = "TableBottom";
-    layer->sortingOrder = 2;
+    layer->SetSortingLayerName("TableBottom");
+    layer->SetSortingOrder(2);
     if (TutorialManage* tutorial = TutorialManage::Instance()) {
         tutorial->isTutorial = false;
         tutorial->OnClear();

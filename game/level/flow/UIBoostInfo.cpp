@@ -104,9 +104,9 @@ void UIBoostInfo::ShowUIBoostInfo() {
     transform()->SetLocalPosition({0, 0, 0});
     if (imgBlack) {
         imgBlack->gameObject()->SetActive(true);
-        engine::Color c = imgBlack->color;
+        engine::Color c = imgBlack->color();
         c.a = 0.f;
-        imgBlack->color = c;
+        imgBlack->SetColor(c);
         // Real time: the level is paused while the backdrop darkens.
         engine::Tweens::Fade(imgBlack.get(), 0.87f, 0.4f).SetUpdate(true).SetTarget(imgBlack.get());
     }

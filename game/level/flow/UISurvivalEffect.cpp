@@ -51,8 +51,8 @@ void UISurvivalEffect::ShowBoostEffect(const std::string& sprite, engine::Vec3 t
     onTargetAction = std::move(action);
     engine::Tweens::Kill(gameObject());
     icon->SetSprite(sprite);
-    canvas_group->alpha = 0.f;
-    bg->color = engine::Color{0, 0, 0, default_bg_fade};
+    canvas_group->SetAlpha(0.f);
+    bg->SetColor(engine::Color{0, 0, 0, default_bg_fade});
     light->transform()->SetLocalScale(engine::Vec3::One());
     icon->transform()->SetLocalScale(engine::Vec3::One());
     icon->transform()->SetLocalPosition(engine::Vec3::Zero());

@@ -98,7 +98,7 @@ void ClockBase::StartClock() {
         SetSprite(ImgClockEmpty, "Clock/bgClock1");
         SetSprite(ImgClockFull, "Clock/clock1_full");
     }
-    if (ImgClockFull) ImgClockFull->fillAmount = 0.f;
+    if (ImgClockFull) ImgClockFull->SetFillAmount(0.f);
     // Tutorials wait on the player, so their food is ready almost at once.
     if (TutorialRunning()) TimeCook = 0.5f;
 }
@@ -116,13 +116,13 @@ void ClockBase::Step(float dt) {
             GameSettingKitchen::UsingBoostCook();
         }
         time += dt;
-        if (ImgClockFull && TimeCook > 0.f) ImgClockFull->fillAmount += dt / TimeCook;
+        if (ImgClockFull && TimeCook > 0.f) ImgClockFull->SetFillAmount(ImgClockFull->fillAmount() + dt / TimeCook);
     } else if (time < TimeCook + TimeBurnt) {
         changeTimeCook = false;
         if (!isComplete) {
             Cooking();
             SetDoneArt();
-            if (ImgClockFull) ImgClockFull->fillAmount = 0.f;
+            if (ImgClockFull) ImgClockFull->SetFillAmount(0.f);
             // Under the no-fire booster the clock stops for good; the food waits, done, until taken.
             if (GameSetting::isNofire) gameObject()->SetActive(false);
         }
@@ -149,7 +149,7 @@ void ClockBase::SetDoneArt() {
 void ClockBase::SetComplete() {
     if (TutorialRunning()) return;
     time += frameTime_;
-    if (ImgClockFull && TimeBurnt > 0.f) ImgClockFull->fillAmount += frameTime_ / TimeBurnt;
+    if (ImgClockFull && TimeBurnt > 0.f) ImgClockFull->SetFillAmount(ImgClockFull->fillAmount() + frameTime_ / TimeBurnt);
     if (!OpenEffectBurn && time - TimeCook >= 0.75f * TimeBurnt) {
         if (_clockEffect) {
             SetSprite(ImgClockFull, GameSetting::IDRestaurant == 5 && _typeClock == TypeClock::PAN2 ? "Clock/clock5_full"
@@ -220,7 +220,7 @@ void ClockBase::ResetTimeCook() { time = TimeCook; }
 void ClockBase::ResetUsingBoost() {
     if (!isPan() || time < TimeCook) return;
     time = TimeCook;
-    if (ImgClockFull) ImgClockFull->fillAmount = 0.f;
+    if (ImgClockFull) ImgClockFull->SetFillAmount(0.f);
 }
 
 void ClockBase::OnRevertClockImg() {

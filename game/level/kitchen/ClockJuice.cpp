@@ -29,8 +29,8 @@ constexpr float MoveTime = 0.1f;
 void SetDrawingOrder(engine::Component* part, int order) {
     if (!part) return;
     if (auto* canvas = part->gameObject()->GetComponent<engine::Canvas>()) {
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = order;
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(order);
     }
 }
 }  // namespace

@@ -266,8 +266,8 @@ void CustomerObject::SetCusBar(int seat) {
 void CustomerObject::SetLayerBubble() {
     if (!StatusObj || !StatusObj->ObjCanvas) return;
     engine::Canvas* canvas = StatusObj->ObjCanvas.get();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = "TableTop";
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("TableTop");
     int order = 1;
     switch (GameSetting::IDRestaurant) {
         case 3: order = 3; break;
@@ -276,7 +276,7 @@ void CustomerObject::SetLayerBubble() {
         case 11: order = 6; break;
         default: break;
     }
-    canvas->sortingOrder = order;
+    canvas->SetSortingOrder(order);
 }
 
 void CustomerObject::LoaddingProduct() {
@@ -565,9 +565,9 @@ void CustomerObject::UnPauseAnimation() {
 
 void CustomerObject::SetSkeletonLayer(const std::string& layer, int order) {
     if (!ObjMeshRenderer) return;
-    ObjMeshRenderer->overrideSorting = true;
-    ObjMeshRenderer->sortingLayerName = layer;
-    ObjMeshRenderer->sortingOrder = order;
+    ObjMeshRenderer->SetOverrideSorting(true);
+    ObjMeshRenderer->SetSortingLayerName(layer);
+    ObjMeshRenderer->SetSortingOrder(order);
 }
 
 void CustomerObject::Face(bool left) {

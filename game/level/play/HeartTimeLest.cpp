@@ -48,7 +48,7 @@ void HeartTimeLest::OnEnable() {
         if (TimeBar) TimeBar->SetSprite(Green);
         times = timeWait;
         timeTemp = timeWait;
-        if (TimeBar) TimeBar->fillAmount = 1.f;
+        if (TimeBar) TimeBar->SetFillAmount(1.f);
     }
     Show(imgLike, !cus->isPlusHeart && LikesLevel());
 }
@@ -86,7 +86,7 @@ void HeartTimeLest::Thresholds() {
         return;
     }
     if (f < 0.5f && f >= 0.25f && !isSad) {
-        if (TimeBar) TimeBar->color = engine::Color::White();
+        if (TimeBar) TimeBar->SetColor(engine::Color::White());
         MaxLike = 0;
         Show(imgLike, false);
         if (TimeBar) TimeBar->SetSprite(Yellow);
@@ -96,7 +96,7 @@ void HeartTimeLest::Thresholds() {
         return;
     }
     if (f < 0.25f && !isAngry) {
-        if (TimeBar) TimeBar->color = engine::Color::White();
+        if (TimeBar) TimeBar->SetColor(engine::Color::White());
         MaxLike = 0;
         Show(imgLike, false);
         StartMood(3);
@@ -127,7 +127,7 @@ void HeartTimeLest::SetMood(bool sad, bool angry) {
 void HeartTimeLest::StartMood(int id) { _timeWait = StartRoutine(CheckStateAnim(id)); }
 
 void HeartTimeLest::SetFill(float f) {
-    if (TimeBar) TimeBar->fillAmount = std::clamp(f, 0.f, 1.f);
+    if (TimeBar) TimeBar->SetFillAmount(std::clamp(f, 0.f, 1.f));
 }
 
 engine::Routine HeartTimeLest::CheckStateAnim(int id) {
@@ -183,7 +183,7 @@ void HeartTimeLest::AddTimes(float time) {
         ResetFullLike();
         if (TimeBar) {
             TimeBar->SetSprite(Green);
-            TimeBar->color = engine::Color::FromBytes(107, 234, 109);
+            TimeBar->SetColor(engine::Color::FromBytes(107, 234, 109));
         }
         SetMood(false, false);
         StartMood(1);
@@ -316,7 +316,7 @@ void HeartTimeLest::SetTimeCupcake() {
 
 engine::Routine HeartTimeLest::BlinkBorder() {
     blinking_ = true;
-    while (TimeBar && TimeBar->sprite == Red) {
+    while (TimeBar && TimeBar->sprite() == Red) {
         Show(boderRedBubble, true);
         co_await engine::Wait(0.5f);
         Show(boderRedBubble, false);

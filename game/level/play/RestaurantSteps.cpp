@@ -74,8 +74,8 @@ engine::Transform* RestaurantSteps::FlightParent() {
 void RestaurantSteps::OnLayer(engine::GameObject* copy, const std::string& layer) {
     if (!copy || !copy->rectTransform() || copy->GetComponent<engine::Canvas>()) return;
     auto* canvas = copy->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingLayerName = layer;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName(layer);
 }
 
 void RestaurantSteps::Launch(engine::GameObject* copy, engine::Vec3 from, engine::Vec3 to, float radius, float duration) {

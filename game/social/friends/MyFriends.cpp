@@ -284,7 +284,7 @@ void MyFriends::OnEnable() {
     if (objDim) {
         objDim->SetActive(true);
         if (auto* dim = objDim->GetComponent<engine::Image>()) {
-            dim->color.a = 0;
+            dim->SetColorAlpha(0);
             engine::Tweens::Fade(dim, GameSupport::GameSupportUI::fadeAmount, GameSupport::GameSupportUI::timeClose).SetUpdate(true);
         }
     }
@@ -369,7 +369,7 @@ void MyFriends::ShowTab(int index, std::vector<engine::GameObject*> shown) {
     for (std::size_t i = 0; i < btnTabs.size(); ++i) {
         const bool chosen = static_cast<int>(i) == index;
         if (btnTabs[i]) btnTabs[i]->SetSprite(chosen ? "UI2020/Social/tab_select" : "UI2020/Social/tab_normal");
-        if (i < txtTabs.size() && txtTabs[i]) txtTabs[i]->color = chosen ? active : inactive;
+        if (i < txtTabs.size() && txtTabs[i]) txtTabs[i]->SetColor(chosen ? active : inactive);
     }
     for (engine::GameObject* panel :
          { objPanelSend.get(), objPanelInbox.get(), objPanelAsk.get(), objListSendAsk.get(), objListInbox.get() })

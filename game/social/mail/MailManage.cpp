@@ -326,7 +326,7 @@ void EmailDetail::FlyItemReward() {
         Kind kind = Kind::Bezier;
         if (type == REWARD_TYPE::Coins || type == REWARD_TYPE::Gems) kind = Kind::Multi_Bezier_Double;
         else if (views < 4 && !heart) kind = Kind::Multi_Bezier_Double;
-        const std::string sprite = view->imgIcon ? view->imgIcon->sprite : ItemRewardIAP2020::IconSprite(type);
+        const std::string sprite = view->imgIcon ? view->imgIcon->sprite() : ItemRewardIAP2020::IconSprite(type);
         AnimationController::Move(sprite, GameSetting::GetSize(type, icon), GameSetting::GetColor(type),
                                   view->transform()->position(), end, kind,
                                   [type] { MailRewardFlight::Arrived(type); }, view->value);

@@ -219,7 +219,7 @@ int Join(Walker& w, const std::string& team) {
     engine::GameObject* row = nullptr;
     if (!w.Until([&] {
             for (ItemTeamJoin* item : engine::FindObjectsOfType<ItemTeamJoin>())
-                if (item->gameObject()->activeInHierarchy() && item->txtTeamName && item->txtTeamName->text == team) row = item->gameObject();
+                if (item->gameObject()->activeInHierarchy() && item->txtTeamName && item->txtTeamName->text() == team) row = item->gameObject();
             return row != nullptr;
         }, "the team among the suggested ones"))
         return 1;

@@ -108,7 +108,7 @@ void DesignBadgeController::Awake() {
           },
           &DesignBadgeController::SetTypeBadgeIcon);
     build(itemColorTemplate.get(), quantityBadgeColor, lstItemBadgeColor,
-          [](engine::Image& image, int n) { image.color = GameSetting::badgeColor[static_cast<size_t>(n - 1)]; },
+          [](engine::Image& image, int n) { image.SetColor(GameSetting::badgeColor[static_cast<size_t>(n - 1)]); },
           &DesignBadgeController::SetTypeBadgeColor);
 
     if (itemBadge) {

@@ -78,18 +78,18 @@ void ItemBadgeController::SetUiBadge(int bg, int icon, int border, int core, int
     }
     if (border != 0) {
         typeBorderColor = border;
-        if (imgBadgeBorder && Colour(border, c)) imgBadgeBorder->color = c;
+        if (imgBadgeBorder && Colour(border, c)) imgBadgeBorder->SetColor(c);
     }
     if (core != 0) {
         typeCoreColor = core;
-        if (imgBadgeCore && Colour(core, c)) imgBadgeCore->color = c;
+        if (imgBadgeCore && Colour(core, c)) imgBadgeCore->SetColor(c);
     }
     if (iconColor != 0) {
         if (typeIcon > 5) {
             typeIconColor = iconColor;
-            if (imgBadgeIcon && Colour(iconColor, c)) imgBadgeIcon->color = c;
+            if (imgBadgeIcon && Colour(iconColor, c)) imgBadgeIcon->SetColor(c);
         } else if (imgBadgeIcon) {
-            imgBadgeIcon->color = engine::Color::White();
+            imgBadgeIcon->SetColor(engine::Color::White());
         }
     }
 }
@@ -98,9 +98,9 @@ void ItemBadgeController::RefreshColor() {
     BindLayers();
     if (!imgBadgeIcon) return;
     if (typeIcon <= 5) {
-        imgBadgeIcon->color = engine::Color::White();
+        imgBadgeIcon->SetColor(engine::Color::White());
         return;
     }
     engine::Color c;
-    if (typeIconColor != 0 && Colour(typeIconColor, c)) imgBadgeIcon->color = c;
+    if (typeIconColor != 0 && Colour(typeIconColor, c)) imgBadgeIcon->SetColor(c);
 }

@@ -61,7 +61,7 @@ void RankLook(int rank, const std::vector<std::string>& sprites, engine::Image* 
         txtRank->transform()->SetLocalPosition({0, -6, 0});
         const engine::Color colours[] = {TextStyle::colorRank1, TextStyle::colorRank2, TextStyle::colorRank3};
         if (style) style->ChangeStyleTextCustomize(colours[rank - 1], TYPE_OUTLINE_SHADOW::None);
-        else txtRank->color = colours[rank - 1];
+        else txtRank->SetColor(colours[rank - 1]);
     } else {
         txtRank->transform()->SetLocalPosition({0, 0, 0});
         if (style) style->ChangeStyleText(TYPE_TEXT::ContentNumber);

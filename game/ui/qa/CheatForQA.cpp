@@ -103,7 +103,7 @@ void CheatForQA::DrawControls() {
     // One reference unit per screen pixel, as the window's rectangles are given in pixels.
     canvas->referenceResolution = {static_cast<float>(engine::SystemInfo::screenWidth()),
                                    static_cast<float>(engine::SystemInfo::screenHeight())};
-    canvas->sortingOrder = 32000;
+    canvas->SetSortingOrder(32000);
     // The window goes under its buttons and the toggle button over everything.
     std::vector<const GuiControl*> order;
     for (const GuiControl& c : drawn_) order.push_back(&c);
@@ -116,7 +116,7 @@ void CheatForQA::DrawControls() {
         area->SetPivot({0.f, 1.f});
         area->SetAnchoredPosition({c->area.x, -c->area.y});
         area->SetSizeDelta({c->area.width, c->area.height});
-        item->AddComponent<engine::Image>()->color = {0.1f, 0.1f, 0.1f, 0.75f};
+        item->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.1f, 0.75f});
         engine::GameObject* caption = engine::GameObject::Create("Label", item->transform(), true);
         auto* captionArea = static_cast<engine::RectTransform*>(caption->transform());
         captionArea->SetAnchorMin({0.f, 0.f});
@@ -124,9 +124,9 @@ void CheatForQA::DrawControls() {
         captionArea->SetSizeDelta({0.f, 0.f});
         auto* text = caption->AddComponent<engine::Text>();
         text->SetText(c->label);
-        text->fontSize = 18;
-        text->alignment = c->area.height > 60.f && c->depth == 1 && c->area.width > 150.f ? engine::TextAnchor::UpperCenter
-                                                                                           : engine::TextAnchor::MiddleCenter;
+        text->SetFontSize(18);
+        text->SetAlignment(c->area.height > 60.f && c->depth == 1 && c->area.width > 150.f ? engine::TextAnchor::UpperCenter
+                                                                                            : engine::TextAnchor::MiddleCenter);
     }
 }
 

@@ -60,7 +60,7 @@ void DeletePrefs::OnShow() {
     }
     if (engine::Image* black = imgBlack.get()) {
         black->gameObject()->SetActive(true);
-        black->color.a = 0.f;
+        black->SetColorAlpha(0.f);
     }
     if (!BG) return;
     engine::Handle<engine::Image> black = imgBlack;

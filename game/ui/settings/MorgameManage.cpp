@@ -65,7 +65,7 @@ void MorgameManage::ShowMoreGame() {
     engine::Image* backdrop = imgBlack.get();
     if (backdrop) {
         backdrop->gameObject()->SetActive(true);
-        backdrop->color.a = 0.f;
+        backdrop->SetColorAlpha(0.f);
     }
     engine::Sequence show = engine::Tweens::NewSequence();
     show.Append(engine::Tweens::Scale(t, GameSupportUI::startScale, GameSupportUI::timeStart).SetEase(engine::Ease::OutBack))

@@ -203,7 +203,7 @@ TEST_F(SkeletonFixture, UiSkeletonFillsItsRectLabelledWithItsAnimation) {
     mascot->SetSkeletonData("Chef");
     mascot->startingAnimation = "cook";
     mascot->Initialize(true);
-    mascot->color.a = 0.25f;
+    mascot->SetColorAlpha(0.25f);
 
     PlaceholderDraw draw;
     ASSERT_TRUE(mascot->GetUIDraw(draw));

@@ -36,7 +36,7 @@ TEST_P(ButtonUnderCover, TapReachesButtonOnlyWhenNothingBlocks) {
     MakeButton("Btn", {500, 400}, clicks);
     if (GetParam().cover != Cover::None) {
         GameObject* panel = Box("Panel", screen / 2, screen);  // drawn after the button: on top
-        if (GetParam().cover == Cover::PanelNotRaycastTarget) panel->GetComponent<Image>()->raycastTarget = false;
+        if (GetParam().cover == Cover::PanelNotRaycastTarget) panel->GetComponent<Image>()->SetRaycastTarget(false);
         if (GetParam().cover == Cover::PanelInNonBlockingGroup) panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     }
     Frame();
@@ -71,7 +71,7 @@ TEST_P(CoverAfterChange, TapFollowsTheTree) {
     if (change == "PanelHidden") panel->SetActive(false);
     if (change == "PanelImageTurnedOff") panel->GetComponent<Image>()->SetEnabled(false);
     if (change == "PanelCanvasTurnedOff") nested->SetEnabled(false);
-    if (change == "PanelCanvasSortedApart") nested->overrideSorting = true;
+    if (change == "PanelCanvasSortedApart") nested->SetOverrideSorting(true);
     if (change == "PanelMovedAway") panel->rectTransform()->SetAnchoredPositionX(panel->rectTransform()->anchoredPosition().x + 5000);
     Frame();
     ASSERT_TRUE(driver->Tap("Canvas/Btn"));
@@ -212,7 +212,7 @@ TEST_F(PointerEventTest, RestingMouseNoticesWhatChangesUnderIt) {
     EXPECT_EQ(rec->events, (std::vector<std::string>{"enter"}));
     EXPECT_TRUE(EventSystem::current()->IsPointerOverUI(0));
 
-    box->GetComponent<Image>()->raycastTarget = false;
+    box->GetComponent<Image>()->SetRaycastTarget(false);
     Frame();
     Frame();
     EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "exit"}));

@@ -112,17 +112,17 @@ TEST_F(L10n, LanguageSwitchRetranslatesLocalizedLabels) {
     Text* text = label->AddComponent<Text>();
     auto* localize = label->AddComponent<Localize>();
     localize->SetTerm("Play");
-    EXPECT_EQ(text->text, "Play");
+    EXPECT_EQ(text->text(), "Play");
 
     ASSERT_TRUE(Localization::SetCurrentLanguage("Vietnamese"));
-    EXPECT_EQ(text->text, "Chơi");
+    EXPECT_EQ(text->text(), "Chơi");
 
     // A disabled label catches up when it is enabled again.
     localize->SetEnabled(false);
     Localization::SetCurrentLanguage("Japanese");
-    EXPECT_EQ(text->text, "Chơi");
+    EXPECT_EQ(text->text(), "Chơi");
     localize->SetEnabled(true);
-    EXPECT_EQ(text->text, "プレイ");
+    EXPECT_EQ(text->text(), "プレイ");
     EXPECT_EQ(Fonts::languageFont(), Localization::FontForLanguage("Japanese"));
 }
 

@@ -125,7 +125,7 @@ TEST_F(ArtOnScreen, ASpriteWithoutAPictureIsABoxNamedOnlyForTesters) {
 TEST_F(ArtOnScreen, ASlicedPictureKeepsItsBorderWidth) {
     DrawArt("Test/panel", *Ringed(40, 10));
     Image* img = ImageAt("Test/panel", 60, 50, 200, 80);  // x 60..260, y 50..130
-    img->type = ImageType::Sliced;
+    img->SetType(ImageType::Sliced);
     Frame();
     EXPECT_TRUE(Red(Pixel(64, 90)));
     EXPECT_TRUE(Blue(Pixel(80, 90))) << "20 pixels in is past the 10-pixel border";

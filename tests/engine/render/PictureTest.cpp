@@ -183,7 +183,7 @@ TEST_F(Pictured, ImageShowsItsPictureStretchedOverItsRect) {
     const Rgb placeholder = Pixel(190, 60);
     EXPECT_TRUE(Near(placeholder, {128, 128, 128}));
 
-    img->picture = Quadrants(4, 2);
+    img->SetPicture(Quadrants(4, 2));
     Frame();
     EXPECT_TRUE(Near(Pixel(130, 115), {20, 30, 40}));    // top left
     EXPECT_TRUE(Near(Pixel(190, 115), {240, 30, 200}));  // top right
@@ -192,7 +192,7 @@ TEST_F(Pictured, ImageShowsItsPictureStretchedOverItsRect) {
     EXPECT_EQ(Pixel(240, 90), Pixel(20, 20));           // beside it, the background
     EXPECT_EQ(RenderSystem::lastFrameStats().pictures, 1);
 
-    img->picture.reset();
+    img->SetPicture(nullptr);
     Frame();
     EXPECT_EQ(Pixel(190, 60), placeholder);
 }
@@ -222,9 +222,9 @@ TEST_F(Pictured, ShineDrawsALighterBandThatMovesAcrossTheImage) {
     Image* img = ImageAt(60, 40, 200, 100);  // x 60..260, y 40..140
     img->SetSprite("Test/dark");
     auto* shine = img->gameObject()->AddComponent<ShineEffect>();
-    shine->width = 0.2f;
-    shine->softness = 0.5f;
-    shine->location = 0.5f;
+    shine->SetWidth(0.2f);
+    shine->SetSoftness(0.5f);
+    shine->SetLocation(0.5f);
     Frame();
     const Rgb image = Pixel(70, 50);
     const Rgb background = Pixel(160, 160);
@@ -232,13 +232,13 @@ TEST_F(Pictured, ShineDrawsALighterBandThatMovesAcrossTheImage) {
     EXPECT_EQ(Pixel(160, 30), Pixel(30, 30));                         // clipped: below the image, untouched
     EXPECT_TRUE(Near(Pixel(110, 70), image));                        // clear of the band
 
-    shine->location = 0.2f;
+    shine->SetLocation(0.2f);
     Frame();
     EXPECT_TRUE(Near(Pixel(160, 70), image));
     const int left = 60 + static_cast<int>((200 + 40) * 0.2f) - 20;  // the band's centre
     EXPECT_GT(Brightness(Pixel(left, 70)), Brightness(image) + 60);
 
-    shine->location = 0;
+    shine->SetLocation(0);
     Frame();
     for (int x = 64; x < 256; x += 8) EXPECT_TRUE(Near(Pixel(x, 70), image)) << x;
     EXPECT_EQ(Pixel(160, 160), background);

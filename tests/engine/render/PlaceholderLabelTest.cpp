@@ -54,15 +54,15 @@ protected:
         GameObject* go = Object(name, parent, true);
         go->rectTransform()->SetSizeDelta(size);
         Image* img = go->AddComponent<Image>();
-        img->sprite = "UI/" + name;
+        img->SetSprite("UI/" + name);
         return img;
     }
     Text* Caption(GameObject* parent, const std::string& text) {
         GameObject* go = Object("Caption", parent, true);
         go->rectTransform()->SetSizeDelta({100, 30});
         Text* t = go->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = 16;
+        t->SetText(text);
+        t->SetFontSize(16);
         return t;
     }
     std::vector<std::string> Drawn() {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ShineEffect.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/ShapeRenderer.h"
@@ -48,10 +52,10 @@ protected:
     // A label on a fresh canvas that takes the largest size from `minSize` to `maxSize` that fits.
     Text* BestFitLabel(const std::string& text, int minSize, int maxSize) {
         Text* t = MakeUI<Text>("Label", MakeCanvas()->gameObject(), {0, 0}, {100, 100});
-        t->text = text;
-        t->resizeTextForBestFit = true;
-        t->resizeTextMinSize = minSize;
-        t->resizeTextMaxSize = maxSize;
+        t->SetText(text);
+        t->SetResizeTextForBestFit(true);
+        t->SetResizeTextMinSize(minSize);
+        t->SetResizeTextMaxSize(maxSize);
         return t;
     }
 };
@@ -136,14 +140,14 @@ TEST_F(Rendering, FilledImagesCoverTheirShareFromTheirOrigin) {
     };
     Canvas* canvas = MakeCanvas();
     Image* img = MakeUI<Image>("Fill", canvas->gameObject(), {0, 0}, {100, 100});  // x 110..210, y 40..140
-    img->type = ImageType::Filled;
+    img->SetType(ImageType::Filled);
     RecordingRenderer rec;
     SystemInfo::SetScreen(320, 180, 96);
     for (const Case& c : cases) {
-        img->fillMethod = c.method;
-        img->fillOrigin = c.origin;
-        img->fillClockwise = c.clockwise;
-        img->fillAmount = c.amount;
+        img->SetFillMethod(c.method);
+        img->SetFillOrigin(c.origin);
+        img->SetFillClockwise(c.clockwise);
+        img->SetFillAmount(c.amount);
         RenderSystem::DrawFrame(rec);
         ASSERT_EQ(rec.shapes.size(), 1u);
         const auto& tris = rec.shapes[0];
@@ -186,9 +190,9 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
     GameObject* panel = Object("Panel", canvas->gameObject(), true);
     CanvasGroup* group = panel->AddComponent<CanvasGroup>();
     Image* icon = MakeUI<Image>("Icon", panel, {-60, 0}, {100, 60});
-    icon->sprite = "Test/icon";
+    icon->SetSprite("Test/icon");
     Text* label = MakeUI<Text>("Label", panel, {70, 0}, {140, 80});
-    label->text = "ready";
+    label->SetText("ready");
     auto owned = std::make_unique<CountingRenderer>();
     CountingRenderer* r = owned.get();
     RenderSystem::SetRenderer(std::move(owned));
@@ -199,18 +203,18 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
 
     const std::string change = GetParam().name;
     if (change == "ParentMoved") panel->rectTransform()->SetAnchoredPositionX(panel->rectTransform()->anchoredPosition().x + 5);
-    if (change == "ColourChanged") icon->color = {1, 0, 0, 1};
-    if (change == "TextChanged") label->text = "done";
-    if (change == "SpriteChanged") icon->sprite = "Test/other";
+    if (change == "ColourChanged") icon->SetColor({1, 0, 0, 1});
+    if (change == "TextChanged") label->SetText("done");
+    if (change == "SpriteChanged") icon->SetSprite("Test/other");
     if (change == "Hidden") label->gameObject()->SetActive(false);
     if (change == "GraphicAdded") MakeUI<Image>("Extra", panel, {0, 50}, {20, 20});
     if (change == "ScreenResized") SystemInfo::SetScreen(640, 360, 96);
     if (change == "CameraMoved") camera->transform()->SetPosition({1, 0, -10});
     if (change == "SpriteMoved") dish->transform()->SetPosition({0.5f, 0, 0});
-    if (change == "StopsTakingTaps") icon->raycastTarget = false;
+    if (change == "StopsTakingTaps") icon->SetRaycastTarget(false);
     if (change == "ShadowAdded") label->gameObject()->AddComponent<Shadow>();
-    if (change == "FontSizeChanged") label->fontSize += 2;
-    if (change == "FillChanged") icon->type = ImageType::Filled;
+    if (change == "FontSizeChanged") label->SetFontSize(label->fontSize() + 2);
+    if (change == "FillChanged") icon->SetType(ImageType::Filled);
     if (change == "IconRecoloured")
         ArtCatalog::Merge(nlohmann::json::parse(R"({ "sprites": { "Test/icon": { "color": "#20e020" } } })"), "test");
     if (change == "LanguageFontSet") Fonts::SetLanguageFont(Fonts::languageFont());
@@ -219,9 +223,9 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
         label->gameObject()->SetActive(false);
         label->gameObject()->SetActive(true);
     }
-    if (change == "TextOfSameLength") label->text = "reads";
+    if (change == "TextOfSameLength") label->SetText("reads");
     if (change == "NestedColourTweened") Tweens::ColorTo(label, {1, 0, 0, 1}, 1.f);
-    if (change == "GroupFaded") group->alpha = 0.5f;
+    if (change == "GroupFaded") group->SetAlpha(0.5f);
     if (change == "GroupTurnedOff") group->SetEnabled(false);
     if (change == "GraphicTurnedOff") icon->SetEnabled(false);
     if (change == "GraphicRemoved") DestroyImmediate(icon);
@@ -230,6 +234,17 @@ TEST_P(RedrawAfterChange, DrawsOnlyWhatChanged) {
     if (change == "SpriteResized") dish->size = {3, 3};
     if (change == "CameraZoomed") camera->GetComponent<Camera>()->orthographicSize *= 2;
     if (change == "PanelScaled") panel->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    if (change == "SameValuesWrittenBack") {
+        label->SetText("ready");
+        icon->SetSprite("Test/icon");
+        icon->SetColor(icon->color());
+        group->SetAlpha(group->alpha());
+        panel->transform()->SetLocalScale(panel->transform()->localScale());
+    }
+    if (change == "IconFilled") {
+        icon->SetType(ImageType::Filled);
+        icon->SetFillAmount(0.5f);
+    }
     const long changedBefore = RenderSystem::changedFrames();
     Frame();
     EXPECT_EQ(r->frames, GetParam().redraws ? 2 : 1);
@@ -251,8 +266,123 @@ INSTANTIATE_TEST_SUITE_P(Rendering, RedrawAfterChange,
                                            SceneChange{"GraphicTurnedOff", true}, SceneChange{"GraphicRemoved", true},
                                            SceneChange{"SiblingsSwapped", true}, SceneChange{"SpriteHidden", true},
                                            SceneChange{"SpriteResized", true}, SceneChange{"CameraZoomed", true},
-                                           SceneChange{"PanelScaled", true}),
+                                           SceneChange{"PanelScaled", true}, SceneChange{"SameValuesWrittenBack", false},
+                                           SceneChange{"IconFilled", true}),
                          [](const ::testing::TestParamInfo<SceneChange>& info) { return std::string(info.param.name); });
+
+// A frame is skipped without a look at the canvases only while no setter has moved the counters, so
+// every setter of something drawn must move them when, and only when, its value changes.
+TEST_F(Rendering, DrawnValueSettersMoveTheDrawCounterOnlyOnChange) {
+    Canvas* canvas = MakeCanvas();
+    GameObject* go = canvas->gameObject();
+    Image* img = MakeUI<Image>("Icon", go, {0, 0}, {10, 10});
+    Text* text = MakeUI<Text>("Label", go, {0, 0}, {10, 10});
+    CanvasGroup* group = go->AddComponent<CanvasGroup>();
+    Mask* mask = img->gameObject()->AddComponent<Mask>();
+    ShineEffect* shine = img->gameObject()->AddComponent<ShineEffect>();
+    Shadow* shadow = text->gameObject()->AddComponent<Shadow>();
+    Outline* outline = text->gameObject()->AddComponent<Outline>();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"colour", [&] { img->SetColor({1, 0, 0, 1}); }},
+        {"raycast target", [&] { img->SetRaycastTarget(false); }},
+        {"sprite", [&] { img->SetSprite("Test/other"); }},
+        {"image type", [&] { img->SetType(ImageType::Filled); }},
+        {"fill method", [&] { img->SetFillMethod(FillMethod::Radial90); }},
+        {"fill origin", [&] { img->SetFillOrigin(2); }},
+        {"fill amount", [&] { img->SetFillAmount(0.25f); }},
+        {"fill direction", [&] { img->SetFillClockwise(false); }},
+        {"aspect", [&] { img->SetPreserveAspect(true); }},
+        {"text", [&] { text->SetText("new"); }},
+        {"font", [&] { text->SetFont("Other"); }},
+        {"font size", [&] { text->SetFontSize(50); }},
+        {"bold", [&] { text->SetBold(true); }},
+        {"alignment", [&] { text->SetAlignment(TextAnchor::LowerRight); }},
+        {"horizontal overflow", [&] { text->SetHorizontalOverflow(HorizontalWrap::Overflow); }},
+        {"vertical overflow", [&] { text->SetVerticalOverflow(VerticalWrap::Overflow); }},
+        {"best fit", [&] { text->SetResizeTextForBestFit(true); }},
+        {"min size", [&] { text->SetResizeTextMinSize(3); }},
+        {"max size", [&] { text->SetResizeTextMaxSize(50); }},
+        {"line spacing", [&] { text->SetLineSpacing(1.5f); }},
+        {"rich text", [&] { text->SetSupportRichText(false); }},
+        {"group alpha", [&] { group->SetAlpha(0.5f); }},
+        {"group ignores parents", [&] { group->SetIgnoreParentGroups(true); }},
+        {"mask graphic", [&] { mask->SetShowMaskGraphic(false); }},
+        {"override sorting", [&] { canvas->SetOverrideSorting(true); }},
+        {"canvas order", [&] { canvas->SetSortingOrder(4); }},
+        {"canvas layer", [&] { canvas->SetSortingLayerName("Popup"); }},
+        {"shadow colour", [&] { shadow->SetEffectColor({1, 1, 1, 1}); }},
+        {"shadow distance", [&] { shadow->SetEffectDistance({2, -2}); }},
+        {"outline colour", [&] { outline->SetEffectColor({1, 1, 1, 1}); }},
+        {"outline distance", [&] { outline->SetEffectDistance({3, -3}); }},
+        {"shine location", [&] { shine->SetLocation(0.5f); }},
+        {"shine width", [&] { shine->SetWidth(0.5f); }},
+        {"shine softness", [&] { shine->SetSoftness(0.5f); }},
+        {"shine brightness", [&] { shine->SetBrightness(2); }},
+        {"shine rotation", [&] { shine->SetRotation(30); }},
+        {"shine highlight", [&] { shine->SetHighlight(2); }},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = DrawGeneration();
+        c.change();
+        EXPECT_NE(DrawGeneration(), before) << c.name;
+        const uint64_t changed = DrawGeneration();
+        c.change();  // the same value again
+        EXPECT_EQ(DrawGeneration(), changed) << c.name;
+    }
+}
+
+// A filled bar whose amount moves through its setter is drawn again; one left alone is not.
+TEST_F(Rendering, WindowRedrawsAFillBarOnlyWhenItsAmountMoves) {
+    SystemInfo::SetScreen(320, 180, 96);
+    Canvas* canvas = MakeCanvas();
+    Image* bar = MakeUI<Image>("Bar", canvas->gameObject(), {0, 0}, {100, 20});
+    bar->SetType(ImageType::Filled);
+    bar->SetFillAmount(0.5f);
+    auto owned = std::make_unique<RecordingRenderer>();
+    RecordingRenderer* r = owned.get();
+    RenderSystem::SetRenderer(std::move(owned));
+    Frame();
+    const long drawn = RenderSystem::changedFrames();
+    Frame();
+    EXPECT_EQ(RenderSystem::changedFrames(), drawn);
+    bar->SetFillAmount(0.75f);
+    Frame();
+    EXPECT_EQ(RenderSystem::changedFrames(), drawn + 1);
+    ASSERT_EQ(r->shapes.size(), 1u);
+    EXPECT_NEAR(Area(r->shapes[0]), 0.75f * 100 * 20, 60.f);
+    Frame();
+    EXPECT_EQ(RenderSystem::changedFrames(), drawn + 1);
+}
+
+// Writing back the values a frame was drawn with draws nothing, and a change after that is still seen.
+TEST_F(Rendering, WindowSeesAChangeAfterValuesWereWrittenBackUnchanged) {
+    SystemInfo::SetScreen(320, 180, 96);
+    Canvas* canvas = MakeCanvas();
+    Image* icon = MakeUI<Image>("Icon", canvas->gameObject(), {-60, 0}, {100, 60});
+    icon->SetSprite("Test/icon");
+    Text* label = MakeUI<Text>("Label", canvas->gameObject(), {70, 0}, {140, 80});
+    label->SetText("ready");
+    RenderSystem::SetRenderer(std::make_unique<RecordingRenderer>());
+    Frame();
+    const long drawn = RenderSystem::changedFrames();
+    for (int i = 0; i < 3; ++i) {
+        // A transform setter moves the counter even when it writes the same value.
+        icon->transform()->SetLocalScale(icon->transform()->localScale());
+        label->SetText("ready");
+        icon->SetColor(icon->color());
+        Frame();
+    }
+    EXPECT_EQ(RenderSystem::changedFrames(), drawn);
+    label->SetText("done");
+    Frame();
+    EXPECT_EQ(RenderSystem::changedFrames(), drawn + 1);
+    const std::vector<std::string>& labels = RenderSystem::lastFrameStats().labels;
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "done"), labels.end());
+}
 
 // Every camera draws its sprites by layer, order and depth, then the canvases go on top.
 TEST_F(Rendering, HeadlessFramesDrawWorldInSortingOrderThenCanvases) {
@@ -273,7 +403,7 @@ TEST_F(Rendering, HeadlessFramesDrawWorldInSortingOrderThenCanvases) {
     }
     Make<SpriteRenderer>("hidden")->gameObject()->SetActive(false);
     Canvas* canvas = MakeCanvas();
-    MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {300, 60})->text = "hud";
+    MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {300, 60})->SetText("hud");
     Frame();
     EXPECT_EQ(RenderSystem::lastFrameStats().labels,
               (std::vector<std::string>{"first", "far", "near", "top", "popup", "hud"}));
@@ -292,11 +422,11 @@ TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
     EXPECT_LE(fitted.extent.x, 160.5f);
     EXPECT_LE(fitted.extent.y, 40.5f);
     EXPECT_EQ(fitted.linesShown, fitted.linesTotal);
-    t->resizeTextForBestFit = false;
-    t->fontSize = fitted.fontSize + 1;  // the largest that fits: one size up does not
+    t->SetResizeTextForBestFit(false);
+    t->SetFontSize(fitted.fontSize + 1);  // the largest that fits: one size up does not
     EXPECT_FALSE(LayoutText(*t, box, 1.f).fits);
 
-    t->fontSize = 40;
+    t->SetFontSize(40);
     TextLayout big = LayoutText(*t, box, 1.f);
     EXPECT_FALSE(big.fits);
     EXPECT_LT(big.linesShown, big.linesTotal);  // truncated to what the height holds
@@ -307,10 +437,10 @@ TEST_F(Rendering, BestFitShrinksALongLabelIntoASmallRect) {
 // of that size and of the next one up show.
 TEST_F(Rendering, BestFitStaysTheLargestThatFitsWhileTheBoxMoves) {
     Text* t = BestFitLabel("Serve every customer before the timer runs out", 6, 40);
-    Text* plain = BestFitLabel(t->text, 6, 40);
-    plain->resizeTextForBestFit = false;
+    Text* plain = BestFitLabel(t->text(), 6, 40);
+    plain->SetResizeTextForBestFit(false);
     auto fits = [&](Rect box, int size) {
-        plain->fontSize = size;
+        plain->SetFontSize(size);
         const TextLayout l = LayoutText(*plain, box, 1.f);
         return l.fits && !l.brokeWord;
     };
@@ -335,17 +465,17 @@ TEST_F(Rendering, BestFitKeepsWordsWhole) {
     EXPECT_FALSE(fitted.brokeWord);
     EXPECT_EQ(fitted.linesTotal, 1);
 
-    t->resizeTextForBestFit = false;
-    t->fontSize = fitted.fontSize + 4;
+    t->SetResizeTextForBestFit(false);
+    t->SetFontSize(fitted.fontSize + 4);
     EXPECT_TRUE(LayoutText(*t, box, 1.f).brokeWord) << "the word alone is wider than the box";
-    t->text = "Achievements list";
-    t->fontSize = fitted.fontSize;
+    t->SetText("Achievements list");
+    t->SetFontSize(fitted.fontSize);
     TextLayout words = LayoutText(*t, box, 1.f);
     EXPECT_FALSE(words.brokeWord) << "words that fit alone wrap between them";
     EXPECT_EQ(words.linesTotal, 2);
 
     // A hyphenated compound wraps after its hyphen before it breaks between letters.
-    t->text = "Booster-Achievements";
+    t->SetText("Booster-Achievements");
     TextLayout compound = LayoutText(*t, box, 1.f);
     EXPECT_FALSE(compound.brokeWord);
     ASSERT_EQ(compound.linesTotal, 2);
@@ -388,7 +518,7 @@ TEST_F(Rendering, BestFitFollowsTheBoxAndHowTheTextReads) {
     ASSERT_FALSE(moved.runs.empty());
     EXPECT_GE(moved.runs.front().topLeft.x, 500.f) << "laid out where the box now is";
 
-    t->supportRichText = false;  // the tags now read as text, and take room
+    t->SetSupportRichText(false);  // the tags now read as text, and take room
     EXPECT_LT(LayoutText(*t, {0, 0, 300, 40}, 1.f).fontSize, wide);
 }
 
@@ -457,16 +587,16 @@ TEST_F(Rendering, LabelsSplitTheirTextIntoLines) {
     };
     Canvas* canvas = MakeCanvas();
     Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
-    t->fontSize = 20;
+    t->SetFontSize(20);
     for (const Case& c : cases) {
-        t->text = c.text;
-        t->horizontalOverflow = c.wrap ? HorizontalWrap::Wrap : HorizontalWrap::Overflow;
-        t->verticalOverflow = VerticalWrap::Overflow;
+        t->SetText(c.text);
+        t->SetHorizontalOverflow(c.wrap ? HorizontalWrap::Wrap : HorizontalWrap::Overflow);
+        t->SetVerticalOverflow(VerticalWrap::Overflow);
         EXPECT_EQ(LaidLines(*t, {0, 0, c.width, 400}), c.lines) << c.text;
     }
     // A long run of spaces is as wide as its spaces.
-    t->text = "a" + std::string(300, ' ') + "b";
-    t->horizontalOverflow = HorizontalWrap::Overflow;
+    t->SetText("a" + std::string(300, ' ') + "b");
+    t->SetHorizontalOverflow(HorizontalWrap::Overflow);
     const TextLayout long_ = LayoutText(*t, {0, 0, 5000, 400}, 1.f);
     ASSERT_EQ(long_.runs.size(), 1u);
     const std::string font = Fonts::Resolve("");

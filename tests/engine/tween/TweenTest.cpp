@@ -401,17 +401,17 @@ TEST_F(TweenTest, FadesColoursAndFillsWriteTheirComponents) {
     auto* group = Make<CanvasGroup>("Panel");
     auto* image = Make<Image>("Bar");
     auto* sprite = Make<SpriteRenderer>("Dish");
-    image->fillAmount = 0.2f;
+    image->SetFillAmount(0.2f);
     float fullest = 0;
     Tweens::Fade(group, 0.f, 1).SetEase(Ease::Linear);
-    Tweens::FillAmount(image, 1.f, 1).SetEase(Ease::OutBack).OnUpdate([&] { fullest = std::max(fullest, image->fillAmount); });
+    Tweens::FillAmount(image, 1.f, 1).SetEase(Ease::OutBack).OnUpdate([&] { fullest = std::max(fullest, image->fillAmount()); });
     Tweens::ColorTo(sprite, Color(1, 0, 0, 0.5f), 1).SetEase(Ease::Linear);
     RunFor(0.5);
-    EXPECT_NEAR(group->alpha, 0.5f, 0.01f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.01f);
     EXPECT_NEAR(sprite->color.g, 0.5f, 0.01f);
     EXPECT_NEAR(sprite->color.a, 0.75f, 0.01f);
     RunFor(0.6);
-    EXPECT_EQ(group->alpha, 0.f);
+    EXPECT_EQ(group->alpha(), 0.f);
     EXPECT_EQ(fullest, 1.f);  // the overshoot is clamped, not drawn past full
     EXPECT_EQ(sprite->color, Color(1, 0, 0, 0.5f));
 }
@@ -520,19 +520,19 @@ INSTANTIATE_TEST_SUITE_P(Fields, TweenShortcuts, ::testing::Values(
                  {2, 1}, {3, 1}},
     ShortcutCase{"FadeGraphic", [](GameObject* g) { return Tweens::Fade(g->GetComponent<Image>(), 0, 1); },
                  [](GameObject* g) {
-                     const Color c = g->GetComponent<Image>()->color;
+                     const Color c = g->GetComponent<Image>()->color();
                      return std::vector<float>{c.a, c.r, g->GetComponent<SpriteRenderer>()->color.a};
                  },
                  {0.5f, 1, 1}, {0, 1, 1}},
     ShortcutCase{"FadeSprite", [](GameObject* g) { return Tweens::Fade(g->GetComponent<SpriteRenderer>(), 0, 1); },
                  [](GameObject* g) {
-                     return std::vector<float>{g->GetComponent<SpriteRenderer>()->color.a, g->GetComponent<Image>()->color.a};
+                     return std::vector<float>{g->GetComponent<SpriteRenderer>()->color.a, g->GetComponent<Image>()->color().a};
                  },
                  {0.5f, 1}, {0, 1}},
     ShortcutCase{"ColorToGraphic", [](GameObject* g) { return Tweens::ColorTo(g->GetComponent<Image>(), Color(0, 1, 0, 1), 1); },
                  [](GameObject* g) {
-                     const Color c = g->GetComponent<Image>()->color;
-                     return std::vector<float>{c.r, c.g, c.b, g->GetComponent<CanvasGroup>()->alpha};
+                     const Color c = g->GetComponent<Image>()->color();
+                     return std::vector<float>{c.r, c.g, c.b, g->GetComponent<CanvasGroup>()->alpha()};
                  },
                  {0.5f, 1, 0.5f, 1}, {0, 1, 0, 1}}),
     [](const ::testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });

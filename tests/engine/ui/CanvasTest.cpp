@@ -145,16 +145,16 @@ TEST_F(CanvasLayout, RootCanvasFollowsTheCanvasesAbove) {
 // nested override canvases, disabled canvases and inactive or disabled graphics alone.
 TEST_F(CanvasLayout, DrawOrderFollowsSortingAndHierarchy) {
     Canvas* popup = MakeCanvas("Popup");
-    popup->sortingLayerName = "Popup";
+    popup->SetSortingLayerName("Popup");
     Canvas* b = MakeCanvas("B");
-    b->sortingOrder = 5;
+    b->SetSortingOrder(5);
     Canvas* c = MakeCanvas("C");
-    c->sortingOrder = 5;
+    c->SetSortingOrder(5);
     Canvas* d = MakeCanvas("D");
-    d->sortingOrder = -1;
+    d->SetSortingOrder(-1);
     Canvas* unknownLayer = MakeCanvas("Unknown");
-    unknownLayer->sortingLayerName = "NoSuchLayer";
-    unknownLayer->sortingOrder = -2;
+    unknownLayer->SetSortingLayerName("NoSuchLayer");
+    unknownLayer->SetSortingOrder(-2);
     Canvas* hidden = MakeCanvas("Hidden");
     hidden->SetEnabled(false);
 
@@ -162,8 +162,8 @@ TEST_F(CanvasLayout, DrawOrderFollowsSortingAndHierarchy) {
     Canvas* nested = MakeCanvas("Nested", b->gameObject());
     MakeImage("b2", nested->gameObject(), {}, {10, 10});
     Canvas* over = MakeCanvas("Over", b->gameObject());
-    over->overrideSorting = true;
-    over->sortingOrder = 10;
+    over->SetOverrideSorting(true);
+    over->SetSortingOrder(10);
     MakeImage("e1", over->gameObject(), {}, {10, 10});
     GameObject* off = MakeImage("off", b->gameObject(), {}, {10, 10})->gameObject();
     MakeImage("underOff", off, {}, {10, 10});
@@ -222,7 +222,7 @@ TEST_F(CanvasLayout, GraphicsListFollowsChangesBelowItsCanvas) {
     DestroyImmediate(deep->GetComponent<Text>());
     EXPECT_EQ(collect(), (std::vector<std::string>{"c", "b", "a"}));
     Canvas* inner = deep->AddComponent<Canvas>();
-    inner->overrideSorting = true;  // draws its own subtree in its own turn
+    inner->SetOverrideSorting(true);  // draws its own subtree in its own turn
     EXPECT_EQ(collect(), (std::vector<std::string>{"a"}));
     DestroyImmediate(inner);
     EXPECT_EQ(collect(), (std::vector<std::string>{"c", "b", "a"}));
@@ -239,15 +239,15 @@ TEST_F(CanvasLayout, CanvasGroupsMultiplyAlphaAndGateRaycasts) {
     Canvas* canvas = MakeCanvas("Canvas");
     canvas->UpdateLayoutForScreen({1920, 1080});
     GameObject* outer = Object("Outer", canvas->gameObject(), true);
-    outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    outer->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     GameObject* inner = Object("Inner", outer, true);
     CanvasGroup* innerGroup = inner->AddComponent<CanvasGroup>();
-    innerGroup->alpha = 0.4f;
+    innerGroup->SetAlpha(0.4f);
     Image* img = MakeImage("Img", inner, {0, 0}, {100, 100});
-    img->color.a = 0.5f;
+    img->SetColorAlpha(0.5f);
 
     EXPECT_NEAR(img->EffectiveAlpha(), 0.5f * 0.4f * 0.5f, 1e-6f);
-    innerGroup->ignoreParentGroups = true;
+    innerGroup->SetIgnoreParentGroups(true);
     EXPECT_NEAR(img->EffectiveAlpha(), 0.4f * 0.5f, 1e-6f);
     innerGroup->SetEnabled(false);
     EXPECT_NEAR(img->EffectiveAlpha(), 0.5f * 0.5f, 1e-6f);
@@ -297,19 +297,19 @@ TEST_F(CanvasLayout, TemplatesConfigureTheDrawableComponents) {
     GameObject* go = Prefabs::Instantiate("T/Label");
     ASSERT_NE(go, nullptr);
     ASSERT_NE(go->GetComponent<Canvas>(), nullptr);
-    EXPECT_EQ(go->GetComponent<Canvas>()->sortingLayerName, "Popup");
+    EXPECT_EQ(go->GetComponent<Canvas>()->sortingLayerName(), "Popup");
     EXPECT_EQ(go->GetComponent<Canvas>()->referenceResolution, (Vec2{1280, 720}));
     Text* text = go->GetComponent<Text>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->alignment, TextAnchor::UpperRight);
-    EXPECT_EQ(text->horizontalOverflow, HorizontalWrap::Overflow);
+    EXPECT_EQ(text->alignment(), TextAnchor::UpperRight);
+    EXPECT_EQ(text->horizontalOverflow(), HorizontalWrap::Overflow);
     EXPECT_EQ(text->PlainText(), "Hi");
-    EXPECT_FALSE(go->GetComponent<Mask>()->showMaskGraphic);
+    EXPECT_FALSE(go->GetComponent<Mask>()->showMaskGraphic());
 
     GameObject* copy = Instantiate(go);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetComponent<Text>()->text, "<b>Hi</b>");
-    EXPECT_NEAR(copy->GetComponent<CanvasGroup>()->alpha, 0.5f, 1e-6f);
+    EXPECT_EQ(copy->GetComponent<Text>()->text(), "<b>Hi</b>");
+    EXPECT_NEAR(copy->GetComponent<CanvasGroup>()->alpha(), 0.5f, 1e-6f);
 
     WriteAsset("prefabs/T/Bad.json", R"({ "name": "Bad", "rect": {},
         "components": [ { "type": "Text", "alignment": "sideways" } ] })");

@@ -102,7 +102,7 @@ protected:
         list->SetCount(count);
         return list;
     }
-    static std::string Label(GameObject* item) { return item ? item->GetComponent<Text>()->text : "(none)"; }
+    static std::string Label(GameObject* item) { return item ? item->GetComponent<Text>()->text() : "(none)"; }
     int builds = 0;
 };
 

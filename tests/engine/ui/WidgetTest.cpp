@@ -72,7 +72,7 @@ TEST_F(InputFieldTest, TypingStopsAtTheLimitAndReturnSubmits) {
     ASSERT_TRUE(field->isFocused());
     driver->Type("héllo world");
     EXPECT_EQ(field->text(), "héllo");
-    EXPECT_EQ(field->gameObject()->transform()->Find("Text")->GetComponent<Text>()->text, "héllo");
+    EXPECT_EQ(field->gameObject()->transform()->Find("Text")->GetComponent<Text>()->text(), "héllo");
     EXPECT_FALSE(field->gameObject()->transform()->Find("Placeholder")->gameObject()->activeSelf());
     driver->PressKey(KeyCode::Backspace);
     EXPECT_EQ(field->text(), "héll");
@@ -128,13 +128,13 @@ TEST_F(WidgetTest, ProgressBarAnimatesOnUnscaledTimeWhilePaused) {
     auto* progress = bar->AddComponent<ProgressBar>();
     progress->fillImage.Set(fill);
     progress->SetValue(0.2f);
-    EXPECT_FLOAT_EQ(fill->fillAmount, 0.2f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.2f);
     Time::timeScale = 0;
     progress->AnimateTo(1.f, 1.f, /*unscaledTime*/ true);
     RunFor(0.5);
-    EXPECT_NEAR(fill->fillAmount, 0.6f, 0.02f);
+    EXPECT_NEAR(fill->fillAmount(), 0.6f, 0.02f);
     RunFor(0.6);
-    EXPECT_FLOAT_EQ(fill->fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.f);
     EXPECT_FALSE(progress->isAnimating());
 
     progress->AnimateTo(0.f, 1.f);  // scaled time stands still

@@ -164,9 +164,9 @@ protected:
     }
     // The decoded picture on the image is the one served.
     void ExpectShown() const {
-        ASSERT_NE(image->picture, nullptr);
-        EXPECT_EQ(image->picture->width, 24);
-        EXPECT_EQ(image->picture->height, 16);
+        ASSERT_NE(image->picture(), nullptr);
+        EXPECT_EQ(image->picture()->width, 24);
+        EXPECT_EQ(image->picture()->height, 16);
     }
 
     engine::Image* image = nullptr;
@@ -183,18 +183,18 @@ TEST_F(Avatars, ADownloadedPictureIsShownCachedOnDiskAndServedFromMemoryAfterwar
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(loaded, 1);
     const std::string sprite = "user_datas/" + Md5Utils::CreateMD5Hash(url);
-    EXPECT_EQ(image->sprite, sprite);
+    EXPECT_EQ(image->sprite(), sprite);
     ExpectShown();
     std::string cached;
     ASSERT_TRUE(engine::Files::ReadText(CacheFile(url), cached));
     EXPECT_EQ(cached, body);
 
     image->SetSprite("");
-    EXPECT_EQ(image->picture, nullptr);  // another sprite replaces the picture
+    EXPECT_EQ(image->picture(), nullptr);  // another sprite replaces the picture
     GameController::LoadFaceBookOrGoogleAvatar(url, [&](const std::string&) { ++loaded; }, image);
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(loaded, 1);  // only a download tells
-    EXPECT_EQ(image->sprite, sprite);
+    EXPECT_EQ(image->sprite(), sprite);
     ExpectShown();
 }
 
@@ -204,7 +204,7 @@ TEST_F(Avatars, APictureCachedOnDiskInAnEarlierRunIsNotDownloadedAgain) {
     ASSERT_TRUE(engine::Files::WriteTextAtomic(CacheFile(url), body));
     GameController::LoadFaceBookOrGoogleAvatar(url, nullptr, image);
     EXPECT_EQ(downloads, 0);
-    EXPECT_EQ(image->sprite, "user_datas/" + Md5Utils::CreateMD5Hash(url));
+    EXPECT_EQ(image->sprite(), "user_datas/" + Md5Utils::CreateMD5Hash(url));
     ExpectShown();
 
     // A cached file that no longer decodes is not shown; a fresh download replaces it.
@@ -231,12 +231,12 @@ TEST_F(Avatars, ADownloadThatDoesNotDecodeKeepsThePlaceholderAndCachesNothing) {
     for (const auto& c : cases) {
         const std::string url = std::string("https://pictures.example/") + c.name;
         image->SetSprite("Setting/avatar_1");
-        image->picture = before;
+        image->SetPicture(before);
         body = c.bytes;
         int loaded = 0;
         GameController::LoadFaceBookOrGoogleAvatar(url, [&](const std::string&) { ++loaded; }, image);
-        EXPECT_EQ(image->sprite, "Setting/avatar_1") << c.name;
-        EXPECT_EQ(image->picture, before) << c.name;
+        EXPECT_EQ(image->sprite(), "Setting/avatar_1") << c.name;
+        EXPECT_EQ(image->picture(), before) << c.name;
         EXPECT_EQ(loaded, 0) << c.name;
         EXPECT_FALSE(engine::Files::Exists(CacheFile(url))) << c.name;
     }
@@ -252,7 +252,7 @@ TEST_F(Avatars, AFailedOrNonPictureDownloadLeavesThePictureAndCachesNothing) {
     body = "<html>not found</html>";
     GameController::LoadFaceBookOrGoogleAvatar(url, nullptr, image);
     EXPECT_EQ(downloads, 2);
-    EXPECT_EQ(image->sprite, "Setting/avatar_1");
+    EXPECT_EQ(image->sprite(), "Setting/avatar_1");
     EXPECT_FALSE(engine::Files::Exists(CacheFile(url)));
     EXPECT_TRUE(Logged("is not a picture", engine::LogLevel::Warning));
 }
@@ -267,7 +267,7 @@ TEST_F(Avatars, WithoutAFetcherTheWebClientDownloadsButNeverReadsALocalFile) {
     const std::string url = web.Url("/me.jpg");
     GameController::LoadFaceBookOrGoogleAvatar(url, nullptr, image);
     const std::string sprite = "user_datas/" + Md5Utils::CreateMD5Hash(url);
-    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return image->sprite == sprite; }));
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return image->sprite() == sprite; }));
     EXPECT_TRUE(engine::Files::Exists(CacheFile(url)));
     ExpectShown();
 
@@ -277,7 +277,7 @@ TEST_F(Avatars, WithoutAFetcherTheWebClientDownloadsButNeverReadsALocalFile) {
     image->SetSprite("Setting/avatar_1");
     GameController::LoadFaceBookOrGoogleAvatar("file://" + local, nullptr, image);
     RunFor(0.5);
-    EXPECT_EQ(image->sprite, "Setting/avatar_1");
+    EXPECT_EQ(image->sprite(), "Setting/avatar_1");
     EXPECT_FALSE(engine::Files::Exists(CacheFile("file://" + local)));
 }
 

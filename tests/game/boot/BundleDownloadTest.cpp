@@ -241,7 +241,7 @@ TEST_F(StartupBundleScreen, AnUnknownWorldOrAFailedDownloadGoesToTheStartUpContr
     DownloadSceneDownload* screen = Screen(9);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(DataController::disconnectCalls(), before + 1);
-    EXPECT_EQ(screen->txtProgress->text, DownloadHandle::WaitingText());
+    EXPECT_EQ(screen->txtProgress->text(), DownloadHandle::WaitingText());
 
     DownloadSceneDownload::IndexDownload = 1;  // no map2.zip on the host
     screen->Reload();

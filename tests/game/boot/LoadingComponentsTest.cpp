@@ -137,11 +137,11 @@ TEST_F(LoadingPieces, TheTipIsOneOfTheThirtyInTheCurrentLanguage) {
     ASSERT_GE(tips->ran, 1);
     ASSERT_LE(tips->ran, ControlLoading::TipCount);
     const std::string term = "Tips/Tip" + std::to_string(tips->ran);
-    EXPECT_EQ(text->text, engine::Localization::GetTranslation(term));
+    EXPECT_EQ(text->text(), engine::Localization::GetTranslation(term));
     ASSERT_TRUE(engine::Localization::SetCurrentLanguage("German"));
     tips->ResetText();
-    EXPECT_EQ(text->text, engine::Localization::GetTranslation(term));
-    EXPECT_NE(text->text, term);
+    EXPECT_EQ(text->text(), engine::Localization::GetTranslation(term));
+    EXPECT_NE(text->text(), term);
 }
 
 TEST_F(LoadingPieces, WithoutSocialButtonsTheCharacterSlidesInRightAfterThePlayButton) {

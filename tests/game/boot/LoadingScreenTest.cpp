@@ -30,7 +30,7 @@ protected:
         Frame();
     }
     float Bar() const { return screen->progressBar->value(); }
-    std::string Text() const { return screen->txtProgress->text; }
+    std::string Text() const { return screen->txtProgress->text(); }
 
     ProcessLoading* screen = nullptr;
 };
@@ -44,7 +44,7 @@ TEST_F(LoadingScreen, TheDotsStandAfterThePercentage) {
     const engine::Rect row = dots->gameObject()->rectTransform()->WorldRect();
     EXPECT_FALSE(testsupport::Overlap(text, row)) << testsupport::Describe(text) << " and " << testsupport::Describe(row);
     EXPECT_GE(row.x, text.xMax() - 1) << "the dots come after the text";
-    EXPECT_EQ(screen->txtProgress->alignment, engine::TextAnchor::MiddleRight) << "the text ends where the dots begin";
+    EXPECT_EQ(screen->txtProgress->alignment(), engine::TextAnchor::MiddleRight) << "the text ends where the dots begin";
 }
 
 TEST_F(LoadingScreen, TheFirstRiseEndsAtItsRandomTargetAndStaysThere) {

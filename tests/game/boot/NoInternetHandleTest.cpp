@@ -38,12 +38,12 @@ TEST_F(NoInternetHandlePanel, TheFirstPurchaseWordingReplacesThePanelsOwn) {
     OpenMap(1);
     UINoInternetHandle* plain = Open(false);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->txtContent->text.find("first-purchase"), std::string::npos);
+    EXPECT_EQ(plain->txtContent->text().find("first-purchase"), std::string::npos);
     engine::DestroyImmediate(plain->gameObject());
     UINoInternetHandle* fpe = Open(true);
     ASSERT_NE(fpe, nullptr);
-    EXPECT_EQ(fpe->txtTitle->text, "No connection");
-    EXPECT_NE(fpe->txtContent->text.find("first-purchase"), std::string::npos);
+    EXPECT_EQ(fpe->txtTitle->text(), "No connection");
+    EXPECT_NE(fpe->txtContent->text().find("first-purchase"), std::string::npos);
 }
 
 // In world 2 the three restaurant download buttons hide while the panel is open; when it goes,

@@ -41,6 +41,6 @@ TEST_F(NoInternetMapPanel, OkStaysWhileOfflineAndAsksForTheWorldSwitchOnceOnline
 TEST_F(NoInternetMapPanel, TheFirstPurchaseWordingReplacesThePanelsOwn) {
     panel->isFPE = true;
     panel->UpdateUI();
-    EXPECT_EQ(panel->txtTitle->text, "No connection");
-    EXPECT_NE(panel->txtContent->text.find("first-purchase"), std::string::npos);
+    EXPECT_EQ(panel->txtTitle->text(), "No connection");
+    EXPECT_NE(panel->txtContent->text().find("first-purchase"), std::string::npos);
 }

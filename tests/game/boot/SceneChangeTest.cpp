@@ -86,7 +86,7 @@ TEST_F(SceneChange, TheOverlayHoldsTheLoadAtNinetyPercentAndSendsSwitchSceneOnce
 
     RunFor(0.3);
     EXPECT_EQ(ActiveBuildIndex(), 1);
-    EXPECT_GT(overlay->imgLoading->color.a, 0.4f);  // fading in over the scene left
+    EXPECT_GT(overlay->imgLoading->color().a, 0.4f);  // fading in over the scene left
     ASSERT_TRUE(RunUntil([&] { return overlay && overlay->loadingScene; }, 1.0));
     counter->watched = overlay->loadingScene;
     ASSERT_TRUE(RunUntil([] { return ActiveBuildIndex() == 2; }, 2.0));
@@ -103,7 +103,7 @@ TEST_F(SceneChange, TheOverlayHoldsTheLoadAtNinetyPercentAndSendsSwitchSceneOnce
     }
     EXPECT_TRUE(heldAtNinety);
 
-    EXPECT_FLOAT_EQ(engine::GameObject::Find("Canvas/LoadingNew/LoadingOut/Overlay")->GetComponent<engine::Image>()->color.a,
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("Canvas/LoadingNew/LoadingOut/Overlay")->GetComponent<engine::Image>()->color().a,
                     1.f);
     EXPECT_EQ(counter->count, 0);  // the arrival fades out first
     const double arrived = engine::Time::realtimeAsDouble;

@@ -33,12 +33,12 @@ protected:
     static std::string ActiveScene() { return SceneManager::GetActiveScene()->name(); }
     static std::string Progress() {
         GameObject* text = GameObject::Find("Canvas/Loading/Progress");
-        return text ? text->GetComponent<Text>()->text : "<none>";
+        return text ? text->GetComponent<Text>()->text() : "<none>";
     }
 };
 
 TEST_F(StartupScene, ANewPlayerIsTakenIntoLevelOneBehindTheProgressBarWithoutATap) {
-    EXPECT_EQ(GameObject::Find("Canvas/StartupScreen/Title")->GetComponent<Text>()->text, "Grillmoor");
+    EXPECT_EQ(GameObject::Find("Canvas/StartupScreen/Title")->GetComponent<Text>()->text(), "Grillmoor");
     EXPECT_EQ(GameObject::Find("Canvas/StartupScreen/BtnStart"), nullptr);
     auto* bar = GameObject::Find("Canvas/Loading/Bar")->GetComponent<ProgressBar>();
     ASSERT_NE(bar, nullptr);

@@ -150,14 +150,14 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
         for (const Label& label : labels)
             for (float scale : scales) {
                 engine::Text& t = *label.text;
-                t.text = Shown(label);
+                t.SetText(Shown(label));
                 const engine::Vec2 size = t.rectTransform()->size() * scale;
                 const engine::TextLayout layout = engine::LayoutText(t, {0, 0, size.x, size.y}, scale);
                 if (layout.fits && !layout.brokeWord) continue;
-                overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text + "\" in " +
+                overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text() + "\" in " +
                                       std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                                       " px" + (layout.brokeWord ? ", breaks a word" : ", too big") + " at size " +
-                                      std::to_string(layout.fontSize) + (t.resizeTextForBestFit ? " (best fit)" : ""));
+                                      std::to_string(layout.fontSize) + (t.resizeTextForBestFit() ? " (best fit)" : ""));
                 break;
             }
     }

@@ -76,7 +76,7 @@ protected:
         for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
             for (engine::GameObject* root : scene->GetRootGameObjects()) {
                 for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true))
-                    if (!image->sprite.empty()) seen_.emplace(image->sprite, image->gameObject()->name());
+                    if (!image->sprite().empty()) seen_.emplace(image->sprite(), image->gameObject()->name());
                 for (engine::SpriteRenderer* sr : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
                     if (!sr->sprite.empty()) seen_.emplace(sr->sprite, sr->gameObject()->name());
             }

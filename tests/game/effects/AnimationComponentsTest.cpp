@@ -118,20 +118,20 @@ TEST_F(AnimationComponents, ATopBarIconSweepsOnItsFixedBeat) {
     Shine s = MakeShine(TypeUI::IconTopbar);
     RunFor(0.1);
     EXPECT_TRUE(s.light->isActive);
-    EXPECT_FLOAT_EQ(s.effect->width, 0.8f);
-    EXPECT_FLOAT_EQ(s.effect->rotation, 100);
-    EXPECT_FLOAT_EQ(s.effect->brightness, 0.5f);
+    EXPECT_FLOAT_EQ(s.effect->width(), 0.8f);
+    EXPECT_FLOAT_EQ(s.effect->rotation(), 100);
+    EXPECT_FLOAT_EQ(s.effect->brightness(), 0.5f);
     RunFor(0.5);  // 0.6 s: the brightness has reached its end (0.3 s to 0.53 s of the cycle)
-    EXPECT_FLOAT_EQ(s.effect->brightness, 0.6f);
-    EXPECT_FLOAT_EQ(s.effect->location, 0);
+    EXPECT_FLOAT_EQ(s.effect->brightness(), 0.6f);
+    EXPECT_FLOAT_EQ(s.effect->location(), 0);
     RunFor(3.8);  // 4.4 s: half way through the sweep
-    EXPECT_GT(s.effect->location, 0.2f);
-    EXPECT_LT(s.effect->location, 0.8f);
+    EXPECT_GT(s.effect->location(), 0.2f);
+    EXPECT_LT(s.effect->location(), 0.8f);
     RunFor(0.45);  // 4.85 s: the next cycle has begun and waits with the band at its start
-    EXPECT_FLOAT_EQ(s.effect->location, 0);
-    EXPECT_FLOAT_EQ(s.effect->brightness, 0.5f);
+    EXPECT_FLOAT_EQ(s.effect->location(), 0);
+    EXPECT_FLOAT_EQ(s.effect->brightness(), 0.5f);
     RunFor(4.2);  // 9.05 s: sweeping again
-    EXPECT_GT(s.effect->location, 0);
+    EXPECT_GT(s.effect->location(), 0);
 }
 
 // Switching the sweep off lets the running cycle end and starts no other; switching it on again
@@ -143,13 +143,13 @@ TEST_F(AnimationComponents, ASweepSwitchedOffStopsAfterItsCycleAndRestartsWhenSw
     EXPECT_TRUE(s.light->isActive);
     RunFor(0.5);
     EXPECT_FALSE(s.light->isActive);
-    EXPECT_FLOAT_EQ(s.effect->location, 1);
+    EXPECT_FLOAT_EQ(s.effect->location(), 1);
     RunFor(10);  // a new cycle would have put the band back to its start
-    EXPECT_FLOAT_EQ(s.effect->location, 1);
+    EXPECT_FLOAT_EQ(s.effect->location(), 1);
     s.light->Set_TypeAnim(TypeAnim::Move);
     EXPECT_TRUE(s.light->isActive);
     RunFor(4.4);
-    EXPECT_GT(s.effect->location, 0);
+    EXPECT_GT(s.effect->location(), 0);
 }
 
 // Switching on a sweep that runs, directly or after a switch-off, starts no second cycle: the
@@ -157,17 +157,17 @@ TEST_F(AnimationComponents, ASweepSwitchedOffStopsAfterItsCycleAndRestartsWhenSw
 TEST_F(AnimationComponents, SwitchingOnARunningSweepStartsNoSecondCycle) {
     Shine s = MakeShine(TypeUI::IconTopbar);
     RunFor(4.4);
-    float before = s.effect->location;
+    float before = s.effect->location();
     s.light->Set_TypeAnim(TypeAnim::Move);
     s.light->Set_TypeAnim(TypeAnim::None);
     s.light->Set_TypeAnim(TypeAnim::Move);
     Frame();
-    EXPECT_GT(s.effect->location, before);
+    EXPECT_GT(s.effect->location(), before);
     RunFor(0.45);
     EXPECT_TRUE(s.light->isActive);
-    EXPECT_FLOAT_EQ(s.effect->location, 0);
+    EXPECT_FLOAT_EQ(s.effect->location(), 0);
     RunFor(4.2);
-    EXPECT_GT(s.effect->location, 0);
+    EXPECT_GT(s.effect->location(), 0);
 }
 
 // Values out of range are written clamped; a parameter with equal ends or no share of the cycle
@@ -181,13 +181,13 @@ TEST_F(AnimationComponents, ACustomSweepClampsItsValuesAndLeavesFixedOnesAlone) 
     l.width_start = 1.5f, l.width_end = 1.5f, l.width_duration = {0, 1};
     l.rotation_start = 30, l.rotation_end = 400, l.rotation_duration = {0, 1};
     RunFor(0.05);
-    EXPECT_FLOAT_EQ(s.effect->softness, 0.01f);
-    EXPECT_FLOAT_EQ(s.effect->width, 1);
+    EXPECT_FLOAT_EQ(s.effect->softness(), 0.01f);
+    EXPECT_FLOAT_EQ(s.effect->width(), 1);
     RunFor(0.85);  // the rotation is not clamped
-    EXPECT_GT(s.effect->rotation, 360);
+    EXPECT_GT(s.effect->rotation(), 360);
     RunFor(2.5);
-    EXPECT_FLOAT_EQ(s.effect->softness, 0.01f);
-    EXPECT_FLOAT_EQ(s.effect->width, 1);
+    EXPECT_FLOAT_EQ(s.effect->softness(), 0.01f);
+    EXPECT_FLOAT_EQ(s.effect->width(), 1);
 }
 
 // Destroying the image stops the sweep: no tween keeps writing to a component that is gone.
@@ -467,7 +467,7 @@ TEST_P(TimedRemoval, StaysItsTimeThenGoes) {
     engine::SkeletonGraphic* skeleton = nullptr;
     if (c.withSkeleton) {
         skeleton = Object("Figure", overlay, true)->AddComponent<engine::SkeletonGraphic>();
-        skeleton->color = {1, 1, 1, 0.3f};
+        skeleton->SetColor({1, 1, 1, 0.3f});
     }
     auto* removal = overlay->AddComponent<SelfDestroy>();
     removal->time = c.time;
@@ -479,7 +479,7 @@ TEST_P(TimedRemoval, StaysItsTimeThenGoes) {
     for (int round = 0; round < (c.hideOnly ? 2 : 1); ++round) {
         overlay->SetActive(true);
         if (skeleton) {
-            EXPECT_FLOAT_EQ(skeleton->color.a, 1);
+            EXPECT_FLOAT_EQ(skeleton->color().a, 1);
         }
         if (c.time > 0) {
             RunFor(c.time - 0.05f);
@@ -492,7 +492,7 @@ TEST_P(TimedRemoval, StaysItsTimeThenGoes) {
             EXPECT_FALSE(overlay->activeSelf());
         }
         if (skeleton && alive) {
-            EXPECT_FLOAT_EQ(skeleton->color.a, 0);
+            EXPECT_FLOAT_EQ(skeleton->color().a, 0);
         }
     }
 }
@@ -644,7 +644,7 @@ TEST_F(AnimationComponents, TheMapCharacterBobsAndAHappyFaceRisesAway) {
     expression->ExpressImage = engine::Handle<engine::Image>(image);
     expression->LstSprHappy = {"Effects/CoinFly", "Effects/CoinFly", "Effects/CoinFly", "Effects/CoinFly", "Never"};
     face->SetActive(true);
-    EXPECT_EQ(image->sprite, "Effects/CoinFly");
+    EXPECT_EQ(image->sprite(), "Effects/CoinFly");
     engine::Handle<engine::GameObject> alive(face);
     RunFor(1.4);
     ASSERT_TRUE(alive);

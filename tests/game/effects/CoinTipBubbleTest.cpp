@@ -27,7 +27,7 @@ protected:
         return tip ? tip->GetComponent<ItemCoinTipDW>() : nullptr;
     }
     static engine::GameObject* Burst(ItemCoinTipDW* tip) { return tip->animcoinTips->gameObject(); }
-    static float Alpha(ItemCoinTipDW* tip) { return tip->bupbble->GetComponent<engine::CanvasGroup>()->alpha; }
+    static float Alpha(ItemCoinTipDW* tip) { return tip->bupbble->GetComponent<engine::CanvasGroup>()->alpha(); }
 
     DataManager* data = nullptr;
 };
@@ -99,15 +99,15 @@ TEST_P(TipDrawOrder, FollowsTheSeatAndTheRestaurant) {
     ItemCoinTipDW* tip = Tip();
     ASSERT_NE(tip, nullptr);
     const auto* templateCoins = Burst(tip)->GetComponent<engine::Canvas>();
-    const std::string layerBefore = templateCoins ? templateCoins->sortingLayerName : "";
+    const std::string layerBefore = templateCoins ? templateCoins->sortingLayerName() : "";
     tip->RunAnimCoinTips(false, c.isPosMachine);
     Frame();
     const auto* coins = Burst(tip)->GetComponent<engine::Canvas>();
     const auto* bubble = tip->bupbble->GetComponent<engine::Canvas>();
     ASSERT_NE(coins, nullptr);
-    EXPECT_EQ(coins->sortingLayerName, c.coinsLayer ? std::string(c.coinsLayer) : layerBefore);
-    EXPECT_EQ(coins->sortingOrder, c.coinsOrder);
-    EXPECT_EQ(bubble->sortingOrder, c.bubbleOrder);
+    EXPECT_EQ(coins->sortingLayerName(), c.coinsLayer ? std::string(c.coinsLayer) : layerBefore);
+    EXPECT_EQ(coins->sortingOrder(), c.coinsOrder);
+    EXPECT_EQ(bubble->sortingOrder(), c.bubbleOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, TipDrawOrder,

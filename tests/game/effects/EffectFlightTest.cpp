@@ -149,7 +149,7 @@ TEST_F(EffectFlight, TrailFliesThreeFadingCopiesWhateverItIsAsked) {
     for (auto* copy : copies) {
         auto* group = copy->GetComponent<engine::CanvasGroup>();
         ASSERT_NE(group, nullptr);
-        alphas.push_back(group->alpha);
+        alphas.push_back(group->alpha());
     }
     EXPECT_EQ(alphas, (std::vector<float>{1.f, 0.75f, 0.5f}));
     RunFor(1.0);

@@ -35,7 +35,7 @@ protected:
     }
     engine::Vec3 FishAt(int i) const { return fishObjects[i]->transform()->localPosition(); }
     float FishFacing(int i) const { return fishObjects[i]->transform()->localScale().x; }
-    float BubbleAlpha(int i) const { return bubbleObjects[i]->GetComponent<engine::CanvasGroup>()->alpha; }
+    float BubbleAlpha(int i) const { return bubbleObjects[i]->GetComponent<engine::CanvasGroup>()->alpha(); }
 
     engine::GameObject* fishObjects[FishTankControl::Count] = {};
     engine::GameObject* bubbleObjects[FishTankControl::Count] = {};

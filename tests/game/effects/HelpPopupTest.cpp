@@ -26,7 +26,7 @@ protected:
         Frame();
         return help;
     }
-    std::string TabSprite(int i) { return help->btnTab[static_cast<size_t>(i)]->GetComponent<engine::Image>()->sprite; }
+    std::string TabSprite(int i) { return help->btnTab[static_cast<size_t>(i)]->GetComponent<engine::Image>()->sprite(); }
     // The one shown page, -1 for none or several.
     int ShownPage() {
         int shown = -1;

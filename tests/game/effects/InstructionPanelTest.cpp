@@ -75,7 +75,7 @@ class InstructionSlots : public InstructionPanel, public ::testing::WithParamInt
 TEST_F(InstructionPanel, StartsSlidInWithTheQuestionMark) {
     EXPECT_EQ(UIInstructionHandle::Instance.get(), panel);
     EXPECT_FLOAT_EQ(BarX(), -285.f);
-    EXPECT_EQ(panel->imgItem->sprite, panel->spriteQuestion);
+    EXPECT_EQ(panel->imgItem->sprite(), panel->spriteQuestion);
     EXPECT_FALSE(panel->btnBar->interactable);
 }
 
@@ -83,14 +83,14 @@ TEST_P(InstructionSlots, ShowsTheDishItsIngredientsAndThePlusSignsBetweenThem) {
     std::vector<std::string> ingredients;
     for (int i = 0; i < GetParam().ingredients; ++i) ingredients.push_back("Food/ing" + std::to_string(i));
     panel->OnSetInstruction("Food/dish", ingredients);
-    EXPECT_EQ(panel->imgItem->sprite, "Food/dish");
+    EXPECT_EQ(panel->imgItem->sprite(), "Food/dish");
     std::string slots, pluses;
     for (int i = 0; i < 4; ++i) slots += Shown("Bar/Ing" + std::to_string(i)) ? '1' : '0';
     for (int i = 0; i < 3; ++i) pluses += Shown("Bar/Plus" + std::to_string(i)) ? '1' : '0';
     EXPECT_EQ(slots, GetParam().slots);
     EXPECT_EQ(pluses, GetParam().pluses);
     if (GetParam().ingredients > 0) {
-        EXPECT_EQ(panel->imgIngredient[0]->sprite, "Food/ing0");
+        EXPECT_EQ(panel->imgIngredient[0]->sprite(), "Food/ing0");
     }
 }
 
@@ -177,7 +177,7 @@ TEST_P(BoosterStock, ShowsTheStoredCount) {
     UIBoostHandle::OnShowUnUseItem(model, GetParam().type);
     EXPECT_FALSE(model.imgLock->gameObject()->activeSelf());
     EXPECT_TRUE(model.imgQuanity->gameObject()->activeSelf());
-    EXPECT_EQ(model.txtQuantity->text, GetParam().key ? "4" : "?");
+    EXPECT_EQ(model.txtQuantity->text(), GetParam().key ? "4" : "?");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BoosterStock,

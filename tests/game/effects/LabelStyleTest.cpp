@@ -78,10 +78,10 @@ TEST_P(LabelPlaces, AWhiteLabelTakesThePresetOfItsPlace) {
     EXPECT_EQ(outline->enabled(), c.outlined);
     const TYPE_OUTLINE_SHADOW kind = TextStyle::OutlineOf(c.preset);
     if (c.outlined) {
-        EXPECT_TRUE(Same(outline->effectColor, TextStyle::ColorOutline(kind)));
-        EXPECT_EQ(outline->effectDistance, TextStyle::EffectDistanceOutline(kind));
+        EXPECT_TRUE(Same(outline->effectColor(), TextStyle::ColorOutline(kind)));
+        EXPECT_EQ(outline->effectDistance(), TextStyle::EffectDistanceOutline(kind));
     }
-    EXPECT_TRUE(Same(label->GetComponent<engine::Text>()->color, TextStyle::ColorText(c.preset)));
+    EXPECT_TRUE(Same(label->GetComponent<engine::Text>()->color(), TextStyle::ColorText(c.preset)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,17 +103,17 @@ TEST_F(LabelStyles, AColouredLabelKeepsItsTemplateLookUntilCodeStylesIt) {
     EXPECT_TRUE(style->keepsTemplateLook());
     auto* text = label->GetComponent<engine::Text>();
     auto* shadow = label->GetComponent<engine::Shadow>();
-    EXPECT_TRUE(Same(text->color, UIUtils::HexToColor("5A3A1E")));
+    EXPECT_TRUE(Same(text->color(), UIUtils::HexToColor("5A3A1E")));
     EXPECT_TRUE(shadow->enabled());
-    EXPECT_EQ(shadow->effectDistance, (engine::Vec2{2, -2}));
+    EXPECT_EQ(shadow->effectDistance(), (engine::Vec2{2, -2}));
     EXPECT_FALSE(label->GetComponent<engine::Outline>()->enabled());
     // Code choosing a style takes over the label.
     style->ChangeStyleText(TYPE_TEXT::TextGreen);
     EXPECT_FALSE(style->keepsTemplateLook());
-    EXPECT_TRUE(Same(text->color, UIUtils::HexToColor("8ED815")));
+    EXPECT_TRUE(Same(text->color(), UIUtils::HexToColor("8ED815")));
     EXPECT_TRUE(label->GetComponent<engine::Outline>()->enabled());
-    EXPECT_TRUE(Same(shadow->effectColor, UIUtils::HexToColor("478C25")));
-    EXPECT_EQ(shadow->effectDistance, (engine::Vec2{0, -2}));
+    EXPECT_TRUE(Same(shadow->effectColor(), UIUtils::HexToColor("478C25")));
+    EXPECT_EQ(shadow->effectDistance(), (engine::Vec2{0, -2}));
 }
 
 TEST_F(LabelStyles, ALabelWithItsOwnStyleIsLeftAsItsTemplateSays) {
@@ -131,7 +131,7 @@ TEST_F(LabelStyles, ContentSetThroughTheFittedStyleShowsAtOnce) {
     auto* style = At("Count")->GetComponent<TextStyle>();
     style->ChangeContent("x12");
     style->AddContent("!");
-    EXPECT_EQ(At("Count")->GetComponent<engine::Text>()->text, "x12!");
+    EXPECT_EQ(At("Count")->GetComponent<engine::Text>()->text(), "x12!");
     EXPECT_EQ(style->TempContent, "x12!");
 }
 
@@ -156,6 +156,6 @@ TEST_F(LabelStyles, ACopyOfAStyledObjectKeepsItsFittedStyles) {
     auto* content = copy->transform()->Find("Content")->gameObject();
     ASSERT_NE(content->GetComponent<TextStyle>(), nullptr);
     EXPECT_TRUE(content->GetComponent<TextStyle>()->keepsTemplateLook());
-    EXPECT_TRUE(Same(content->GetComponent<engine::Text>()->color, UIUtils::HexToColor("5A3A1E")));
+    EXPECT_TRUE(Same(content->GetComponent<engine::Text>()->color(), UIUtils::HexToColor("5A3A1E")));
     EXPECT_FALSE(content->GetComponent<engine::Outline>()->enabled());
 }

@@ -39,7 +39,7 @@ protected:
         popupObject = root ? root->transform()->Find("Popup")->gameObject() : nullptr;
         return popupObject;
     }
-    float Dim() { return popupObject->transform()->Find("ImgBlack")->gameObject()->GetComponent<engine::Image>()->color.a; }
+    float Dim() { return popupObject->transform()->Find("ImgBlack")->gameObject()->GetComponent<engine::Image>()->color().a; }
     float Scale() { return popupObject->transform()->localScale().x; }
     // The opening: from nothing over 1.02 to full size, the background dimming to 0.87 after it.
     void ExpectOpening() {

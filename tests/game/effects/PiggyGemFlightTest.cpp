@@ -41,7 +41,7 @@ protected:
         effects = EffectController::Instance();
         ASSERT_TRUE(buttons && effects);
     }
-    std::string Label() const { return buttons->txtGemPiggy ? buttons->txtGemPiggy->text : "<none>"; }
+    std::string Label() const { return buttons->txtGemPiggy ? buttons->txtGemPiggy->text() : "<none>"; }
     // The gem copies flying under the effect layer.
     int GemsInFlight() const {
         int n = 0;

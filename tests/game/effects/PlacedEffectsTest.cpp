@@ -44,7 +44,7 @@ TEST_P(PlacedSweep, TakesItsKindAndDrivesItsShine) {
     EXPECT_EQ(light->type, c.kind);
     EXPECT_EQ(light->anim, TypeAnim::Move);
     Frame();
-    EXPECT_FLOAT_EQ(shine->width, c.firstWidth);
+    EXPECT_FLOAT_EQ(shine->width(), c.firstWidth);
     EXPECT_TRUE(light->isActive);
 }
 

@@ -40,13 +40,13 @@ TEST_F(PopIn, APopupPanelPopsToTheScaleOfTheComponentsOwnObjectWhileItsBackgroun
     anim->imgBlack = engine::Handle<engine::Image>(image);
     root->SetActive(true);
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 0.85f);
-    EXPECT_FLOAT_EQ(image->color.a, 0.f);
+    EXPECT_FLOAT_EQ(image->color().a, 0.f);
     RunFor(0.15);
     EXPECT_NEAR(panel->transform()->localScale().x, 2.02f, 0.02f);
     RunFor(0.5);
     EXPECT_NEAR(panel->transform()->localScale().x, 2.f, 1e-4f);
     EXPECT_NEAR(root->transform()->localScale().x, 2.f, 1e-4f);
-    EXPECT_NEAR(image->color.a, 0.87f, 1e-3f);
+    EXPECT_NEAR(image->color().a, 0.87f, 1e-3f);
 }
 
 TEST_F(PopIn, APopupWithoutABackgroundPopsItself) {

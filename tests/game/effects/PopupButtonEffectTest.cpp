@@ -53,7 +53,7 @@ protected:
     engine::Transform* Part(const std::string& name) { return popupObject->transform()->Find(name); }
     engine::Vec3 Pos(const std::string& name) { return Part(name)->localPosition(); }
     engine::Vec3 Scale(const std::string& name) { return Part(name)->localScale(); }
-    float Alpha(const std::string& name) { return Part(name)->gameObject()->GetComponent<engine::CanvasGroup>()->alpha; }
+    float Alpha(const std::string& name) { return Part(name)->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(); }
 
     static json Entry(const char* key, const char* path, int kind, float duration = 0, float full = 0) {
         return {{key, path}, {"MoveType", kind}, {"duration", duration}, {"durationShowFull", full}};

@@ -97,13 +97,13 @@ TEST_F(RemotePictures, DownloadShowsAndCachesThePicture) {
     RemoteImage* remote = Remote();
     const std::string url = host.Url("/pic.png");
     remote->LoadImageFromURL(url, 10);
-    EXPECT_EQ(ImageOf(remote)->picture, nullptr);  // nothing cached yet: the placeholder shows
-    ASSERT_TRUE(PumpUntil(*driver, [&] { return ImageOf(remote)->picture != nullptr; }));
-    const engine::PicturePtr shown = ImageOf(remote)->picture;
+    EXPECT_EQ(ImageOf(remote)->picture(), nullptr);  // nothing cached yet: the placeholder shows
+    ASSERT_TRUE(PumpUntil(*driver, [&] { return ImageOf(remote)->picture() != nullptr; }));
+    const engine::PicturePtr shown = ImageOf(remote)->picture();
     EXPECT_EQ(shown->width, 40);
     EXPECT_EQ(shown->height, 30);
     EXPECT_EQ(shown->rgba[0], 10);
-    EXPECT_EQ(ImageOf(remote)->sprite, "UI2020/avatar_placeholder");
+    EXPECT_EQ(ImageOf(remote)->sprite(), "UI2020/avatar_placeholder");
     EXPECT_TRUE(Logged("Active? True", engine::LogLevel::Info));
 
     const std::filesystem::path file = MyUtils::GetCachedImagePath(url);
@@ -113,8 +113,8 @@ TEST_F(RemotePictures, DownloadShowsAndCachesThePicture) {
 
     RemoteImage* again = Remote("Again");
     again->LoadImageFromCache(url);
-    ASSERT_NE(ImageOf(again)->picture, nullptr);
-    EXPECT_EQ(ImageOf(again)->picture->rgba, shown->rgba);
+    ASSERT_NE(ImageOf(again)->picture(), nullptr);
+    EXPECT_EQ(ImageOf(again)->picture()->rgba, shown->rgba);
     Settle();
     EXPECT_EQ(requests["/pic.png"], 1);
 }
@@ -125,8 +125,8 @@ TEST_F(RemotePictures, InactiveObjectShowsTheCacheOnly) {
     MyUtils::CacheImage(*Plain(20, 20, 99), url);
     RemoteImage* remote = Remote("Hidden", false);
     remote->LoadImageFromURL(url, 10);
-    ASSERT_NE(ImageOf(remote)->picture, nullptr);
-    EXPECT_EQ(ImageOf(remote)->picture->rgba[0], 99);
+    ASSERT_NE(ImageOf(remote)->picture(), nullptr);
+    EXPECT_EQ(ImageOf(remote)->picture()->rgba[0], 99);
     EXPECT_TRUE(Logged("Active? False", engine::LogLevel::Info));
     RunFor(1);
     Settle();
@@ -152,8 +152,8 @@ TEST_P(RefusedDownloads, KeepThePlaceholderAndCacheNothing) {
     remote->LoadImageFromURL(url, 10);
     EXPECT_TRUE(UntilWarned("Remote image download fail: " + std::string(c.reason) + " URL: " + url));
     Frame();
-    EXPECT_EQ(ImageOf(remote)->picture, nullptr);
-    EXPECT_EQ(ImageOf(remote)->sprite, "UI2020/avatar_placeholder");
+    EXPECT_EQ(ImageOf(remote)->picture(), nullptr);
+    EXPECT_EQ(ImageOf(remote)->sprite(), "UI2020/avatar_placeholder");
     EXPECT_FALSE(Cached(url));
     int made = 0;
     for (const auto& [served, count] : requests) made += count;
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RemotePictures, OnePixelWiderThanTheMinimumIsAccepted) {
     RemoteImage* remote = Remote();
     remote->LoadImageFromURL(host.Url("/eleven.png"), 10);
-    ASSERT_TRUE(PumpUntil(*driver, [&] { return ImageOf(remote)->picture != nullptr; }));
-    EXPECT_EQ(ImageOf(remote)->picture->width, 11);
+    ASSERT_TRUE(PumpUntil(*driver, [&] { return ImageOf(remote)->picture() != nullptr; }));
+    EXPECT_EQ(ImageOf(remote)->picture()->width, 11);
     EXPECT_TRUE(Cached(host.Url("/eleven.png")));
 }
 
@@ -187,16 +187,16 @@ TEST_F(RemotePictures, CachedCopyStaysWhenTheDownloadFails) {
     MyUtils::CacheImage(*Plain(30, 30, 77), url);
     RemoteImage* remote = Remote();
     remote->LoadImageFromURL(url, 10);
-    ASSERT_NE(ImageOf(remote)->picture, nullptr);
+    ASSERT_NE(ImageOf(remote)->picture(), nullptr);
     EXPECT_TRUE(UntilWarned("Remote image download fail: not a PNG or JPEG picture"));
     Frame();
-    ASSERT_NE(ImageOf(remote)->picture, nullptr);
-    EXPECT_EQ(ImageOf(remote)->picture->rgba[0], 77);
+    ASSERT_NE(ImageOf(remote)->picture(), nullptr);
+    EXPECT_EQ(ImageOf(remote)->picture()->rgba[0], 77);
 
     ASSERT_TRUE(engine::Files::WriteTextAtomic(MyUtils::GetCachedImagePath(url), "scrambled"));
     RemoteImage* other = Remote("Other");
     other->LoadImageFromCache(url);
-    EXPECT_EQ(ImageOf(other)->picture, nullptr);
+    EXPECT_EQ(ImageOf(other)->picture(), nullptr);
     EXPECT_TRUE(Logged("Image cache: " + MyUtils::GetCachedImagePath(url) + " is not used", engine::LogLevel::Warning));
 }
 
@@ -208,12 +208,12 @@ TEST_F(RemotePictures, NewRequestReplacesThePictureOfTheLastOne) {
     MyUtils::CacheImage(*Plain(20, 20, 2), second);
     RemoteImage* remote = Remote();
     remote->LoadImageFromURL(first, 10);
-    EXPECT_EQ(ImageOf(remote)->picture->rgba[0], 1);
+    EXPECT_EQ(ImageOf(remote)->picture()->rgba[0], 1);
     remote->LoadImageFromURL(second, 10);
-    EXPECT_EQ(ImageOf(remote)->picture->rgba[0], 2);
+    EXPECT_EQ(ImageOf(remote)->picture()->rgba[0], 2);
     EXPECT_EQ(remote->m_URL, second);
     remote->LoadImageFromURL("", 10);
-    EXPECT_EQ(ImageOf(remote)->picture, nullptr);
+    EXPECT_EQ(ImageOf(remote)->picture(), nullptr);
     EXPECT_EQ(remote->m_URL, second);
     host.Release();
     Settle();
@@ -230,11 +230,11 @@ TEST_F(RemotePictures, ImageAddedAfterCreationKeepsItsSprite) {
     engine::Image* img = go->AddComponent<engine::Image>();
     img->SetSprite("UI2020/frame");
     remote->LoadImageFromURL(url, 10);
-    ASSERT_NE(img->picture, nullptr);
-    EXPECT_EQ(img->picture->rgba[0], 5);
-    EXPECT_EQ(img->sprite, "UI2020/frame");
+    ASSERT_NE(img->picture(), nullptr);
+    EXPECT_EQ(img->picture()->rgba[0], 5);
+    EXPECT_EQ(img->sprite(), "UI2020/frame");
     EXPECT_TRUE(UntilWarned("Remote image download fail: HTTP 404 URL: " + url));
-    EXPECT_EQ(img->picture->rgba[0], 5);
+    EXPECT_EQ(img->picture()->rgba[0], 5);
 }
 
 // A routine stops with its object: a picture arriving after the object is gone is neither shown nor cached.
@@ -249,7 +249,7 @@ TEST_F(RemotePictures, PictureArrivingAfterItsObjectIsGoneIsDropped) {
     // A later download through the same client has answered once the held one would have.
     RemoteImage* later = Remote("Later");
     later->LoadImageFromURL(host.Url("/pic.png"), 10);
-    ASSERT_TRUE(PumpUntil(*driver, [&] { return ImageOf(later)->picture != nullptr; }));
+    ASSERT_TRUE(PumpUntil(*driver, [&] { return ImageOf(later)->picture() != nullptr; }));
     RunFor(0.2);
     EXPECT_FALSE(Cached(url));
 }

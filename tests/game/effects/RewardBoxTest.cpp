@@ -44,7 +44,7 @@ protected:
         return RunUntil([next] { return next->activeInHierarchy(); }, 5) && driver->Tap(next);
     }
 
-    int ShownGems() { return std::stoi(TopBarMap::Instance()->txtsGem->text); }
+    int ShownGems() { return std::stoi(TopBarMap::Instance()->txtsGem->text()); }
 };
 
 }  // namespace
@@ -145,9 +145,9 @@ TEST_F(RewardBox, GiftBoxCellsShowTheirIconAndAmountAndNothingStaysBehind) {
         ItemRewardIAP2020* cell = box->Clones[i].get();
         ASSERT_NE(cell, nullptr);
         EXPECT_TRUE(cell->gameObject()->activeInHierarchy());
-        EXPECT_EQ(cell->imgIcon->sprite, icons[i]);
+        EXPECT_EQ(cell->imgIcon->sprite(), icons[i]);
         ASSERT_TRUE(cell->txtValue && cell->txtValue->gameObject()->activeInHierarchy());
-        EXPECT_EQ(cell->txtValue->text, amounts[i]);
+        EXPECT_EQ(cell->txtValue->text(), amounts[i]);
         const engine::Rect icon = cell->imgIcon->gameObject()->rectTransform()->WorldRect();
         const engine::Rect amount = cell->txtValue->gameObject()->rectTransform()->WorldRect();
         EXPECT_FALSE(testsupport::Overlap(icon, amount)) << amounts[i] << ": the icon " << testsupport::Describe(icon)

@@ -128,14 +128,14 @@ TEST_F(SequencedAnimations, TheCheckMarkFillsEachTimeItShows) {
     mark->AddComponent<CircleEffect>();
     for (int shown = 0; shown < 2; ++shown) {
         mark->SetActive(true);
-        EXPECT_FLOAT_EQ(image->fillAmount, 0.f);
+        EXPECT_FLOAT_EQ(image->fillAmount(), 0.f);
         RunFor(0.15);
-        EXPECT_GT(image->fillAmount, 0.2f);
-        EXPECT_LT(image->fillAmount, 0.95f);
+        EXPECT_GT(image->fillAmount(), 0.2f);
+        EXPECT_LT(image->fillAmount(), 0.95f);
         RunFor(0.25);
-        EXPECT_FLOAT_EQ(image->fillAmount, 1.f);
+        EXPECT_FLOAT_EQ(image->fillAmount(), 1.f);
         mark->SetActive(false);
-        EXPECT_FLOAT_EQ(image->fillAmount, 0.f);
+        EXPECT_FLOAT_EQ(image->fillAmount(), 0.f);
     }
 }
 

@@ -54,8 +54,8 @@ TEST_P(ComboCoinLabel, ShowsTheBonusForAMomentWithTheWorldsCoin) {
     RunFor(0.1);
     EXPECT_TRUE(labelObject->activeSelf());
     EXPECT_TRUE(coin->activeSelf());
-    EXPECT_EQ(label->text, "+ 50");
-    EXPECT_EQ(image->sprite, c.sprite);
+    EXPECT_EQ(label->text(), "+ 50");
+    EXPECT_EQ(image->sprite(), c.sprite);
     RunFor(1.1);
     EXPECT_FALSE(labelObject->activeSelf());
     EXPECT_FALSE(coin->activeSelf());
@@ -120,9 +120,9 @@ TEST_F(SmallEffects, ABubbleBouncesAndIsFullyTransparentASecondAfterItsLastStep)
     RunFor(0.2);
     EXPECT_NEAR(bubble->transform()->localScale().x, 1.1f, 0.01f);
     RunFor(0.4);
-    EXPECT_GT(image->color.a, 0.3f) << "fading since the last step began";
+    EXPECT_GT(image->color().a, 0.3f) << "fading since the last step began";
     RunFor(0.85);
-    EXPECT_NEAR(image->color.a, 0.f, 1e-3f);
+    EXPECT_NEAR(image->color().a, 0.f, 1e-3f);
     EXPECT_NEAR(bubble->transform()->localScale().x, 1.f, 0.01f);
 }
 
@@ -165,7 +165,7 @@ TEST_F(UpgradeReward, AClaimGrantsTheRewardOnceAndShowingAgainReplays) {
     const int before = Coins();
     for (int round = 1; round <= 2; ++round) {
         reward->OnRewardUpgrade(2);
-        EXPECT_EQ(reward->txtNumCoinIAP->text, "+100");
+        EXPECT_EQ(reward->txtNumCoinIAP->text(), "+100");
         EXPECT_FALSE(reward->btnOK->activeSelf()) << "the button waits for the amount to pop";
         RunFor(0.5);
         ASSERT_TRUE(reward->btnOK->activeSelf()) << "round " << round;
@@ -182,7 +182,7 @@ TEST_F(UpgradeReward, ProgressOfAnotherKindLeavesTheAmountAsItWas) {
     reward->txtNumCoinIAP->SetText("+7");
     reward->OnRewardProgress(5);
     EXPECT_EQ(reward->idtype, 5);
-    EXPECT_EQ(reward->txtNumCoinIAP->text, "+7");
+    EXPECT_EQ(reward->txtNumCoinIAP->text(), "+7");
     reward->OnRewardProgress(1);
-    EXPECT_EQ(reward->txtNumCoinIAP->text, "+100");
+    EXPECT_EQ(reward->txtNumCoinIAP->text(), "+100");
 }

@@ -16,17 +16,17 @@ protected:
         engine::GameObject* go = Object("Label", canvas, true);
         go->rectTransform()->SetSize({600, 100});
         auto* label = go->AddComponent<engine::Text>();
-        label->text = text;
+        label->SetText(text);
         return label;
     }
     // The label's texts as they change, with the frame count of each change.
     std::vector<std::string> Watch(engine::Text* label, const bool& done, std::vector<int>* frames = nullptr) {
         std::vector<std::string> seen;
-        std::string last = label->text;
+        std::string last = label->text();
         for (int frame = 1; frame <= 600 && !done; ++frame) {
             Frame();
-            if (label->text == last) continue;
-            last = label->text;
+            if (label->text() == last) continue;
+            last = label->text();
             seen.push_back(last);
             if (frames) frames->push_back(frame);
         }
@@ -49,7 +49,7 @@ TEST_P(Counting, StepsEvenlyToItsTarget) {
     engine::Text* label = Label("");
     auto* counter = label->gameObject()->AddComponent<CountingLabel>();
     counter->SetValue(c.from);
-    EXPECT_EQ(label->text, std::to_string(c.from));
+    EXPECT_EQ(label->text(), std::to_string(c.from));
     int finished = 0;
     bool done = false;
     counter->CountTo(c.to, c.seconds, [&] {
@@ -62,7 +62,7 @@ TEST_P(Counting, StepsEvenlyToItsTarget) {
     EXPECT_EQ(frames.front(), 6) << "the first change comes one step after the call";
     RunFor(1);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(label->text, std::to_string(c.to));
+    EXPECT_EQ(label->text(), std::to_string(c.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,7 @@ protected:
     // The alphas of the drawn characters as the label shows them now.
     std::vector<int> ShownAlphas() const {
         std::vector<int> out;
-        for (const engine::RichSpan& span : engine::ParseRichText(label->text))
+        for (const engine::RichSpan& span : engine::ParseRichText(label->text()))
             if (span.text.find_first_not_of(' ') != std::string::npos) out.push_back(span.color ? static_cast<int>(std::lround(span.color->a * 255)) : -1);
         return out;
     }
@@ -124,17 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
 // later the plain text shows in opaque white, and hiding the text lowers the flag.
 TEST_F(RollingFade, RaisesTheFlagWhenWholeAndShowsThePlainTextInWhite) {
     Fade("ab  ", 3);
-    label->color = engine::Color{1, 0, 0, 1};
+    label->SetColor(engine::Color{1, 0, 0, 1});
     RollingTextFade::isCompleteText = true;
     Frame();
     EXPECT_FALSE(RollingTextFade::isCompleteText);
-    EXPECT_FLOAT_EQ(label->color.a, 0.f);
-    EXPECT_EQ(engine::ParseRichText(label->text).front().color->r, 1.f) << "the characters keep the label's tint";
+    EXPECT_FLOAT_EQ(label->color().a, 0.f);
+    EXPECT_EQ(engine::ParseRichText(label->text()).front().color->r, 1.f) << "the characters keep the label's tint";
     ASSERT_TRUE(RunUntil([] { return RollingTextFade::isCompleteText; }, 1.0));
     EXPECT_EQ(ShownAlphas(), (std::vector<int>{255, 255}));
     RunFor(1.05);
-    EXPECT_EQ(label->text, "ab  ");
-    EXPECT_EQ(label->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(label->text(), "ab  ");
+    EXPECT_EQ(label->color(), (engine::Color{1, 1, 1, 1}));
     label->gameObject()->SetActive(false);
     EXPECT_FALSE(RollingTextFade::isCompleteText);
 }
@@ -148,7 +148,7 @@ TEST_F(TextAnimations, TypesTheStoryOneCharacterAtATime) {
     typing->icon = engine::Handle<engine::GameObject>(icon);
     label->gameObject()->SetActive(true);
     EXPECT_EQ(typing->story, "Hé!");
-    EXPECT_EQ(label->text, "");
+    EXPECT_EQ(label->text(), "");
     bool never = false;
     EXPECT_EQ(Watch(label, never), (std::vector<std::string>{"H", "Hé", "Hé!"}));
     EXPECT_FALSE(icon->activeSelf());

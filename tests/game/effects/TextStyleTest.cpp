@@ -67,12 +67,12 @@ TEST_P(PresetStyles, TakeTheirColourOutlineAndShadowPerLanguage) {
     ASSERT_NE(style, nullptr);
     style->ChangeStyleText(c.type);
     EXPECT_EQ(style->kind(), c.english ? TextStyle::Kind::Mesh : TextStyle::Kind::Plain);
-    EXPECT_TRUE(Same(label->color, UIUtils::HexToColor(c.color)));
+    EXPECT_TRUE(Same(label->color(), UIUtils::HexToColor(c.color)));
     EXPECT_EQ(outline->enabled(), c.outlineOn);
     if (c.outlineOn) {
-        EXPECT_TRUE(Same(outline->effectColor, UIUtils::HexToColor(c.outlineColor)));
-        EXPECT_FLOAT_EQ(outline->effectDistance.x, c.dx);
-        EXPECT_FLOAT_EQ(outline->effectDistance.y, c.dy);
+        EXPECT_TRUE(Same(outline->effectColor(), UIUtils::HexToColor(c.outlineColor)));
+        EXPECT_FLOAT_EQ(outline->effectDistance().x, c.dx);
+        EXPECT_FLOAT_EQ(outline->effectDistance().y, c.dy);
     }
     EXPECT_EQ(shadow->enabled(), c.shadowOn);
 }
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextStyles, ShadowOfTheGreenTextSitsBelowIt) {
     engine::Localization::SetCurrentLanguage("French");
     Label()->ChangeStyleText(TYPE_TEXT::TextGreen);
-    EXPECT_TRUE(Same(shadow->effectColor, UIUtils::HexToColor("478C25")));
-    EXPECT_FLOAT_EQ(shadow->effectDistance.y, -2.f);
+    EXPECT_TRUE(Same(shadow->effectColor(), UIUtils::HexToColor("478C25")));
+    EXPECT_FLOAT_EQ(shadow->effectDistance().y, -2.f);
 }
 
 // Content set before a language switch is what the label shows after it, and switching there and
@@ -107,7 +107,7 @@ TEST_F(TextStyles, ALanguageSwitchKeepsTheContentAndTheSpacing) {
     SwitchTo(true);
     SwitchTo(false);
     EXPECT_EQ(style->kind(), TextStyle::Kind::Plain);
-    EXPECT_FLOAT_EQ(label->lineSpacing, 1.2f);
+    EXPECT_FLOAT_EQ(label->lineSpacing(), 1.2f);
     EXPECT_EQ(style->Startcontent, "Bonjour!");
 }
 
@@ -115,8 +115,8 @@ TEST_F(TextStyles, ACustomStyleKeepsItsColourAndOutline) {
     engine::Localization::SetCurrentLanguage("French");
     TextStyle* style = Label();
     style->ChangeStyleTextCustomize(TextStyle::colorRank1, TYPE_OUTLINE_SHADOW::ScoreLB);
-    EXPECT_TRUE(Same(label->color, UIUtils::HexToColor("F84300")));
-    EXPECT_TRUE(Same(outline->effectColor, UIUtils::HexToColor("0D53FA")));
+    EXPECT_TRUE(Same(label->color(), UIUtils::HexToColor("F84300")));
+    EXPECT_TRUE(Same(outline->effectColor(), UIUtils::HexToColor("0D53FA")));
     style->ChangeStyleTextCustomize(TextStyle::colorRank2, TYPE_OUTLINE_SHADOW::None);
     EXPECT_FALSE(outline->enabled());
 }

@@ -27,7 +27,7 @@ protected:
         return bubble;
     }
     std::string Shown() {
-        return bubble->transform()->Find("Main/Text/Content")->gameObject()->GetComponent<engine::Text>()->text;
+        return bubble->transform()->Find("Main/Text/Content")->gameObject()->GetComponent<engine::Text>()->text();
     }
 
     engine::GameObject* icon = nullptr;

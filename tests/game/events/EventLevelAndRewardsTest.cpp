@@ -130,7 +130,7 @@ protected:
     static std::vector<std::string> Counts(const EventRewardPopup& box) {
         std::vector<std::string> out;
         for (const auto& cell : box.Clones)
-            if (cell && cell->txtNumber) out.push_back(cell->txtNumber->text);
+            if (cell && cell->txtNumber) out.push_back(cell->txtNumber->text());
         return out;
     }
 };

@@ -91,11 +91,11 @@ TEST_F(EventScreens, OurRowIsPinnedWhileTheListDoesNotShowIt) {
     EXPECT_TRUE(board->ParentMeClone->activeSelf());
     EXPECT_TRUE(board->MeClone->gameObject()->activeSelf());
     EXPECT_EQ(board->MeClone->rank, 30);
-    EXPECT_EQ(board->MeClone->Score->text, "971");
-    EXPECT_EQ(board->MeClone->txtName->text, "Me");
-    EXPECT_EQ(board->MeClone->imgBackground->sprite, "Leaderboard/row_me_pinned");
-    EXPECT_EQ(board->Me->imgBackground->sprite, "Leaderboard/row_me");
-    EXPECT_EQ(board->LstItemLeadbTemp[0]->imgBackground->sprite, "Leaderboard/row_bg");
+    EXPECT_EQ(board->MeClone->Score->text(), "971");
+    EXPECT_EQ(board->MeClone->txtName->text(), "Me");
+    EXPECT_EQ(board->MeClone->imgBackground->sprite(), "Leaderboard/row_me_pinned");
+    EXPECT_EQ(board->Me->imgBackground->sprite(), "Leaderboard/row_me");
+    EXPECT_EQ(board->LstItemLeadbTemp[0]->imgBackground->sprite(), "Leaderboard/row_bg");
 
     engine::RectTransform* view = board->viewport->rectTransform();
     ASSERT_GT(view->offsetMin().y, 0.f) << "the foot is kept for the pinned row";
@@ -111,11 +111,11 @@ TEST_F(EventScreens, AvatarFramesFollowTheProfiles) {
     EventLeaderboard* board = OpenBoardWithProfiles(3, 1);
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->LstItemLeadbTemp.size(), 3u);
-    EXPECT_EQ(board->LstItemLeadbTemp[0]->imgFrame->sprite, "Setting/frame_3");
-    EXPECT_EQ(board->LstItemLeadbTemp[1]->imgFrame->sprite, "Setting/frame_1");
-    EXPECT_EQ(board->LstItemLeadbTemp[2]->imgFrame->sprite, "Setting/frame_1");
+    EXPECT_EQ(board->LstItemLeadbTemp[0]->imgFrame->sprite(), "Setting/frame_3");
+    EXPECT_EQ(board->LstItemLeadbTemp[1]->imgFrame->sprite(), "Setting/frame_1");
+    EXPECT_EQ(board->LstItemLeadbTemp[2]->imgFrame->sprite(), "Setting/frame_1");
     EXPECT_TRUE(Logged("avatar_frame 99", engine::LogLevel::Warning));
-    EXPECT_EQ(board->LstItemLeadbTemp[1]->txtName->text, "Ann");
+    EXPECT_EQ(board->LstItemLeadbTemp[1]->txtName->text(), "Ann");
     ASSERT_TRUE(board->MeClone) << "our row in first place is copied too";
     EXPECT_FALSE(board->ParentMeClone->activeSelf()) << "but the list shows it";
 }
@@ -149,10 +149,10 @@ TEST_F(EventScreens, TheBoardListsThePlayersAndMarksOurRow) {
     ASSERT_EQ(board->LstItemLeadbTemp.size(), 2u);
     ASSERT_TRUE(board->Me);
     EXPECT_EQ(board->Me->rank, 1);
-    EXPECT_EQ(board->Me->Score->text, "300");
+    EXPECT_EQ(board->Me->Score->text(), "300");
     EXPECT_EQ(board->LstItemLeadbTemp[1]->rank, 2);
     // Play is over: the label reads the finish word and the way back to the levels is closed.
-    EXPECT_EQ(board->txtTime->text, EventLeaderboard::CountdownText(engine::TimeSpan::Zero));
+    EXPECT_EQ(board->txtTime->text(), EventLeaderboard::CountdownText(engine::TimeSpan::Zero));
     EXPECT_FALSE(board->btnPlay->gameObject()->activeSelf());
 }
 
@@ -252,8 +252,8 @@ TEST_F(EventScreens, WhileTheServerRefusesThePanelAndItsPagesStillWork) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(DataUtils::GetString("ShowEvent9"), "Ok");
     // Two hours less the frames the map has run.
-    EXPECT_EQ(panel->txtTime->text.size(), 8u);
-    EXPECT_EQ(panel->txtTime->text.substr(0, 3), "01:");
+    EXPECT_EQ(panel->txtTime->text().size(), 8u);
+    EXPECT_EQ(panel->txtTime->text().substr(0, 3), "01:");
     EXPECT_TRUE(panel->btnPlay->gameObject()->activeSelf());
 
     ASSERT_TRUE(driver->Tap(panel->btnInfo->gameObject()));
@@ -270,7 +270,7 @@ TEST_F(EventScreens, WhileTheServerRefusesThePanelAndItsPagesStillWork) {
     // Past the end the panel reads the results word and hides its play button.
     engine::Clock::Advance(2 * 3600 + 1);
     RunFor(1.1);
-    EXPECT_EQ(panel->txtTime->text, FoodTournament::CountdownText(engine::TimeSpan::Zero));
+    EXPECT_EQ(panel->txtTime->text(), FoodTournament::CountdownText(engine::TimeSpan::Zero));
     EXPECT_FALSE(panel->btnPlay->gameObject()->activeSelf());
     engine::Handle<engine::GameObject> panelObject(panel->gameObject());
     ASSERT_TRUE(driver->Tap(panel->btnClose->gameObject()));

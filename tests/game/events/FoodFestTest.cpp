@@ -132,9 +132,9 @@ TEST_F(FoodFestSchedule_, TheBannerCountsTheNewPointUpTowardsItsChest) {
     FoodFestNotice* banner = engine::FindObjectOfType<FoodFestNotice>();
     ASSERT_NE(banner, nullptr);
     Frame();
-    EXPECT_EQ(banner->Score->text, fraction(fest.Point1 - 1, fest.Point1));
-    ASSERT_TRUE(RunUntil([&] { return banner->Score->text == fraction(fest.Point1, fest.Point1) &&
-                                      banner->Process->fillAmount == 1.f; }, 3));
+    EXPECT_EQ(banner->Score->text(), fraction(fest.Point1 - 1, fest.Point1));
+    ASSERT_TRUE(RunUntil([&] { return banner->Score->text() == fraction(fest.Point1, fest.Point1) &&
+                                      banner->Process->fillAmount() == 1.f; }, 3));
     engine::Handle<engine::GameObject> first(banner->gameObject());
     ASSERT_TRUE(RunUntil([first] { return !first; }, 5));
 
@@ -143,8 +143,8 @@ TEST_F(FoodFestSchedule_, TheBannerCountsTheNewPointUpTowardsItsChest) {
     banner = engine::FindObjectOfType<FoodFestNotice>();
     ASSERT_NE(banner, nullptr);
     Frame();
-    EXPECT_EQ(banner->Score->text, fraction(fest.Point1, fest.Point2));
-    ASSERT_TRUE(RunUntil([&] { return banner->Score->text == fraction(fest.Point1 + 1, fest.Point2); }, 3));
+    EXPECT_EQ(banner->Score->text(), fraction(fest.Point1, fest.Point2));
+    ASSERT_TRUE(RunUntil([&] { return banner->Score->text() == fraction(fest.Point1 + 1, fest.Point2); }, 3));
 }
 
 TEST(FoodFestCountdown, DaysRoundUpAndTheLastDayCountsDown) {

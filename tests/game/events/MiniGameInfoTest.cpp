@@ -44,8 +44,8 @@ TEST_F(MiniGameInfo, TheListsInfoButtonShowsTheNextLevelsRewardAndTheCharacterCo
     UIInfoMinigame* info = OpenInfo();
     ASSERT_TRUE(info);
     // Level 2 is next: its coins and gems, and its numbers handed over for the puzzle.
-    EXPECT_EQ(info->txtRewardCoins->text, "70");
-    EXPECT_EQ(info->txtRewardGems->text, "1");
+    EXPECT_EQ(info->txtRewardCoins->text(), "70");
+    EXPECT_EQ(info->txtRewardGems->text(), "1");
     EXPECT_EQ(GameSetting::LevelMiniGame, 2);
     EXPECT_TRUE(GameSetting::isRewardPullPin);
     EXPECT_FALSE(info->_bb->activeSelf());

@@ -45,8 +45,8 @@ TEST_F(MiniGameUnlock, TheLockedButtonOpensOneNoticeNamingTheLevelBeforeTheList)
     Frame();
     ASSERT_EQ(Notices(), 1);
     PopupUnlockMiniGame* notice = engine::FindObjectOfType<PopupUnlockMiniGame>();
-    EXPECT_EQ(notice->txtConnent->text->text, PopupUnlockMiniGame::Content(12));
-    EXPECT_NE(notice->txtConnent->text->text.find("11"), std::string::npos);
+    EXPECT_EQ(notice->txtConnent->text->text(), PopupUnlockMiniGame::Content(12));
+    EXPECT_NE(notice->txtConnent->text->text().find("11"), std::string::npos);
     EXPECT_EQ(MiniGameLevel::Instance(), nullptr);
 
     engine::Handle<engine::GameObject> shown(notice->gameObject());
@@ -116,10 +116,10 @@ TEST_F(MiniGameList, RowsShowWonNewestAndLockedLevelsApart) {
     EXPECT_TRUE(newest->objReward->activeSelf());
     const TableinfoMiniGamePullPin& row5 = TableRow(5);
     ASSERT_EQ(row5.NumReward.size(), 2u);
-    EXPECT_EQ(newest->txtReward2->text, std::to_string(row5.NumReward[0]));  // coins
-    EXPECT_EQ(newest->txtReward1->text, std::to_string(row5.NumReward[1]));  // gems
-    EXPECT_EQ(newest->imgButton->sprite, "UI2020/btn_green");
-    EXPECT_EQ(ahead->imgButton->sprite, "UI2020/btn_grey");
+    EXPECT_EQ(newest->txtReward2->text(), std::to_string(row5.NumReward[0]));  // coins
+    EXPECT_EQ(newest->txtReward1->text(), std::to_string(row5.NumReward[1]));  // gems
+    EXPECT_EQ(newest->imgButton->sprite(), "UI2020/btn_green");
+    EXPECT_EQ(ahead->imgButton->sprite(), "UI2020/btn_grey");
     EXPECT_FALSE(ahead->objReward->activeSelf());
     // Zeroing a won row's reward never reaches the table.
     EXPECT_NE(TableRow(2).NumReward, (std::vector<int>{0, 0}));
@@ -145,7 +145,7 @@ TEST_F(MiniGameList, ALevelNotOpenYetSaysWhatOpensItAndStartsNothing) {
     ASSERT_NE(ahead, nullptr);
     ASSERT_TRUE(driver->Tap(ahead->btnPlay->gameObject()));
     EXPECT_TRUE(ahead->popupFinKey->activeSelf());
-    EXPECT_EQ(ahead->txtContent->text, I18nExtension::GetTextI18n("MiniGame/PassLevel"));
+    EXPECT_EQ(ahead->txtContent->text(), I18nExtension::GetTextI18n("MiniGame/PassLevel"));
     // Behind the map's progress: the lock look, and the bubble names the map level and its restaurant.
     ItemMiniGameLevel* locked = nullptr;
     for (const auto& item : list->lstItemLevel)
@@ -154,9 +154,9 @@ TEST_F(MiniGameList, ALevelNotOpenYetSaysWhatOpensItAndStartsNothing) {
     EXPECT_TRUE(locked->objLock->activeSelf());
     locked->ClickPlay();
     EXPECT_TRUE(locked->popupFinKey->activeSelf());
-    EXPECT_NE(locked->txtContent->text.find(std::to_string(locked->LevelUnlock)), std::string::npos);
+    EXPECT_NE(locked->txtContent->text().find(std::to_string(locked->LevelUnlock)), std::string::npos);
     const int restaurant = GameSetting::Get_CurrentRes(locked->LevelUnlock, locked->MapUnlock);
-    EXPECT_NE(locked->txtContent->text.find(GameData::RestaurantName.at(static_cast<size_t>(restaurant))), std::string::npos);
+    EXPECT_NE(locked->txtContent->text().find(GameData::RestaurantName.at(static_cast<size_t>(restaurant))), std::string::npos);
     EXPECT_EQ(GameSetting::LevelMiniGame, 0);
     EXPECT_NE(MiniGameLevel::Instance(), nullptr);
     // A tap on the bubble closes it.

@@ -56,7 +56,7 @@ TEST_F(PullPinScreens, TheWinScreenComesInPartByPartAndOffersTheClaimLast) {
     EXPECT_FALSE(Shown(win->Groupobj[2]));
     // English has a title picture, shown at its own size in place of the text.
     EXPECT_TRUE(Shown(win->imgHeader));
-    EXPECT_EQ(win->imgHeader->sprite, "MiniGame/title_en");
+    EXPECT_EQ(win->imgHeader->sprite(), "MiniGame/title_en");
     EXPECT_FALSE(Shown(win->txtHeader));
     RunFor(0.25);
     EXPECT_TRUE(Shown(win->Groupobj[2]));
@@ -64,9 +64,9 @@ TEST_F(PullPinScreens, TheWinScreenComesInPartByPartAndOffersTheClaimLast) {
     RunFor(0.85);
     EXPECT_TRUE(Shown(win->Items[0]));
     EXPECT_TRUE(Shown(win->GrEfReward[0]));
-    EXPECT_EQ(win->txtCoin->text, "60");
+    EXPECT_EQ(win->txtCoin->text(), "60");
     EXPECT_TRUE(Shown(win->Items[1]));
-    EXPECT_EQ(win->txtGem->text, "1");
+    EXPECT_EQ(win->txtGem->text(), "1");
     EXPECT_FALSE(Shown(win->btnClaim));
     RunFor(0.42);
     EXPECT_TRUE(Shown(win->btnClaim));
@@ -91,8 +91,8 @@ TEST_F(PullPinScreens, TheClaimFliesWhatTheLevelPaysToTheSmallTopBar) {
         MiniTopbar* bar = MiniTopbar::Instance();
         EXPECT_EQ(bar != nullptr && bar->show, c.bar);
         if (c.bar) {
-            EXPECT_EQ(bar->txtCoin->text, std::to_string(GameConstan::GetCoin(false, 0) - c.reward[0]));
-            EXPECT_EQ(bar->txtGem->text, std::to_string(GameConstan::GetGem() - c.reward[1]));
+            EXPECT_EQ(bar->txtCoin->text(), std::to_string(GameConstan::GetCoin(false, 0) - c.reward[0]));
+            EXPECT_EQ(bar->txtGem->text(), std::to_string(GameConstan::GetGem() - c.reward[1]));
             EXPECT_EQ(coinsLanded, 0) << "nothing has landed yet";
         }
         ASSERT_TRUE(RunUntil(OnMap, 10));
@@ -107,8 +107,8 @@ TEST_F(PullPinScreens, TheCountsLandOnTheSmallTopBar) {
     ASSERT_TRUE(RunUntil([win] { return win->btnClaim->gameObject()->activeInHierarchy(); }, 3));
     ASSERT_TRUE(driver->Tap(win->btnClaim->gameObject()));
     const std::string coins = std::to_string(GameConstan::GetCoin(false, 0));
-    ASSERT_TRUE(RunUntil([&] { MiniTopbar* bar = MiniTopbar::Instance(); return bar && bar->txtCoin->text == coins; }, 4));
-    EXPECT_EQ(MiniTopbar::Instance()->txtGem->text, std::to_string(GameConstan::GetGem()));
+    ASSERT_TRUE(RunUntil([&] { MiniTopbar* bar = MiniTopbar::Instance(); return bar && bar->txtCoin->text() == coins; }, 4));
+    EXPECT_EQ(MiniTopbar::Instance()->txtGem->text(), std::to_string(GameConstan::GetGem()));
 }
 
 // The five languages with a title picture show it; any other language shows the text.
@@ -124,11 +124,11 @@ TEST_F(PullPinScreens, TheTitleIsAPictureInFiveLanguagesAndTextInTheOthers) {
                    Case{"Chinese", "MiniGame/title_zh"}, Case{"Vietnamese", nullptr}, Case{"German", nullptr}}) {
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage(c.language));
-        image->sprite.clear();
+        image->SetSprite("");
         LoadImgHeader(image, text, titles);
         EXPECT_EQ(picture->activeSelf(), c.sprite != nullptr);
         EXPECT_EQ(words->activeSelf(), c.sprite == nullptr);
-        if (c.sprite) EXPECT_EQ(image->sprite, c.sprite);
+        if (c.sprite) EXPECT_EQ(image->sprite(), c.sprite);
     }
 }
 

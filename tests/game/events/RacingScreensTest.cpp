@@ -71,11 +71,11 @@ TEST_F(RacingScreens, TheRaceScreenDrawsEveryBotsLaneFromTheRace) {
     for (int n = 1; n <= 3; ++n) {
         ItemRacing* lane = Lane(screen, n);
         ASSERT_NE(lane, nullptr) << n;
-        EXPECT_EQ(lane->txtName->text, EventRacingControl::BotName(n)) << n;
-        EXPECT_EQ(lane->txtScore->text, std::to_string(points[n])) << n;
+        EXPECT_EQ(lane->txtName->text(), EventRacingControl::BotName(n)) << n;
+        EXPECT_EQ(lane->txtScore->text(), std::to_string(points[n])) << n;
     }
-    EXPECT_EQ(screen->itemRacing->txtScore->text, "1");
-    EXPECT_EQ(screen->txtScoreWin->text, "5");
+    EXPECT_EQ(screen->itemRacing->txtScore->text(), "1");
+    EXPECT_EQ(screen->txtScoreWin->text(), "5");
     RunFor(2);
     for (int n = 1; n <= 3; ++n) {
         ItemRacing* lane = Lane(screen, n);
@@ -95,7 +95,7 @@ TEST_F(RacingScreens, TheRaceScreenDrawsEveryBotsLaneFromTheRace) {
     Frame();
     Frame();
     EXPECT_NEAR(RiderX(Lane(screen, 3)), drawn, 0.5f);
-    EXPECT_EQ(Lane(screen, 3)->txtScore->text, "4");
+    EXPECT_EQ(Lane(screen, 3)->txtScore->text(), "4");
 }
 
 TEST_F(RacingScreens, ABotPastTheTargetFinishesWithTheTargetAndALostRaceLeadsToItsInfoPopup) {
@@ -107,7 +107,7 @@ TEST_F(RacingScreens, ABotPastTheTargetFinishesWithTheTargetAndALostRaceLeadsToI
     EXPECT_EQ(Race().start(), 0);
     ItemRacing* winner = Lane(screen, 3);
     ASSERT_NE(winner, nullptr);
-    EXPECT_EQ(winner->txtScore->text, "5");
+    EXPECT_EQ(winner->txtScore->text(), "5");
     RunFor(2);
     EXPECT_NEAR(RiderX(winner), winner->posB->transform()->localPosition().x, 0.5f);
 

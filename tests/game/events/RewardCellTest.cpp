@@ -30,7 +30,7 @@ TEST_P(RewardCellCount, WritesTheKindsCount) {
     ItemRewardPopup* cell = Cell();
     cell->SetIcon(GetParam().type, false);
     EXPECT_EQ(cell->SetValueReward(GetParam().value), GetParam().text);
-    EXPECT_EQ(cell->txtNumber->text, GetParam().text);
+    EXPECT_EQ(cell->txtNumber->text(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardCellCount, ::testing::Values(
@@ -46,9 +46,9 @@ TEST_F(RewardCell, CoinsShowTheCurrentWorldsCoinWhateverTheCacheHolds) {
     cell->cacheImgIcon.assign(33, "Cache/icon");
     GameSetting::IDWorldMap = 2;
     cell->SetIcon(REWARD_TYPE::Coins, false);
-    EXPECT_NE(icon->sprite.find("Ui_topbarmap_coin2"), std::string::npos) << icon->sprite;
+    EXPECT_NE(icon->sprite().find("Ui_topbarmap_coin2"), std::string::npos) << icon->sprite();
     cell->SetIcon(REWARD_TYPE::Gems, false);
-    EXPECT_EQ(icon->sprite, "Cache/icon");
+    EXPECT_EQ(icon->sprite(), "Cache/icon");
 }
 
 TEST_F(RewardCell, TheSecondAvatarHidesItsStillIconOnlyAtNativeSize) {

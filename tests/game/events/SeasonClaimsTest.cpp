@@ -246,10 +246,10 @@ TEST_F(SeasonClaims, ALevelRiseWaitingOpensTheScreenFromTheMapAndPlaysOnce) {
     ASSERT_TRUE(RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 10));
     Frame();
     SeasonPassControl* screen = SeasonPassControl::Instance;
-    EXPECT_EQ(screen->txtProgress->text, "4/5");  // one short of the tier just reached
+    EXPECT_EQ(screen->txtProgress->text(), "4/5");  // one short of the tier just reached
     ASSERT_TRUE(RunUntil([] { return !PointSeasonPass::isUnlockNextLevel; }, 10));
-    EXPECT_EQ(screen->txtProgress->text, "1/10");
-    EXPECT_EQ(screen->txtLevel->text, "2");
+    EXPECT_EQ(screen->txtProgress->text(), "1/10");
+    EXPECT_EQ(screen->txtLevel->text(), "2");
     EXPECT_TRUE(Row(1)->btnClaimFree->activeSelf());
     EXPECT_FALSE(Row(1)->btnClaimBuy->activeSelf());  // the premium track stays locked without the pass
 }
@@ -261,17 +261,17 @@ TEST_F(SeasonClaims, ALevelRiseOpensTheLockOnTheWayToTheNewTierStepByStep) {
     ASSERT_TRUE(PointSeasonPass::isUnlockNextLevel);
     SeasonPassControl* screen = Open();
     ASSERT_NE(screen, nullptr);
-    const auto lockSprite = [](SeasonPassItem* row) { return row->obIconLock->GetComponent<engine::Image>()->sprite; };
-    EXPECT_EQ(screen->txtProgress->text, "4/5");
-    EXPECT_EQ(screen->txtLevel->text, "1");
+    const auto lockSprite = [](SeasonPassItem* row) { return row->obIconLock->GetComponent<engine::Image>()->sprite(); };
+    EXPECT_EQ(screen->txtProgress->text(), "4/5");
+    EXPECT_EQ(screen->txtLevel->text(), "1");
     // With the rise waiting the lock stands on the way from tier 0 to tier 1.
     EXPECT_TRUE(Row(0)->LockLevel->activeSelf());
     EXPECT_FALSE(Row(1)->LockLevel->activeSelf());
     ASSERT_TRUE(screen->EffectFlyLevel && screen->Unlockpp && screen->AnimUnlock);
 
     RunFor(1.6);  // the count-up ends at 1.5 s, the spark flies from 1.5 s to 1.8 s
-    EXPECT_EQ(screen->txtProgress->text, "1/10");
-    EXPECT_EQ(screen->txtLevel->text, "2");
+    EXPECT_EQ(screen->txtProgress->text(), "1/10");
+    EXPECT_EQ(screen->txtLevel->text(), "2");
     EXPECT_TRUE(screen->EffectFlyLevel->activeSelf());
     EXPECT_TRUE(PointSeasonPass::isUnlockNextLevel);
 
@@ -294,7 +294,7 @@ TEST_F(SeasonClaims, ALevelRiseOpensTheLockOnTheWayToTheNewTierStepByStep) {
     RunFor(0.8);
     EXPECT_FLOAT_EQ(Row(1)->obIconLock->transform()->localScale().x, 1.f);
     EXPECT_EQ(lockSprite(Row(1)), "SeasonPass/lock");
-    EXPECT_EQ(screen->txtProgress->text, "1/10");
+    EXPECT_EQ(screen->txtProgress->text(), "1/10");
 }
 
 // Closed before the lock broke open, the rise is still waiting and plays again at the next opening.
@@ -306,14 +306,14 @@ TEST_F(SeasonClaims, ALevelUpCutShortByClosingPlaysAgainNextTime) {
     EXPECT_TRUE(PointSeasonPass::isUnlockNextLevel);
     SeasonPassControl* screen = Open();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->txtProgress->text, "4/5");
+    EXPECT_EQ(screen->txtProgress->text(), "4/5");
     RunFor(3.7);
     EXPECT_FALSE(PointSeasonPass::isUnlockNextLevel);
     Close();
     // Shown once: the next opening starts at the state after the rise.
     screen = Open();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->txtProgress->text, "1/10");
+    EXPECT_EQ(screen->txtProgress->text(), "1/10");
     EXPECT_TRUE(Row(1)->LockLevel->activeSelf());
     EXPECT_FALSE(Row(0)->LockLevel->activeSelf());
 }
@@ -336,8 +336,8 @@ TEST_F(SeasonClaims, AOneRewardClaimFliesFromItsCellToItsCounter) {
     engine::GameObject* copy = cell->GetChild(cell->childCount() - 1)->gameObject();
     auto* canvas = copy->GetComponent<engine::Canvas>();
     ASSERT_TRUE(canvas);
-    EXPECT_TRUE(canvas->overrideSorting);
-    EXPECT_EQ(canvas->sortingLayerName, "Warning");
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingLayerName(), "Warning");
     int trails = 0;
     for (auto* particles : copy->GetComponentsInChildren<engine::ParticleSystem>()) {
         ++trails;
@@ -360,9 +360,9 @@ TEST_F(SeasonClaims, EachCellTakesTheFrameOfItsTier) {
     ConnectDB::SeasonPassData[2].TypeFameBuy = 5;
     ConnectDB::SeasonPassData[2].TypeFameFree = 0;
     ASSERT_TRUE(Open());
-    EXPECT_EQ(Row(0)->imgFrameBuy->sprite, Row(0)->sprFrameItem[2]);
-    EXPECT_EQ(Row(1)->imgFrameBuy->sprite, Row(0)->sprFrameItem[1]);
-    EXPECT_EQ(Row(0)->imgFrameFree->sprite, Row(0)->sprFrameItem[0]);
+    EXPECT_EQ(Row(0)->imgFrameBuy->sprite(), Row(0)->sprFrameItem[2]);
+    EXPECT_EQ(Row(1)->imgFrameBuy->sprite(), Row(0)->sprFrameItem[1]);
+    EXPECT_EQ(Row(0)->imgFrameFree->sprite(), Row(0)->sprFrameItem[0]);
     EXPECT_TRUE(Logged("Dien sai DB FrameBuy", engine::LogLevel::Warning));
     EXPECT_TRUE(Logged("Dien sai DB FramFREE", engine::LogLevel::Warning));
 }
@@ -395,7 +395,7 @@ TEST_F(SeasonClaims, ThePremiumLockOpensFadesAndThenTheRewardIsClaimable) {
     EXPECT_EQ(row->animLockBuy->animationName(), "unlock");
     EXPECT_FALSE(row->btnClaimBuy->activeSelf());
     RunFor(0.6);
-    EXPECT_LT(row->animLockBuy->color.a, 1.f);
+    EXPECT_LT(row->animLockBuy->color().a, 1.f);
     RunFor(0.2);
     EXPECT_FALSE(row->animLockBuy->gameObject()->activeSelf());
     EXPECT_TRUE(row->btnClaimBuy->activeSelf());
@@ -477,7 +477,7 @@ TEST_F(SeasonClaims, ThePremiumCellTakesTheLookOfItsReward) {
         EXPECT_FLOAT_EQ(icon->localScale().x, c.iconScale);
         EXPECT_EQ(row->txtCountBuy->gameObject()->activeSelf(), c.countShown);
         if (c.countShown) {
-            EXPECT_EQ(row->txtCountBuy->text, "x40");
+            EXPECT_EQ(row->txtCountBuy->text(), "x40");
         }
         if (c.skeleton) {
             engine::GameObject* shown = row->SpcialReward().display.get();
@@ -498,7 +498,7 @@ TEST_F(SeasonClaims, ThePremiumCellTakesTheLookOfItsReward) {
     }
     // The first tier shows the end of ads, whatever it grants.
     ASSERT_TRUE(Open());
-    EXPECT_EQ(Row(0)->imgRewardBuy->sprite, RewardIconSprite(REWARD_TYPE::NoAds));
+    EXPECT_EQ(Row(0)->imgRewardBuy->sprite(), RewardIconSprite(REWARD_TYPE::NoAds));
     EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->transform()->localPosition().x, 5.3f);
     EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->transform()->localPosition().y, 16.3f);
     EXPECT_FLOAT_EQ(Row(0)->imgRewardBuy->gameObject()->rectTransform()->sizeDelta().x, 117.56f);
@@ -656,7 +656,7 @@ TEST_P(SeasonHeader, ShowsThePictureOfTheLanguage) {
     ASSERT_TRUE(engine::Localization::SetCurrentLanguage(c.current));
     SeasonPassControl* screen = Open();
     ASSERT_TRUE(screen && screen->imgHeader);
-    EXPECT_EQ(screen->imgHeader->GetComponent<engine::Image>()->sprite, c.header);
+    EXPECT_EQ(screen->imgHeader->GetComponent<engine::Image>()->sprite(), c.header);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,7 +103,7 @@ TEST_F(Achievements, AClaimPaysItsTiersGemsOnceAndShowsTheNextTier) {
     for (AchievementItem* item : go->GetComponentsInChildren<AchievementItem>())
         if (item->gameObject()->activeInHierarchy() && item->archivnetType == 1) row = item;
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->txtProgress->text, "40/10");
+    EXPECT_EQ(row->txtProgress->text(), "40/10");
     ASSERT_TRUE(row->isClaimActive);
     ASSERT_TRUE(driver->Tap(row->btnClaim->gameObject()));
     row->ClickBtnClaim();  // a second tap during the flight
@@ -111,7 +111,7 @@ TEST_F(Achievements, AClaimPaysItsTiersGemsOnceAndShowsTheNextTier) {
     EXPECT_EQ(Store().GetLevelDoneAchiment(1), 1);
     RunFor(3);
     EXPECT_EQ(GameConstan::GetGem(), 5);
-    EXPECT_EQ(row->txtProgress->text, "40/30");
+    EXPECT_EQ(row->txtProgress->text(), "40/30");
     EXPECT_TRUE(row->isClaimActive);  // tier II is already reached
     EXPECT_EQ(Store().GetScoreAchiment(17), 5);  // the gems count as gems earned
 }

@@ -39,7 +39,7 @@ TEST_F(Backpack, ListsTheHeldBoostersButNeverBoosterTwo) {
     ASSERT_NE(backpack, nullptr);
     ASSERT_EQ(backpack->lstClone.size(), 1u);
     EXPECT_EQ(backpack->lstClone[0]->TYPE, REWARD_TYPE::DoubleCoins);
-    EXPECT_EQ(backpack->lstClone[0]->txtCount->text, "x3");
+    EXPECT_EQ(backpack->lstClone[0]->txtCount->text(), "x3");
 }
 
 TEST_F(Backpack, TheHelpingHandComesLastAndATapShowsItsDescription) {
@@ -50,13 +50,13 @@ TEST_F(Backpack, TheHelpingHandComesLastAndATapShowsItsDescription) {
     ASSERT_EQ(backpack->lstClone.size(), 2u);
     itemBackpack* hand = backpack->lstClone[1].get();
     EXPECT_EQ(hand->TYPE, REWARD_TYPE::HelpingHand);
-    EXPECT_EQ(hand->txtCount->text, "x2");
+    EXPECT_EQ(hand->txtCount->text(), "x2");
     EXPECT_FALSE(backpack->BoostInfo->activeSelf());
     ASSERT_TRUE(driver->Tap(hand->gameObject()));
     Frame();
     EXPECT_TRUE(backpack->BoostInfo->activeSelf());
-    EXPECT_EQ(backpack->txtContentBoostInfo->text, engine::Localization::GetTranslation("BoostInfo_26"));
-    EXPECT_EQ(backpack->txtNameBoostInfo->text, engine::Localization::GetTranslation("Boost_26"));
+    EXPECT_EQ(backpack->txtContentBoostInfo->text(), engine::Localization::GetTranslation("BoostInfo_26"));
+    EXPECT_EQ(backpack->txtNameBoostInfo->text(), engine::Localization::GetTranslation("Boost_26"));
 }
 
 TEST_F(Backpack, NoBoostersMakeAnEmptyBackpack) {

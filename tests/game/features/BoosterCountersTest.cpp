@@ -30,7 +30,7 @@ protected:
         Frame();
         return BoostShopController::Instance();
     }
-    int Shown(const engine::Handle<engine::Text>& label) const { return std::stoi(label->text); }
+    int Shown(const engine::Handle<engine::Text>& label) const { return std::stoi(label->text()); }
 };
 
 TEST_F(BoosterCounters, TheStripCountsToTheGemsLeftOverASecond) {
@@ -39,7 +39,7 @@ TEST_F(BoosterCounters, TheStripCountsToTheGemsLeftOverASecond) {
     ASSERT_NE(strip, nullptr);
     const int before = GameConstan::GetGem();
     EXPECT_EQ(Shown(strip->txtGems), before);
-    const std::string coins = strip->txtCoins->text;
+    const std::string coins = strip->txtCoins->text();
     GameConstan::MinusGems("BoostShop", "test", 30, false);
     strip->UpdateCoinGemShop(true);
     RunFor(0.5);
@@ -47,7 +47,7 @@ TEST_F(BoosterCounters, TheStripCountsToTheGemsLeftOverASecond) {
     EXPECT_GT(Shown(strip->txtGems), before - 30);
     RunFor(0.7);
     EXPECT_EQ(Shown(strip->txtGems), before - 30);
-    EXPECT_EQ(strip->txtCoins->text, coins);
+    EXPECT_EQ(strip->txtCoins->text(), coins);
 }
 
 TEST_F(BoosterCounters, ALabelThatIsNotANumberStopsTheRefresh) {
@@ -57,7 +57,7 @@ TEST_F(BoosterCounters, ALabelThatIsNotANumberStopsTheRefresh) {
     GameConstan::AddGem("test", TYPE_ECONOMY::EARN, "test", 10);
     strip->UpdateCoinGemShop(false);
     RunFor(1.2);
-    EXPECT_EQ(strip->txtGems->text, "lots");
+    EXPECT_EQ(strip->txtGems->text(), "lots");
 }
 
 TEST_F(BoosterCounters, TheBoosterButtonShowsTheBoostersHeld) {

@@ -105,7 +105,7 @@ TEST_F(DailyBonusPanel, AWatchedVideoDoublesTheDayAndTakesItByItselfAfterTenSeco
     ASSERT_TRUE(driver->Tap(panel->btnClaimX2->gameObject()));
     RunFor(0.5);
     EXPECT_FALSE(panel->btnOK->gameObject()->activeInHierarchy());
-    EXPECT_EQ(panel->coinNum->text, "200");
+    EXPECT_EQ(panel->coinNum->text(), "200");
     RunFor(9.0);
     EXPECT_EQ(Coins(), before);
     RunFor(2.0);
@@ -126,7 +126,7 @@ TEST_F(DailyBonusPanel, ASkippedVideoOrNoConnectionDoublesNothing) {
     ASSERT_TRUE(driver->Tap(panel->btnClaimX2->gameObject()));
     RunFor(12.0);
     EXPECT_FALSE(panel->Claimed);
-    EXPECT_EQ(panel->coinNum->text, "100");
+    EXPECT_EQ(panel->coinNum->text(), "100");
     EXPECT_TRUE(panel->btnOK->gameObject()->activeInHierarchy()) << "the single reward is still there to take";
 }
 

@@ -268,7 +268,7 @@ TEST_F(DailyTaskScreen, ALockedChestShowsItsRewardsInABubbleAndPaysNothing) {
     ASSERT_TRUE(popup->objBubble->activeInHierarchy());
     std::string shown;
     for (auto& slot : popup->bubbleSlots)
-        if (slot && slot->activeSelf()) shown += slot->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text + " ";
+        if (slot && slot->activeSelf()) shown += slot->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text() + " ";
     EXPECT_EQ(shown, "400 1 5 ");
     EXPECT_FALSE(DailyTaskController::Claimed(1));
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coins);

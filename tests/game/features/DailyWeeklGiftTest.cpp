@@ -64,7 +64,7 @@ TEST_F(Gifts, AWatchedGiftPaysOnceAndStartsItsCoolDown) {
         EXPECT_EQ(engine::Ads::Shown().size(), 1u);
         EXPECT_TRUE(DataUtils::HasKey(gift->Key()));
         EXPECT_TRUE(gift->IsPriceState());
-        EXPECT_EQ(gift->txtPrice->text, std::to_string(gift->Price()));
+        EXPECT_EQ(gift->txtPrice->text(), std::to_string(gift->Price()));
         CloseBox();
         // Opened again, the shop still sells it.
         gift = OpenGift(type);
@@ -124,7 +124,7 @@ TEST_F(Gifts, TheWeeklyGiftIsFreeAgainAfterItsMomentWithTheProgramClosed) {
         ASSERT_NE(gift, nullptr) << c.now;
         EXPECT_EQ(!gift->IsPriceState(), c.free) << c.now;
         EXPECT_EQ(DataUtils::HasKey(DailyWeeklGift::WeeklyKey), !c.free) << c.now;
-        if (c.text) EXPECT_NE(gift->Content->text.find(c.text), std::string::npos) << gift->Content->text;
+        if (c.text) EXPECT_NE(gift->Content->text().find(c.text), std::string::npos) << gift->Content->text();
     }
 }
 

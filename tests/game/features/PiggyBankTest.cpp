@@ -109,7 +109,7 @@ TEST_F(PiggyBank, AFullBankShowsFullAndHidesTheMinimumMarker) {
     SetBank(100);
     PiggyBankManage* bank = Open();
     ASSERT_NE(bank, nullptr);
-    EXPECT_EQ(bank->txtGem->text, "Full");
+    EXPECT_EQ(bank->txtGem->text(), "Full");
     EXPECT_FALSE(bank->imgLandmark1->activeSelf());
 }
 

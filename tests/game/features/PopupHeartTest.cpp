@@ -63,8 +63,8 @@ TEST_P(HeartGemOffer, OffersWhatTheGemsPayForAndGrantsItOrSendsToTheShop) {
     const GemOfferCase& c = GetParam();
     PopupHeart* popup = Open(2, c.gems, c.paid);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtcountHeart->text, c.countLabel);
-    EXPECT_EQ(popup->txtPriceHeart->text, std::to_string(c.price));
+    EXPECT_EQ(popup->txtcountHeart->text(), c.countLabel);
+    EXPECT_EQ(popup->txtPriceHeart->text(), std::to_string(c.price));
     ASSERT_TRUE(Shown(popup->btnBuy));
 
     engine::Handle<engine::GameObject> object(popup->gameObject());

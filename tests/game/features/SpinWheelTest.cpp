@@ -154,7 +154,7 @@ protected:
 TEST_F(SpinWheelPopup, TheDaysFreeSpinIsUsedOnceAndItsPrizeLandsOnceForADoubleTap) {
     SpinWheel* wheel = Open();
     ASSERT_NE(wheel, nullptr);
-    EXPECT_EQ(wheel->txtFree->text, "Free (1/1)");
+    EXPECT_EQ(wheel->txtFree->text(), "Free (1/1)");
     SpinToPrize(wheel);
     EXPECT_EQ(DataUtils::GetInt("FREE_SPIN"), 1);
     EXPECT_TRUE(DataUtils::HasKey("FREE_SPIN_DAILY"));
@@ -166,7 +166,7 @@ TEST_F(SpinWheelPopup, TheDaysFreeSpinIsUsedOnceAndItsPrizeLandsOnceForADoubleTa
     EXPECT_FALSE(DataUtils::HasKey(SpinWheel::PendingKey));
     // The free spin is gone for the day: the next spin costs gems.
     EXPECT_FALSE(wheel->FreeSpinOffered());
-    EXPECT_EQ(wheel->txtCoins->text, "10");
+    EXPECT_EQ(wheel->txtCoins->text(), "10");
 }
 
 TEST_F(SpinWheelPopup, APrizeLeftBeforeARestartIsShownAgainAndPaidOnce) {

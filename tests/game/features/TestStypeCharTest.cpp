@@ -69,7 +69,7 @@ TEST_F(Survey, TheFifthPickPaysTheGemsOnceAndOpensTheRewardBox) {
     survey->OnClickImgChar();
     RunFor(0.5);
     ASSERT_TRUE(survey);
-    EXPECT_EQ(survey->imgBar->fillAmount, 1.f);
+    EXPECT_EQ(survey->imgBar->fillAmount(), 1.f);
     EXPECT_EQ(survey->answers[4], (std::array<int, 2>{1, 0}));
     ASSERT_TRUE(RunUntil([] { return BoxReward2020::Instance() != nullptr; }, 3));
     EXPECT_EQ(GameConstan::GetGem(), 30);

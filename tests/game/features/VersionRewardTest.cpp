@@ -49,7 +49,7 @@ TEST_F(VersionReward, AnUpdatePaysTheTableOnceAcrossADoubleTapAReopenAndARestart
     ThankUpdateVersion* popup = ThankUpdateVersion::Instance();
     ASSERT_TRUE(ThankUpdateVersion::RewardPresent());
     EXPECT_TRUE(popup->imgBox->activeSelf());
-    EXPECT_FALSE(popup->Content->text.empty());
+    EXPECT_FALSE(popup->Content->text().empty());
     const int coins = Coins(), gems = GameConstan::GetGem(), boost = Boost1();
     // Two taps in one frame, before the popup is gone.
     popup->onClaim();
@@ -86,7 +86,7 @@ TEST_F(VersionReward, AVersionWithoutRewardOnlyStoresTheVersion) {
     GameSetting::lstQuantityRewardThanks = {5};
     popup->UIReward();
     EXPECT_FALSE(popup->imgBox->activeSelf());
-    EXPECT_EQ(popup->txtBtn->text, "OK");
+    EXPECT_EQ(popup->txtBtn->text(), "OK");
     const int coins = Coins(), boost = Boost1();
     engine::Handle<engine::GameObject> object(popup->gameObject());
     ASSERT_TRUE(driver->Tap(popup->btnClaim->gameObject()));
@@ -107,7 +107,7 @@ TEST_F(VersionReward, WhatsNewGrantsItsHeartsOnceAndGoesOnWithTheStartUp) {
     ASSERT_NE(object, nullptr);
     WhatNew* popup = object->GetComponent<WhatNew>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_FALSE(popup->txtHeader->text.empty());
+    EXPECT_FALSE(popup->txtHeader->text().empty());
     const int started = DataController::startGameCalls();
     // Two clicks in one frame, before the popup is gone.
     popup->ClickbtnYes();

@@ -61,7 +61,7 @@ protected:
         RunFor(0.4);
     }
 
-    static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text : "<none>"; }
+    static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text() : "<none>"; }
     static bool Shown(const engine::Handle<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 
     ButtonMap* buttons = nullptr;

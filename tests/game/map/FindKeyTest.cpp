@@ -52,7 +52,7 @@ TEST_F(FindKeyPopup, ShowsTheKeysHeldAgainstTheGatesNeed) {
     FindKey* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_indexLevelKey, 11);
-    EXPECT_EQ(popup->txtKey->text, "7/10");
+    EXPECT_EQ(popup->txtKey->text(), "7/10");
 }
 
 // At the gate short of keys, the find button opens the first of the gate's ten levels still owing its key.

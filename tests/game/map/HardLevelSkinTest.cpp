@@ -46,10 +46,10 @@ TEST_P(HardLevelLooks, DressEveryGivenImage) {
     engine::Image* header = MakeImage("Header");
     engine::Image* box = MakeImage("Box");
     holder->ChangeUIHardLevelPopup(bg, close, header, box);
-    EXPECT_EQ(bg->sprite, std::string("bg") + c.suffix);
-    EXPECT_EQ(close->sprite, std::string("close") + c.suffix);
-    EXPECT_EQ(header->sprite, std::string("head") + c.suffix);
-    EXPECT_EQ(box->sprite, std::string("box") + c.suffix);
+    EXPECT_EQ(bg->sprite(), std::string("bg") + c.suffix);
+    EXPECT_EQ(close->sprite(), std::string("close") + c.suffix);
+    EXPECT_EQ(header->sprite(), std::string("head") + c.suffix);
+    EXPECT_EQ(box->sprite(), std::string("box") + c.suffix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HardLevelLooks,
@@ -62,8 +62,8 @@ TEST_F(HardLevelSkin, ImagesNotGivenStayAsTheyAre) {
     engine::Image* bg = MakeImage("Bg");
     engine::Image* close = MakeImage("Close");
     MakeHolder()->ChangeUIHardLevelPopup(bg, nullptr, nullptr, nullptr);
-    EXPECT_EQ(bg->sprite, "bg1");
-    EXPECT_EQ(close->sprite, "untouched");
+    EXPECT_EQ(bg->sprite(), "bg1");
+    EXPECT_EQ(close->sprite(), "untouched");
 }
 
 TEST_F(HardLevelSkin, TheFirstHolderIsKeptAndALaterOneIsNot) {

@@ -28,7 +28,7 @@ TEST_P(KeyBubble, ShowsTheKeysTowardsTheGateUnderItsButton) {
     Infokey* bubble = Infokey::Instance();
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->gameObject()->activeSelf(), c.shown);
-    EXPECT_EQ(bubble->txtCurrentKey->text, c.text);
+    EXPECT_EQ(bubble->txtCurrentKey->text(), c.text);
     DragSelectLevel* button = ManageLevel::Instance()->Button(c.gate);
     ASSERT_NE(button, nullptr);
     const engine::Vec3 at = button->transform()->localPosition();

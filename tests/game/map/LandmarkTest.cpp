@@ -78,7 +78,7 @@ TEST_F(Landmarks, ShortOfKeysTheTapShowsTheKeyProgress) {
     NewLandmark* popup = NewLandmark::Instance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Maxkey, 40);
-    EXPECT_EQ(popup->TextKey->text, "39/40");
+    EXPECT_EQ(popup->TextKey->text(), "39/40");
     EXPECT_EQ(GameSetting::GetKeyUnlock(), 41);
 }
 

@@ -202,7 +202,7 @@ TEST_F(LevelRoad, TheStartScreensGoalNamesWhatItCounts) {
     RunFor(0.5);
     engine::Transform* goal = screen->transform()->Find("Main/Goal");
     ASSERT_NE(goal, nullptr);
-    const std::string text = goal->gameObject()->GetComponent<engine::Text>()->text;
+    const std::string text = goal->gameObject()->GetComponent<engine::Text>()->text();
     const char* unit = GameSetting::Type_Level == 1 ? "coins" : GameSetting::Type_Level == 2 ? "dishes" : "likes";
     ASSERT_GE(GameSetting::Type_Level, 1);
     EXPECT_NE(text.find(std::to_string(GameSetting::GOAL)), std::string::npos) << text;

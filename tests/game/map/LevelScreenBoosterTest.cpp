@@ -47,12 +47,12 @@ protected:
     std::string Text(const std::string& booster, const char* part) const {
         engine::GameObject* go = Part(booster, part);
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "(none)";
+        return text ? text->text() : "(none)";
     }
     std::string Sprite(const std::string& booster, const char* part) const {
         engine::GameObject* go = Part(booster, part);
         auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image ? image->sprite : "(none)";
+        return image ? image->sprite() : "(none)";
     }
 
     LevelScreen* screen_ = nullptr;

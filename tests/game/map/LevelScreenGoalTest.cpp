@@ -31,7 +31,7 @@ protected:
         return LevelScreen::instance.get();
     }
     static bool Shown(const engine::Handle<engine::GameObject>& go) { return go && go->activeSelf(); }
-    static std::string Sprite(const engine::Handle<engine::Image>& image) { return image ? image->sprite : "?"; }
+    static std::string Sprite(const engine::Handle<engine::Image>& image) { return image ? image->sprite() : "?"; }
 };
 
 struct GoalCase {
@@ -56,7 +56,7 @@ TEST_P(GoalRows, ShowTheGoalAndTheConditionOfTheLevel) {
     EXPECT_TRUE(Shown(screen->goal1Parent));
     EXPECT_EQ(Sprite(screen->imgGoal1), c.goalSprite);
     ASSERT_TRUE(screen->txtGoal1);
-    EXPECT_EQ(screen->txtGoal1->text, "140");
+    EXPECT_EQ(screen->txtGoal1->text(), "140");
     EXPECT_EQ(screen->goal1, engine::Localization::GetTranslation(c.goalTerm));
     EXPECT_EQ(Shown(screen->goal2Parent), c.conditionSprite != nullptr);
     if (c.conditionSprite) {
@@ -83,7 +83,7 @@ TEST_F(LevelScreenGoal, TheTargetShowsTheClockForATimedLevel) {
     screen->LoadTarget();
     EXPECT_TRUE(Shown(screen->objCondition));
     EXPECT_EQ(Sprite(screen->imgTarget), "LevelFlow/icon_mode_time");
-    EXPECT_EQ(screen->txtTarget->text, "90");
+    EXPECT_EQ(screen->txtTarget->text(), "90");
     GameSetting::Mode_Level = 0;
     screen->LoadTarget();
     EXPECT_EQ(Sprite(screen->imgTarget), "LevelFlow/icon_mode_customer");
@@ -115,7 +115,7 @@ TEST_P(StageThreeGems, ShowOneGemOrACount) {
     EXPECT_EQ(Shown(screen->rewardGem21), c.single);
     EXPECT_EQ(Shown(screen->rewardGem22), c.counted);
     if (c.counted) {
-        EXPECT_EQ(screen->txtRewardGem->text, c.count);
+        EXPECT_EQ(screen->txtRewardGem->text(), c.count);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(LevelScreenGoal, TheHardTagShowsOnlyWhenTheTagSettingAsksForIt) {
     GameSetting::ShowTagSelectLevel = 1;
     screen->ShowInfoHardLevel();
     EXPECT_TRUE(Shown(screen->HardLevelGroup));
-    EXPECT_EQ(screen->txtRewardHard->text, "4");
+    EXPECT_EQ(screen->txtRewardHard->text(), "4");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_P(SeasonPassTag, ShowsThePointsOfThisPlay) {
     EXPECT_EQ(group->gameObject()->activeSelf(), c.tagShown);
     if (c.season) {
         auto* label = group->Find("TxtSSpoint")->gameObject()->GetComponent<engine::Text>();
-        EXPECT_EQ(label->text, "+" + std::to_string(c.points));
+        EXPECT_EQ(label->text(), "+" + std::to_string(c.points));
     }
     EXPECT_EQ(GameSetting::PointPlusTag, c.season && c.points != 0 ? c.points : 77);
 }

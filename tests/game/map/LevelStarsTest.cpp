@@ -34,7 +34,7 @@ TEST_F(LevelStars, TheStripShowsTheStarsEarnedAsGlyphs) {
         ASSERT_TRUE(strip && strip->gameObject()->activeInHierarchy()) << "level " << level;
         auto* text = strip->gameObject()->GetComponentInChildren<engine::Text>();
         ASSERT_NE(text, nullptr) << "level " << level;
-        EXPECT_EQ(text->text, glyphs) << "level " << level;
+        EXPECT_EQ(text->text(), glyphs) << "level " << level;
     }
 }
 

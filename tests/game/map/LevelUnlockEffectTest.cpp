@@ -40,7 +40,7 @@ protected:
             Frame();
             for (LevelEffect* effect : engine::FindObjectsOfType<LevelEffect>()) {
                 if (!effect->gameObject()->activeInHierarchy() || !effect->txtLevel) continue;
-                const std::string& text = effect->txtLevel->text;
+                const std::string& text = effect->txtLevel->text();
                 if (seen.empty() || std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
             }
         }

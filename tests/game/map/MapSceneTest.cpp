@@ -100,7 +100,7 @@ TEST_F(MapScene, WorldOneShowsItsMapTopBarAndButtonsWithoutAnError) {
 TEST_F(MapScene, ThePlayButtonStartsTheNextLevelOfTheProgress) {
     GameData::OnSetLevelUnlock(1, 3);
     OpenMap(1);
-    EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text.back(), '3');
+    EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text().back(), '3');
     ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
     EXPECT_EQ(GameSetting::Num_Levels, 3);
     EXPECT_EQ(GameSetting::IDWorldMap, 1);
@@ -122,24 +122,24 @@ TEST_F(MapScene, TopBarShowsTheStoresAndFollowsTheirChanges) {
     GameConstan::SetHeart(3);
     OpenMap(1);
     const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem();
-    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(coins));
-    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(gems));
-    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, "3");
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text(), std::to_string(coins));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text(), std::to_string(gems));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text(), "3");
     EXPECT_TRUE(InBar("Heart/BtnAdd")->activeSelf());
 
     GameConstan::AddCoin("Test", TYPE_ECONOMY::EARN, "Test", 250);
     GameConstan::AddGem("Test", TYPE_ECONOMY::EARN, "Test", 12);
     GameConstan::AddHeart(2);
     RunFor(0.7);
-    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(coins + 250));
-    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(gems + 12));
-    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, "5");
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text(), std::to_string(coins + 250));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text(), std::to_string(gems + 12));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text(), "5");
     EXPECT_FALSE(InBar("Heart/BtnAdd")->activeSelf()) << "no buying at full hearts";
 
     data->AddWorldmapKeys(1, 4);
     GameSetting::isShowKey = true;  // the fourth key is still flying in
     Frame();
-    EXPECT_EQ(Label("Canvas/TopBarMap/Key/Count")->text, "3/90");
+    EXPECT_EQ(Label("Canvas/TopBarMap/Key/Count")->text(), "3/90");
 }
 
 // A heart for gems: the price is spent and the heart shows on the bar; short of gems, the small
@@ -157,8 +157,8 @@ TEST_F(MapScene, TopBarSellsAHeartForGemsOrOffersTheMissingGems) {
         RunFor(0.7);
         EXPECT_EQ(GameConstan::GetHeart(), c.heartsAfter) << c.gems;
         EXPECT_EQ(GameConstan::GetGem(), c.gemsAfter) << c.gems;
-        EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text, std::to_string(c.heartsAfter)) << c.gems;
-        EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text, std::to_string(c.gemsAfter)) << c.gems;
+        EXPECT_EQ(Label("Canvas/TopBarMap/Heart/Count")->text(), std::to_string(c.heartsAfter)) << c.gems;
+        EXPECT_EQ(Label("Canvas/TopBarMap/Gems/Count")->text(), std::to_string(c.gemsAfter)) << c.gems;
         ShopAI* shop = ShopAI::Instance();
         ASSERT_EQ(shop != nullptr, c.miniShop) << c.gems;
         if (shop) EXPECT_EQ(shop->ValueGemConvert, 12 - c.gems);
@@ -698,6 +698,6 @@ TEST_F(MapScene, TheBotPlaysALevelFromTheMapAndComesBackToIt) {
     map = UIMapHandle::Instance();
     ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
     RunFor(0.7);
-    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text, std::to_string(GameConstan::GetCoin(false, 1)));
+    EXPECT_EQ(Label("Canvas/TopBarMap/Coins/Count")->text(), std::to_string(GameConstan::GetCoin(false, 1)));
     EXPECT_TRUE(engine::GameObject::Find("Canvas/BtnPlay")->activeInHierarchy()) << "ready for the next level";
 }

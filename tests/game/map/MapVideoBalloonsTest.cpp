@@ -128,7 +128,7 @@ TEST_F(MapVideos, DoubledOfferClaimsItself) {
     Frame();
     PopupWatchVideo* popup = PopupWatchVideo::Instance();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtRewardNum->text, "50");
+    EXPECT_EQ(popup->txtRewardNum->text(), "50");
     EXPECT_FALSE(popup->btnDoubleReward->activeSelf());
     RunFor(PopupWatchVideo::AutoClaimSeconds + 1);
     EXPECT_EQ(GameConstan::GetGem(), gems + 50);

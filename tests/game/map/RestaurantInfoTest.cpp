@@ -77,11 +77,11 @@ TEST_P(RestaurantInfoKeys, TheKeysHeldDecideUnlockOrFind) {
     UIRestaurantInfo* popup = Open(c.gate);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->action(), c.action);
-    EXPECT_EQ(popup->TextKey->text, c.text);
+    EXPECT_EQ(popup->TextKey->text(), c.text);
     EXPECT_FLOAT_EQ(popup->progressBar->value(), c.bar);
     EXPECT_EQ(popup->TextUnlock->gameObject()->activeSelf(), c.action == Action::Unlock);
     EXPECT_EQ(popup->txtBtn->gameObject()->activeSelf(), c.action == Action::Find);
-    EXPECT_EQ(popup->txtHeader->text, I18nExtension::GetTextI18n("New Restaurant"));
+    EXPECT_EQ(popup->txtHeader->text(), I18nExtension::GetTextI18n("New Restaurant"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, RestaurantInfoKeys, ::testing::Values(
@@ -126,7 +126,7 @@ TEST_F(RestaurantInfo, AComingSoonRestaurantOnlyOffersOk) {
     UIRestaurantInfo* popup = Open(11);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->action(), Action::Close);
-    EXPECT_EQ(popup->TextUnlock->text, I18nExtension::GetTextI18n("OK"));
+    EXPECT_EQ(popup->TextUnlock->text(), I18nExtension::GetTextI18n("OK"));
     engine::Handle<engine::GameObject> object(popup->gameObject());
     ASSERT_TRUE(driver->Tap(Part(popup, "Main/BtnOK")));
     EXPECT_TRUE(Gone(object));
@@ -139,8 +139,8 @@ TEST_F(RestaurantInfo, ALandmarkGateShowsTheLandmarkAndTheGiftBoxRewards) {
     OpenMap();
     UIRestaurantInfo* popup = Open(21);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtHeader->text, I18nExtension::GetTextI18n("HeaderNewLandMark"));
-    EXPECT_EQ(popup->imgRestaurant->sprite, "Map/info_landmark");
+    EXPECT_EQ(popup->txtHeader->text(), I18nExtension::GetTextI18n("HeaderNewLandMark"));
+    EXPECT_EQ(popup->imgRestaurant->sprite(), "Map/info_landmark");
     EXPECT_EQ(popup->Lst_ID_Reward, (std::vector<int>{14, 15}));
     EXPECT_EQ(popup->Lst_Reward, (std::vector<int>{300, 3}));
     EXPECT_EQ(popup->LevelUnlockNew, 31);

@@ -64,7 +64,7 @@ TEST_F(RestaurantReveal, ALockedRestaurantShowsItsSiteWithTheKeysItNeeds) {
     ASSERT_NE(engine::GameObject::Find(Res2), nullptr);
     EXPECT_TRUE(Child(Res2, "Construction")->activeSelf());
     EXPECT_FALSE(Child(Res2, "Picture")->activeSelf());
-    EXPECT_EQ(Child(Res2, "Construction/Progress/Label")->GetComponent<engine::Text>()->text, "10/10");
+    EXPECT_EQ(Child(Res2, "Construction/Progress/Label")->GetComponent<engine::Text>()->text(), "10/10");
     EXPECT_TRUE(Child("Canvas/MapView/Content/Restaurants/Res1/Building", "Picture")->activeSelf());
 }
 

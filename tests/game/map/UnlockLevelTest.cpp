@@ -47,7 +47,7 @@ TEST_P(KeyGatePopup, OpensTheNextTenLevelsOnlyWhenItMay) {
     Frame();
     UnlockLevel* popup = UnlockLevel::Instance();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->transform()->Find("BG/TxtKey")->gameObject()->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(popup->transform()->Find("BG/TxtKey")->gameObject()->GetComponent<engine::Text>()->text(),
               std::to_string(c.keys) + "/" + std::to_string(c.gate - 1));
     EXPECT_EQ(popup->transform()->Find("BG/Hand")->gameObject()->activeSelf(), c.gate == 11);
     ASSERT_TRUE(driver->Tap("Canvas/Popups/UnlockLevel/BG/BtnOpen"));
@@ -144,7 +144,7 @@ TEST_F(KeyGateTrail, OpenedButtonsDropInAndTheMapsStepsAreCleared) {
     const std::vector<engine::GameObject*> first = copies();
     ASSERT_EQ(first.size(), 1u) << "one button at a time";
     engine::Transform* copy = first[0]->transform();
-    EXPECT_EQ(copy->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text, "22");
+    EXPECT_EQ(copy->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text(), "22");
     EXPECT_FALSE(copy->GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(copy->GetChild(2)->gameObject()->activeSelf());
     const engine::Handle<engine::GameObject> watched(first[0]);

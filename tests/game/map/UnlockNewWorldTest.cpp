@@ -116,21 +116,21 @@ TEST_F(WorldUnlock, ShowsTheRewardThePictureAndTheTexts) {
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(GameSetting::World_RewardBoost1, 2) << "world 1's row of CompleteWorld";
     const std::string hearts = std::to_string(GameSetting::World_RewardHeart) + "<size=25>min</size>";
-    for (engine::Text* label : {popup->txtHeart.get(), popup->txtHeartReward.get()}) EXPECT_EQ(label->text, hearts);
+    for (engine::Text* label : {popup->txtHeart.get(), popup->txtHeartReward.get()}) EXPECT_EQ(label->text(), hearts);
     for (engine::Text* label : {popup->txtCoin.get(), popup->txtCoinReward.get()})
-        EXPECT_EQ(label->text, std::to_string(GameSetting::World_RewardCoin));
+        EXPECT_EQ(label->text(), std::to_string(GameSetting::World_RewardCoin));
     for (engine::Text* label : {popup->txtGem.get(), popup->txtGemReward.get()})
-        EXPECT_EQ(label->text, std::to_string(GameSetting::World_RewardGem));
+        EXPECT_EQ(label->text(), std::to_string(GameSetting::World_RewardGem));
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(popup->lstImgBoost[i]->sprite, "Booster/boost_2") << i;
-        EXPECT_EQ(popup->lstimgBoostReward[i]->sprite, "Booster/boost_2") << i;
+        EXPECT_EQ(popup->lstImgBoost[i]->sprite(), "Booster/boost_2") << i;
+        EXPECT_EQ(popup->lstimgBoostReward[i]->sprite(), "Booster/boost_2") << i;
     }
-    EXPECT_EQ(popup->imgWorldMap->sprite, popup->lstWorldMap[1]) << "world 1 shows the second picture";
-    EXPECT_EQ(popup->txtYouHave->text, "You have:");
-    EXPECT_EQ(popup->txtTitleReward->text, "Claim");
-    EXPECT_EQ(popup->txtThank->text, "You finished World 1! World 2 is waiting for you.");
-    EXPECT_EQ(popup->txtTeam->text, "— The kitchen team");
-    EXPECT_EQ(popup->txtDer->text, "Collect every key of this world to open the next one.");
+    EXPECT_EQ(popup->imgWorldMap->sprite(), popup->lstWorldMap[1]) << "world 1 shows the second picture";
+    EXPECT_EQ(popup->txtYouHave->text(), "You have:");
+    EXPECT_EQ(popup->txtTitleReward->text(), "Claim");
+    EXPECT_EQ(popup->txtThank->text(), "You finished World 1! World 2 is waiting for you.");
+    EXPECT_EQ(popup->txtTeam->text(), "— The kitchen team");
+    EXPECT_EQ(popup->txtDer->text(), "Collect every key of this world to open the next one.");
 }
 
 // The claim empties the claim panel's coin and gem, and hides its icons and boosters; the other
@@ -139,11 +139,11 @@ TEST_F(WorldUnlock, ClaimEmptiesTheClaimPanel) {
     UnlockNewWorld* popup = Open(90);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(driver->Tap("Canvas/Popups/UnlockNewWorld/BG/ObjUnlock/BtnUnlock"));
-    EXPECT_EQ(popup->txtCoinReward->text, "");
-    EXPECT_EQ(popup->txtGemReward->text, "");
+    EXPECT_EQ(popup->txtCoinReward->text(), "");
+    EXPECT_EQ(popup->txtGemReward->text(), "");
     EXPECT_FALSE(popup->Coin->enabled());
     EXPECT_FALSE(popup->Gem->enabled());
     for (const auto& image : popup->lstImgBoost) EXPECT_FALSE(image->enabled());
     for (const auto& image : popup->lstimgBoostReward) EXPECT_TRUE(image->enabled());
-    EXPECT_EQ(popup->txtCoin->text, std::to_string(GameSetting::World_RewardCoin));
+    EXPECT_EQ(popup->txtCoin->text(), std::to_string(GameSetting::World_RewardCoin));
 }

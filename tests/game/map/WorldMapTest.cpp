@@ -38,7 +38,7 @@ protected:
     static ItemWorldMap* Entry(WorldMap* popup, int restaurant) {
         return popup->ItemsWorldMap.at(static_cast<size_t>(restaurant - 1)).get();
     }
-    static std::string Progress(ItemWorldMap* item) { return item->txtProgress->text; }
+    static std::string Progress(ItemWorldMap* item) { return item->txtProgress->text(); }
 };
 
 // Keys fill the restaurants in order: each entry's look and progress follow.
@@ -68,7 +68,7 @@ TEST_F(WorldSelection, EveryRestaurantHasOneNameOnTheListTheTabsAndInTheDatabase
         for (const char* label : {"TabDonut", "TabBurger", "TabBBQ"}) {
             engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/NaviBar/Panel/") + label + "/Label");
             ASSERT_NE(go, nullptr) << label;
-            EXPECT_EQ(go->GetComponent<engine::Text>()->text, GameData::RestaurantName.at(static_cast<size_t>(first + tab)))
+            EXPECT_EQ(go->GetComponent<engine::Text>()->text(), GameData::RestaurantName.at(static_cast<size_t>(first + tab)))
                 << "world " << world << " " << label;
             ++tab;
         }
@@ -81,7 +81,7 @@ TEST_F(WorldSelection, EveryRestaurantHasOneNameOnTheListTheTabsAndInTheDatabase
         const std::string& name = GameData::RestaurantName.at(static_cast<size_t>(r));
         ASSERT_TRUE(ResMap::dicRestaurant.count(r)) << r;
         EXPECT_EQ(ResMap::dicRestaurant.at(r).NameRes, name) << "restaurant " << r;
-        EXPECT_EQ(Entry(popup, r)->txtNameRes->text, name) << "restaurant " << r;
+        EXPECT_EQ(Entry(popup, r)->txtNameRes->text(), name) << "restaurant " << r;
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(WorldSelection, WorldHeadersSeparateTheWorlds) {
     EXPECT_EQ(strip->GetChild(strip->childCount() - 1)->gameObject(), popup->CloneWorld4->gameObject());
     EXPECT_TRUE(popup->CloneWorld4->txtComingSoon->activeSelf());
     EXPECT_FALSE(popup->CloneWorld4->btnDownload->activeSelf());
-    EXPECT_EQ(popup->CloneWorld2->txtWorld->text, "2");
+    EXPECT_EQ(popup->CloneWorld2->txtWorld->text(), "2");
 }
 
 // A world's header offers its download while its map is missing or stale; an empty expected
@@ -166,7 +166,7 @@ TEST_F(WorldSelection, LockedNoticePlaysTheKeyLevel) {
     ASSERT_EQ(three->status, 0);
     ASSERT_TRUE(driver->Tap(three->gameObject()));
     ASSERT_TRUE(popup->obPopupNoticeLock->activeSelf());
-    EXPECT_EQ(popup->txtbtnNotice->text, "Play");
+    EXPECT_EQ(popup->txtbtnNotice->text(), "Play");
     ManageLevel* levels = ManageLevel::Instance();
     ASSERT_NE(levels, nullptr);
     ASSERT_EQ(levels->lastAutoLevel(), 0);
@@ -181,7 +181,7 @@ TEST_F(WorldSelection, ComingSoonNoticeOnlyHides) {
     ASSERT_NE(popup, nullptr);
     EventDispatcher::Instance().Dispatch<EventName::ClickItemLockRes>(false);
     ASSERT_TRUE(popup->obPopupNoticeLock->activeSelf());
-    EXPECT_EQ(popup->txtbtnNotice->text, "OK");
+    EXPECT_EQ(popup->txtbtnNotice->text(), "OK");
     ASSERT_TRUE(driver->Tap(popup->btnPlay.get()));
     Frame();
     EXPECT_FALSE(popup->obPopupNoticeLock->activeSelf());
@@ -198,7 +198,7 @@ TEST_F(WorldSelection, SlidesMoveTheViewBetweenWorlds) {
     ASSERT_TRUE(driver->Tap(popup->btnNext.get()));
     RunFor(1);
     EXPECT_EQ(popup->idWorldMap, 2);
-    EXPECT_EQ(popup->txtIDWorld->text, "2");
+    EXPECT_EQ(popup->txtIDWorld->text(), "2");
     ASSERT_TRUE(driver->Tap(popup->btnNext.get()));
     RunFor(1);
     EXPECT_EQ(popup->idWorldMap, 3);

@@ -157,7 +157,7 @@ TEST_F(ProfilePopup, AnAvatarAndTheSocialPictureExcludeEachOther) {
     ASSERT_TRUE(social->gameObject()->activeSelf());
     ASSERT_TRUE(driver->Tap(social->gameObject()));
     EXPECT_TRUE(social->isSelect);
-    EXPECT_EQ(popup->Priview->txtSourceAvar->text, "Facebook avatar.");
+    EXPECT_EQ(popup->Priview->txtSourceAvar->text(), "Facebook avatar.");
     ASSERT_TRUE(driver->Tap(avatar->gameObject()));
     EXPECT_TRUE(avatar->isSelect);
     EXPECT_FALSE(social->isSelect);
@@ -170,14 +170,14 @@ TEST_F(ProfilePopup, AnUnownedPawletAvatarPreviewsTheFirstDefaultPicture) {
     ChangeProfile* popup = Open();
     ASSERT_NE(popup, nullptr);
     popup->ChangeAvarReView(5);
-    EXPECT_EQ(popup->Priview->imgAvar->sprite, popup->Priview->lstSprAvar[0]);
-    EXPECT_EQ(popup->Priview->txtSourceAvar->text, "Default avatar.");
+    EXPECT_EQ(popup->Priview->imgAvar->sprite(), popup->Priview->lstSprAvar[0]);
+    EXPECT_EQ(popup->Priview->txtSourceAvar->text(), "Default avatar.");
     // Not owned, it is not offered either.
     popup->ClickbtnAvar();
     EXPECT_FALSE(Item(popup, TypeChangeProfile::Avatar, 5)->gameObject()->activeSelf());
     EXPECT_TRUE(Item(popup, TypeChangeProfile::Avatar, 7)->gameObject()->activeSelf());
     popup->ChangeAvarReView(9);
-    EXPECT_EQ(popup->Priview->imgAvar->sprite, popup->Priview->lstSprAvar[5]);
+    EXPECT_EQ(popup->Priview->imgAvar->sprite(), popup->Priview->lstSprAvar[5]);
 }
 
 }  // namespace

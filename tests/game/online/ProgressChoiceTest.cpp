@@ -84,9 +84,9 @@ TEST_F(ProgressChoice, AServerAheadIsShownAndTakenThenTheDeviceClaimsTheAccount)
     EXPECT_FALSE(api->IsSyncRunning()) << "no push while the choice is open";
     ConfirmLogin* popup = ConfirmLogin::Instance();
     EXPECT_EQ(heard, (std::vector<std::string>{"choosing"}));
-    EXPECT_EQ(popup->txtLevel->text, "Lv30");
-    EXPECT_EQ(popup->txtGem->text, "200");
-    EXPECT_EQ(popup->txtCoin->text, "900");
+    EXPECT_EQ(popup->txtLevel->text(), "Lv30");
+    EXPECT_EQ(popup->txtGem->text(), "200");
+    EXPECT_EQ(popup->txtCoin->text(), "900");
     EXPECT_TRUE(UIMapHandle::PopupOpen("ConfirmLogin"));
     const size_t before = pushes.size();
     ASSERT_TRUE(driver->Tap(popup->btnConfirm->gameObject()));

@@ -144,8 +144,8 @@ protected:
 TEST_F(SocialLoginPopup, ALoginWhileOpenPaysTheFirstLinkOnceAndClosesThePopup) {
     UIPopupLoginFB* popup = Open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtGem->text, "x30");
-    EXPECT_EQ(popup->txtHeart->text, "x60 min");
+    EXPECT_EQ(popup->txtGem->text(), "x30");
+    EXPECT_EQ(popup->txtHeart->text(), "x60 min");
     const int gems = GameConstan::GetGem();
     ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
     // A second tap while the login runs does nothing.

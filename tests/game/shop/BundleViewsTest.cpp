@@ -59,7 +59,7 @@ protected:
     }
     engine::GameObject* Cell(const std::string& name) { return root->transform()->Find(name)->gameObject(); }
     bool Shown(const std::string& name) { return Cell(name)->activeSelf(); }
-    std::string Text(const std::string& name) { return Cell(name + "/Txt")->GetComponent<engine::Text>()->text; }
+    std::string Text(const std::string& name) { return Cell(name + "/Txt")->GetComponent<engine::Text>()->text(); }
 
     engine::GameObject* root = nullptr;
     engine::GridLayoutGroup* grid = nullptr;
@@ -133,7 +133,7 @@ protected:
     }
 
     bool IconShown(int id) { return root->transform()->Find("LstBoost/Boost" + std::to_string(id))->gameObject()->activeSelf(); }
-    std::string Label(const std::string& path) { return root->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text; }
+    std::string Label(const std::string& path) { return root->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text(); }
 
     engine::GameObject* root = nullptr;
     engine::GridLayoutGroup* grid = nullptr;

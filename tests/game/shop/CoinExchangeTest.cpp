@@ -68,7 +68,7 @@ protected:
         RunFor(1);
     }
     std::string Sprite(engine::Transform* root, const char* path) {
-        return root->Find(path)->gameObject()->GetComponent<engine::Image>()->sprite;
+        return root->Find(path)->gameObject()->GetComponent<engine::Image>()->sprite();
     }
 
     DataManager* data = nullptr;
@@ -81,13 +81,13 @@ TEST_F(CoinExchange, HeartsPaidAreTheAmountShown) {
     ItemExchanceCoin* hearts = Offer(0);
     ASSERT_TRUE(Tap(hearts, "Amount/BtnCong"));
     ASSERT_TRUE(Tap(hearts, "Amount/BtnCong"));
-    EXPECT_EQ(hearts->txtAmount->text, "3");
-    EXPECT_EQ(hearts->txtPrice->text, "300");
+    EXPECT_EQ(hearts->txtAmount->text(), "3");
+    EXPECT_EQ(hearts->txtPrice->text(), "300");
     ASSERT_TRUE(Tap(hearts, "BtnBuy"));
     EXPECT_EQ(WorldOneCoins(), 700);
     EXPECT_EQ(DataUtils::GetInt(GameSupport::PlayerPrefKey::TIME_INFINITY_HEART, 0), 90);
     EXPECT_EQ(hearts->GetValueChanged(), 3);
-    EXPECT_EQ(hearts->txtAmount->text, "1");
+    EXPECT_EQ(hearts->txtAmount->text(), "1");
 }
 
 // Up to the limit, then the offer spends nothing more; the count is kept per world.
@@ -99,7 +99,7 @@ TEST_F(CoinExchange, BoosterOfferStopsAtItsLimit) {
     ASSERT_TRUE(Tap(boost, "BtnBuy"));
     EXPECT_EQ(WorldOneCoins(), 500);
     EXPECT_EQ(data->m_DataCurrency().Boost5(), owned + 5);
-    EXPECT_NE(boost->txtLimit->text.find("5/5"), std::string::npos);
+    EXPECT_NE(boost->txtLimit->text().find("5/5"), std::string::npos);
     ASSERT_TRUE(Tap(boost, "BtnBuy"));
     EXPECT_EQ(WorldOneCoins(), 500);
     EXPECT_EQ(data->m_DataCurrency().Boost5(), owned + 5);
@@ -141,10 +141,10 @@ TEST_F(CoinExchange, HoldingPlusOrMinusRepeats) {
     EXPECT_EQ(hearts->ValueAmount, 2) << "a short press is one tap";
     Hold(hearts, "Amount/BtnCong", 1.0);
     EXPECT_EQ(hearts->ValueAmount, 5);
-    EXPECT_EQ(hearts->txtPrice->text, "500");
+    EXPECT_EQ(hearts->txtPrice->text(), "500");
     Hold(hearts, "Amount/BtnTru", 1.0);
     EXPECT_EQ(hearts->ValueAmount, 1);
-    EXPECT_EQ(hearts->txtPrice->text, "100");
+    EXPECT_EQ(hearts->txtPrice->text(), "100");
     EXPECT_FALSE(hearts->HoldCong || hearts->HoldTru) << "letting go ends the repeat";
     RunFor(1.0);
     EXPECT_EQ(hearts->ValueAmount, 1);
@@ -156,7 +156,7 @@ TEST_F(CoinExchange, HoldingPlusStopsAtTheCoins) {
     ItemExchanceCoin* hearts = Offer(0);
     Hold(hearts, "Amount/BtnCong", 1.0);
     EXPECT_EQ(hearts->ValueAmount, 3) << "300 coins pay three units of 100";
-    EXPECT_EQ(hearts->txtPrice->text, "300");
+    EXPECT_EQ(hearts->txtPrice->text(), "300");
     EXPECT_EQ(WorldOneCoins(), 300);
 }
 

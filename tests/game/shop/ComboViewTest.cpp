@@ -34,7 +34,7 @@ protected:
     }
     bool Shown(int n) { return root->transform()->Find("Boost" + std::to_string(n))->gameObject()->activeSelf(); }
     std::string Count(int n) {
-        return root->transform()->Find("Boost" + std::to_string(n) + "/Txt")->gameObject()->GetComponent<engine::Text>()->text;
+        return root->transform()->Find("Boost" + std::to_string(n) + "/Txt")->gameObject()->GetComponent<engine::Text>()->text();
     }
     engine::GameObject* root = nullptr;
 };

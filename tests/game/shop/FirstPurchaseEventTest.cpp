@@ -70,7 +70,7 @@ TEST_P(FirstPurchaseStage, FollowsPacksAndMail) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(FirstPurchaseController::Stage(), c.stage);
     const std::string title = "First Purchase Event/FPE" + std::to_string(c.stage) + "_Title";
-    EXPECT_EQ(popup->txtTitle->text, engine::Localization::Translate(title));
+    EXPECT_EQ(popup->txtTitle->text(), engine::Localization::Translate(title));
     EXPECT_EQ(popup->CanClaim, c.stage == 3);
 }
 
@@ -101,7 +101,7 @@ TEST_F(FirstPurchase, MailCarriesTheCodeAndUnlocksTheClaim) {
     FirstPurchaseController* popup = Open();
     ASSERT_NE(popup, nullptr);
     const std::string code = Stored(FirstPurchaseController::CodeKey);
-    EXPECT_NE(popup->txtContent1->text.find(code), std::string::npos);
+    EXPECT_NE(popup->txtContent1->text().find(code), std::string::npos);
     ASSERT_TRUE(driver->Tap(popup->btnGo->gameObject()));
     ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
     const std::string link = engine::UrlOpener::Opened()[0];
@@ -110,7 +110,7 @@ TEST_F(FirstPurchase, MailCarriesTheCodeAndUnlocksTheClaim) {
     EXPECT_EQ(link.find(' '), std::string::npos);
     EXPECT_EQ(Stored(FirstPurchaseController::ConfirmKey), "1");
     RunFor(1.2);
-    EXPECT_EQ(popup->txtTitle->text, engine::Localization::Translate("First Purchase Event/FPE3_Title"));
+    EXPECT_EQ(popup->txtTitle->text(), engine::Localization::Translate("First Purchase Event/FPE3_Title"));
 }
 
 // Offline the mail is not opened and nothing is stored.

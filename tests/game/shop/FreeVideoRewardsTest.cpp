@@ -64,7 +64,7 @@ TEST_F(FreeVideo, FreeCoinsPayOnceAndClose) {
     Frame();
     FreeCoins* popup = FreeCoins::instance();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtReward->text, "150");
+    EXPECT_EQ(popup->txtReward->text(), "150");
     const int before = GameConstan::GetCoin(false, 0);
     ASSERT_TRUE(driver->Tap(popup->btnWatchAds->gameObject()));
     ASSERT_TRUE(driver->Tap(popup->btnWatchAds->gameObject()));
@@ -123,7 +123,7 @@ TEST_F(FreeVideo, FreeGemsPayPerVideoAndStayOpen) {
     Frame();
     IAPAds* popup = IAPAds::Instance();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txt_gem_num->text, "7");
+    EXPECT_EQ(popup->txt_gem_num->text(), "7");
     const int before = GameConstan::GetGem();
     ASSERT_TRUE(driver->Tap(popup->ButtonAds->gameObject()));
     popup->showVideo();  // a second tap while the video plays

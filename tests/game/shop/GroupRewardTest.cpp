@@ -38,7 +38,7 @@ protected:
     }
 
     static bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
-    static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text : "(none)"; }
+    static std::string Text(const engine::Handle<engine::Text>& label) { return label ? label->text() : "(none)"; }
 };
 
 TEST_F(GroupReward, GemPackShowsTheSmallGroupOnly) {

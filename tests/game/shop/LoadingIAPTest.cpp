@@ -27,9 +27,9 @@ protected:
 TEST_F(LoadingBar, FillsOverAndOverThenHidesAfterSevenSeconds) {
     root->SetActive(true);
     RunFor(1.0);
-    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.05f);
+    EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.05f);
     RunFor(1.5);
-    EXPECT_LT(fill->fillAmount, 0.5f) << "it started over";
+    EXPECT_LT(fill->fillAmount(), 0.5f) << "it started over";
     RunFor(4.0);
     EXPECT_TRUE(root->activeSelf());
     RunFor(0.6);

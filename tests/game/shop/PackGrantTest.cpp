@@ -146,18 +146,18 @@ TEST_F(PackGrant, PriceLabelHolderShowsTheLoadedPrices) {
     auto text = [&](const char* path) { return holder->transform()->Find(path)->gameObject()->GetComponent<engine::Text>(); };
     EXPECT_EQ(IAPInfo::intance.get(), info);
     EXPECT_FALSE(engine::Input::multiTouchEnabled);
-    EXPECT_EQ(text("Symbol")->text, "\xe2\x82\xab");
-    EXPECT_EQ(text("First")->text, "\xe2\x82\xab" "24,000");
-    EXPECT_EQ(text("Second")->text, "\xe2\x82\xab" "96,000") << "the third price goes to the fourth listed label";
-    EXPECT_EQ(text("Third")->text, "") << "no fourth price is known";
-    EXPECT_TRUE(text("First")->resizeTextForBestFit);
+    EXPECT_EQ(text("Symbol")->text(), "\xe2\x82\xab");
+    EXPECT_EQ(text("First")->text(), "\xe2\x82\xab" "24,000");
+    EXPECT_EQ(text("Second")->text(), "\xe2\x82\xab" "96,000") << "the third price goes to the fourth listed label";
+    EXPECT_EQ(text("Third")->text(), "") << "no fourth price is known";
+    EXPECT_TRUE(text("First")->resizeTextForBestFit());
     holder->SetActive(false);
     GameSettingIAP::IAP_Currency = "$";
     GameSettingIAP::localPriceArray = {"$0.99"};
     holder->SetActive(true);
-    EXPECT_EQ(text("Symbol")->text, "$");
-    EXPECT_EQ(text("First")->text, "$0.99");
-    EXPECT_FALSE(text("First")->resizeTextForBestFit) << "dollar prices keep the label's size";
+    EXPECT_EQ(text("Symbol")->text(), "$");
+    EXPECT_EQ(text("First")->text(), "$0.99");
+    EXPECT_FALSE(text("First")->resizeTextForBestFit()) << "dollar prices keep the label's size";
 }
 
 // The reveal shows only reward kinds it knows, and a tile's pack number must lie within its table.

@@ -78,8 +78,8 @@ TEST_F(PackReveal, CellsGlowWithTheirKindAndNoAdsShowsNoNumber) {
     ItemRewardIAP2020* gems = reveal->Clones[0].get();
     ItemRewardIAP2020* noAds = reveal->Clones[1].get();
     ASSERT_TRUE(gems->RangeLight && noAds->RangeLight);
-    EXPECT_EQ(gems->RangeLight->sprite, ItemRewardIAP2020::IconSprite(REWARD_TYPE::Gems));
-    EXPECT_EQ(noAds->RangeLight->sprite, ItemRewardIAP2020::IconSprite(REWARD_TYPE::NoAds));
+    EXPECT_EQ(gems->RangeLight->sprite(), ItemRewardIAP2020::IconSprite(REWARD_TYPE::Gems));
+    EXPECT_EQ(noAds->RangeLight->sprite(), ItemRewardIAP2020::IconSprite(REWARD_TYPE::NoAds));
     RunFor(1.5);
     EXPECT_TRUE(gems->txtValue->gameObject()->activeSelf());
     EXPECT_FALSE(noAds->txtValue->gameObject()->activeSelf());

@@ -63,7 +63,7 @@ protected:
 
     std::string PriceOf(engine::GameObject* tile) {
         engine::Transform* t = tile->transform()->Find("BtnBuy/TxtPrice");
-        return t ? t->gameObject()->GetComponent<engine::Text>()->text : "(none)";
+        return t ? t->gameObject()->GetComponent<engine::Text>()->text() : "(none)";
     }
 
     // Taps the tile's buy control; true once a reveal is open.
@@ -96,7 +96,7 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     ASSERT_NE(gem3, nullptr);
     EXPECT_EQ(PriceOf(gem3), "$9.99");
     EXPECT_EQ(PriceOf(Tile(shop, "BG/TabGem/Content/Gem1")), "$0.99");
-    EXPECT_EQ(gem3->transform()->Find("TxtMore")->gameObject()->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(gem3->transform()->Find("TxtMore")->gameObject()->GetComponent<engine::Text>()->text(),
               "Save " + std::to_string(GameSetting::SavePack3) + "%");
 
     const int gems = GameConstan::GetGem();

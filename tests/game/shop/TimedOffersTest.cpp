@@ -83,7 +83,7 @@ protected:
 
     std::string Label(engine::GameObject* root, const std::string& path) {
         engine::Transform* t = root->transform()->Find(path);
-        return t ? t->gameObject()->GetComponent<engine::Text>()->text : "(none)";
+        return t ? t->gameObject()->GetComponent<engine::Text>()->text() : "(none)";
     }
 
     bool TapPath(engine::GameObject* root, const std::string& path) {
@@ -935,7 +935,7 @@ TEST_F(TimedOffers, HelperPackGrantsOnConfirmationAndClosesBehindItsReveal) {
     Frame();
     HelperPack* pack = HelperPack::instance();
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(pack->imgBoost->sprite, "Booster/boost_3");
+    EXPECT_EQ(pack->imgBoost->sprite(), "Booster/boost_3");
     EXPECT_EQ(Label(pack->gameObject(), "BG/BtnBuy/TxtPrice"), "$1.99");
     const int gems = GameConstan::GetGem(), boosters = currency().Boost7();
     PurchaseService::SetStoreAnswer(PurchaseAnswer::Refuse);

@@ -27,7 +27,7 @@ protected:
         Frame();
         return WatchAd::intance.get();
     }
-    static std::string Label(WatchAd* panel) { return panel->TimeWatchAds->text; }
+    static std::string Label(WatchAd* panel) { return panel->TimeWatchAds->text(); }
     static bool Tappable(WatchAd* panel) { return panel->btnWatch->gameObject()->GetComponent<engine::Button>()->interactable; }
 };
 

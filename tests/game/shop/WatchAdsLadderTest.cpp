@@ -71,7 +71,7 @@ TEST_F(WatchAdsLadder, EachWatchedVideoPaysItsStep) {
     PopupWatchAds* popup = Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->lstItemAds.size(), 7u);
-    EXPECT_EQ(popup->txtGem->text, "0/15");
+    EXPECT_EQ(popup->txtGem->text(), "0/15");
     const int coins = GameConstan::GetCoin(false, 0);
     const int gems = GameConstan::GetGem();
     WatchOne(popup);
@@ -79,7 +79,7 @@ TEST_F(WatchAdsLadder, EachWatchedVideoPaysItsStep) {
     EXPECT_EQ(GameConstan::GetCoin(false, 0), coins + 50);
     WatchOne(popup);
     EXPECT_EQ(GameConstan::GetGem(), gems + 5);
-    EXPECT_EQ(popup->txtGem->text, "5/15");
+    EXPECT_EQ(popup->txtGem->text(), "5/15");
     WatchOne(popup);
     const int booster2 = Currency().GetBoost(BOOST_TYPE::BOOST2);
     WatchOne(popup);
@@ -120,7 +120,7 @@ TEST_F(WatchAdsLadder, FifthStepRestsTheButton) {
     WatchOne(popup);
     ASSERT_EQ(PopupWatchAds::CountWatchAdsReward(), 5);
     EXPECT_FALSE(popup->btnWatch->interactable);
-    EXPECT_EQ(popup->txtContent->text, engine::Localization::Translate("Popup/BtnAdsMap_4"));
+    EXPECT_EQ(popup->txtContent->text(), engine::Localization::Translate("Popup/BtnAdsMap_4"));
     popup->Watch();
     RunFor(1);
     EXPECT_EQ(PopupWatchAds::CountWatchAdsReward(), 5);
@@ -143,7 +143,7 @@ TEST_F(WatchAdsLadder, FullLadderWaitsForTheNextDay) {
     popup->Watch();
     RunFor(1);
     EXPECT_TRUE(engine::Ads::Shown().empty());
-    EXPECT_EQ(popup->txtTime->text, "13h59m");
+    EXPECT_EQ(popup->txtTime->text(), "13h59m");
     popup->Hide();
     Frame();
 

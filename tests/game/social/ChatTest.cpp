@@ -85,13 +85,13 @@ protected:
     static std::string TextAt(engine::GameObject* item, const char* path) {
         engine::Transform* t = item ? item->transform()->Find(path) : nullptr;
         auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return label ? label->text : "<none>";
+        return label ? label->text() : "<none>";
     }
     static bool Shown(engine::GameObject* item, const char* path) {
         engine::Transform* t = item ? item->transform()->Find(path) : nullptr;
         return t && t->gameObject()->activeSelf();
     }
-    static std::string Label(TextStyle* style) { return style->gameObject()->GetComponent<engine::Text>()->text; }
+    static std::string Label(TextStyle* style) { return style->gameObject()->GetComponent<engine::Text>()->text(); }
     static std::string Tr(const std::string& term, const I18nParams& params = {}) { return I18nExtension::GetTextI18n(term, params); }
     // The tips on screen now, by their text.
     static std::vector<std::string> Tips() {
@@ -101,7 +101,7 @@ protected:
             for (int i = 0; i < t->childCount(); ++i) {
                 engine::Transform* c = t->GetChild(i);
                 if (c->gameObject()->name() == "UITips" && !c->gameObject()->IsDestroyed())
-                    if (auto* label = c->gameObject()->GetComponentInChildren<engine::Text>()) texts.push_back(label->text);
+                    if (auto* label = c->gameObject()->GetComponentInChildren<engine::Text>()) texts.push_back(label->text());
                 walk(c);
             }
         };
@@ -353,10 +353,10 @@ TEST_F(TeamChat, RequestItemsOfferHelpOnlyWhenThePlayerStillCan) {
         EXPECT_EQ(TextAt(item, heart ? "TxtNumHeart" : "TxtNumBoost"), c.count) << c.what;
         EXPECT_EQ(Shown(item, "BtnHelp"), c.help) << c.what;
         auto* fill = item->transform()->Find("HelpProgress/Fill")->gameObject()->GetComponent<engine::Image>();
-        EXPECT_NEAR(fill->fillAmount, static_cast<float>(c.accepted) / (heart ? 3 : 1), 1e-4) << c.what;
+        EXPECT_NEAR(fill->fillAmount(), static_cast<float>(c.accepted) / (heart ? 3 : 1), 1e-4) << c.what;
         if (!heart) {
             auto* icon = item->transform()->Find("ImgBoost")->gameObject()->GetComponent<engine::Image>();
-            EXPECT_EQ(icon->sprite, "UI2020/ShopBoost/boost_5");
+            EXPECT_EQ(icon->sprite(), "UI2020/ShopBoost/boost_5");
         }
     }
 }

@@ -49,7 +49,7 @@ protected:
     static std::string TextOf(engine::GameObject* row, const char* path) {
         engine::Transform* t = row->transform()->Find(path);
         auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<none>";
+        return text ? text->text() : "<none>";
     }
     static bool Shown(engine::GameObject* row, const char* path) {
         engine::Transform* t = row->transform()->Find(path);
@@ -99,7 +99,7 @@ TEST_F(FriendsList, ThePlayerRanksFirstAtLeastLevelOneAndTheTopChefCarriesNoRank
     EXPECT_TRUE(popup->objPanelSend->activeSelf());
     EXPECT_TRUE(popup->objListSendAsk->activeSelf());
     EXPECT_FALSE(popup->objPanelInbox->activeSelf());
-    EXPECT_FLOAT_EQ(popup->txtTabs[0]->color.b, 0.f) << "the chosen tab's orange";
+    EXPECT_FLOAT_EQ(popup->txtTabs[0]->color().b, 0.f) << "the chosen tab's orange";
     popup->ShowWave();
     for (auto* panel : {popup->objPanelSend.get(), popup->objPanelInbox.get(), popup->objPanelAsk.get(),
                         popup->objListSendAsk.get(), popup->objListInbox.get()})
@@ -115,7 +115,7 @@ TEST_F(FriendsList, TheInboxBadgeCountsAsksAndGiftsAndOnlyEverSwitchesTheMapNoti
         EventHandlerFor<EventName::ChangeActiveImgNoticeLoggined>::Of(owner, "notice", [&](bool on) { notices.push_back(on); }));
     popup->SetNotiInbox(2, 1);
     EXPECT_TRUE(popup->objNoti->activeSelf());
-    EXPECT_EQ(popup->txtNoti->text, "3");
+    EXPECT_EQ(popup->txtNoti->text(), "3");
     EXPECT_TRUE(notices.empty());
     popup->SetNotiInbox(0, 0);
     EXPECT_FALSE(popup->objNoti->activeSelf());
@@ -212,8 +212,8 @@ TEST_F(FriendPictures, AMissingIdKeepsThePlaceholderOrTheRowsOwnPicture) {
     FriendAvatar::Show(plain, "", false, true);
     FriendAvatar::Show(own, "", true, true);
     Settle();
-    EXPECT_EQ(plain->sprite, "avt");
-    EXPECT_EQ(own->sprite, "mine");
+    EXPECT_EQ(plain->sprite(), "avt");
+    EXPECT_EQ(own->sprite(), "mine");
     EXPECT_EQ(hits, 0);
 }
 
@@ -221,10 +221,10 @@ TEST_F(FriendPictures, AFailedOrBlankPictureShowsTheDefaultAndIsNotKeptSoTheNext
     for (const char* id : {"broken", "narrow"}) {
         engine::Image* first = Img(std::string("First") + id);
         FriendAvatar::Show(first, id, false, true);
-        EXPECT_EQ(first->sprite, "avt") << id << ": the placeholder while it loads";
+        EXPECT_EQ(first->sprite(), "avt") << id << ": the placeholder while it loads";
         Settle();
-        EXPECT_EQ(first->sprite, "avata_default") << id;
-        EXPECT_FALSE(first->picture) << id;
+        EXPECT_EQ(first->sprite(), "avata_default") << id;
+        EXPECT_FALSE(first->picture()) << id;
         EXPECT_FALSE(FriendAvatar::Cache().count(id)) << id;
     }
     const int before = hits;
@@ -237,18 +237,18 @@ TEST_F(FriendPictures, AGoodPictureIsSharedByIdOnlyWhenTheRowStoresIt) {
     engine::Image* score = Img("Score");
     FriendAvatar::Show(score, "kim", true, false);
     Settle();
-    ASSERT_TRUE(score->picture);
+    ASSERT_TRUE(score->picture());
     EXPECT_FALSE(FriendAvatar::Cache().count("kim")) << "a high-score row does not share its picture";
 
     engine::Image* row = Img("Row");
     FriendAvatar::Show(row, "lee", false, true);
     Settle();
-    ASSERT_TRUE(row->picture);
+    ASSERT_TRUE(row->picture());
     ASSERT_TRUE(FriendAvatar::Cache().count("lee"));
     const int before = hits;
     engine::Image* next = Img("Next");
     FriendAvatar::Show(next, "lee", false, true);
-    EXPECT_EQ(next->picture, row->picture) << "shown at once from the shared pictures";
+    EXPECT_EQ(next->picture(), row->picture()) << "shown at once from the shared pictures";
     Settle();
     EXPECT_EQ(hits, before);
 }

@@ -160,7 +160,7 @@ TEST_F(MailOnServer, TheMailboxListsTheMailAndItsClaimPaysOnceByTaps) {
     EmailDetail* pane = box->detail.get();
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(RunUntil([&] { return pane->btnClaim->gameObject()->activeInHierarchy(); }, 5));
-    EXPECT_EQ(pane->txtContent->text, "from Chef Ana with love");
+    EXPECT_EQ(pane->txtContent->text(), "from Chef Ana with love");
     ASSERT_TRUE(driver->Tap(pane->btnClaim->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return GameConstan::GetGem() == gems + 25; }, 10));
     EXPECT_FALSE(pane->btnClaim->gameObject()->activeSelf());

@@ -73,8 +73,8 @@ TEST_F(Profile, TheSettingsShowTheServersAccountAndTheProfilePopupRenamesItThere
     UIController::Instance()->InitSetting();
     ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5));
     SettingControler* settings = SettingControler::Instance();
-    ASSERT_TRUE(RunUntil([&] { return settings->txtUserName->text == Chef(); }, 10)) << settings->txtUserName->text;
-    EXPECT_NE(settings->txtUserId->text.find(std::to_string(uid)), std::string::npos) << settings->txtUserId->text;
+    ASSERT_TRUE(RunUntil([&] { return settings->txtUserName->text() == Chef(); }, 10)) << settings->txtUserName->text();
+    EXPECT_NE(settings->txtUserId->text().find(std::to_string(uid)), std::string::npos) << settings->txtUserId->text();
     EXPECT_FALSE(Logged("\"fullname\"")) << "the server's reply is not written to the log";
 
     ASSERT_TRUE(driver->Tap(settings->btnChangeProfile->gameObject()));
@@ -88,13 +88,13 @@ TEST_F(Profile, TheSettingsShowTheServersAccountAndTheProfilePopupRenamesItThere
 
     ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5)) << "the settings come back";
     settings = SettingControler::Instance();
-    EXPECT_TRUE(RunUntil([&] { return settings->txtUserName->text == "Marta"; }, 10)) << settings->txtUserName->text;
+    EXPECT_TRUE(RunUntil([&] { return settings->txtUserName->text() == "Marta"; }, 10)) << settings->txtUserName->text();
 }
 
 TEST_F(Profile, TheSocialProfileStartsFromTheDefaultNameAndContinuesOnTheServer) {
     UIProfile* popup = OpenProfile();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtDefaultName->text, Chef());
+    EXPECT_EQ(popup->txtDefaultName->text(), Chef());
     EXPECT_EQ(popup->inputName->text(), "");
     EXPECT_EQ(popup->inputName->characterLimit, 12);
     popup->inputName->SetText("Bartholomew the Great");
@@ -103,7 +103,7 @@ TEST_F(Profile, TheSocialProfileStartsFromTheDefaultNameAndContinuesOnTheServer)
     // The continue button looks ready only for a name of three to twelve letters.
     for (auto [name, ready] : {std::pair{"", false}, std::pair{"Al", false}, std::pair{"Ana", true}, std::pair{"Zoë", true}}) {
         popup->inputName->SetText(name);
-        EXPECT_EQ(popup->imgContinue->color.r == 1.f, ready) << name;
+        EXPECT_EQ(popup->imgContinue->color().r == 1.f, ready) << name;
     }
 
     ASSERT_TRUE(driver->Tap(engine::GameObject::Find("Avatar3")));

@@ -61,28 +61,28 @@ protected:
 TEST_F(TeamBadgeView, DrawsTheLayersTintsAndShiftsTheSecondIcon) {
     ItemBadgeController* view = MakeView();
     view->SetUiBadge(3, 2, 1, 2, 0);
-    EXPECT_EQ(view->imgBadgeBorder->sprite, "UI2020/Social/Badge/Ui_badge_border_3");
-    EXPECT_EQ(view->imgBadgeCore->sprite, "UI2020/Social/Badge/Ui_badge_core_3");
-    EXPECT_EQ(view->imgBadgeIcon->sprite, "UI2020/Social/Badge/Ui_badge_icon_2");
-    EXPECT_EQ(view->imgBadgeBorder->color, GameSetting::badgeColor[0]);
-    EXPECT_EQ(view->imgBadgeCore->color, GameSetting::badgeColor[1]);
+    EXPECT_EQ(view->imgBadgeBorder->sprite(), "UI2020/Social/Badge/Ui_badge_border_3");
+    EXPECT_EQ(view->imgBadgeCore->sprite(), "UI2020/Social/Badge/Ui_badge_core_3");
+    EXPECT_EQ(view->imgBadgeIcon->sprite(), "UI2020/Social/Badge/Ui_badge_icon_2");
+    EXPECT_EQ(view->imgBadgeBorder->color(), GameSetting::badgeColor[0]);
+    EXPECT_EQ(view->imgBadgeCore->color(), GameSetting::badgeColor[1]);
     EXPECT_FLOAT_EQ(view->imgBadgeIcon->transform()->localPosition().x, -5.f);
     view->SetUiBadge(0, 3, 0, 0, 0);
     EXPECT_FLOAT_EQ(view->imgBadgeIcon->transform()->localPosition().x, 0.f) << "only icon 2 sits off centre";
-    EXPECT_EQ(view->imgBadgeBorder->sprite, "UI2020/Social/Badge/Ui_badge_border_3") << "0 leaves a part as it was";
+    EXPECT_EQ(view->imgBadgeBorder->sprite(), "UI2020/Social/Badge/Ui_badge_border_3") << "0 leaves a part as it was";
 }
 
 TEST_F(TeamBadgeView, OnlyIconsSixToTenTakeAColour) {
     ItemBadgeController* view = MakeView();
     view->SetUiBadge(1, 4, 1, 1, 9);
-    EXPECT_EQ(view->imgBadgeIcon->color, engine::Color::White());
+    EXPECT_EQ(view->imgBadgeIcon->color(), engine::Color::White());
     EXPECT_EQ(view->typeIconColor, 0) << "a white icon keeps the stored icon colour";
     view->SetUiBadge(0, 8, 0, 0, 0);
     view->SetUiBadge(0, 0, 0, 0, 9);
-    EXPECT_EQ(view->imgBadgeIcon->color, GameSetting::badgeColor[8]);
+    EXPECT_EQ(view->imgBadgeIcon->color(), GameSetting::badgeColor[8]);
     view->SetUiBadge(0, 5, 0, 0, 0);
     view->RefreshColor();
-    EXPECT_EQ(view->imgBadgeIcon->color, engine::Color::White());
+    EXPECT_EQ(view->imgBadgeIcon->color(), engine::Color::White());
     EXPECT_EQ(view->typeIconColor, 9);
 
 }
@@ -93,7 +93,7 @@ TEST_F(TeamBadgeView, WithoutAHubAShortFormBorrowsNoIconColour) {
     ItemBadgeController* view = MakeView();
     UISocialHandle::DrawBadge(607081011, view);
     EXPECT_EQ(view->Parts().bg, 6);
-    EXPECT_EQ(view->imgBadgeIcon->color, GameSetting::badgeColor[10]);
+    EXPECT_EQ(view->imgBadgeIcon->color(), GameSetting::badgeColor[10]);
     ItemBadgeController* other = MakeView();
     UISocialHandle::DrawBadge(2090102, other);
     EXPECT_EQ(other->typeIcon, 9);

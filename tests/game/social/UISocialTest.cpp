@@ -69,7 +69,7 @@ TEST_F(SocialHub, APlayerWithoutATeamSeesCreationAndJoinWithTheStoredBadge) {
     EXPECT_EQ(ChatController::instance(), nullptr) << "the chat is for members";
     EXPECT_TRUE(On(hub->_avataTeam)) << "the stored badge shows over the no-team layout";
     EXPECT_FALSE(On(hub->objAvatarDefault));
-    EXPECT_EQ(hub->txtName->text, "Old Crew");
+    EXPECT_EQ(hub->txtName->text(), "Old Crew");
     ASSERT_NE(hub->imgAvatar.get(), nullptr);
     EXPECT_EQ(hub->imgAvatar->typeBg, 3) << "the header draws the badge from its parts";
     EXPECT_EQ(hub->imgAvatar->typeIcon, 8);
@@ -79,7 +79,7 @@ TEST_F(SocialHub, APlayerWithoutATeamSeesCreationAndJoinWithTheStoredBadge) {
 
     hub->SetAvata("Ignored", 0);
     EXPECT_FALSE(On(hub->_avataTeam));
-    EXPECT_EQ(hub->txtName->text, "Old Crew") << "badge 0 leaves the name";
+    EXPECT_EQ(hub->txtName->text(), "Old Crew") << "badge 0 leaves the name";
 }
 
 TEST_F(SocialHub, AMemberOpensOnTheChatAndTabsSwitchPanels) {
@@ -96,11 +96,11 @@ TEST_F(SocialHub, AMemberOpensOnTheChatAndTabsSwitchPanels) {
 
     ASSERT_TRUE(driver->Tap(hub->btnMenu[1]->gameObject()));
     EXPECT_EQ(ShownTab(hub), 1) << "the selected tab stays selected";
-    EXPECT_EQ(hub->btnMenu[1]->gameObject()->GetComponent<engine::Image>()->sprite, hub->sprSelect);
+    EXPECT_EQ(hub->btnMenu[1]->gameObject()->GetComponent<engine::Image>()->sprite(), hub->sprSelect);
     ASSERT_TRUE(driver->Tap(hub->btnMenu[4]->gameObject()));
     EXPECT_EQ(ShownTab(hub), 4);
     EXPECT_EQ(hub->idUI, 4);
-    EXPECT_EQ(hub->btnMenu[1]->gameObject()->GetComponent<engine::Image>()->sprite, hub->sprDeselect);
+    EXPECT_EQ(hub->btnMenu[1]->gameObject()->GetComponent<engine::Image>()->sprite(), hub->sprDeselect);
     EXPECT_EQ(hub->btnMenu[4]->transform()->localPosition(), (engine::Vec3{11, -1, 0}));
 
     hub->OpenUITopPlayers();
@@ -263,7 +263,7 @@ TEST_F(BadgeDesigner, TheHubLendsAShortFormTheLastLongFormsIconColour) {
     EXPECT_EQ(fresh->indexIconColor, 7);
     fresh->ConvertAvatarTeam(1080102, view);
     EXPECT_EQ(view->typeIconColor, 7);
-    EXPECT_EQ(view->imgBadgeIcon->color, GameSetting::badgeColor[6]);
+    EXPECT_EQ(view->imgBadgeIcon->color(), GameSetting::badgeColor[6]);
     EXPECT_EQ(fresh->indexBG, 1);
     EXPECT_EQ(fresh->indexIcon, 8);
     EXPECT_EQ(fresh->indexBorderColor, 1);
@@ -316,7 +316,7 @@ TEST_F(BadgeDesigner, AWhiteIconKeepsItsColourAndClosingChangesNothing) {
     EXPECT_TRUE(Shown(d->objSelectColor));
     TapItem(d, "Icons", 4);
     d->SetTypeBadgeColor(9);
-    EXPECT_EQ(d->itemBadge->imgBadgeIcon->color, engine::Color::White());
+    EXPECT_EQ(d->itemBadge->imgBadgeIcon->color(), engine::Color::White());
     EXPECT_EQ(d->itemBadge->typeIconColor, 0) << "a white icon leaves the icon colour as it was";
 
     TapButton(d->btnClose);

@@ -80,14 +80,14 @@ protected:
     static std::string Bubble() {
         ConversationTutorial* bubble = Overlay() ? Overlay()->conversationTutorial.get() : nullptr;
         if (!bubble || !bubble->gameObject()->activeInHierarchy() || !bubble->txtTutorial) return {};
-        return bubble->txtTutorial->text;
+        return bubble->txtTutorial->text();
     }
     // The bubble tells the player to tap the button by the label it carries.
     static bool BubbleNamesConfirmButton() {
         SelectOptionController* picker = SelectOptionController::Instance();
         engine::Transform* label = picker ? picker->transform()->Find("Main/BtnChoose/Label") : nullptr;
         auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text && !text->text.empty() && Bubble().find(text->text) != std::string::npos;
+        return text && !text->text().empty() && Bubble().find(text->text()) != std::string::npos;
     }
     ProcessMission Record(int id) {
         for (const ProcessMission& p : MissionController::processMissions)

@@ -23,7 +23,7 @@ namespace {
 
 std::string BubbleText(const TutorialManage& overlay) {
     const ConversationTutorial* bubble = overlay.conversationTutorial.get();
-    return bubble && bubble->txtTutorial ? bubble->txtTutorial->text : std::string();
+    return bubble && bubble->txtTutorial ? bubble->txtTutorial->text() : std::string();
 }
 
 struct RuleCase {
@@ -128,7 +128,7 @@ TEST_F(BurnLesson, StagesABurnThenTeachesThrowingAwayAndServing) {
 
     ASSERT_TRUE(RunUntil([&] { return overlay->BlockAcceptsTap(); }, 2));
     ASSERT_TRUE(clock->ImgClockFull);
-    EXPECT_NEAR(clock->ImgClockFull->fillAmount, (clock->TimeBurnt - 0.5f) / clock->TimeBurnt, 0.02f)
+    EXPECT_NEAR(clock->ImgClockFull->fillAmount(), (clock->TimeBurnt - 0.5f) / clock->TimeBurnt, 0.02f)
         << "the clock is red and almost full";
     EXPECT_TRUE(gm->lstStorage[0]->isFull) << "slot 0 holds the dish to serve";
     EXPECT_FALSE(clock->Burn);

@@ -50,18 +50,18 @@ TEST_P(MapExplainer, FillsItsTextsAndBringsThemInOnTime) {
     ASSERT_NE(popup, nullptr);
     Frame();
     EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi}));
-    EXPECT_EQ(popup->txtlevel->text, engine::Localization::GetTranslation("BeatLevels"));
-    EXPECT_EQ(popup->txtkey->text, engine::Localization::GetTranslation(c.keyTerm));
-    EXPECT_EQ(popup->txtComplete->text, engine::Localization::GetTranslation(c.completeTerm));
-    EXPECT_EQ(popup->txtKeepPlaying->text, engine::Localization::GetTranslation("KeepPlay"));
+    EXPECT_EQ(popup->txtlevel->text(), engine::Localization::GetTranslation("BeatLevels"));
+    EXPECT_EQ(popup->txtkey->text(), engine::Localization::GetTranslation(c.keyTerm));
+    EXPECT_EQ(popup->txtComplete->text(), engine::Localization::GetTranslation(c.completeTerm));
+    EXPECT_EQ(popup->txtKeepPlaying->text(), engine::Localization::GetTranslation("KeepPlay"));
     auto* go = popup->txtGo->GetComponent<engine::Text>();
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->text, engine::Localization::GetTranslation("LetGo"));
+    EXPECT_EQ(go->text(), engine::Localization::GetTranslation("LetGo"));
 
     // The last label starts at 0.733 s: before it, it has not moved; 0.3 s later it stands in place.
     RunFor(0.7);
     EXPECT_EQ(popup->txtComplete->transform()->localScale().x, 0.f);
-    EXPECT_NEAR(popup->ImgBlack->color.a, 0.8f, 0.01f) << "the dim background is in after 0.5 s";
+    EXPECT_NEAR(popup->ImgBlack->color().a, 0.8f, 0.01f) << "the dim background is in after 0.5 s";
     RunFor(0.4);
     EXPECT_NEAR(popup->txtComplete->transform()->localScale().x, 1.f, 1e-3);
     EXPECT_NEAR(popup->txtComplete->transform()->localPosition().x, c.completeX, 1e-3);
@@ -97,10 +97,10 @@ TEST_F(CardExplainer, GoLabelPulsesAfterTheEntrances) {
     ASSERT_NE(group, nullptr);
     RunFor(1.0);
     EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1.f);
-    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.f);
     RunFor(0.4);  // 1.4 s: at the top of the pulse
     EXPECT_NEAR(go->transform()->localScale().x, 1.35f, 0.04f) << "two frames of slack";
-    EXPECT_NEAR(group->alpha, 1.f, 1e-3);
+    EXPECT_NEAR(group->alpha(), 1.f, 1e-3);
     RunFor(0.25);  // 1.65 s
     EXPECT_NEAR(go->transform()->localScale().x, 1.f, 1e-3);
 }
@@ -114,7 +114,7 @@ TEST_F(BonusLevelExplainer, ClosesOnItsButton) {
     engine::Handle<engine::GameObject> held(root);
     Frame();
     EXPECT_EQ(TutBonusLevel::Instance.get(), root->GetComponent<TutBonusLevel>());
-    EXPECT_FALSE(root->transform()->Find("Main/Message")->gameObject()->GetComponent<engine::Text>()->text.empty());
+    EXPECT_FALSE(root->transform()->Find("Main/Message")->gameObject()->GetComponent<engine::Text>()->text().empty());
     RunFor(0.5);
     ASSERT_TRUE(driver->Tap(root->transform()->Find("Main/BtnClose")->gameObject()));
     RunFor(0.5);

@@ -42,9 +42,9 @@ TEST_F(Overlay, ButtonFrameScaledPastFourIsInvisibleButPlaced) {
         return overlay->positionTargets[TutorialManage::ButtonFrame]->transform()->Find("Focus/Image")->gameObject()->GetComponent<engine::Image>();
     };
     overlay->SetButton({4, 1, 0}, PosTarget::STORAGE1, nullptr);
-    EXPECT_GT(frameImage()->color.a, 0.f);
+    EXPECT_GT(frameImage()->color().a, 0.f);
     overlay->SetButton({4.01f, 1, 0}, PosTarget::STORAGE1, nullptr);
-    EXPECT_EQ(frameImage()->color.a, 0.f);
+    EXPECT_EQ(frameImage()->color().a, 0.f);
     EXPECT_TRUE(overlay->positionTargets[TutorialManage::ButtonFrame]->found);
     EXPECT_TRUE(overlay->isTutorial);
 }

@@ -19,7 +19,7 @@ TEST_F(ReplayExplainer, RecordsItselfAndCyclesItsRewards) {
     EXPECT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_REPLAY"));
     Frame();
     EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_REPLAY")) << "recorded when shown, so it never opens again";
-    EXPECT_FALSE(popup->txtTut->text.empty());
+    EXPECT_FALSE(popup->txtTut->text().empty());
 
     // Reward 0 at 1 s, 1 at 3 s, 2 at 5 s, none at 7 s, 0 again at 8 s.
     struct Mark { double at; int reward; };

@@ -37,7 +37,7 @@ void PrintTo(const RescueCase& c, std::ostream* out) { *out << c.name; }
 
 std::string BubbleText(const TutorialManage& overlay) {
     const ConversationTutorial* bubble = overlay.conversationTutorial.get();
-    return bubble && bubble->txtTutorial ? bubble->txtTutorial->text : std::string();
+    return bubble && bubble->txtTutorial ? bubble->txtTutorial->text() : std::string();
 }
 
 class RescueTutorial : public testsupport::LevelTest, public ::testing::WithParamInterface<RescueCase> {

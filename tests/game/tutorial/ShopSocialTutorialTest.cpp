@@ -245,16 +245,16 @@ TEST_F(SideFeatureTutorial, GiftsLessonHidesItsRingsAndRestoresThemWhite) {
     EXPECT_NEAR(Slot(TutorialManage::Circle1)->transform()->localScale().x, 1.3f, 1e-4f);
     EXPECT_NEAR(Slot(TutorialManage::Circle2)->transform()->localScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(Mask()->shape, UIFocusTypeGM::TwoCircle);
-    EXPECT_FLOAT_EQ(Focus(0)->color.a, 0.f);
+    EXPECT_FLOAT_EQ(Focus(0)->color().a, 0.f);
     EXPECT_FALSE(Mask()->Hole().width <= 0) << "the invisible ring still cuts its hole";
 
     TapAnywhere();
-    EXPECT_EQ(Focus(0)->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Focus(0)->color(), engine::Color(1, 1, 1, 1));
     ASSERT_TRUE(RunUntil([&] { return SlotOn(TutorialManage::ButtonFrame, shop->btnDailyGift.get()); }, 2));
-    EXPECT_FLOAT_EQ(Focus(2)->color.a, 0.f);
+    EXPECT_FLOAT_EQ(Focus(2)->color().a, 0.f);
     EXPECT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_DAILY_GIFT"));
     TapAnywhere();
-    EXPECT_EQ(Focus(2)->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Focus(2)->color(), engine::Color(1, 1, 1, 1));
     EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_DAILY_GIFT"));
     EXPECT_FALSE(Overlay()->isTutorial);
 }
@@ -266,7 +266,7 @@ TEST_F(SideFeatureTutorial, GiftsLessonLeftEarlyRestoresTheRing) {
     ASSERT_TRUE(shop && driver->Tap(shop->btnBoost.get()));
     ASSERT_TRUE(RunUntil([&] { return SlotOn(TutorialManage::Circle1, shop->WeeklyGift.get()); }, 3));
     engine::DestroyImmediate(Running());
-    EXPECT_EQ(Focus(0)->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Focus(0)->color(), engine::Color(1, 1, 1, 1));
     EXPECT_FALSE(Overlay()->isTutorial);
 }
 
@@ -318,12 +318,12 @@ TEST_F(SideFeatureTutorial, WatchAdsScrollsTheListBeforeTheLastGift) {
     const float start = popup->parent->anchoredPosition().x;
     TapAnywhere();
     ASSERT_TRUE(RunUntil([&] { return SlotOn(TutorialManage::Circle1, popup->objGem.get()); }, 2));
-    EXPECT_FLOAT_EQ(Mask()->_coverImage->color.a, 0.f) << "lightened";
-    EXPECT_EQ(Focus(1)->color, engine::Color(1, 1, 1, 1));
+    EXPECT_FLOAT_EQ(Mask()->_coverImage->color().a, 0.f) << "lightened";
+    EXPECT_EQ(Focus(1)->color(), engine::Color(1, 1, 1, 1));
     EXPECT_FLOAT_EQ(popup->parent->anchoredPosition().x, start) << "not scrolled yet";
     TapAnywhere();
-    EXPECT_NEAR(Mask()->_coverImage->color.a, 150.f / 255.f, 1e-4f) << "restored";
-    EXPECT_NEAR(Focus(1)->color.a, 210.f / 255.f, 1e-4f);
+    EXPECT_NEAR(Mask()->_coverImage->color().a, 150.f / 255.f, 1e-4f) << "restored";
+    EXPECT_NEAR(Focus(1)->color().a, 210.f / 255.f, 1e-4f);
 
     ASSERT_TRUE(RunUntil([&] { return Slot(TutorialManage::Circle1)->gameObject()->activeSelf(); }, 2));
     EXPECT_FLOAT_EQ(popup->parent->anchoredPosition().x, -PopupWatchAds::ItemWidth * static_cast<float>(popup->NumStep()));

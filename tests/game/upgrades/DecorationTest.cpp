@@ -107,7 +107,7 @@ TEST_F(Decoration, TheAreaShowsTheGemAndCardCounters) {
     const auto count = [](const char* path) {
         engine::GameObject* go = engine::GameObject::Find(std::string("Canvas/TopBarMap/") + path + "/Count");
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : std::string();
+        return text ? text->text() : std::string();
     };
     ASSERT_TRUE(shown("Gems"));
     ASSERT_TRUE(shown("Card"));
@@ -486,20 +486,20 @@ TEST_F(Decoration, ThePickerOpensAsABookBeforeItsButtonsShow) {
     auto* choose = picker->btnChoose->GetComponent<engine::CanvasGroup>();
     ASSERT_NE(choose, nullptr);
     for (int k : {0, 2}) {
-        EXPECT_EQ(picker->lstImgBGOption[k]->sprite, picker->sprBiasach) << k;
+        EXPECT_EQ(picker->lstImgBGOption[k]->sprite(), picker->sprBiasach) << k;
         EXPECT_FALSE(picker->imgOption[k]->gameObject()->activeSelf()) << k;
     }
-    EXPECT_EQ(picker->lstImgBGOption[1]->sprite, picker->lstSprBGOption[0]) << "the middle page never turns";
-    EXPECT_FLOAT_EQ(choose->alpha, 0.f);
+    EXPECT_EQ(picker->lstImgBGOption[1]->sprite(), picker->lstSprBGOption[0]) << "the middle page never turns";
+    EXPECT_FLOAT_EQ(choose->alpha(), 0.f);
     RunFor(SelectOptionController::PageTurnSeconds);
-    EXPECT_LT(choose->alpha, 1.f) << "the buttons wait for the first page";
+    EXPECT_LT(choose->alpha(), 1.f) << "the buttons wait for the first page";
     RunFor(1);
     for (int k : {0, 2}) {
-        EXPECT_EQ(picker->lstImgBGOption[k]->sprite, picker->lstSprBGOption[k == 2 ? 1 : 0]) << k;
+        EXPECT_EQ(picker->lstImgBGOption[k]->sprite(), picker->lstSprBGOption[k == 2 ? 1 : 0]) << k;
         EXPECT_TRUE(picker->imgOption[k]->gameObject()->activeSelf()) << k;
         EXPECT_NEAR(picker->lstImgBGOption[k]->transform()->localScale().x, 1.f, 1e-4) << k;
     }
-    EXPECT_FLOAT_EQ(choose->alpha, 1.f);
+    EXPECT_FLOAT_EQ(choose->alpha(), 1.f);
     EXPECT_NEAR(picker->btnChoose->transform()->localScale().x, 1.f, 1e-4);
 }
 
@@ -622,7 +622,7 @@ TEST_F(Decoration, AnEarlyGiftTapPreviewsWithoutPaying) {
     ASSERT_EQ(preview->Clones.size(), 3u);
     const MissionBigData& first = GameSetting::_MissionBigData->at(0);
     EXPECT_EQ(preview->Clones[0]->Type, static_cast<REWARD_TYPE>(first.TypeReward1));
-    EXPECT_EQ(preview->Clones[0]->txtNumber->text, ItemReviewMSB::ValueText(preview->Clones[0]->Type, first.NumberReward1));
+    EXPECT_EQ(preview->Clones[0]->txtNumber->text(), ItemReviewMSB::ValueText(preview->Clones[0]->Type, first.NumberReward1));
     const engine::Vec3 at = engine::GameObject::Find("BtnGift")->transform()->position();
     EXPECT_NEAR(preview->transform()->position().y, at.y + 3.f, 1e-3);
     RunFor(ReviewRewardMSB::LifeSeconds + 0.5f);
@@ -696,8 +696,8 @@ TEST_F(DecorationDownload, TheProgressShowsAsAPercentOverAShrinkingCover) {
     auto* item = engine::GameObject::Find(entry)->GetComponent<ChooseDecorateItem>();
     ASSERT_NE(item, nullptr);
     item->OnProgress(0.256f, item->txtProgress.get(), item->imgProgress.get(), nullptr);
-    EXPECT_EQ(item->txtProgress->text, "25%");
-    EXPECT_NEAR(item->imgProgress->fillAmount, 0.744f, 1e-4);
+    EXPECT_EQ(item->txtProgress->text(), "25%");
+    EXPECT_NEAR(item->imgProgress->fillAmount(), 0.744f, 1e-4);
     EXPECT_FALSE(item->btnDownload->gameObject()->activeSelf()) << "the first progress hides the download button";
 }
 
@@ -740,7 +740,7 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
         auto* label = engine::GameObject::Find(std::string(entry) + "/BtnDownload/Label")->GetComponent<engine::Text>();
         ASSERT_TRUE(driver->Tap(std::string(entry) + "/BtnDownload"));
         EXPECT_TRUE(block->activeSelf()) << "the chooser is blocked while the download runs";
-        ASSERT_TRUE(testsupport::PumpUntil(*driver, [label] { return label->text == "Reload"; }));
+        ASSERT_TRUE(testsupport::PumpUntil(*driver, [label] { return label->text() == "Reload"; }));
         EXPECT_FALSE(block->activeSelf());
         EXPECT_FALSE(engine::Prefs::HasKey("BundleDecorate20"));
         EXPECT_TRUE(Logged("decorate2.zip")) << "the refusal names the archive";

@@ -211,7 +211,7 @@ TEST_F(ItemCard, ThePanelShowsWhatTheLayoutAsks) {
         EXPECT_EQ(burn->gameObject()->activeSelf(), c.burnTime);
         if (c.burnTime) {
             EXPECT_GT(info->timeBurn, 0);
-            EXPECT_NE(burn->gameObject()->GetComponent<engine::Text>()->text.find(std::to_string(info->timeBurn)), std::string::npos);
+            EXPECT_NE(burn->gameObject()->GetComponent<engine::Text>()->text().find(std::to_string(info->timeBurn)), std::string::npos);
         }
     }
 }

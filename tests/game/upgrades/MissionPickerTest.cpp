@@ -122,7 +122,7 @@ TEST_P(MissionCardIcon, SitsInItsSlotBesideTheText) {
         ASSERT_TRUE(card);
         engine::Image* icon = card->imgIcon.get();
         ASSERT_NE(icon, nullptr);
-        ASSERT_FALSE(icon->sprite.empty()) << "mission " << card->ID << " has its picture";
+        ASSERT_FALSE(icon->sprite().empty()) << "mission " << card->ID << " has its picture";
         engine::GameObject* slotObject = icon->transform()->parent()->gameObject();
         ASSERT_EQ(slotObject->name(), "IconSlot");
         const engine::Rect slot = slotObject->rectTransform()->WorldRect();

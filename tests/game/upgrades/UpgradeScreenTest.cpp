@@ -178,7 +178,7 @@ TEST_F(UpgradeScreen, TheCellShowsTheNextPriceAndItsState) {
     Cell(6)->OnSetItemData(6, false);
     auto price = [&](int item) {
         engine::GameObject* t = Child(Cell(item), "BtnUpgrade/Price/Txt");
-        return t->GetComponent<engine::Text>()->text;
+        return t->GetComponent<engine::Text>()->text();
     };
     EXPECT_EQ(price(1), std::to_string(Row(1, 1).PriceCoin));
     EXPECT_EQ(price(3), std::to_string(Row(3, 2).PriceCoin));
@@ -430,7 +430,7 @@ TEST_P(UpgradeScreenLayout, TheBackgroundAndCloseButtonFitTheDevice) {
     UpgradeController* screen = UpgradeController::Instance();
     engine::GameObject* bg = Child(screen, "MainPopup/Background");
     ASSERT_NE(bg, nullptr);
-    EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite, c.background);
+    EXPECT_EQ(bg->GetComponent<engine::Image>()->sprite(), c.background);
     engine::RectTransform* rect = bg->rectTransform();
     EXPECT_FLOAT_EQ(rect->sizeDelta().x, c.backgroundSize.x);
     EXPECT_FLOAT_EQ(rect->sizeDelta().y, c.backgroundSize.y);
@@ -713,7 +713,7 @@ TEST_F(UpgradeScreen, EachItemShowsItsOwnName) {
         for (int item = 1; item <= DataItemUpgrade::ItemCount(); ++item) {
             TapCell(item);
             const std::string term = "Upgrade/Res" + std::to_string(restaurant) + "Item" + std::to_string(item);
-            const std::string name = Child(InfoUpgrade::Instance(), "Main/TxtName")->GetComponent<engine::Text>()->text;
+            const std::string name = Child(InfoUpgrade::Instance(), "Main/TxtName")->GetComponent<engine::Text>()->text();
             EXPECT_EQ(name, I18nExtension::GetTextI18n(term)) << "item " << item;
             EXPECT_NE(name, term) << "item " << item << " has no translation";
             EXPECT_TRUE(names.insert(name).second) << "item " << item << " repeats " << name;
@@ -734,7 +734,7 @@ TEST_F(UpgradeScreen, ABoughtLevelRaisesItsCard) {
     ItemUpgradeBase* card = ManageItemUpgrade::Instance()->Card(1);
     ASSERT_NE(card, nullptr);
     ASSERT_EQ(card->state(), CardState::Open);
-    auto sprite = [&](const char* path) { return Child(card, path)->GetComponent<engine::Image>()->sprite; };
+    auto sprite = [&](const char* path) { return Child(card, path)->GetComponent<engine::Image>()->sprite(); };
     EXPECT_EQ(sprite("Unlock/ImgItem"), "Upgrade/Res2/juice-machine1");
     EXPECT_EQ(sprite("Unlock/Stars/Star1"), "Upgrade/Ui_upgrade_star_empty");
     const int price = card->coinPrice;
@@ -833,7 +833,7 @@ TEST_F(UpgradeScreen, TheNextKitchenCelebratesABoughtLevelOnce) {
     EXPECT_FALSE(fx->gameObject()->activeSelf()) << "the burst hides itself";
     auto* art = fx->gameObject()->GetComponent<engine::Image>();
     ASSERT_NE(art, nullptr);
-    EXPECT_FALSE(art->raycastTarget) << "the burst never takes the station's taps";
+    EXPECT_FALSE(art->raycastTarget()) << "the burst never takes the station's taps";
 
     EXPECT_TRUE(CelebrationsWhileStarting(*driver, 3).empty()) << "the level after shows nothing";
 }

@@ -19,13 +19,13 @@ class UiSupport : public testsupport::EngineTest {};
 
 TEST_F(UiSupport, AlphaChangesOnlyTheAlpha) {
     auto* image = Make<engine::Image>("Image");
-    image->color = {0.2f, 0.4f, 0.6f, 0.5f};
+    image->SetColor({0.2f, 0.4f, 0.6f, 0.5f});
     GameSupportUI::OnSetAlphaImage(image, 0);
-    EXPECT_EQ(image->color, (engine::Color{0.2f, 0.4f, 0.6f, 0.f}));
+    EXPECT_EQ(image->color(), (engine::Color{0.2f, 0.4f, 0.6f, 0.f}));
     auto* text = Make<engine::Text>("Text");
-    text->color = {0.1f, 0.2f, 0.3f, 0.f};
+    text->SetColor({0.1f, 0.2f, 0.3f, 0.f});
     GameSupportUI::OnSetAlphaText(text, 1);
-    EXPECT_EQ(text->color, (engine::Color{0.1f, 0.2f, 0.3f, 1.f}));
+    EXPECT_EQ(text->color(), (engine::Color{0.1f, 0.2f, 0.3f, 1.f}));
 }
 
 TEST_F(UiSupport, CountEffectRunsItsTimeInRealTimeThenCallsBack) {
@@ -35,10 +35,10 @@ TEST_F(UiSupport, CountEffectRunsItsTimeInRealTimeThenCallsBack) {
     GameSupportUI::OnPlayCountEffect(10, 20, 1.f, text, "x", " coins", [&] { ++calls; });
     RunFor(0.5);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(text->text.substr(0, 1), "x");
+    EXPECT_EQ(text->text().substr(0, 1), "x");
     RunFor(0.6);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(text->text, "x20 coins");
+    EXPECT_EQ(text->text(), "x20 coins");
     engine::Time::timeScale = 1.f;
 }
 
@@ -50,7 +50,7 @@ TEST_F(UiSupport, CountEffectBetweenEqualNumbersStillTakesItsTime) {
     EXPECT_EQ(calls, 0);
     RunFor(0.3);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(text->text, "5");
+    EXPECT_EQ(text->text(), "5");
 }
 
 TEST_F(UiSupport, InitButtonKeepsAnExistingClickHandler) {

@@ -119,16 +119,16 @@ TEST_F(Notifications, DataBinderWritesTheFormattedOrPlainPayloadIntoALabel) {
     ASSERT_EQ(static_cast<int>(binder->EventName_), 44);
 
     EventDispatcher::Instance().Dispatch<EventName::ChangeTextNumMail>(std::string("7"));
-    EXPECT_EQ(label->text, "Mail: 7!");
+    EXPECT_EQ(label->text(), "Mail: 7!");
     binder->format = false;
     EventDispatcher::Instance().Dispatch<EventName::ChangeTextNumMail>(std::string("12"));
-    EXPECT_EQ(label->text, "12");
+    EXPECT_EQ(label->text(), "12");
     // Bound by name to an event that carries a bool, the text cannot take it: refused, logged.
     binderObject->SetActive(false);
     binder->eventName = "ChangeActiveObjectnumMail";
     binderObject->SetActive(true);
     EventDispatcher::Instance().Dispatch<EventName::ChangeActiveObjectnumMail>(true);
-    EXPECT_EQ(label->text, "12");
+    EXPECT_EQ(label->text(), "12");
     EXPECT_TRUE(Logged("cannot be stored in text"));
 }
 

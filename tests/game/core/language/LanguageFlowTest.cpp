@@ -61,11 +61,11 @@ TEST_F(LanguageFlow, AutofontAgreesWithTheNameTheSwitchStores) {
 
     Button("Vietnamese")->ApplyLanguage(1);
     fonts->SetFontALL();
-    EXPECT_EQ(label->font, "VietFont");
+    EXPECT_EQ(label->font(), "VietFont");
 
     Button("English")->ApplyLanguage(0);
     fonts->SetFontALL();
-    EXPECT_EQ(label->font, "OtherFont");
+    EXPECT_EQ(label->font(), "OtherFont");
 }
 
 TEST_F(LanguageFlow, SwitchRedrawsTheHeartCountersInTheNewLanguage) {
@@ -85,17 +85,17 @@ TEST_F(LanguageFlow, SwitchRedrawsTheHeartCountersInTheNewLanguage) {
     engine::Text* mapTime = Label("Time", mapHeart);
     mapRoot->AddComponent<TopBarMap>();
     Frame();
-    ASSERT_EQ(mapTime->text, "Full");
+    ASSERT_EQ(mapTime->text(), "Full");
 
     SettingLanguage* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     popup->lstButtonLanguage[1]->GetComponent<SetLanguage>()->ApplyLanguage(1);
 
-    EXPECT_EQ(hearts->txtTime->text, "Đầy");
+    EXPECT_EQ(hearts->txtTime->text(), "Đầy");
     EXPECT_EQ(currency.TimeHeart(), "");
     RunFor(0.6);  // the small bar counts its numbers up
-    EXPECT_EQ(miniCount->text, std::to_string(currency.PlayerMaxHeart()));
-    EXPECT_EQ(mapTime->text, "Đầy");
+    EXPECT_EQ(miniCount->text(), std::to_string(currency.PlayerMaxHeart()));
+    EXPECT_EQ(mapTime->text(), "Đầy");
 }
 
 TEST_F(LanguageFlow, SwitchOnTheMapReopensTheCurrentWorld) {

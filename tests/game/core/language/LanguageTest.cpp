@@ -47,36 +47,36 @@ protected:
 TEST_F(Language, UnknownTermShowsRawAndStopsFollowingTheLanguage) {
     engine::Text* label = Label("Label");
     I18nExtension::SetTextI18n(label, "Play");
-    EXPECT_EQ(label->text, "Play");
+    EXPECT_EQ(label->text(), "Play");
     engine::Localization::SetCurrentLanguage("Vietnamese");
-    EXPECT_EQ(label->text, "Chơi");
+    EXPECT_EQ(label->text(), "Chơi");
 
     I18nExtension::SetTextI18n(label, "Menu/NOT_THERE");
-    EXPECT_EQ(label->text, "Menu/NOT_THERE");
+    EXPECT_EQ(label->text(), "Menu/NOT_THERE");
     EXPECT_TRUE(Logged("Term not Existed : Menu/NOT_THERE"));
     EXPECT_EQ(label->GetComponent<engine::Localize>(), nullptr);
     engine::Localization::SetCurrentLanguage("English");
-    EXPECT_EQ(label->text, "Menu/NOT_THERE");
+    EXPECT_EQ(label->text(), "Menu/NOT_THERE");
 }
 
 TEST_F(Language, EmptyTermEmptiesTheLabelWithoutALogLine) {
     engine::Text* label = Label("Label");
     label->SetText("old");
     manager->SetLabelTerm(label, "");
-    EXPECT_EQ(label->text, "");
+    EXPECT_EQ(label->text(), "");
     EXPECT_FALSE(Logged("Term not Existed"));
 }
 
 TEST_F(Language, ParametersFillEveryPlaceholderAndOutliveARebind) {
     engine::Text* label = Label("Label");
     I18nExtension::SetTextI18n(label, "Social/ASK_HEART_TIME", {{"TIME", "04:59"}});
-    EXPECT_EQ(label->text, "Ask again in 04:59 (04:59)");
+    EXPECT_EQ(label->text(), "Ask again in 04:59 (04:59)");
     I18nExtension::SetTextI18n(label, "Social/ASK_HEART_TIME");
-    EXPECT_EQ(label->text, "Ask again in 04:59 (04:59)");
+    EXPECT_EQ(label->text(), "Ask again in 04:59 (04:59)");
     I18nExtension::SetTextI18n(label, "Social/ASK_HEART_TIME", {{"TIME", "04:58"}});
-    EXPECT_EQ(label->text, "Ask again in 04:58 (04:58)");
+    EXPECT_EQ(label->text(), "Ask again in 04:58 (04:58)");
     engine::Localization::SetCurrentLanguage("Vietnamese");
-    EXPECT_EQ(label->text, "Xin lại sau 04:58 (04:58)");
+    EXPECT_EQ(label->text(), "Xin lại sau 04:58 (04:58)");
 }
 
 TEST_F(Language, TextWithParameters) {
@@ -95,7 +95,7 @@ TEST_F(Language, I18nTextBindsItsLabelWithTheLaterOfTwoEqualKeys) {
     ASSERT_EQ(params.size(), 2u);
     EXPECT_EQ(params[0], (std::pair<std::string, std::string>{"TIME", "2h"}));
     Frame();
-    EXPECT_EQ(label->text, "Ask again in 2h (2h)");
+    EXPECT_EQ(label->text(), "Ask again in 2h (2h)");
 }
 
 TEST_F(Language, SwitchPersistsUnderItsKeyAndSwitchesFonts) {
@@ -107,7 +107,7 @@ TEST_F(Language, SwitchPersistsUnderItsKeyAndSwitchesFonts) {
     font->font = {"EnglishFont", "OtherFont"};
     font->isHeartTopbar = true;
     font->ApplyFont(true);
-    ASSERT_EQ(label->font, "EnglishFont");
+    ASSERT_EQ(label->font(), "EnglishFont");
 
     engine::GameObject* button = Object("Vietnamese", nullptr, true);
     auto* setLanguage = button->AddComponent<SetLanguage>();
@@ -116,18 +116,18 @@ TEST_F(Language, SwitchPersistsUnderItsKeyAndSwitchesFonts) {
 
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
     EXPECT_EQ(engine::Prefs::GetString("SetCurrentLanguage"), "Vietnamese");
-    EXPECT_EQ(label->font, "OtherFont");
-    EXPECT_TRUE(label->resizeTextForBestFit);
-    EXPECT_EQ(label->resizeTextMaxSize, 32);
-    EXPECT_NEAR(label->color.r, 131.f / 255.f, 1e-6f);
+    EXPECT_EQ(label->font(), "OtherFont");
+    EXPECT_TRUE(label->resizeTextForBestFit());
+    EXPECT_EQ(label->resizeTextMaxSize(), 32);
+    EXPECT_NEAR(label->color().r, 131.f / 255.f, 1e-6f);
     EXPECT_EQ(counter->transform()->localPosition(), (engine::Vec3{12.f, 2.7f, 0.f}));
 
     setLanguage->_Language = "English";
     setLanguage->ApplyLanguage(0);
     EXPECT_EQ(engine::Prefs::GetString("SetCurrentLanguage"), "English");
-    EXPECT_EQ(label->font, "EnglishFont");
-    EXPECT_FALSE(label->resizeTextForBestFit);
-    EXPECT_EQ(label->fontSize, 17);
+    EXPECT_EQ(label->font(), "EnglishFont");
+    EXPECT_FALSE(label->resizeTextForBestFit());
+    EXPECT_EQ(label->fontSize(), 17);
     EXPECT_EQ(counter->transform()->localPosition(), (engine::Vec3{12.f, 5.7f, 0.f}));
 }
 
@@ -150,7 +150,7 @@ TEST_F(Language, FontFollowsTheStoredChoiceWhenEnabled) {
     auto* font = child->AddComponent<changeFont>();
     font->font = {"EnglishFont", "OtherFont"};
     child->SetActive(true);
-    EXPECT_EQ(label->font, "EnglishFont");
+    EXPECT_EQ(label->font(), "EnglishFont");
 }
 
 TEST_F(Language, AutofontSetsEveryListedLabelAndByTheStoredLanguage) {
@@ -164,16 +164,16 @@ TEST_F(Language, AutofontSetsEveryListedLabelAndByTheStoredLanguage) {
     auto* fonts = root->GetComponent<Autofont>();
     ASSERT_EQ(fonts->listText.size(), 3u);
     fonts->SetFont(1);
-    for (const auto& label : fonts->listText) EXPECT_EQ(label->font, "OtherFont");
+    for (const auto& label : fonts->listText) EXPECT_EQ(label->font(), "OtherFont");
     fonts->SetFont(2);  // no such font: the labels keep theirs
-    EXPECT_EQ(fonts->listText[2]->font, "OtherFont");
+    EXPECT_EQ(fonts->listText[2]->font(), "OtherFont");
 
     engine::Text* elsewhere = Label("Elsewhere");
     DataUtils::SetString("SetCurrentLanguage", "Tiếng Việt");
     fonts->SetFontALL();
     EXPECT_TRUE(Logged("the fonts follow the chosen language", engine::LogLevel::Info));
-    EXPECT_EQ(elsewhere->font, "VietFont");
-    EXPECT_EQ(fonts->listText[0]->font, "VietFont");
+    EXPECT_EQ(elsewhere->font(), "VietFont");
+    EXPECT_EQ(fonts->listText[0]->font(), "VietFont");
 }
 
 // The shipped popup template, against the shipped terms.
@@ -203,8 +203,8 @@ TEST_F(LanguagePopup, MarksTheCurrentLanguageAndHidesDisabledOnes) {
     EXPECT_TRUE(language->lstButtonLanguage[0]->activeSelf());
     EXPECT_TRUE(language->lstButtonLanguage[1]->activeSelf());
     EXPECT_FALSE(language->lstButtonLanguage[9]->activeSelf());  // Thai
-    EXPECT_EQ(language->LstImgButton[0]->sprite, language->sprchoose);
-    EXPECT_EQ(language->LstImgButton[1]->sprite, language->sprUnchoose);
+    EXPECT_EQ(language->LstImgButton[0]->sprite(), language->sprchoose);
+    EXPECT_EQ(language->LstImgButton[1]->sprite(), language->sprUnchoose);
     EXPECT_EQ(language->txtLanguage[0]->typeText(), TYPE_TEXT::AdsReward);
     EXPECT_EQ(language->txtLanguage[1]->typeText(), TYPE_TEXT::ContentNumber);
     EXPECT_EQ(GameSetting::lstLanguage, (std::vector<std::string>{"English", "Vietnamese"}));
@@ -212,8 +212,8 @@ TEST_F(LanguagePopup, MarksTheCurrentLanguageAndHidesDisabledOnes) {
     // Tapping Vietnamese switches the language and moves the mark.
     language->lstButtonLanguage[1]->GetComponent<SetLanguage>()->ApplyLanguage(1);
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
-    EXPECT_EQ(language->LstImgButton[1]->sprite, language->sprchoose);
-    EXPECT_EQ(language->LstImgButton[0]->sprite, language->sprUnchoose);
+    EXPECT_EQ(language->LstImgButton[1]->sprite(), language->sprchoose);
+    EXPECT_EQ(language->LstImgButton[0]->sprite(), language->sprUnchoose);
     EXPECT_EQ(language->txtLanguage[1]->typeText(), TYPE_TEXT::AdsReward);
 
     engine::Handle<engine::GameObject> alive(popup);

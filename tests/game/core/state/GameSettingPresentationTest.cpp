@@ -37,24 +37,24 @@ class BackdropFade : public Presentation, public ::testing::WithParamInterface<A
 // The dimming runs on real time, so it also completes while the game is stopped.
 TEST_P(BackdropFade, FadesInToTheGivenAlphaOrTheDefaultDimming) {
     engine::Image* black = Backdrop();
-    black->color.a = 1.f;
+    black->SetColorAlpha(1.f);
     engine::Time::timeScale = 0.f;
     GameSetting::setAlphaBlack(black->gameObject(), GetParam().given);
-    EXPECT_EQ(black->color.a, 0.f);
+    EXPECT_EQ(black->color().a, 0.f);
     RunFor(0.6);
-    EXPECT_NEAR(black->color.a, GetParam().reached, 1e-4f);
+    EXPECT_NEAR(black->color().a, GetParam().reached, 1e-4f);
 }
 INSTANTIATE_TEST_SUITE_P(Alphas, BackdropFade, ::testing::Values(AlphaCase{0.f, 0.75f}, AlphaCase{0.5f, 0.5f}),
                          [](const auto& info) { return "Given" + std::to_string(int(info.param.given * 100)); });
 
 TEST_F(Presentation, HideBlackFadesOutInAFifthOfASecond) {
     engine::Image* black = Backdrop();
-    black->color.a = 0.75f;
+    black->SetColorAlpha(0.75f);
     GameSetting::HideBlack(black->gameObject(), 0.9f);
     RunFor(0.1);
-    EXPECT_GT(black->color.a, 0.f);
+    EXPECT_GT(black->color().a, 0.f);
     RunFor(0.15);
-    EXPECT_EQ(black->color.a, 0.f);
+    EXPECT_EQ(black->color().a, 0.f);
     GameSetting::HideBlack(nullptr, 0.f);
 }
 
@@ -326,9 +326,9 @@ TEST_F(Rewards, CoinsAndGemsRefreshTheMapBarAndNegativeGrantsAreRefused) {
     GameSetting::AddReward(14, 5, "Reward");
     GameSetting::AddReward(15, 5, "Reward");
     RunFor(0.6);
-    EXPECT_EQ(coins->text, std::to_string(data->GetWorldmapCoins(2)));
-    EXPECT_EQ(gems->text, std::to_string(GameConstan::GetGem()));
-    const std::string coinsShown = coins->text, gemsShown = gems->text;
+    EXPECT_EQ(coins->text(), std::to_string(data->GetWorldmapCoins(2)));
+    EXPECT_EQ(gems->text(), std::to_string(GameConstan::GetGem()));
+    const std::string coinsShown = coins->text(), gemsShown = gems->text();
 
     const auto before = Snapshot();
     GameSetting::AddReward(14, -50, "Broken row");
@@ -336,8 +336,8 @@ TEST_F(Rewards, CoinsAndGemsRefreshTheMapBarAndNegativeGrantsAreRefused) {
     GameSetting::UpdateCoinGemEffect("", "Broken row", -50, 0, true);
     EXPECT_EQ(Snapshot(), before);
     RunFor(0.6);
-    EXPECT_EQ(coins->text, coinsShown);
-    EXPECT_EQ(gems->text, gemsShown);
+    EXPECT_EQ(coins->text(), coinsShown);
+    EXPECT_EQ(gems->text(), gemsShown);
 }
 
 struct CoinIconCase {
@@ -352,7 +352,7 @@ TEST_P(WorldCoinIcon, ShowsTheWorldsCoin) {
     engine::Image* image = Backdrop();
     GameSetting::ChangeUICoin(image);
     EXPECT_EQ(GameSetting::ButtonMapAtlas, "AslatFolder/ButtonMap");
-    EXPECT_EQ(image->sprite, std::string("AslatFolder/ButtonMap/") + GetParam().sprite);
+    EXPECT_EQ(image->sprite(), std::string("AslatFolder/ButtonMap/") + GetParam().sprite);
 }
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldCoinIcon,
                          ::testing::Values(CoinIconCase{1, "Ui_topbarmap_coin"}, CoinIconCase{2, "Ui_topbarmap_coin2"},
@@ -366,20 +366,20 @@ TEST_F(Presentation, SeasonPassIconIsTheAtlasOnesUnlessADownloadedPassHasItsOwn)
     SeasonPassManager::SetIDBundle(1);
     engine::Prefs::SetString("SeasonPassDownload1", "ok");
     GameSetting::changeUISSP(image);
-    EXPECT_EQ(image->sprite, "AslatFolder/ButtonMap/icon");
+    EXPECT_EQ(image->sprite(), "AslatFolder/ButtonMap/icon");
 
     SeasonPassManager::SetIDSeasonPass(2);  // not downloaded
     SeasonPassManager::SetIDBundle(2);
     SeasonPassManager::nameBundle = "seasonpass2";
     image->SetSprite("old");
     GameSetting::changeUISSP(image);
-    EXPECT_EQ(image->sprite, "AslatFolder/ButtonMap/icon");
+    EXPECT_EQ(image->sprite(), "AslatFolder/ButtonMap/icon");
 
     // Downloaded, but its icon cannot be loaded: the image stays as it was.
     engine::Prefs::SetString("SeasonPassDownload2", "ok");
     image->SetSprite("old");
     GameSetting::changeUISSP(image);
-    EXPECT_EQ(image->sprite, "old");
+    EXPECT_EQ(image->sprite(), "old");
 }
 
 }  // namespace

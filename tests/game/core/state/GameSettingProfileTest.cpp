@@ -139,9 +139,9 @@ TEST_F(GameSettingProfileTest, PriceLabelsFallBackWhenAKeyHasNoEntry) {
 
     auto* label = Object("Price", nullptr, true)->AddComponent<engine::Text>();
     GameSetting::setIAPPriceText(label, "pack_2", "BUY");
-    EXPECT_EQ(label->text, "BUY");
+    EXPECT_EQ(label->text(), "BUY");
     GameSetting::setIAPPriceText(label, "pack_1", "BUY");
-    EXPECT_EQ(label->text, "$1.99");
+    EXPECT_EQ(label->text(), "$1.99");
     GameSetting::setIAPPriceText(nullptr, "pack_1", "BUY");
 }
 

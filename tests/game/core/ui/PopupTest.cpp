@@ -100,9 +100,9 @@ TEST_F(Popups, UIPopupOpensAndClosesWhileGameTimeIsStopped) {
     bool called = false;
     popup->ShowPopup([&] {
         called = true;
-        alphaAtCallback = popup->imgBlack->color.a;
+        alphaAtCallback = popup->imgBlack->color().a;
     });
-    EXPECT_EQ(popup->imgBlack->color.a, 0.f);
+    EXPECT_EQ(popup->imgBlack->color().a, 0.f);
     RunFor(0.45);
     EXPECT_FALSE(called);
     RunFor(0.1);
@@ -110,7 +110,7 @@ TEST_F(Popups, UIPopupOpensAndClosesWhileGameTimeIsStopped) {
     EXPECT_NEAR(alphaAtCallback, 0.f, 0.05f);  // called at the start of the fade, not after it
     EXPECT_NEAR(bg->transform()->localScale().x, 1.f, 1e-4);
     RunFor(0.5);
-    EXPECT_NEAR(popup->imgBlack->color.a, 0.87f, 1e-3);
+    EXPECT_NEAR(popup->imgBlack->color().a, 0.87f, 1e-3);
 
     engine::Handle<engine::GameObject> go(root);
     popup->HidePopup();
@@ -130,9 +130,9 @@ TEST_F(Popups, ErrorPopupScalesOnTabletsAndClosesWithTheCloseSound) {
     root->SetActive(true);
     EXPECT_EQ(root->transform()->localScale(), (engine::Vec3{0.85f, 0.85f, 0.f}));
     EXPECT_EQ(black->transform()->localScale(), (engine::Vec3{1.2f, 1.2f, 0.f}));
-    EXPECT_EQ(popup->imgBlack->color.a, 0.f);
+    EXPECT_EQ(popup->imgBlack->color().a, 0.f);
     RunFor(0.6);
-    EXPECT_NEAR(popup->imgBlack->color.a, 0.75f, 1e-3);
+    EXPECT_NEAR(popup->imgBlack->color().a, 0.75f, 1e-3);
 
     engine::Handle<engine::GameObject> go(root);
     popup->Hide();

@@ -367,7 +367,7 @@ TEST_F(Offers, BundleCardShowsComboOnesCoinsGemsAndBoosters) {
     Frame();
     auto text = [card](const char* path) {
         engine::Transform* t = card->transform()->Find(path);
-        return t ? t->GetComponent<engine::Text>()->text : std::string("(none)");
+        return t ? t->GetComponent<engine::Text>()->text() : std::string("(none)");
     };
     auto shown = [card](const std::string& path) {
         engine::Transform* t = card->transform()->Find(path);
@@ -386,15 +386,15 @@ TEST_F(Offers, CardsCountDownOnTheirOwnClocks) {
     GreatDealLeft(2);
     FeaturePackLeft(3);
     StarterPackLeft(1);
-    auto timeText = [](engine::GameObject* card) { return card->transform()->Find("Time")->GetComponent<engine::Text>()->text; };
+    auto timeText = [](engine::GameObject* card) { return card->transform()->Find("Time")->GetComponent<engine::Text>()->text(); };
     auto clockText = [](engine::GameObject* card) {
         engine::Transform* label = card->transform()->Find("Clock/TxtTime");
-        return label ? label->GetComponent<engine::Text>()->text : std::string("(none)");
+        return label ? label->GetComponent<engine::Text>()->text() : std::string("(none)");
     };
 
     engine::GameObject* welcome = Card();
     ASSERT_TRUE(CarriesCard<UIAttach_Welcome>(welcome));
-    EXPECT_EQ(welcome->transform()->Find("Title")->GetComponent<engine::Text>()->text, "Welcome pack");
+    EXPECT_EQ(welcome->transform()->Find("Title")->GetComponent<engine::Text>()->text(), "Welcome pack");
     EXPECT_EQ(timeText(welcome), "01:00:00");
 
     DataUtils::SetInt("BUY_STARTER_PACK_1", 1);

@@ -302,7 +302,7 @@ TEST_F(PopupFactory, LoadersWithArgumentsHandThemToTheirPopup) {
     engine::Transform* bubble = help->transform()->Find("UIWarning");
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(Open("UIWarning"), 0);
-    EXPECT_EQ(bubble->Find("Main/Text/Content")->gameObject()->GetComponent<engine::Text>()->text, "Not enough gems");
+    EXPECT_EQ(bubble->Find("Main/Text/Content")->gameObject()->GetComponent<engine::Text>()->text(), "Not enough gems");
     EXPECT_TRUE(bubble->gameObject()->GetComponent<UIWarningHandle>()->showing());
 }
 

@@ -205,7 +205,7 @@ TEST_F(BoosterBar, BuyingThreeWithExactGemsUsesOneAtOnce) {
     boosters->InitPopupInfoBoost(4);
     UIBoostInfo* popup = UIBoostInfo::Instance();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtPrice3->text, "30");
+    EXPECT_EQ(popup->txtPrice3->text(), "30");
     driver->Tap(popup->transform()->Find("Main/BtnBuy3")->gameObject());
     EXPECT_EQ(Currency().Boost4(), 2);
     EXPECT_EQ(Currency().Gems(), 0);

@@ -307,14 +307,14 @@ TEST_F(WinRecord, DoubleCoinBoosterShowsTheBadgeBetweenTheHalves) {
     engine::GameObject* badge = screen->boostx2.get();
     ASSERT_NE(badge, nullptr);
     ASSERT_TRUE(driver->RunUntil([badge] { return badge->activeSelf(); }, 5));
-    EXPECT_EQ(screen->txtCoinTotal->text, "15") << "half of the 30 coins from dishes";
+    EXPECT_EQ(screen->txtCoinTotal->text(), "15") << "half of the 30 coins from dishes";
     EXPECT_FALSE(screen->CompleteCountPriceFood);
     EXPECT_FALSE(screen->txtCombo_Tips[0]->activeSelf()) << "the rows wait for the full count";
     ASSERT_TRUE(driver->RunUntil([screen] { return screen->CompleteCountPriceFood; }, 5));
-    EXPECT_EQ(screen->txtCoinTotal->text, "30");
+    EXPECT_EQ(screen->txtCoinTotal->text(), "30");
     ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 5));
-    EXPECT_EQ(screen->txtCoinTotal->text, "40");
-    EXPECT_EQ(screen->txtCombo_tipTMP[0]->text, "+10");
+    EXPECT_EQ(screen->txtCoinTotal->text(), "40");
+    EXPECT_EQ(screen->txtCombo_tipTMP[0]->text(), "+10");
 }
 
 bool AllPlaying(const GameWin::Effects& effects) {
@@ -379,21 +379,21 @@ TEST_F(WinRecord, ContinueFadesTheScreenOutAndTheNextShowingRestoresIt) {
         }
     driver->RunFor(0.25);
     for (engine::SkeletonGraphic* anim : anims) {
-        EXPECT_FLOAT_EQ(anim->color.a, 0.f);
+        EXPECT_FLOAT_EQ(anim->color().a, 0.f);
         EXPECT_FALSE(anim->gameObject()->activeSelf());
     }
-    EXPECT_FLOAT_EQ(screen->GroupobjHide[0]->alpha, 1.f) << "the groups wait half a second";
+    EXPECT_FLOAT_EQ(screen->GroupobjHide[0]->alpha(), 1.f) << "the groups wait half a second";
     driver->RunFor(0.5);
-    for (const auto& group : screen->GroupobjHide) EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    for (const auto& group : screen->GroupobjHide) EXPECT_FLOAT_EQ(group->alpha(), 0.f);
 
     ASSERT_TRUE(driver->RunUntil([] { return GameWin::Instance() == nullptr; }, 10));
     ASSERT_EQ(OpenWin(), screen);
     for (engine::SkeletonGraphic* anim : anims) {
-        EXPECT_FLOAT_EQ(anim->color.a, 1.f);
+        EXPECT_FLOAT_EQ(anim->color().a, 1.f);
         EXPECT_TRUE(anim->gameObject()->activeInHierarchy());
     }
     for (const auto& group : screen->GroupobjHide) {
-        EXPECT_FLOAT_EQ(group->alpha, 1.f);
+        EXPECT_FLOAT_EQ(group->alpha(), 1.f);
         EXPECT_TRUE(group->gameObject()->activeSelf());
     }
     for (const auto& e : screen->EffectStar) EXPECT_TRUE(e->gameObject()->activeSelf());
@@ -409,12 +409,12 @@ TEST_F(WinRecord, BackdropDimsInAndContinueShrinksTheCountsAway) {
     GameWin* screen = ui->winScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->imgBlack);
-    EXPECT_LT(screen->imgBlack->color.a, 0.05f) << "the backdrop starts clear";
+    EXPECT_LT(screen->imgBlack->color().a, 0.05f) << "the backdrop starts clear";
     driver->RunFor(0.25);
-    EXPECT_GT(screen->imgBlack->color.a, 0.1f);
-    EXPECT_LT(screen->imgBlack->color.a, 0.7f) << "half way through its fade";
+    EXPECT_GT(screen->imgBlack->color().a, 0.1f);
+    EXPECT_LT(screen->imgBlack->color().a, 0.7f) << "half way through its fade";
     driver->RunFor(0.35);
-    EXPECT_NEAR(screen->imgBlack->color.a, 0.75f, 0.01f);
+    EXPECT_NEAR(screen->imgBlack->color().a, 0.75f, 0.01f);
     ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 10));
 
     engine::GameObject* key = screen->Items[GameWin::Key].get();
@@ -505,7 +505,7 @@ TEST_F(WinDoubling, WatchedAdvertisementDoublesTheCoinsOnce) {
     EXPECT_TRUE(fly->gameObject()->activeSelf());
     driver->RunFor(2.5);
     EXPECT_FALSE(fly->gameObject()->activeSelf());
-    EXPECT_EQ(screen->txtCoinTotal->text, "80");
+    EXPECT_EQ(screen->txtCoinTotal->text(), "80");
     EXPECT_EQ(GameConstan::GetCoin(false, 1), coinsBefore + 80);
     screen->WatchAdsGamewin();  // a press that lands before the button hides
     driver->RunFor(0.5);
@@ -555,7 +555,7 @@ TEST_F(WinDoubling, EarlyContinueBringsNoButtonBack) {
     ASSERT_FALSE(screen->isShowEnded);
     TapContinue(screen);
     ASSERT_TRUE(driver->RunUntil([screen] { return screen->isShowEnded; }, 3));
-    EXPECT_EQ(screen->txtCoinTotal->text, "40");
+    EXPECT_EQ(screen->txtCoinTotal->text(), "40");
     EXPECT_FALSE(Offered(screen));
     EXPECT_FALSE(screen->btnTaptpContinue->gameObject()->activeSelf());
 }

@@ -76,7 +76,7 @@ TEST_F(LevelFailedTest, SkipComesWithTheTimedOfferCardAndATakenOfferIsReplaced) 
     EXPECT_FALSE(Shown(failed, "Panel/BtnWinByAds"));
     EXPECT_TRUE(Shown(failed, "Panel/BtnClose"));
     EXPECT_FALSE(Shown(failed, "Panel/BtnCloseRed"));
-    EXPECT_EQ(failed->txt_skip_count->text, "Time: 2/3");
+    EXPECT_EQ(failed->txt_skip_count->text(), "Time: 2/3");
     EXPECT_TRUE(engine::FindObjectsOfType<SaveMePack>().empty());
     ASSERT_TRUE(failed->hasAttachOffer);
     ASSERT_TRUE(failed->attachOffer);
@@ -125,7 +125,7 @@ TEST_P(WinByVideoOffer, FollowsTheDaysLimit) {
     EXPECT_FALSE(failed->hasAttachOffer);
     EXPECT_EQ(Shown(failed, "Panel/BtnWinByAds"), c.offered);
     if (c.offered) {
-        EXPECT_EQ(failed->txt_skip_info->text, c.info);
+        EXPECT_EQ(failed->txt_skip_info->text(), c.info);
     }
     // A rescue button raises the goal and the buttons to make room for it below.
     const engine::Vec2 targetAt = c.offered ? failed->target_pos_high : failed->target_pos_low;
@@ -203,9 +203,9 @@ TEST_F(LevelFailedTest, HardLevelDressesTheBodyAndTheHeader) {
     GameSetting::isSuperHard = false;
     LevelFailed* failed = LoseStartedLevel();
     ASSERT_NE(failed, nullptr);
-    EXPECT_EQ(failed->imgBG->sprite, "UI2020/popup_bg_hard");
+    EXPECT_EQ(failed->imgBG->sprite(), "UI2020/popup_bg_hard");
     ASSERT_TRUE(failed->imgHeader);
-    EXPECT_EQ(failed->imgHeader->sprite, "UI2020/popup_header_hard");
+    EXPECT_EQ(failed->imgHeader->sprite(), "UI2020/popup_header_hard");
 }
 
 // Closing for the map keeps a return step the trail already holds.

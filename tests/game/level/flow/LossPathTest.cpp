@@ -123,10 +123,10 @@ TEST_P(RescueOffer, ShowsTheChoicesTheRulesAllow) {
     EXPECT_EQ(Shown(popup, "Panel/BtnBuy1"), c.buy);
     EXPECT_EQ(Shown(popup, "Panel/BtnWatch"), c.watch);
     if (c.use) {
-        EXPECT_EQ(popup->txtQuanity->text, "x" + std::to_string(c.owned));
+        EXPECT_EQ(popup->txtQuanity->text(), "x" + std::to_string(c.owned));
     }
     EXPECT_TRUE(GameSetting::isNeedCus);
-    EXPECT_EQ(popup->txtCus2->text, "+3 customers");
+    EXPECT_EQ(popup->txtCus2->text(), "+3 customers");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,16 +272,16 @@ TEST_F(LossPath, TheFailedScreensGoalRowsShowWhatWasReachedAndTheCondition) {
         Frame();
         LevelFailed* failed = Failed();
         ASSERT_NE(failed, nullptr);
-        EXPECT_EQ(failed->txtCurrent->text, "12");
-        EXPECT_EQ(failed->txtGoal1->text, "/20");
-        EXPECT_GT(failed->txtCurrent->color.r, failed->txtCurrent->color.g) << "short of the goal reads red";
-        if (*c.goalIcon) EXPECT_EQ(failed->imgGoal1->sprite, c.goalIcon);
-        else EXPECT_NE(failed->imgGoal1->sprite.find("coin"), std::string::npos) << failed->imgGoal1->sprite;
+        EXPECT_EQ(failed->txtCurrent->text(), "12");
+        EXPECT_EQ(failed->txtGoal1->text(), "/20");
+        EXPECT_GT(failed->txtCurrent->color().r, failed->txtCurrent->color().g) << "short of the goal reads red";
+        if (*c.goalIcon) EXPECT_EQ(failed->imgGoal1->sprite(), c.goalIcon);
+        else EXPECT_NE(failed->imgGoal1->sprite().find("coin"), std::string::npos) << failed->imgGoal1->sprite();
         EXPECT_EQ(failed->objGoal3->activeSelf(), c.conditionRow);
         if (c.conditionRow) {
-            EXPECT_EQ(failed->imgGoal2->sprite, c.conditionIcon);
+            EXPECT_EQ(failed->imgGoal2->sprite(), c.conditionIcon);
             EXPECT_EQ(failed->objX->activeSelf(), c.cross);
-            const std::string mark = failed->objX->GetComponent<engine::Image>()->sprite;
+            const std::string mark = failed->objX->GetComponent<engine::Image>()->sprite();
             EXPECT_EQ(mark == failed->LstSpirte[6], !c.cross) << mark;
         }
         failed->Hide();
@@ -400,7 +400,7 @@ TEST_P(ReminderEventLine, ShowsTheTournamentScoreAtStake) {
     ASSERT_NE(reminder, nullptr);
     ASSERT_TRUE(reminder->objEvent);
     EXPECT_EQ(reminder->objEvent->activeSelf(), c.shown);
-    if (c.shown) EXPECT_EQ(reminder->txtScoreEvent->text, c.score);
+    if (c.shown) EXPECT_EQ(reminder->txtScoreEvent->text(), c.score);
     ASSERT_TRUE(Tap(reminder, "Panel/BtnKeepPlaying"));
     EXPECT_EQ(DontGiveUp::Instance(), nullptr);
     EXPECT_EQ(DontGiveUp::ValueContent, 0);
@@ -447,8 +447,8 @@ TEST_P(FestivalStake, AsksOnlyWhileTheFestivalCanStillBeWon) {
     ASSERT_NE(reminder, nullptr);
     EXPECT_EQ(GameManage::LevelOutcome, 0);
     auto* content = Child(reminder, "Panel/Content")->GetComponent<engine::Text>();
-    EXPECT_NE(content->text.find("15"), std::string::npos) << content->text;
-    EXPECT_NE(content->text.find("10"), std::string::npos) << "the score it falls back to: " << content->text;
+    EXPECT_NE(content->text().find("15"), std::string::npos) << content->text();
+    EXPECT_NE(content->text().find("10"), std::string::npos) << "the score it falls back to: " << content->text();
     ASSERT_TRUE(Tap(reminder, "Panel/BtnKeepPlaying"));
     EXPECT_EQ(NeedBuyCus::intance(), popup);
     ASSERT_TRUE(Tap(popup, "Panel/BtnClose"));

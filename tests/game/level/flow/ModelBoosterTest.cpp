@@ -56,10 +56,10 @@ TEST_F(ModelBoosterLooks, EachLookSetsBackgroundBadgeCountLockAndTimer) {
         else if (look == "use") model.ShowUseBoost(sprites);
         else if (look == "locked") model.ShowLockBoost(sprites);
         else model.ShowBoostInf(sprites);
-        EXPECT_EQ(model.imgBG->sprite, sprites.*c.bg);
+        EXPECT_EQ(model.imgBG->sprite(), sprites.*c.bg);
         EXPECT_EQ(Shown(model.imgQuanity.get()), c.badge);
         if (c.badgeSprite) {
-            EXPECT_EQ(model.imgQuanity->sprite, sprites.*c.badgeSprite);
+            EXPECT_EQ(model.imgQuanity->sprite(), sprites.*c.badgeSprite);
         }
         EXPECT_EQ(Shown(model.txtQuantity.get()) && c.badge, c.countShown);
         EXPECT_EQ(Shown(model.imgLock.get()), c.lock);
@@ -71,9 +71,9 @@ TEST_F(ModelBoosterLooks, EachLookSetsBackgroundBadgeCountLockAndTimer) {
 // The count written last stays in the text behind a lock, and a count of 12 reads "12".
 TEST_F(ModelBoosterLooks, LockKeepsTheLastCountHidden) {
     model.ShowUnlockBoost(sprites, 12);
-    EXPECT_EQ(model.txtQuantity->text, "12");
+    EXPECT_EQ(model.txtQuantity->text(), "12");
     model.ShowLockBoost(sprites);
-    EXPECT_EQ(model.txtQuantity->text, "12");
+    EXPECT_EQ(model.txtQuantity->text(), "12");
     EXPECT_FALSE(Shown(model.imgQuanity.get()));
 }
 
@@ -108,8 +108,8 @@ TEST_F(ItemBoostPicture, EachTypeTakesItsPictureAndTheCountTwo) {
         engine::GameObject* root = engine::Prefabs::Build(node, nullptr, nullptr, "test:itemBoost");
         ASSERT_TRUE(root);
         root->GetComponent<itemBoost>()->Start();
-        EXPECT_EQ(root->GetComponent<engine::Image>()->sprite, c.sprite);
-        EXPECT_EQ(root->transform()->Find("Number")->gameObject()->GetComponent<engine::Text>()->text, c.count);
+        EXPECT_EQ(root->GetComponent<engine::Image>()->sprite(), c.sprite);
+        EXPECT_EQ(root->transform()->Find("Number")->gameObject()->GetComponent<engine::Text>()->text(), c.count);
         engine::DestroyImmediate(root);
     }
 }

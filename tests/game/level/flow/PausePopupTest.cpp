@@ -60,9 +60,9 @@ protected:
     }
     static std::string Badge(const ModelBooster& m) {
         if (!m.imgQuanity->gameObject()->activeSelf()) return "none";
-        if (m.imgQuanity->sprite == BoosterSprite{}.sprCircleCheck) return "check";
-        if (m.imgQuanity->sprite == BoosterSprite{}.sprCircleAdd) return "add";
-        return m.txtQuantity->text;
+        if (m.imgQuanity->sprite() == BoosterSprite{}.sprCircleCheck) return "check";
+        if (m.imgQuanity->sprite() == BoosterSprite{}.sprCircleAdd) return "add";
+        return m.txtQuantity->text();
     }
 
     DataManager* data = nullptr;
@@ -172,7 +172,7 @@ TEST_F(PausePopup, UnlimitedBoostersShowTheirTimeOrLapse) {
     EXPECT_EQ(Currency().Boost11_Inf(), "");
     EXPECT_TRUE(GameSetting::isDoubleCoin);
     EXPECT_FALSE(pause->btnBoost3->interactable);
-    EXPECT_EQ(pause->modelBooster3.Textinf->text.substr(0, 7), "01:00:0") << "an hour and a few seconds left";
+    EXPECT_EQ(pause->modelBooster3.Textinf->text().substr(0, 7), "01:00:0") << "an hour and a few seconds left";
     EXPECT_TRUE(pause->modelBooster3.objTime->activeSelf());
 }
 
@@ -211,7 +211,7 @@ TEST_F(PausePopup, StayingReopensThePausePopup) {
     Tap(pause, "BG/BtnBackMap");
     Frame();
     ASSERT_NE(PopupPause::Instance(), nullptr);
-    EXPECT_EQ(PopupPause::Instance()->txtLevel->text, "Level 10-1");
+    EXPECT_EQ(PopupPause::Instance()->txtLevel->text(), "Level 10-1");
     driver->Tap(PopupPause::Instance()->transform()->Find("Main/BtnNo")->gameObject());
     Frame();
     EXPECT_NE(PauseGameControll::Instance(), nullptr);

@@ -18,7 +18,7 @@ namespace {
 // The canvas whose turn draws `go`: the nearest enabled one that sorts on its own.
 engine::Canvas* DrawingCanvas(engine::GameObject* go) {
     for (engine::GameObject* p = go; p; p = p->parent())
-        if (auto* c = p->GetComponent<engine::Canvas>(); c && c->enabled() && (c->overrideSorting || c->isRootCanvas()))
+        if (auto* c = p->GetComponent<engine::Canvas>(); c && c->enabled() && (c->overrideSorting() || c->isRootCanvas()))
             return c;
     return nullptr;
 }
@@ -70,7 +70,7 @@ TEST_P(PopupOrder, SortsAfterEveryCanvasOfTheLevel) {
             continue;
         ++levelCanvases;
         EXPECT_LT(i, popupTurn) << GetParam().name << " draws under " << owner->name() << " (layer "
-                                << sorted[i]->sortingLayerName << ", order " << sorted[i]->sortingOrder << ")";
+                                << sorted[i]->sortingLayerName() << ", order " << sorted[i]->sortingOrder() << ")";
     }
     EXPECT_GT(levelCanvases, 2) << "the root canvas and the customers' own canvases were looked at";
     // What must stay above a popup still does: the lessons and the loading cover.

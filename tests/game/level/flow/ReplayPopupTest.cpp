@@ -62,7 +62,7 @@ protected:
     static std::string Count(GameLost* replay, const char* slot) {
         engine::Transform* t = replay->transform()->Find(std::string("Panel/Boosters/") + slot + "/Badge/Count");
         auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text && t->gameObject()->activeInHierarchy() ? text->text : "(hidden)";
+        return text && t->gameObject()->activeInHierarchy() ? text->text() : "(hidden)";
     }
     static bool Open(const char* name) {
         engine::GameObject* go = engine::GameObject::Find(name);
@@ -204,7 +204,7 @@ TEST_F(ReplayPopup, UnlimitedBoosterIsPickedAndHeldWhileItRuns) {
     EXPECT_TRUE(GameSetting::isNofire);
     engine::Transform* timer = replay->transform()->Find("Panel/Boosters/Boost1/Time/Text");
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->gameObject()->GetComponent<engine::Text>()->text.back(), 'h') << "days and hours";
+    EXPECT_EQ(timer->gameObject()->GetComponent<engine::Text>()->text().back(), 'h') << "days and hours";
     ASSERT_TRUE(Tap(replay, "Panel/Boosters/Boost1"));
     EXPECT_TRUE(GameSetting::isNofire) << "a running unlimited booster cannot be put back";
     currency().SetBoost1_Inf("");
@@ -249,7 +249,7 @@ TEST_F(ReplayPopup, HeartWarningSellsAHeartForGemsAndReplays) {
     PopupPause* warning = PopupPause::Instance();
     ASSERT_NE(warning, nullptr);
     ASSERT_TRUE(Open("WarningReply"));
-    EXPECT_EQ(warning->txt_heartPrice->text, "12");
+    EXPECT_EQ(warning->txt_heartPrice->text(), "12");
     ASSERT_TRUE(Tap(warning, "Main/BtnYesLost"));
     EXPECT_EQ(GameConstan::GetGem(), 11) << "short of gems nothing is bought";
     EXPECT_EQ(GameConstan::GetHeart(), 0);

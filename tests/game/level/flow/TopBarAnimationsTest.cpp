@@ -92,7 +92,7 @@ TEST_F(TopBarAnimations, ComboLabelSpringsUpAndGoes) {
     for (int i = 0; i < 3; ++i) bar->UpdateClockCombo(nullptr, {0, 0, 0});
     ASSERT_TRUE(bar->txtCoinCombo);
     engine::GameObject* label = bar->txtCoinCombo->gameObject();
-    EXPECT_EQ(bar->txtCoinCombo->text, "+5");
+    EXPECT_EQ(bar->txtCoinCombo->text(), "+5");
     EXPECT_FLOAT_EQ(label->transform()->localScale().x, 0.7f);
     RunFor(0.15);
     EXPECT_NEAR(label->transform()->localScale().x, 1.f, 0.01f);

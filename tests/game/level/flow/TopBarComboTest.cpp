@@ -122,7 +122,7 @@ TEST_P(ComboEffectShown, ShowsTheCombosCoinsAndGoes) {
     EXPECT_FALSE(fly->txtNumCombo->gameObject()->activeSelf());
     RunFor(0.45);
     EXPECT_TRUE(fly->txtNumCombo->gameObject()->activeSelf());
-    EXPECT_EQ(fly->txtNumCombo->text, "+ " + std::to_string(c.coins));
+    EXPECT_EQ(fly->txtNumCombo->text(), "+ " + std::to_string(c.coins));
     RunFor(1.1);
     EXPECT_FALSE(fly->txtNumCombo->gameObject()->activeSelf());
     RunFor(0.6);

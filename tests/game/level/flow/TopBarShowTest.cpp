@@ -32,7 +32,7 @@ protected:
     }
     static std::string Sprite(const engine::Handle<engine::GameObject>& icon) {
         auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-        return image ? image->sprite : "";
+        return image ? image->sprite() : "";
     }
 };
 
@@ -129,15 +129,15 @@ TEST_F(TopBarShow, TheEventBadgeShowsARunningEnteredEvent) {
     engine::Prefs::SetInt("ShowEvent7", 1);
     Reshow(bar);
     ASSERT_TRUE(bar->objEvents->activeSelf());
-    EXPECT_EQ(bar->txtEvent->text, "0");
+    EXPECT_EQ(bar->txtEvent->text(), "0");
     GameSetting::ScorePlus = 12;
     Frame();
-    EXPECT_EQ(bar->txtEvent->text, "12");
+    EXPECT_EQ(bar->txtEvent->text(), "12");
     // A new showing writes "0" into the badge; the next frame shows the level's points again.
     Reshow(bar);
     ASSERT_TRUE(bar->objEvents->activeSelf());
     Frame();
-    EXPECT_EQ(bar->txtEvent->text, "12");
+    EXPECT_EQ(bar->txtEvent->text(), "12");
     GameSetting::EventInfo.time_to = GameSetting::ConvertTimeToString(engine::Clock::UtcNow() - engine::TimeSpan::FromMinutes(5 * 24 * 60));
     Reshow(bar);
     EXPECT_FALSE(bar->objEvents->activeSelf()) << "the event has ended";
@@ -151,18 +151,18 @@ TEST_F(TopBarShow, TheGoalTextTurnsGreenPastMoreThanHalfTheGoal) {
     GameSetting::GOAL = 10;
     Reshow(bar);
     ASSERT_TRUE(bar->ShadownTextcoin && bar->outlineTextcoin);
-    const engine::Color behind = bar->ShadownTextcoin->effectColor;
+    const engine::Color behind = bar->ShadownTextcoin->effectColor();
     GameSetting::Current_Likes = 3;
     EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(5);
     Frame();
-    EXPECT_EQ(bar->txtScore->text, "3 / 10");
-    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount, 0.3f);
-    EXPECT_EQ(bar->ShadownTextcoin->effectColor, behind) << "exactly half is not past 55 %";
+    EXPECT_EQ(bar->txtScore->text(), "3 / 10");
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.3f);
+    EXPECT_EQ(bar->ShadownTextcoin->effectColor(), behind) << "exactly half is not past 55 %";
     EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(1);
-    EXPECT_NE(bar->ShadownTextcoin->effectColor, behind);
-    EXPECT_EQ(bar->outlineTextcoin->effectColor, bar->ShadownTextcoin->effectColor);
+    EXPECT_NE(bar->ShadownTextcoin->effectColor(), behind);
+    EXPECT_EQ(bar->outlineTextcoin->effectColor(), bar->ShadownTextcoin->effectColor());
     Reshow(bar);
-    EXPECT_EQ(bar->ShadownTextcoin->effectColor, behind) << "a new showing starts behind";
+    EXPECT_EQ(bar->ShadownTextcoin->effectColor(), behind) << "a new showing starts behind";
 }
 
 // The broken condition's icon grows over the kitchen and comes back to its place and layer.
@@ -177,13 +177,13 @@ TEST_F(TopBarShow, TheBrokenConditionsIconComesBack) {
     EXPECT_NEAR(bar->iconFinish->transform()->localScale().x, 3.f, 0.05f);
     auto* layer = bar->iconFinish->GetComponent<engine::Canvas>();
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->sortingLayerName, "Tutorial");
+    EXPECT_EQ(layer->sortingLayerName(), "Tutorial");
     RunFor(3.5);
     EXPECT_NEAR(bar->iconFinish->transform()->localScale().x, 1.f, 0.01f);
     EXPECT_NEAR(bar->iconFinish->transform()->localPosition().x, home.x, 0.5f);
     EXPECT_NEAR(bar->iconFinish->transform()->localPosition().y, home.y, 0.5f);
-    EXPECT_EQ(layer->sortingLayerName, "TableBottom");
-    EXPECT_EQ(layer->sortingOrder, 2);
+    EXPECT_EQ(layer->sortingLayerName(), "TableBottom");
+    EXPECT_EQ(layer->sortingOrder(), 2);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
         auto bubbles = engine::FindObjectsOfType<UIWarningHandle>();
         if (bubbles.empty()) return "";
         auto* text = bubbles[0]->GetComponentInChildren<engine::Text>();
-        return text ? text->text : "";
+        return text ? text->text() : "";
     }
 };
 
@@ -88,14 +88,14 @@ TEST_F(TopBarSigns, TheSignClosesAndReopensOnlyWhileTheLevelGoesOn) {
     bar->ShowCloseCus(true);
     RunFor(0.6);
     EXPECT_NEAR(y(), TopBar::SignShown, 1.f);
-    EXPECT_EQ(bar->closeSign->sprite, bar->sprStatusClose[0]);
-    EXPECT_EQ(bar->Close_txt->text, engine::Localization::GetTranslation("Close"));
+    EXPECT_EQ(bar->closeSign->sprite(), bar->sprStatusClose[0]);
+    EXPECT_EQ(bar->Close_txt->text(), engine::Localization::GetTranslation("Close"));
     GameSetting::Mode_Level = 1;
     GameSetting::CUS_NUM = 30;  // time to come: the level is not over
     bar->ShowTimeUp(false);
     RunFor(0.4);
-    EXPECT_EQ(bar->closeSign->sprite, bar->sprStatusClose[1]);
-    EXPECT_EQ(bar->Close_txt->text, engine::Localization::GetTranslation("Open"));
+    EXPECT_EQ(bar->closeSign->sprite(), bar->sprStatusClose[1]);
+    EXPECT_EQ(bar->Close_txt->text(), engine::Localization::GetTranslation("Open"));
     RunFor(3);
     EXPECT_NEAR(y(), TopBar::SignHidden, 1.f);
     GameSetting::CUS_NUM = 0;  // no time left: reopening closes it again

@@ -54,7 +54,7 @@ TEST_P(RewardRows, ShowsTheRowOfTheReward) {
         const bool shown = name == c.row;
         EXPECT_EQ(labels[name]->gameObject()->transform()->parent()->gameObject()->activeSelf(), shown) << name;
         if (shown) {
-            EXPECT_EQ(labels[name]->text, c.label);
+            EXPECT_EQ(labels[name]->text(), c.label);
         }
     }
 }

@@ -50,7 +50,7 @@ protected:
     static bool Shown(ConfigFood* dish, int layer) {
         return dish->modelFoods[static_cast<size_t>(layer)]->gameObject()->activeSelf();
     }
-    static std::string Art(ConfigFood* dish, int layer) { return dish->modelFoods[static_cast<size_t>(layer)]->Image->sprite; }
+    static std::string Art(ConfigFood* dish, int layer) { return dish->modelFoods[static_cast<size_t>(layer)]->Image->sprite(); }
 };
 
 TEST_F(DishImage, DrawsTheLayersOfTheDishRow) {
@@ -105,7 +105,7 @@ TEST_F(DishImage, PizzaComposerReportsThePizzaItShows) {
         pizza->SetFood(c.value);
         SCOPED_TRACE("value " + std::to_string(c.value));
         EXPECT_EQ(pizza->id, c.id);
-        EXPECT_EQ(pizza->img1->sprite, "B1_Song");
+        EXPECT_EQ(pizza->img1->sprite(), "B1_Song");
         EXPECT_EQ(pizza->img3->gameObject()->activeSelf(), c.t1);
         EXPECT_EQ(pizza->img6->gameObject()->activeSelf(), c.t4);
         EXPECT_EQ(pizza->img2->gameObject()->activeSelf(), c.value != 12);
@@ -126,7 +126,7 @@ TEST_F(DishImage, DonutJuiceIsDrawnOnlyInTheBubble) {
     donut->isFoodBubble = true;
     go->SetActive(true);
     EXPECT_TRUE(donut->img1->gameObject()->activeSelf());
-    EXPECT_EQ(donut->img1->sprite, "Donut/Up1/Juice");
+    EXPECT_EQ(donut->img1->sprite(), "Donut/Up1/Juice");
 }
 
 }  // namespace

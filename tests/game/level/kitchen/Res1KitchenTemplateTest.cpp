@@ -72,7 +72,7 @@ TEST_F(Res1Kitchen, StationsAndPlatesStandWhereTheCodeLooks) {
 std::multiset<std::string> Drawn(engine::GameObject* root) {
     std::multiset<std::string> out;
     for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(false))
-        if (image->gameObject()->activeInHierarchy()) out.insert(image->sprite);
+        if (image->gameObject()->activeInHierarchy()) out.insert(image->sprite());
     return out;
 }
 
@@ -103,7 +103,7 @@ TEST_F(Res1Kitchen, EachOrderShowsTheDishThatFillsItAndItsName) {
         ASSERT_NE(name, nullptr) << food;
         const std::string term = "Food/Res1_" + std::to_string(food);
         EXPECT_TRUE(engine::Localization::HasTerm(term)) << "no name for food " << food;
-        EXPECT_EQ(name->gameObject()->GetComponent<engine::Text>()->text, engine::Localization::GetTranslation(term));
+        EXPECT_EQ(name->gameObject()->GetComponent<engine::Text>()->text(), engine::Localization::GetTranslation(term));
     }
 }
 

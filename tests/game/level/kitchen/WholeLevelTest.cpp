@@ -161,8 +161,8 @@ TEST_F(WholeLevel, TheNextLevelsScoreStartsAtZero) {
             if (!bar || previous || !bar->txtScore || !bar->gameObject()->activeInHierarchy()) return false;
             ++framesSeen;
             const std::string expect = "0 / " + std::to_string(GameSetting::GOAL);
-            if (bar->txtScore->text != expect || (bar->progressBar && bar->progressBar->fillAmount > 0))
-                wrong.push_back(bar->txtScore->text);
+            if (bar->txtScore->text() != expect || (bar->progressBar && bar->progressBar->fillAmount() > 0))
+                wrong.push_back(bar->txtScore->text());
             return GameManage::Instance() && GameSetting::isStartGame;
         },
         30));
@@ -186,7 +186,7 @@ TEST_F(WholeLevel, ThePanShowsTheDonutItHolds) {
     engine::Transform* donutAt = pan->transform()->Find("Donut");
     ASSERT_NE(donutAt, nullptr);
     engine::GameObject* donut = donutAt->gameObject();
-    auto picture = [&] { return donut->activeInHierarchy() ? donut->GetComponent<engine::Image>()->sprite : std::string(); };
+    auto picture = [&] { return donut->activeInHierarchy() ? donut->GetComponent<engine::Image>()->sprite() : std::string(); };
 
     ASSERT_EQ(picture(), "") << "an idle pan is empty";
     ASSERT_TRUE(driver->Tap(dough->gameObject()));

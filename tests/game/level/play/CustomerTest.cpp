@@ -85,7 +85,7 @@ TEST_F(CustomerFixture, WalksAlongTheCounterToItsSeatAndShowsItsOrder) {
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(bubble->_dish[k]->activeSelf()) << k;
     // Restaurant 1 draws its drink as a sprite at the juice level and the rest as dish templates.
     EXPECT_TRUE(bubble->_lstImgFood[0]->gameObject()->activeSelf());
-    EXPECT_EQ(bubble->_lstImgFood[0]->sprite, "Donut/Up1/juice");
+    EXPECT_EQ(bubble->_lstImgFood[0]->sprite(), "Donut/Up1/juice");
     EXPECT_EQ(bubble->ObjFood, "Donut/MainFood/Prefab/Food3");
 }
 

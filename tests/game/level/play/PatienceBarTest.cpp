@@ -37,7 +37,7 @@ TEST_P(PatienceMoods, ThresholdsSetSpriteMoodAndLike) {
     PatienceTo(c, m.from);
     PatienceTo(c, m.to);
     Frame();
-    EXPECT_EQ(bar->TimeBar->sprite, m.sprite);
+    EXPECT_EQ(bar->TimeBar->sprite(), m.sprite);
     EXPECT_EQ(c->isSad, m.sad);
     EXPECT_EQ(c->isAngry, m.angry);
     EXPECT_EQ(Anim(c), m.anim);
@@ -45,7 +45,7 @@ TEST_P(PatienceMoods, ThresholdsSetSpriteMoodAndLike) {
     EXPECT_EQ(bar->MaxLike, lost ? 0 : 1);
     EXPECT_EQ(bar->imgLike->gameObject()->activeSelf(), !lost);
     if (lost) {
-        EXPECT_EQ(bar->TimeBar->color, engine::Color::White());
+        EXPECT_EQ(bar->TimeBar->color(), engine::Color::White());
     }
     EXPECT_EQ(bar->blinking(), m.angry);
 }
@@ -65,8 +65,8 @@ TEST_F(PatienceBar, ServingGivesTimeBackCappedAndTurnsGreenAgain) {
     bar->AddTimes(100.f);
     EXPECT_FLOAT_EQ(bar->timeTemp, bar->times);
     EXPECT_FLOAT_EQ(bar->_fillAmount, 1.f);
-    EXPECT_EQ(bar->TimeBar->sprite, "Gameplay/bar_green");
-    EXPECT_EQ(bar->TimeBar->color, engine::Color::FromBytes(107, 234, 109));
+    EXPECT_EQ(bar->TimeBar->sprite(), "Gameplay/bar_green");
+    EXPECT_EQ(bar->TimeBar->color(), engine::Color::FromBytes(107, 234, 109));
     EXPECT_FALSE(c->isSad);
     EXPECT_EQ(bar->MaxLike, 1);
     // The mood animation after a serve waits a second.
@@ -118,7 +118,7 @@ TEST_F(PatienceBar, ThePatienceBoosterRefillsAndGivesTheLostLikeBack) {
     EXPECT_TRUE(bar->imgLike->gameObject()->activeSelf());
     EXPECT_EQ(bar->MaxLike, 1);
     EXPECT_GT(bar->timeTemp, 0.9f * bar->times);
-    EXPECT_EQ(bar->TimeBar->sprite, "Gameplay/bar_green");
+    EXPECT_EQ(bar->TimeBar->sprite(), "Gameplay/bar_green");
 }
 
 TEST_F(PatienceBar, TheCupcakeLessonRunsPatienceDownToAQuarterAndAngersTheCustomer) {
@@ -127,7 +127,7 @@ TEST_F(PatienceBar, TheCupcakeLessonRunsPatienceDownToAQuarterAndAngersTheCustom
     bar->SetTimeCupcake();
     RunFor(2.1);
     EXPECT_NEAR(bar->timeTemp, 0.25f * bar->times, 0.2f);
-    EXPECT_EQ(bar->TimeBar->sprite, "Gameplay/bar_red");
+    EXPECT_EQ(bar->TimeBar->sprite(), "Gameplay/bar_red");
     EXPECT_TRUE(c->isAngry);
     EXPECT_TRUE(c->isOrder);
     RunFor(0.1);

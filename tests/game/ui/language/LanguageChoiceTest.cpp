@@ -45,7 +45,7 @@ protected:
     static std::string TextAt(const std::string& path) {
         engine::GameObject* go = engine::GameObject::Find(path);
         engine::Text* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text : "<no text at " + path + ">";
+        return text ? text->text() : "<no text at " + path + ">";
     }
 
     SettingLanguage* OpenLanguagePopup() {

@@ -60,7 +60,7 @@ TEST_F(CheatWiring, AddHeartGivesFiveOnlyWhileTheMapTopBarExists) {
     Make<ManagerHeart>("Hearts");
     Press("Add Heart");
     EXPECT_EQ(GameConstan::GetHeart(), 5);
-    EXPECT_EQ(label->text, "5");
+    EXPECT_EQ(label->text(), "5");
 }
 
 TEST_F(CheatWiring, AddCardRedrawsTheMapTopBarsCards) {
@@ -71,7 +71,7 @@ TEST_F(CheatWiring, AddCardRedrawsTheMapTopBarsCards) {
     OnPage(2);
     Press("Add Card");
     EXPECT_EQ(data->GetDataCurrency().TotalCard(), cards + 100);
-    EXPECT_EQ(label->text, std::to_string(cards + 100));
+    EXPECT_EQ(label->text(), std::to_string(cards + 100));
 }
 
 TEST_F(CheatWiring, NavigationOpensThePopupsOfTheController) {

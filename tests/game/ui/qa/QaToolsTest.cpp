@@ -114,7 +114,7 @@ TEST_F(CheatWindow, ATapOnTheToggleTurnsThePageAndTheWindowShowsIt) {
     engine::Transform* view = cheat->transform()->Find("CheatView");
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Find("GameWin/Label"), nullptr);
-    EXPECT_EQ(view->Find("GameWin/Label")->gameObject()->GetComponent<engine::Text>()->text, "GameWin");
+    EXPECT_EQ(view->Find("GameWin/Label")->gameObject()->GetComponent<engine::Text>()->text(), "GameWin");
 
     cheat->isQA = false;
     Frame();
@@ -181,7 +181,7 @@ TEST_F(QaPanel, OpensWithAPopInAndADimmedBackdrop) {
     EXPECT_EQ(panel->BG->transform()->localScale(), (engine::Vec3{0.f, 0.f, 0.f}));
     RunFor(1.0);
     EXPECT_NEAR(panel->BG->transform()->localScale().x, 1.f, 1e-4f);
-    EXPECT_NEAR(panel->imgBlack->color.a, 0.87f, 1e-3f);
+    EXPECT_NEAR(panel->imgBlack->color().a, 0.87f, 1e-3f);
 }
 
 TEST_F(QaPanel, DeleteKeyNeverLowersAStageAndDeletesTheEntry) {

@@ -70,7 +70,7 @@ protected:
         for (size_t i = canvas->children().size(); i-- > 0;)
             if (canvas->children()[i].get() != popup->gameObject()) engine::DestroyImmediate(canvas->children()[i].get());
     }
-    static std::string SpriteOf(const engine::Handle<engine::Image>& image) { return image ? image->sprite : "<none>"; }
+    static std::string SpriteOf(const engine::Handle<engine::Image>& image) { return image ? image->sprite() : "<none>"; }
 
     testsupport::FakeGameServer server;
     testsupport::InternetSwitch internet;
@@ -85,7 +85,7 @@ TEST_F(SettingPopup, OpensFromItsTemplateAsTheSettingsPopup) {
     EXPECT_EQ(popup->GetPriority(), 3);
     EXPECT_EQ(popup->cacheAvar.size(), 23u);
     EXPECT_EQ(popup->Poicy_link, GameConstan::URL_POLICY);
-    EXPECT_EQ(popup->txtUserId->text, "UserID: 0");
+    EXPECT_EQ(popup->txtUserId->text(), "UserID: 0");
     EXPECT_FALSE(Logged("Template"));
 }
 
@@ -201,7 +201,7 @@ TEST_F(SettingPopup, ProfileReplyFillsTheCardAndAnUnreadableOneLeavesIt) {
                  R"({"status":"0","data":{"avatar_id":8,"avatar_url":"","fullname":"Chef Ana","avatar_frame":2}})");
     SettingControler* popup = Open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtUserName->text, "Chef Ana");
+    EXPECT_EQ(popup->txtUserName->text(), "Chef Ana");
     EXPECT_EQ(SpriteOf(popup->imgFrame), popup->cacheFrame[1]);
     EXPECT_EQ(SpriteOf(popup->imgAvar), popup->cacheAvar[7]);
     EXPECT_FALSE(GameSetting::UseAvarFacebook);
@@ -209,7 +209,7 @@ TEST_F(SettingPopup, ProfileReplyFillsTheCardAndAnUnreadableOneLeavesIt) {
     popup->ParseResultToObject(R"({"avatar_id":"x","fullname":"Nobody"})");
     popup->ParseResultToObject("not json");
     popup->ParseResultToObject(R"({"avatar_id":2,"fullname":"Ana","avatar_frame":99})");  // no such frame
-    EXPECT_EQ(popup->txtUserName->text, "Ana");
+    EXPECT_EQ(popup->txtUserName->text(), "Ana");
     EXPECT_EQ(SpriteOf(popup->imgFrame), popup->cacheFrame[1]);
     EXPECT_EQ(popup->selft.avatar_frame, 99);
 }
@@ -290,7 +290,7 @@ TEST_F(SettingPopup, HidesTheNavigationWhileOpenAndKeepsAFreshAvatarUntilClosed)
     SettingControler::loadAvatar = true;
     SettingControler* popup = Open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtUserName->text, "Ana");
+    EXPECT_EQ(popup->txtUserName->text(), "Ana");
     EXPECT_EQ(SpriteOf(popup->imgAvar), popup->cacheAvar[0]);  // the template's avatar stays
     EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi}));
 

@@ -61,8 +61,8 @@ TEST_F(ThanksPanel, ClaimGrantsLevelTimesRatioGemsAndTheCoinsOnceAndGoesOn) {
     ThanksUpdate* thanks = Build();
     EXPECT_EQ(ThanksUpdate::instance(), thanks);
     EXPECT_EQ(thanks->_gemReward, 80);
-    EXPECT_EQ(thanks->numberReward->text, "500");
-    EXPECT_EQ(thanks->txtGemReward->text, "80");
+    EXPECT_EQ(thanks->numberReward->text(), "500");
+    EXPECT_EQ(thanks->txtGemReward->text(), "80");
 
     thanks->RewardThanks();
     thanks->RewardThanks();
@@ -150,7 +150,7 @@ TEST_F(SmallFeatures, MoreGamesListsOneEntryPerAppAfterEveryOpening) {
     EXPECT_EQ(second->Name, "Noodle Bar");
     EXPECT_EQ(second->linkApp, "");  // the link list is shorter
     EXPECT_EQ(more->AppInfo.get(), second);
-    EXPECT_EQ(list->children()[1]->GetComponentInChildren<engine::Text>()->text, "Noodle Bar");
+    EXPECT_EQ(list->children()[1]->GetComponentInChildren<engine::Text>()->text(), "Noodle Bar");
 
     more->HideMoregame();
     RunFor(0.2);
