@@ -72,8 +72,10 @@ void RunScreen(benchmark::State& state, bool software) {
 void BM_Draw500WidgetsSoftware(benchmark::State& state) { RunScreen(state, true); }
 void BM_Draw500WidgetsHeadless(benchmark::State& state) { RunScreen(state, false); }
 
-// Labels whose text changes every frame, so nothing is reused from the previous layout.
+// Labels whose text changes every frame, so nothing is reused from the previous layout. With
+// `distinct` each label gets its own text, so no label can take another's wrap either.
 void BM_Relayout250Labels(benchmark::State& state) {
+    const bool distinct = state.range(0) != 0;
     Engine::Init();
     SystemInfo::SetScreen(1280, 720, 96);
     RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
@@ -82,7 +84,8 @@ void BM_Relayout250Labels(benchmark::State& state) {
     int tick = 0;
     for (auto _ : state) {
         ++tick;
-        for (Text* t : texts) t->SetText("Score " + std::to_string(tick));
+        int i = 0;
+        for (Text* t : texts) t->SetText("Score " + std::to_string(tick) + (distinct ? "/" + std::to_string(i++) : ""));
         RenderSystem::DrawFrame(RenderSystem::renderer());
     }
     Engine::Shutdown();
@@ -128,6 +131,6 @@ void BM_UnchangedFrameWindowPath(benchmark::State& state) {
 
 BENCHMARK(BM_Draw500WidgetsSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw500WidgetsHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Relayout250Labels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Relayout250Labels)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResizeRoot500Widgets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedFrameWindowPath)->Unit(benchmark::kMicrosecond);

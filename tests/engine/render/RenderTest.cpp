@@ -617,18 +617,18 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
     };
     const Rect box{10, 20, 200, 60};
     const Case cases[] = {
-        {"text", [](Text& t) { t.text = "Dessert ready"; }, box},
-        {"text of the same length", [](Text& t) { t.text = "Coffee x13"; }, box},
-        {"font size", [](Text& t) { t.fontSize = 30; }, box},
+        {"text", [](Text& t) { t.SetText("Dessert ready"); }, box},
+        {"text of the same length", [](Text& t) { t.SetText("Coffee x13"); }, box},
+        {"font size", [](Text& t) { t.SetFontSize(30); }, box},
         {"width", [](Text&) {}, Rect{10, 20, 60, 60}},
         {"height", [](Text&) {}, Rect{10, 20, 200, 20}},
-        {"bold", [](Text& t) { t.bold = true; }, box},
-        {"font", [](Text& t) { t.font = "DejaVuSansMono"; }, box},
-        {"rich text off", [](Text& t) { t.supportRichText = false; }, box},
-        {"colour", [](Text& t) { t.color = {0.25f, 0.5f, 0.75f, 1}; }, box},
-        {"line spacing", [](Text& t) { t.lineSpacing = 2.f; }, box},
-        {"overflow", [](Text& t) { t.horizontalOverflow = HorizontalWrap::Overflow; }, box},
-        {"best fit", [](Text& t) { t.resizeTextForBestFit = true; }, box},
+        {"bold", [](Text& t) { t.SetBold(true); }, box},
+        {"font", [](Text& t) { t.SetFont("DejaVuSansMono"); }, box},
+        {"rich text off", [](Text& t) { t.SetSupportRichText(false); }, box},
+        {"colour", [](Text& t) { t.SetColor({0.25f, 0.5f, 0.75f, 1}); }, box},
+        {"line spacing", [](Text& t) { t.SetLineSpacing(2.f); }, box},
+        {"overflow", [](Text& t) { t.SetHorizontalOverflow(HorizontalWrap::Overflow); }, box},
+        {"best fit", [](Text& t) { t.SetResizeTextForBestFit(true); }, box},
         {"what the font name stands for",
          [](Text&) { Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"); }, box},
     };
@@ -644,10 +644,10 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
     GameObject* canvas = MakeCanvas()->gameObject();
     auto label = [&] {
         Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
-        t->text = "<b>Coffee</b> x12 ready for table";
-        t->font = "SwappedFace";
-        t->fontSize = 20;
-        t->resizeTextMaxSize = 24;
+        t->SetText("<b>Coffee</b> x12 ready for table");
+        t->SetFont("SwappedFace");
+        t->SetFontSize(20);
+        t->SetResizeTextMaxSize(24);
         return t;
     };
     for (const Case& c : cases) {
@@ -663,7 +663,7 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
         // Laid out after unrelated labels, so that nothing it shares with the kept one is reused.
         for (int i = 0; i < 16; ++i) {
             Text* other = label();
-            other->text = "Filler " + std::to_string(i);
+            other->SetText("Filler " + std::to_string(i));
             LayoutText(*other, box, 1.f);
         }
         EXPECT_NE(after, before) << c.what;
