@@ -109,6 +109,8 @@ void SeasonPassManager::ApplyConfig(const SeasonPassConfig& config) {
         ShowSeasonPass = true;
         return;
     }
+    // Its screen waits for its art, even if an earlier season's was showing.
+    ShowSeasonPass = false;
     engine::Prefs::DeleteKey(key);
     DownLoadItem item;
     item.ID = config.id_bundle;

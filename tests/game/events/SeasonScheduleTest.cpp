@@ -143,8 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, IgnoredConfig,
 
 TEST_F(SeasonSchedule, ASeasonWithAnArtBundleWaitsForItsDownload) {
     DownloadBundle::dicNeedDown.clear();
+    // Even after a season without a bundle was showing.
+    SeasonPassManager::ApplyConfig(Config(7));
+    ASSERT_TRUE(SeasonPassManager::ShowSeasonPass);
     SeasonPassManager::ApplyConfig(Config(9, 4));
     EXPECT_FALSE(SeasonPassManager::ShowSeasonPass);
+    EXPECT_FALSE(SeasonPassManager::CanShowButton());
     ASSERT_EQ(DownloadBundle::dicNeedDown.count(4), 1u);
     EXPECT_EQ(DownloadBundle::dicNeedDown[4].Name, "seasonpass4");
     EXPECT_EQ(DownloadBundle::dicNeedDown[4].PreferenceKey, "SeasonPassDownload4");
