@@ -542,7 +542,7 @@ const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
         e.ppu = scale;
         e.rect = box;
         e.color = t.color();
-        e.layout = LayoutText(t, box, scale);
+        LayoutText(t, box, scale, e.layout);
     }
     e.frame = s.frame;
     return e.layout;
