@@ -275,6 +275,7 @@ void* Fonts::FaceFor(std::string_view font, int px, bool bold, char32_t cp) {
 }
 
 void Fonts::CloseAll() {
+    ++fontsGeneration;  // faces found before are gone
     auto& s = F();
     for (auto& [key, face] : s.faces)
         if (face->font) TTF_CloseFont(face->font);

@@ -90,6 +90,7 @@ struct Styled {
     TextStyle style;
     FontMetrics metrics;
     float lineHeight;
+    long fonts;  // the registrations its face was found under
 };
 
 // A label laid out at one size, in buffers reused from label to label. Its pieces view the
@@ -209,13 +210,33 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
                                 ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
     auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
 
+    const long fonts = Fonts::generation();
     std::vector<Styled>& styles = out.styles;
-    styles.clear();
-    for (const RichSpan& sp : spans) {
+    if (styles.size() > spans.size()) styles.erase(styles.begin() + static_cast<std::ptrdiff_t>(spans.size()), styles.end());
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const RichSpan& sp = spans[k];
         const bool bold = t.bold() || sp.bold;
         const int px = pixels(sp.size > 0 ? sp.size * sizeScale : static_cast<float>(size));
-        const FontMetrics metrics(font, px, bold);
-        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color()}, metrics, metrics.LineHeight()});
+        const Color color = sp.color ? *sp.color : t.color();
+        if (k == styles.size()) {
+            const FontMetrics metrics(font, px, bold);
+            styles.push_back({TextStyle{font, px, bold, color}, metrics, metrics.LineHeight(), fonts});
+            continue;
+        }
+        // The style before in this place is mostly the same face (labels alike, best fit a size
+        // or two apart): then it is not looked up again, and its font string keeps its buffer.
+        Styled& st = styles[k];
+        if (st.fonts != fonts || st.style.pixelSize != px || st.style.bold != bold || st.style.font != font) {
+            st.style.font.assign(font);
+            st.style.pixelSize = px;
+            st.style.bold = bold;
+            st.metrics = FontMetrics(font, px, bold);
+            st.lineHeight = st.metrics.LineHeight();
+            st.fonts = fonts;
+        } else {
+            st.metrics.font = font;  // the same name, as this label holds it
+        }
+        st.style.color = color;
     }
     // The label's own line height, from a span's metrics when one is at the label's size.
     const int basePx = pixels(static_cast<float>(size));
@@ -223,7 +244,6 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     const auto base = std::find_if(styles.begin(), styles.end(), sameFace);
     const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold());
     auto measure = [&](std::string_view s, int span) { return styles[span].metrics.MeasureWidth(s); };
-    const long fonts = Fonts::generation();
     auto sameStyles = [&](const Shaped::Widths& m) {
         if (m.fonts != fonts || m.bold != t.bold() || m.font != font || m.pixels.size() != styles.size()) return false;
         for (size_t k = 0; k < styles.size(); ++k)
