@@ -427,27 +427,35 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
     const int a = static_cast<int>(alignment);
     const int column = a % 3, row = a / 3;  // TextAnchor runs upper-left .. lower-right
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
+    auto sameLook = [](const TextStyle& a, const TextStyle& b) {
+        return a.pixelSize == b.pixelSize && a.bold == b.bold && a.color == b.color;
+    };
     for (size_t i = 0; i < w.shownLines(); ++i) {
         const Line& line = w.line(i);
         float x = column == 0 ? rect.x : column == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
-        for (size_t k = line.begin; k < line.end; ++k) {
-            const std::string_view text = w.text(k);
-            const float width = w.width(k);
+        // Pieces that look alike make one run, its text put together in one go.
+        for (size_t k = line.begin, end; k < line.end; k = end) {
             const TextStyle& st = w.style(k);
-            TextRunLayout* last = used > 0 ? &runs[used - 1] : nullptr;
-            if (last && last->topLeft.y == top && last->style.pixelSize == st.pixelSize && last->style.bold == st.bold &&
-                last->style.color == st.color) {
-                last->text += text;
-                last->width += width;
-            } else {
+            size_t length = w.text(k).size();
+            for (end = k + 1; end < line.end && sameLook(w.style(end), st); ++end) length += w.text(end).size();
+            TextRunLayout* run = used > 0 ? &runs[used - 1] : nullptr;
+            if (!run || run->topLeft.y != top || !sameLook(run->style, st)) {
                 if (used == runs.size()) runs.emplace_back();
-                TextRunLayout& run = runs[used++];
-                run.text.assign(text);
-                run.style = st;
-                run.topLeft = {x, top};
-                run.width = width;
+                run = &runs[used++];
+                run->text.clear();
+                run->style = st;
+                run->topLeft = {x, top};
+                run->width = 0;
             }
-            x += width;
+            size_t at = run->text.size();
+            run->text.resize(at + length);
+            for (size_t j = k; j < end; ++j) {
+                const std::string_view text = w.text(j);
+                std::copy(text.begin(), text.end(), run->text.begin() + static_cast<std::ptrdiff_t>(at));
+                at += text.size();
+                run->width += w.width(j);
+                x += w.width(j);
+            }
         }
         top -= line.height;
     }

@@ -622,6 +622,7 @@ std::string Describe(const TextLayout& l) {
 // same settings does, and not as it did before.
 TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
     Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    Fonts::Register("SwappedMono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
     struct Case {
         const char* what;
         void (*change)(Text&);
@@ -636,6 +637,7 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
         {"height", [](Text&) {}, Rect{10, 20, 200, 20}},
         {"bold", [](Text& t) { t.SetBold(true); }, box},
         {"font", [](Text& t) { t.SetFont("DejaVuSansMono"); }, box},
+        {"font of a name as long", [](Text& t) { t.SetFont("SwappedMono"); }, box},
         {"rich text off", [](Text& t) { t.SetSupportRichText(false); }, box},
         {"colour", [](Text& t) { t.SetColor({0.25f, 0.5f, 0.75f, 1}); }, box},
         {"line spacing", [](Text& t) { t.SetLineSpacing(2.f); }, box},
@@ -720,6 +722,24 @@ TEST_F(Rendering, ALayoutFilledAgainHoldsOnlyTheNewLabel) {
         LayoutText(*second, box, 1.f, reused);
         EXPECT_EQ(Describe(reused), Describe(LayoutText(*second, box, 1.f))) << second->text();
     }
+}
+
+// Faces found for one layout are gone once the fonts are closed: the next layout finds them again
+// and measures as before.
+TEST_F(Rendering, LabelsMeasureAsBeforeAfterTheFontsAreClosed) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    const Rect box{0, 0, 400, 60};
+    auto width = [&](const std::string& text) {
+        Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+        t->SetText(text);
+        t->SetFontSize(20);
+        const TextLayout l = LayoutText(*t, box, 1.f);
+        return l.runs.empty() ? -1.f : l.runs[0].width;
+    };
+    const float before = width("Soup");
+    Fonts::CloseAll();
+    EXPECT_FLOAT_EQ(width("Soup of the day"), Fonts::MeasureWidth(Fonts::Resolve(""), 20, false, "Soup of the day"));
+    EXPECT_FLOAT_EQ(width("Soup"), before);
 }
 
 }  // namespace
