@@ -257,6 +257,12 @@ float FontMetrics::MeasureWidth(std::string_view utf8) const {
     Face* primary = static_cast<Face*>(primary_);
     float w = 0;
     for (size_t i = 0; i < utf8.size();) {
+        // Known ASCII advances straight from the table: most of what labels measure.
+        if (const auto c = static_cast<unsigned char>(utf8[i]); c < 0x80 && primary && primary->asciiKnown[c]) {
+            w += primary->ascii[c].advance;
+            ++i;
+            continue;
+        }
         char32_t cp = NextCodepoint(utf8, i);
         w += GlyphOf(cp < 0x2E80 ? primary : FaceForGlyph(font, pixelSize, bold, cp), pixelSize, cp).advance;
     }
@@ -269,6 +275,7 @@ void* Fonts::FaceFor(std::string_view font, int px, bool bold, char32_t cp) {
 }
 
 void Fonts::CloseAll() {
+    ++fontsGeneration;  // faces found before are gone
     auto& s = F();
     for (auto& [key, face] : s.faces)
         if (face->font) TTF_CloseFont(face->font);

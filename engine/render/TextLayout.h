@@ -31,5 +31,8 @@ struct TextLayout {
 // `rect` is in screen pixels; `pixelsPerUnit` is the canvas scale factor (font sizes are in
 // canvas units).
 TextLayout LayoutText(const Text& text, Rect rect, float pixelsPerUnit);
+// The same into `out`, whose runs' buffers serve again: a label laid out anew every frame
+// allocates nothing once its runs have grown.
+void LayoutText(const Text& text, Rect rect, float pixelsPerUnit, TextLayout& out);
 
 }  // namespace engine

@@ -521,29 +521,34 @@ void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, float 
     if (shine) DrawShine(r, *shine, box, groupAlpha);
 }
 
+// Out of line: inlined into the canvas pass, it made every frame's walk dearer than the labels
+// it lays out again.
+[[gnu::noinline]] void Relayout(TextCacheEntry& e, const Text& t, const std::string& font, Rect box, float scale) {
+    // Assigned field by field, so the entry's strings keep their buffers, and laid out into its
+    // runs in place.
+    e.text = t.text();
+    e.font = font;
+    e.fontSize = t.fontSize();
+    e.minSize = t.resizeTextMinSize();
+    e.maxSize = t.resizeTextMaxSize();
+    e.bold = t.bold();
+    e.bestFit = t.resizeTextForBestFit();
+    e.rich = t.supportRichText();
+    e.alignment = t.alignment();
+    e.h = t.horizontalOverflow();
+    e.v = t.verticalOverflow();
+    e.lineSpacing = t.lineSpacing();
+    e.ppu = scale;
+    e.rect = box;
+    e.color = t.color();
+    LayoutText(t, box, scale, e.layout);
+}
+
 const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
     auto& s = R();
     const std::string& font = t.font().empty() ? Fonts::languageFont() : t.font();  // as Fonts::Resolve, without a copy
     TextCacheEntry& e = s.textCache[t.GetInstanceID()];
-    if (e.frame == 0 || !e.Matches(t, font, box, scale)) {
-        // Assigned field by field, so the entry's strings keep their buffers.
-        e.text = t.text();
-        e.font = font;
-        e.fontSize = t.fontSize();
-        e.minSize = t.resizeTextMinSize();
-        e.maxSize = t.resizeTextMaxSize();
-        e.bold = t.bold();
-        e.bestFit = t.resizeTextForBestFit();
-        e.rich = t.supportRichText();
-        e.alignment = t.alignment();
-        e.h = t.horizontalOverflow();
-        e.v = t.verticalOverflow();
-        e.lineSpacing = t.lineSpacing();
-        e.ppu = scale;
-        e.rect = box;
-        e.color = t.color();
-        e.layout = LayoutText(t, box, scale);
-    }
+    if (e.frame == 0 || !e.Matches(t, font, box, scale)) Relayout(e, t, font, box, scale);
     e.frame = s.frame;
     return e.layout;
 }

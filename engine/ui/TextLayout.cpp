@@ -60,7 +60,8 @@ void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
     };
     while (i < s.size()) {
         size_t start = i;
-        char32_t cp = NextCodepoint(s, i);
+        const auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp = c < 0x80 ? (++i, c) : NextCodepoint(s, i);
         if (cp == '\n') {
             flushWord();
             out.push_back({TokenKind::Break, {}, span});
@@ -89,13 +90,24 @@ struct Styled {
     TextStyle style;
     FontMetrics metrics;
     float lineHeight;
+    long fonts;  // the registrations its face was found under
 };
 
-// Reused from label to label: laying text out allocates only the runs it returns.
-struct Scratch {
-    std::vector<Styled> styles;
+// A label laid out at one size, in buffers reused from label to label. Its pieces view the
+// label's words, so it holds only until the next label is shaped.
+struct Laid {
+    int fontSize = 0;
+    int linesShown = 0, linesTotal = 0;
+    Vec2 extent;
+    bool fits = true, brokeWord = false;
+    std::vector<Styled> styles;  // by span
     std::vector<Piece> pieces;
-    std::vector<Line> lines;
+    std::vector<Line> lines;     // every line; the shown ones come first
+};
+
+// Best fit lays likely sizes out whole and others only as far as it needs; each has its own.
+struct Scratch {
+    Laid likely, trial;
 };
 
 Scratch& S() {
@@ -153,8 +165,21 @@ Shaped& ShapedText(const Text& t) {
     s.used = true;
     s.rich = t.supportRichText();
     s.text = t.text();
-    if (t.supportRichText()) s.spans = ParseRichText(t.text());
-    else s.spans.assign(1, RichSpan{t.text(), {}, 0, false});
+    const std::string_view source = t.text();
+    if (t.supportRichText() && source.find('<') != std::string_view::npos) {
+        s.spans = ParseRichText(source);
+    } else if (t.supportRichText() && source.empty()) {
+        s.spans.clear();  // as the parse reads it
+    } else {
+        // One span of the whole text (what the parse makes of text without markup), assigned in
+        // place so that its string keeps its buffer.
+        s.spans.resize(1);
+        RichSpan& only = s.spans.front();
+        only.text.assign(source);
+        only.color.reset();
+        only.size = 0;
+        only.bold = false;
+    }
     for (auto& m : s.measured) m.fonts = -1;
     s.tokens.clear();
     s.unreturned.resize(s.spans.size());
@@ -171,52 +196,47 @@ Shaped& ShapedText(const Text& t) {
     return s;
 }
 
-// A label laid out but not yet placed in its rectangle: what it shows depends on the box's size,
-// not on where the box is, so labels with the same text in boxes of the same size share one.
-struct WrappedPiece {
-    uint32_t at, size;  // in `chars`
-    int span;
-    float width;
-};
-
-struct Wrapped {
-    int fontSize = 0;
-    int linesShown = 0, linesTotal = 0;
-    Vec2 extent;
-    bool fits = true, brokeWord = false;
-    std::string chars;                  // the shown pieces' texts, one after another
-    std::vector<WrappedPiece> pieces;
-    std::vector<Line> lines;            // the shown ones; begin and end index `pieces`
-    std::vector<TextStyle> styles;      // by span
-};
-
 // With `place` false only `fits` and `brokeWord` are worked out, as far as they are needed: enough
 // for best fit to try a size.
-// `out` is filled in place, so a kept one's buffers serve again.
 void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int size, bool place,
-                  Wrapped& out) {
+                  Laid& out) {
     const std::vector<RichSpan>& spans = shaped.spans;
     out.fontSize = size;
     out.linesShown = out.linesTotal = 0;
     out.extent = {};
     out.fits = true;
     out.brokeWord = false;
-    out.chars.clear();
-    out.pieces.clear();
-    out.lines.clear();
-    out.styles.clear();
     const float sizeScale = t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0
                                 ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
     auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
 
-    Scratch& scratch = S();
-    std::vector<Styled>& styles = scratch.styles;
-    styles.clear();
-    for (const RichSpan& sp : spans) {
+    const long fonts = Fonts::generation();
+    std::vector<Styled>& styles = out.styles;
+    if (styles.size() > spans.size()) styles.erase(styles.begin() + static_cast<std::ptrdiff_t>(spans.size()), styles.end());
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const RichSpan& sp = spans[k];
         const bool bold = t.bold() || sp.bold;
         const int px = pixels(sp.size > 0 ? sp.size * sizeScale : static_cast<float>(size));
-        const FontMetrics metrics(font, px, bold);
-        styles.push_back({TextStyle{font, px, bold, sp.color ? *sp.color : t.color()}, metrics, metrics.LineHeight()});
+        const Color color = sp.color ? *sp.color : t.color();
+        if (k == styles.size()) {
+            const FontMetrics metrics(font, px, bold);
+            styles.push_back({TextStyle{font, px, bold, color}, metrics, metrics.LineHeight(), fonts});
+            continue;
+        }
+        // The style before in this place is mostly the same face (labels alike, best fit a size
+        // or two apart): then it is not looked up again, and its font string keeps its buffer.
+        Styled& st = styles[k];
+        if (st.fonts != fonts || st.style.pixelSize != px || st.style.bold != bold || st.style.font != font) {
+            st.style.font.assign(font);
+            st.style.pixelSize = px;
+            st.style.bold = bold;
+            st.metrics = FontMetrics(font, px, bold);
+            st.lineHeight = st.metrics.LineHeight();
+            st.fonts = fonts;
+        } else {
+            st.metrics.font = font;  // the same name, as this label holds it
+        }
+        st.style.color = color;
     }
     // The label's own line height, from a span's metrics when one is at the label's size.
     const int basePx = pixels(static_cast<float>(size));
@@ -224,7 +244,6 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     const auto base = std::find_if(styles.begin(), styles.end(), sameFace);
     const float baseLineHeight = base != styles.end() ? base->lineHeight : Fonts::LineHeight(font, basePx, t.bold());
     auto measure = [&](std::string_view s, int span) { return styles[span].metrics.MeasureWidth(s); };
-    const long fonts = Fonts::generation();
     auto sameStyles = [&](const Shaped::Widths& m) {
         if (m.fonts != fonts || m.bold != t.bold() || m.font != font || m.pixels.size() != styles.size()) return false;
         for (size_t k = 0; k < styles.size(); ++k)
@@ -247,8 +266,8 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     const bool wrap = t.horizontalOverflow() == HorizontalWrap::Wrap;
     const float spacing = t.lineSpacing() > 0 ? t.lineSpacing() : 1.f;
 
-    std::vector<Piece>& pieces = scratch.pieces;
-    std::vector<Line>& lines = scratch.lines;
+    std::vector<Piece>& pieces = out.pieces;
+    std::vector<Line>& lines = out.lines;
     pieces.clear();
     lines.assign(1, Line{});
     auto add = [&](Piece p) {
@@ -333,49 +352,122 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     }
     out.linesShown = static_cast<int>(shown);
     out.extent = {shownWidest, shownHeight};
-    // The span texts may live in the scratch: what is kept is copied out.
-    const size_t shownPieces = shown > 0 ? lines[shown - 1].end : 0;
-    for (size_t k = 0; k < shownPieces; ++k) {
-        const Piece& p = pieces[k];
-        out.pieces.push_back({static_cast<uint32_t>(out.chars.size()), static_cast<uint32_t>(p.text.size()), p.span,
-                              p.width});
-        out.chars += p.text;
-    }
-    out.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
-    for (const Styled& st : styles) out.styles.push_back(st.style);
 }
 
-// Puts a wrapped label in its rectangle.
-TextLayout Place(const Wrapped& w, TextAnchor alignment, Rect rect) {
-    TextLayout out;
-    out.fontSize = w.fontSize;
-    out.linesShown = w.linesShown;
-    out.linesTotal = w.linesTotal;
-    out.extent = w.extent;
-    out.fits = w.fits;
-    out.brokeWord = w.brokeWord;
-    const float shownHeight = w.extent.y;
+// A label laid out but not yet placed in its rectangle: what it shows depends on the box's size,
+// not on where the box is, so labels with the same text in boxes of the same size share one.
+struct WrappedPiece {
+    uint32_t at, size;  // in `chars`
+    int span;
+    float width;
+};
+
+struct Wrapped {
+    int fontSize = 0;
+    int linesShown = 0, linesTotal = 0;
+    Vec2 extent;
+    bool fits = true, brokeWord = false;
+    std::string chars;                  // the shown pieces' texts, one after another
+    std::vector<WrappedPiece> pieces;
+    std::vector<Line> lines;            // the shown ones; begin and end index `pieces`
+    std::vector<TextStyle> styles;      // by span
+
+    // Copies what a layout shows out of the scratch and the label's words, through assignments
+    // that reuse this one's buffers.
+    void Keep(const Laid& l) {
+        fontSize = l.fontSize;
+        linesShown = l.linesShown;
+        linesTotal = l.linesTotal;
+        extent = l.extent;
+        fits = l.fits;
+        brokeWord = l.brokeWord;
+        chars.clear();
+        pieces.clear();
+        const size_t shownPieces = l.linesShown > 0 ? l.lines[static_cast<size_t>(l.linesShown) - 1].end : 0;
+        for (size_t k = 0; k < shownPieces; ++k) {
+            const Piece& p = l.pieces[k];
+            pieces.push_back({static_cast<uint32_t>(chars.size()), static_cast<uint32_t>(p.text.size()), p.span, p.width});
+            chars += p.text;
+        }
+        lines.assign(l.lines.begin(), l.lines.begin() + l.linesShown);
+        styles.clear();
+        for (const Styled& st : l.styles) styles.push_back(st.style);
+    }
+    size_t shownLines() const { return lines.size(); }
+    const Line& line(size_t i) const { return lines[i]; }
+    std::string_view text(size_t k) const { return std::string_view(chars).substr(pieces[k].at, pieces[k].size); }
+    float width(size_t k) const { return pieces[k].width; }
+    const TextStyle& style(size_t k) const { return styles[pieces[k].span]; }
+};
+
+// A layout straight from the scratch, for a wrap nobody asked for before.
+struct FromScratch {
+    const Laid& l;
+    size_t shownLines() const { return static_cast<size_t>(l.linesShown); }
+    const Line& line(size_t i) const { return l.lines[i]; }
+    std::string_view text(size_t k) const { return l.pieces[k].text; }
+    float width(size_t k) const { return l.pieces[k].width; }
+    const TextStyle& style(size_t k) const { return l.styles[l.pieces[k].span].style; }
+};
+
+// Puts a wrapped label in its rectangle. `out`'s runs are filled in place, so a layout made again
+// for the same label reuses their strings.
+template <class W>
+void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent, bool fits, bool brokeWord,
+           TextAnchor alignment, Rect rect, TextLayout& out) {
+    out.fontSize = fontSize;
+    out.linesShown = linesShown;
+    out.linesTotal = linesTotal;
+    out.extent = extent;
+    out.fits = fits;
+    out.brokeWord = brokeWord;
+    std::vector<TextRunLayout>& runs = out.runs;
+    size_t used = 0;
+    const float shownHeight = extent.y;
     const int a = static_cast<int>(alignment);
     const int column = a % 3, row = a / 3;  // TextAnchor runs upper-left .. lower-right
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
-    for (const Line& line : w.lines) {
+    auto sameLook = [](const TextStyle& a, const TextStyle& b) {
+        return a.pixelSize == b.pixelSize && a.bold == b.bold && a.color == b.color;
+    };
+    for (size_t i = 0; i < w.shownLines(); ++i) {
+        const Line& line = w.line(i);
         float x = column == 0 ? rect.x : column == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
-        for (size_t k = line.begin; k < line.end; ++k) {
-            const WrappedPiece& p = w.pieces[k];
-            const std::string_view text = std::string_view(w.chars).substr(p.at, p.size);
-            const TextStyle& st = w.styles[p.span];
-            if (!out.runs.empty() && out.runs.back().topLeft.y == top && out.runs.back().style.pixelSize == st.pixelSize &&
-                out.runs.back().style.bold == st.bold && out.runs.back().style.color == st.color) {
-                out.runs.back().text += text;
-                out.runs.back().width += p.width;
-            } else {
-                out.runs.push_back({std::string(text), st, {x, top}, p.width});
+        // Pieces that look alike make one run, its text put together in one go.
+        for (size_t k = line.begin, end; k < line.end; k = end) {
+            const TextStyle& st = w.style(k);
+            size_t length = w.text(k).size();
+            for (end = k + 1; end < line.end && sameLook(w.style(end), st); ++end) length += w.text(end).size();
+            TextRunLayout* run = used > 0 ? &runs[used - 1] : nullptr;
+            if (!run || run->topLeft.y != top || !sameLook(run->style, st)) {
+                if (used == runs.size()) runs.emplace_back();
+                run = &runs[used++];
+                run->text.clear();
+                run->style = st;
+                run->topLeft = {x, top};
+                run->width = 0;
             }
-            x += p.width;
+            size_t at = run->text.size();
+            run->text.resize(at + length);
+            for (size_t j = k; j < end; ++j) {
+                const std::string_view text = w.text(j);
+                std::copy(text.begin(), text.end(), run->text.begin() + static_cast<std::ptrdiff_t>(at));
+                at += text.size();
+                run->width += w.width(j);
+                x += w.width(j);
+            }
         }
         top -= line.height;
     }
-    return out;
+    runs.resize(used);
+}
+
+void Place(const Wrapped& w, TextAnchor alignment, Rect rect, TextLayout& out) {
+    Place(w, w.fontSize, w.linesShown, w.linesTotal, w.extent, w.fits, w.brokeWord, alignment, rect, out);
+}
+
+void Place(const Laid& l, TextAnchor alignment, Rect rect, TextLayout& out) {
+    Place(FromScratch{l}, l.fontSize, l.linesShown, l.linesTotal, l.extent, l.fits, l.brokeWord, alignment, rect, out);
 }
 
 // What decides the size best fit picks: not where the box is, nor the colour or alignment, so
@@ -401,6 +493,12 @@ template <class Str> struct BasicFitKey {
 };
 using FitKey = BasicFitKey<std::string>;
 using FitKeyView = BasicFitKey<std::string_view>;
+
+// A lookup key with its hash already worked out.
+struct FitLookup {
+    const FitKeyView& key;
+    size_t hash;
+};
 
 // And what else shapes the lines and runs: the size without best fit, the colour runs carry and
 // whether lines past the box are cut.
@@ -431,14 +529,19 @@ struct KeyHash {
         mix(Bits(k.width) ^ Bits(k.height) << 21 ^ Bits(k.ppu) << 42);
         return h;
     }
-    template <class Str> size_t operator()(const BasicWrapKey<Str>& k) const {
-        return (*this)(k.fit) ^ (static_cast<size_t>(k.fontSize) * 0x9e3779b97f4a7c15ull + k.bestFit);
+    template <class Str> size_t operator()(const BasicWrapKey<Str>& k) const { return Wrap((*this)(k.fit), k); }
+    // From the hash of its fit key, which a lookup works out once for both.
+    template <class Str> static size_t Wrap(size_t fitHash, const BasicWrapKey<Str>& k) {
+        return fitHash ^ (static_cast<size_t>(k.fontSize) * 0x9e3779b97f4a7c15ull + k.bestFit);
     }
+    size_t operator()(const FitLookup& k) const { return k.hash; }
 };
 
 struct KeyEqual {
     using is_transparent = void;
     template <class A, class B> bool operator()(const A& a, const B& b) const { return a == b; }
+    bool operator()(const FitLookup& a, const FitKey& b) const { return a.key == b; }
+    bool operator()(const FitKey& a, const FitLookup& b) const { return a == b.key; }
 };
 
 // Bounds, not policies: labels change text all the time.
@@ -474,17 +577,28 @@ void Keep(WrapKey& kept, const WrapKeyView& k) {
                    k.fontSize, k.bestFit, k.vertical, k.color};
 }
 
+// Whether a wrap was asked for lately and not found: only a wrap asked for a second time is kept,
+// since copying out one that nobody asks for again (a label whose text changes every frame) costs
+// more than the wrap. A hash shared by chance only keeps a wrap early; the slots compare keys.
+bool AskedBefore(size_t hash) {
+    static std::array<size_t, 16> recent{};
+    static size_t next = 0;
+    if (std::find(recent.begin(), recent.end(), hash) != recent.end()) return true;
+    recent[next++ % recent.size()] = hash;
+    return false;
+}
+
 // The largest size that fits without breaking a word, by bisection: a smaller size never needs
 // more room. `hint` is the size this label fitted at last: a box that grew or shrank by a little
 // (a window dragged larger) mostly fits the same size, which two layouts confirm. The likely
 // answers (the hint, the largest size) are laid out whole into `out`, which then need not be
 // laid out again; `placed` tells whether `out` holds the size returned.
 int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int lo,
-            int hi, int hint, Wrapped& out, bool& placed) {
-    static Wrapped trial;
+            int hi, int hint, Laid& out, bool& placed) {
+    Laid& trial = S().trial;
     placed = false;
     auto whole = [&](int size, bool likely = false) {
-        Wrapped& into = likely ? out : trial;
+        Laid& into = likely ? out : trial;
         LayoutAtSize(t, shaped, font, rect, ppu, size, likely, into);
         const bool ok = into.fits && !into.brokeWord;
         if (likely) placed = ok;
@@ -509,7 +623,7 @@ int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, f
     return lo;
 }
 
-void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const FitKeyView& fitKey, Wrapped& out) {
+void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const FitLookup& fitKey, Laid& out) {
     Shaped& shaped = ShapedText(t);
     if (!t.resizeTextForBestFit()) return LayoutAtSize(t, shaped, font, rect, ppu, std::max(1, t.fontSize()), true, out);
     const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
@@ -523,7 +637,7 @@ void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const Fi
         int& last = lastFit[&t];
         bool placed = false;
         last = FitSize(t, shaped, font, rect, ppu, lo, hi, last, out, placed);
-        fitted.emplace(fitKey.Kept(), last);
+        fitted.emplace(fitKey.key.Kept(), last);
         if (placed) return;
         return LayoutAtSize(t, shaped, font, rect, ppu, last, true, out);
     }
@@ -533,26 +647,34 @@ void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const Fi
 }  // namespace
 
 TextLayout LayoutText(const Text& t, Rect rect, float ppu) {
+    TextLayout out;
+    LayoutText(t, rect, ppu, out);
+    return out;
+}
+
+void LayoutText(const Text& t, Rect rect, float ppu, TextLayout& out) {
     if (ppu <= 0) ppu = 1;
     const std::string& font = t.font().empty() ? Fonts::languageFont() : t.font();
     const WrapKeyView key{{t.text(), font, t.resizeTextMinSize(), t.resizeTextMaxSize(), t.bold(), t.supportRichText(),
                            t.horizontalOverflow() == HorizontalWrap::Wrap, t.lineSpacing(), rect.width, rect.height, ppu,
                            Fonts::generation()},
                           t.fontSize(), t.resizeTextForBestFit(), t.verticalOverflow(), t.color()};
-    const size_t hash = KeyHash{}(key);
+    const FitLookup fitKey{key.fit, KeyHash{}(key.fit)};
+    const size_t hash = KeyHash::Wrap(fitKey.hash, key);
     auto& slots = WrapSlots();
-    static size_t next = 0;
     auto found = std::find_if(slots.begin(), slots.end(),
                               [&](const WrapSlot& s) { return s.used && s.hash == hash && s.key == key; });
-    if (found == slots.end()) {
-        found = slots.begin() + static_cast<std::ptrdiff_t>(next++ % slots.size());
-        found->used = false;  // until the wrap below is whole
-        Wrap(t, font, rect, ppu, key.fit, found->wrapped);
-        Keep(found->key, key);
-        found->hash = hash;
-        found->used = true;
-    }
-    return Place(found->wrapped, t.alignment(), rect);
+    if (found != slots.end()) return Place(found->wrapped, t.alignment(), rect, out);
+    Laid& laid = S().likely;
+    Wrap(t, font, rect, ppu, fitKey, laid);
+    if (!AskedBefore(hash)) return Place(laid, t.alignment(), rect, out);
+    static size_t next = 0;
+    WrapSlot& slot = slots[next++ % slots.size()];
+    slot.wrapped.Keep(laid);
+    Keep(slot.key, key);
+    slot.hash = hash;
+    slot.used = true;
+    Place(slot.wrapped, t.alignment(), rect, out);
 }
 
 }  // namespace engine

@@ -605,11 +605,24 @@ TEST_F(Rendering, LabelsSplitTheirTextIntoLines) {
                                              Fonts::MeasureWidth(font, 20, false, "b"));
 }
 
+// A layout as text, every run with its place, width and style, so two layouts compare whole.
+std::string Describe(const TextLayout& l) {
+    std::string out = std::to_string(l.fontSize) + "/" + std::to_string(l.linesShown) + "/" +
+                      std::to_string(l.linesTotal) + " " + std::to_string(l.extent.x) + "x" +
+                      std::to_string(l.extent.y) + (l.fits ? " fits" : "") + (l.brokeWord ? " broke" : "");
+    for (const TextRunLayout& r : l.runs)
+        out += "|" + r.text + "@" + std::to_string(r.topLeft.x) + "," + std::to_string(r.topLeft.y) + " w" +
+               std::to_string(r.width) + " " + r.style.font + " " + std::to_string(r.style.pixelSize) +
+               (r.style.bold ? "b" : "") + " " + std::to_string(r.style.color.r);
+    return out;
+}
+
 // A label keeps what it parsed and measured from one layout to the next, and labels with the same
 // text share a layout: after any change that shapes it, a label lays out as a new label with the
 // same settings does, and not as it did before.
 TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
     Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    Fonts::Register("SwappedMono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
     struct Case {
         const char* what;
         void (*change)(Text&);
@@ -624,6 +637,7 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
         {"height", [](Text&) {}, Rect{10, 20, 200, 20}},
         {"bold", [](Text& t) { t.SetBold(true); }, box},
         {"font", [](Text& t) { t.SetFont("DejaVuSansMono"); }, box},
+        {"font of a name as long", [](Text& t) { t.SetFont("SwappedMono"); }, box},
         {"rich text off", [](Text& t) { t.SetSupportRichText(false); }, box},
         {"colour", [](Text& t) { t.SetColor({0.25f, 0.5f, 0.75f, 1}); }, box},
         {"line spacing", [](Text& t) { t.SetLineSpacing(2.f); }, box},
@@ -632,15 +646,7 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
         {"what the font name stands for",
          [](Text&) { Fonts::Register("SwappedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"); }, box},
     };
-    auto describe = [](const TextLayout& l) {
-        std::string out = std::to_string(l.fontSize) + "/" + std::to_string(l.linesShown) + "/" +
-                          std::to_string(l.linesTotal);
-        for (const TextRunLayout& r : l.runs)
-            out += "|" + r.text + "@" + std::to_string(r.topLeft.x) + "," + std::to_string(r.topLeft.y) + " w" +
-                   std::to_string(r.width) + " " + r.style.font + " " + std::to_string(r.style.pixelSize) +
-                   (r.style.bold ? "b" : "") + " " + std::to_string(r.style.color.r);
-        return out;
-    };
+    const auto describe = Describe;
     GameObject* canvas = MakeCanvas()->gameObject();
     auto label = [&] {
         Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
@@ -669,6 +675,71 @@ TEST_F(Rendering, ALabelLaysOutAfreshAfterWhatShapesItChanges) {
         EXPECT_NE(after, before) << c.what;
         EXPECT_EQ(after, describe(LayoutText(*fresh, c.box, 1.f))) << c.what;
     }
+}
+
+// A wrap is laid out from the scratch the first time it is asked for, kept on the second and
+// served from where it is kept after that: each way places the same runs, lines cut at the box
+// and styles by span included.
+TEST_F(Rendering, LabelsSharingAWrapPlaceItAsTheFirstOneDid) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    const Rect box{10, 20, 120, 50};
+    int n = 0;
+    for (TextAnchor alignment : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+        const std::string text = "<b>Coffee</b> x" + std::to_string(++n) +
+                                 " <color=#ff0000>ready</color> for table seven by the window";
+        std::vector<std::string> layouts;
+        for (int i = 0; i < 3; ++i) {
+            Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+            t->SetText(text);
+            t->SetFontSize(16);
+            t->SetAlignment(alignment);
+            const TextLayout l = LayoutText(*t, box, 1.f);
+            ASSERT_LT(l.linesShown, l.linesTotal) << "the box cuts lines off";
+            ASSERT_GE(l.runs.size(), 3u) << "bold, plain and coloured runs";
+            layouts.push_back(Describe(l));
+        }
+        EXPECT_EQ(layouts[1], layouts[0]) << "kept on its second request";
+        EXPECT_EQ(layouts[2], layouts[0]) << "from where it was kept";
+    }
+}
+
+// Laid out into a layout that held another label's runs, a label gets what a new layout gets: no
+// run, text or style of the one before is left over.
+TEST_F(Rendering, ALayoutFilledAgainHoldsOnlyTheNewLabel) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    auto label = [&](const std::string& text, int size) {
+        Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+        t->SetText(text);
+        t->SetFontSize(size);
+        return t;
+    };
+    Text* many = label("<b>Soup</b> of the <color=#00ff00>day</color> with bread and a very long name", 18);
+    Text* one = label("Tea", 30);
+    const Rect box{0, 0, 150, 200};
+    for (auto [first, second] : {std::pair{many, one}, std::pair{one, many}}) {
+        TextLayout reused;
+        LayoutText(*first, box, 1.f, reused);
+        LayoutText(*second, box, 1.f, reused);
+        EXPECT_EQ(Describe(reused), Describe(LayoutText(*second, box, 1.f))) << second->text();
+    }
+}
+
+// Faces found for one layout are gone once the fonts are closed: the next layout finds them again
+// and measures as before.
+TEST_F(Rendering, LabelsMeasureAsBeforeAfterTheFontsAreClosed) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    const Rect box{0, 0, 400, 60};
+    auto width = [&](const std::string& text) {
+        Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+        t->SetText(text);
+        t->SetFontSize(20);
+        const TextLayout l = LayoutText(*t, box, 1.f);
+        return l.runs.empty() ? -1.f : l.runs[0].width;
+    };
+    const float before = width("Soup");
+    Fonts::CloseAll();
+    EXPECT_FLOAT_EQ(width("Soup of the day"), Fonts::MeasureWidth(Fonts::Resolve(""), 20, false, "Soup of the day"));
+    EXPECT_FLOAT_EQ(width("Soup"), before);
 }
 
 }  // namespace
