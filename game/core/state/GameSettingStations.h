@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade level (1 to 3) of every kitchen item, by the names the stations, clocks and dish images
-// use: one per item of restaurants 1 to 7 and eighteen for the current restaurant. Each read asks
-// the restaurant's upgrade store; nothing is cached. Writes change nothing.
+// use: one per item of restaurants 1 to 7 and eighteen for the current restaurant. A read gives
+// what the restaurant's upgrade store holds now (the store's side keeps the answers until an
+// upgrade record changes). Writes here change nothing.
 
 // One item's live upgrade level; restaurant 0 means the current GameSetting::IDRestaurant.
 class StationUpgradeLevel {

@@ -74,10 +74,9 @@ int DataManager::GetItemUpgradeData(int restaurantId, int itemId) {
     return std::min(GetDataRes(restaurantId).dataUpgrade.GetUpgradeData(itemId).lvl, 3);
 }
 int DataManager::GetEffectUpgradeData(int restaurantId, int itemId) {
-    const ModelUpgradeData& record = GetDataRes(restaurantId).dataUpgrade.GetUpgradeData(itemId);
+    DataUpgrade& upgrades = GetDataRes(restaurantId).dataUpgrade;
     // A record that was never stored reads as 1, like an unknown level.
-    auto& records = GetDataRes(restaurantId).dataUpgrade.dictModelUpgradeData;
-    return records && records->contains(itemId) ? record.effgp : 1;
+    return upgrades.HasRecord(itemId) ? upgrades.GetUpgradeData(itemId).effgp : 1;
 }
 bool DataManager::NeedPlayEffectInGamePlay(int restaurantId, std::string_view configName) {
     return GetDataRes(restaurantId).NeedPlayEffectInGamePlay(configName);

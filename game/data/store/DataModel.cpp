@@ -31,6 +31,8 @@ void DataModel::ForgetWorldsAndRestaurants() {
     for (auto& [id, s] : worldmaps) retired_.push_back(std::move(s));
     restaurants.clear();
     worldmaps.clear();
+    // The retired upgrade stores still live, but they no longer answer.
+    DataUpgrade::RecordsChanged();
 }
 
 void DataModel::LoadAllDatas() {

@@ -19,7 +19,10 @@ RecordEntry::Records AsRecords(const std::map<int, ModelUpgradeData>& map) {
 }  // namespace
 
 std::map<int, ModelUpgradeData>& DataUpgrade::Records() {
-    if (!dictModelUpgradeData) dictModelUpgradeData = LoadUpgradeData();
+    if (!dictModelUpgradeData) {
+        dictModelUpgradeData = LoadUpgradeData();
+        RecordsChanged();
+    }
     return *dictModelUpgradeData;
 }
 
@@ -42,7 +45,7 @@ void DataUpgrade::SaveUpgradeDatas() {
     DataUtils::SetString(StorageUpgradeKey(), RecordEntry::Write(AsRecords(Records()), UpgradeFields));
 }
 
-ModelUpgradeData& DataUpgrade::GetUpgradeData(int itemId) {
+const ModelUpgradeData& DataUpgrade::GetUpgradeData(int itemId) {
     auto& records = Records();
     if (auto it = records.find(itemId); it != records.end()) return it->second;
     unstored_ = ModelUpgradeData(itemId, 1, 0);
@@ -52,6 +55,7 @@ ModelUpgradeData& DataUpgrade::GetUpgradeData(int itemId) {
 void DataUpgrade::SetData(const ModelUpgradeData& record) {
     const ModelUpgradeData copy = record;  // the argument may be the stored record itself
     Records()[copy.id] = copy;
+    RecordsChanged();
     AddChangedData(copy);
     SaveUpgradeDatas();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A restaurant's kitchen-item upgrade records, kept as one JSON object in the entry "upgr_res" + id
 // (not in the base maps); each changed record is recorded whole for the server push.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,13 +22,17 @@ struct ModelUpgradeData {
 
 class DataUpgrade : public DataManagerBase {
 public:
+    DataUpgrade() { RecordsChanged(); }
+    ~DataUpgrade() override { RecordsChanged(); }
+
     std::string StorageKeyPrefix() const override { return "upgr"; }
     // The record entry and sync category: the prefix given to SetPrefix, e.g. "upgr_res5".
     virtual std::string StorageUpgradeKey() const { return m_StorageKeyPrefix; }
 
-    // The stored record itself, so a caller's change shows at once and is saved by SetData; a
-    // fresh {itemId, 1, 0, 0} that is not stored when the item has none.
-    ModelUpgradeData& GetUpgradeData(int itemId);
+    // The stored record, read only: a change goes through SetData, which readers of the levels
+    // hear of. A fresh {itemId, 1, 0, 0} that is not stored when the item has none.
+    const ModelUpgradeData& GetUpgradeData(int itemId);
+    bool HasRecord(int itemId) { return Records().contains(itemId); }
     virtual void SaveUpgradeData(const ModelUpgradeData& record) { SetData(record); }
     // Adds or replaces the record, records its change and rewrites the entry.
     virtual void SetData(const ModelUpgradeData& record);
@@ -40,10 +45,16 @@ public:
     std::map<int, ModelUpgradeData> LoadUpgradeData();
     void SaveUpgradeDatas();
 
-    std::optional<std::map<int, ModelUpgradeData>> dictModelUpgradeData;
     std::vector<ModelUpgradeData> listModelUpgradeDatas;
+
+    // Counts every change to what any restaurant's records read: a record written, an entry read in,
+    // a store made, retired or gone. A reader that keeps levels keeps them only while it stands still.
+    static std::uint64_t Revision() { return revision_; }
+    static void RecordsChanged() { ++revision_; }
 
 private:
     std::map<int, ModelUpgradeData>& Records();
+    std::optional<std::map<int, ModelUpgradeData>> dictModelUpgradeData;
     ModelUpgradeData unstored_;
+    static inline std::uint64_t revision_ = 1;
 };

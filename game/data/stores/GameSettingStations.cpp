@@ -1,13 +1,29 @@
 #include "core/state/GameSettingStations.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingHooks.h"
 #include "data/store/DataManager.h"
+#include "data/stores/DataUpgrade.h"
 #include "engine/platform/Log.h"
 
 namespace {
+
+// The stations, clocks and dish images ask for the same few levels tens of thousands of times in a
+// level, while the levels change only when an upgrade is bought or the player data is read anew.
+// A kept level holds while the upgrade records' revision and the data owner are those it was read
+// under; restaurants and items past the table's room are read every time.
+struct KeptLevel {
+    std::uint64_t revision = 0;  // 0: never read
+    int level = 1;
+};
+constexpr int KeptRestaurants = 32;
+constexpr int KeptItems = 32;
+std::array<std::array<KeptLevel, KeptItems>, KeptRestaurants> kept{};
+const DataManager* keptFor = nullptr;
 
 int ReadUpgradeLevel(int restaurant, int item) {
     DataManager* data = DataManager::GetInstance();
@@ -16,8 +32,22 @@ int ReadUpgradeLevel(int restaurant, int item) {
         engine::Log::WarningOnce("StationUpgradeLevel.NoData", "Kitchen upgrade levels asked before player data exists; reading 1");
         return 1;
     }
+    const int id = restaurant == 0 ? GameSetting::IDRestaurant : restaurant;
+    const bool keepable = id >= 0 && id < KeptRestaurants && item >= 0 && item < KeptItems;
+    KeptLevel* slot = keepable ? &kept[static_cast<size_t>(id)][static_cast<size_t>(item)] : nullptr;
+    if (slot && keptFor == data && slot->revision == DataUpgrade::Revision()) return slot->level;
     // A damaged record must not read as an item below its first level.
-    return std::max(1, data->GetItemUpgradeData(restaurant == 0 ? GameSetting::IDRestaurant : restaurant, item));
+    const int level = std::max(1, data->GetItemUpgradeData(id, item));
+    if (slot) {
+        if (keptFor != data) {
+            kept = {};
+            keptFor = data;
+        }
+        // Taken after the read, which may itself have read the records in.
+        slot->revision = DataUpgrade::Revision();
+        slot->level = level;
+    }
+    return level;
 }
 
 const bool installed = (stationUpgradeLevelHooks.read = &ReadUpgradeLevel, true);

@@ -36,13 +36,33 @@ constexpr float PlateCooldown = 0.6f;
 
 bool Usable(ItemClickBase* s) { return s && s->gameObject()->activeInHierarchy(); }
 
+// The level's stations and slots as one decision reads them. The lists stand from reading the
+// kitchen to the decision's tap (no frame runs between), and reaching each through the level
+// again was a good part of the bot's own cost.
+struct KitchenView {
+    std::vector<ItemClickBase*> stations;
+    std::vector<StorageBase*> slots;
+
+    void Read() {
+        stations.clear();
+        slots.clear();
+        for (int i = 0; i < KitchenLevel::StationCount(); ++i) stations.push_back(KitchenLevel::Station(i));
+        for (int i = 0; i < KitchenLevel::StorageCount(); ++i) slots.push_back(KitchenLevel::Storage(i));
+    }
+    int StationCount() const { return static_cast<int>(stations.size()); }
+    int SlotCount() const { return static_cast<int>(slots.size()); }
+    ItemClickBase* Station(int i) const { return i >= 0 && i < StationCount() ? stations[static_cast<size_t>(i)] : nullptr; }
+    StorageBase* Slot(int i) const { return i >= 0 && i < SlotCount() ? slots[static_cast<size_t>(i)] : nullptr; }
+};
+KitchenView view;
+
 ClockBase* ClockOf(ItemClickBase* s) {
     s->Bind();
     return s->_clock.get();
 }
 
 StorageBase* UsableSlot(int index) {
-    StorageBase* s = KitchenLevel::Storage(index);
+    StorageBase* s = view.Slot(index);
     return s && s->gameObject()->activeInHierarchy() ? s : nullptr;
 }
 
@@ -54,7 +74,7 @@ bool Idle(ClockBase* clock) { return clock && !clock->isNull && !clock->gameObje
 // The first full slot of the rule's range holding one of its sources, with the dish it would become.
 StorageBase* FirstSource(const StationRule& rule, int& target) {
     for (int i = rule.first; i < rule.first + rule.count; ++i) {
-        StorageBase* slot = KitchenLevel::Storage(i);
+        StorageBase* slot = view.Slot(i);
         if (!slot || !slot->isFull) continue;
         for (const auto& [source, to] : rule.changes)
             if (source == slot->IDFood) {
@@ -76,8 +96,8 @@ void AutoPlayer::ReadKitchen() {
     auto root = [&](int id) {
         if (std::find(roots_.begin(), roots_.end(), id) == roots_.end()) roots_.push_back(id);
     };
-    for (int i = 0; i < KitchenLevel::StationCount(); ++i) {
-        ItemClickBase* s = KitchenLevel::Station(i);
+    view.Read();
+    for (ItemClickBase* s : view.stations) {
         if (!Usable(s)) continue;
         StationRule rule = s->Rule();
         if (rule.kind == StationRule::Kind::None) continue;
@@ -113,7 +133,7 @@ void AutoPlayer::ReadKitchen() {
             ++inOvens_[k.rule.idFood];
             ++held_[k.rule.idFood];
         }
-    for (int i = 0; i < KitchenLevel::StorageCount(); ++i)
+    for (int i = 0; i < view.SlotCount(); ++i)
         if (StorageBase* plate = UsableSlot(i); plate && plate->isFull) ++held_[plate->IDFood];
     // The stations of the customer closest to walking out come first, so the pans cook for them
     // before the others.
@@ -226,18 +246,17 @@ float AutoPlayer::Urgency(const StationRule& rule) const {
             std::vector<int>* reach = reachList_.find(id);
             if (!reach) {
                 const std::set<int>& dishes = Reach(id);
-                reach = &reachList_[id];
-                reach->assign(dishes.begin(), dishes.end());
+                reach = &reachList_.add(id, std::vector<int>(dishes.begin(), dishes.end()));
             }
             for (int z : *reach)
                 if (const float* p = patience_.find(z)) dish = std::min(dish, *p);
-            urgency_[id] = dish;
+            urgency_.add(id, dish);
         }
         least = std::min(least, dish);
     };
     if (rule.kind == StationRule::Kind::Ingredient) {
         // What the pans it fills make; the pan's rule as this decision read it.
-        ItemClickBase* pan = KitchenLevel::Station(rule.first);
+        ItemClickBase* pan = view.Station(rule.first);
         if (!Usable(pan)) return least;
         for (const KitchenStation& k : stations_)
             if (k.station == pan) return Urgency(k.rule);
@@ -256,7 +275,7 @@ void AutoPlayer::CountLeavers() {
 }
 
 bool AutoPlayer::ServeFromPlates() {
-    for (int i = 0; i < KitchenLevel::StorageCount(); ++i) {
+    for (int i = 0; i < view.SlotCount(); ++i) {
         StorageBase* plate = UsableSlot(i);
         // A slot that feeds the ovens bakes its dish when tapped instead of serving it.
         if (!plate || !plate->isFull || needed_[plate->IDFood] <= 0 || BakeSlot(i) || !Cool(plate->gameObject())) continue;
@@ -279,7 +298,7 @@ bool AutoPlayer::Bake() {
     for (const KitchenStation& k : stations_)
         if (k.rule.kind == StationRule::Kind::Oven && Idle(ClockOf(k.station))) freeOven = true;
     if (!freeOven) return false;
-    for (int i = 0; i < KitchenLevel::StorageCount(); ++i) {
+    for (int i = 0; i < view.SlotCount(); ++i) {
         StorageBase* slot = UsableSlot(i);
         if (!slot || !slot->isFull || !BakeSlot(i) || !Cool(slot->gameObject())) continue;
         if (needed_[slot->IDFood] - InOvens(slot->IDFood) > 0) return TapObject(slot->gameObject());
@@ -302,7 +321,7 @@ bool AutoPlayer::ServeFromMachines() {
 }
 
 int AutoPlayer::ReadyPortions(const StationRule& rule) {
-    ItemClickBase* machine = KitchenLevel::Station(rule.machine);
+    ItemClickBase* machine = view.Station(rule.machine);
     ClockBase* clock = machine ? ClockOf(machine) : nullptr;
     if (!clock) return 0;
     const int places = std::min<int>(rule.kind == StationRule::Kind::MachineServe ? rule.count : 3,
@@ -316,7 +335,7 @@ int AutoPlayer::ReadyPortions(const StationRule& rule) {
 bool AutoPlayer::StartMachines() {
     for (const KitchenStation& k : stations_) {
         if (k.rule.kind != StationRule::Kind::MachineStart) continue;
-        ItemClickBase* machine = KitchenLevel::Station(k.rule.machine);
+        ItemClickBase* machine = view.Station(k.rule.machine);
         ClockBase* clock = machine ? ClockOf(machine) : nullptr;
         if (!clock || clock->gameObject()->activeSelf()) continue;
         if (!k.rule.changes.empty()) {
@@ -414,7 +433,7 @@ bool AutoPlayer::BinDeadOven() {
 
 bool AutoPlayer::ClearBlockedSlot() {
     if (GameSetting::Condition_Level == 1) return false;
-    for (int i = 0; i < KitchenLevel::StorageCount(); ++i) {
+    for (int i = 0; i < view.SlotCount(); ++i) {
         StorageBase* slot = UsableSlot(i);
         if (!slot || !slot->isFull || Useful(slot->IDFood) || PlateBase(slot->IDFood)) continue;
         // The dish blocks when an order waits for a dish the slot's stations make and no slot of
@@ -495,7 +514,7 @@ bool AutoPlayer::AddTopping() {
         // The station tops the first slot of its range holding one of its sources; tap only when
         // that helps.
         for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
-            StorageBase* slot = KitchenLevel::Storage(i);
+            StorageBase* slot = view.Slot(i);
             if (!slot || !slot->isFull) continue;
             const auto rule = std::find_if(k.rule.changes.begin(), k.rule.changes.end(),
                                            [&](const auto& r) { return r.first == slot->IDFood; });
@@ -513,7 +532,7 @@ bool AutoPlayer::StartIngredients() {
         int inPans = 0, freePans = 0;
         StationRule pan;
         for (int i = k.rule.first; i < k.rule.first + k.rule.count; ++i) {
-            ItemClickBase* s = KitchenLevel::Station(i);
+            ItemClickBase* s = view.Station(i);
             ClockBase* clock = Usable(s) ? ClockOf(s) : nullptr;
             if (!clock) continue;
             if (pan.kind == StationRule::Kind::None) pan = s->Rule();

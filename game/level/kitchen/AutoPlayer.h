@@ -4,10 +4,13 @@
 // station's tap does (its StationRule, the same table the station itself follows), and acts only
 // by tapping stations and plates through the headless driver, the same input path a player's
 // finger takes. Used by the whole-level tests, the --autoplay command line and the level benchmark.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/kitchen/ItemClickBase.h"
@@ -18,28 +21,47 @@ class HeadlessDriver;
 }  // namespace engine
 
 // Dish id -> value for the few dishes a kitchen has: a flat list kept from one decision to the
-// next, so reading the kitchen again allocates nothing.
+// next, so reading the kitchen again allocates nothing. The bot asks these tables for the same
+// dishes many times in each decision; the small ids every kitchen uses are found through a direct
+// index into the list instead of a walk along it.
 template <class T>
 class DishTable {
 public:
     T& operator[](int id) {
         if (T* v = find(id)) return *v;
-        return items_.emplace_back(id, T{}).second;
+        return add(id, T{});
     }
     T* find(int id) {
+        if (Direct(id)) {
+            const std::uint32_t at = at_[static_cast<size_t>(id)];
+            return at ? &items_[at - 1].second : nullptr;
+        }
         for (auto& [key, value] : items_)
             if (key == id) return &value;
         return nullptr;
     }
     const T* find(int id) const { return const_cast<DishTable*>(this)->find(id); }
+    // For an id the table does not hold yet.
+    T& add(int id, T value) {
+        items_.emplace_back(id, std::move(value));
+        if (Direct(id)) at_[static_cast<size_t>(id)] = static_cast<std::uint32_t>(items_.size());
+        return items_.back().second;
+    }
     T get(int id, T fallback = T{}) const {
         const T* v = find(id);
         return v ? *v : fallback;
     }
-    void clear() { items_.clear(); }
+    void clear() {
+        for (const auto& item : items_)
+            if (Direct(item.first)) at_[static_cast<size_t>(item.first)] = 0;
+        items_.clear();
+    }
 
 private:
+    static constexpr int DirectIds = 256;
+    static bool Direct(int id) { return id >= 0 && id < DirectIds; }
     std::vector<std::pair<int, T>> items_;
+    std::array<std::uint32_t, DirectIds> at_{};  // position in items_ + 1; 0: not held
 };
 
 class AutoPlayer {

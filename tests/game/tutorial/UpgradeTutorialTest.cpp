@@ -41,7 +41,7 @@ void PrintTo(const UpgradeStartCase& c, std::ostream* os) { *os << c.name; }
 class UpgradeTutorial : public testsupport::MapSceneFixture {
 protected:
     void SetItem(int item, int level) {
-        ModelUpgradeData& record = data->GetDataRes(1).dataUpgrade.GetUpgradeData(item);
+        ModelUpgradeData record = data->GetDataRes(1).dataUpgrade.GetUpgradeData(item);
         record.lvl = level;
         data->GetDataRes(1).dataUpgrade.SetData(record);
     }

@@ -13,7 +13,7 @@ class RecordStoreTest : public DataManagerTest {};
 
 TEST_F(RecordStoreTest, UpgradeRecordIsStoredWholeOnlyWhenHandedBack) {
     DataUpgrade& upgrades = manager->GetDataRes(5).dataUpgrade;
-    ModelUpgradeData& fresh = upgrades.GetUpgradeData(7);
+    const ModelUpgradeData& fresh = upgrades.GetUpgradeData(7);
     EXPECT_EQ(fresh.lvl, 1);
     EXPECT_FALSE(engine::Prefs::HasKey("upgr_res5"));
 
