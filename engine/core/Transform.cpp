@@ -284,6 +284,7 @@ const Rect& RectTransform::CachedRect() const {
     const RectTransform* pr = RectParent();
     if (pr) pr->CurrentRect();
     RefreshLayout(pr);
+    rectCurrentAt_ = rectGeneration;  // worked out from a parent rect that holds
     return rect_;
 }
 
@@ -291,8 +292,6 @@ const Rect& RectTransform::CurrentRect() const { return rectCurrentAt_ == rectGe
 
 void RectTransform::RefreshLayout(const RectTransform* pr) const {
     const uint64_t parentStamp = pr ? pr->rectStamp_ : 0;
-    // Worked out from a parent rect that holds, this one holds too.
-    rectCurrentAt_ = !pr || pr->rectCurrentAt_ == rectGeneration ? rectGeneration : 0;
     if (rectStamp_ != 0 && !layoutDirty_ && pr == layoutParent_ && parentStamp == parentRectStamp_) return;
     const Vec2 ps = pr ? pr->rect_.size() : Vec2{0, 0};
     const Vec2 s{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
