@@ -38,6 +38,7 @@ void AnimationState::Bind(std::string skeletonName, std::string ownerName) {
     detached_ = false;
 }
 
+// Only made for a list that has listeners: every skeleton crosses these points every few frames.
 std::string AnimationState::Origin(const TrackEntry& e, const char* what) const {
     return std::string("skeleton '") + skeletonName_ + "' on '" + ownerName_ + "' " + what + " of '" +
            e.animationName_ + "'";
@@ -142,16 +143,27 @@ void AnimationState::EndEntry(const TrackEntryPtr& e) {
     if (e->ended_) return;
     e->ended_ = true;
     auto attached = [this] { return !detached_; };
-    e->End.InvokeWhile(Origin(*e, "End"), attached, *e);
-    End.InvokeWhile(Origin(*e, "End"), attached, *e);
+    if (!e->End.empty()) e->End.InvokeWhile(Origin(*e, "End"), attached, *e);
+    if (!End.empty()) End.InvokeWhile(Origin(*e, "End"), attached, *e);
 }
 
 void AnimationState::Update(float delta) {
-    auto keep = weak_from_this().lock();
+    // Only a listener can destroy our owner while we advance, so the hold is taken only when one
+    // could run: every skeleton passes here every frame, and most have none.
+    auto heard = [](const TrackEntry& e) {
+        return !e.Start.empty() || !e.Complete.empty() || !e.End.empty() || !e.Event.empty();
+    };
+    bool listened = !Start.empty() || !Complete.empty() || !End.empty() || !Event.empty();
+    for (size_t i = 0; i < tracks_.size() && !listened; ++i) {
+        listened = tracks_[i].current && heard(*tracks_[i].current);
+        for (const TrackEntryPtr& q : tracks_[i].queue) listened = listened || heard(*q);
+    }
+    std::shared_ptr<AnimationState> keep;
+    if (listened) keep = weak_from_this().lock();
     if (detached_ || delta < 0.f) return;
     for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
         if (detached_) return;
-        if (TrackEntryPtr e = tracks_[i].current) AdvanceEntry(i, e, delta);
+        if (TrackEntryPtr e = tracks_[i].current) AdvanceEntry(i, std::move(e), delta);
     }
 }
 
@@ -167,8 +179,8 @@ void AnimationState::AdvanceEntry(int track, TrackEntryPtr e, float delta) {
     if (first) {
         e->started_ = true;
         auto alive = [&] { return Alive(e); };
-        e->Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
-        Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
+        if (!e->Start.empty()) e->Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
+        if (!Start.empty()) Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
         if (!Alive(e)) return;
     } else if (step <= 0.f) {
         return;
@@ -200,16 +212,16 @@ bool AnimationState::FireEventsAndCompletes(const TrackEntryPtr& e, float from, 
             float at = cycleStart + ev.time;
             if (at > cycleEnd + 1e-6f) break;
             if (!crossed(at)) continue;
-            e->Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
-            Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
+            if (!e->Event.empty()) e->Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
+            if (!Event.empty()) Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
             if (!Alive(e)) return false;
         }
         return true;
     };
     auto fireComplete = [&] {
         ++e->completions_;
-        e->Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
-        Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
+        if (!e->Complete.empty()) e->Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
+        if (!Complete.empty()) Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
         return Alive(e);
     };
 

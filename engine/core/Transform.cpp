@@ -32,6 +32,9 @@ uint64_t treeGeneration = 0;
 uint64_t layoutGeneration = 0;
 uint64_t drawGeneration = 0;
 uint64_t currentLayoutMark = 1;
+// Moves when anything a rect's size or placement within its parent depends on changes (anchors,
+// pivot, size, the tree), but not with anchored positions, which move a rect without resizing any.
+uint64_t rectGeneration = 1;
 uint64_t lastStamp = 0;
 uint64_t NextStamp() { return ++lastStamp; }
 
@@ -53,7 +56,10 @@ template <class T> bool SameBits(const T& a, const T& b) {
 }  // namespace
 
 uint64_t TreeGeneration() { return treeGeneration; }
-void TouchTree() { ++treeGeneration; }
+void TouchTree() {
+    ++treeGeneration;
+    ++rectGeneration;
+}
 uint64_t LayoutGeneration() { return layoutGeneration; }
 uint64_t DrawGeneration() { return drawGeneration; }
 void TouchLayout() {
@@ -238,18 +244,19 @@ std::unique_ptr<Component> RectTransform::Clone() const {
     return t;
 }
 
-template <class T> void RectTransform::Assign(T& field, T value) {
-    if (SameBits(field, value)) return;
+template <class T> bool RectTransform::Assign(T& field, T value) {
+    if (SameBits(field, value)) return false;
     field = value;
     layoutDirty_ = true;
     LayoutInputChanged();
+    return true;
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) { Assign(anchorMin_, v); }
-void RectTransform::SetAnchorMax(Vec2 v) { Assign(anchorMax_, v); }
-void RectTransform::SetPivot(Vec2 v) { Assign(pivot_, v); }
+void RectTransform::SetAnchorMin(Vec2 v) { rectGeneration += Assign(anchorMin_, v); }
+void RectTransform::SetAnchorMax(Vec2 v) { rectGeneration += Assign(anchorMax_, v); }
+void RectTransform::SetPivot(Vec2 v) { rectGeneration += Assign(pivot_, v); }
 void RectTransform::SetAnchoredPosition(Vec2 v) { Assign(anchoredPosition_, v); }
-void RectTransform::SetSizeDelta(Vec2 v) { Assign(sizeDelta_, v); }
+void RectTransform::SetSizeDelta(Vec2 v) { rectGeneration += Assign(sizeDelta_, v); }
 void RectTransform::SetAnchoredZ(float z) { Assign(anchoredZ_, z); }
 
 void RectTransform::LayoutInputChanged() const {
@@ -271,11 +278,17 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 const Rect& RectTransform::CachedRect() const {
+    // The walk up to the root is the cost of a tween's step; a rect whose size and placement
+    // nothing has touched since holds, and so does its position unless its own values changed.
+    if (rectCurrentAt_ == rectGeneration && !layoutDirty_) return rect_;
     const RectTransform* pr = RectParent();
-    if (pr) pr->CachedRect();
+    if (pr) pr->CurrentRect();
     RefreshLayout(pr);
+    rectCurrentAt_ = rectGeneration;  // worked out from a parent rect that holds
     return rect_;
 }
+
+const Rect& RectTransform::CurrentRect() const { return rectCurrentAt_ == rectGeneration ? rect_ : CachedRect(); }
 
 void RectTransform::RefreshLayout(const RectTransform* pr) const {
     const uint64_t parentStamp = pr ? pr->rectStamp_ : 0;
@@ -308,7 +321,7 @@ void RectTransform::RefreshLayout(const RectTransform* pr) const {
 Vec2 RectTransform::AnchorReference() const {
     const RectTransform* pr = RectParent();
     if (!pr) return {0, 0};
-    const Rect& r = pr->CachedRect();
+    const Rect& r = pr->CurrentRect();
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {r.x + r.width * ax, r.y + r.height * ay};

@@ -195,7 +195,7 @@ public:
 
 private:
     friend class Transform;
-    template <class T> void Assign(T& field, T value);
+    template <class T> bool Assign(T& field, T value);  // whether it changed
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -207,6 +207,8 @@ private:
     mutable bool layoutDirty_ = true;  // a setter changed a value since the rect was last computed
     const RectTransform* RectParent() const;
     const Rect& CachedRect() const;
+    // The rect alone, which a change of this rect's anchored position leaves as it is.
+    const Rect& CurrentRect() const;
     // Brings rect and local position up to date; the parent's rect must already be.
     void RefreshLayout(const RectTransform* rectParent) const;
     void RefreshCorners() const;
@@ -215,6 +217,7 @@ private:
     mutable Rect rect_{};
     mutable Vec3 layoutPosition_{};
     mutable uint64_t rectStamp_ = 0;
+    mutable uint64_t rectCurrentAt_ = 0;  // the rect generation its rect was last known to hold at
     mutable uint64_t parentRectStamp_ = 0;
     mutable const RectTransform* layoutParent_ = nullptr;
     mutable Vec3 corners_[4]{};

@@ -78,16 +78,20 @@ public:
     static void AddHold(const void* s, Deadline until) {
         std::lock_guard lock(Get().mutex_);
         Get().holds_[s] = until;
+        Get().holdCount_.store(Get().holds_.size(), std::memory_order_release);
     }
     static void RemoveHold(const void* s) {
         {
             std::lock_guard lock(Get().mutex_);
             Get().holds_.erase(s);
+            Get().holdCount_.store(Get().holds_.size(), std::memory_order_release);
         }
         Get().changed_.notify_all();
     }
     static void WaitForHolds() {
         Signals& g = Get();
+        // Asked before every headless frame, and nearly always with nothing held.
+        if (g.holdCount_.load(std::memory_order_acquire) == 0) return;
         std::unique_lock lock(g.mutex_);
         while (!g.holds_.empty()) {
             Deadline latest = Deadline::min();
@@ -128,6 +132,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<const void*, Deadline> holds_;
+    std::atomic<size_t> holdCount_{0};  // holds_.size(), readable without the lock
     std::uint64_t delivered_ = 0;
     std::uint64_t seen_ = 0;  // what the last wait for a delivery had seen
 };

@@ -163,6 +163,12 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return out;
 }
 
+bool SceneManager::AreLoadedScenes(const std::vector<Scene*>& scenes) {
+    Scene* persistent = S().persistent.get();
+    if (scenes.size() != (persistent ? 2u : 1u) || scenes[0] != GetActiveScene()) return false;
+    return !persistent || scenes[1] == persistent;
+}
+
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     S().loadedListeners.push_back(std::move(listener));
 }

@@ -52,6 +52,8 @@ public:
     static Scene* GetActiveScene();
     static Scene* PersistentScene();
     static std::vector<Scene*> LoadedScenes();  // the active scene, then the persistent one
+    // Whether `scenes` is what LoadedScenes() would return, without making the list.
+    static bool AreLoadedScenes(const std::vector<Scene*>& scenes);
 
     // Called after a new scene's objects have run Awake and OnEnable. Like engine systems,
     // listeners outlive an engine reset.

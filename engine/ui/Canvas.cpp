@@ -117,7 +117,14 @@ float Canvas::scaleFactor() const {
     Vec2 screen = screenSize_;
     if (screen.x <= 0 || screen.y <= 0)
         screen = {static_cast<float>(SystemInfo::screenWidth()), static_cast<float>(SystemInfo::screenHeight())};
-    return ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
+    // Layout asks every frame, and the logarithms are most of the rule's cost.
+    const Vec3 inputs[2] = {{screen.x, screen.y, matchWidthOrHeight}, {referenceResolution.x, referenceResolution.y, 0}};
+    if (scale_ == 0 || !(inputs[0] == scaleInputs_[0]) || !(inputs[1] == scaleInputs_[1])) {
+        scale_ = ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
+        scaleInputs_[0] = inputs[0];
+        scaleInputs_[1] = inputs[1];
+    }
+    return scale_;
 }
 
 void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
@@ -149,39 +156,54 @@ Canvas::~Canvas() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-std::vector<Canvas*> Canvas::ActiveCanvases() {
-    // Layout asks every frame; the answer is kept while the tree, the loaded scenes and each
-    // canvas's own state stay as they were.
-    struct Cache {
-        uint64_t tree = 0;
-        std::vector<Scene*> scenes;
-        std::vector<unsigned char> states;
-        std::vector<Canvas*> active;
-    };
-    static Cache cache;
-    auto scenes = SceneManager::LoadedScenes();  // once for all canvases
+namespace {
+
+// Layout asks every frame; the answer is kept while the tree, the loaded scenes and each canvas's
+// own state stay as they were. Whether an active canvas is a root reads only the tree and the
+// enabled states of the canvases above, so it holds as long.
+struct ActiveCache {
+    uint64_t tree = 0;
+    std::vector<Scene*> scenes;
+    std::vector<unsigned char> states;
+    std::vector<Canvas*> active;
+    std::vector<Canvas*> roots;
+};
+
+unsigned char StateOf(const Canvas* c) {
+    const GameObject* go = c->gameObject();
+    return static_cast<unsigned char>((go ? 1 : 0) | (c->IsDestroyed() ? 2 : 0) | (c->enabled() ? 4 : 0) |
+                                      (go && go->activeInHierarchy() ? 8 : 0));
+}
+
+const ActiveCache& FreshActiveCanvases() {
+    static ActiveCache cache;
     const auto& live = LiveCanvases();
-    auto stateOf = [](const Canvas* c) {
-        const GameObject* go = c->gameObject();
-        return static_cast<unsigned char>((go ? 1 : 0) | (c->IsDestroyed() ? 2 : 0) | (c->enabled() ? 4 : 0) |
-                                          (go && go->activeInHierarchy() ? 8 : 0));
-    };
-    bool fresh = cache.tree != 0 && cache.tree == TreeGeneration() && cache.scenes == scenes &&
-                 cache.states.size() == live.size();
-    for (size_t i = 0; fresh && i < live.size(); ++i) fresh = cache.states[i] == stateOf(live[i]);
-    if (fresh) return cache.active;
+    bool fresh = cache.tree != 0 && cache.tree == TreeGeneration() && cache.states.size() == live.size() &&
+                 SceneManager::AreLoadedScenes(cache.scenes);
+    for (size_t i = 0; fresh && i < live.size(); ++i) fresh = cache.states[i] == StateOf(live[i]);
+    if (fresh) return cache;
+    cache.scenes = SceneManager::LoadedScenes();  // once for all canvases
     cache.tree = TreeGeneration();
     cache.states.clear();
     cache.active.clear();
+    cache.roots.clear();
     for (Canvas* c : live) {
-        cache.states.push_back(stateOf(c));
+        cache.states.push_back(StateOf(c));
         const GameObject* go = c->gameObject();
-        if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go, scenes)) continue;
+        if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go, cache.scenes))
+            continue;
         cache.active.push_back(c);
     }
-    cache.scenes = std::move(scenes);
-    return cache.active;
+    for (Canvas* c : cache.active)
+        if (c->isRootCanvas()) cache.roots.push_back(c);
+    return cache;
 }
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::ActiveCanvases() { return FreshActiveCanvases().active; }
+
+const std::vector<Canvas*>& Canvas::ActiveRootCanvases() { return FreshActiveCanvases().roots; }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
     std::vector<Canvas*> out;
@@ -289,6 +311,37 @@ bool CanvasGroup::GroupBlocksRaycasts(const GameObject* go) {
 
 bool CanvasGroup::GroupInteractable(const GameObject* go) {
     return ForEachGroup(go, [](const CanvasGroup& g) { return g.interactable; });
+}
+
+// ---- GroupChain ----
+
+const std::vector<std::pair<const CanvasGroup*, int>>& GroupChain::For(const GameObject* go) const {
+    if (tree_ != 0 && tree_ == TreeGeneration() && of_ == go) return groups_;
+    tree_ = TreeGeneration();
+    of_ = go;
+    groups_.clear();
+    int depth = 0;
+    // Every group, whatever its state: enabled and destroyed are read when asked. A freed one has
+    // moved the tree generation.
+    for (const GameObject* p = go; p; p = p->parent(), ++depth)
+        for (const auto& c : p->components())
+            if (const CanvasGroup* g = c->As<CanvasGroup>()) groups_.emplace_back(g, depth);
+    return groups_;
+}
+
+bool GroupChain::Interactable(const GameObject* go) const {
+    int depth = -1;
+    bool stop = false;
+    for (const auto& [g, at] : For(go)) {
+        if (at != depth) {
+            if (stop) break;  // the object below held a group that ignores its parents
+            depth = at;
+        }
+        if (g->IsDestroyed() || !g->enabled()) continue;
+        if (!g->interactable) return false;
+        stop = stop || g->ignoreParentGroups();
+    }
+    return true;
 }
 
 bool CanvasGroup::Configure(const Json& props, std::string& error) {

@@ -3,6 +3,7 @@
 // its drawing. CanvasGroup fades and blocks a subtree.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,8 +40,11 @@ public:
     void UpdateLayoutForScreen(Vec2 screenSize);
 
     // Every enabled canvas on an active object of a loaded scene, as FindObjectsOfType<Canvas>()
-    // finds them but without walking every object (layout and raycasts ask each frame).
-    static std::vector<Canvas*> ActiveCanvases();
+    // finds them but without walking every object (layout and raycasts ask each frame). The list
+    // holds until the next call.
+    static const std::vector<Canvas*>& ActiveCanvases();
+    // Those of them that are root canvases.
+    static const std::vector<Canvas*>& ActiveRootCanvases();
     // Root canvases and override-sorting canvases, back to front.
     static std::vector<Canvas*> SortedCanvases();
     // The graphics this canvas draws, back to front (hierarchy order; nested sorting canvases
@@ -59,6 +63,9 @@ private:
     const std::vector<const Canvas*>& CanvasesAbove() const;
 
     Vec2 screenSize_{0, 0};  // as last laid out; zero until then (the current screen is used)
+    // The scale factor rule's inputs and answer as last worked out.
+    mutable Vec3 scaleInputs_[2]{};
+    mutable float scale_ = 0;
     mutable uint64_t aboveTree_ = 0;
     mutable std::vector<const Canvas*> above_;
     TreeTouch treeTouch_;
@@ -89,6 +96,22 @@ private:
     TreeTouch treeTouch_;
     float alpha_ = 1.f;
     bool ignoreParentGroups_ = false;
+};
+
+// The groups on an object and above it, kept as the tree stood when taken: asked each frame, only
+// the groups' own flags are read until the tree generation moves (a group or object comes or goes,
+// or an object is reparented).
+class GroupChain {
+public:
+    // As CanvasGroup::GroupInteractable(go).
+    bool Interactable(const GameObject* go) const;
+
+private:
+    const std::vector<std::pair<const CanvasGroup*, int>>& For(const GameObject* go) const;
+
+    mutable uint64_t tree_ = 0;
+    mutable const GameObject* of_ = nullptr;
+    mutable std::vector<std::pair<const CanvasGroup*, int>> groups_;  // and the depth of its object
 };
 
 // Sorting layers, back to front: "Default", "Player1", "Player4", "TableBottom", "TableTop",

@@ -971,8 +971,7 @@ Renderer& RenderSystemBodies::renderer() {
 }
 
 void RenderSystemBodies::UpdateCanvasLayout(Vec2 screen) {
-    for (Canvas* c : Canvas::ActiveCanvases())
-        if (c->isRootCanvas()) c->UpdateLayoutForScreen(screen);
+    for (Canvas* c : Canvas::ActiveRootCanvases()) c->UpdateLayoutForScreen(screen);
 }
 
 void RenderSystemBodies::DrawFrame(Renderer& r) {

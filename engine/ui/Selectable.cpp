@@ -41,7 +41,7 @@ std::string RelativePathTo(const GameObject* from, const GameObject* to) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::GroupInteractable(gameObject());
+    return interactable && groups_.Interactable(gameObject());
 }
 
 SelectionState Selectable::currentState() const {
@@ -82,15 +82,18 @@ void Selectable::OnDisable() {
 
 Graphic* Selectable::ResolveTargetGraphic() const {
     if (Graphic* g = targetGraphic.Get(this)) return g;
-    return GetComponent<Graphic>();
+    // Buttons ask every frame; a graphic that comes or goes moves the tree generation.
+    if (ownGraphicTree_ == 0 || ownGraphicTree_ != TreeGeneration() || (ownGraphic_ && ownGraphic_->IsDestroyed())) {
+        ownGraphic_ = GetComponent<Graphic>();
+        ownGraphicTree_ = TreeGeneration();
+    }
+    return ownGraphic_;
 }
 
 void Selectable::ApplyTransition() {
     if (transition != SelectableTransition::ColorTint) return;
     Graphic* g = ResolveTargetGraphic();
     if (!g) return;
-    // Someone else set the colour since our last tint: that is the new base.
-    if (!tinted_ || !(g->color() == lastApplied_)) baseColor_ = g->color();
     Color tint = normalColor;
     switch (currentState()) {
         case SelectionState::Normal: tint = normalColor; break;
@@ -98,8 +101,14 @@ void Selectable::ApplyTransition() {
         case SelectionState::Pressed: tint = pressedColor; break;
         case SelectionState::Disabled: tint = disabledColor; break;
     }
+    // The same tint over a colour nobody else touched would write back what the graphic holds.
+    const bool touched = !tinted_ || !(g->color() == lastApplied_);
+    if (!touched && tint == lastTint_) return;
+    // Someone else set the colour since our last tint: that is the new base.
+    if (touched) baseColor_ = g->color();
     g->SetColor({baseColor_.r * tint.r, baseColor_.g * tint.g, baseColor_.b * tint.b, baseColor_.a * tint.a});
     lastApplied_ = g->color();
+    lastTint_ = tint;
     tinted_ = true;
 }
 

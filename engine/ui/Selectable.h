@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -148,6 +149,11 @@ private:
     bool tinted_ = false;
     Color baseColor_{1, 1, 1, 1};
     Color lastApplied_{1, 1, 1, 1};
+    Color lastTint_{1, 1, 1, 1};
+    GroupChain groups_;
+    // The graphic on this object, as the tree stood when looked up.
+    mutable Graphic* ownGraphic_ = nullptr;
+    mutable uint64_t ownGraphicTree_ = 0;
 };
 
 }  // namespace engine

@@ -204,6 +204,58 @@ TEST_F(CacheCheck, ParentSizeAndAnchorsReachTheChildsRect) {
     EXPECT_EQ(f->WorldRect(), (Rect{-400, -50, 800, 100}));
 }
 
+// A local position is measured from the parent's rect as it stands after any change above, though
+// a step that only moves rects keeps the rects it already worked out.
+struct RectChangeCase {
+    const char* name;
+    void (*change)(RectTransform* panel, RectTransform* bar, RectTransform* item, RectTransform* other);
+    Vec2 anchored;  // of the item at local (5, 5), measured from the lower-left corner of its parent
+};
+
+class LocalPositionAfterChange : public testsupport::EngineTest, public ::testing::WithParamInterface<RectChangeCase> {};
+
+TEST_P(LocalPositionAfterChange, IsMeasuredFromTheParentsNewRect) {
+    RectTransform* panel = Object("Panel", nullptr, true)->rectTransform();
+    RectTransform* bar = Object("Bar", panel->gameObject(), true)->rectTransform();
+    RectTransform* item = Object("Item", bar->gameObject(), true)->rectTransform();
+    RectTransform* other = Object("Other", nullptr, true)->rectTransform();
+    panel->SetSizeDelta({400, 300});
+    bar->SetAnchorMin({0, 0});
+    bar->SetAnchorMax({1, 1});
+    bar->SetSizeDelta({0, 0});
+    item->SetAnchorMin({0, 0});
+    item->SetAnchorMax({0, 0});
+    item->SetSizeDelta({10, 10});
+    other->SetSizeDelta({100, 60});
+    for (float x : {1.f, 5.f}) item->SetLocalPosition({x, 5, 0});  // as a tween's steps, rects kept
+    EXPECT_EQ(item->anchoredPosition(), (Vec2{205, 155}));
+
+    GetParam().change(panel, bar, item, other);
+    item->SetLocalPosition({5, 5, 0});
+    EXPECT_EQ(item->anchoredPosition(), GetParam().anchored);
+    EXPECT_EQ(item->localPosition(), (Vec3{5, 5, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CacheCheck, LocalPositionAfterChange,
+    ::testing::Values(
+        RectChangeCase{"GrandparentResized", [](RectTransform* p, RectTransform*, RectTransform*, RectTransform*) {
+                           p->SetSizeDelta({800, 100});
+                       }, {405, 55}},
+        RectChangeCase{"ParentPivotMoved", [](RectTransform*, RectTransform* b, RectTransform*, RectTransform*) {
+                           b->SetPivot({0, 0});
+                       }, {5, 5}},
+        RectChangeCase{"ParentAnchorsNarrowed", [](RectTransform*, RectTransform* b, RectTransform*, RectTransform*) {
+                           b->SetAnchorMax({0.5f, 1});
+                       }, {105, 155}},
+        RectChangeCase{"ParentMovedOnly", [](RectTransform*, RectTransform* b, RectTransform*, RectTransform*) {
+                           b->SetAnchoredPosition({30, 0});
+                       }, {205, 155}},
+        RectChangeCase{"MovedUnderAnotherParent", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform* o) {
+                           i->SetParent(o, false);
+                       }, {55, 35}}),
+    [](const ::testing::TestParamInfo<RectChangeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CacheCheck, ReparentingMovesToTheNewParentsSpace) {
     GameObject* a = Object("A");
     GameObject* b = Object("B");

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -140,6 +141,60 @@ TEST_F(CanvasLayout, RootCanvasFollowsTheCanvasesAbove) {
     DestroyImmediate(added);
     EXPECT_TRUE(inner->isRootCanvas()) << "and removed again";
 }
+
+// The frame lays out each root canvas as the canvases stand that frame: one that becomes a root, or
+// whose scaling rule changes, is fitted to the screen on the next frame.
+struct FrameRootCase {
+    const char* name;
+    Canvas* (*change)(Canvas* outer, Canvas* nested);  // returns the canvas that must now fit the screen
+};
+
+class FrameLayoutOfRoots : public CanvasLayout, public ::testing::WithParamInterface<FrameRootCase> {};
+
+TEST_P(FrameLayoutOfRoots, NewRootFitsTheScreenOnTheNextFrame) {
+    Canvas* outer = MakeCanvas("Outer");
+    Canvas* nested = MakeCanvas("Nested", Object("Panel", outer->gameObject(), true));
+    for (Canvas* c : {outer, nested}) c->referenceResolution = {1920, 1080};
+    for (int i = 0; i < 3; ++i) Frame();
+    Canvas* root = GetParam().change(outer, nested);
+    Frame();
+
+    const Vec2 screen = RenderSystem::ScreenSize();
+    const float s = Canvas::ScaleFactorFor(screen, {960, 540}, root->matchWidthOrHeight);
+    const Vec2 size = root->gameObject()->rectTransform()->sizeDelta();
+    EXPECT_NEAR(size.x, screen.x / s, 1e-2f);
+    EXPECT_NEAR(size.y, screen.y / s, 1e-2f);
+    EXPECT_NEAR(root->transform()->lossyScale().x, s, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CanvasLayout, FrameLayoutOfRoots,
+    ::testing::Values(
+        FrameRootCase{"OuterCanvasTurnedOff",
+                      [](Canvas* outer, Canvas* nested) {
+                          nested->referenceResolution = {960, 540};
+                          outer->SetEnabled(false);
+                          return nested;
+                      }},
+        FrameRootCase{"OuterCanvasRemoved",
+                      [](Canvas* outer, Canvas* nested) {
+                          nested->referenceResolution = {960, 540};
+                          DestroyImmediate(outer);
+                          return nested;
+                      }},
+        FrameRootCase{"MovedToTheTop",
+                      [](Canvas*, Canvas* nested) {
+                          nested->referenceResolution = {960, 540};
+                          nested->transform()->SetParent(nullptr);
+                          return nested;
+                      }},
+        FrameRootCase{"RootsReferenceResolutionChanged",
+                      [](Canvas* outer, Canvas*) {
+                          outer->referenceResolution = {960, 540};
+                          return outer;
+                      }}),
+
+    [](const ::testing::TestParamInfo<FrameRootCase>& info) { return std::string(info.param.name); });
 
 // Canvases by layer, then order, then creation; each draws its tree depth first and leaves
 // nested override canvases, disabled canvases and inactive or disabled graphics alone.
