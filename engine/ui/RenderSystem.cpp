@@ -460,7 +460,7 @@ bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Pictur
             Color faint = tint;
             faint.a *= 0.4f;
             r.DrawPicture(art, box, Affine{}, faint);
-            Color sweep = Multiply(PlaceholderColor(img.sprite(), info.color), tint);
+            Color sweep = Multiply(img.spriteColor(), tint);
             sweep.a *= 0.7f;
             DrawFilled(r, img, box, sweep, true);
             return true;
@@ -503,11 +503,11 @@ void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha, f
         else r.FillRect(box, color);
         return;
     }
-    const SpriteInfo& info = ArtCatalog::SpriteOrDefault(img.sprite());
+    const SpriteInfo& info = img.spriteInfo();
     if (r.DrawsPictures())
         if (const Picture* art = ArtPictures::Find(img.sprite()); art && DrawArt(r, img, info, *art, box, groupAlpha, pixelScale))
             return;
-    color = Multiply(PlaceholderColor(img.sprite(), info.color), img.color());
+    color = Multiply(img.spriteColor(), img.color());
     color.a *= groupAlpha;
     if (color.a <= 0) return;
     if (img.preserveAspect()) box = FitAspect(box, info.size);
