@@ -27,7 +27,13 @@ struct DrawStats {
     int clipPushes = 0;
     int pictures = 0;     // decoded pictures drawn
     std::vector<std::string> labels;  // every text run, in draw order
-    void Clear() { *this = {}; }
+    // The labels keep their storage: a frame asks for about as many runs as the last.
+    void Clear() {
+        std::vector<std::string> kept = std::move(labels);
+        kept.clear();
+        *this = {};
+        labels = std::move(kept);
+    }
 };
 
 // Overlap of two rectangles; zero-sized (at a's corner) when they do not meet.

@@ -46,7 +46,17 @@ void Image::SetSprite(std::string_view atlas, std::string_view name) {
 void Image::SetNativeSize() {
     RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr;
     if (!rt || sprite_.empty()) return;
-    rt->SetSize(ArtCatalog::SpriteOrDefault(sprite_).size);
+    rt->SetSize(spriteInfo().size);
+}
+
+const SpriteInfo& Image::spriteInfo() const {
+    const long generation = ArtCatalog::generation();
+    if (!info_ || infoGeneration_ != generation) {
+        info_ = &ArtCatalog::SpriteOrDefault(sprite_);
+        infoGeneration_ = generation;
+        spriteColor_ = info_->color ? *info_->color : ArtCatalog::ColorForName(sprite_);
+    }
+    return *info_;
 }
 
 void Image::Awake() {
@@ -61,6 +71,7 @@ bool Image::Configure(const Json& props, std::string& error) {
         return false;
     if (!ConfigureGraphic(props, error)) return false;
     if (!ReadProp(props, "sprite", sprite_, error)) return false;
+    info_ = nullptr;
     if (!ReadEnum(props, "imageType", TypeNames, type_, error)) return false;
     if (!ReadEnum(props, "fillMethod", FillNames, fillMethod_, error)) return false;
     if (props.contains("fillOrigin") && (!ReadInt(props["fillOrigin"], fillOrigin_) || fillOrigin_ < 0 || fillOrigin_ > 3)) {

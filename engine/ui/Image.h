@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct SpriteInfo;
+
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -36,11 +38,21 @@ public:
     void SetSprite(std::string name) {
         if (name == sprite_ && !picture_) return;
         sprite_ = std::move(name);
+        info_ = nullptr;
         picture_.reset();
         TouchDraw();
     }
     void SetSprite(std::string_view atlas, std::string_view name);
     void SetNativeSize();  // the rect takes the catalogue size of the sprite
+
+    // The sprite's catalogue entry (or default box) and its placeholder colour, as
+    // ArtCatalog::SpriteOrDefault and ColorForName give them; kept until the name or the catalogue
+    // changes, since every frame draws every image.
+    const SpriteInfo& spriteInfo() const;
+    Color spriteColor() const {
+        spriteInfo();
+        return spriteColor_;
+    }
 
     void Awake() override;
     bool Configure(const Json& props, std::string& error) override;
@@ -56,6 +68,9 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     PicturePtr picture_;
+    mutable const SpriteInfo* info_ = nullptr;
+    mutable long infoGeneration_ = 0;
+    mutable Color spriteColor_;
 };
 
 }  // namespace engine

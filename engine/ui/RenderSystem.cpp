@@ -158,8 +158,11 @@ void DrawLabel(Renderer& r, std::string_view name, Rect box, Color boxColor) {
     if (&r == &R().recorder) return R().recorder.Label(name, box, boxColor);
     // A screen a player sees carries no sprite names; testers can ask for them.
     if (r.DrawsPictures() && !ArtPictures::showNames) return;
-    std::string label(ShortName(name));
-    TextStyle style{Fonts::DefaultFont, LabelPixels, false, LabelColorOn(boxColor)};
+    // Kept between calls, so a frame of boxes builds no strings for their tags.
+    static std::string label;
+    static TextStyle style{Fonts::DefaultFont, LabelPixels, false, {}};
+    label.assign(ShortName(name));
+    style.color = LabelColorOn(boxColor);
     r.PushClip(box);
     r.DrawTextRun(label, {box.x + 4, box.yMax() - 2}, style);
     r.PopClip();
@@ -460,7 +463,7 @@ bool DrawArt(Renderer& r, const Image& img, const SpriteInfo& info, const Pictur
             Color faint = tint;
             faint.a *= 0.4f;
             r.DrawPicture(art, box, Affine{}, faint);
-            Color sweep = Multiply(PlaceholderColor(img.sprite(), info.color), tint);
+            Color sweep = Multiply(img.spriteColor(), tint);
             sweep.a *= 0.7f;
             DrawFilled(r, img, box, sweep, true);
             return true;
@@ -503,11 +506,11 @@ void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha, f
         else r.FillRect(box, color);
         return;
     }
-    const SpriteInfo& info = ArtCatalog::SpriteOrDefault(img.sprite());
+    const SpriteInfo& info = img.spriteInfo();
     if (r.DrawsPictures())
         if (const Picture* art = ArtPictures::Find(img.sprite()); art && DrawArt(r, img, info, *art, box, groupAlpha, pixelScale))
             return;
-    color = Multiply(PlaceholderColor(img.sprite(), info.color), img.color());
+    color = Multiply(img.spriteColor(), img.color());
     color.a *= groupAlpha;
     if (color.a <= 0) return;
     if (img.preserveAspect()) box = FitAspect(box, info.size);
@@ -565,6 +568,11 @@ void DrawText(Renderer& r, const Text& t, Rect box, float scale, float groupAlph
     const bool clip = t.horizontalOverflow() == HorizontalWrap::Wrap && t.verticalOverflow() == VerticalWrap::Truncate;
     auto drawRuns = [&](Vec2 offset, const Color* effect) {
         for (const TextRunLayout& run : layout.runs) {
+            // Most runs draw in their own style: no copy of it (and its font name) for those.
+            if (!effect && groupAlpha == 1.f) {
+                r.DrawTextRun(run.text, run.topLeft + offset, run.style);
+                continue;
+            }
             TextStyle style = run.style;
             if (effect) style.color = {effect->r, effect->g, effect->b, effect->a * run.style.color.a};
             style.color.a *= groupAlpha;
@@ -772,7 +780,7 @@ private:
                 const unsigned k = KindOf(c.get());
                 if (!(k & KindGraphic)) continue;
                 const auto* g = static_cast<const Graphic*>(c.get());
-                if (g->enabled()) Draw(go, *g, k, maskHides, shine);
+                if (g->enabled()) Draw(go, *g, k, kinds, maskHides, shine);
             }
         }
         if (hasWorld)
@@ -782,7 +790,8 @@ private:
         PopFrame();
     }
 
-    void Draw(const GameObject& go, const Graphic& g, unsigned kind, bool maskHides, const ShineEffect* shine) {
+    // `kinds`: what all of the object's components are, so a label without effects skips the look for them.
+    void Draw(const GameObject& go, const Graphic& g, unsigned kind, unsigned kinds, bool maskHides, const ShineEffect* shine) {
         RectTransform* rt = g.rectTransform();
         if (!rt) return;
         // Canvas units to pixels for this graphic: the canvas scale and any scaling below it.
@@ -799,7 +808,8 @@ private:
         if (kind & KindImage) {
             if (!maskHides) DrawImage(r_, static_cast<const Image&>(g), box, groupAlpha, pixelScale, shine);
         } else if (kind & KindText) {
-            DrawText(r_, static_cast<const Text&>(g), box, pixelScale, groupAlpha, EffectsOn(go));
+            DrawText(r_, static_cast<const Text&>(g), box, pixelScale, groupAlpha,
+                     (kinds & (KindShadow | KindOutline)) ? EffectsOn(go) : noEffects_);
         } else if (kind & KindUIDrawable) {
             DrawUIDrawable(r_, g, *g.As<UIDrawable>(), box, pixelScale, groupAlpha);
         }
@@ -896,6 +906,7 @@ private:
     std::vector<float> groups_;
     std::vector<Rect> masks_;
     TextEffects effects_;
+    const TextEffects noEffects_;
 };
 
 void DrawCanvas(Renderer& r, const Canvas& canvas) {

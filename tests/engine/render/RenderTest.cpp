@@ -742,4 +742,85 @@ TEST_F(Rendering, LabelsMeasureAsBeforeAfterTheFontsAreClosed) {
     EXPECT_FLOAT_EQ(width("Soup"), before);
 }
 
+// Keeps the box and colour of the last rounded box a frame filled: an image's placeholder.
+class BoxRenderer : public testsupport::ShapeRenderer {
+public:
+    BoxRenderer() : ShapeRenderer({320, 180}) {}
+    Rect box;
+    Color color;
+    int boxes = 0;
+    void BeginFrame(Color) override { boxes = 0; }
+    void FillTriangles(const std::vector<Vec2>&, Color) override {}
+    void FillRoundedRect(Rect r, float, Color c) override {
+        box = r;
+        color = c;
+        ++boxes;
+    }
+};
+
+// An image keeps the catalogue entry it drew with; whatever changes which entry or what the entry
+// says must show on the next frame, as a lookup afresh would give it.
+TEST_F(Rendering, AnImageDrawsItsSpriteAsTheCatalogueNowHasIt) {
+    const auto catalog = [](const char* json) { return nlohmann::json::parse(json); };
+    const auto wide = catalog(R"({ "sprites": { "Test/a": { "size": [100, 50], "color": "#e02020" },
+                                                "Test/b": { "size": [50, 100], "color": "#20e020" } } })");
+    const auto tall = catalog(R"({ "sprites": { "Test/a": { "size": [40, 100], "color": "#2020e0" } } })");
+    const auto bundle = catalog(R"({ "sprites": { "Bundle/d": { "size": [20, 100], "color": "#c0c000" } },
+                                     "atlases": { "Bundle": { "size": [100, 20], "sprites": ["c"] } } })");
+    struct Case {
+        const char* name;
+        const char* sprite;  // drawn once before the change
+        std::function<void(Image&)> change;
+    };
+    const Case cases[] = {
+        {"sprite renamed", "Test/a", [](Image& i) { i.SetSprite("Test/b"); }},
+        {"sprite set by a template", "Test/a",
+         [](Image& i) {
+             std::string error;
+             ASSERT_TRUE(i.Configure(nlohmann::json{{"sprite", "Test/b"}}, error)) << error;
+         }},
+        {"catalogue reloaded", "Test/a",
+         [&](Image&) {
+             ArtCatalog::Clear();
+             ArtCatalog::Merge(tall, "reload");
+         }},
+        {"entry replaced", "Test/a", [&](Image&) { ArtCatalog::Merge(tall, "bundle"); }},
+        {"bundle's sprite added", "Bundle/d", [&](Image&) { ArtCatalog::Merge(bundle, "bundle"); }},
+        {"bundle's atlas added", "Bundle/c", [&](Image&) { ArtCatalog::Merge(bundle, "bundle"); }},
+        {"bundle's art dropped", "Test/a", [&](Image&) { ArtCatalog::Remove(wide); }},
+        {"re-enabled after a reload", "Test/a",
+         [&](Image& i) {
+             i.SetEnabled(false);
+             ArtCatalog::Merge(tall, "bundle");
+             i.SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArtCatalog::Clear();
+        ArtCatalog::Merge(wide, "test");
+        auto owned = std::make_unique<BoxRenderer>();
+        BoxRenderer& r = *owned;
+        RenderSystem::SetRenderer(std::move(owned));
+        Canvas* canvas = MakeCanvas();
+        Image* img = MakeUI<Image>("Box", canvas->gameObject(), {0, 0}, {100, 100});
+        img->SetSprite(c.sprite);
+        img->SetPreserveAspect(true);  // the drawn box shows the entry's size
+        Frame();
+        ASSERT_EQ(r.boxes, 1);
+        c.change(*img);
+        Frame();
+        ASSERT_EQ(r.boxes, 1);
+        const SpriteInfo& now = ArtCatalog::SpriteOrDefault(img->sprite());
+        const Color expected = now.color ? *now.color : ArtCatalog::ColorForName(img->sprite());
+        EXPECT_FLOAT_EQ(r.color.r, expected.r);
+        EXPECT_FLOAT_EQ(r.color.g, expected.g);
+        EXPECT_FLOAT_EQ(r.color.b, expected.b);
+        EXPECT_NEAR(r.box.width / r.box.height, now.size.x / now.size.y, 1e-3f);
+        img->SetNativeSize();
+        EXPECT_EQ(img->rectTransform()->size(), now.size);
+        DestroyImmediate(canvas->gameObject());
+    }
+}
+
 }  // namespace
