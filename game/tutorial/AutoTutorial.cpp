@@ -137,10 +137,14 @@ void AutoTutorial::findMinCus() {
     CustomerObject* best = nullptr;
     float least = 1000.f;
     for (const auto& handle : ui->lstCustomer) {
+        // The cheap reads first: most customers fail on the order or on the patience.
         CustomerObject* c = handle.get();
-        if (!c || !c->gameObject()->activeInHierarchy() || !c->_barClick || !c->_barClick->IsLock || !c->isOrder) continue;
+        if (!c || !c->isOrder) continue;
         HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
         if (!bar || bar->timeTemp <= 0 || bar->timeTemp >= least) continue;
+        if (!c->gameObject()->activeInHierarchy()) continue;
+        BarClick* seat = c->_barClick.get();
+        if (!seat || !seat->IsLock) continue;
         least = bar->timeTemp;
         best = c;
     }

@@ -295,6 +295,10 @@ engine::Routine GameManage::EffectAfter(engine::Handle<engine::GameObject> effec
 }
 
 void GameManage::SwitchOffExpiredBoosters() {
+    // Most frames run no unlimited booster: nothing can expire then.
+    if (!(GameSetting::isBoost1INF || GameSetting::isBoost3INF || GameSetting::isBoost6INF ||
+          GameSetting::isBoost11INF || GameSetting::isBoost26INF))
+        return;
     DataManager* data = DataManager::GetInstance();
     struct Unlimited { bool* inf; bool* on; bool* mark; std::string (DataCurrency::*end)(); engine::Handle<engine::GameObject> TopBar::*icon; };
     const Unlimited boosters[] = {

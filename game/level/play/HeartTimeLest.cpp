@@ -72,7 +72,11 @@ void HeartTimeLest::Update() {
     // A level whose wait time is missing would divide by zero; such a customer has no patience at all.
     _fillAmount = times > 0.f ? timeTemp / times : 0.f;
     SetFill(_fillAmount);
-    Thresholds();
+    // Most frames stay inside the band the mood already shows: no threshold to act on.
+    const float f = _fillAmount;
+    const bool settled = (f >= 0.5f && !isSad && !isAngry) || (f < 0.5f && f >= 0.25f && isSad) ||
+                         (f < 0.25f && f > 0.f && isAngry);
+    if (!settled) Thresholds();
 }
 
 void HeartTimeLest::Thresholds() {

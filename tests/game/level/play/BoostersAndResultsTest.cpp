@@ -44,6 +44,30 @@ TEST_F(Boosters, ExpiredUnlimitedDoubleCoinSwitchesOff) {
     EXPECT_TRUE(GameSetting::isBoost1INF);
 }
 
+// Each unlimited booster alone, its end passed, is switched off at the next frame: none may be
+// left out of the frame's check for a running one.
+TEST_F(Boosters, EachExpiredUnlimitedBoosterAloneSwitchesOff) {
+    struct Case { const char* name; bool* inf; bool* on; bool* mark; void (DataCurrency::*setEnd)(std::string_view); };
+    const Case cases[] = {
+        {"no fire", &GameSetting::isBoost1INF, &GameSetting::isNofire, &GameSetting::isUseBoost1, &DataCurrency::SetBoost1_Inf},
+        {"double coin", &GameSetting::isBoost3INF, &GameSetting::isDoubleCoin, &GameSetting::isUseBoost3, &DataCurrency::SetBoost3_Inf},
+        {"fast cook", &GameSetting::isBoost6INF, &GameSetting::isUsingFaskcook, &GameSetting::isUseBoost6, &DataCurrency::SetBoost6_Inf},
+        {"boost 11", &GameSetting::isBoost11INF, &GameSetting::useBoost11, &GameSetting::isUseBoost11, &DataCurrency::SetBoost11_Inf},
+        {"boost 26", &GameSetting::isBoost26INF, &GameSetting::useBoost26, &GameSetting::isUseBoost26, &DataCurrency::SetBoost26_Inf},
+    };
+    SetUtcNow("2026/12/26 10:00:00");
+    Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (data->m_DataCurrency().*c.setEnd)("2026/12/26 09:59:58");
+        *c.inf = *c.on = *c.mark = true;
+        Frame();
+        EXPECT_FALSE(*c.inf);
+        EXPECT_FALSE(*c.on);
+        EXPECT_FALSE(*c.mark);
+    }
+}
+
 TEST_F(Boosters, UnreadableEndTimeSwitchesTheBoosterOff) {
     data->m_DataCurrency().SetBoost26_Inf("tomorrow");
     GameSetting::useBoost26 = GameSetting::isBoost26INF = true;

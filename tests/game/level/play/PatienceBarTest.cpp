@@ -56,6 +56,36 @@ INSTANTIATE_TEST_SUITE_P(Fractions, PatienceMoods,
                                            MoodCase{0.3f, 0.2f, "Gameplay/bar_red", false, true, "angry"},
                                            MoodCase{0.6f, 0.1f, "Gameplay/bar_red", false, true, "angry"}));
 
+// A bar whose mood no longer fits its fill acts on the very next countdown frame: back to green
+// above a half, yellow again between a quarter and a half, and sent away hungry at zero while
+// already angry.
+struct MoodChange {
+    float from, to;
+    const char* sprite;
+    bool sad, angry, leaves;
+};
+class PatienceMoodChanges : public PatienceBar, public ::testing::WithParamInterface<MoodChange> {};
+
+TEST_P(PatienceMoodChanges, TheNextFrameActsOnANewBand) {
+    const MoodChange& m = GetParam();
+    CustomerObject* c = Seated(1);
+    ASSERT_NE(c, nullptr);
+    HeartTimeLest* bar = Bar(c);
+    PatienceTo(c, m.from);
+    PatienceTo(c, m.to);
+    EXPECT_EQ(bar->TimeBar->sprite(), m.sprite);
+    EXPECT_EQ(c->isSad, m.sad);
+    EXPECT_EQ(c->isAngry, m.angry);
+    EXPECT_EQ(c->MoveTarget == Target::DONTSERVE, m.leaves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, PatienceMoodChanges,
+                         ::testing::Values(MoodChange{0.3f, 0.7f, "Gameplay/bar_green", false, false, false},
+                                           MoodChange{0.1f, 0.7f, "Gameplay/bar_green", false, false, false},
+                                           MoodChange{0.1f, 0.3f, "Gameplay/bar_yellow", true, false, false},
+                                           MoodChange{0.3f, 0.4f, "Gameplay/bar_yellow", true, false, false},
+                                           MoodChange{0.1f, -0.01f, "Gameplay/bar_red", false, true, true}));
+
 TEST_F(PatienceBar, ServingGivesTimeBackCappedAndTurnsGreenAgain) {
     GameSetting::Type_Level = 3;
     CustomerObject* c = Seated(1);
