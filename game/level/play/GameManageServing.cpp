@@ -1,5 +1,6 @@
 // GameManage: serving and payment, the helping hand, and the boosters in play.
 #include <algorithm>
+#include <iterator>
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -295,19 +296,17 @@ engine::Routine GameManage::EffectAfter(engine::Handle<engine::GameObject> effec
 }
 
 void GameManage::SwitchOffExpiredBoosters() {
-    // Most frames run no unlimited booster: nothing can expire then.
-    if (!(GameSetting::isBoost1INF || GameSetting::isBoost3INF || GameSetting::isBoost6INF ||
-          GameSetting::isBoost11INF || GameSetting::isBoost26INF))
-        return;
-    DataManager* data = DataManager::GetInstance();
     struct Unlimited { bool* inf; bool* on; bool* mark; std::string (DataCurrency::*end)(); engine::Handle<engine::GameObject> TopBar::*icon; };
-    const Unlimited boosters[] = {
+    static const Unlimited boosters[] = {
         {&GameSetting::isBoost1INF, &GameSetting::isNofire, &GameSetting::isUseBoost1, &DataCurrency::Boost1_Inf, &TopBar::noFire},
         {&GameSetting::isBoost3INF, &GameSetting::isDoubleCoin, &GameSetting::isUseBoost3, &DataCurrency::Boost3_Inf, &TopBar::x2Coin},
         {&GameSetting::isBoost6INF, &GameSetting::isUsingFaskcook, &GameSetting::isUseBoost6, &DataCurrency::Boost6_Inf, nullptr},
         {&GameSetting::isBoost11INF, &GameSetting::useBoost11, &GameSetting::isUseBoost11, &DataCurrency::Boost11_Inf, nullptr},
         {&GameSetting::isBoost26INF, &GameSetting::useBoost26, &GameSetting::isUseBoost26, &DataCurrency::Boost26_Inf, &TopBar::Boost26},
     };
+    // Most frames run no unlimited booster: nothing can expire then.
+    if (std::none_of(std::begin(boosters), std::end(boosters), [](const Unlimited& b) { return *b.inf; })) return;
+    DataManager* data = DataManager::GetInstance();
     for (const Unlimited& b : boosters) {
         if (!*b.inf) continue;
         const std::string end = data ? (data->m_DataCurrency().*b.end)() : std::string();
