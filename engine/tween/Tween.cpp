@@ -217,9 +217,16 @@ void Goto(TweenCore& c, double to, bool silent) {
     }
 }
 
-// Most steps of most tweens: a started tween past its delay, inside a loop, with no callback to
-// run; the same moves as Goto's without its bookkeeping. False where Goto has more to do.
+// Most steps of most tweens: one still waiting out its delay, or a started tween past its delay,
+// inside a loop, with no callback to run; the same moves as Goto's without its bookkeeping. False
+// where Goto has more to do. The caller has seen the tween alive, playing and not complete.
 bool PlainStep(TweenCore& c, double to) {
+    if (to < c.delay) {
+        // Nothing is read, written or called before the delay is over.
+        if (c.position >= c.delay || to < 0) return false;
+        c.position = to;
+        return true;
+    }
     if (c.isSequence || !c.plugin || !c.started || !c.captured || c.onUpdate || c.onStepComplete || c.duration <= 0 ||
         c.position < c.delay || to <= c.position)
         return false;
@@ -227,7 +234,8 @@ bool PlainStep(TweenCore& c, double to) {
     c.position = to;
     c.complete = false;
     const double local = to - c.delay;
-    const int loop = static_cast<int>(std::floor(local / c.duration));
+    // local > 0 here, so truncating is flooring.
+    const int loop = static_cast<int>(local / c.duration);
     float t = static_cast<float>((local - loop * static_cast<double>(c.duration)) / c.duration);
     if (c.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
     c.plugin->Apply(t, Evaluate(c.ease, t), loop, c.loopType == LoopType::Incremental);

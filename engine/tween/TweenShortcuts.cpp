@@ -238,16 +238,19 @@ public:
                 if (i >= static_cast<long>(n)) return way[n - 1] * 2.f - way[n - 2];
                 return way[static_cast<size_t>(i)];
             };
+            samples_.reserve((n - 1) * static_cast<size_t>(resolution_) + 1);
             samples_.push_back(way[0]);
-            for (long i = 0; i + 1 < static_cast<long>(n); ++i)
+            for (long i = 0; i + 1 < static_cast<long>(n); ++i) {
+                const Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
                 for (int s = 1; s <= resolution_; ++s)
-                    samples_.push_back(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2),
-                                                  static_cast<float>(s) / static_cast<float>(resolution_)));
+                    samples_.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(resolution_)));
+            }
             samples_.back() = way.back();
         }
         lengths_.assign(samples_.size(), 0.f);
         for (size_t i = 1; i < samples_.size(); ++i)
             lengths_[i] = lengths_[i - 1] + Vec3::Distance(samples_[i - 1], samples_[i]);
+        span_ = 1;
     }
     void Apply(float, float eased, int, bool) override {
         if (samples_.empty()) return;
@@ -257,8 +260,17 @@ public:
             return;
         }
         float d = Mathf::Clamp01(eased) * total;
-        size_t i = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
-        i = std::clamp<size_t>(i, 1, samples_.size() - 1);
+        // Steps mostly land in the span of the last one or the next: the first sample beyond d.
+        size_t i = span_;
+        if (!(lengths_[i - 1] <= d && d < lengths_[i])) {
+            if (i + 1 < lengths_.size() && lengths_[i] <= d && d < lengths_[i + 1]) {
+                ++i;
+            } else {
+                i = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
+                i = std::clamp<size_t>(i, 1, samples_.size() - 1);
+            }
+            span_ = i;
+        }
         float span = lengths_[i] - lengths_[i - 1];
         float f = span > 0 ? (d - lengths_[i - 1]) / span : 0.f;
         set_(Vec3::Lerp(samples_[i - 1], samples_[i], f));
@@ -272,6 +284,7 @@ private:
     int resolution_;
     std::vector<Vec3> samples_;
     std::vector<float> lengths_;
+    size_t span_ = 1;  // the span the last step fell in: lengths_[span_ - 1] <= d < lengths_[span_]
 };
 
 template <class T>

@@ -117,6 +117,39 @@ TEST_F(TweenTest, DelayHoldsTheStartAndYoyoComesBack) {
     EXPECT_FALSE(t.IsActive());
 }
 
+// Steps that end before, exactly on and after the end of a delay, and one back into it. Until
+// it ends nothing is read, written or called; the step that reaches it starts the tween from the
+// value then held; stepping back into it shows the start again.
+TEST_F(TweenTest, DelayEndsOnTheStepThatReachesIt) {
+    struct Case {
+        std::vector<float> steps;
+        int starts, updates;
+        float value;  // 7 is both the value held before the start and the start itself
+    };
+    const Case cases[] = {
+        {{0.2f, 0.2f}, 0, 0, 7.f},
+        {{0.25f, 0.25f}, 1, 1, 7.f},
+        {{0.5f}, 1, 1, 7.f},
+        {{0.1f, 0.f, 0.3f, 0.1f}, 1, 1, 7.f},
+        {{0.25f, 0.25f, 0.5f}, 1, 2, 10.f},
+        {{0.75f}, 1, 1, 8.5f},
+        {{0.75f, -0.5f}, 1, 1, 7.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.steps));
+        value = 3;
+        Calls calls;
+        Tween t = ValueTo(13, 1).SetDelay(0.5f);
+        calls.Hook(t);
+        value = 7;
+        for (float dt : c.steps) Tweens::Update(dt, dt);
+        EXPECT_EQ(calls.start, c.starts);
+        EXPECT_EQ(calls.update, c.updates);
+        EXPECT_NEAR(value, c.value, 1e-4f);
+        t.Kill();
+    }
+}
+
 TEST_F(TweenTest, IncrementalLoopsBuildOnEachOther) {
     ValueTo(10, 0.5f).SetLoops(3, LoopType::Incremental);
     RunFor(1.25);  // half of the third loop
@@ -370,6 +403,44 @@ TEST_F(TweenTest, PathKeepsAnEvenPaceAlongUnequalSpans) {
     RunFor(0.75);  // 1.25: half of the short span
     EXPECT_NEAR(t->localPosition().x, 10.f, 0.01f);
     EXPECT_NEAR(t->localPosition().y, 2.5f, 0.02f);
+}
+
+// The point `d` along the polyline from the origin through `points`.
+Vec3 AlongPolyline(const std::vector<Vec3>& points, float d) {
+    Vec3 from{};
+    for (Vec3 p : points) {
+        float span = Vec3::Distance(from, p);
+        if (d <= span) return span > 0 ? Vec3::Lerp(from, p, d / span) : p;
+        d -= span;
+        from = p;
+    }
+    return from;
+}
+
+// Steps of every size in both directions: short ones inside a span, ones into the next span,
+// jumps over several, the turn of a yoyo and a restart, each checked against the polyline.
+TEST_F(TweenTest, PathStepsForwardBackAndByJumpsStayOnTheWay) {
+    Transform* t = NewTransform("Walker");
+    const std::vector<Vec3> points{{10, 0, 0}, {10, 5, 0}, {20, 5, 0}, {20, 25, 0}, {20, 25, 0}, {0, 25, 0}};
+    const float total = 65;
+    Tween path = Tweens::LocalPath(t, points, 1.f).SetEase(Ease::Linear).SetLoops(4, LoopType::Yoyo);
+    double at = 0;
+    auto check = [&](double dt) {
+        Tweens::Update(static_cast<float>(dt), static_cast<float>(dt));
+        at += dt;
+        const int loop = static_cast<int>(at);
+        double f = at - loop;
+        if (loop & 1) f = 1 - f;
+        const Vec3 want = AlongPolyline(points, static_cast<float>(f) * total);
+        const Vec3 got = t->localPosition();
+        EXPECT_NEAR(got.x, want.x, 2e-3f) << "at " << at;
+        EXPECT_NEAR(got.y, want.y, 2e-3f) << "at " << at;
+    };
+    for (double dt : {0.01, 0.02, 0.12, 0.01, 0.3, 0.05, 0.01, 0.2, 0.1, 0.3, 0.01, 0.01, 0.4, 0.25, 0.02})
+        check(dt);
+    path.Restart();
+    at = 0;
+    for (double dt : {0.9, 0.05, 0.01, 0.3, 0.2}) check(dt);
 }
 
 TEST_F(TweenTest, CurvedPathPassesThroughItsPoints) {
