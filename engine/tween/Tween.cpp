@@ -64,6 +64,9 @@ void MarkKilled(TweenCore& c) {
 
 void Goto(TweenCore& c, double to, bool silent);
 
+// After a change to what PlainStep relies on: the next step looks again.
+void Replan(TweenCore& c) { c.plainUntil = 0; }
+
 // An item the playhead has not reached yet must not read its start values early.
 bool HasBegun(const TweenCore& c) { return c.started || c.position > 0; }
 
@@ -142,6 +145,7 @@ bool Capture(TweenCore& c) {
         return false;
     }
     c.captured = true;
+    Replan(c);
     if (!c.plugin) return true;
     c.plugin->Capture(c.relative);
     if (c.speedBased && !c.parent) {
@@ -227,10 +231,14 @@ bool PlainStep(TweenCore& c, double to) {
         c.position = to;
         return true;
     }
-    if (c.isSequence || !c.plugin || !c.started || !c.captured || c.onUpdate || c.onStepComplete || c.duration <= 0 ||
-        c.position < c.delay || to <= c.position)
-        return false;
-    if (to >= FullDuration(c)) return false;
+    if (!(to < c.plainUntil)) {
+        if (c.isSequence || !c.plugin || !c.started || !c.captured || c.onUpdate || c.onStepComplete ||
+            c.duration <= 0)
+            return false;
+        c.plainUntil = FullDuration(c);
+        if (!(to < c.plainUntil)) return false;
+    }
+    if (c.position < c.delay || to <= c.position) return false;
     c.position = to;
     c.complete = false;
     const double local = to - c.delay;
@@ -246,6 +254,7 @@ void CompleteCore(TweenCore& c) {
     if (c.killed || c.complete) return;
     // Completing an endless tween ends it with the loop it is in.
     if (EffectiveLoops(c) < 0) c.loops = LoopsDone(c, c.position) + 1;
+    Replan(c);
     Goto(c, FullDuration(c), false);
 }
 
@@ -336,13 +345,17 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-    if (core_ && !core_->started) core_->delay = std::max(0.f, seconds);
+    if (core_ && !core_->started) {
+        core_->delay = std::max(0.f, seconds);
+        Replan(*core_);
+    }
     return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (core_) {
         core_->loops = loops < 0 ? -1 : std::max(1, loops);
         core_->loopType = type;
+        Replan(*core_);
     }
     return *this;
 }
@@ -387,11 +400,17 @@ Tween& Tween::OnStart(std::function<void()> fn) {
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (core_) core_->onUpdate = std::move(fn);
+    if (core_) {
+        core_->onUpdate = std::move(fn);
+        Replan(*core_);
+    }
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (core_) core_->onStepComplete = std::move(fn);
+    if (core_) {
+        core_->onStepComplete = std::move(fn);
+        Replan(*core_);
+    }
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
@@ -466,6 +485,7 @@ float Span(TweenCore& child) {
     if (child.loops < 0) {
         Log::Warning("Sequence: an endless tween inside a sequence plays once");
         child.loops = 1;
+        Replan(child);
     }
     if (child.speedBased) Log::Warning("Sequence: a speed-based tween inside a sequence reads its duration as seconds");
     return static_cast<float>(FullDuration(child));

@@ -33,6 +33,9 @@ struct SequenceItem {
 struct TweenCore {
     // Read by every update, so kept together at the front.
     double position = 0;  // time since the tween began, delay included
+    // Below this position a step only moves the plugin (see PlainStep); 0 until the runner has
+    // looked, and set back to 0 by every change to the callbacks or the timing it relies on.
+    double plainUntil = 0;
     float delay = 0;
     float duration = 0;  // one loop; for a sequence, the span of its items
     int loops = 1;       // -1: forever

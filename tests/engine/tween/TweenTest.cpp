@@ -150,6 +150,42 @@ TEST_F(TweenTest, DelayEndsOnTheStepThatReachesIt) {
     }
 }
 
+// Changes made to a tween half way through a loop of plain steps: each one acts from the next
+// step on, as it would on a tween that had had it from the start.
+TEST_F(TweenTest, ChangesMidRunActOnTheNextSteps) {
+    struct Case {
+        const char* what;
+        int loops;
+        std::function<void(Tween&, int&, int&)> change;  // the tween, its onUpdate and onStepComplete counts
+        int completes;
+        bool updated;
+        int steps;
+        float value;
+    };
+    const Case cases[] = {
+        {"nothing", 2, [](Tween&, int&, int&) {}, 0, false, 0, 5.f},
+        {"onUpdate", 2, [](Tween& t, int& u, int&) { t.OnUpdate([&u] { ++u; }); }, 0, true, 0, 5.f},
+        {"onStepComplete", 2, [](Tween& t, int&, int& s) { t.OnStepComplete([&s] { ++s; }); }, 0, false, 1, 5.f},
+        {"fewer loops", 2, [](Tween& t, int&, int&) { t.SetLoops(1); }, 1, false, 0, 10.f},
+        {"endless completed, restarted", -1, [](Tween& t, int&, int&) { t.Complete(); t.Restart(); }, 2, false, 0,
+         10.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        value = 0;
+        int completes = 0, updates = 0, steps = 0;
+        Tween t = ValueTo(10, 1).SetLoops(c.loops).SetAutoKill(false).OnComplete([&] { ++completes; });
+        RunFor(0.5);
+        c.change(t, updates, steps);
+        RunFor(1.0);
+        EXPECT_EQ(completes, c.completes);
+        EXPECT_EQ(updates > 0, c.updated);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_NEAR(value, c.value, 0.01f);
+        t.Kill();
+    }
+}
+
 TEST_F(TweenTest, IncrementalLoopsBuildOnEachOther) {
     ValueTo(10, 0.5f).SetLoops(3, LoopType::Incremental);
     RunFor(1.25);  // half of the third loop
