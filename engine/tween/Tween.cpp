@@ -246,7 +246,9 @@ bool PlainStep(TweenCore& c, double to) {
     const int loop = static_cast<int>(local / c.duration);
     float t = static_cast<float>((local - loop * static_cast<double>(c.duration)) / c.duration);
     if (c.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
-    c.plugin->Apply(t, Evaluate(c.ease, t), loop, c.loopType == LoopType::Incremental);
+    // Inside the loop a linear ease is the progress itself, without the call.
+    const float eased = c.ease == Ease::Linear && t > 0.f && t < 1.f ? t : Evaluate(c.ease, t);
+    c.plugin->Apply(t, eased, loop, c.loopType == LoopType::Incremental);
     return true;
 }
 
