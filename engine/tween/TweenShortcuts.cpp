@@ -225,7 +225,9 @@ public:
           resolution_(std::clamp(resolution, 1, 1000)) {}
 
     void Capture(bool relative) override {
-        std::vector<Vec3> way{get_()};
+        std::vector<Vec3> way;
+        way.reserve(points_.size() + 1);
+        way.push_back(get_());
         for (Vec3 p : points_) way.push_back(relative ? way[0] + p : p);
         samples_.clear();
         if (type_ == PathType::Linear || way.size() < 3) {
