@@ -22,6 +22,9 @@ struct Runner {
     std::vector<std::shared_ptr<TweenCore>> pending;  // made while the runner was busy
     bool updating = false;
     bool hooked = false;
+    // A tween was killed since the last clear-out. One nested in a sequence since leaves with the
+    // next; until then the pass skips it.
+    bool leavers = false;
 };
 
 Runner& R() {
@@ -58,6 +61,7 @@ bool Alive(const TweenCore& c) {
 
 void MarkKilled(TweenCore& c) {
     c.killed = true;
+    R().leavers = true;
     for (auto& item : c.items)
         if (item.tween) MarkKilled(*item.tween);
 }
@@ -634,7 +638,10 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         }
     }
     r.updating = false;
-    std::erase_if(r.roots, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->parent; });
+    if (r.leavers) {
+        r.leavers = false;
+        std::erase_if(r.roots, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->parent; });
+    }
     for (auto& c : r.pending)
         if (!c->killed && !c->parent) r.roots.push_back(std::move(c));
     r.pending.clear();

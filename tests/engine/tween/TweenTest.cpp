@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -352,6 +353,43 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenWithoutCallbacks) {
     EXPECT_EQ(calls.complete, 0);
     EXPECT_EQ(calls.kill, 0);
     EXPECT_EQ(ownedSets, setsBefore + 1);
+}
+
+// However a tween ends, the runner lets go of it on its next pass, and with it whatever its
+// callbacks hold, while a tween still running is kept.
+TEST_F(TweenTest, EndedTweensAreLetGo) {
+    struct Case {
+        const char* what;
+        std::function<void(Tween&, GameObject*)> end;
+        bool released;
+    };
+    const Case cases[] = {
+        {"still running", [](Tween&, GameObject*) {}, false},
+        {"killed by its handle", [](Tween& t, GameObject*) { t.Kill(); }, true},
+        {"killed by id from another tween's callback",
+         [](Tween&, GameObject*) { Tweens::DelayedCall(0.f, [] { Tweens::Kill("held"); }); }, true},
+        {"run to its end", [this](Tween&, GameObject*) { RunFor(1.7); }, true},
+        {"target destroyed", [](Tween&, GameObject* go) { DestroyImmediate(go); }, true},
+        {"nested in a sequence that ends",
+         [](Tween& t, GameObject*) { Tweens::NewSequence().Append(t).Kill(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = held;
+        GameObject* go = Object("Holder");
+        // The delay keeps it unstarted, so a sequence can still take it.
+        Tween t = ValueTo(10, 1).SetDelay(0.5f).SetId("held").SetTarget(go).OnKill([held] {});
+        held.reset();
+        Frame();
+        c.end(t, go);
+        t = Tween();
+        Frame();
+        Frame();
+        EXPECT_EQ(watch.expired(), c.released);
+        Tweens::KillAll();
+        Frame();
+    }
 }
 
 TEST_F(TweenTest, SequenceOutlivesAnItemWhoseTargetDies) {
