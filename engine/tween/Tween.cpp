@@ -56,7 +56,8 @@ int LoopsDone(const TweenCore& c, double pos) {
 }
 
 bool Alive(const TweenCore& c) {
-    return (!c.bound.WasSet() || c.bound.get()) && (!c.target.WasSet() || c.target.get());
+    if (c.bound.WasSet() && !c.bound.get()) return false;
+    return c.targetIsBound || !c.target.WasSet() || c.target.get();
 }
 
 void MarkKilled(TweenCore& c) {
@@ -337,6 +338,7 @@ std::shared_ptr<TweenCore> NewBoundCore(const Object* bound, const char* what, s
     auto core = std::make_shared<TweenCore>();
     core->bound = Handle<Object>(const_cast<Object*>(bound));
     core->target = core->bound;
+    core->targetIsBound = true;
     core->plugin = std::move(plugin);
     core->duration = std::max(0.f, duration);
     return Register(std::move(core));
@@ -374,7 +376,10 @@ Tween& Tween::SetId(std::string id) {
     return *this;
 }
 Tween& Tween::SetTarget(Object* target) {
-    if (core_) core_->target = Handle<Object>(target);
+    if (core_) {
+        core_->target = Handle<Object>(target);
+        core_->targetIsBound = target && core_->bound.get() == target;
+    }
     return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {

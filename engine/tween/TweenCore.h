@@ -51,6 +51,7 @@ struct TweenCore {
     bool speedBased = false;
     bool relative = false;
     bool isSequence = false;
+    bool targetIsBound = false;  // target and bound hold the same object, so one check covers both
     TweenCore* parent = nullptr;  // the sequence that owns it
     std::unique_ptr<TweenPlugin> plugin;
     Handle<Object> bound;   // what the plugin writes into; the tween dies with it

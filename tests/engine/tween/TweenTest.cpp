@@ -392,6 +392,43 @@ TEST_F(TweenTest, EndedTweensAreLetGo) {
     }
 }
 
+// A tween dies with the object it writes into and with the target it was given, whether the two
+// are one object or not.
+TEST_F(TweenTest, TweenDiesWithItsObjectOrItsTarget) {
+    enum Which { None, Moved, Other };
+    struct Case {
+        const char* what;
+        bool plainValue;  // a getter and setter tween, which writes into no object
+        Which target, destroyed;
+        bool lives;
+    };
+    const Case cases[] = {
+        {"own target, none destroyed", false, None, None, true},
+        {"own target destroyed", false, None, Moved, false},
+        {"itself as target, destroyed", false, Moved, Moved, false},
+        {"other target, none destroyed", false, Other, None, true},
+        {"other target destroyed", false, Other, Other, false},
+        {"other target, moved object destroyed", false, Other, Moved, false},
+        {"plain value, other target destroyed", true, Other, Other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* moved = Object("Moved");
+        GameObject* other = Object("Other");
+        Tween t = c.plainValue ? ValueTo(10, 1) : Tweens::LocalMove(moved->transform(), {10, 0, 0}, 1);
+        if (c.target == Moved) t.SetTarget(moved->transform());
+        if (c.target == Other) t.SetTarget(other);
+        RunFor(0.2);
+        if (c.destroyed == Moved) DestroyImmediate(moved);
+        if (c.destroyed == Other) DestroyImmediate(other);
+        RunFor(0.2);
+        EXPECT_EQ(t.IsActive(), c.lives);
+        t.Kill();
+        if (c.destroyed != Moved) DestroyImmediate(moved);
+        if (c.destroyed != Other) DestroyImmediate(other);
+    }
+}
+
 TEST_F(TweenTest, SequenceOutlivesAnItemWhoseTargetDies) {
     GameObject* go = Object("Doomed");
     Sequence s = Tweens::NewSequence();
