@@ -244,8 +244,10 @@ public:
             samples_.push_back(way[0]);
             for (long i = 0; i + 1 < static_cast<long>(n); ++i) {
                 const Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-                for (int s = 1; s <= resolution_; ++s)
-                    samples_.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(resolution_)));
+                for (int s = 1; s <= resolution_; ++s) {
+                    const float t = static_cast<float>(s) / static_cast<float>(resolution_);
+                    samples_.push_back(CatmullRom(p0, p1, p2, p3, t));
+                }
             }
             samples_.back() = way.back();
         }
