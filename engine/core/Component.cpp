@@ -42,6 +42,7 @@ std::vector<std::vector<Component*>>& detail::LiveComponents() {
 
 void Component::Attach(GameObject* owner) {
     owner_ = owner;
+    TouchActivity();
     if (liveSlot_ >= 0) return;
     auto& live = detail::LiveComponents();
     const size_t index = static_cast<size_t>(TypeIndex());
@@ -51,6 +52,7 @@ void Component::Attach(GameObject* owner) {
 }
 
 void Component::Detach() {
+    TouchActivity();
     if (liveSlot_ < 0) return;
     auto& list = detail::LiveComponents()[static_cast<size_t>(typeIndex_)];
     Component* last = list.back();
@@ -97,6 +99,7 @@ Behaviour::~Behaviour() { Lifecycle::Unregister(this); }
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    TouchActivity();
     if (RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr) rt->LayoutInputChanged();
     else TouchLayout();
     if (!awoken_ || !gameObject() || !gameObject()->activeInHierarchy() || destroyCalled_) return;

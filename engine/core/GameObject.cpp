@@ -71,6 +71,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
         go->activeInHierarchy_ = true;
         scene->roots_.push_back(std::move(owned));
     }
+    TouchActivity();
     return go;
 }
 
@@ -106,6 +107,7 @@ Component* GameObject::AddComponentRaw(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroying_) return;
     activeSelf_ = value;
+    TouchActivity();
     if (RectTransform* rt = rectTransform()) rt->LayoutInputChanged();
     else TouchLayout();
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true, !UnderConstruction(this));
@@ -115,6 +117,7 @@ void GameObject::PropagateActive(bool parentActive, bool runHooks) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    TouchActivity();
     if (runHooks) {
         for (auto& h : Snapshot(components_)) {
             auto* b = (h ? h->As<Behaviour>() : nullptr);
@@ -143,6 +146,8 @@ void GameObject::Reparent(GameObject* newParent, int index) {
     if (index < 0 || index > static_cast<int>(to.size())) to.push_back(std::move(self));
     else to.insert(to.begin() + index, std::move(self));
     if (newParent) newParent->ContentChanged();
+    TouchActivity();
+    TouchLayout();  // a rect under another parent lays out against another size
     PropagateActive(newParent ? newParent->activeInHierarchy_ : true, !UnderConstruction(this));
 }
 
@@ -281,6 +286,7 @@ void MarkPersistent(GameObject* object) {
     from->roots_.erase(it);
     moving->scene_ = to;
     to->roots_.push_back(std::move(moving));
+    TouchActivity();
 }
 
 // ---- cloning ----
@@ -290,6 +296,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
 }
 
 void GameObject::RecomputeActiveQuiet(bool parentActive) {
+    TouchActivity();
     activeInHierarchy_ = parentActive && activeSelf_;
     for (auto& c : children_) c->RecomputeActiveQuiet(activeInHierarchy_);
 }
@@ -330,8 +337,10 @@ GameObject* GameObject::CloneFrom(const GameObject* original, Transform* parent,
                 continue;
             }
             cloned->Attach(d);
-            if (auto* b = cloned->As<Behaviour>())
+            if (auto* b = cloned->As<Behaviour>()) {
                 b->enabled_ = static_cast<const Behaviour*>(c)->enabled_;
+                TouchActivity();
+            }
             d->components_.push_back(std::move(cloned));
             d->ContentChanged();
         }

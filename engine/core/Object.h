@@ -1,5 +1,6 @@
 #pragma once
 // Base of every engine object (game objects and components) and the weak Handle that refers to one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -7,6 +8,17 @@
 namespace engine {
 
 class Object;
+
+namespace detail {
+extern uint64_t activityGeneration;
+}
+
+// Moves whenever what is live and active may have changed: an object or component is made,
+// attached, destroyed or moved to another parent or scene, an object turns active or inactive in
+// its hierarchy, a behaviour is enabled or disabled, or a scene comes or goes. A list kept of the
+// live, active objects of some kind that sees the same generation needs no second look.
+inline uint64_t ActivityGeneration() { return detail::activityGeneration; }
+inline void TouchActivity() { ++detail::activityGeneration; }
 
 // Shared between an object and every handle to it; `target` is cleared when the object dies.
 struct ObjectControl {
@@ -28,7 +40,10 @@ public:
     bool IsDestroyed() const { return control_->target == nullptr; }
 
 protected:
-    void MarkDead() { control_->target = nullptr; }
+    void MarkDead() {
+        control_->target = nullptr;
+        TouchActivity();
+    }
 
 private:
     template <class T> friend class Handle;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -27,7 +28,9 @@ struct InfoState {
     int memoryOverride = 0;
     std::string deviceIdOverride;
     std::string languageOverride;
-    int width = DefaultWidth, height = DefaultHeight, dpi = DefaultDpi;
+    // Written under the lock but read without it: the frame asks for the screen size every frame.
+    std::atomic<int> width = DefaultWidth, height = DefaultHeight;
+    int dpi = DefaultDpi;
     std::optional<ScreenRect> safeArea;
     // The id is cached per folder, so pointing the game at another folder reads that folder's id.
     std::string cachedIdFolder;
@@ -155,8 +158,8 @@ std::string SystemInfo::systemLanguage() {
     return "English";
 }
 
-int SystemInfo::screenWidth() { auto& s = State(); std::lock_guard lock(s.mutex); return s.width; }
-int SystemInfo::screenHeight() { auto& s = State(); std::lock_guard lock(s.mutex); return s.height; }
+int SystemInfo::screenWidth() { return State().width.load(std::memory_order_relaxed); }
+int SystemInfo::screenHeight() { return State().height.load(std::memory_order_relaxed); }
 int SystemInfo::dpi() { auto& s = State(); std::lock_guard lock(s.mutex); return s.dpi; }
 
 ScreenRect SystemInfo::safeArea() {

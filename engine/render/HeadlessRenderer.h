@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class HeadlessRenderer : public Renderer {
+class HeadlessRenderer final : public Renderer {
 public:
     explicit HeadlessRenderer(Vec2 size = {0, 0}) : size_(size) {}
     void SetSize(Vec2 size) { size_ = size; }

@@ -43,8 +43,9 @@ void TearDownScene(std::unique_ptr<Scene>& scene) {
 
 }  // namespace
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
-Scene::~Scene() = default;
+// A scene that comes or goes changes which objects are in a loaded scene.
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) { TouchActivity(); }
+Scene::~Scene() { TouchActivity(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -127,10 +128,25 @@ float Canvas::scaleFactor() const {
     return scale_;
 }
 
+namespace {
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+}  // namespace
+
+bool Canvas::FitHolds(const RectTransform& rt, Vec2 screenSize) const {
+    // Compared as the setters compare, so a skip never keeps a value a write would have replaced.
+    constexpr Vec2 centre{0.5f, 0.5f};
+    return fit_.world != 0 && SameBits(screenSize, screenSize_) && matchWidthOrHeight == fit_.match &&
+           referenceResolution == fit_.reference && SameBits(rt.anchorMin(), centre) &&
+           SameBits(rt.anchorMax(), centre) && SameBits(rt.pivot(), centre) && SameBits(rt.sizeDelta(), fit_.size) &&
+           rt.localRotationZ() == 0 && rt.localScale() == fit_.scale && rt.worldStamp() == fit_.world;
+}
+
 void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
     if (!isRootCanvas()) return;
     RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr;
     if (!rt) return;
+    // Asked every frame; the world stamp also stands for the parent's scale and placement.
+    if (FitHolds(*rt, screenSize)) return;
     screenSize_ = screenSize;
     const float s = scaleFactor();
     rt->SetAnchorMin({0.5f, 0.5f});
@@ -143,6 +159,7 @@ void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
     rt->SetLocalScale({safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), 1});
     Vec3 centre{screenSize.x / 2, screenSize.y / 2, rt->position().z};
     rt->SetPosition(centre);
+    fit_ = {rt->worldStamp(), rt->sizeDelta(), rt->localScale(), matchWidthOrHeight, referenceResolution};
 }
 
 Canvas::Canvas() {
@@ -158,37 +175,27 @@ Canvas::~Canvas() {
 
 namespace {
 
-// Layout asks every frame; the answer is kept while the tree, the loaded scenes and each canvas's
-// own state stay as they were. Whether an active canvas is a root reads only the tree and the
-// enabled states of the canvases above, so it holds as long.
+// Layout asks every frame; the answer is kept while the tree and what is live and active stay as
+// they were. Whether an active canvas is a root reads only the tree and the enabled states of the
+// canvases above, so it holds as long.
 struct ActiveCache {
     uint64_t tree = 0;
+    uint64_t activity = 0;
     std::vector<Scene*> scenes;
-    std::vector<unsigned char> states;
     std::vector<Canvas*> active;
     std::vector<Canvas*> roots;
 };
 
-unsigned char StateOf(const Canvas* c) {
-    const GameObject* go = c->gameObject();
-    return static_cast<unsigned char>((go ? 1 : 0) | (c->IsDestroyed() ? 2 : 0) | (c->enabled() ? 4 : 0) |
-                                      (go && go->activeInHierarchy() ? 8 : 0));
-}
-
 const ActiveCache& FreshActiveCanvases() {
     static ActiveCache cache;
+    if (cache.tree != 0 && cache.tree == TreeGeneration() && cache.activity == ActivityGeneration()) return cache;
     const auto& live = LiveCanvases();
-    bool fresh = cache.tree != 0 && cache.tree == TreeGeneration() && cache.states.size() == live.size() &&
-                 SceneManager::AreLoadedScenes(cache.scenes);
-    for (size_t i = 0; fresh && i < live.size(); ++i) fresh = cache.states[i] == StateOf(live[i]);
-    if (fresh) return cache;
     cache.scenes = SceneManager::LoadedScenes();  // once for all canvases
     cache.tree = TreeGeneration();
-    cache.states.clear();
+    cache.activity = ActivityGeneration();
     cache.active.clear();
     cache.roots.clear();
     for (Canvas* c : live) {
-        cache.states.push_back(StateOf(c));
         const GameObject* go = c->gameObject();
         if (!go || c->IsDestroyed() || !c->enabled() || !go->activeInHierarchy() || !InLoadedScene(go, cache.scenes))
             continue;

@@ -63,6 +63,17 @@ private:
     const std::vector<const Canvas*>& CanvasesAbove() const;
 
     Vec2 screenSize_{0, 0};  // as last laid out; zero until then (the current screen is used)
+    // What the last layout for the screen left on the rect and what it was worked out from: a frame
+    // on the same screen that finds it all in place would write the same values again.
+    struct ScreenFit {
+        uint64_t world = 0;  // the rect's world stamp; zero until laid out
+        Vec2 size{};
+        Vec3 scale{};
+        float match = 0;
+        Vec2 reference{};
+    };
+    bool FitHolds(const RectTransform& rt, Vec2 screenSize) const;
+    ScreenFit fit_;
     // The scale factor rule's inputs and answer as last worked out.
     mutable Vec3 scaleInputs_[2]{};
     mutable float scale_ = 0;

@@ -247,8 +247,9 @@ void LayoutInputs::WatchTree(const GameObject* go) {
 void LayoutInputs::Watch(const RectTransform* root) {
     entries_.clear();
     settings_.clear();
-    // Objects and layout components that come, go or move in the tree move the tree generation.
-    tree_ = TreeGeneration();
+    // Objects and components that come, go or are reordered below the root move its content stamp;
+    // one moved in from or out to elsewhere moves it too. Objects elsewhere leave it alone.
+    content_ = root->gameObject()->contentStamp();
     parentSize_ = root->ParentSize();
     WatchTree(root->gameObject());
     Rebase();
@@ -263,9 +264,10 @@ void LayoutInputs::Forget() {
 }
 
 bool LayoutInputs::Unchanged(const RectTransform* root) {
-    if (!valid_ || TreeGeneration() != tree_ || entries_.empty() || entries_.front().rt != root) return false;
+    if (!valid_ || root->gameObject()->contentStamp() != content_ || entries_.empty() || entries_.front().rt != root)
+        return false;
     // Every write of a watched value goes through a setter that moves the layout generation, and
-    // the root's parent size is made of such values too.
+    // the root's parent size is made of such values too (a reparenting above moves it as well).
     if (LayoutGeneration() == layout_) return true;
     if (!(root->ParentSize() == parentSize_)) return false;
     // A change below the root marks it: without that mark, what moved lies elsewhere.

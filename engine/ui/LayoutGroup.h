@@ -54,7 +54,7 @@ private:
     void Rebase();
     friend struct LayoutRebuilder;
     bool valid_ = false;
-    uint64_t tree_ = 0;
+    uint64_t content_ = 0;  // the root object's content stamp
     uint64_t layout_ = 0;
     uint64_t mark_ = 0;
     uint64_t walks_ = 0;

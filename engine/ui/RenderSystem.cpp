@@ -990,7 +990,8 @@ void RenderSystemBodies::DrawFrame(Renderer& r) {
     ++s.frame;
     const Vec2 screen = ScreenSize();
     UpdateCanvasLayout(screen);
-    auto* headless = dynamic_cast<HeadlessRenderer*>(&r);
+    // Final, so its exact type answers as a cast would, without the cast's walk each frame.
+    auto* headless = typeid(r) == typeid(HeadlessRenderer) ? static_cast<HeadlessRenderer*>(&r) : nullptr;
     if (headless && s.layoutOnly) {
         ++s.changedFrames;  // nothing is compared, so every frame may have changed
         return;

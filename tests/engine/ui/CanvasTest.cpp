@@ -64,6 +64,113 @@ TEST_F(CanvasLayout, ActiveCanvasesAreThoseASceneScanFinds) {
     EXPECT_EQ(sorted(active), sorted(FindObjectsOfType<Canvas>()));
 }
 
+// A list read once and then asked again after one change of what is live and active answers as a
+// fresh scan: each change below leaves the objects in the tree where they were or moves them.
+struct ActivityCase {
+    const char* name;
+    // Given a canvas under a holder and a spare object (inactive), makes one change after the list was read.
+    void (*change)(Canvas* canvas, GameObject* holder, GameObject* spare);
+};
+
+TEST_F(CanvasLayout, ActiveCanvasListFollowsEachChangeAfterItWasRead) {
+    const ActivityCase cases[] = {
+        {"holder turned off", [](Canvas*, GameObject* holder, GameObject*) { holder->SetActive(false); }},
+        {"canvas turned off", [](Canvas* c, GameObject*, GameObject*) { c->SetEnabled(false); }},
+        {"canvas's object turned off", [](Canvas* c, GameObject*, GameObject*) { c->gameObject()->SetActive(false); }},
+        {"canvas removed", [](Canvas* c, GameObject*, GameObject*) { DestroyImmediate(c); }},
+        {"object removed", [](Canvas* c, GameObject*, GameObject*) { DestroyImmediate(c->gameObject()); }},
+        {"moved under an inactive object",
+         [](Canvas* c, GameObject*, GameObject* spare) { c->transform()->SetParent(spare->transform()); }},
+        {"inactive object with a canvas turned on",
+         [](Canvas*, GameObject*, GameObject* spare) {
+             spare->AddComponent<Canvas>();
+             spare->SetActive(true);
+         }},
+        {"canvas added to an active object", [](Canvas*, GameObject* holder, GameObject*) { holder->AddComponent<Canvas>(); }},
+        {"canvas copied", [](Canvas* c, GameObject*, GameObject*) { Instantiate(c->gameObject()); }},
+        {"canvas above turned off so a nested one becomes a root",
+         [](Canvas* c, GameObject* holder, GameObject*) {
+             holder->AddComponent<Canvas>()->SetEnabled(false);
+             c->SetEnabled(true);
+         }},
+    };
+    auto sorted = [](std::vector<Canvas*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    for (const auto& test : cases) {
+        GameObject* holder = Object(std::string("Holder ") + test.name, nullptr, true);
+        Canvas* canvas = MakeCanvas("Canvas", holder);
+        GameObject* spare = Object("Spare", nullptr, true);
+        spare->SetActive(false);
+        // A nested canvas is a root only while nothing above draws.
+        if (std::string(test.name).find("nested") != std::string::npos) canvas->SetEnabled(false);
+        Canvas::ActiveCanvases();
+        Canvas::ActiveRootCanvases();
+        test.change(canvas, holder, spare);
+
+        const auto scan = sorted(FindObjectsOfType<Canvas>());
+        EXPECT_EQ(sorted(Canvas::ActiveCanvases()), scan) << test.name;
+        std::vector<Canvas*> roots;
+        for (Canvas* c : scan)
+            if (c->isRootCanvas()) roots.push_back(c);
+        EXPECT_EQ(sorted(Canvas::ActiveRootCanvases()), roots) << test.name;
+        for (GameObject* go : {holder, spare})
+            if (!go->IsDestroyed()) DestroyImmediate(go);
+        while (Canvas* left = FindObjectOfType<Canvas>(true)) DestroyImmediate(left->transform()->root()->gameObject());
+    }
+}
+
+// A root canvas laid out once and laid out again for the same screen puts back whatever was
+// changed on its rect, its object's parent or its scaling rule in between.
+TEST_F(CanvasLayout, SecondLayoutForTheSameScreenPutsBackWhatChanged) {
+    struct Case {
+        const char* name;
+        void (*change)(Canvas* canvas, RectTransform* rt, Transform* parent);
+    };
+    const Case cases[] = {
+        {"anchor min", [](Canvas*, RectTransform* rt, Transform*) { rt->SetAnchorMin({0, 0}); }},
+        {"anchor max", [](Canvas*, RectTransform* rt, Transform*) { rt->SetAnchorMax({1, 1}); }},
+        {"pivot", [](Canvas*, RectTransform* rt, Transform*) { rt->SetPivot({0, 1}); }},
+        {"size", [](Canvas*, RectTransform* rt, Transform*) { rt->SetSizeDelta({10, 10}); }},
+        {"position", [](Canvas*, RectTransform* rt, Transform*) { rt->SetAnchoredPosition({5, -7}); }},
+        {"rotation", [](Canvas*, RectTransform* rt, Transform*) { rt->SetLocalRotationZ(30); }},
+        {"scale", [](Canvas*, RectTransform* rt, Transform*) { rt->SetLocalScale({2, 2, 1}); }},
+        {"depth scale", [](Canvas*, RectTransform* rt, Transform*) { rt->SetLocalScale({rt->localScale().x, rt->localScale().y, 3}); }},
+        {"parent moved", [](Canvas*, RectTransform*, Transform* parent) { parent->SetLocalPosition({40, 30, 0}); }},
+        {"parent scaled", [](Canvas*, RectTransform*, Transform* parent) { parent->SetLocalScale({2, 0.5f, 1}); }},
+        {"match rule", [](Canvas* c, RectTransform*, Transform*) { c->matchWidthOrHeight = 0; }},
+        {"reference resolution", [](Canvas* c, RectTransform*, Transform*) { c->referenceResolution = {960, 540}; }},
+    };
+    const Vec2 screen{1280, 720};
+    for (const auto& test : cases) {
+        Transform* parent = Object(std::string("Parent ") + test.name)->transform();
+        Canvas* canvas = MakeCanvas("Canvas", parent->gameObject());
+        RectTransform* rt = canvas->gameObject()->rectTransform();
+        canvas->UpdateLayoutForScreen(screen);
+        canvas->UpdateLayoutForScreen(screen);
+        test.change(canvas, rt, parent);
+        canvas->UpdateLayoutForScreen(screen);
+
+        const float s = Canvas::ScaleFactorFor(screen, canvas->referenceResolution, canvas->matchWidthOrHeight);
+        EXPECT_EQ(rt->anchorMin(), (Vec2{0.5f, 0.5f})) << test.name;
+        EXPECT_EQ(rt->anchorMax(), (Vec2{0.5f, 0.5f})) << test.name;
+        EXPECT_EQ(rt->pivot(), (Vec2{0.5f, 0.5f})) << test.name;
+        EXPECT_NEAR(rt->sizeDelta().x, screen.x / s, 1e-2f) << test.name;
+        EXPECT_NEAR(rt->sizeDelta().y, screen.y / s, 1e-2f) << test.name;
+        EXPECT_EQ(rt->localRotationZ(), 0.f) << test.name;
+        EXPECT_EQ(rt->localScale().z, 1.f) << test.name;
+        EXPECT_NEAR(rt->lossyScale().x, s, 1e-5f) << test.name;
+        EXPECT_NEAR(rt->lossyScale().y, s, 1e-5f) << test.name;
+        const Rect world = rt->WorldRect();
+        EXPECT_NEAR(world.x, 0, 1e-2f) << test.name;
+        EXPECT_NEAR(world.y, 0, 1e-2f) << test.name;
+        EXPECT_NEAR(world.width, screen.x, 1e-2f) << test.name;
+        EXPECT_NEAR(world.height, screen.y, 1e-2f) << test.name;
+        DestroyImmediate(parent->gameObject());
+    }
+}
+
 // Two screens, each matched by width, by height and halfway in log space.
 TEST_F(CanvasLayout, ScaleFactorFollowsTheScreenAndMatchRule) {
     const ScreenCase cases[] = {

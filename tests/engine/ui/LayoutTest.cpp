@@ -229,6 +229,68 @@ TEST_F(LayoutWatchTest, RectMovingOutsideTheRowsWalksNoRow) {
     EXPECT_FLOAT_EQ(row.kids[2]->WorldRect().x, 420);
 }
 
+// Objects that come and go, or are moved, outside a settled row make it walk nothing; one that
+// comes below it, however deep, lays the row out again.
+TEST_F(LayoutWatchTest, ObjectsComingAndGoingElsewhereWalkNoRow) {
+    Row row = MakeRow("Row", 300);
+    GameObject* other = Box("Other", {100, 100}, {40, 40}, nullptr, false);
+    Settle();
+    const uint64_t walks = row.group->settledInputs().walks();
+    const uint64_t tree = TreeGeneration();
+    GameObject* effect = Box("Effect", {0, 0}, {10, 10}, other);
+    Frame();
+    DestroyImmediate(effect);
+    Box("Another", {0, 0}, {10, 10}, nullptr)->transform()->SetParent(other->transform(), false);
+    Frame();
+    EXPECT_NE(TreeGeneration(), tree);
+    EXPECT_EQ(row.group->settledInputs().walks(), walks);
+
+    // A grandchild that asks for more width widens its row's first child.
+    auto* fitter = row.kids[0]->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    fitter->SetChildForceExpandWidth(false);
+    Frame();
+    row.kids[0]->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false);
+    Frame();
+    GameObject* wide = Box("Wide", {0, 0}, {10, 10}, row.kids[0]->gameObject(), false);
+    wide->AddComponent<LayoutElement>()->SetPreferredWidth(150);
+    Frame();
+    EXPECT_FLOAT_EQ(row.kids[0]->WorldRect().width, 150);
+    EXPECT_FLOAT_EQ(row.kids[1]->WorldRect().x, 360);
+}
+
+// A settled row that stretches across its parent follows the parent it is moved under, and the
+// parent's own move, though nothing below the row changed.
+TEST_F(LayoutWatchTest, StretchedRowFollowsAMoveToAnotherParent) {
+    struct Case {
+        const char* name;
+        bool moveTheParent;  // move the row's parent rather than the row
+    };
+    for (const Case& test : {Case{"row moved", false}, Case{"parent moved", true}}) {
+        GameObject* narrow = Box(std::string("Narrow ") + test.name, {500, 300}, {300, 100}, nullptr, false);
+        GameObject* wide = Box(std::string("Wide ") + test.name, {500, 600}, {900, 100}, nullptr, false);
+        GameObject* holder = Box("Holder", {0, 0}, {0, 0}, narrow, false);
+        holder->rectTransform()->SetAnchorMin({0, 0});
+        holder->rectTransform()->SetAnchorMax({1, 1});
+        Row row = MakeRow("Row", 0);
+        row.group->SetChildControlWidth(true);
+        row.group->SetChildForceExpandWidth(true);
+        row.go->transform()->SetParent(holder->transform(), false);
+        row.go->rectTransform()->SetAnchorMin({0, 0});
+        row.go->rectTransform()->SetAnchorMax({1, 1});
+        row.go->rectTransform()->SetAnchoredPosition({0, 0});
+        row.go->rectTransform()->SetSizeDelta({0, 0});
+        Settle();
+        // Three children forced to share 300 with 10 between.
+        ASSERT_NEAR(row.kids[0]->WorldRect().width, (300 - 20) / 3.f, 1e-3f) << test.name;
+
+        if (test.moveTheParent) holder->transform()->SetParent(wide->transform(), false);
+        else row.go->transform()->SetParent(wide->transform(), false);
+        Frame();
+        EXPECT_NEAR(row.kids[0]->WorldRect().width, (900 - 20) / 3.f, 1e-3f) << test.name;
+        EXPECT_NEAR(row.kids[0]->WorldRect().x, 50, 1e-3f) << test.name;
+    }
+}
+
 // Writing the value a rect already holds is no change: a settled frame, whose rebuilds write the
 // same sizes and positions, leaves the layout generation where it was.
 TEST_F(LayoutWatchTest, SameValueWrittenMovesNothing) {
