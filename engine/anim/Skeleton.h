@@ -96,9 +96,9 @@ private:
     void Replace(int track, TrackEntryPtr next);
     void EndEntry(const TrackEntryPtr& e);
     void DiscardQueue(Track& t);
-    void AdvanceEntry(int track, TrackEntryPtr e, float delta);
-    bool FireEventsAndCompletes(const TrackEntryPtr& e, float from, float to, bool first);
-    bool Alive(const TrackEntryPtr& e) const { return !detached_ && !e->ended_; }
+    void AdvanceEntry(int track, TrackEntry& e, float delta);
+    bool FireEventsAndCompletes(TrackEntry& e, float from, float to, bool first);
+    bool Alive(const TrackEntry& e) const { return !detached_ && !e.ended_; }
     std::string Origin(const TrackEntry& e, const char* what) const;
 
     std::string skeletonName_;
