@@ -83,12 +83,11 @@ AudioClipPtr Build(const std::string& path) {
     const FolderIndex& index = Folders();
     const std::vector<std::string>& folders = index.folders;
     const bool plain = Plain(path);
+    std::string listed;
     for (size_t i = 0; i < folders.size(); ++i) {
-        const std::string& folder = folders[i];
-        const std::string base = Files::Join(folder, path);
         for (const char* ext : {".wav", ".ogg", ".mp3"}) {
-            if (plain && !index.entries[i].contains(path + ext)) continue;
-            const std::string file = base + ext;
+            if (plain && !index.entries[i].contains(listed.assign(path).append(ext))) continue;
+            const std::string file = Files::Join(folders[i], path) + ext;
             if (!Files::Exists(file)) continue;
             float length = Audio::Backend().ProbeLength(file);
             if (length < 0.f) length = CatalogueLength(path);
