@@ -117,6 +117,7 @@ TrackEntryPtr AnimationState::GetCurrent(int track) const {
 
 void AnimationState::Detach() {
     detached_ = true;
+    owner_ = nullptr;
     for (auto& t : tracks_) {
         if (t.current) t.current->ended_ = true;
         for (auto& q : t.queue) q->ended_ = true;
@@ -135,6 +136,7 @@ void AnimationState::Replace(int track, TrackEntryPtr next) {
     Track& t = TrackAt(track);
     TrackEntryPtr old = std::move(t.current);
     t.current = std::move(next);
+    if (t.current && owner_) owner_->SetTracksIdle(false);
     // Installed first, so an End listener that sets a new animation wins over the one we set.
     if (old) EndEntry(old);
 }
@@ -160,8 +162,14 @@ void AnimationState::Update(float delta) {
     if (!listened) {
         // No one else can run meanwhile, so the entries stay put and nothing needs holding: every
         // skeleton passes here every frame, and most have no listeners.
+        bool playing = false;
         for (int i = 0; i < static_cast<int>(tracks_.size()); ++i)
-            if (TrackEntry* e = tracks_[i].current.get()) AdvanceEntry(i, *e, delta);
+            if (TrackEntry* e = tracks_[i].current.get()) {
+                playing = true;
+                AdvanceEntry(i, *e, delta);
+            }
+        // Every track empty: nothing to advance until an animation is set, which wakes the owner.
+        if (!playing && owner_) owner_->SetTracksIdle(true);
         return;
     }
     // A listener may destroy our owner or replace entries: hold the state and each entry we advance.
@@ -259,6 +267,7 @@ void SkeletonCore::Initialize(bool overwrite) {
     if (initialized_ && !overwrite) return;
     initialized_ = true;
     SetIdle(false);
+    state_->owner_ = this;
     state_->ClearTracks();
     state_->Bind(skeletonDataName_, OwnerName());
     const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);

@@ -18,6 +18,7 @@
 namespace engine {
 
 class AnimationState;
+class SkeletonCore;
 
 // One animation playing, or queued, on a track. Handed out as a shared pointer, so holding one is
 // always safe: once the entry is replaced or its track cleared it reads isEnded() and none of its
@@ -105,6 +106,8 @@ private:
     std::string ownerName_;
     std::vector<Track> tracks_;
     bool detached_ = false;
+    SkeletonCore* owner_ = nullptr;  // idle while no track plays; null once detached
+    friend class SkeletonCore;
 };
 
 // What the world and UI skeletons share: the catalogue skeleton, skin, time scale, starting
@@ -150,7 +153,9 @@ protected:
     virtual std::string OwnerName() const = 0;
 
 private:
+    friend class AnimationState;
     void AdvanceAnimation() override;
+    void SetTracksIdle(bool idle) { SetIdle(idle && initialized_); }
 
     std::string skeletonDataName_;
     std::string initialSkin_;

@@ -170,6 +170,30 @@ TEST_P(UnheardHandover, QueuedEntryTakesOverWithTheTimeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Holders, UnheardHandover, ::testing::Bool());
 
+// A skeleton with every track empty is left out of the frame's advances; an animation set on it,
+// between frames or by another skeleton's listener during them, must play from that frame on.
+TEST_F(SkeletonFixture, EmptySkeletonPlaysOnceAnAnimationIsSet) {
+    SkeletonAnimation* first = MakeChef();
+    SkeletonAnimation* second = MakeChef();  // made later, so advanced after the first
+    RunFor(0.1);
+    TrackEntryPtr set = second->animationState().SetAnimation(0, "wave", false);
+    RunFor(0.2);
+    EXPECT_NEAR(set->trackTime, 0.2f, OneFrame + 1e-4);
+    EXPECT_EQ(set->completions(), 0);
+
+    second->animationState().ClearTrack(0);
+    RunFor(0.1);
+    TrackEntryPtr cued;
+    first->animationState().SetAnimation(0, "wave", false)->Complete +=
+        [&](TrackEntry&) { cued = second->animationState().SetAnimation(0, "idle", true); };
+    for (int i = 0; i < 60 && !cued; ++i) Frame();
+    ASSERT_TRUE(cued);
+    EXPECT_TRUE(cued->hasStarted());  // its turn came after the listener, in the same frame
+    EXPECT_GT(cued->trackTime, 0.f);
+    RunFor(1.0);
+    EXPECT_EQ(cued->completions(), 1);
+}
+
 TEST_F(SkeletonFixture, PositiveDelayCountsFromTheStartOfThePreviousEntry) {
     SkeletonAnimation* chef = MakeChef();
     chef->animationState().SetAnimation(0, "cook", false);
