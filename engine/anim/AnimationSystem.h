@@ -13,11 +13,18 @@ public:
     Animated(const Animated&) = delete;
     Animated& operator=(const Animated&) = delete;
 
-    // Called once a frame while registered; the owner decides whether it is active.
+    // Called once a frame while registered and not idle; the owner decides whether it is active.
     virtual void AdvanceAnimation() = 0;
+
+protected:
+    // An idle one is not advanced at all until it is woken; it keeps its place in the creation
+    // order. Woken during the frame's advances, it is advanced this frame if its turn has not passed.
+    void SetIdle(bool idle);
+    bool isIdle() const { return idle_; }
 
 private:
     int animatedId_ = 0;
+    bool idle_ = false;
 };
 
 struct AnimationSystem {

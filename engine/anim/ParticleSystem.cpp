@@ -79,7 +79,7 @@ void ParticleSystem::Play() {
     // run draws the same particles every time and takes nothing from the game's random sequence.
     rng_ = Random::SeedValue() ^ HashName(name()) ^ (++plays_ * 0x2545F4914F6CDD1Dull);
     Reserve();
-    Emit(burst);
+    Emit(burst);  // wakes it
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -97,6 +97,7 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn(0.f);
     BuildQuads();
+    if (IsAlive()) SetIdle(false);  // playing, or holding what was just emitted
 }
 
 void ParticleSystem::Spawn(float age) {
@@ -117,7 +118,7 @@ void ParticleSystem::Spawn(float age) {
     particles_.push_back(p);
 }
 
-void ParticleSystem::EmitBetween(float from, float to, double clockAtTo) {
+void ParticleSystem::EmitBetween(float from, float to, double afterTo) {
     if (to <= from || emissionRate <= 0.f) return;
     const double rate = emissionRate;
     const double owedBefore = emitCarry_;
@@ -127,22 +128,21 @@ void ParticleSystem::EmitBetween(float from, float to, double clockAtTo) {
     for (int j = 1; j <= due; ++j) {
         // The j-th particle is born when the owed amount reaches j, so ages are spread like births.
         const double bornAt = from + (j - owedBefore) / rate;
-        const double born = clockAtTo - (to - bornAt);
-        Spawn(static_cast<float>(std::max(0.0, now_ - born)));
+        Spawn(static_cast<float>(std::max(0.0, afterTo + (to - bornAt))));
     }
 }
 
 void ParticleSystem::AdvanceAnimation() {
+    // Nothing to move or emit until Play or Emit, which wake it.
+    if (!IsAlive()) return SetIdle(true);
     if (!isActiveAndEnabled()) return;
     const float delta = AnimationDelta(unscaledTime);
     if (delta <= 0.f) return;
-    const double frameEnd = now_ + delta;
     const size_t before = particles_.size();
     // Live particles first: those born below are already moved on to the frame's end.
     for (Particle& p : particles_) Move(p, delta, gravity);
     // Not just the front: a lifetime changed mid-play leaves the deaths out of order.
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life - 1e-6f; });
-    now_ = frameEnd;
     if (playing_ && emitting_) {
         double remaining = delta;
         const float cycle = std::max(1e-3f, duration);
@@ -151,7 +151,7 @@ void ParticleSystem::AdvanceAnimation() {
             const bool endsCycle = cycleTime_ + remaining >= cycle;
             const float end = endsCycle ? cycle : static_cast<float>(cycleTime_ + remaining);
             remaining = endsCycle ? remaining - (cycle - cycleTime_) : 0.0;
-            EmitBetween(cycleTime_, end, frameEnd - remaining);
+            EmitBetween(cycleTime_, end, remaining);
             cycleTime_ = end;
             if (endsCycle) {
                 if (loop) {
@@ -165,6 +165,7 @@ void ParticleSystem::AdvanceAnimation() {
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
     if (before > 0 || !particles_.empty()) BuildQuads();
+    if (!IsAlive()) SetIdle(true);
 }
 
 void ParticleSystem::BuildQuads() {

@@ -18,7 +18,10 @@ namespace engine {
 
 class ParticleSystem : public Behaviour, public Animated, public WorldDrawable {
 public:
-    ParticleSystem() { receivesFrameCalls_ = false; }
+    ParticleSystem() {
+        receivesFrameCalls_ = false;
+        SetIdle(true);  // until it plays
+    }
 
     bool loop = false;
     float duration = 1.f;       // seconds of emission per cycle
@@ -77,7 +80,8 @@ public:
 
 private:
     void AdvanceAnimation() override;
-    void EmitBetween(float from, float to, double clockAtTo);
+    // Emission owed over [from, to] of the cycle, which ends `afterTo` seconds before the frame does.
+    void EmitBetween(float from, float to, double afterTo);
     // One particle born `age` seconds ago, moved on to now.
     void Spawn(float age);
     void Reserve();
@@ -90,7 +94,6 @@ private:
     uint64_t rng_ = 0;
     uint64_t plays_ = 0;
     uint64_t stamp_ = 0;        // moves whenever what is drawn moves
-    double now_ = 0.0;          // simulation clock
     float cycleTime_ = 0.f;
     double emitCarry_ = 0.0;    // fractional particle owed to the next frame
     bool playing_ = false;

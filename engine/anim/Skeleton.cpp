@@ -117,6 +117,7 @@ TrackEntryPtr AnimationState::GetCurrent(int track) const {
 
 void AnimationState::Detach() {
     detached_ = true;
+    owner_ = nullptr;
     for (auto& t : tracks_) {
         if (t.current) t.current->ended_ = true;
         for (auto& q : t.queue) q->ended_ = true;
@@ -135,6 +136,7 @@ void AnimationState::Replace(int track, TrackEntryPtr next) {
     Track& t = TrackAt(track);
     TrackEntryPtr old = std::move(t.current);
     t.current = std::move(next);
+    if (t.current && owner_) owner_->SetTracksIdle(false);
     // Installed first, so an End listener that sets a new animation wins over the one we set.
     if (old) EndEntry(old);
 }
@@ -148,8 +150,7 @@ void AnimationState::EndEntry(const TrackEntryPtr& e) {
 }
 
 void AnimationState::Update(float delta) {
-    // Only a listener can destroy our owner while we advance, so the hold is taken only when one
-    // could run: every skeleton passes here every frame, and most have none.
+    if (detached_ || delta < 0.f) return;
     auto heard = [](const TrackEntry& e) {
         return !e.Start.empty() || !e.Complete.empty() || !e.End.empty() || !e.Event.empty();
     };
@@ -158,76 +159,90 @@ void AnimationState::Update(float delta) {
         listened = tracks_[i].current && heard(*tracks_[i].current);
         for (const TrackEntryPtr& q : tracks_[i].queue) listened = listened || heard(*q);
     }
-    std::shared_ptr<AnimationState> keep;
-    if (listened) keep = weak_from_this().lock();
-    if (detached_ || delta < 0.f) return;
+    if (!listened) {
+        // No one else can run meanwhile, so the entries stay put and nothing needs holding: every
+        // skeleton passes here every frame, and most have no listeners.
+        bool playing = false;
+        for (int i = 0; i < static_cast<int>(tracks_.size()); ++i)
+            if (TrackEntry* e = tracks_[i].current.get()) {
+                playing = true;
+                AdvanceEntry(i, *e, delta);
+            }
+        // Every track empty: nothing to advance until an animation is set, which wakes the owner.
+        if (!playing && owner_) owner_->SetTracksIdle(true);
+        return;
+    }
+    // A listener may destroy our owner or replace entries: hold the state and each entry we advance.
+    std::shared_ptr<AnimationState> keep = weak_from_this().lock();
     for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) {
         if (detached_) return;
-        if (TrackEntryPtr e = tracks_[i].current) AdvanceEntry(i, std::move(e), delta);
+        if (TrackEntryPtr e = tracks_[i].current) AdvanceEntry(i, *e, delta);
     }
 }
 
-void AnimationState::AdvanceEntry(int track, TrackEntryPtr e, float delta) {
-    if (e->delayLeft_ > 0.f) {
-        float used = std::min(delta, e->delayLeft_);
-        e->delayLeft_ -= used;
+// `e` must outlive the call unless no listener can run; it may leave the track (and die) only in the
+// hand-over at the end, after its last use.
+void AnimationState::AdvanceEntry(int track, TrackEntry& e, float delta) {
+    if (e.delayLeft_ > 0.f) {
+        float used = std::min(delta, e.delayLeft_);
+        e.delayLeft_ -= used;
         delta -= used;
-        if (e->delayLeft_ > 0.f) return;
+        if (e.delayLeft_ > 0.f) return;
     }
-    const float step = delta * std::max(0.f, e->timeScale);
-    const bool first = !e->started_;
+    const float step = delta * std::max(0.f, e.timeScale);
+    const bool first = !e.started_;
     if (first) {
-        e->started_ = true;
+        e.started_ = true;
         auto alive = [&] { return Alive(e); };
-        if (!e->Start.empty()) e->Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
-        if (!Start.empty()) Start.InvokeWhile(Origin(*e, "Start"), alive, *e);
+        if (!e.Start.empty()) e.Start.InvokeWhile(Origin(e, "Start"), alive, e);
+        if (!Start.empty()) Start.InvokeWhile(Origin(e, "Start"), alive, e);
         if (!Alive(e)) return;
     } else if (step <= 0.f) {
         return;
     }
-    const float from = e->trackTime;
-    e->trackTime += step;
-    if (!FireEventsAndCompletes(e, from, e->trackTime, first)) return;
+    const float from = e.trackTime;
+    e.trackTime += step;
+    if (!FireEventsAndCompletes(e, from, e.trackTime, first)) return;
 
     // Hand over to the queued entry once this one reaches the point the next one waits for.
     Track& t = tracks_[track];
-    if (t.current != e || t.queue.empty()) return;
+    if (t.current.get() != &e || t.queue.empty()) return;
     TrackEntryPtr next = t.queue.front();
-    const float handover = next->delay > 0.f ? next->delay : e->duration_;
-    if (e->trackTime < handover) return;
+    const float handover = next->delay > 0.f ? next->delay : e.duration_;
+    if (e.trackTime < handover) return;
     // The time past the handover, in unscaled-by-entry seconds, goes to the next entry.
-    const float left = e->timeScale > 0.f ? (e->trackTime - handover) / e->timeScale : 0.f;
+    const float left = e.timeScale > 0.f ? (e.trackTime - handover) / e.timeScale : 0.f;
     t.queue.pop_front();
     Replace(track, next);
-    if (Alive(next) && tracks_.size() > static_cast<size_t>(track) && tracks_[track].current == next)
-        AdvanceEntry(track, next, left);
+    if (Alive(*next) && tracks_.size() > static_cast<size_t>(track) && tracks_[track].current == next)
+        AdvanceEntry(track, *next, left);
 }
 
-bool AnimationState::FireEventsAndCompletes(const TrackEntryPtr& e, float from, float to, bool first) {
-    const float d = e->duration_;
+bool AnimationState::FireEventsAndCompletes(TrackEntry& e, float from, float to, bool first) {
+    const float d = e.duration_;
     auto alive = [&] { return Alive(e); };
     auto crossed = [&](float at) { return (first ? at >= from : at > from) && at <= to; };
     auto fireEvents = [&](float cycleStart, float cycleEnd) {
-        for (const AnimationEvent& ev : e->events_) {
+        for (const AnimationEvent& ev : e.events_) {
             float at = cycleStart + ev.time;
             if (at > cycleEnd + 1e-6f) break;
             if (!crossed(at)) continue;
-            if (!e->Event.empty()) e->Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
-            if (!Event.empty()) Event.InvokeWhile(Origin(*e, "event"), alive, *e, ev);
+            if (!e.Event.empty()) e.Event.InvokeWhile(Origin(e, "event"), alive, e, ev);
+            if (!Event.empty()) Event.InvokeWhile(Origin(e, "event"), alive, e, ev);
             if (!Alive(e)) return false;
         }
         return true;
     };
     auto fireComplete = [&] {
-        ++e->completions_;
-        if (!e->Complete.empty()) e->Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
-        if (!Complete.empty()) Complete.InvokeWhile(Origin(*e, "Complete"), alive, *e);
+        ++e.completions_;
+        if (!e.Complete.empty()) e.Complete.InvokeWhile(Origin(e, "Complete"), alive, e);
+        if (!Complete.empty()) Complete.InvokeWhile(Origin(e, "Complete"), alive, e);
         return Alive(e);
     };
 
-    if (!e->loop || d <= 0.f) {
+    if (!e.loop || d <= 0.f) {
         if (!fireEvents(0.f, std::max(d, 0.f))) return false;
-        if (e->completions_ == 0 && to >= d) return fireComplete();
+        if (e.completions_ == 0 && to >= d) return fireComplete();
         return true;
     }
     int cycle = static_cast<int>(std::floor(std::max(0.f, from) / d));
@@ -243,13 +258,16 @@ bool AnimationState::FireEventsAndCompletes(const TrackEntryPtr& e, float from, 
 
 // ---- SkeletonCore ----
 
-SkeletonCore::SkeletonCore() : state_(std::make_shared<AnimationState>()) {}
+// Idle until Initialize: a skeleton that never initialises has nothing to advance.
+SkeletonCore::SkeletonCore() : state_(std::make_shared<AnimationState>()) { SetIdle(true); }
 
 SkeletonCore::~SkeletonCore() { state_->Detach(); }
 
 void SkeletonCore::Initialize(bool overwrite) {
     if (initialized_ && !overwrite) return;
     initialized_ = true;
+    SetIdle(false);
+    state_->owner_ = this;
     state_->ClearTracks();
     state_->Bind(skeletonDataName_, OwnerName());
     const SkeletonInfo* info = ArtCatalog::FindSkeleton(skeletonDataName_);

@@ -18,6 +18,7 @@
 namespace engine {
 
 class AnimationState;
+class SkeletonCore;
 
 // One animation playing, or queued, on a track. Handed out as a shared pointer, so holding one is
 // always safe: once the entry is replaced or its track cleared it reads isEnded() and none of its
@@ -96,15 +97,17 @@ private:
     void Replace(int track, TrackEntryPtr next);
     void EndEntry(const TrackEntryPtr& e);
     void DiscardQueue(Track& t);
-    void AdvanceEntry(int track, TrackEntryPtr e, float delta);
-    bool FireEventsAndCompletes(const TrackEntryPtr& e, float from, float to, bool first);
-    bool Alive(const TrackEntryPtr& e) const { return !detached_ && !e->ended_; }
+    void AdvanceEntry(int track, TrackEntry& e, float delta);
+    bool FireEventsAndCompletes(TrackEntry& e, float from, float to, bool first);
+    bool Alive(const TrackEntry& e) const { return !detached_ && !e.ended_; }
     std::string Origin(const TrackEntry& e, const char* what) const;
 
     std::string skeletonName_;
     std::string ownerName_;
     std::vector<Track> tracks_;
     bool detached_ = false;
+    SkeletonCore* owner_ = nullptr;  // idle while no track plays; null once detached
+    friend class SkeletonCore;
 };
 
 // What the world and UI skeletons share: the catalogue skeleton, skin, time scale, starting
@@ -150,7 +153,9 @@ protected:
     virtual std::string OwnerName() const = 0;
 
 private:
+    friend class AnimationState;
     void AdvanceAnimation() override;
+    void SetTracksIdle(bool idle) { SetIdle(idle && initialized_); }
 
     std::string skeletonDataName_;
     std::string initialSkin_;

@@ -28,6 +28,10 @@ struct Voice {
     bool appliedPause = false;   // what the backend was last told
     bool started = false;        // the backend has been asked to play it
     float lastVolume = -1.f;
+    // The mixer gain of `gainGroup`, good while the mixer's generation is still `gainGeneration`.
+    std::string gainGroup;
+    uint64_t gainGeneration = 0;
+    float gain = 1.f;
 };
 
 struct AudioState {
@@ -46,21 +50,28 @@ AudioState& S() {
     return s;
 }
 
-float EffectiveVolume(const Voice& v) {
+// Every voice asks every frame, so the gain is looked up by name only when the source's group or
+// the mixer changed.
+float GroupGain(Voice& v, const AudioSource* src, const AudioMixer& mixer) {
     static const std::string none;  // the master group
-    float volume = v.volumeScale;
-    const std::string* group = &none;
-    if (const AudioSource* src = v.source.get()) {
-        volume *= src->mute ? 0.f : std::clamp(src->volume, 0.f, 1.f);
-        group = &src->outputMixerGroup;
+    const std::string& group = src ? src->outputMixerGroup : none;
+    if (v.gainGeneration != mixer.generation() || v.gainGroup != group) {
+        v.gain = mixer.GroupGain(group);
+        v.gainGroup = group;
+        v.gainGeneration = mixer.generation();
     }
-    return std::max(0.f, volume * AudioMixer::Main().GroupGain(*group) * std::max(0.f, AudioListener::volume));
+    return v.gain;
 }
 
-float Pitch(const Voice& v) {
-    const AudioSource* src = v.source.get();
-    return src ? std::max(0.f, src->pitch) : 1.f;
+float EffectiveVolume(Voice& v, const AudioSource* src, const AudioMixer& mixer) {
+    float volume = v.volumeScale;
+    if (src) volume *= src->mute ? 0.f : std::clamp(src->volume, 0.f, 1.f);
+    return std::max(0.f, volume * GroupGain(v, src, mixer) * std::max(0.f, AudioListener::volume));
 }
+
+float EffectiveVolume(Voice& v) { return EffectiveVolume(v, v.source.get(), AudioMixer::Main()); }
+
+float Pitch(const AudioSource* src) { return src ? std::max(0.f, src->pitch) : 1.f; }
 
 void Begin(Voice& v) {
     v.started = true;
@@ -69,8 +80,9 @@ void Begin(Voice& v) {
 }
 
 // Advances one voice by `delta` real seconds; false once it is over.
-bool Advance(Voice& v, float delta) {
-    if (v.hadSource && !v.source) {
+bool Advance(Voice& v, float delta, const AudioMixer& mixer) {
+    const AudioSource* src = v.source.get();
+    if (v.hadSource && !src) {
         if (v.started) S().backend->Stop(v.id);
         return false;
     }
@@ -88,8 +100,8 @@ bool Advance(Voice& v, float delta) {
         v.delayLeft = 0.f;
         Begin(v);
     }
-    v.time += run * Pitch(v);
-    const float volume = EffectiveVolume(v);
+    v.time += run * Pitch(src);
+    const float volume = EffectiveVolume(v, src, mixer);
     if (std::fabs(volume - v.lastVolume) > 1e-4f) {
         v.lastVolume = volume;
         S().backend->SetVolume(v.id, volume);
@@ -113,7 +125,8 @@ void UpdateVoices() {
     if (s.waitingForDevice && Time::realtimeAsDouble >= s.retryAt) TryOpenDevice();
     if (!s.backend) return;
     const float delta = Time::unscaledDeltaTime;
-    std::erase_if(s.voices, [delta](Voice& v) { return !Advance(v, delta); });
+    const AudioMixer& mixer = AudioMixer::Main();
+    std::erase_if(s.voices, [delta, &mixer](Voice& v) { return !Advance(v, delta, mixer); });
 }
 
 void ResetAudio() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -33,12 +34,60 @@ std::vector<std::string> SoundFolders() {
     return folders;
 }
 
+// What the sound folders hold, listed at the first sound asked for: sounds are first asked for
+// mid-level, and a missing one would otherwise cost six look-ups on disk there. Listed again after
+// ClearCache (an engine reset) or when the data folder moves.
+struct FolderIndex {
+    bool listed = false;
+    std::string dataPath;
+    std::vector<std::string> folders;
+    std::vector<std::unordered_set<std::string>> entries;  // relative to their folder, '/'-separated
+};
+
+FolderIndex& Index() {
+    static FolderIndex index;
+    return index;
+}
+
+const FolderIndex& Folders() {
+    FolderIndex& index = Index();
+    if (index.listed && index.dataPath == Application::dataPath()) return index;
+    index = FolderIndex{true, Application::dataPath(), SoundFolders(), {}};
+    for (const std::string& folder : index.folders) {
+        auto& entries = index.entries.emplace_back();
+        std::error_code ec;
+        namespace fs = std::filesystem;
+        for (fs::recursive_directory_iterator it(folder, fs::directory_options::follow_directory_symlink, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            if (it.depth() >= 16) it.disable_recursion_pending();  // a symlink loop must not hang us
+            if (it->exists(ec)) entries.insert(it->path().lexically_relative(folder).generic_string());
+        }
+    }
+    return index;
+}
+
+// A path the listing can answer: relative, with no "." or ".." parts and no doubled slashes.
+bool Plain(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view part(path.data() + start, slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 AudioClipPtr Build(const std::string& path) {
-    const std::vector<std::string> folders = SoundFolders();
-    for (const std::string& folder : folders) {
-        const std::string base = Files::Join(folder, path);
+    const FolderIndex& index = Folders();
+    const std::vector<std::string>& folders = index.folders;
+    const bool plain = Plain(path);
+    std::string listed;
+    for (size_t i = 0; i < folders.size(); ++i) {
         for (const char* ext : {".wav", ".ogg", ".mp3"}) {
-            const std::string file = base + ext;
+            if (plain && !index.entries[i].contains(listed.assign(path).append(ext))) continue;
+            const std::string file = Files::Join(folders[i], path) + ext;
             if (!Files::Exists(file)) continue;
             float length = Audio::Backend().ProbeLength(file);
             if (length < 0.f) length = CatalogueLength(path);
@@ -62,7 +111,10 @@ AudioClipPtr AudioClip::Load(std::string_view path) {
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+    Index() = FolderIndex{};
+}
 
 AudioClipPtr AudioClip::Register(std::string_view path, const std::string& file) {
     const std::string key(path);

@@ -14,6 +14,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClip {
 public:
     // The clip at `path`, loaded once. A missing file is logged once per path. Never null.
+    // The sound folders are listed at the first Load; a file added to them later is seen after
+    // ClearCache (an engine reset) or a move of the data folder.
     static AudioClipPtr Load(std::string_view path);
     static void ClearCache();
     // Makes `path` play the sound file `file` (a content bundle's sound, written out to disk because the

@@ -15,6 +15,7 @@ AudioMixer& AudioMixer::Main() {
 AudioMixer::AudioMixer() { Reset(); }
 
 void AudioMixer::Reset() {
+    ++generation_;
     gains_.clear();
     groups_.clear();
     parameters_.clear();
@@ -24,6 +25,7 @@ void AudioMixer::Reset() {
 }
 
 void AudioMixer::AddGroup(const std::string& group, const std::string& volumeParameter, const std::string& parent) {
+    ++generation_;
     gains_.clear();
     groups_[group] = Group{group == "Master" ? "" : parent, volumeParameter};
     if (!volumeParameter.empty()) parameters_.emplace(volumeParameter, 0.f);
@@ -37,6 +39,7 @@ bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
     }
     if (std::isnan(decibels)) decibels = MinDecibels;
     it->second = std::clamp(decibels, MinDecibels, MaxDecibels);
+    ++generation_;
     gains_.clear();
     return true;
 }
@@ -52,6 +55,7 @@ bool AudioMixer::ClearFloat(const std::string& parameter) {
     auto it = parameters_.find(parameter);
     if (it == parameters_.end()) return false;
     it->second = 0.f;
+    ++generation_;
     gains_.clear();
     return true;
 }

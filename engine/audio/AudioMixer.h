@@ -1,6 +1,7 @@
 #pragma once
 // The game's mixer: named groups, each under a parent, whose volumes are exposed parameters in dB
 // ("MusicVol", "SoundVol"). Gain is 10^(dB/20); -80 dB and below is silence.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,6 +32,8 @@ public:
     // The product of the group's gain and its parents'; an empty name is "Master", an unknown one
     // logs once and plays at the master gain.
     float GroupGain(const std::string& group) const;
+    // Moves on every change to a group or parameter, so a gain asked for once can be kept until then.
+    uint64_t generation() const { return generation_; }
 
     // Drops every group and parameter change and builds the defaults again.
     void Reset();
@@ -49,6 +52,7 @@ private:
     // Every voice asks every frame and a game has a few groups: their gains are kept until a group
     // or a parameter changes.
     mutable std::vector<std::pair<std::string, float>> gains_;
+    uint64_t generation_ = 1;
 };
 
 }  // namespace engine

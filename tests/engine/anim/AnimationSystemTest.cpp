@@ -18,6 +18,7 @@ public:
         if (during) during();
     }
     std::function<void()> during;
+    void Idle(bool idle) { SetIdle(idle); }
 
 private:
     int tag_;
@@ -61,6 +62,60 @@ TEST_F(AnimationPhase, ManyDestroyedBetweenFramesAreNotAdvanced) {
     ASSERT_EQ(log.size(), 50u);
     EXPECT_EQ(log.front(), 150);
     EXPECT_EQ(log.back(), 199);
+}
+
+// An idle one is passed over and still counts as live; woken, it is advanced in its creation place.
+TEST_F(AnimationPhase, IdleOnesAreSkippedAndWokenOnesKeepTheirPlace) {
+    std::vector<int> log;
+    auto first = std::make_unique<Probe>(1, log);
+    auto second = std::make_unique<Probe>(2, log);
+    auto third = std::make_unique<Probe>(3, log);
+    const int before = AnimationSystem::LiveCount();
+    second->Idle(true);
+    Frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 3}));
+    EXPECT_EQ(AnimationSystem::LiveCount(), before);
+
+    log.clear();
+    second->Idle(false);
+    third->Idle(true);  // and back before the next frame: still one slot, in its place
+    third->Idle(false);
+    Frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
+
+    second->Idle(true);
+    second.reset();
+    EXPECT_EQ(AnimationSystem::LiveCount(), before - 1);
+    log.clear();
+    Frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 3}));
+}
+
+// Woken during the frame's advances, one whose turn is still to come is advanced that frame and one
+// whose turn has passed waits; one put to sleep before its turn is not advanced.
+TEST_F(AnimationPhase, WokenDuringTheFrameIsAdvancedOnlyIfItsTurnIsToCome) {
+    std::vector<int> log;
+    std::vector<std::unique_ptr<Probe>> p;
+    for (int i = 1; i <= 5; ++i) p.push_back(std::make_unique<Probe>(i, log));
+    p[1]->Idle(true);
+    p[3]->Idle(true);
+    Frame();  // the idle slots are swept out of the list
+    ASSERT_EQ(log, (std::vector<int>{1, 3, 5}));
+
+    log.clear();
+    p[0]->during = [&] { p[3]->Idle(false); };  // its turn is to come
+    p[2]->during = [&] {
+        p[1]->Idle(false);  // its turn has passed
+        p[4]->Idle(true);
+    };
+    Frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 3, 4}));
+
+    log.clear();
+    p[0]->during = p[2]->during = nullptr;
+    p[4]->Idle(false);
+    Frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace

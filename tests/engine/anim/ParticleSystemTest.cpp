@@ -93,6 +93,33 @@ TEST_F(Particles, LoopingSystemKeepsItsSteadyCountUntilStopped) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+// A system with nothing alive is left out of the frame's advances; Play and Emit must bring it back.
+TEST_F(Particles, AStoppedSystemPlaysAndEmitsAgain) {
+    ParticleSystem* ps = Configured(R"({ "emissionRate": 20, "duration": 0.2, "startLifetime": 0.3,
+                                         "startSpeed": 100, "speedSpread": 0 })");
+    RunFor(0.5);
+    ASSERT_TRUE(ps->isStopped());
+
+    ps->Emit(2);
+    ASSERT_EQ(ps->particleCount(), 2);
+    const Vec2 bornAt = ps->particles()[0].pos;
+    RunFor(0.1);
+    EXPECT_GT(ps->particles()[0].age, 0.05f);
+    EXPECT_GT(Vec2::Distance(ps->particles()[0].pos, bornAt), 5.f);
+    RunFor(0.3);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->Quads().empty());
+
+    ps->Play();  // no burst: nothing is born until it is advanced
+    EXPECT_EQ(ps->particleCount(), 0);
+    RunFor(0.1);
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_GT(ps->time(), 0.05f);
+    EXPECT_NEAR(ps->particleCount(), 2, 1);
+    RunFor(0.5);
+    EXPECT_TRUE(ps->isStopped());
+}
+
 TEST_F(Particles, ClearedStopLeavesNothingAlive) {
     ParticleSystem* ps = MakeSystem("Steam");
     RunFor(0.4);

@@ -135,6 +135,65 @@ TEST_F(SkeletonFixture, AddedAnimationWaitsForTheCurrentOneToComplete) {
     EXPECT_EQ(idleEnds, 1);
 }
 
+// With no one listening the hand-over takes the same course, whether or not anyone still holds the
+// entry that leaves (nobody holding it, it is freed during the hand-over).
+class UnheardHandover : public SkeletonFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnheardHandover, QueuedEntryTakesOverWithTheTimeLeft) {
+    const bool holdFirst = GetParam();
+    SkeletonAnimation* chef = MakeChef();
+    std::weak_ptr<TrackEntry> idleSeen;
+    TrackEntryPtr held;
+    {
+        TrackEntryPtr idle = chef->animationState().SetAnimation(0, "idle", false);
+        ASSERT_TRUE(idle);
+        idleSeen = idle;
+        if (holdFirst) held = idle;
+    }
+    TrackEntryPtr wave = chef->animationState().AddAnimation(0, "wave", true, 0);
+    ASSERT_TRUE(wave);
+
+    RunFor(0.9);
+    EXPECT_EQ(chef->animationName(), "idle");
+    RunFor(0.9);  // 1.8 s: idle ended at 1.0, wave looped once (0.5) and is 0.3 into its second cycle
+    EXPECT_EQ(chef->animationState().GetCurrent(0), wave);
+    EXPECT_NEAR(wave->trackTime, 0.8f, OneFrame + 1e-4);
+    EXPECT_EQ(wave->completions(), 1);
+    EXPECT_TRUE(wave->hasStarted());
+    EXPECT_EQ(idleSeen.expired(), !holdFirst);
+    if (held) {
+        EXPECT_TRUE(held->isEnded());
+        EXPECT_EQ(held->completions(), 1);
+        EXPECT_NEAR(held->trackTime, 1.f, OneFrame + 1e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, UnheardHandover, ::testing::Bool());
+
+// A skeleton with every track empty is left out of the frame's advances; an animation set on it,
+// between frames or by another skeleton's listener during them, must play from that frame on.
+TEST_F(SkeletonFixture, EmptySkeletonPlaysOnceAnAnimationIsSet) {
+    SkeletonAnimation* first = MakeChef();
+    SkeletonAnimation* second = MakeChef();  // made later, so advanced after the first
+    RunFor(0.1);
+    TrackEntryPtr set = second->animationState().SetAnimation(0, "wave", false);
+    RunFor(0.2);
+    EXPECT_NEAR(set->trackTime, 0.2f, OneFrame + 1e-4);
+    EXPECT_EQ(set->completions(), 0);
+
+    second->animationState().ClearTrack(0);
+    RunFor(0.1);
+    TrackEntryPtr cued;
+    first->animationState().SetAnimation(0, "wave", false)->Complete +=
+        [&](TrackEntry&) { cued = second->animationState().SetAnimation(0, "idle", true); };
+    for (int i = 0; i < 60 && !cued; ++i) Frame();
+    ASSERT_TRUE(cued);
+    EXPECT_TRUE(cued->hasStarted());  // its turn came after the listener, in the same frame
+    EXPECT_GT(cued->trackTime, 0.f);
+    RunFor(1.0);
+    EXPECT_EQ(cued->completions(), 1);
+}
+
 TEST_F(SkeletonFixture, PositiveDelayCountsFromTheStartOfThePreviousEntry) {
     SkeletonAnimation* chef = MakeChef();
     chef->animationState().SetAnimation(0, "cook", false);

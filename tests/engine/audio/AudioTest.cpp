@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -163,6 +165,48 @@ TEST_F(AudioFixture, MixerChangeReachesASoundAlreadyPlaying) {
     EXPECT_EQ(events.back().kind, AudioEvent::Kind::Volume);
     EXPECT_FLOAT_EQ(events.back().volume, 0.f);
 }
+
+// A playing voice keeps its group's gain between frames; every change to the mixer or to the
+// source's group must reach it on the next frame.
+struct GroupChange {
+    const char* what;
+    std::function<void(AudioSource&, AudioMixer&)> change;
+    float volume;  // the voice's volume after it
+};
+
+std::ostream& operator<<(std::ostream& out, const GroupChange& c) { return out << c.what; }
+
+class VoiceGain : public AudioFixture, public ::testing::WithParamInterface<GroupChange> {};
+
+TEST_P(VoiceGain, FollowsTheChange) {
+    AudioMixer& mixer = AudioMixer::Main();
+    mixer.SetFloat("MusicVol", -6.0206f);  // 0.5
+    mixer.SetFloat("SoundVol", -20.f);     // 0.1
+    AudioSource* src = MakeSource("Music");
+    src->SetClip("Sounds/missing");
+    src->loop = true;
+    src->Play();
+    RunFor(0.1);
+    ASSERT_NEAR(recorder->Plays("Sounds/missing").at(0).volume, 0.5f, 1e-4f);
+
+    GetParam().change(*src, mixer);
+    RunFor(0.05);
+    const auto& events = recorder->events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, AudioEvent::Kind::Volume);
+    EXPECT_NEAR(events.back().volume, GetParam().volume, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, VoiceGain,
+    ::testing::Values(
+        GroupChange{"SourceMovesToSound", [](AudioSource& s, AudioMixer&) { s.outputMixerGroup = "Sound"; }, 0.1f},
+        GroupChange{"SourceMovesToMaster", [](AudioSource& s, AudioMixer&) { s.outputMixerGroup.clear(); }, 1.f},
+        GroupChange{"ParameterSet", [](AudioSource&, AudioMixer& m) { m.SetFloat("MasterVol", -20.f); }, 0.05f},
+        GroupChange{"ParameterCleared", [](AudioSource&, AudioMixer& m) { m.ClearFloat("MusicVol"); }, 1.f},
+        GroupChange{"GroupMoved", [](AudioSource&, AudioMixer& m) { m.AddGroup("Music", "MusicVol", "Sound"); }, 0.05f},
+        GroupChange{"MixerReset", [](AudioSource&, AudioMixer& m) { m.Reset(); }, 1.f}),
+    [](const ::testing::TestParamInfo<GroupChange>& info) { return std::string(info.param.what); });
 
 TEST_F(AudioFixture, DelayedPlayStartsAfterItsDelayAndStopEndsEverything) {
     AudioSource* src = MakeSource();

@@ -50,4 +50,34 @@ TEST_F(SoundFolder, TheDataFolderWinsAndBesideTheProgramComesNext) {
     EXPECT_TRUE(Logged("has no file", LogLevel::Warning));
 }
 
+// The folders are listed at the first sound asked for; a reset, or a move of the data folder, lists
+// them again, so a file written since is found while one still missing is still silent.
+TEST_F(SoundFolder, FilesWrittenSinceTheFirstLookAreFoundAfterAResetOrANewDataFolder) {
+    EXPECT_TRUE(AudioClip::Load(Path("early"))->isSilent());
+    testsupport::WriteBytes((beside / "late.wav").string(), testsupport::TinyWav(800));
+    AudioClip::ClearCache();  // as an engine reset does
+    const AudioClipPtr late = AudioClip::Load(Path("late"));
+    ASSERT_FALSE(late->isSilent());
+    EXPECT_EQ(fs::path(late->file()), beside / "late.wav");
+    EXPECT_TRUE(AudioClip::Load(Path("early"))->isSilent());
+
+    const fs::path moved = fs::path(assetsDir) / "moved";
+    testsupport::WriteBytes((moved / "audio" / Path("other.ogg")).string(), "not really ogg");
+    Application::SetDataPath(moved.string());
+    const AudioClipPtr other = AudioClip::Load(Path("other"));
+    Application::SetDataPath(assetsDir);
+    ASSERT_FALSE(other->isSilent());
+    EXPECT_EQ(fs::path(other->file()), moved / "audio" / Path("other.ogg"));
+}
+
+// A path the listing cannot answer as written still finds its file on disk.
+TEST_F(SoundFolder, PathsWithDotPartsAreLookedUpOnDisk) {
+    testsupport::WriteBytes((beside / "odd.wav").string(), testsupport::TinyWav(800));
+    const std::string folder = beside.filename().string();
+    for (const std::string& path : {folder + "/./odd", folder + "//odd", "../audio/" + folder + "/odd"}) {
+        const AudioClipPtr clip = AudioClip::Load(path);
+        EXPECT_FALSE(clip->isSilent()) << path;
+    }
+}
+
 }  // namespace
