@@ -154,6 +154,11 @@ void TutorialManage::Start() {
 }
 
 void TutorialManage::Update() {
+    // Between steps every slot is cleared: neither pass below could find anything.
+    bool engaged = false;
+    for (const auto& slot : positionTargets)
+        if (const PositionTarget* s = slot.get(); s && (s->found || s->placed != PosTarget::NONE)) engaged = true;
+    if (!engaged) return;
     ForgetVanishedTargets();
     if (!StepTargetMissing()) return;
     retryIn_ -= engine::Time::deltaTime;

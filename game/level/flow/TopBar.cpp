@@ -318,6 +318,7 @@ void TopBar::RefreshUI() {
         isTypeLevelTimes = true;
     }
     SetTextColors(ColorBehind);
+    // Text and fill go back to nothing together, so the next frame puts the score on both.
     ShowScore(0, GameSetting::GOAL);
     if (progressBar) progressBar->SetFillAmount(0.f);
     ShowGoalKind();
@@ -662,9 +663,12 @@ void TopBar::ShowLiveScore() {
     const int shown = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
                       : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
                                                      : GameSetting::Current_Coins;
+    const int score = std::max(0, shown);
     const int goal = GameSetting::GOAL;
-    if (progressBar) progressBar->SetFillAmount(goal > 0 ? std::clamp(static_cast<float>(std::max(0, shown)) / goal, 0.f, 1.f) : 0.f);
-    ShowScore(std::max(0, shown), goal);
+    // The fill follows the numbers the text shows: a frame with the same ones writes neither.
+    if (score == shownScore_ && goal == shownGoal_) return;
+    if (progressBar) progressBar->SetFillAmount(goal > 0 ? std::clamp(static_cast<float>(score) / goal, 0.f, 1.f) : 0.f);
+    ShowScore(score, goal);
 }
 
 void TopBar::PopIcon(engine::GameObject* icon) {

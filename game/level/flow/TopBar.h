@@ -156,7 +156,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // The numbers the score and event labels show, so that a frame with the same ones builds no text.
+    // The numbers the score and event labels show (the progress fill follows the score's), so that a
+    // frame with the same ones builds no text and fills nothing.
     static constexpr int NotShown = std::numeric_limits<int>::min();
     int shownScore_ = NotShown, shownGoal_ = NotShown, shownEventPoints_ = NotShown;
 

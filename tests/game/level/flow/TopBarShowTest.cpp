@@ -165,6 +165,30 @@ TEST_F(TopBarShow, TheGoalTextTurnsGreenPastMoreThanHalfTheGoal) {
     EXPECT_EQ(bar->ShadownTextcoin->effectColor(), behind) << "a new showing starts behind";
 }
 
+// A new showing empties the bar; the next frame fills it back to the score, which has not moved.
+TEST_F(TopBarShow, AShowingEmptiesTheBarAndTheNextFrameRefillsIt) {
+    TopBar* bar = Start();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->progressBar && bar->txtScore);
+    GameSetting::Type_Level = 1;
+    GameSetting::GOAL = 20;
+    GameSetting::Current_Coins = 5;
+    Frame();
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.25f);
+    Reshow(bar);
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.f);
+    EXPECT_EQ(bar->txtScore->text(), "0 / 20");
+    Frame();
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.25f);
+    EXPECT_EQ(bar->txtScore->text(), "5 / 20");
+    GameSetting::Current_Coins = 15;
+    Frame();
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.75f);
+    GameSetting::GOAL = 30;
+    Frame();
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.5f) << "a new goal alone moves the fill";
+}
+
 // The broken condition's icon grows over the kitchen and comes back to its place and layer.
 TEST_F(TopBarShow, TheBrokenConditionsIconComesBack) {
     TopBar* bar = Start();
