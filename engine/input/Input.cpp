@@ -50,6 +50,10 @@ struct InputState {
     std::string text;
     int primaryPointer = -1;  // the one pointer that counts while multi-touch is off
     long pressCounter = 0;
+    bool keyEdges = false;  // a key went down or up this frame
+    // The last frame left nothing to carry over (no pointer, edge, text or wheel): a frame without
+    // events would rebuild the same empty state and dispatch nothing, so it is skipped.
+    bool settled = false;
 };
 
 RawEvent Raw(RawKind kind, int pointerId = 0, Vec2 value = {}) {
@@ -130,8 +134,8 @@ void Apply(const RawEvent& e) {
         }
         case RawKind::Key: {
             int i = KeyIndex(e.key);
-            if (e.down && !s.held[i]) s.down[i] = true;
-            if (!e.down && s.held[i]) s.up[i] = true;
+            if (e.down && !s.held[i]) s.down[i] = s.keyEdges = true;
+            if (!e.down && s.held[i]) s.up[i] = s.keyEdges = true;
             s.held[i] = e.down;
             break;
         }
@@ -142,8 +146,11 @@ void Apply(const RawEvent& e) {
 
 void BeginFrame() {
     auto& s = S();
-    s.down.fill(false);
-    s.up.fill(false);
+    if (s.keyEdges) {
+        s.down.fill(false);
+        s.up.fill(false);
+        s.keyEdges = false;
+    }
     s.wheel = {};
     s.text.clear();
     for (auto it = s.pointers.begin(); it != s.pointers.end();) {
@@ -251,6 +258,8 @@ const std::string& Input::inputString() { return S().text; }
 
 void Input::ProcessFrame() {
     auto& s = S();
+    // A resting mouse would be listed (and raycast) each frame once hovering is switched on.
+    if (s.settled && s.queue.empty() && !(s.mouseSeen && hoverPointer)) return;
     BeginFrame();
     while (!s.queue.empty()) {
         if (ConflictsWithThisFrame(s.queue.front())) break;
@@ -262,6 +271,8 @@ void Input::ProcessFrame() {
     // A scene loaded at the end of the last frame has not been laid out yet; raycasts need it.
     if (!s.current.empty()) RenderSystem::UpdateCanvasLayout(RenderSystem::ScreenSize());
     EventSystem::current()->Process();
+    s.settled = s.current.empty() && s.pointers.empty() && !s.keyEdges && s.text.empty() && s.wheel.x == 0 &&
+                s.wheel.y == 0;
 }
 
 void Input::Reset() {

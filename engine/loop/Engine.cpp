@@ -28,9 +28,11 @@ constexpr int PhaseCount = static_cast<int>(Phase::EndOfFrame) + 1;
 struct EngineState {
     bool initialized = false;
     SystemList systems;
-    // Per phase, rebuilt only when the set changes; a pass holds its own list, so a system may
-    // add or remove systems while it runs.
+    // Per phase, rebuilt only when the set changes. A system may add or remove systems while it
+    // runs: the lists of a pass still running are kept in `retired` until the outermost pass ends.
     std::shared_ptr<const SystemList> byPhase[PhaseCount];
+    std::vector<std::shared_ptr<const SystemList>> retired;
+    int passDepth = 0;
     bool phasesStale = true;
     std::vector<std::function<void()>> resetListeners;
     int nextSystemId = 0;
@@ -42,19 +44,26 @@ EngineState& E() {
     return s;
 }
 
+[[gnu::noinline]] void SortIntoPhases() {
+    auto& e = E();
+    for (int p = 0; p < PhaseCount; ++p) {
+        auto list = std::make_shared<SystemList>();
+        for (auto& s : e.systems)
+            if (static_cast<int>(s->phase) == p) list->push_back(s);
+        if (e.passDepth > 0 && e.byPhase[p]) e.retired.push_back(std::move(e.byPhase[p]));
+        e.byPhase[p] = std::move(list);
+    }
+    e.phasesStale = false;
+}
+
 void RunSystems(Phase phase) {
     auto& e = E();
-    if (e.phasesStale) {
-        for (int p = 0; p < PhaseCount; ++p) {
-            auto list = std::make_shared<SystemList>();
-            for (auto& s : e.systems)
-                if (static_cast<int>(s->phase) == p) list->push_back(s);
-            e.byPhase[p] = std::move(list);
-        }
-        e.phasesStale = false;
-    }
-    const std::shared_ptr<const SystemList> list = e.byPhase[static_cast<int>(phase)];
-    for (auto& s : *list) Lifecycle::Guard(s->origin, s->fn);
+    if (e.phasesStale) SortIntoPhases();
+    // Held by address, not by a copy of the shared pointer: no reference count to touch per phase.
+    const SystemList& list = *e.byPhase[static_cast<int>(phase)];
+    ++e.passDepth;
+    for (auto& s : list) Lifecycle::Guard(s->origin, s->fn);
+    if (--e.passDepth == 0 && !e.retired.empty()) e.retired.clear();
 }
 
 void RunFixedSteps() {

@@ -19,8 +19,21 @@ struct PendingDestroy {
 
 constexpr int HookCount = 3;
 
+using Hook = void (Behaviour::*)();
+constexpr Hook Hooks[HookCount] = {&Behaviour::Update, &Behaviour::LateUpdate, &Behaviour::FixedUpdate};
+constexpr const char* HookNames[HookCount] = {"Update", "LateUpdate", "FixedUpdate"};
+
+// The function a hook call lands in, looked up once when the behaviour is registered rather than
+// through its vtable on every frame.
+using HookTarget = void (*)(Behaviour*);
+
+struct FrameCall {
+    Behaviour* b;  // null once unregistered, until the list is compacted
+    HookTarget fn;
+};
+
 struct LifecycleState {
-    std::vector<Behaviour*> frameLists[HookCount];
+    std::vector<FrameCall> frameLists[HookCount];
     std::vector<Handle<Behaviour>> pendingStart;
     std::vector<PendingDestroy> destroyQueue;
     bool needsCompact = false;
@@ -36,22 +49,18 @@ std::string Describe(const Behaviour* b) {
     return type + " on '" + (b->gameObject() ? b->gameObject()->PathInScene() : std::string("?")) + "'";
 }
 
-using Hook = void (Behaviour::*)();
-constexpr Hook Hooks[HookCount] = {&Behaviour::Update, &Behaviour::LateUpdate, &Behaviour::FixedUpdate};
-constexpr const char* HookNames[HookCount] = {"Update", "LateUpdate", "FixedUpdate"};
-
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 // The function a virtual call of `hook` on `b` lands in (a GCC extension on bound member pointers).
-using HookTarget = void (*)(Behaviour*);
 HookTarget Target(Behaviour* b, Hook hook) { return (HookTarget)(b->*hook); }
 #pragma GCC diagnostic pop
 
 // A behaviour that overrides nothing, to learn where the empty default hooks live.
 struct HookProbe final : Behaviour {};
 
-bool Overrides(Behaviour* b, int hook) {
+// Null when `b` keeps the empty default of the hook.
+HookTarget Overrider(Behaviour* b, int hook) {
     static HookTarget defaults[HookCount] = {};
     static bool learnt = false;
     if (!learnt) {
@@ -59,10 +68,16 @@ bool Overrides(Behaviour* b, int hook) {
         for (int i = 0; i < HookCount; ++i) defaults[i] = Target(probe, Hooks[i]);
         learnt = true;
     }
-    return Target(b, Hooks[hook]) != defaults[hook];
+    const HookTarget target = Target(b, Hooks[hook]);
+    return target != defaults[hook] ? target : nullptr;
 }
 #else
-bool Overrides(Behaviour*, int) { return true; }
+template <int H>
+void CallHook(Behaviour* b) {
+    (b->*Hooks[H])();
+}
+constexpr HookTarget Thunks[HookCount] = {&CallHook<0>, &CallHook<1>, &CallHook<2>};
+HookTarget Overrider(Behaviour*, int hook) { return Thunks[hook]; }
 #endif
 
 }  // namespace
@@ -70,48 +85,40 @@ bool Overrides(Behaviour*, int) { return true; }
 void Lifecycle::Register(Behaviour* b) {
     for (int i = 0; i < HookCount; ++i) {
         int& slot = b->frameSlots_[i];
-        if (slot >= 0 || !Overrides(b, i)) continue;
+        if (slot >= 0) continue;
+        const HookTarget fn = Overrider(b, i);
+        if (!fn) continue;
         auto& list = L().frameLists[i];
         slot = static_cast<int>(list.size());
-        list.push_back(b);
+        list.push_back({b, fn});
     }
 }
 
 void Lifecycle::RunHook(int hook) {
     auto& list = L().frameLists[hook];
-    const Hook fn = Hooks[hook];
     const size_t count = list.size();  // behaviours enabled during the pass start next frame
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
+        const FrameCall call = list[i];  // a copy: the call may grow the list
+        Behaviour* b = call.b;
         if (!b || !b->started_ || !b->enabled_) continue;
         try {
-            (b->*fn)();
+            call.fn(b);
         } catch (const std::exception& e) {
-            Log::Error("Exception in " + std::string(HookNames[hook]) + " of " + Describe(b) + ": " + e.what());
+            CallFailed(b, HookNames[hook], e.what());
         } catch (...) {
-            Log::Error("Unknown exception in " + std::string(HookNames[hook]) + " of " + Describe(b));
+            CallFailed(b, HookNames[hook], nullptr);
         }
     }
 }
 
-void Lifecycle::Guard(std::string_view origin, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + std::string(origin) + ": " + e.what());
-    } catch (...) {
-        Log::Error("Unknown exception in " + std::string(origin));
-    }
+void Lifecycle::GuardFailed(std::string_view origin, const char* what) {
+    if (what) Log::Error("Exception in " + std::string(origin) + ": " + what);
+    else Log::Error("Unknown exception in " + std::string(origin));
 }
 
-void Lifecycle::Call(Behaviour* b, std::string_view hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in " + std::string(hook) + " of " + Describe(b) + ": " + e.what());
-    } catch (...) {
-        Log::Error("Unknown exception in " + std::string(hook) + " of " + Describe(b));
-    }
+void Lifecycle::CallFailed(Behaviour* b, std::string_view hook, const char* what) {
+    if (what) Log::Error("Exception in " + std::string(hook) + " of " + Describe(b) + ": " + what);
+    else Log::Error("Unknown exception in " + std::string(hook) + " of " + Describe(b));
 }
 
 void Lifecycle::Activate(Behaviour* b) {
@@ -198,13 +205,14 @@ void Lifecycle::Unregister(Behaviour* b) {
         int& slot = b->frameSlots_[i];
         if (slot < 0) continue;
         auto& list = L().frameLists[i];
-        if (slot < static_cast<int>(list.size()) && list[slot] == b) list[slot] = nullptr;
+        if (slot < static_cast<int>(list.size()) && list[slot].b == b) list[slot].b = nullptr;
         slot = -1;
         L().needsCompact = true;
     }
 }
 
 void Lifecycle::RunStart() {
+    if (L().pendingStart.empty()) return;
     auto pending = std::move(L().pendingStart);
     L().pendingStart.clear();
     for (auto& h : pending) {
@@ -225,16 +233,16 @@ void Lifecycle::Compact() {
     s.needsCompact = false;
     for (int hook = 0; hook < HookCount; ++hook) {
         auto& list = s.frameLists[hook];
-        std::erase(list, nullptr);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->frameSlots_[hook] = static_cast<int>(i);
+        std::erase_if(list, [](const FrameCall& c) { return !c.b; });
+        for (size_t i = 0; i < list.size(); ++i) list[i].b->frameSlots_[hook] = static_cast<int>(i);
     }
 }
 
 void Lifecycle::Clear() {
     auto& s = L();
     for (int hook = 0; hook < HookCount; ++hook) {
-        for (Behaviour* b : s.frameLists[hook])
-            if (b) b->frameSlots_[hook] = -1;
+        for (const FrameCall& c : s.frameLists[hook])
+            if (c.b) c.b->frameSlots_[hook] = -1;
         s.frameLists[hook].clear();
     }
     s.pendingStart.clear();
@@ -245,7 +253,8 @@ void Lifecycle::Clear() {
 int Lifecycle::RegisteredCount() {
     int n = 0;
     for (int hook = 0; hook < HookCount; ++hook)
-        for (Behaviour* b : L().frameLists[hook]) {
+        for (const FrameCall& c : L().frameLists[hook]) {
+            Behaviour* b = c.b;
             if (!b) continue;
             bool counted = false;  // a behaviour in several lists counts once, in its first
             for (int earlier = 0; earlier < hook; ++earlier) counted = counted || b->frameSlots_[earlier] >= 0;
@@ -256,7 +265,7 @@ int Lifecycle::RegisteredCount() {
 
 int Lifecycle::RegisteredCount(FrameHook hook) {
     int n = 0;
-    for (Behaviour* b : L().frameLists[static_cast<int>(hook)]) n += b != nullptr;
+    for (const FrameCall& c : L().frameLists[static_cast<int>(hook)]) n += c.b != nullptr;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Engine-internal: runs behaviour hooks safely and keeps the per-frame call list.
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -13,9 +14,28 @@ class GameObject;
 enum class FrameHook { Update, LateUpdate, FixedUpdate };
 
 struct Lifecycle {
-    // Runs a hook; an exception is logged with its origin and the frame carries on.
-    static void Call(Behaviour* b, std::string_view hook, const std::function<void()>& fn);
-    static void Guard(std::string_view origin, const std::function<void()>& fn);
+    // Runs a hook; an exception is logged with its origin and the frame carries on. Templates, so
+    // a lambda is called as it is instead of being wrapped in a std::function on every call.
+    template <class F>
+    static void Call(Behaviour* b, std::string_view hook, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            CallFailed(b, hook, e.what());
+        } catch (...) {
+            CallFailed(b, hook, nullptr);
+        }
+    }
+    template <class F>
+    static void Guard(std::string_view origin, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            GuardFailed(origin, e.what());
+        } catch (...) {
+            GuardFailed(origin, nullptr);
+        }
+    }
 
     // Hooks for a behaviour whose object just became active (Awake once, then OnEnable).
     static void Activate(Behaviour* b);
@@ -45,6 +65,9 @@ struct Lifecycle {
     static int RegisteredCount(FrameHook hook);
 
 private:
+    // Log the exception (`what` is null for one that is not a std::exception).
+    static void CallFailed(Behaviour* b, std::string_view hook, const char* what);
+    static void GuardFailed(std::string_view origin, const char* what);
     static void Register(Behaviour* b);
     static void RunHook(int hook);
 };

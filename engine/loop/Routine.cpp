@@ -170,8 +170,11 @@ bool Ready(const Entry& e) {
     }
 }
 
+// A heap keeps its earliest deadline on top, so whether anything is due is read off the front.
+bool AnyDue(const std::vector<Timed>& heap, double now) { return !heap.empty() && now + TimeEpsilon >= heap.front().until; }
+
 void TakeDue(std::vector<Timed>& heap, double now, std::vector<Waiting>& out) {
-    while (!heap.empty() && now + TimeEpsilon >= heap.front().until) {
+    while (AnyDue(heap, now)) {
         std::pop_heap(heap.begin(), heap.end(), Later);
         out.push_back({heap.back().id, heap.back().generation});
         heap.pop_back();
@@ -304,14 +307,22 @@ int Routines::Count() { return static_cast<int>(S().byId.size()); }
 
 void Routines::RunPhase(WaitKind phase) {
     auto& s = S();
-    s.pass.clear();
+    // Most frames nothing waits in a queue or is due: the pass is skipped rather than run empty.
     if (phase == WaitKind::EndOfFrame) {
+        if (s.endOfFrame.empty()) return;
+        s.pass.clear();
         TakeAll(s.endOfFrame, s.pass);
         RunPass(false);
     } else if (phase == WaitKind::FixedStep) {
+        if (s.fixedStep.empty()) return;
+        s.pass.clear();
         TakeAll(s.fixedStep, s.pass);
         RunPass(false);
     } else {
+        if (s.nextFrame.empty() && s.polled.empty() && !AnyDue(s.scaled, Time::timeAsDouble) &&
+            !AnyDue(s.realtime, Time::realtimeAsDouble))
+            return;
+        s.pass.clear();
         TakeDue(s.scaled, Time::timeAsDouble, s.pass);
         TakeDue(s.realtime, Time::realtimeAsDouble, s.pass);
         TakeAll(s.nextFrame, s.pass);

@@ -563,7 +563,9 @@ engine::GameObject* AnimationController::Move(const std::string& sprite, engine:
             mc->Move_MultiBezier_Double(sprite, size, colors, start, target, done);
             break;
         case GiftMoveType::Bezier_Random: mc->Move_BezierRandom(sprite, size, colors, start, target, done); break;
-        default: return nullptr;
+        default:
+            if (done) mc->inFlight.pop_back();  // nothing flies, so nothing may call back, not even at teardown
+            return nullptr;
     }
     engine::GameObject* first = mc->firstSpawn_.get();
     mc->firstSpawn_ = {};

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -86,5 +89,56 @@ TEST_F(InputTest, TextAndWheelLastOneFrame) {
     EXPECT_EQ(Input::inputString(), "");
     EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, 0}));
 }
+
+}  // namespace
+
+namespace {
+
+// Frames with no event and nothing left from the last one are skipped; an event after such quiet
+// frames must still show for exactly one frame, and leave nothing behind the next.
+struct AfterQuiet {
+    const char* name;
+    std::function<void()> before;  // queued ahead of the quiet frames
+    std::function<void()> inject;
+    std::function<bool()> shows;
+};
+
+void PrintTo(const AfterQuiet& row, std::ostream* os) { *os << row.name; }
+
+class EventAfterQuietFrames : public InputTest, public ::testing::WithParamInterface<AfterQuiet> {};
+
+TEST_P(EventAfterQuietFrames, ShowsForOneFrame) {
+    const AfterQuiet& row = GetParam();
+    row.before();
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_FALSE(row.shows()) << row.name;
+    row.inject();
+    Frame();
+    EXPECT_TRUE(row.shows()) << row.name;
+    Frame();
+    EXPECT_FALSE(row.shows()) << row.name << " is left over";
+    Frame();
+    EXPECT_FALSE(row.shows()) << row.name << " comes back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, EventAfterQuietFrames,
+    ::testing::Values(
+        AfterQuiet{"key down", [] {}, [] { Input::InjectKey(KeyCode::A, true); },
+                   [] { return Input::GetKeyDown(KeyCode::A) && Input::GetKey(KeyCode::A); }},
+        AfterQuiet{"key up", [] { Input::InjectKey(KeyCode::A, true); }, [] { Input::InjectKey(KeyCode::A, false); },
+                   [] { return Input::GetKeyUp(KeyCode::A) && !Input::GetKey(KeyCode::A); }},
+        AfterQuiet{"text", [] {}, [] { Input::InjectText("x"); }, [] { return Input::inputString() == "x"; }},
+        AfterQuiet{"wheel", [] {}, [] { Input::InjectWheel({0, 1}); }, [] { return Input::mouseScrollDelta().y == 1; }},
+        AfterQuiet{"press", [] {}, [] { Input::InjectPointerDown(4, {9, 9}); },
+                   [] { return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began; }},
+        AfterQuiet{"release", [] { Input::InjectPointerDown(4, {9, 9}); }, [] { Input::InjectPointerUp(4, {9, 9}); },
+                   [] { return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Ended; }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
 
 }  // namespace

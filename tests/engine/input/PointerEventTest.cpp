@@ -232,6 +232,20 @@ TEST_F(PointerEventTest, WithoutHoverPointerATapLeavesNothingOver) {
     Input::hoverPointer = true;
 }
 
+// Quiet frames with no pointer are skipped; switching hover on must list the resting mouse again.
+TEST_F(PointerEventTest, HoverSwitchedOnAfterQuietFramesFindsTheRestingMouse) {
+    Input::hoverPointer = false;
+    auto* rec = Box("Btn", {400, 400}, {100, 100})->AddComponent<Recorder>();
+    Frame();
+    ASSERT_TRUE(driver->Tap("Canvas/Btn"));
+    for (int i = 0; i < 3; ++i) Frame();
+    rec->events.clear();
+    Input::hoverPointer = true;
+    Frame();
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"enter"}));
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverUI(0));
+}
+
 TEST_F(PointerEventTest, TapOfMissingObjectFailsWithALogLine) {
     EXPECT_FALSE(driver->Tap("Canvas/Nothing"));
     EXPECT_TRUE(Logged("Canvas/Nothing", LogLevel::Warning));

@@ -86,6 +86,8 @@ TEST_F(RewardFlight, AKindOutsideTheTableFliesNothingAndNeverCallsBack) {
     RunFor(AnimationController::FlightSeconds + 0.5);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Mover()->itemsCreated(), 0);
+    engine::DestroyImmediate(Mover()->gameObject());
+    EXPECT_EQ(calls, 0) << "the controller going away calls back what never flew";
 }
 
 TEST_F(RewardFlight, NumerousWithoutACountFliesOneBezierAndSaysSo) {
