@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-20}"
 shift || true
 
-"$root/scripts/setup-deps.sh"
+bash "$root/scripts/setup-deps.sh" game fuzz || echo "fuzz: going on with what is installed" >&2
 for tool in clang-16 clang++-16; do
   command -v "$tool" >/dev/null || { echo "fuzz: $tool is missing (scripts/setup-deps.sh installs it)" >&2; exit 1; }
 done

@@ -6,7 +6,8 @@
 # built, and runs the fuzz targets last.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup-deps.sh"
+bash "$root/scripts/setup-deps.sh" game test fuzz server ||
+  { echo "test.sh: cannot run every test (the lines above say what is missing)" >&2; exit 1; }
 source "$root/scripts/release-options.sh"
 # GRILLMOOR_JOBS caps the build and test jobs on a machine shared with others.
 jobs="${GRILLMOOR_JOBS:-$(nproc)}"
