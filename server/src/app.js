@@ -14,14 +14,16 @@ const { Teams } = require('./teams');
 const { Racing } = require('./racing');
 const { Behave } = require('./behave');
 const { attachSocket } = require('./socket');
+const { createLog, clean } = require('./log');
 
 const BODY_LIMIT = '6mb';
 
+// `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
-  log = (line) => process.stdout.write(`${line}\n`) } = {}) {
+  log = (line) => process.stdout.write(`${line}\n`), logLevel = 'info' } = {}) {
   const clock = new Clock();
-  const ctx = { clock, log };
-  ctx.db = db.open(dbFile, clock.text());
+  const ctx = { clock, log: createLog({ level: logLevel, write: log }) };
+  ctx.db = db.open(dbFile, clock.text(), ctx.log);
   ctx.progress = new ProgressStore(ctx.db);
   ctx.mail = new Mail(ctx);
   ctx.accounts = new Accounts(ctx);
@@ -73,6 +75,19 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   const app = express();
   app.disable('x-powered-by');
   app.set('etag', false);
+  // One line per request once it is answered (or its client went away): the command or path, the
+  // HTTP status, the envelope's status and the time taken. Never a field's value.
+  app.use((req, res, next) => {
+    const started = process.hrtime.bigint();
+    res.once('close', () => {
+      const ms = Number((process.hrtime.bigint() - started) / 1000000n);
+      const what = res.locals.command !== undefined ? res.locals.command : req.path;
+      const outcome = [res.locals.status, res.locals.note, res.writableFinished ? '' : 'client went away'].filter(Boolean);
+      const level = res.statusCode >= 500 ? 'error' : res.statusCode >= 400 || !res.writableFinished ? 'warn' : 'info';
+      ctx.log[level](`${req.method} ${clean(what)} -> ${res.statusCode}${outcome.map((o) => ` ${o}`).join('')} (${ms} ms)`);
+    });
+    next();
+  });
   if (ctx.behave) app.use('/__test', ctx.behave.router());
 
   const form = express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 });
@@ -83,13 +98,15 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   });
   app.post('/apix/:command', async (req, res, next) => {
     const name = req.params.command;
-    const started = Date.now();
-    const done = (code, status) => log(`POST ${name} -> ${code} ${status} (${Date.now() - started} ms)`);
+    res.locals.command = name;
     if (!Object.hasOwn(commands, name)) {
-      done(404, '-');
+      res.locals.note = 'unknown command';
       return res.status(404).json(fail('404', 'unknown_command'));
     }
-    if (ctx.behave && (await ctx.behave.intercept(name, req, res))) return done(res.statusCode, 'test');
+    if (ctx.behave && (await ctx.behave.intercept(name, req, res))) {
+      res.locals.note = 'test';
+      return;
+    }
     form(req, res, (err) => {
       if (err) return next(err);
       if (ctx.behave) ctx.behave.beforeCommand(name, req.body || {});
@@ -103,7 +120,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
         if (!(e instanceof Refusal)) return next(e);
         reply = e.reply;
       }
-      done(200, reply.status);
+      res.locals.status = reply.status;
       res.json(reply);
     });
   });
@@ -111,8 +128,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   // eslint-disable-next-line no-unused-vars
   app.use((err, req, res, next) => {
     const code = err.type === 'entity.too.large' ? 413 : err.status >= 400 && err.status < 500 ? err.status : 500;
-    if (code === 500) log(`error in ${req.path}: ${err.message}`);
-    else log(`POST ${req.path} -> ${code} refused (${err.type || 'bad request'})`);
+    res.locals.note = code === 500 ? `failed: ${clean(err.message, 300)}` : `refused (${err.type || 'bad request'})`;
     if (!res.headersSent) res.status(code).json(fail(String(code), code === 413 ? 'too_large' : 'bad_request'));
   });
 

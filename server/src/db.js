@@ -132,12 +132,38 @@ const BOT_NAMES = [
   'Aiko', 'Femi', 'Greta', 'Hamid', 'Iris', 'Jonas', 'Kira', 'Luca', 'Maya', 'Niko',
 ];
 
-function open(file, created) {
+// The schema's versions, each step from the one before (PRAGMA user_version counts the steps done).
+// Step 1 is the schema as first kept, and a database from before the count holds it already (its
+// statements create only what is missing). A change to a table is a new step at the end; a step
+// once shipped is never edited.
+const MIGRATIONS = [
+  (db) => db.exec(SCHEMA),
+];
+const SCHEMA_VERSION = MIGRATIONS.length;
+
+class NewerDatabase extends Error {}
+
+// Opens the file (created with its folder when missing), refuses one that a newer server wrote,
+// and brings an older one up to this schema, each step in a transaction of its own.
+function open(file, created, log = () => {}, migrations = MIGRATIONS) {
+  const latest = migrations.length;
   if (file !== ':memory:') fs.mkdirSync(path.dirname(path.resolve(file)), { recursive: true });
   const db = new Database(file);
+  const found = db.pragma('user_version', { simple: true });
+  if (found > latest) {
+    db.close();
+    throw new NewerDatabase(`the database ${file} has schema version ${found}, newer than this server's ${latest}: ` +
+      'start the newer server it came from, or give another database file');
+  }
   db.pragma('journal_mode = WAL');
   db.pragma('foreign_keys = ON');
-  db.exec(SCHEMA);
+  for (let v = found; v < latest; ++v) {
+    db.transaction(() => {
+      migrations[v](db);
+      db.pragma(`user_version = ${v + 1}`);
+    })();
+  }
+  if (found < latest && file !== ':memory:') log(`database ${file}: schema version ${found} -> ${latest}`);
   const bots = db.prepare('SELECT COUNT(*) AS n FROM accounts WHERE is_bot = 1').get().n;
   if (bots === 0) {
     const add = db.prepare(`INSERT INTO accounts (kind, fullname, avatar_id, avatar_frame, is_bot, created)
@@ -147,4 +173,4 @@ function open(file, created) {
   return db;
 }
 
-module.exports = { open };
+module.exports = { open, SCHEMA_VERSION, MIGRATIONS, NewerDatabase };

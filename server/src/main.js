@@ -1,49 +1,90 @@
 'use strict';
-// node src/main.js [--port N] [--db FILE] [--test-controls] [--exit-with-stdin] [--latest-version V] [--country CODE:NAME]
-// Listens on 127.0.0.1 and prints "listening on 127.0.0.1:PORT" once bound (--port 0: any free port).
+// node src/main.js [options]: the local game server. Each setting comes from its flag, else from its
+// environment variable, else its default (see USAGE). Prints "listening on HOST:PORT" once bound
+// (port 0: any free port), then one log line per request on stdout.
 const path = require('node:path');
 const { createServer } = require('./app');
+const { createLog, LEVELS } = require('./log');
 
-function parseArgs(argv) {
-  const o = { port: 8420, db: path.join(__dirname, '..', 'data', 'server.db'), testControls: false, exitWithStdin: false, latestVersion: '',
-    country: 'US:United States' };
+const USAGE = `usage: main.js [options]
+  --port N             port to listen on, 0 for any free one (GRILLMOOR_SERVER_PORT; default 8420)
+  --host ADDR          address to listen on (GRILLMOOR_SERVER_HOST; default 127.0.0.1)
+  --db FILE            the SQLite database file (GRILLMOOR_SERVER_DB; default server/data/server.db)
+  --log-level LEVEL    ${LEVELS.join(', ')} (GRILLMOOR_SERVER_LOG_LEVEL; default info)
+  --latest-version V   the game version the update check offers (GRILLMOOR_SERVER_LATEST_VERSION; default none)
+  --country CODE:NAME  what the country lookup answers (GRILLMOOR_SERVER_COUNTRY; default US:United States)
+  --test-controls      open the test controls under /__test (a flag only, so no environment left set opens them)
+  --exit-with-stdin    stop when standard input closes
+  --help               print this and exit
+`;
+
+function parsePort(text, from) {
+  const port = Number(text);
+  if (text === '' || !Number.isInteger(port) || port < 0 || port > 65535) throw new Error(`${from} takes 0 to 65535, not ${text}`);
+  return port;
+}
+
+function parseArgs(argv, env) {
+  const setting = (name, fallback) => (env[name] !== undefined && env[name] !== '' ? env[name] : fallback);
+  const o = {
+    port: parsePort(setting('GRILLMOOR_SERVER_PORT', '8420'), 'GRILLMOOR_SERVER_PORT'),
+    host: setting('GRILLMOOR_SERVER_HOST', '127.0.0.1'),
+    db: setting('GRILLMOOR_SERVER_DB', path.join(__dirname, '..', 'data', 'server.db')),
+    logLevel: setting('GRILLMOOR_SERVER_LOG_LEVEL', 'info'),
+    latestVersion: setting('GRILLMOOR_SERVER_LATEST_VERSION', ''),
+    country: setting('GRILLMOOR_SERVER_COUNTRY', 'US:United States'),
+    testControls: false,
+    exitWithStdin: false,
+  };
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const value = () => {
       if (i + 1 >= argv.length) throw new Error(`${a} needs a value`);
       return argv[++i];
     };
-    if (a === '--port') {
-      o.port = Number(value());
-      if (!Number.isInteger(o.port) || o.port < 0 || o.port > 65535) throw new Error('--port takes 0 to 65535');
-    } else if (a === '--db') o.db = value();
+    if (a === '--port') o.port = parsePort(value(), '--port');
+    else if (a === '--host') o.host = value();
+    else if (a === '--db') o.db = value();
+    else if (a === '--log-level') o.logLevel = value();
     else if (a === '--test-controls') o.testControls = true;
     else if (a === '--exit-with-stdin') o.exitWithStdin = true;
     else if (a === '--latest-version') o.latestVersion = value();
     else if (a === '--country') o.country = value();
     else if (a === '--help') {
-      process.stdout.write('usage: main.js [--port N] [--db FILE] [--test-controls] [--exit-with-stdin] [--latest-version V] [--country CODE:NAME]\n');
+      process.stdout.write(USAGE);
       process.exit(0);
-    } else throw new Error(`unknown option ${a}`);
+    } else throw new Error(`unknown option ${a} (--help lists them)`);
   }
+  if (!LEVELS.includes(o.logLevel)) throw new Error(`the log level is one of ${LEVELS.join(', ')}, not ${o.logLevel}`);
   return o;
 }
 
 async function main() {
   let opts;
   try {
-    opts = parseArgs(process.argv.slice(2));
+    opts = parseArgs(process.argv.slice(2), process.env);
   } catch (e) {
     process.stderr.write(`grillmoor-server: ${e.message}\n`);
     process.exit(2);
   }
-  const s = createServer({ dbFile: opts.db, testControls: opts.testControls, latestVersion: opts.latestVersion, country: opts.country });
-  const port = await s.listen(opts.port);
-  process.stdout.write(`listening on 127.0.0.1:${port}\n`);
+  const log = createLog({ level: opts.logLevel });
+  let s;
+  try {
+    s = createServer({ dbFile: opts.db, testControls: opts.testControls, latestVersion: opts.latestVersion,
+      country: opts.country, logLevel: opts.logLevel });
+  } catch (e) {
+    createLog({ write: (line) => process.stderr.write(`${line}\n`) }).error(`grillmoor-server: cannot start: ${e.message}`);
+    process.exit(1);
+  }
+  log.info(`grillmoor-server: database ${opts.db}, log level ${opts.logLevel}${opts.testControls ? ', test controls open' : ''}`);
+  const port = await s.listen(opts.port, opts.host);
+  // Read by the scripts and tests that start the server, so it stays one plain line.
+  process.stdout.write(`listening on ${opts.host.includes(':') ? `[${opts.host}]` : opts.host}:${port}\n`);
   let closing = false;
   const stop = async () => {
     if (closing) return;
     closing = true;
+    log.info('grillmoor-server: stopping');
     const timer = setTimeout(() => process.exit(0), 2000);
     timer.unref();
     await s.close();

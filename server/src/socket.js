@@ -124,7 +124,7 @@ class TeamSocket {
       this.commit();
     } catch (e) {
       this.rollback();
-      this.ctx.log(`socket handler failed: ${e.message}`);
+      this.ctx.log.error(`socket handler failed: ${e.message}`);
     }
   }
 
