@@ -7,6 +7,7 @@ place the station classes and the helping hand rely on. The dish, flight and bub
 and the placeholder sprites they name are written beside it, and bundle.json lists them all.
 The output is committed; run this again after changing it:  python3 tools/bundles/kitchens.py
 """
+import argparse
 import json
 import os
 import re
@@ -712,6 +713,7 @@ def write(res, kit, tpl, content):
 
 
 def main():
+    argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     for res, build in [(5, res5), (6, res6), (7, res7), (8, res8)]:
         kit, tpl, content = build()
         write(res, kit, tpl, content)

@@ -43,10 +43,8 @@ def tables():
 
 
 if __name__ == "__main__":
-    # Until the generator lists this family, write its tables the way the generator does.
-    import json
-    import os
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "db")
-    for name, value in tables().items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(json.dumps(value, sort_keys=True, indent=2, ensure_ascii=False) + "\n")
+    # A family of the generator, which writes its tables with all the others.
+    import argparse
+    argparse.ArgumentParser(description=__doc__ + "\nIts tables are written by python3 tools/dbgen/generate.py.",
+                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
+    raise SystemExit("configfood: a family of the database generator; run python3 tools/dbgen/generate.py")

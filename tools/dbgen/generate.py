@@ -5,6 +5,7 @@ Each family module beside this file exposes tables() -> {name: json-able value}.
 deterministic: sorted keys, 2-space indent, a final newline, and no randomness outside seeded
 generators, so rerunning it leaves the committed tables unchanged.
 """
+import argparse
 import importlib
 import json
 import os
@@ -55,9 +56,12 @@ def collect():
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     # --check writes nothing and fails when a committed table differs from what the generator makes:
     # a table edited by hand would otherwise lose its edit at the next run.
-    check = "--check" in sys.argv[1:]
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a committed table differs from what the generator makes")
+    check = parser.parse_args().check
     tables = collect()
     if not check:
         os.makedirs(OUT, exist_ok=True)

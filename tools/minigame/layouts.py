@@ -5,6 +5,7 @@ chamber with a bomb held by another. The food's pin comes first; pulling the bom
 the bomb on the floor and loses the level. Mode 2 mirrors mode 1. The backdrop, the play area and the
 hint hand (Parts/Stage) and the customer with the order bubble and the carrier (Parts/Show) are shared
 templates every layout nests."""
+import argparse
 import json
 import os
 
@@ -70,6 +71,7 @@ def layout(row):
 
 
 def main():
+    argparse.ArgumentParser(description=__doc__).parse_args()
     rows = json.load(open(os.path.join(ROOT, "assets/db/Minigame_PullPin.json")))
     for row in rows.values():
         folder = os.path.join(ROOT, "assets/prefabs/MiniGame", f"Mode{row['ModePin']}")

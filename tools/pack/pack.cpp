@@ -12,6 +12,13 @@
 
 int main(int argc, char** argv) {
     std::string assets, out, stamp;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::printf("usage: %s --assets <assets folder> --out <packed folder> [--stamp <file>]\n"
+                        "Packs the art catalogue and the language terms of the assets folder into the packed folder,\n"
+                        "and writes the stamp file once done.\n", argv[0]);
+            return 0;
+        }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--assets") assets = argv[i + 1];
