@@ -20,6 +20,7 @@ struct AppState {
     std::string productName = "Game";
     std::string persistentPath;
     bool persistentCreated = false;
+    std::string cachePath;
     std::string dataPath;
     std::string streamingPath;
     std::atomic<int> targetFrameRate{-1};
@@ -52,6 +53,14 @@ std::string DefaultPersistentPath(const std::string& folder) {
     const char* home = std::getenv("HOME");
     if (home && *home) return Files::Join(Files::Join(home, ".local/share"), folder);
     return Files::Join(std::filesystem::temp_directory_path().string(), folder);
+}
+
+std::string DefaultCachePath(const std::string& folder) {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg == '/') return Files::Join(xdg, folder);
+    const char* home = std::getenv("HOME");
+    if (home && *home) return Files::Join(Files::Join(home, ".cache"), folder);
+    return Files::Join(std::filesystem::temp_directory_path().string(), folder + "-cache");
 }
 
 std::string DefaultDataPath() {
@@ -107,6 +116,20 @@ void Application::SetPersistentDataPath(const std::string& path) {
     std::lock_guard lock(s.mutex);
     s.persistentPath = path;
     s.persistentCreated = false;
+}
+
+std::string Application::cachePath() {
+    const std::string folder = productFolderName();
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.cachePath.empty()) s.cachePath = DefaultCachePath(folder);
+    return s.cachePath;
+}
+
+void Application::SetCachePath(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.cachePath = path;
 }
 
 std::string Application::dataPath() {

@@ -18,6 +18,11 @@ struct Application {
     static std::string persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
 
+    // Per-user cache of what can be fetched again: $XDG_CACHE_HOME/<folder name>, else
+    // ~/.cache/<folder name>; not created here. Empty restores the default.
+    static std::string cachePath();
+    static void SetCachePath(const std::string& path);
+
     // Read-only assets: assets/ beside the program; development builds fall back to the source
     // tree's assets folder. The folder may be missing: the program checks before it starts.
     static std::string dataPath();

@@ -1,6 +1,7 @@
 #include "engine/services/Analytics.h"
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@ namespace {
 struct AnalyticsState {
     std::deque<AnalyticsEvent> recent;
     size_t limit = 200;
+    size_t fileLimit = size_t{1} << 20;
     std::map<std::string, std::string, std::less<>> userProperties;
 };
 
@@ -36,7 +38,14 @@ void Record(std::string_view name, const nlohmann::json& params) {
     AnalyticsState& s = State();
     s.recent.push_back({ std::string(name), paramsText });
     while (s.recent.size() > s.limit) s.recent.pop_front();
-    std::ofstream out(Analytics::FilePath(), std::ios::app);
+    const std::string path = Analytics::FilePath();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size + line.size() + 1 > s.fileLimit) {
+        std::filesystem::rename(path, Analytics::OlderFilePath(), ec);
+        if (ec) Log::WarningOnce("analytics-rotate", "Analytics: " + path + " cannot be moved aside: " + ec.message());
+    }
+    std::ofstream out(path, std::ios::app);
     if (out) out << line << '\n';
     else Log::WarningOnce("analytics-file", "Analytics: " + Analytics::FilePath() + " cannot be written");
 }
@@ -44,6 +53,10 @@ void Record(std::string_view name, const nlohmann::json& params) {
 }  // namespace
 
 std::string Analytics::FilePath() { return Application::persistentDataPath() + "/analytics.jsonl"; }
+
+std::string Analytics::OlderFilePath() { return Application::persistentDataPath() + "/analytics.1.jsonl"; }
+
+void Analytics::SetFileLimit(size_t bytes) { State().fileLimit = bytes; }
 
 void Analytics::LogEvent(std::string_view name, const nlohmann::json& params) {
     Record(name, params.is_object() ? params : nlohmann::json::object());

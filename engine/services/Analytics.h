@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the analytics service: each event (name and parameters) is appended as one JSON line
 // to analytics.jsonl in the persistent-data folder, and the latest ones are kept in memory for tests.
+// A file that would grow past its limit (1 MiB) becomes analytics.1.jsonl, replacing the one before,
+// so the two together never hold more than twice the limit.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -27,6 +29,8 @@ struct Analytics {
     static void SetRecentLimit(size_t count);     // 200 by default
     static void Clear();                          // memory only; the file is kept
     static std::string FilePath();                // persistentDataPath()/analytics.jsonl
+    static std::string OlderFilePath();           // persistentDataPath()/analytics.1.jsonl
+    static void SetFileLimit(size_t bytes);       // 1 MiB by default
 };
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+
 #include "engine/render/Fonts.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -46,11 +49,13 @@ struct Line {
 // which measure and join the same.
 const std::string Blanks(256, ' ');
 
-bool IsCjk(char32_t cp) { return cp >= 0x2E80 && cp < 0xFF00; }
+// Ideographs, kana and their full-width forms, for the rules without ICU.
+bool IsCjk(char32_t cp) { return cp >= 0x2E80 && cp < 0xFFF0; }
 
-// Words, runs of spaces and line breaks; CJK characters are words of their own, since those
-// scripts wrap between any two characters. `s` holds no carriage return, so a word is one stretch of it.
-void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
+// Words, runs of spaces and line breaks by the rules a machine without ICU falls back to, which
+// are also UAX #14's for plain text (see Plain): CJK characters are words of their own and a
+// hyphen inside a word ends one. `s` holds no carriage return, so a word is one stretch of it.
+void TokeniseSimply(std::string_view s, int span, std::vector<Token>& out) {
     size_t i = 0;
     size_t wordBegin = 0, wordEnd = 0;
     // The word so far is [wordBegin, wordEnd), and wordEnd is always where the next character starts.
@@ -84,6 +89,76 @@ void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
         }
     }
     flushWord();
+}
+
+// Text of ASCII letters, digits, spaces, tabs and newlines, where UAX #14 breaks a line only after
+// a run of spaces or a tab: the simple rules give what ICU would, without asking it. Most labels
+// (numbers, counters, plain English) are such text.
+bool Plain(std::string_view s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '\n'))
+            return false;
+    }
+    return true;
+}
+
+// ICU's line break iterator (UAX #14), opened once; null without ICU.
+UBreakIterator* LineBreaks() {
+    static UBreakIterator* const lines = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* opened = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+        if (U_FAILURE(status) && opened) {
+            ubrk_close(opened);
+            opened = nullptr;
+        }
+        return opened;
+    }();
+    return lines;
+}
+
+void AddSpaces(size_t n, int span, std::vector<Token>& out) {
+    for (; n > 0; n -= std::min(n, Blanks.size()))
+        out.push_back({TokenKind::Space, std::string_view(Blanks).substr(0, std::min(n, Blanks.size())), span});
+}
+
+// One stretch between two places a line may break: what it shows, then the spaces the break
+// swallows, then a line break when it ends in one. Spaces inside it stay in its word, since the
+// line must not break there (before "!" or after "(", say).
+void AddSegment(std::string_view seg, int span, std::vector<Token>& out) {
+    const bool breaks = !seg.empty() && seg.back() == '\n';
+    if (breaks) seg.remove_suffix(1);
+    size_t shown = seg.size();
+    while (shown > 0 && (seg[shown - 1] == ' ' || seg[shown - 1] == '\t')) --shown;
+    if (shown > 0) out.push_back({TokenKind::Word, seg.substr(0, shown), span});
+    if (shown < seg.size()) {
+        Token* last = shown == 0 && !out.empty() ? &out.back() : nullptr;
+        if (last && last->kind == TokenKind::Space && last->span == span && last->text.size() < Blanks.size()) {
+            const size_t more = std::min(seg.size() - shown, Blanks.size() - last->text.size());
+            last->text = std::string_view(Blanks).substr(0, last->text.size() + more);
+            AddSpaces(seg.size() - shown - more, span, out);
+        } else {
+            AddSpaces(seg.size() - shown, span, out);
+        }
+    }
+    if (breaks) out.push_back({TokenKind::Break, {}, span});
+}
+
+// Words, runs of spaces and line breaks where UAX #14 allows a line to break, in every language:
+// between any two ideographs, never before closing punctuation (。，！」) nor after opening
+// punctuation (「（), after a hyphen, and after spaces.
+void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
+    UBreakIterator* lines = Plain(s) ? nullptr : LineBreaks();
+    if (!lines) return TokeniseSimply(s, span, out);
+    // Kept from text to text, so that opening one allocates nothing once it has grown.
+    static UText text = UTEXT_INITIALIZER;
+    UErrorCode status = U_ZERO_ERROR;
+    utext_openUTF8(&text, s.data(), static_cast<int64_t>(s.size()), &status);
+    ubrk_setUText(lines, &text, &status);
+    if (U_FAILURE(status)) return TokeniseSimply(s, span, out);
+    int32_t from = ubrk_first(lines);
+    for (int32_t to = ubrk_next(lines); to != UBRK_DONE; from = to, to = ubrk_next(lines))
+        AddSegment(s.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)), span, out);
 }
 
 struct Styled {

@@ -24,6 +24,7 @@ void EngineTest::SetUp() {
     std::filesystem::create_directories(dataDir);
     std::filesystem::create_directories(assetsDir);
     engine::Application::SetPersistentDataPath(dataDir);
+    engine::Application::SetCachePath((root / "cache").string());
     engine::Application::SetDataPath(assetsDir);
     engine::Prefs::Close();
     engine::Prefabs::ClearCache();

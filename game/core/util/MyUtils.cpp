@@ -50,7 +50,7 @@ bool MyUtils::IsFileExist(const std::string& fileName) {
     return std::filesystem::is_regular_file(GetFilePath(fileName), ec);
 }
 
-std::string MyUtils::GetCacheDirectory() { return engine::Application::persistentDataPath() + "/CachedImages/"; }
+std::string MyUtils::GetCacheDirectory() { return engine::Application::cachePath() + "/pictures/"; }
 
 std::string MyUtils::GetCachedImagePath(const std::string& url) { return GetCacheDirectory() + Md5Sum(url); }
 
@@ -80,6 +80,9 @@ void MyUtils::CacheImage(const engine::Picture& texture, const std::string& url)
     const std::string folder = GetCacheDirectory();
     const std::string path = GetCachedImagePath(url);
     std::error_code ec;
+    // Pictures were once cached in the data folder; that copy is dropped once a run caches anew.
+    static const bool dropped = std::filesystem::remove_all(engine::Application::persistentDataPath() + "/CachedImages", ec) > 0;
+    (void)dropped;
     std::filesystem::create_directories(folder, ec);
     std::string error;
     if (ec || !engine::Pictures::SavePng(texture, path, error)) {

@@ -19,7 +19,8 @@ struct MyUtils {
     static std::optional<std::string> ReadStringFromFile(const std::string& fileName);
     static bool IsFileExist(const std::string& fileName);
 
-    // The image cache folder (persistent-data folder + "/CachedImages/") and a cached picture's path.
+    // The picture cache folder (the per-user cache folder + "/pictures/", never the data folder: a
+    // cache may be dropped at any time) and a cached picture's path.
     static std::string GetCacheDirectory();
     static std::string GetCachedImagePath(const std::string& url);
     // The picture cached for `url`, or none. A cached file that is not a picture within `limits`

@@ -19,6 +19,7 @@ protected:
     void SetUp() override { Application::SetProductName("Grillmoor"); }
     void TearDown() override {
         Application::SetPersistentDataPath("");
+        Application::SetCachePath("");
         Application::SetDataPath("");
     }
     platform_test::TestFolder folder;
@@ -46,6 +47,24 @@ TEST_F(ApplicationTest, RelativeXdgValueIsIgnored) {
     EnvGuard home("HOME", folder.Path().c_str());
     Application::SetPersistentDataPath("");
     EXPECT_EQ(Application::persistentDataPath(), folder / ".local/share/grillmoor");
+}
+
+// The cache is the user's cache folder, apart from the data folder, and follows it as the data folder
+// follows its own: XDG_CACHE_HOME when absolute, else ~/.cache.
+TEST_F(ApplicationTest, CacheFolderFollowsXdgCacheHomeApartFromTheDataFolder) {
+    EnvGuard home("HOME", folder.Path().c_str());
+    EnvGuard data("XDG_DATA_HOME", (folder / "data").c_str());
+    const std::string absolute = folder / "xdg-cache";
+    struct Case { const char* xdg; std::string expected; };
+    const Case cases[] = { { absolute.c_str(), absolute + "/grillmoor" }, { nullptr, folder / ".cache/grillmoor" },
+                           { "relative", folder / ".cache/grillmoor" } };
+    for (const Case& c : cases) {
+        EnvGuard cache("XDG_CACHE_HOME", c.xdg);
+        Application::SetCachePath("");
+        Application::SetPersistentDataPath("");
+        EXPECT_EQ(Application::cachePath(), c.expected) << (c.xdg ? c.xdg : "unset");
+        EXPECT_EQ(Application::persistentDataPath(), folder / "data/grillmoor");
+    }
 }
 
 // The engine names nothing after a product until the program gives it one.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -49,4 +50,25 @@ TEST_F(AnalyticsTest, UserPropertiesAreKeptAndRecorded) {
     ASSERT_EQ(Analytics::Recent().size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(Analytics::Recent()[0].params),
               nlohmann::json({ { "name", "player_id" }, { "value", "42" } }));
+}
+
+// The file never grows past its limit: the full one moves aside (replacing the one before) and
+// every line of both stays whole, the newest event in the current file.
+TEST_F(AnalyticsTest, TheFileIsRotatedAtItsLimit) {
+    Analytics::SetFileLimit(1000);
+    for (int i = 0; i < 100; ++i) Analytics::LogEvent("event" + std::to_string(i), nlohmann::json{ { "n", i } });
+    int lines = 0, last = -1;
+    for (const std::string& path : { Analytics::OlderFilePath(), Analytics::FilePath() }) {
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_LE(std::filesystem::file_size(path), 1000u) << path;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line); ++lines) {
+            const int n = nlohmann::json::parse(line)["params"]["n"];
+            if (last >= 0) EXPECT_EQ(n, last + 1) << "in " << path;
+            last = n;
+        }
+    }
+    EXPECT_EQ(last, 99);
+    EXPECT_GT(lines, 10);
+    EXPECT_LT(lines, 40) << "two files of 1000 bytes hold the latest events only";
 }

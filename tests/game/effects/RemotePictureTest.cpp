@@ -10,6 +10,7 @@
 #include "effects/RemoteImage.h"
 #include "effects/RemoteSprite.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,7 +108,7 @@ TEST_F(RemotePictures, DownloadShowsAndCachesThePicture) {
     EXPECT_TRUE(Logged("Active? True", engine::LogLevel::Info));
 
     const std::filesystem::path file = MyUtils::GetCachedImagePath(url);
-    EXPECT_EQ(file.parent_path().filename(), "CachedImages");
+    EXPECT_EQ(file.parent_path(), std::filesystem::path(engine::Application::cachePath()) / "pictures");
     EXPECT_EQ(file.filename().string(), MyUtils::Md5Sum(url));
     ASSERT_TRUE(std::filesystem::exists(file));
 

@@ -31,8 +31,10 @@ TEST_F(Utilities, Md5OfKnownTexts) {
         EXPECT_EQ(Md5Utils::CreateMD5Hash(c.text), c.digest) << c.text;
         EXPECT_EQ(MyUtils::Md5Sum(c.text), c.digest);
     }
+    // In the cache folder, never in the data folder, whose saved progress a cache must not share.
     EXPECT_EQ(MyUtils::GetCachedImagePath("http://a/b.png"),
-              engine::Application::persistentDataPath() + "/CachedImages/" + Md5Utils::CreateMD5Hash("http://a/b.png"));
+              engine::Application::cachePath() + "/pictures/" + Md5Utils::CreateMD5Hash("http://a/b.png"));
+    EXPECT_NE(MyUtils::GetCachedImagePath("http://a/b.png").rfind(engine::Application::persistentDataPath(), 0), 0u);
 }
 
 TEST_F(Utilities, HexColours) {
