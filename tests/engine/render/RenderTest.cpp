@@ -605,6 +605,33 @@ TEST_F(Rendering, LabelsSplitTheirTextIntoLines) {
                                              Fonts::MeasureWidth(font, 20, false, "b"));
 }
 
+// Lines break where the text's language allows (UAX #14): between ideographs, but never before
+// closing punctuation nor after opening punctuation, full-width forms included; words with a
+// space that must not break stay whole. Each box is a little wider than `fits`.
+TEST_F(Rendering, LinesBreakWhereTheirLanguageAllows) {
+    struct Case { std::string text, fits; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"你好。世界", "你好", {"你", "好。", "世界"}},
+        {"好，好！", "好，", {"好，", "好！"}},                 // U+FF0C and U+FF01
+        {"あ「いう」", "あ「", {"あ", "「い", "う」"}},
+        {"今日は（晴れ）です", "今日は（", {"今日は", "（晴れ）", "です"}},
+        {"well-known words", "well-known", {"well-known", "words"}},
+        {"one-two", "one-", {"one-", "two"}},                  // after a hyphen, as before
+        {"Ready? (yes)", "Ready? (", {"Ready?", "(yes)"}},
+    };
+    Canvas* canvas = MakeCanvas();
+    Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
+    t->SetFontSize(20);
+    t->SetHorizontalOverflow(HorizontalWrap::Wrap);
+    t->SetVerticalOverflow(VerticalWrap::Overflow);
+    const std::string font = Fonts::Resolve("");
+    for (const Case& c : cases) {
+        t->SetText(c.text);
+        const float width = Fonts::MeasureWidth(font, 20, false, c.fits) + 1;
+        EXPECT_EQ(LaidLines(*t, {0, 0, width, 400}), c.lines) << c.text << " in " << width << " px";
+    }
+}
+
 // A layout as text, every run with its place, width and style, so two layouts compare whole.
 std::string Describe(const TextLayout& l) {
     std::string out = std::to_string(l.fontSize) + "/" + std::to_string(l.linesShown) + "/" +

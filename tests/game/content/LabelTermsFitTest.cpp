@@ -1,7 +1,9 @@
 // Every label of every template that shows a term holds that term in every language the game
 // offers: laid out in the label's own box, it fits without a word broken between letters, at the
-// label's size or, where the label allows best fit, at a size best fit reaches.
+// label's size or, where the label allows best fit, at a size best fit reaches; and no line of it
+// starts with closing punctuation or ends with opening punctuation, there or in narrower boxes.
 #include <algorithm>
+#include <set>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -67,6 +69,52 @@ void Collect(engine::Transform* t, engine::Transform* root, const std::string& f
             if (EndsWith(where, code.labelPath))
                 for (const std::string& key : code.terms) out.push_back({where, text, key, {}});
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i), root, file, out);
+}
+
+// The lines of a layout, each its runs' texts.
+std::vector<std::string> Lines(const engine::TextLayout& layout) {
+    std::vector<std::string> lines;
+    float y = 0;
+    for (const engine::TextRunLayout& run : layout.runs) {
+        if (lines.empty() || run.topLeft.y != y) lines.emplace_back();
+        y = run.topLeft.y;
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+char32_t Decode(const std::string& s, size_t at, size_t length) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    char32_t cp = length == 1 ? c : c & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+    return cp;
+}
+size_t LengthAt(const std::string& s, size_t at) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+}
+char32_t FirstOf(const std::string& s) { return s.empty() ? 0 : Decode(s, 0, LengthAt(s, 0)); }
+char32_t LastOf(const std::string& s) {
+    if (s.empty()) return 0;
+    size_t at = s.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+    return Decode(s, at, s.size() - at);
+}
+
+// What no line may start with, and what none may end with, in any language.
+const std::u32string Closing = U"!),.:;?]}、。，．！？：；）］｝」』】〕〉》〗〙〛”’";
+const std::u32string Opening = U"([{（［｛「『【〔〈《〖〘〚“‘";
+
+// The lines after the first that start with closing punctuation or any that ends with opening
+// punctuation, as "|line"; empty when the layout breaks only where its language allows.
+std::string BadBreaks(const engine::TextLayout& layout) {
+    const std::vector<std::string> lines = Lines(layout);
+    std::string bad;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if ((i > 0 && Closing.find(FirstOf(lines[i])) != std::u32string::npos) ||
+            (i + 1 < lines.size() && Opening.find(LastOf(lines[i])) != std::u32string::npos))
+            bad += "|" + lines[i];
+    return bad;
 }
 
 // The term as the label shows it; a parameter the template does not give stands as a two-digit number.
@@ -153,6 +201,11 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
                 t.SetText(Shown(label));
                 const engine::Vec2 size = t.rectTransform()->size() * scale;
                 const engine::TextLayout layout = engine::LayoutText(t, {0, 0, size.x, size.y}, scale);
+                const std::string bad = layout.brokeWord ? std::string() : BadBreaks(layout);
+                if (!bad.empty()) {
+                    overflowing.push_back(language + " " + label.where + " [" + label.key + "] breaks badly: " + bad);
+                    break;
+                }
                 if (layout.fits && !layout.brokeWord) continue;
                 overflowing.push_back(language + " " + label.where + " [" + label.key + "] \"" + t.text() + "\" in " +
                                       std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
@@ -164,6 +217,42 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
     std::string list;
     for (const std::string& line : overflowing) list += "\n  " + line;
     EXPECT_TRUE(overflowing.empty()) << overflowing.size() << " labels do not hold their term:" << list;
+}
+
+// Every term a label shows, wrapped in boxes from three to thirty characters wide, breaks its lines
+// only where its language allows: never before closing punctuation (。，！」) nor after opening
+// punctuation (「（). A box too narrow for a word breaks it between characters, which is left out.
+TEST_F(LabelTerms, NoTermBreaksBeforeClosingOrAfterOpeningPunctuation) {
+    const std::vector<Label> labels = BuildAll();
+    ASSERT_FALSE(labels.empty());
+    engine::GameObject* probe = Object("Probe", holder, true);
+    engine::Text* t = probe->AddComponent<engine::Text>();
+    t->SetFontSize(40);
+    t->SetHorizontalOverflow(engine::HorizontalWrap::Wrap);
+    t->SetVerticalOverflow(engine::VerticalWrap::Overflow);
+    std::vector<std::string> bad;
+    size_t laid = 0;
+    for (const std::string& language : engine::Localization::AvailableLanguages()) {
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        std::set<std::string> shown;
+        for (const Label& label : labels) shown.insert(Shown(label));
+        for (const std::string& text : shown) {
+            t->SetText(text);
+            for (int chars = 3; chars <= 30; ++chars) {
+                const engine::TextLayout layout = engine::LayoutText(*t, {0, 0, chars * 20.f + 7, 4000}, 1.f);
+                ++laid;
+                if (layout.brokeWord) continue;
+                if (const std::string lines = BadBreaks(layout); !lines.empty()) {
+                    bad.push_back(language + " \"" + text + "\" at " + std::to_string(chars * 20 + 7) + " px: " + lines);
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(laid, 10000u);
+    std::string list;
+    for (size_t i = 0; i < bad.size() && i < 40; ++i) list += "\n  " + bad[i];
+    EXPECT_TRUE(bad.empty()) << bad.size() << " terms break before closing or after opening punctuation:" << list;
 }
 
 // A term label's box keeps clear of the buttons beside it, so what it says never runs under one.
