@@ -204,6 +204,8 @@ int main(int argc, char** argv) {
     engine::Application::SetProductName(GameTitle);
     CLI::App app{"Grillmoor: run a chain of restaurants, one timed level at a time."};
     Options o;
+    app.set_version_flag("--version", std::string(GameTitle) + " " GRILLMOOR_VERSION " (" GRILLMOOR_BUILD ")",
+                         "Print the program's version and build, then exit");
     app.add_flag("--headless", o.headless, "Run without a window, on a fixed step, as fast as possible");
     app.add_option("--run-for", o.runFor, "Stop after this many seconds of running time")->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", o.dataDir, "Folder for saved progress and downloads");
