@@ -144,21 +144,58 @@ void AddSegment(std::string_view seg, int span, std::vector<Token>& out) {
     if (breaks) out.push_back({TokenKind::Break, {}, span});
 }
 
-// Words, runs of spaces and line breaks where UAX #14 allows a line to break, in every language:
-// between any two ideographs, never before closing punctuation (。，！」) nor after opening
-// punctuation (「（), after a hyphen, and after spaces.
-void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
-    UBreakIterator* lines = Plain(s) ? nullptr : LineBreaks();
-    if (!lines) return TokeniseSimply(s, span, out);
+// The places ICU's line break iterator allows a break in `s`, each the offset a line may start at
+// (the last is the text's end); false without ICU.
+bool IcuBreaks(std::string_view s, std::vector<int32_t>& breaks) {
+    UBreakIterator* lines = LineBreaks();
+    if (!lines) return false;
     // Kept from text to text, so that opening one allocates nothing once it has grown.
     static UText text = UTEXT_INITIALIZER;
     UErrorCode status = U_ZERO_ERROR;
     utext_openUTF8(&text, s.data(), static_cast<int64_t>(s.size()), &status);
     ubrk_setUText(lines, &text, &status);
-    if (U_FAILURE(status)) return TokeniseSimply(s, span, out);
-    int32_t from = ubrk_first(lines);
-    for (int32_t to = ubrk_next(lines); to != UBRK_DONE; from = to, to = ubrk_next(lines))
-        AddSegment(s.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)), span, out);
+    if (U_FAILURE(status)) return false;
+    breaks.clear();
+    ubrk_first(lines);
+    for (int32_t at = ubrk_next(lines); at != UBRK_DONE; at = ubrk_next(lines)) breaks.push_back(at);
+    return true;
+}
+
+// The same, asked of ICU once per shape of short ASCII text: there every letter breaks as any other
+// and every digit as any other, so "Score 12/30" and "Lives 40/99" break alike. Labels whose
+// counters change every frame lay out without asking again.
+bool LineBreaksOf(std::string_view s, std::vector<int32_t>& breaks) {
+    constexpr size_t LongestShape = 48;
+    if (s.size() > LongestShape || std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return IcuBreaks(s, breaks);
+    static std::string shape;
+    shape.assign(s);
+    for (char& c : shape) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c = 'a';
+        else if (c >= '0' && c <= '9') c = '0';
+    }
+    static std::unordered_map<std::string, std::vector<int32_t>> known;
+    if (auto it = known.find(shape); it != known.end()) {
+        breaks.assign(it->second.begin(), it->second.end());
+        return true;
+    }
+    if (!IcuBreaks(s, breaks)) return false;
+    if (known.size() >= 1024) known.clear();  // a bound, not a policy
+    known.emplace(shape, breaks);
+    return true;
+}
+
+// Words, runs of spaces and line breaks where UAX #14 allows a line to break, in every language:
+// between any two ideographs, never before closing punctuation (。，！」) nor after opening
+// punctuation (「（), after a hyphen, and after spaces.
+void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
+    static std::vector<int32_t> breaks;
+    if (Plain(s) || !LineBreaksOf(s, breaks)) return TokeniseSimply(s, span, out);
+    size_t from = 0;
+    for (const int32_t at : breaks) {
+        AddSegment(s.substr(from, static_cast<size_t>(at) - from), span, out);
+        from = static_cast<size_t>(at);
+    }
 }
 
 struct Styled {

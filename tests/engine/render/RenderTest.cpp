@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
 
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/Window.h"
@@ -618,6 +621,8 @@ TEST_F(Rendering, LinesBreakWhereTheirLanguageAllows) {
         {"well-known words", "well-known", {"well-known", "words"}},
         {"one-two", "one-", {"one-", "two"}},                  // after a hyphen, as before
         {"Ready? (yes)", "Ready? (", {"Ready?", "(yes)"}},
+        {"and/or 1/2", "and/o", {"and/", "or", "1/2"}},        // after a slash, but not within a number
+        {"but/if 4/7", "but/i", {"but/", "if", "4/7"}},        // the shape above, known by now
     };
     Canvas* canvas = MakeCanvas();
     Text* t = MakeUI<Text>("Label", canvas->gameObject(), {0, 0}, {100, 100});
@@ -630,6 +635,37 @@ TEST_F(Rendering, LinesBreakWhereTheirLanguageAllows) {
         const float width = Fonts::MeasureWidth(font, 20, false, c.fits) + 1;
         EXPECT_EQ(LaidLines(*t, {0, 0, width, 400}), c.lines) << c.text << " in " << width << " px";
     }
+}
+
+// ICU's breaks of ASCII text depend on where letters, digits and each other character stand, not on
+// which letter or digit it is: the layout asks it once per such shape.
+TEST(LineBreaks, AsciiTextsOfOneShapeBreakAlike) {
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* lines = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    auto breaks = [&](const std::string& s) {
+        UErrorCode st = U_ZERO_ERROR;
+        UText* text = utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &st);
+        ubrk_setUText(lines, text, &st);
+        std::vector<int32_t> at;
+        for (int32_t b = ubrk_first(lines); b != UBRK_DONE; b = ubrk_next(lines)) at.push_back(b);
+        utext_close(text);
+        return at;
+    };
+    const std::string others = " \t\n!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    std::mt19937 random(7);
+    auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", digits = "0123456789";
+    for (int n = 0; n < 3000; ++n) {
+        std::string text, same;
+        for (size_t k = 0, length = 1 + random() % 12; k < length; ++k) {
+            const int kind = static_cast<int>(random() % 3);
+            text += kind == 0 ? pick(letters) : kind == 1 ? pick(digits) : pick(others);
+            same += kind == 0 ? pick(letters) : kind == 1 ? pick(digits) : text.back();
+        }
+        ASSERT_EQ(breaks(text), breaks(same)) << "\"" << text << "\" and \"" << same << "\"";
+    }
+    ubrk_close(lines);
 }
 
 // A layout as text, every run with its place, width and style, so two layouts compare whole.
