@@ -9,10 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <unicode/ubrk.h>
-#include <unicode/utext.h>
-
 #include "engine/render/Fonts.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -52,9 +50,9 @@ const std::string Blanks(256, ' ');
 // Ideographs, kana and their full-width forms, for the rules without ICU.
 bool IsCjk(char32_t cp) { return cp >= 0x2E80 && cp < 0xFFF0; }
 
-// Words, runs of spaces and line breaks by the rules a machine without ICU falls back to, which
-// are also UAX #14's for plain text (see Plain): CJK characters are words of their own and a
-// hyphen inside a word ends one. `s` holds no carriage return, so a word is one stretch of it.
+// Words, runs of spaces and line breaks by the rules a machine without ICU falls back to: CJK
+// characters are words of their own and a hyphen inside a word ends one. `s` holds no carriage
+// return, so a word is one stretch of it.
 void TokeniseSimply(std::string_view s, int span, std::vector<Token>& out) {
     size_t i = 0;
     size_t wordBegin = 0, wordEnd = 0;
@@ -91,32 +89,6 @@ void TokeniseSimply(std::string_view s, int span, std::vector<Token>& out) {
     flushWord();
 }
 
-// Text of ASCII letters, digits, spaces, tabs and newlines, where UAX #14 breaks a line only after
-// a run of spaces or a tab: the simple rules give what ICU would, without asking it. Most labels
-// (numbers, counters, plain English) are such text.
-bool Plain(std::string_view s) {
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '\n'))
-            return false;
-    }
-    return true;
-}
-
-// ICU's line break iterator (UAX #14), opened once; null without ICU.
-UBreakIterator* LineBreaks() {
-    static UBreakIterator* const lines = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UBreakIterator* opened = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
-        if (U_FAILURE(status) && opened) {
-            ubrk_close(opened);
-            opened = nullptr;
-        }
-        return opened;
-    }();
-    return lines;
-}
-
 void AddSpaces(size_t n, int span, std::vector<Token>& out) {
     for (; n > 0; n -= std::min(n, Blanks.size()))
         out.push_back({TokenKind::Space, std::string_view(Blanks).substr(0, std::min(n, Blanks.size())), span});
@@ -144,53 +116,10 @@ void AddSegment(std::string_view seg, int span, std::vector<Token>& out) {
     if (breaks) out.push_back({TokenKind::Break, {}, span});
 }
 
-// The places ICU's line break iterator allows a break in `s`, each the offset a line may start at
-// (the last is the text's end); false without ICU.
-bool IcuBreaks(std::string_view s, std::vector<int32_t>& breaks) {
-    UBreakIterator* lines = LineBreaks();
-    if (!lines) return false;
-    // Kept from text to text, so that opening one allocates nothing once it has grown.
-    static UText text = UTEXT_INITIALIZER;
-    UErrorCode status = U_ZERO_ERROR;
-    utext_openUTF8(&text, s.data(), static_cast<int64_t>(s.size()), &status);
-    ubrk_setUText(lines, &text, &status);
-    if (U_FAILURE(status)) return false;
-    breaks.clear();
-    ubrk_first(lines);
-    for (int32_t at = ubrk_next(lines); at != UBRK_DONE; at = ubrk_next(lines)) breaks.push_back(at);
-    return true;
-}
-
-// The same, asked of ICU once per shape of short ASCII text: there every letter breaks as any other
-// and every digit as any other, so "Score 12/30" and "Lives 40/99" break alike. Labels whose
-// counters change every frame lay out without asking again.
-bool LineBreaksOf(std::string_view s, std::vector<int32_t>& breaks) {
-    constexpr size_t LongestShape = 48;
-    if (s.size() > LongestShape || std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return IcuBreaks(s, breaks);
-    static std::string shape;
-    shape.assign(s);
-    for (char& c : shape) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c = 'a';
-        else if (c >= '0' && c <= '9') c = '0';
-    }
-    static std::unordered_map<std::string, std::vector<int32_t>> known;
-    if (auto it = known.find(shape); it != known.end()) {
-        breaks.assign(it->second.begin(), it->second.end());
-        return true;
-    }
-    if (!IcuBreaks(s, breaks)) return false;
-    if (known.size() >= 1024) known.clear();  // a bound, not a policy
-    known.emplace(shape, breaks);
-    return true;
-}
-
-// Words, runs of spaces and line breaks where UAX #14 allows a line to break, in every language:
-// between any two ideographs, never before closing punctuation (。，！」) nor after opening
-// punctuation (「（), after a hyphen, and after spaces.
+// Words, runs of spaces and line breaks where UAX #14 allows a line to break (LineBreaks).
 void Tokenise(std::string_view s, int span, std::vector<Token>& out) {
     static std::vector<int32_t> breaks;
-    if (Plain(s) || !LineBreaksOf(s, breaks)) return TokeniseSimply(s, span, out);
+    if (!LineBreaks::Find(s, breaks)) return TokeniseSimply(s, span, out);
     size_t from = 0;
     for (const int32_t at : breaks) {
         AddSegment(s.substr(from, static_cast<size_t>(at) - from), span, out);

@@ -8,8 +8,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
-#include <unicode/ubrk.h>
-#include <unicode/utext.h>
 
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/Window.h"
@@ -23,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ShineEffect.h"
@@ -637,35 +636,37 @@ TEST_F(Rendering, LinesBreakWhereTheirLanguageAllows) {
     }
 }
 
-// ICU's breaks of ASCII text depend on where letters, digits and each other character stand, not on
-// which letter or digit it is: the layout asks it once per such shape.
-TEST(LineBreaks, AsciiTextsOfOneShapeBreakAlike) {
-    UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* lines = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
-    ASSERT_TRUE(U_SUCCESS(status));
-    auto breaks = [&](const std::string& s) {
-        UErrorCode st = U_ZERO_ERROR;
-        UText* text = utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &st);
-        ubrk_setUText(lines, text, &st);
-        std::vector<int32_t> at;
-        for (int32_t b = ubrk_first(lines); b != UBRK_DONE; b = ubrk_next(lines)) at.push_back(b);
-        utext_close(text);
-        return at;
-    };
-    const std::string others = " \t\n!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+// The rules that need no ICU give what ICU gives, for every text they take; and ICU breaks ASCII
+// text of one shape (where letters, digits and each other character stand) alike, so the layout
+// asks it once per shape.
+TEST(LineBreaks, SimpleRulesAndShapesAgreeWithIcu) {
+    std::vector<int32_t> simple, icu, other;
     std::mt19937 random(7);
     auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
     const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", digits = "0123456789";
-    for (int n = 0; n < 3000; ++n) {
+    const std::string simplePunctuation = " \n.,:;!?", anyPunctuation = " \t\n!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    int taken = 0;
+    for (int n = 0; n < 6000; ++n) {
+        const std::string& punctuation = n % 2 ? simplePunctuation : anyPunctuation;
         std::string text, same;
         for (size_t k = 0, length = 1 + random() % 12; k < length; ++k) {
             const int kind = static_cast<int>(random() % 3);
-            text += kind == 0 ? pick(letters) : kind == 1 ? pick(digits) : pick(others);
+            text += kind == 0 ? pick(letters) : kind == 1 ? pick(digits) : pick(punctuation);
             same += kind == 0 ? pick(letters) : kind == 1 ? pick(digits) : text.back();
         }
-        ASSERT_EQ(breaks(text), breaks(same)) << "\"" << text << "\" and \"" << same << "\"";
+        ASSERT_TRUE(engine::LineBreaks::FindWithIcu(text, icu));
+        ASSERT_TRUE(engine::LineBreaks::FindWithIcu(same, other));
+        ASSERT_EQ(icu, other) << "\"" << text << "\" and \"" << same << "\" break apart";
+        if (engine::LineBreaks::FindSimply(text, simple)) {
+            ++taken;
+            ASSERT_EQ(simple, icu) << "\"" << text << "\"";
+        }
     }
-    ubrk_close(lines);
+    EXPECT_GT(taken, 1000) << "the simple rules take most plain text";
+    ASSERT_TRUE(engine::LineBreaks::FindSimply("Level 3! Ready, go: 99 coins.", simple));
+    EXPECT_FALSE(engine::LineBreaks::FindSimply("(a)", simple));
+    EXPECT_FALSE(engine::LineBreaks::FindSimply("a.5", simple));
+    EXPECT_FALSE(engine::LineBreaks::FindSimply("你好", simple));
 }
 
 // A layout as text, every run with its place, width and style, so two layouts compare whole.
