@@ -219,7 +219,7 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
     EXPECT_TRUE(overflowing.empty()) << overflowing.size() << " labels do not hold their term:" << list;
 }
 
-// Every term a label shows, wrapped in boxes from three to thirty characters wide, breaks its lines
+// Every term a label shows, wrapped in boxes from one and a half to fifteen ideographs wide, breaks its lines
 // only where its language allows: never before closing punctuation (。，！」) nor after opening
 // punctuation (「（). A box too narrow for a word breaks it between characters, which is left out.
 TEST_F(LabelTerms, NoTermBreaksBeforeClosingOrAfterOpeningPunctuation) {
@@ -238,12 +238,12 @@ TEST_F(LabelTerms, NoTermBreaksBeforeClosingOrAfterOpeningPunctuation) {
         for (const Label& label : labels) shown.insert(Shown(label));
         for (const std::string& text : shown) {
             t->SetText(text);
-            for (int chars = 3; chars <= 30; ++chars) {
-                const engine::TextLayout layout = engine::LayoutText(*t, {0, 0, chars * 20.f + 7, 4000}, 1.f);
+            for (int width = 67; width <= 607; width += 20) {
+                const engine::TextLayout layout = engine::LayoutText(*t, {0, 0, static_cast<float>(width), 4000}, 1.f);
                 ++laid;
                 if (layout.brokeWord) continue;
                 if (const std::string lines = BadBreaks(layout); !lines.empty()) {
-                    bad.push_back(language + " \"" + text + "\" at " + std::to_string(chars * 20 + 7) + " px: " + lines);
+                    bad.push_back(language + " \"" + text + "\" at " + std::to_string(width) + " px: " + lines);
                     break;
                 }
             }
