@@ -219,9 +219,9 @@ TEST_F(LabelTerms, EveryTermFitsItsLabelInEveryLanguage) {
     EXPECT_TRUE(overflowing.empty()) << overflowing.size() << " labels do not hold their term:" << list;
 }
 
-// Every term a label shows, wrapped in boxes from one and a half to fifteen ideographs wide, breaks its lines
-// only where its language allows: never before closing punctuation (。，！」) nor after opening
-// punctuation (「（). A box too narrow for a word breaks it between characters, which is left out.
+// Every term a label shows, wrapped in boxes from one and a half to fifteen ideographs wide, breaks
+// its lines only where its language allows: never before closing punctuation (。，！」) nor after
+// opening punctuation (「（). A box too narrow for a word breaks it between characters; left out.
 TEST_F(LabelTerms, NoTermBreaksBeforeClosingOrAfterOpeningPunctuation) {
     const std::vector<Label> labels = BuildAll();
     ASSERT_FALSE(labels.empty());
