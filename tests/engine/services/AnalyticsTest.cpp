@@ -64,7 +64,9 @@ TEST_F(AnalyticsTest, TheFileIsRotatedAtItsLimit) {
         std::ifstream in(path);
         for (std::string line; std::getline(in, line); ++lines) {
             const int n = nlohmann::json::parse(line)["params"]["n"];
-            if (last >= 0) EXPECT_EQ(n, last + 1) << "in " << path;
+            if (last >= 0) {
+                EXPECT_EQ(n, last + 1) << "in " << path;
+            }
             last = n;
         }
     }
