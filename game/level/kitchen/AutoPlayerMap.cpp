@@ -42,6 +42,8 @@
 #include "level/kitchen/AutoPlayerDecorate.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
+#include "tutorial/TargetTutorial.h"
+#include "tutorial/TutorialManage.h"
 #include "map/MiniTopbar.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
@@ -380,8 +382,13 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // The wheel is a popup: the start screen the map opens on its own after its chain lies under it,
     // and a tap on Play would land on the wheel's backdrop.
     if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
-    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
+    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) {
+        // A screen that opened over the start screen (the teams hub at their unlock) takes the tap
+        // on Play: a player closes it first.
+        engine::Transform* play = screen->transform()->Find("Main/BtnPlay");
+        if (play && play->gameObject()->activeInHierarchy() && !Reaches(play->gameObject()) && CloseAnyPopup(driver)) return true;
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
+    }
     // The season's box opens by itself and the season's reveal needs no tap to fill: both go on
     // with their continue button.
     if (BoxRewardSSP* box = BoxRewardSSP::InstanceSSP.get(); box && box->gameObject()->activeInHierarchy())
@@ -471,7 +478,9 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
         // No level opens without hearts; they come back with time, not with taps.
         if (MapIdle() && !LevelScreen::instance && OutOfHearts()) return false;
         // Past the last level there is no level to reach once the map is clear.
-        if (ContentOver() && MapIdle() && !AnyPopupShown() && !AutoPlayerTutorial::Showing()) return false;
+        if (ContentOver() && MapIdle() && UIMapHandle::Instance()->chainRunsDone() > 0 && !AnyPopupShown() &&
+            !AutoPlayerTutorial::Showing())
+            return false;
         // A tap gets time to open what it opens before the next one.
         if (engine::Time::timeAsDouble - lastTap > 1.0 && Step(driver)) lastTap = engine::Time::timeAsDouble;
         else driver.Frame();
@@ -523,6 +532,11 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
             std::string open;
             for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
                 if (popup->gameObject()->activeInHierarchy()) open += " " + popup->gameObject()->name();
+            if (AutoPlayerTutorial::Showing()) {
+                open += " lesson";
+                if (const TutorialManage* overlay = TutorialManage::Instance(); overlay && overlay->targetTutorial)
+                    for (engine::GameObject* target : overlay->targetTutorial->TapTargets()) open += " (points at " + target->name() + ")";
+            }
             std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level (open:%s)\n",
                          open.empty() ? " nothing" : open.c_str());
             complete = false;
