@@ -48,6 +48,13 @@ bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
                 return Refuse("the level's pause button could not be tapped");
             opened = driver.RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 2);
         }
+        // A lesson that waits for its own target (the first level's) keeps every other tap away:
+        // the tester's picture opens the popup as the pause button would.
+        if (!opened)
+            if (TopBar* bar = TopBar::instance()) {
+                bar->PauseGame();
+                opened = driver.RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 2);
+            }
         if (!opened) return Refuse("the pause popup did not open");
     } else {
         level->InitGameLose(0);
