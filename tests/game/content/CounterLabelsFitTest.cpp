@@ -45,7 +45,7 @@ const Counter Counters[] = {
     {"Prefabs/ShopTiles/Bundle", "Coin/TxtCoin", Largest},
     {"Prefabs/ShopTiles/Bundle", "Gem/TxtGem", Largest},
     {"Prefabs/ShopTiles/Bundle", "Boosts/Boost1/Txt", "x" + Largest},
-    {"Prefabs/ShopTiles/Boost", "BgContainer/TxtBuyQuantity", "x" + Largest},
+    {"Prefabs/ShopTiles/Boost", "BgContainer/TxtBuyQuantity", Largest},  // written without the "x"
     {"Prefabs/BoxReward", "Prefab/TxtValue", "x" + Largest},
     {"Prefabs/BoxRewardSSP", "Prefab/TxtValue", "x" + Largest},
     {"Prefabs/RewardIAP2020Popup", "Prefab/TxtValue", "x" + Largest},

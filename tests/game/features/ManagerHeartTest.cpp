@@ -161,7 +161,7 @@ TEST_F(HeartClock, TimesMovedBackByARunsLeadCountOnInTheNextRun) {
     SetUtcNow("2026/12/26 08:05:00");  // the wall clock, five minutes after the run's end
     ManagerHeart* clock = StartClock();
     EXPECT_EQ(GameConstan::GetHeart(), 4);
-    EXPECT_EQ(clock->strTimeHeart, "15:00");
+    EXPECT_EQ(clock->strTimeHeart, "14:59");  // 15 minutes left, counted down once by the first frame
 }
 
 TEST_F(HeartClock, ARestartCreditsThePeriodsSpentClosedOnce) {

@@ -16,6 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/TopBarMap.h"
@@ -254,6 +255,7 @@ TEST_F(ShopOnTheMap, ClosingTheShopBringsBackTheFirstPurchaseOfferThatOpenedIt) 
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(driver->Tap(offer->btnGo->gameObject()));
     ASSERT_TRUE(RunUntil([] { return ShopController::Instance() && ShopController::Instance()->closeShown(); }, 5));
+    RunFor(1.0);
     ASSERT_FALSE(offer->gameObject()->activeSelf()) << "the offer stepped aside";
     ShopController* shop = ShopController::Instance();
     engine::Handle<engine::GameObject> popup(shop->gameObject());
