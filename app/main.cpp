@@ -1,4 +1,5 @@
 // The program: reads the command line, sets up the platform, boots the start-up scene and runs.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "events/MiniGameAutoPlay.h"
+#include "features/ManagerHeart.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
@@ -64,6 +66,13 @@ struct Options {
     std::string mapRoad;
 };
 
+[[noreturn]] void EndProcess(int rc);
+
+// Set by SIGTERM or SIGINT; a headless run notices it between two frames.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) { stopSignal = signal; }
+
 void PrintSummary(long frames) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     std::printf("grillmoor: %ld frames, scene '%s' (build index %d), game time %.2f s\n", frames,
@@ -80,46 +89,67 @@ void FinishPush(engine::HeadlessDriver& driver) {
                     40.0);
 }
 
+// The headless clock runs on game time, ahead of the wall clock. A run that started on the wall
+// clock (no --now) leaves the times a later run measures from where the wall clock stands at its
+// end, so a later run reads the real time since then rather than a clock set back.
+void RecordWallTime(const Options& o) {
+    static bool recorded = false;
+    if (!o.now.empty() || recorded) return;
+    recorded = true;
+    const engine::DateTime wall = engine::Clock::SystemUtcNow();
+    const engine::TimeSpan ahead = engine::Clock::UtcNow() - wall;
+    if (ahead.TotalSeconds() <= 0) return;
+    ManagerHeart::MoveStoredTimes(-ahead);
+    engine::Clock::SetUtcNow(wall);  // the run ends at the wall clock's time, with what it stored
+}
+
+// A headless run asked to stop saves what a quit saves, prints its summary line and ends with the
+// shell's code for the signal (143 for SIGTERM).
+void StopOnSignal(const Options& o) {
+    engine::HeadlessDriver::beforeFrame = [&o](engine::HeadlessDriver& driver) {
+        if (!stopSignal) return;
+        engine::HeadlessDriver::beforeFrame = nullptr;
+        const int rc = 128 + stopSignal;
+        std::fflush(stdout);
+        engine::Engine::SendApplicationQuit();
+        RecordWallTime(o);
+        PrintSummary(driver.framesRun());
+        std::fprintf(stderr, "grillmoor: stopped by signal %d; progress saved\n", static_cast<int>(stopSignal));
+        EndProcess(rc);
+    };
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
+}
+
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
+    int rc = 0;
     if (o.campaign > 0) {
-        const int rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
+        rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
         FinishPush(driver);
-        engine::Engine::Shutdown();
-        return rc;
-    }
-    if (!o.socialRoad.empty()) {
-        const int rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
+    } else if (!o.socialRoad.empty()) {
+        rc = SocialRoad::Walk(driver, o.socialRoad, o.runFor >= 0 ? o.runFor : 90);
         FinishPush(driver);
-        engine::Engine::Shutdown();
-        return rc;
-    }
-    if (!o.mapRoad.empty()) {
-        const int rc = MapRoad::Walk(driver, o.mapRoad, o.runFor >= 0 ? o.runFor : 120);
+    } else if (!o.mapRoad.empty()) {
+        rc = MapRoad::Walk(driver, o.mapRoad, o.runFor >= 0 ? o.runFor : 120);
         FinishPush(driver);
-        engine::Engine::Shutdown();
-        return rc;
-    }
-    if (o.minigame > 0) {
-        const int rc = MiniGameAutoPlay::PlayAndReport(driver, o.minigame, o.runFor >= 0 ? o.runFor : 120);
-        engine::Engine::Shutdown();
-        return rc;
-    }
-    if (o.autoplay) {
-        const int rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
+    } else if (o.minigame > 0) {
+        rc = MiniGameAutoPlay::PlayAndReport(driver, o.minigame, o.runFor >= 0 ? o.runFor : 120);
+    } else if (o.autoplay) {
+        rc = AutoPlayer::PlayAndReport(driver, o.runFor >= 0 ? o.runFor : 3600, o.autoplayRescue);
         FinishPush(driver);
-        engine::Engine::Shutdown();
-        return rc;
+    } else {
+        if (o.runFor >= 0) driver.RunFor(o.runFor);
+        else
+            while (!engine::Application::isQuitRequested()) driver.Frame();
+        engine::Engine::SendApplicationQuit();
+        PrintSummary(driver.framesRun());
     }
-    if (o.runFor >= 0) driver.RunFor(o.runFor);
-    else
-        while (!engine::Application::isQuitRequested()) driver.Frame();
-    engine::Engine::SendApplicationQuit();
-    PrintSummary(driver.framesRun());
+    RecordWallTime(o);
     engine::Engine::Shutdown();
-    return 0;
+    return rc;
 }
 
 // Runs the fixed-step driver for `after` seconds drawing offscreen, then saves the last frame; with
@@ -159,6 +189,7 @@ int RunScreenshot(const Options& o, int width, int height) {
     engine::Engine::SendApplicationQuit();
     PrintSummary(driver.framesRun());
     if (saved) std::printf("grillmoor: wrote %s (%dx%d)\n", o.screenshot.c_str(), width, height);
+    RecordWallTime(o);
     engine::Engine::Shutdown();
     engine::RenderSystem::SetRenderer(nullptr);
     return saved ? rc : 1;
@@ -191,6 +222,22 @@ int RunWindowed(const Options& o) {
     std::_Exit(rc);
 }
 
+// A bound on a number option whose message names the bound (CLI11's own prints the largest double).
+CLI::Validator AtLeast(double low) {
+    return CLI::Validator(
+        [low](std::string& value) -> std::string {
+            char* end = nullptr;
+            const double n = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(n >= low)) {
+                char bound[32];
+                std::snprintf(bound, sizeof bound, "%g", low);
+                return "'" + value + "' is not a number of at least " + bound;
+            }
+            return {};
+        },
+        "");
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0;
     char rest = 0;
@@ -207,14 +254,14 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string(GameTitle) + " " GRILLMOOR_VERSION " (" GRILLMOOR_BUILD ")",
                          "Print the program's version and build, then exit");
     app.add_flag("--headless", o.headless, "Run without a window, on a fixed step, as fast as possible");
-    app.add_option("--run-for", o.runFor, "Stop after this many seconds of running time")->check(CLI::NonNegativeNumber);
+    app.add_option("--run-for", o.runFor, "Stop after this many seconds of running time")->check(AtLeast(0));
     app.add_option("--data-dir", o.dataDir, "Folder for saved progress and downloads");
     app.add_option("--assets-dir", o.assetsDir, "Folder of the game's read-only data");
-    app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(AtLeast(0));
     app.add_option("--now", o.now, "Start the wall clock at this UTC time (ISO 8601)");
     app.add_option("--tz", o.tz, "Local time zone (a zone name or an offset such as +07:00)");
     app.add_option("--screenshot", o.screenshot, "Draw offscreen and save the last frame to this PNG file, then exit");
-    app.add_option("--after", o.after, "With --screenshot: seconds of game time to run first")->check(CLI::NonNegativeNumber);
+    app.add_option("--after", o.after, "With --screenshot: seconds of game time to run first")->check(AtLeast(0));
     app.add_option("--size", o.size, "With --screenshot: the picture's size, WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--level", o.level, "Start straight into a level: WORLD:LEVEL[:TIER], e.g. 1:1");
     app.add_option("--content-host", o.contentHost,
@@ -222,14 +269,15 @@ int main(int argc, char** argv) {
     app.add_flag("--autoplay", o.autoplay, "With --headless --level: the bot plays the level to its end and prints one result line; with --screenshot the picture is the result screen");
     app.add_option("--minigame", o.minigame,
                    "With --headless --autoplay and no --level: the bot plays this pull-pin level by tapping its pins and "
-                   "prints one result line; with --screenshot the picture is the puzzle after --after seconds");
+                   "prints one result line; with --screenshot the picture is the puzzle after --after seconds")
+        ->check(AtLeast(1));
     app.add_flag("--autoplay-rescue", o.autoplayRescue,
                  "With --autoplay: on a loss the bot takes the rescue offers it can instead of declining them");
     app.add_option("--campaign", o.campaign,
                    "With --headless --autoplay and no --level: the bot plays this many levels from the saved progress, "
                    "through the map and the level start screen, and prints a result line for each; with "
                    "--screenshot the picture is the start screen of the level the map proposes")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeast(1));
     app.add_option("--server", o.server,
                    "Base address of the game server's commands (http(s)://...); without it the game stays offline");
     app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
@@ -253,7 +301,17 @@ int main(int argc, char** argv) {
             return known ? std::string() : "pause, failed, upgrade, decoration, tasks, wheel or popup:NAME";
         });
 #endif
-    CLI11_PARSE(app, argc, argv);
+    // A usage error is one line and exit code 2, as for the checks below.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        std::string line = e.what();
+        for (char& c : line)
+            if (c == '\n') c = ' ';
+        std::fprintf(stderr, "grillmoor: %s\n", line.c_str());
+        return 2;
+    }
     engine::ArtPictures::showNames = o.spriteNames;
 
     int shotWidth = 1280, shotHeight = 720;
@@ -324,6 +382,12 @@ int main(int argc, char** argv) {
         else engine::Clock::RunFrom(start);
     }
 
+    int levelWorld = 0, levelNumber = 0, levelTier = 1;
+    if (!o.level.empty() && !LevelEntry::Parse(o.level, levelWorld, levelNumber, levelTier)) {
+        std::fprintf(stderr, "--level: '%s' is not WORLD:LEVEL[:TIER]\n", o.level.c_str());
+        return 2;
+    }
+
     const std::string assets = engine::Application::dataPath();
     if (!std::filesystem::is_directory(assets)) {
         std::fprintf(stderr, "grillmoor: the game data folder %s is missing; it must sit beside the program "
@@ -336,20 +400,20 @@ int main(int argc, char** argv) {
     engine::RenderSystem::Install();
     if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
         engine::ArtCatalog::Load();
-    if (!engine::SceneManager::LoadBuildSettings()) return 1;
+    // From here on the engine holds objects that live until the process ends: every way out goes
+    // through EndProcess, as the end of a run does.
+    if (!engine::SceneManager::LoadBuildSettings()) EndProcess(1);
     if (o.minigame > 0) {
-        if (!MiniGameAutoPlay::Start(o.minigame)) return 1;
+        if (!MiniGameAutoPlay::Start(o.minigame)) EndProcess(1);
     } else if (o.level.empty()) {
         engine::SceneManager::LoadScene(0);
     } else {
-        int world = 0, level = 0, tier = 1;
-        if (!LevelEntry::Parse(o.level, world, level, tier)) {
-            std::fprintf(stderr, "--level: '%s' is not WORLD:LEVEL[:TIER]\n", o.level.c_str());
-            return 2;
-        }
-        // The boot that reads the level tutorials is skipped; a new player is taught as from the map.
+        // The boot is skipped: what it reads that a level needs is read here. A new player is taught
+        // as from the map, and a festival the map has opened scores the level's win.
         GameSettingTutorial::LoadJsonTutorials();
-        if (!LevelEntry::Start(world, level, tier)) return 1;
+        GameSetting::OpenFoodFest = engine::Prefs::GetInt("OPEN_EVENT", GameSetting::OpenFoodFest);
+        if (!LevelEntry::Start(levelWorld, levelNumber, levelTier)) EndProcess(1);
     }
+    if (headless) StopOnSignal(o);
     EndProcess(screenshot ? RunScreenshot(o, shotWidth, shotHeight) : headless ? RunHeadless(o) : RunWindowed(o));
 }

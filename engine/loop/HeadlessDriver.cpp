@@ -24,6 +24,7 @@ HeadlessDriver::HeadlessDriver(double step) : step_(step > 0 ? step : 1.0 / 60.0
 }
 
 void HeadlessDriver::Frame() {
+    if (beforeFrame) beforeFrame(*this);
     // Game time stands still while the game server or the content host is asked, so a fast machine
     // does not play on past a reply that a slow one would already have.
     Http::WaitForHeldRequests();

@@ -42,6 +42,10 @@ public:
     double step() const { return step_; }
     long framesRun() const { return frames_; }
 
+    // Called before every frame, between two frames: where a program that was asked to stop (a
+    // signal) can save and end without cutting a frame in half.
+    static inline std::function<void(HeadlessDriver&)> beforeFrame;
+
 private:
     double step_;
     long frames_ = 0;

@@ -301,6 +301,8 @@ bool DataController::PlayLaterWorld(int world) {
                            engine::Prefs::GetString(keyDown) == engine::Prefs::GetString(expected, "") &&
                            engine::Prefs::HasKey("GM_BundleMap3");
     if (!installed) return false;
+    // The map's art comes from its bundle, which nothing else opens on a start straight into this world.
+    GameSetting::LoadBundleMap(world);
     ShowLoading();
     LoadSceneByName("SceneMap" + std::to_string(world));
     RecordFirstVisit(world);

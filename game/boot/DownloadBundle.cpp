@@ -98,11 +98,24 @@ engine::Routine DownloadBundle::DownloadRoutine(DownLoadItem item, std::function
 void DownloadBundle::OnSavedToDisk(const DownLoadItem& item, bool ishos) {
     (void)ishos;
     CorotineDownloadCallback = {};
-    // Recorded only once the bundle opened; a broken one stays queued and is fetched again.
+    // Recorded only once the bundle opened; a broken one stays queued and is fetched again, later
+    // each time, and after a few refusals in a row not again this session: the season shows with
+    // the built-in art.
     if (!DownloadHandle::InstallBundleArchive(DownloadHandle::PersistentPath(item.Name + ".zip"))) {
+        if (failuresInARow + 1 >= RefusalsBeforeGivingUp) {
+            engine::Log::Warning("Season-pass bundle " + item.Name + " was refused " + std::to_string(failuresInARow + 1) +
+                                 " times; it is not fetched again this session");
+            dicNeedDown.erase(item.ID);
+            itemDownloading.reset();
+            failuresInARow = 0;
+            isError = true;
+            SeasonPassManager::ShowSeasonPass = true;
+            return;
+        }
         OnDownloadError();
         return;
     }
+    failuresInARow = 0;
     engine::Prefs::SetString(item.PreferenceKey, item.IDBundle);
     dicNeedDown.erase(item.ID);
     itemDownloading.reset();
@@ -117,7 +130,9 @@ void DownloadBundle::OnDownloadError() {
     // The season shows with the built-in art while its own is fetched again.
     SeasonPassManager::ShowSeasonPass = true;
     if (GameConstan::HasInternet()) {
-        Invoke("RetryQueue", [] { if (actions) actions(); }, RetryDelaySeconds);
+        const float wait = std::min(RetryDelayMaxSeconds, RetryDelaySeconds * static_cast<float>(1 << std::min(failuresInARow, 10)));
+        ++failuresInARow;
+        Invoke("RetryQueue", [] { if (actions) actions(); }, wait);
     } else {
         StartRoutine(RetryWhenOnline());
     }

@@ -40,6 +40,10 @@ public:
     static constexpr float TimeOutSeconds = 60.f;
     // Between a failure and the retry while online, so a dead address is not asked for in a tight loop.
     static constexpr float RetryDelaySeconds = 5.f;
+    // Each failure in a row doubles the wait before the next try, up to this.
+    static constexpr float RetryDelayMaxSeconds = 600.f;
+    static inline int failuresInARow = 0;
+    static constexpr int RefusalsBeforeGivingUp = 3;
 
     engine::RoutineHandle CorotineDownloadCallback;
     std::unique_ptr<engine::HttpRequest> uwr;

@@ -11,6 +11,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -96,6 +97,7 @@ void FoodFestController::Awake() {
 
 void FoodFestController::OnEnable() {
     SceneSingleton::OnEnable();
+    MyFirebaseTracking::TrackShowPopup("FoodFest", STATE_POPUP::OPEN);
     if (imgBlack) GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
     if (bg) {
         // Shown again before its pop-in ended, the panel starts from its resting size, not the shrunk one.
@@ -116,6 +118,11 @@ void FoodFestController::OnEnable() {
     Set(txtPlay, engine::Localization::GetTranslation("FoodFest/E_btn_Play"));
     DrawChests();
     DrawProgress();
+}
+
+void FoodFestController::OnDisable() {
+    SceneSingleton::OnDisable();
+    MyFirebaseTracking::TrackShowPopup("FoodFest", STATE_POPUP::CLOSE);
 }
 
 void FoodFestController::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "boot/DownloadBundle.h"
+#include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingDay.h"
 #include "core/util/TimeUtils.h"
@@ -94,9 +95,11 @@ void SeasonPassManager::ApplyConfig(const SeasonPassConfig& config) {
     if (!config.version.empty() && !ListsVersion(config.version, engine::Application::version())) return;
     engine::DateTime from;
     if (!GameSettingDay::TryParseExactFormat(config.time_from, from) || from > TimeUtils::GetStableLocalTime()) return;
-    // A new season starts with no points, claims or pass.
-    if (config.id != ID())
+    // A new season starts with no points, claims or pass, and its lesson is shown again.
+    if (config.id != ID()) {
         if (DataSeasonPass* store = Store()) store->DeleteAll();
+        if (DataManager* data = DataManager::GetInstance()) data->SetTutorial(GameSupport::PlayerPrefKey::TUTORIAL_SSP, 0);
+    }
     SetID(config.id);
     SetTime(config.time_to);
     SetTimeStart(config.time_from);

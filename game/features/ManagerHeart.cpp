@@ -115,6 +115,16 @@ void ManagerHeart::updateHeart() {
     if (!NextHeartCounting()) _countTimeHeart = StartRoutine(CountTimeHeart());
 }
 
+void ManagerHeart::MoveStoredTimes(engine::TimeSpan by) {
+    DataCurrency* currency = Currency();
+    if (!currency) return;
+    engine::DateTime at;
+    if (GameSetting::TryParseExactFormat(currency->TimeHeart(), at))
+        currency->SetTimeHeart(GameSetting::ConvertTimeToString(at + by));
+    if (GameSetting::TryParseExactFormat(currency->TimeHeartInfinity(), at))
+        currency->SetTimeHeartInfinity(GameSetting::ConvertTimeToString(at + by));
+}
+
 engine::Routine ManagerHeart::CountTimeHeart() {
     while (true) {
         if (countTime < 1) {

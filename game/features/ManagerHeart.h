@@ -28,6 +28,10 @@ public:
     void PlusHeart();
     // Shows a running spell of unlimited hearts and counts it down.
     void TimeHeartInfinity();
+    // Moves the stored refill anchor and the unlimited spell's start by `by`: a run whose clock ran
+    // ahead of the wall clock (a headless one) leaves them where the wall clock stands, so a later run
+    // on the wall clock reads the time since then, not a clock set back.
+    static void MoveStoredTimes(engine::TimeSpan by);
 
     // The anchor as parsed by the last recomputation; the earliest date counts as long ago.
     engine::DateTime _timeLog = engine::DateTime::MinValue;

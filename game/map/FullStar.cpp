@@ -11,6 +11,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -58,6 +59,7 @@ bool FullStar::Configure(const engine::Json& props, std::string& error) {
 
 void FullStar::OnEnable() {
     SceneSingleton::OnEnable();
+    MyFirebaseTracking::TrackShowPopup("FullStar", STATE_POPUP::OPEN);
     if (bindingFailed()) return;
     GameSetting::setAlphaBlack(imgBlack->gameObject(), 0.75f);
     I18nExtension::SetTextI18n(txtContent.get(), "Congrat_3star");
@@ -139,6 +141,11 @@ void FullStar::RewardBackup() {
     GrantRewards();
     // Granted once, so the notice must not come back at the next scene.
     RecordReward();
+}
+
+void FullStar::OnDisable() {
+    SceneSingleton::OnDisable();
+    MyFirebaseTracking::TrackShowPopup("FullStar", STATE_POPUP::CLOSE);
 }
 
 void FullStar::OnDestroy() {

@@ -46,6 +46,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     bool Configure(const engine::Json& props, std::string& error) override;
 

@@ -24,13 +24,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/DailyBonus.h"
+#include "features/DailyTaskController.h"
+#include "features/PopupHeart.h"
+#include "level/flow/BoostGameplay.h"
 #include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
+#include "shop/FirstPurchaseController.h"
 #include "shop/ItemShopBoost.h"
 #include "shop/LoadingIAP.h"
 #include "shop/ShopViewLookup.h"
 #include "tutorial/MoreTutorialBase.h"
+#include "upgrades/ConvertCoinToGem.h"
+#include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(ShopController);
 
@@ -40,6 +46,11 @@ constexpr const char* CountDownKey = "COUNT_DOWN_TIMER_1";
 
 void Play(void (AudioManage::*sound)()) {
     if (AudioManage* audio = AudioManage::instance.get()) (audio->*sound)();
+}
+
+// The screens over which the map's navigation stays away and the shop's return chain holds back.
+bool MapScreenOpen() {
+    return ConvertCoinToGem::Instance() || PopupHeart::Instance() || DailyTaskController::intance();
 }
 
 void SetTab(engine::GameObject* button, engine::Text* label, bool selected, const char* unselectedSprite) {
@@ -251,7 +262,7 @@ void ShopController::CheckShowNotice() {
 
 void ShopController::HideShop() {
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onHide(true);
-    if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    if (UIMapHandle::Instance() && !MapScreenOpen()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     tabGem->SetActive(false);
     tabBoost->SetActive(false);
     EventDispatcher::Instance().Dispatch<EventName::UpdateBoostGameLost>();
@@ -266,6 +277,12 @@ void ShopController::Close() {
     GameSetting::CheckCurrentDay();
     Play(&AudioManage::PlayButtonClose);
     HideShop();
+    // Sent here from the booster information for want of gems: it comes back for that booster.
+    if (GameSetting::isShowPopupBoost != 0) {
+        const int booster = GameSetting::isShowPopupBoost;
+        GameSetting::isShowPopupBoost = 0;
+        if (BoostGameplay* bar = BoostGameplay::Instance()) bar->InitPopupInfoBoost(booster);
+    }
     UIGameplayManager* level = UIGameplayManager::Instance();
     if (GameSetting::isNeedCus) {
         GameSetting::isNeedCus = false;
@@ -281,12 +298,25 @@ void ShopController::Close() {
         if (UIController* ui = UIController::Instance()) ui->OnShowUpgrade();
     }
     UIController* ui = UIController::Instance();
-    if (GameSetting::isBuyBosster || !UIMapHandle::Instance()) {
+    UIMapHandle* map = UIMapHandle::Instance();
+    if (GameSetting::isBuyBosster || !map || MapScreenOpen()) {
         if (GameSetting::isBuyBosster) {
             GameSetting::isBuyBosster = false;
             if (ui) ui->InitLevelScreen(0);
         }
+        if (map && !UpgradeController::Instance()) map->CheckShowAchievement();
         if (GameSetting::isGameLose && level) level->onShowGameLose();
+        return;
+    }
+    // The first-purchase offer stepped aside for the shop its Go opened; it comes back.
+    if (FirstPurchaseController::userInteract) {
+        FirstPurchaseController::userInteract = false;
+        if (FirstPurchaseController* offer = FirstPurchaseController::Instance.get()) {
+            offer->gameObject()->SetActive(true);
+            if (offer->Main) offer->Main->SetActive(true);
+        } else if (ui) {
+            ui->InitFirstPurchaseEvent();
+        }
         return;
     }
     engine::DateTime day;

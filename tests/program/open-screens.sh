@@ -7,12 +7,15 @@ program="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 fail=0
-for screen in pause failed; do
-  "$program" --level 1:2 --seed 1 --data-dir "$dir/data-$screen" --screenshot "$dir/$screen.png" --after 6 \
+# Level 1 of a fresh folder opens with its lesson, which takes the first tap.
+for run in pause:1:1 pause:1:2 failed:1:2; do
+  screen="${run%%:*}"
+  level="${run#*:}"
+  "$program" --level "$level" --seed 1 --data-dir "$dir/data-$screen-$level" --screenshot "$dir/$screen.png" --after 6 \
     --open "$screen" >"$dir/out" 2>"$dir/err"
   rc=$?
   if [ "$rc" -ne 0 ] || ! grep -q "opened $screen" "$dir/out" || [ ! -s "$dir/$screen.png" ]; then
-    echo "the $screen screen was not pictured (exit code $rc)"
+    echo "the $screen screen of level $level was not pictured (exit code $rc)"
     cat "$dir/out"
     grep -v '^\[' "$dir/err" | tail -5
     fail=1

@@ -350,7 +350,8 @@ void BoostGameplay::UsingBoost5() {
         const bool last = k + 1 == lstTimebar.size();
         auto arrive = [self, bar, last, cream = engine::Handle<engine::GameObject>(cream)] {
             if (cream) engine::Destroy(cream.get(), 1.5f);
-            if (bar) bar->AddTimesBoostPatience();
+            // A customer who left meanwhile has no patience left to refill.
+            if (bar && bar->gameObject()->activeInHierarchy()) bar->AddTimesBoostPatience();
             if (last && self) self->StartRoutine(self->EnableClickBoost(2.f));
         };
         if (!cream || !bar) {

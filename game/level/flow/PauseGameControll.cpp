@@ -16,6 +16,7 @@
 #include "data/store/GameData.h"
 #include "data/stores/DataCurrency.h"
 #include "data/stores/DataSeasonPass.h"
+#include "data/tracking/MyFirebaseTracking.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -164,6 +165,7 @@ void PauseGameControll::Awake() {
 void PauseGameControll::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
+    MyFirebaseTracking::TrackShowPopup("GamePause", STATE_POPUP::OPEN);
     for (auto& slot : Slots()) *slot.settled = false;
     if (GameSetting::isSceneIPAD) {
         if (imgBlack) imgBlack->transform()->SetLocalScale({1.2f, 1.2f, 1.f});
@@ -226,6 +228,7 @@ void PauseGameControll::AddIconBoost() {
 }
 
 void PauseGameControll::OnDisable() {
+    if (!bindingFailed()) MyFirebaseTracking::TrackShowPopup("GamePause", STATE_POPUP::CLOSE);
     StopAllRoutines();
     CancelInvoke();
     if (cloneRecommend) engine::Destroy(cloneRecommend.get());

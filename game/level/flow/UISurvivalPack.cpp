@@ -54,6 +54,10 @@ void UISurvivalPack::OnEnable() {
     MyFirebaseTracking::TrackShowPopup("SurvivalPack", STATE_POPUP::OPEN);
 }
 
+void UISurvivalPack::OnDisable() {
+    if (!bindingFailed()) MyFirebaseTracking::TrackShowPopup("SurvivalPack", STATE_POPUP::CLOSE);
+}
+
 std::string UISurvivalPack::ProductId(const std::string& tier) {
     if (tier == "Minnow") return "survival_pack_minnow";
     if (tier == "Dolphine") return "survival_pack_dolphine";

@@ -41,6 +41,7 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void PlayBoostEntrance(void (TopBar::*prepare)(), void (TopBar::*appear)());

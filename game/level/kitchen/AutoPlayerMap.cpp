@@ -42,6 +42,9 @@
 #include "level/kitchen/AutoPlayerDecorate.h"
 #include "level/kitchen/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
+#include "tutorial/TargetTutorial.h"
+#include "tutorial/TutorialManage.h"
+#include "map/MiniTopbar.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
@@ -198,6 +201,52 @@ bool WorldComplete(int world) {
     return data && size > 0 && data->GetWorldMapKeys(world) >= size;
 }
 
+// The world is won, its reward taken, and no world comes after it yet: the road ends here.
+bool ContentOver() {
+    DataManager* data = DataManager::GetInstance();
+    const int world = GameSetting::IDWorldMap;
+    return data && world >= 2 && WorldComplete(world) && data->GetDataWorld(world).RewardWorld() != 0 &&
+           !MapData::map.count(world + 1);
+}
+
+// The tap at the button's centre reaches the button itself, not what lies over it.
+bool Reaches(engine::GameObject* target) {
+    engine::Vec2 at;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!target || !events || !engine::HeadlessDriver::ScreenPointOf(target, at)) return false;
+    engine::GameObject* hit = events->Raycast(at);
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t == target->transform()) return true;
+    return false;
+}
+
+// A popup the bot has no other answer for (an event's screen, a feature's notice, the coin
+// exchange, the news of content to come) is closed as a player who only wants to play closes it:
+// with the close, OK or "no thanks" button in view on top.
+bool IsCloseButton(const std::string& name) {
+    return name == "BtnClose" || name == "BtnNoThanks" || name == "BtnOk" || name == "BtnOK" || name == "btnClose";
+}
+
+bool CloseAnyPopup(engine::HeadlessDriver& driver) {
+    for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>()) {
+        if (!popup->gameObject()->activeInHierarchy() || dynamic_cast<MiniTopbar*>(popup) || dynamic_cast<LevelScreen*>(popup))
+            continue;
+        for (engine::Button* button : popup->gameObject()->GetComponentsInChildren<engine::Button>()) {
+            engine::GameObject* go = button->gameObject();
+            if (!IsCloseButton(go->name()) || !go->activeInHierarchy() || !button->interactable || !Reaches(go)) continue;
+            engine::Log::Info("AutoPlayerMap: the bot closes " + popup->gameObject()->name() + " with its " + go->name());
+            return driver.Tap(go);
+        }
+    }
+    return false;
+}
+
+bool AnyPopupShown() {
+    for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+        if (popup->gameObject()->activeInHierarchy() && !dynamic_cast<MiniTopbar*>(popup)) return true;
+    return false;
+}
+
 // A player drags the map until the object stands in the middle of the screen.
 void ScrollIntoView(ManageLevel& levels, engine::GameObject* object) {
     if (!levels.grid) return;
@@ -333,8 +382,13 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     // The wheel is a popup: the start screen the map opens on its own after its chain lies under it,
     // and a tap on Play would land on the wheel's backdrop.
     if (SpinWheel* wheel = SpinWheel::Instance(); wheel && wheel->gameObject()->activeInHierarchy()) return StepSpinWheel(driver);
-    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy())
+    if (LevelScreen* screen = LevelScreen::instance.get(); screen && screen->gameObject()->activeInHierarchy()) {
+        // A screen that opened over the start screen (the teams hub at their unlock) takes the tap
+        // on Play: a player closes it first.
+        engine::Transform* play = screen->transform()->Find("Main/BtnPlay");
+        if (play && play->gameObject()->activeInHierarchy() && !Reaches(play->gameObject()) && CloseAnyPopup(driver)) return true;
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
+    }
     // The season's box opens by itself and the season's reveal needs no tap to fill: both go on
     // with their continue button.
     if (BoxRewardSSP* box = BoxRewardSSP::InstanceSSP.get(); box && box->gameObject()->activeInHierarchy())
@@ -369,6 +423,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
         download && download->gameObject()->activeInHierarchy())
         return download->isFailed() && TapIfShown(driver, download->gameObject(), "ConnectError/BtnReload");
+    if (CloseAnyPopup(driver)) return true;
     if (!MapIdle()) return false;
     if (OpenDailyScreen(driver)) return true;
     ManageLevel* levels = ManageLevel::Instance();
@@ -384,8 +439,9 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
             return driver.Tap(button->gameObject());
         }
     const int world = GameSetting::IDWorldMap;
-    // Every key of the world is won: the way on is the next-world button at the top of the map.
-    if (WorldComplete(world)) return TapNextWorld(driver, *levels);
+    // Every key of the world is won: the way on is the next-world button at the top of the map,
+    // unless no world comes after it yet.
+    if (WorldComplete(world)) return !ContentOver() && TapNextWorld(driver, *levels);
     const int gate = GameSetting::GetKeyUnlock();
     // A gift box the keys open comes first: it opens the levels behind its gate.
     if (data->GetWorldMapKeys(world) == gate - 1)
@@ -421,6 +477,10 @@ bool AutoPlayerMap::ReachLevel(engine::HeadlessDriver& driver, double timeoutSec
         }
         // No level opens without hearts; they come back with time, not with taps.
         if (MapIdle() && !LevelScreen::instance && OutOfHearts()) return false;
+        // Past the last level there is no level to reach once the map is clear.
+        if (ContentOver() && MapIdle() && UIMapHandle::Instance()->chainRunsDone() > 0 && !AnyPopupShown() &&
+            !AutoPlayerTutorial::Showing())
+            return false;
         // A tap gets time to open what it opens before the next one.
         if (engine::Time::timeAsDouble - lastTap > 1.0 && Step(driver)) lastTap = engine::Time::timeAsDouble;
         else driver.Frame();
@@ -459,6 +519,10 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
     bool complete = true;
     for (int i = 0; i < levels; ++i) {
         if (!ReachLevel(driver, 600)) {
+            if (ContentOver()) {
+                std::fprintf(stderr, "grillmoor: every level is played; world %d is the last one out\n", GameSetting::IDWorldMap);
+                break;
+            }
             if (MapIdle() && OutOfHearts()) {
                 // Not a fault of the road: a later run, once hearts have come back, goes on from here.
                 std::fprintf(stderr, "grillmoor: out of hearts after %d levels; the next heart comes at %s UTC\n", played,
@@ -468,6 +532,11 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
             std::string open;
             for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
                 if (popup->gameObject()->activeInHierarchy()) open += " " + popup->gameObject()->name();
+            if (AutoPlayerTutorial::Showing()) {
+                open += " lesson";
+                if (const TutorialManage* overlay = TutorialManage::Instance(); overlay && overlay->targetTutorial)
+                    for (engine::GameObject* target : overlay->targetTutorial->TapTargets()) open += " (points at " + target->name() + ")";
+            }
             std::fprintf(stderr, "grillmoor: the bot found no way from the map into a level (open:%s)\n",
                          open.empty() ? " nothing" : open.c_str());
             complete = false;

@@ -40,10 +40,22 @@ bool OpenInLevel(const std::string& screen, engine::HeadlessDriver& driver) {
     GameManage* level = GameManage::Instance();
     if (!level || !GameSetting::isStartGame) return Refuse("no level is running to open \"" + screen + "\" over");
     if (screen == "pause") {
-        TopBar* bar = TopBar::instance();
-        if (!TapChild(bar ? bar->gameObject() : nullptr, "BtnPause", driver))
-            return Refuse("the level's pause button could not be tapped");
-        if (!driver.RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 5)) return Refuse("the pause popup did not open");
+        // A level's lesson takes the first tap to close; a player taps pause again.
+        bool opened = false;
+        for (int tap = 0; tap < 4 && !opened; ++tap) {
+            TopBar* bar = TopBar::instance();
+            if (!TapChild(bar ? bar->gameObject() : nullptr, "BtnPause", driver))
+                return Refuse("the level's pause button could not be tapped");
+            opened = driver.RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 2);
+        }
+        // A lesson that waits for its own target (the first level's) keeps every other tap away:
+        // the tester's picture opens the popup as the pause button would.
+        if (!opened)
+            if (TopBar* bar = TopBar::instance()) {
+                bar->PauseGame();
+                opened = driver.RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 2);
+            }
+        if (!opened) return Refuse("the pause popup did not open");
     } else {
         level->InitGameLose(0);
         if (!driver.RunUntil([] { return !engine::FindObjectsOfType<LevelFailed>().empty(); }, 5))

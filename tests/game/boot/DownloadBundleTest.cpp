@@ -77,6 +77,7 @@ TEST_F(SeasonPassQueue, FetchesItemsInTurnThenRunsTheEarlierContinuation) {
 }
 
 TEST_F(SeasonPassQueue, ABrokenArchiveStaysQueuedUnrecordedAndIsRetried) {
+    DownloadBundle::failuresInARow = 0;
     Queue(5, "<html>not found</html>");
     manager->CanAutoDownloadBundle();
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return manager->isError; }));
@@ -87,6 +88,27 @@ TEST_F(SeasonPassQueue, ABrokenArchiveStaysQueuedUnrecordedAndIsRetried) {
     RunFor(DownloadBundle::RetryDelaySeconds + 0.1);
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return DownloadBundle::dicNeedDown.empty(); }));
     EXPECT_EQ(engine::Prefs::GetString("SeasonPassDownload5"), "v5");
+}
+
+// An archive refused again and again is fetched later each time, and not again this session after
+// the third refusal, instead of being fetched many times a second.
+TEST_F(SeasonPassQueue, AnArchiveRefusedAgainIsFetchedLessOftenThenLeftAlone) {
+    DownloadBundle::failuresInARow = 0;
+    Queue(6, "<html>not found</html>");
+    manager->CanAutoDownloadBundle();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return manager->isError; }));
+    ASSERT_TRUE(DownloadBundle::dicNeedDown.contains(6));
+    // The second try comes 5 s after the first refusal, the third 10 s after the second.
+    RunFor(DownloadBundle::RetryDelaySeconds + 0.5);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return manager->isError; }));
+    EXPECT_EQ(DownloadBundle::failuresInARow, 2);
+    RunFor(DownloadBundle::RetryDelaySeconds + 0.5);
+    EXPECT_EQ(DownloadBundle::failuresInARow, 2) << "the third try waits twice as long";
+    RunFor(DownloadBundle::RetryDelaySeconds + 0.5);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return !DownloadBundle::dicNeedDown.contains(6); }));
+    EXPECT_FALSE(engine::Prefs::HasKey("SeasonPassDownload6"));
+    EXPECT_FALSE(DownloadBundle::itemDownloading.has_value());
+    EXPECT_TRUE(Logged("seasonpass6 was refused 3 times", engine::LogLevel::Warning));
 }
 
 TEST_F(SeasonPassQueue, LookupFindsAnAssetOnlyUnderItsOwnKind) {

@@ -13,7 +13,9 @@
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Application.h"
 #include "game/boot/BootFixture.h"
+#include "support/BundleFixture.h"
 #include "map/MapData.h"
 
 namespace {
@@ -98,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// A start straight into world 3 opens its map bundle before the map, whose art reads its sprites.
+TEST_F(FirstScene, AStartInWorldThreeOpensItsMapBundle) {
+    data->SetTutorial("Tutorial11", 1);
+    engine::Prefs::SetString("GM_DownMap3", "4");
+    engine::Prefs::SetString("versionDownMap3", "4");
+    engine::Prefs::SetString("GM_BundleMap3", "1");
+    testsupport::WriteBytes(engine::Application::persistentDataPath() + "/map3",
+                            testsupport::MakeBundle(R"({ "sprites": { "bg_map": { "size": [1080, 4800] } } })"));
+    EXPECT_EQ(Choose(3), 9);
+    ASSERT_TRUE(GameSetting::listSpriteMap);
+    EXPECT_EQ(GameSetting::listSpriteMap->count("bg_map"), 1u);
+    if (GameSetting::myBundleMap) GameSetting::myBundleMap->Unload(true);
+    GameSetting::myBundleMap.reset();
+    GameSetting::listSpriteMap->clear();
+}
 
 // A world-3 map installed while the version file named no version for it was recorded with an
 // empty version; a start without that expectation written opens the map, not a second download.

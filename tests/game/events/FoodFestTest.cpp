@@ -22,6 +22,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "map/ButtonMap.h"
+#include "support/AnalyticsReady.h"
 #include "support/LocalGameServer.h"
 #include "support/LoopbackServer.h"
 #include "support/MapSceneFixture.h"
@@ -172,6 +173,20 @@ protected:
     }
     DataCommon& Common() { return DataManager::GetDataModel()->common; }
 };
+
+// The festival's popup tells the analytics when it is shown and when it is closed.
+TEST_F(FoodFestChests, ShowingAndClosingThePopupAreReported) {
+    testsupport::StartAnalytics(*driver);
+    FoodFestController* fest = Open();
+    ASSERT_NE(fest, nullptr);
+    RunFor(1);
+    ASSERT_TRUE(driver->Tap(fest->btnClose->gameObject()));
+    RunFor(1);
+    std::vector<std::string> states;
+    for (const auto& e : testsupport::AnalyticsEvents("ShowPopup"))
+        if (e["PopupName"] == "FoodFest") states.push_back(e["StatePopup"]);
+    EXPECT_EQ(states, (std::vector<std::string>{"OPEN", "CLOSE"}));
+}
 
 TEST_F(FoodFestChests, AChestBelowItsThresholdOnlyPreviews) {
     Common().SetScoreFoodFest(ConnectDB::FoodFestData.Point1 - 1);

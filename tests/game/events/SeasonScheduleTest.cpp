@@ -99,11 +99,15 @@ TEST_F(SeasonSchedule, ANewSeasonEmptiesTheStoreAndTheSameSeasonKeepsIt) {
     data->GetDataModel()->dataSeasonPass.SetSSP_POINT(40);
     data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
 
+    data->SetTutorial("TUTORIAL_SSP", 1);  // the season's lesson was seen
+
     SeasonPassManager::ApplyConfig(Config(7));
     EXPECT_EQ(data->GetDataModel()->dataSeasonPass.SSP_POINT(), 40);
+    EXPECT_EQ(data->GetTutorial("TUTORIAL_SSP"), 1);
 
     SeasonPassManager::ApplyConfig(Config(8));
     EXPECT_EQ(SeasonPassManager::ID(), 8);
+    EXPECT_EQ(data->GetTutorial("TUTORIAL_SSP"), 0) << "a new season teaches its screen again";
     EXPECT_EQ(data->GetDataModel()->dataSeasonPass.SSP_POINT(), 0);
     EXPECT_EQ(data->GetDataModel()->dataSeasonPass.SSP_PURCHASE(), "");
     EXPECT_EQ(SeasonPassManager::TimeStart(), "2026/12/20 00:00:00");

@@ -151,6 +151,19 @@ TEST_F(HeartClock, ASecondClockLeavesTheFirstInCharge) {
 
 // The program closed across refill moments: the next start credits each whole period once, keeps
 // the part of the running one, and never fills past the maximum.
+// A headless run's clock runs ahead of the wall clock. Ending, it moves its stored times back by
+// the lead, so a later run on the wall clock counts the time since then instead of reading a clock
+// set back and restarting the countdown.
+TEST_F(HeartClock, TimesMovedBackByARunsLeadCountOnInTheNextRun) {
+    GameConstan::SetHeart(4);
+    currency().SetTimeHeart(At(-600));  // ten minutes of the period gone when the run ended
+    ManagerHeart::MoveStoredTimes(engine::TimeSpan::FromHours(-2));
+    SetUtcNow("2026/12/26 08:05:00");  // the wall clock, five minutes after the run's end
+    ManagerHeart* clock = StartClock();
+    EXPECT_EQ(GameConstan::GetHeart(), 4);
+    EXPECT_EQ(clock->strTimeHeart, "14:59");  // 15 minutes left, counted down once by the first frame
+}
+
 TEST_F(HeartClock, ARestartCreditsThePeriodsSpentClosedOnce) {
     struct Case { int hearts; double closedSeconds; int expected; double expectedAnchor; const char* label; };
     const Case cases[] = {

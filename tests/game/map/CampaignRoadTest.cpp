@@ -2,6 +2,10 @@
 
 #include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupBase.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
+#include "engine/core/GameObject.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "level/kitchen/AutoPlayerMap.h"
@@ -47,4 +51,29 @@ TEST_F(CampaignRoad, PlaysIntoRestaurantTwoAndBackToTheMap) {
     PlayAndCheck(11, 2);
     EXPECT_TRUE(ResMap::IsUnlocked(2));
     PlayAndCheck(12, 2);
+}
+
+// A screen the map opens by itself that the bot has no other answer for (an event's popup, the coin
+// exchange of a world's first hour, the news of content to come) is closed by its button, as a
+// player who only wants to play closes it.
+TEST_F(CampaignRoad, ClosesTheScreensAPlayerMeetsOnTheMapByTheirButtons) {
+    Progress(30, 2);
+    OpenMap(1);
+    RunFor(3.0);
+    for (const char* name : {"FoodFest", "ExchangeCoinShop", "ComingSoon"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(PopupRegistry::Open(name, *UIController::Instance()));
+        RunFor(1.0);
+        auto shown = [name] {
+            for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
+                if (popup->gameObject()->activeInHierarchy() && popup->gameObject()->name().find(name) != std::string::npos)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(shown()) << "the popup opened";
+        EXPECT_TRUE(RunUntil([&] {
+            if (shown()) AutoPlayerMap::Step(*driver);
+            return !shown();
+        }, 15));
+    }
 }

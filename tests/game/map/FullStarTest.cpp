@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "map/FullStar.h"
 #include "map/UIMapHandle.h"
+#include "support/AnalyticsReady.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(FullStarReward, TheTapGrantsTheBundleOnceAndRecordsIt) {
     EXPECT_EQ(data->GetDataRes(3).RewardFullStar(), "ok");
     EXPECT_EQ(controller->ShowingFullStar, std::make_pair(false, 0));
     EXPECT_TRUE(GameSetting::isMinSizeCamera);
+}
+
+// The popup tells the analytics when it is shown and when it goes.
+TEST_F(FullStarReward, ShowingAndClosingThePopupAreReported) {
+    testsupport::StartAnalytics(*driver);
+    OpenMap(1);
+    controller->ShowFullStar(3);
+    ASSERT_TRUE(PopupShown());
+    engine::GameObject* tap = FullStar::Instance()->btnTaptocontinue.get();
+    ASSERT_TRUE(driver->Tap(tap));
+    ASSERT_TRUE(driver->Tap(tap));
+    ASSERT_TRUE(RunUntil([] { return FullStar::Instance() == nullptr; }, 10));
+    std::vector<std::string> states;
+    for (const auto& e : testsupport::AnalyticsEvents("ShowPopup"))
+        if (e["PopupName"] == "FullStar") states.push_back(e["StatePopup"]);
+    EXPECT_EQ(states, (std::vector<std::string>{"OPEN", "CLOSE"}));
 }
 
 // A popup that goes away untapped (a scene change) grants the reward once, and a later visit

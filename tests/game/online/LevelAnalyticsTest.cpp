@@ -7,7 +7,9 @@
 
 #include "core/state/GameSetting.h"
 #include "engine/services/Analytics.h"
+#include "engine/core/Transform.h"
 #include "level/flow/GameWin.h"
+#include "level/flow/PauseGameControll.h"
 #include "support/AnalyticsReady.h"
 #include "support/LevelBot.h"
 
@@ -73,6 +75,22 @@ TEST_F(LevelAnalytics, AWonLevelLogsItsCustomersItsCompletionAndItsEnd) {
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.front()["PopupName"], "GameWin");
     EXPECT_EQ(popups.front()["StatePopup"], "OPEN");
+}
+
+// The pause popup, opened and closed by taps, reports both.
+TEST_F(LevelAnalytics, PausingAndGoingOnAreReported) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    ASSERT_TRUE(driver->Tap("Canvas/TopBar/BtnPause"));
+    ASSERT_TRUE(RunUntil([] { return PauseGameControll::Instance() != nullptr; }, 5));
+    RunFor(1.5);
+    engine::Transform* go = PauseGameControll::Instance()->transform()->Find("BG/BtnContinue");
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(driver->Tap(go->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return PauseGameControll::Instance() == nullptr; }, 5));
+    std::vector<std::string> states;
+    for (const auto& e : Named(FileEvents(), "ShowPopup"))
+        if (e["PopupName"] == "GamePause") states.push_back(e["StatePopup"]);
+    EXPECT_EQ(states, (std::vector<std::string>{"OPEN", "CLOSE"}));
 }
 
 }  // namespace

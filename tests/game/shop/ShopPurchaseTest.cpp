@@ -16,9 +16,11 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/TopBarMap.h"
+#include "shop/FirstPurchaseController.h"
 #include "shop/IAPControler.h"
 #include "shop/ItemRewardIAP2020.h"
 #include "shop/ItemShopBoost.h"
@@ -242,6 +244,27 @@ TEST_F(ShopOnTheMap, ClosesFromItsButtonOnceShown) {
     ASSERT_TRUE(driver->Tap(shop->btnClose.get()));
     ASSERT_TRUE(Gone(popup));
     EXPECT_EQ(ShopController::Instance(), nullptr);
+}
+
+// The first-purchase offer steps aside for the shop its Go opens, and is back once the shop closes.
+TEST_F(ShopOnTheMap, ClosingTheShopBringsBackTheFirstPurchaseOfferThatOpenedIt) {
+    FirstPurchaseController::userInteract = false;
+    UIController::Instance()->InitFirstPurchaseEvent();
+    RunFor(1.0);
+    FirstPurchaseController* offer = FirstPurchaseController::Instance.get();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(driver->Tap(offer->btnGo->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return ShopController::Instance() && ShopController::Instance()->closeShown(); }, 5));
+    RunFor(1.0);
+    ASSERT_FALSE(offer->gameObject()->activeSelf()) << "the offer stepped aside";
+    ShopController* shop = ShopController::Instance();
+    engine::Handle<engine::GameObject> popup(shop->gameObject());
+    ASSERT_TRUE(driver->Tap(shop->btnClose.get()));
+    ASSERT_TRUE(Gone(popup));
+    ASSERT_EQ(FirstPurchaseController::Instance.get(), offer);
+    EXPECT_TRUE(offer->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(offer->Main->activeSelf());
+    EXPECT_FALSE(FirstPurchaseController::userInteract);
 }
 
 // The campaign bot meets the shop and closes it by its button.

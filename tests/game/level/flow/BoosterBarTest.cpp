@@ -170,6 +170,26 @@ TEST_F(BoosterBar, PatienceAndCupcakeUsesReachTheSocialNetworkOnceItStarted) {
     }
 }
 
+// A customer who leaves while the patience or the cupcake is on its way gets nothing: no refill is
+// started on the bar that went with them.
+TEST_F(BoosterBar, PatienceAndCupcakeLandingAfterTheCustomerLeftStartNothing) {
+    for (const StockCase& c : {StockCases[0], StockCases[1]}) {
+        SCOPED_TRACE(c.id);
+        CustomerObject* customer = Seated(1);
+        ASSERT_NE(customer, nullptr);
+        SetPatience(customer, 5.f);
+        Currency().SetBoost(c.kind, 1);
+        Use(boosters, c.id);
+        HeartTimeLest* bar = customer->StatusObj->TimeLest.get();
+        bar->gameObject()->SetActive(false);  // the customer walked out with their bar
+        RunFor(2.5);
+        EXPECT_FALSE(Logged("Routine couldn't be started", engine::LogLevel::Warning));
+        EXPECT_FALSE(bar->isCupcakeAnimationRunning);
+        EXPECT_TRUE(boosters->boostersTakeTaps());
+        bar->gameObject()->SetActive(true);
+    }
+}
+
 // Patience and cupcake with nobody waiting use nothing.
 TEST_F(BoosterBar, PatienceWithNobodyWaitingUsesNothing) {
     Currency().SetBoost5(1);

@@ -17,6 +17,7 @@
 #include "level/flow/UISurvivalPack.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
+#include "support/AnalyticsReady.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -73,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, SurvivalChoice,
                                            ChoiceCase{"CoinsAtTheGoal", 0, false, false, false, 1, 50, 6, 0},
                                            ChoiceCase{"BurntButNoCondition", 0, true, false, false, 2, 0, 6, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pack tells the analytics when it is shown and when the rescue popup holding it goes.
+TEST_F(SurvivalPackTest, ShowingAndClosingAreReported) {
+    testsupport::StartAnalytics(*driver);
+    UISurvivalPack* pack = OfferMoreCustomers();
+    ASSERT_NE(pack, nullptr);
+    engine::Destroy(NeedBuyCus::intance()->gameObject());
+    Frame();
+    std::vector<std::string> states;
+    for (const auto& e : testsupport::AnalyticsEvents("ShowPopup"))
+        if (e["PopupName"] == "SurvivalPack") states.push_back(e["StatePopup"]);
+    EXPECT_EQ(states, (std::vector<std::string>{"OPEN", "CLOSE"}));
+}
 
 TEST_F(SurvivalPackTest, RefusedPurchaseGrantsNothingAndKeepsThePopup) {
     UISurvivalPack* pack = OfferMoreCustomers();
