@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Text.h"
@@ -119,6 +120,26 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     EXPECT_EQ(currency().CountPurchase(), 1);
     EXPECT_FLOAT_EQ(currency().TotalPurchases(), 9.99f);
     EXPECT_NE(ShopController::Instance(), nullptr) << "the shop stays open behind the reveal";
+}
+
+// A purchase that went through, a pack from the store or a booster bought in a level, writes no error
+// line: the log's errors are kept for what went wrong.
+TEST_F(ShopOnTheMap, PurchasesThatWentThroughLogNoError) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(BuyAndReveal(Tile(shop, "BG/TabGem/Content/Gem1")));
+    RunFor(1.5);
+    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
+    ItemShopBoost* tile = shop->itemShopBoost[6].get();
+    ASSERT_EQ(tile->id, 7);
+    currency().SetGems(ItemShopBoost::PriceOf(7));
+    GameSetting::Num_LevelsTmp = 3;
+    ASSERT_TRUE(driver->Tap(tile->btnBuy.get()));
+    GameSetting::Num_LevelsTmp = 0;
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    for (const engine::LogLine& line : engine::Log::Captured()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 // A bundle grants its coins, gems and boosters; the cells follow the grant order.
