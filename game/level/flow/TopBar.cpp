@@ -483,7 +483,7 @@ void TopBar::ShowLastOne() {
 void TopBar::ShowSign(bool closing, bool byTime) {
     closeShown = closing;
     if (!closeSign) return;
-    if (Close_txt) Close_txt->SetText(engine::Localization::GetTranslation("Close"));
+    if (Close_txt) Close_txt->SetText(engine::Localization::GetTranslation("ShopClosed"));
     closeSign->SetSprite(sprStatusClose[0]);
     engine::Transform* sign = closeSign->transform();
     engine::Tweens::Kill(closeSign->gameObject());
