@@ -297,7 +297,7 @@ class OnePicturePerMeaning(unittest.TestCase):
                     (r"unlimited|infinity|badge_heart", "♾️"), (r"(?:^|/)icon_coin$", "🪙"), (r"(?:^|/)icon_gem$", "💎"),
                     (r"icon_no_burn", "🔥"), (r"icon_no_(?:cus_)?leave", "🚶"), (r"icon_no_(?:trash|recycle)", "🗑️"),
                     (r"icon_no_|icon_noads", "(crossed out)"), (r"icon_noads", "🎬"), (r"circle_check", "✔️"),
-                    (r"circle_add", "➕"), (r"icon_starter", "🎁")]
+                    (r"circle_add", "➕"), (r"icon_starter", "🎁"), (r"(?:^|/)icon_sticker$", "😊"), (r"^decorate/card$", "🃏")]
         checked = 0
         for low, (name, kind, entry) in self.jobs.items():
             for pattern, must in meanings:
