@@ -17,6 +17,8 @@
 #include "shop/ItemRewardIAP2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "features/DailyBonusController.h"
 #include "map/UIMapHandle.h"
 #include "support/MapSceneFixture.h"
