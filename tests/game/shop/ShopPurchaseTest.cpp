@@ -227,7 +227,9 @@ TEST_F(ShopOnTheMap, EveryBoosterTileCostsGemsAndTakesThem) {
         const int quantity = ItemShopBoost::GetQuantityBoost(tile->id);
         EXPECT_GE(price, 1);
         EXPECT_LE(price, ItemShopBoost::UnitPrice(tile->id) * quantity);
-        if (quantity == 1) EXPECT_EQ(price, ItemShopBoost::UnitPrice(tile->id));
+        if (quantity == 1) {
+            EXPECT_EQ(price, ItemShopBoost::UnitPrice(tile->id));
+        }
         ASSERT_TRUE(tile->btnBuy->activeInHierarchy());
         EXPECT_EQ(tile->txtPrice->text(), std::to_string(price));
         currency().SetGems(price);
