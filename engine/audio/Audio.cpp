@@ -76,30 +76,16 @@ float Pitch(const AudioSource* src) { return src ? std::max(0.f, src->pitch) : 1
 
 // How far every voice is turned down this frame: 1 while the voices that sound add up to no more
 // than the mix's budget, else the budget over their sum, so many sounds at once never clip.
-// `starting` is a voice about to start that may not be in the list yet.
-float BusScale(Voice* starting = nullptr) {
-    const auto sounds = [](Voice& v) { return v.started && !v.appliedPause && v.clip && !v.clip->isSilent(); };
+float BusScale() {
     float sum = 0.f;
-    bool listed = false;
-    for (Voice& v : S().voices) {
-        listed = listed || &v == starting;
-        if (sounds(v)) sum += EffectiveVolume(v);
-    }
-    if (starting && !listed && sounds(*starting)) sum += EffectiveVolume(*starting);
+    for (Voice& v : S().voices)
+        if (v.started && !v.appliedPause && v.clip && !v.clip->isSilent()) sum += EffectiveVolume(v);
     return sum > Audio::MixBudget ? Audio::MixBudget / sum : 1.f;
 }
 
 void Begin(Voice& v) {
     v.started = true;
-    S().busScale = BusScale(&v);
-    // The voices already sounding make room at once, not a frame later.
-    for (Voice& other : S().voices) {
-        if (&other == &v || !other.started || other.appliedPause) continue;
-        const float volume = EffectiveVolume(other) * S().busScale;
-        if (std::fabs(volume - other.lastVolume) <= 1e-4f) continue;
-        other.lastVolume = volume;
-        S().backend->SetVolume(other.id, volume);
-    }
+    S().busScale = BusScale();
     v.lastVolume = EffectiveVolume(v) * S().busScale;
     S().backend->Play(v.id, *v.clip, v.lastVolume, v.loop);
 }
