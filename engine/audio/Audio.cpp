@@ -43,7 +43,6 @@ struct AudioState {
     bool waitingForDevice = false;  // the recorder stands in and the device is tried again
     double retryAt = 0.0;           // real seconds
     int failedOpens = 0;
-    float busScale = 1.f;           // this frame's turn-down of every voice, so their sum fits the mix
 };
 
 AudioState& S() {
@@ -74,19 +73,9 @@ float EffectiveVolume(Voice& v) { return EffectiveVolume(v, v.source.get(), Audi
 
 float Pitch(const AudioSource* src) { return src ? std::max(0.f, src->pitch) : 1.f; }
 
-// How far every voice is turned down this frame: 1 while the voices that sound add up to no more
-// than the mix's budget, else the budget over their sum, so many sounds at once never clip.
-float BusScale() {
-    float sum = 0.f;
-    for (Voice& v : S().voices)
-        if (v.started && !v.appliedPause && v.clip && !v.clip->isSilent()) sum += EffectiveVolume(v);
-    return sum > Audio::MixBudget ? Audio::MixBudget / sum : 1.f;
-}
-
 void Begin(Voice& v) {
     v.started = true;
-    S().busScale = BusScale();
-    v.lastVolume = EffectiveVolume(v) * S().busScale;
+    v.lastVolume = EffectiveVolume(v);
     S().backend->Play(v.id, *v.clip, v.lastVolume, v.loop);
 }
 
@@ -112,7 +101,7 @@ bool Advance(Voice& v, float delta, const AudioMixer& mixer) {
         Begin(v);
     }
     v.time += run * Pitch(src);
-    const float volume = EffectiveVolume(v, src, mixer) * S().busScale;
+    const float volume = EffectiveVolume(v, src, mixer);
     if (std::fabs(volume - v.lastVolume) > 1e-4f) {
         v.lastVolume = volume;
         S().backend->SetVolume(v.id, volume);
@@ -137,7 +126,6 @@ void UpdateVoices() {
     if (!s.backend) return;
     const float delta = Time::unscaledDeltaTime;
     const AudioMixer& mixer = AudioMixer::Main();
-    s.busScale = BusScale();
     std::erase_if(s.voices, [delta, &mixer](Voice& v) { return !Advance(v, delta, mixer); });
 }
 

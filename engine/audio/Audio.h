@@ -22,10 +22,6 @@ struct Audio {
     static void UseBackend(std::unique_ptr<AudioBackend> backend);
 
     static constexpr double RetrySeconds = 5.0;
-    // The loudest the voices may sound together, as a sum of their volumes: the game's sounds peak at
-    // about 0.55 of full scale, so up to this sum the mix stays below full scale. Past it every voice
-    // is turned down alike for as long as the crowd lasts.
-    static constexpr float MixBudget = 1.8f;
     // What opens the sound device: null with a reason when it cannot, `retry` false when trying again
     // cannot help (the library is missing). SDL2_mixer unless replaced; an empty function restores it.
     using DeviceOpener = std::function<std::unique_ptr<AudioBackend>(std::string& error, bool& retry)>;

@@ -1,9 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <ostream>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -131,42 +129,6 @@ TEST_F(AudioFixture, OneShotIsRecordedAtItsEffectiveVolume) {
     EXPECT_NEAR(plays[0].time, 0.5, 1.0 / 60 + 1e-6);
     EXPECT_FALSE(plays[0].silent);
     EXPECT_FALSE(src->isPlaying());  // a one-shot is not the source's clip
-}
-
-// Sounds that pile up (a busy kitchen) are turned down together so their sum stays within the mix's
-// budget and the mix does not clip; a sound alone, or once the crowd has thinned, plays at its volume.
-TEST_F(AudioFixture, ACrowdOfSoundsIsTurnedDownTogetherAndNeverPastTheBudget) {
-    WriteAsset("audio/Sounds/pan.wav", Wav(2.f));
-    WriteAsset("audio/Sounds/coin.wav", Wav(0.3f));
-    AudioSource* alone = MakeSource();
-    alone->SetClip("Sounds/pan");
-    alone->loop = true;
-    alone->Play();
-    RunFor(0.1);
-    // The sum of what every voice now sounds at, from the recorder's last word on each.
-    const auto sounding = [&] {
-        std::map<int, float> last;
-        for (const AudioEvent& e : recorder->events()) {
-            if (e.kind == AudioEvent::Kind::Play || e.kind == AudioEvent::Kind::Volume) last[e.voice] = e.volume;
-            if (e.kind == AudioEvent::Kind::Stop || e.kind == AudioEvent::Kind::Finished) last.erase(e.voice);
-        }
-        float sum = 0.f;
-        for (const auto& [voice, volume] : last) sum += volume;
-        return std::pair{sum, last};
-    };
-    EXPECT_NEAR(sounding().first, 1.f, 1e-4f) << "one sound plays at its own volume";
-    std::vector<AudioSource*> crowd;
-    for (int i = 0; i < 7; ++i) {
-        crowd.push_back(MakeSource());
-        crowd.back()->PlayOneShot(AudioClip::Load("Sounds/coin"), 1.f);
-        EXPECT_LE(sounding().first, Audio::MixBudget + 1e-3f) << "as sound " << i + 2 << " starts";
-    }
-    RunFor(0.05);
-    const auto [sum, volumes] = sounding();
-    EXPECT_NEAR(sum, Audio::MixBudget, 1e-3f);
-    for (const auto& [voice, volume] : volumes) EXPECT_NEAR(volume, Audio::MixBudget / 8.f, 1e-3f) << "all alike";
-    RunFor(0.5);  // the coins are over
-    EXPECT_NEAR(sounding().first, 1.f, 1e-3f) << "the pan is back at its own volume";
 }
 
 TEST_F(AudioFixture, MissingClipPlaysSilentlyForItsCatalogueLengthAndLogsOnce) {
