@@ -2,6 +2,7 @@
 #include "engine/l10n/LocalizationPack.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -276,6 +277,57 @@ std::string Localization::Translate(std::string_view term, const std::vector<Ter
     return Format(GetTranslation(term), args);
 }
 
+namespace {
+
+// Which of a term's plural forms a count takes in the current language: one and other in most of the
+// game's languages (French counts 0 as one), one, few and many in Russian, a single form in the
+// languages whose nouns do not change with the count.
+size_t PluralForm(const std::string& language, long long n, size_t forms) {
+    size_t form = 0;
+    const long long a = n < 0 ? -n : n;
+    if (language == "Russian") {
+        const long long last = a % 10, lastTwo = a % 100;
+        form = last == 1 && lastTwo != 11 ? 0 : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1 : 2;
+    } else if (language == "Chinese" || language == "Japanese" || language == "Korean" || language == "Vietnamese") {
+        form = 0;
+    } else if (language == "French") {
+        form = a <= 1 ? 0 : 1;
+    } else {
+        form = a == 1 ? 0 : 1;
+    }
+    return std::min(form, forms - 1);
+}
+
+// "{0|prize|prizes}": the form of the words after the bar that the count of argument 0 takes.
+bool PluralChoice(std::string_view key, const std::vector<const std::string*>& positional, std::string& out) {
+    const size_t bar = key.find('|');
+    if (bar == std::string_view::npos || bar == 0 || bar > 6) return false;
+    const std::string_view index = key.substr(0, bar);
+    if (!std::all_of(index.begin(), index.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) return false;
+    const size_t at = std::stoul(std::string(index));
+    if (at >= positional.size()) return false;
+    // A count shown with group separators ("1,000") is still the count it shows.
+    std::string digits;
+    for (char c : *positional[at]) {
+        if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && digits.empty())) digits += c;
+        else if (c != ',' && c != ' ' && c != '\'') break;
+    }
+    char* end = nullptr;
+    const long long n = std::strtoll(digits.c_str(), &end, 10);
+    if (end == digits.c_str()) return false;
+    std::vector<std::string_view> forms;
+    for (size_t from = bar + 1;;) {
+        const size_t next = key.find('|', from);
+        forms.push_back(key.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from));
+        if (next == std::string_view::npos) break;
+        from = next + 1;
+    }
+    out.append(forms[PluralForm(Localization::CurrentLanguage(), n, forms.size())]);
+    return true;
+}
+
+}  // namespace
+
 std::string Localization::Format(std::string_view text, const std::vector<TermArg>& args) {
     std::vector<const std::string*> positional;
     for (const TermArg& a : args)
@@ -299,7 +351,7 @@ std::string Localization::Format(std::string_view text, const std::vector<TermAr
                 if (!a.name.empty() && a.name == key) value = &a.value;
         }
         if (value) out += *value;
-        else out.append(text, open, close - open + 1);
+        else if (!PluralChoice(key, positional, out)) out.append(text, open, close - open + 1);
         i = close + 1;
     }
     out.append(text, i, std::string_view::npos);

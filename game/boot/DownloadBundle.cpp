@@ -146,7 +146,7 @@ engine::Routine DownloadBundle::RetryWhenOnline() {
 std::shared_ptr<engine::AssetBundle> DownloadBundle::LoadBundle(const std::string& bundlename) {
     const std::string path = DownloadHandle::PersistentPath(bundlename);
     if (!engine::Files::Exists(path)) {
-        engine::Log::Error("Khong ton tai File Bundle 2 => download");
+        engine::Log::Info("Content bundle " + bundlename + " is not on disk yet; it will be downloaded");
         return nullptr;
     }
     return engine::AssetBundle::LoadFromFile(path);

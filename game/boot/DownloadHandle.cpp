@@ -169,7 +169,7 @@ engine::Routine DownloadHandle::DownloadRoutine(std::string url, std::string pat
     }
     isStartDownload = false;
     isDownloadComplete = true;
-    engine::Log::Error("SAVE BUNDLE");
+    engine::Log::Info("Content bundle downloaded; saving it");
     OnSavedToDisk();
     // An archive that would not install turned the success into the error view, which stays.
     if (isError) co_return;

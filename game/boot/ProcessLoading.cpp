@@ -115,7 +115,7 @@ engine::Routine ProcessLoading::LoadRoutine(int nextScene, std::string nextName)
     loadingScene->allowSceneActivation = false;
     loadingScene->completed = [] { LoadingNew::isStartLoading = false; };
     while (loadingScene->progress() < ActivationProgress) co_await engine::NextFrame();
-    if (nextScene < 0) engine::Log::Error("switch scene");
+    if (nextScene < 0) engine::Log::Info("Loading screen: switching to the next scene");
 
     co_await engine::EndOfFrame();
     if (yourCoroutine) StopRoutine(yourCoroutine);

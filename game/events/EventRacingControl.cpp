@@ -370,7 +370,7 @@ void EventRacingControl::LoseRace() {
 
 std::string EventRacingControl::MissionText(int target) {
     std::string text = engine::Localization::GetTranslation("Racing/Text_mission");
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(target));
+    text = engine::Localization::Format(text, {target});
     return text;
 }
 

@@ -450,4 +450,4 @@ void UIInfoMinigame::ClickPlay() {
 
 void UIInfoMinigame::ClickSkip() { Hide(); }
 
-void UIInfoMinigame::OnClickBtnClose() { engine::Log::Error("click close"); }
+void UIInfoMinigame::OnClickBtnClose() { engine::Log::Info("Mini-game info: close tapped"); }

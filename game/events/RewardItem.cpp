@@ -43,7 +43,7 @@ bool RewardItem::Reward() const {
             return true;
         case static_cast<int>(REWARD_TYPE::keys):
             // Keys are not an event's to give; the row is logged and skipped.
-            engine::Log::Error("KEY:" + std::to_string(quantity));
+            engine::Log::Warning("Event reward: " + std::to_string(quantity) + " keys skipped; keys are not an event reward");
             return false;
         default:
             return false;

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -175,7 +176,7 @@ void DailyTaskItem::InitData(int index) {
     };
     // A task id the texts do not know shows no name rather than a missing term.
     std::string name = idTask >= 1 && idTask <= 32 ? I18nExtension::GetTextI18n(nameTerms[idTask - 1]) : std::string();
-    if (auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, std::to_string(Goal));
+    name = engine::Localization::Format(name, {Goal});
     SetText(txtName, name);
     CheckData();
 }

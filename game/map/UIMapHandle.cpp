@@ -257,6 +257,29 @@ void UIMapHandle::ConsiderThankUpdate() {
         if (UIController* ui = UIController::Instance()) ui->InitThankUpdateVersion();
 }
 
+bool UIMapHandle::ScreenOpenOverMap() {
+    UIController* ui = UIController::Instance();
+    if (!ui) return false;
+    engine::Transform* parent = ui->PopupParent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
+        if (!child->activeSelf()) continue;
+        auto* popup = child->GetComponent<PopupBase>();
+        if (!popup) continue;
+        switch (popup->GetNamePopup()) {
+            case NamePopups::MiniTopbar:
+            case NamePopups::UIWarningHandle:
+            case NamePopups::loadingOut:
+            case NamePopups::LoadingBlack:
+            case NamePopups::ParentEffect:
+                continue;
+            default:
+                return true;
+        }
+    }
+    return false;
+}
+
 bool UIMapHandle::PopupOpen(std::string_view rootName) {
     UIController* ui = UIController::Instance();
     if (!ui) return false;

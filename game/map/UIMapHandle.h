@@ -197,6 +197,9 @@ public:
 
     // Open when a live, active object of that popup's root name hangs under the popup canvas.
     static bool PopupOpen(std::string_view rootName);
+    // A screen stands over the map (one the player opened: settings, shop, a feature); bars and
+    // notices do not count. The map's automatic popups never open over one.
+    static bool ScreenOpenOverMap();
 
 private:
     // Waits until `done` holds or `step`'s time-out passes; a time-out is logged and the chain goes on.

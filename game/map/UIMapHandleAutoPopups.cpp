@@ -74,6 +74,11 @@ void UIMapHandle::InitAutoShowPopup() {
     UIController* ui = UIController::Instance();
     DataManager* data = DataManager::GetInstance();
     if (!ui || !data) return;
+    // The player got there first: what they opened keeps the screen and their taps.
+    if (ScreenOpenOverMap()) {
+        engine::Log::Info("Map: a screen is open, so no popup opens by itself over it");
+        return;
+    }
     if (SetTimeWelcomeback()) {
         lastAutoPopup_ = "WelcomeBack";
         return;
@@ -322,5 +327,6 @@ bool UIMapHandle::CheckInitPiggy() {
 engine::Routine UIMapHandle::waitShowLevelScene() {
     co_await engine::WaitUntil([] { return !GameSetting::isEffectKeyCard; });
     co_await engine::WaitUntil([] { return !GameSetting::isEffect3star; });
+    if (ScreenOpenOverMap()) co_return;
     if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckToShowAuto();
 }

@@ -109,13 +109,13 @@ void AIHelpServiceManager::ShowCustomRateMessage() {
 }
 
 void AIHelpServiceManager::ShowMissKeyMessage() {
-    engine::Log::Error("ShowMissKeyMessage");
+    engine::Log::Info("Support chat: opening the missing-key conversation");
     UpdateUserInfo();
     engine::SupportChat::ShowConversation(HumanSupport("AIHelp/aihelp_chat_custom_message", "miss key"));
 }
 
 void AIHelpServiceManager::ShowConversationWithConfig() {
-    engine::Log::Error("ShowConversationWithConfig");
+    engine::Log::Info("Support chat: opening a conversation");
     UpdateUserInfo();
     engine::SupportChat::ShowConversation(HumanSupport("AIHelp/aihelp_chat_custom_message", ""));
 }

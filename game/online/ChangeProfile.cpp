@@ -293,7 +293,7 @@ void ChangeProfile::AskProfile() {
         APIServerManager::SendPostAPI(APILoginByFacebook(), [show](const APIResultBase& result) {
             auto* login = dynamic_cast<const APILoginResult*>(&result);
             if (!login) {
-                engine::Log::Error("Cant connect sever");
+                engine::Log::Warning("Profile: cannot reach the game server to log in");
                 return;
             }
             if (login->status == "0") show(login->data);

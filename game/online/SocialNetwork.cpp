@@ -167,7 +167,7 @@ void FacebookManager::GetInvitableFriendsCallback(const engine::SocialGraphResul
     engine::SocialPlatform::AppRequest(engine::RemoteConfig::GetString(InviteMessageSetting, "Come and cook with me!"), ids,
                                        "Invite Friends", [](const engine::SocialLoginResult& r) {
                                            if (!r.cancelled && r.error.empty())
-                                               engine::Log::Error("AppInviteCallback: " + r.rawResult);
+                                               engine::Log::Info("Friend invitation answered: " + r.rawResult);
                                        });
 }
 

@@ -303,7 +303,7 @@ void IAPControler::CheckTypeUser(float price) {
 }
 
 void IAPControler::TrackTotalIAP(float price, const std::string& productID) {
-    engine::Log::Error("Log buy IAP 5 ");
+    engine::Log::Info("Purchase booked: " + productID);
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(price));
     engine::Analytics::LogEvent("TotalIAP", std::map<std::string, std::string>{

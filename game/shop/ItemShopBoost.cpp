@@ -199,7 +199,7 @@ void ItemShopBoost::OnclickBuyBoost() {
     EffectBuyBoost();
     RefreshAfterBuy();
     if (GameSetting::Num_LevelsTmp == 0) GameSetting::SetLevelStartEndGroup(0);
-    else engine::Log::Error("Buy boost success");
+    else engine::Log::Info("Booster bought in the level");
 }
 
 void ItemShopBoost::RefreshAfterBuy() {

@@ -355,7 +355,7 @@ void RewardIAP2020::CheckBackMap() {
         if (!ShopController::Instance() && !pack->is_attach) pack->Close();
         else if (ShopController::Instance()) {
             EventDispatcher::Instance().Dispatch<EventName::ReloadFeaturePack>();
-            engine::Log::Error("reset feature");
+            engine::Log::Info("Feature pack reloaded in the shop after a purchase");
         }
     }
     if (NoAdsController* noAds = NoAdsController::instance()) noAds->ClosePopup();

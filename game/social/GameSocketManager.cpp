@@ -25,7 +25,7 @@ const char* const GameSocketManager::kPushEvents[14] = {
 
 json JsonSocketEncoder::Decode(const std::string& text) {
     // Long pushes are cut in the log; the whole text is still read.
-    engine::Log::Error("json= " + text.substr(0, 512));
+    engine::Log::Info("Team socket message: " + text.substr(0, 512));
     json j = json::parse(text, nullptr, false);
     return j.is_array() ? j : json(json::value_t::discarded);
 }
@@ -85,8 +85,8 @@ void GameSocketManager::InitSocket() {
     socialSocket->On("connect", [this](const json&) { OnConnect(); });
     socialSocket->On("user_connect_socket_result", [this](const json& args) { HandlePush("user_connect_socket_result", args); });
     socialSocket->On("reconnect", [](const json&) {});
-    socialSocket->On("reconnecting", [](const json&) { engine::Log::Error("Reconnecting"); });
-    socialSocket->On("reconnect_attempt", [](const json&) { engine::Log::Error("ReconnectAttempt"); });
+    socialSocket->On("reconnecting", [](const json&) { engine::Log::Info("Team socket: reconnecting"); });
+    socialSocket->On("reconnect_attempt", [](const json&) { engine::Log::Info("Team socket: trying to reconnect"); });
     socialSocket->On("reconnect_failed", [](const json&) { engine::Log::Error("ReconnectFailed"); });
     socialSocket->Open();
 }

@@ -142,6 +142,10 @@ def classify(name, kind="sprite", entry=None):
                 return dict(recipe, **rule["draw"])
         return dict(recipe, kind="effect", emoji="✨")
 
+    member = set_member(low_full) or decor_member(low_full)
+    if member:
+        return dict(recipe, **member)
+
     for section in ("exact", "scenes", "ui_icons", "effects", "stations", "ui", "foods", "icons", "decor"):
         for rule in RULES[section]:
             target = low_full if section == "exact" else base
@@ -156,11 +160,7 @@ def classify(name, kind="sprite", entry=None):
             if r.pop("restaurant_icon", False):
                 r["emoji"] = RULES["themes"].get(str(r["n"]), RULES["themes"]["0"])[0]
             if r.pop("decor", False):
-                items = RULES["decor_items"]
-                nums = [int(x) for x in re.findall(r"\d+", name)]
-                r["emoji"] = items[(sum(nums[-2:]) * 5 + nums[-1]) % len(items)] if nums else items[0]
-                if "avar" in base:
-                    r["disc"] = True
+                r["emoji"] = RULES["decor_sets"]["1"][0]
             if r.pop("pizza", False):
                 r["toppings"] = pizza_toppings(r["n"])
             if r["kind"] in ("food", "station") and "emoji" not in r:
@@ -173,6 +173,42 @@ def classify(name, kind="sprite", entry=None):
         emoji = food_for(name, res)
         return dict(recipe, kind="food", emoji=emoji, toppings=toppings_for(base, emoji, res), state=state_of(base))
     raise UnknownSprite(name)
+
+
+def set_member(low):
+    """The recipe of a numbered member of a set of sprites (boosters, stickers, team badges), each member
+    with a picture of its own; None for other names."""
+    for rule in RULES["sets"]:
+        m = re.fullmatch(rule["match"], low)
+        if not m:
+            continue
+        key = m.group(1)
+        looks = rule["members"]
+        if isinstance(looks, str):
+            looks = RULES[looks]
+        if key not in looks:
+            raise UnknownSprite(low)
+        look = looks[key]
+        draw = dict(rule["draw"], **(look if isinstance(look, dict) else {rule.get("field", "emoji"): look}))
+        return draw
+    return None
+
+
+def decor_member(low):
+    """A decoration's picture: the furniture its mission names, in the colour of the chosen look, the
+    same in the chooser ("_avar") and in the room; look 0 is the place before anything is built."""
+    m = re.search(r"(?:^|/)(\d+)_decorate_(d2_)?(\d)(_avar)?$", low)
+    if not m or "decorate" not in low.split("/")[0] + low:
+        return None
+    second = bool(m.group(2)) or low.startswith("decorate2/")
+    items = RULES["decor_sets"]["2" if second else "1"]
+    item, look = int(m.group(1)), int(m.group(3))
+    if not 1 <= item <= len(items):
+        raise UnknownSprite(low)
+    if look == 0:
+        return {"kind": "icon", "emoji": items[item - 1], "dim": True, "scale": 0.6}
+    tint = RULES["decor_looks"][(look - 1) % len(RULES["decor_looks"])]
+    return {"kind": "icon", "emoji": items[item - 1], "disc": True, "color": tint}
 
 
 def pizza_toppings(n):
@@ -453,6 +489,8 @@ def paint_ui(r, w, h):
         paste_center(out, disc, w / 2, h / 2)
     elif style == "wheel":
         out = prize_wheel(w, h, r.get("segments", 8))
+    elif style == "badge_shape":
+        out = badge_shape(w, h, r["shape"], color)
     elif style == "speech":
         out = speech_bubble(w, h, color)
     elif style == "bar_fill":
@@ -703,7 +741,74 @@ def paint_icon(r, w, h):
         out.alpha_composite(with_shadow(img, blur=2, offset=(1, 2)), (0, 0))
         return out
     paste_center(out, with_shadow(img, blur=2, offset=(0, 2), alpha=70), w / 2, h / 2)
+    mark_icon(out, r, w, h)
     return out
+
+
+def mark_icon(out, r, w, h):
+    """What an icon says besides its picture: crossed out (a level rule that forbids it) and a small
+    corner badge (unlimited, doubled)."""
+    side = min(w, h)
+    if r.get("forbid"):
+        def paint(c, d, s):
+            W, H = c.size
+            m = min(W, H)
+            lw = max(2, int(m * 0.09))
+            box = ((W - m) / 2 + lw, (H - m) / 2 + lw, (W + m) / 2 - lw, (H + m) / 2 - lw)
+            d.ellipse(box, outline=(220, 40, 40, 255), width=lw)
+            k = m / 2 - lw * 1.6
+            cx, cy = W / 2, H / 2
+            d.line((cx - k * 0.7, cy - k * 0.7, cx + k * 0.7, cy + k * 0.7), fill=(220, 40, 40, 255), width=lw)
+        out.alpha_composite(supersampled(w, h, paint))
+    if r.get("badge"):
+        b = side * 0.46
+        disc = shaded_box(int(b), int(b), (255, 255, 255), int(b) // 2, gloss=False)
+        cx, cy = w - b / 2 - 1, h - b / 2 - 1
+        paste_center(out, disc, cx, cy)
+        paste_center(out, emoji_fit(r["badge"], b * 0.78, b * 0.78), cx, cy)
+
+
+def badge_shape(w, h, shape, color):
+    """A team badge's shape: one outline per shape name, filled with the badge's colour."""
+    def paint(c, d, s):
+        W, H = c.size
+        cx, cy, rx, ry = W / 2, H / 2, W * 0.46, H * 0.46
+        fill, rim = color + (255,), darker(color, 0.4) + (255,)
+        lw = max(2, int(min(W, H) * 0.04))
+
+        def poly(n, turn=0.0, inner=None):
+            pts = []
+            for k in range(n * (2 if inner else 1)):
+                a = math.pi * 2 * k / (n * (2 if inner else 1)) - math.pi / 2 + turn
+                f = inner if inner and k % 2 else 1.0
+                pts.append((cx + rx * f * math.cos(a), cy + ry * f * math.sin(a)))
+            d.polygon(pts, fill=fill, outline=rim, width=lw)
+        if shape == "circle":
+            d.ellipse((cx - rx, cy - ry, cx + rx, cy + ry), fill=fill, outline=rim, width=lw)
+        elif shape == "square":
+            d.rounded_rectangle((cx - rx * 0.9, cy - ry * 0.9, cx + rx * 0.9, cy + ry * 0.9), radius=rx * 0.2, fill=fill,
+                                outline=rim, width=lw)
+        elif shape == "shield":
+            d.polygon([(cx - rx, cy - ry), (cx + rx, cy - ry), (cx + rx, cy), (cx, cy + ry), (cx - rx, cy)], fill=fill,
+                      outline=rim, width=lw)
+        elif shape == "star":
+            poly(5, inner=0.5)
+        elif shape == "burst":
+            poly(8, inner=0.72)
+        elif shape == "flower":
+            for k in range(6):
+                a = math.pi * 2 * k / 6
+                px, py = cx + rx * 0.5 * math.cos(a), cy + ry * 0.5 * math.sin(a)
+                d.ellipse((px - rx * 0.5, py - ry * 0.5, px + rx * 0.5, py + ry * 0.5), fill=fill, outline=rim, width=lw)
+            d.ellipse((cx - rx * 0.55, cy - ry * 0.55, cx + rx * 0.55, cy + ry * 0.55), fill=fill)
+        elif shape == "heart":
+            d.ellipse((cx - rx, cy - ry * 0.8, cx, cy + ry * 0.1), fill=fill, outline=rim, width=lw)
+            d.ellipse((cx, cy - ry * 0.8, cx + rx, cy + ry * 0.1), fill=fill, outline=rim, width=lw)
+            d.polygon([(cx - rx * 0.96, cy - ry * 0.2), (cx + rx * 0.96, cy - ry * 0.2), (cx, cy + ry)], fill=fill)
+        else:
+            sides = {"triangle": 3, "diamond": 4, "pentagon": 5, "hexagon": 6, "octagon": 8}[shape]
+            poly(sides, turn=math.pi / 8 if shape == "octagon" else 0.0)
+    return supersampled(w, h, paint)
 
 
 LOOKS = [((220, 70, 70), (70, 45, 30)), ((70, 130, 220), (40, 30, 25)), ((90, 180, 90), (200, 150, 60)),

@@ -226,6 +226,123 @@ class Looks(unittest.TestCase):
         self.assertEqual(bubble.getpixel((w // 2, h // 2))[3], 255)
 
 
+def shown(recipe):
+    """What a recipe puts in front of the player: its pictures and whether it is crossed out."""
+    out = {e for e in [recipe.get("emoji"), recipe.get("icon"), recipe.get("badge")] if e}
+    if recipe.get("forbid"):
+        out.add("(crossed out)")
+    return out
+
+
+def reward_sprites():
+    with open(os.path.join(ROOT, "assets", "prefabs", "Prefabs", "GetSpriteBoost.json"), encoding="utf-8") as f:
+        holder = json.load(f)["behaviours"][0]
+    return holder["LstSprBoost"]
+
+
+class OnePicturePerMeaning(unittest.TestCase):
+    """Two sprites of one set never draw the same picture, and a sprite's picture shows what its name says."""
+
+    SETS = {
+        "boosters": r"booster/boost_\d+",
+        "locked boosters": r"booster/boostlock_\d+b?",
+        "in-level boosters": r"uigameplay/icon_boost_\d+",
+        "level rules": r"(?:levelflow|uigameplay)/icon_no_\w+",
+        "stickers": r"ui2020/social/stickers/sticker_\d/sticker_\d",
+        "team badge icons": r"ui2020/social/badge/ui_badge_icon_\d+",
+        "team badge shapes": r"ui2020/social/badge/ui_badge_bg_\d+",
+        "rewards": r"reward/\w+",
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        cls.jobs = {name.lower(): (name, kind, entry) for name, kind, entry in all_jobs()}
+
+    def picture(self, low):
+        name, kind, entry = self.jobs[low]
+        return art.draw(generate.recipe_for(name, kind, dict(entry, size=[64, 64]))).tobytes()
+
+    def members(self, pattern):
+        import re
+        return sorted(n for n in self.jobs if re.fullmatch(pattern, n))
+
+    def assert_all_differ(self, label, names):
+        seen = {}
+        for n in names:
+            seen.setdefault(self.picture(n), []).append(n)
+        same = [group for group in seen.values() if len(group) > 1]
+        self.assertEqual(same, [], f"{label}: sprites that draw one picture")
+
+    def test_no_two_sprites_of_a_set_draw_the_same_picture(self):
+        for label, pattern in self.SETS.items():
+            names = self.members(pattern)
+            with self.subTest(set=label):
+                self.assertGreater(len(names), 1, f"the catalogue names the {label}")
+                if label == "level rules":
+                    # The two screens that state the rules draw each rule alike; the rules differ.
+                    names = [n for n in names if n.startswith("levelflow/")]
+                self.assert_all_differ(label, names)
+
+    def test_every_reward_kind_has_a_picture_of_its_own(self):
+        names = [n.lower() for n in reward_sprites()]
+        self.assertEqual(len(names), 33, "one sprite per reward kind")
+        for n in names:
+            self.assertTrue(n in self.jobs, f"the catalogue lacks the reward sprite {n}")
+        self.assert_all_differ("reward kinds", names)
+
+    def test_a_picture_shows_what_its_name_says(self):
+        import re
+        # (words of a name, what its picture must show); a broken heart is no heart.
+        meanings = [(r"(?<!fly/)icon_heart(?!_broken)|badge_heart|heart_unlimited", "❤️"),
+                    (r"unlimited|infinity|badge_heart", "♾️"), (r"(?:^|/)icon_coin$", "🪙"), (r"(?:^|/)icon_gem$", "💎"),
+                    (r"icon_no_burn", "🔥"), (r"icon_no_(?:cus_)?leave", "🚶"), (r"icon_no_(?:trash|recycle)", "🗑️"),
+                    (r"icon_no_|icon_noads", "(crossed out)"), (r"icon_noads", "🎬"), (r"circle_check", "✔️"),
+                    (r"circle_add", "➕"), (r"icon_starter", "🎁"), (r"(?:^|/)icon_sticker$", "😊"), (r"^decorate/card$", "🃏")]
+        checked = 0
+        for low, (name, kind, entry) in self.jobs.items():
+            for pattern, must in meanings:
+                if re.search(pattern, low):
+                    checked += 1
+                    with self.subTest(sprite=name, shows=must):
+                        self.assertIn(must, shown(generate.recipe_for(name, kind, entry)))
+        self.assertGreater(checked, 20)
+
+    def test_each_booster_shows_what_it_does(self):
+        # Booster number: what its name and description promise.
+        promise = {1: "🧯", 3: "💰", 6: "🔥", 8: "⏱️", 10: "🧁", 11: "🔗", 12: "📻", 26: "🤝"}
+        for n, must in promise.items():
+            for name in (f"Booster/boost_{n}", f"UIGameplay/icon_boost_{n}", f"Booster/BoostLock_{n}"):
+                if name.lower() not in self.jobs:
+                    continue
+                with self.subTest(sprite=name):
+                    self.assertIn(must, shown(generate.recipe_for(*self.jobs[name.lower()])))
+
+    def test_a_decoration_is_the_furniture_its_mission_names_in_the_chooser_and_the_room(self):
+        # Set 1's missions: bench, flower bed, lantern, picnic table, fountain, parasol, bird house, pergola.
+        for set_, prefix, items in (("1", "decorate1/{n}_atlasdecorate/{n}_decorate_{k}", 8),
+                                    ("2", "decorate2/{n}_atlasdecorate_d2/{n}_decorate_d2_{k}", 6)):
+            furniture = set()
+            for n in range(1, items + 1):
+                room = [prefix.format(n=n, k=k) for k in (1, 2, 3)]
+                chooser = [r.replace("atlasdecorate", "avatar", 1) + "_avar" for r in room]
+                chooser = [c.replace("avatar_d2", "avatar_d2") for c in chooser]
+                looks = set()
+                for r, c in zip(room, chooser):
+                    if c not in self.jobs:
+                        c = next((j for j in self.jobs if j.endswith("/" + c.rsplit("/", 1)[1])), c)
+                    with self.subTest(room=r, chooser=c):
+                        self.assertTrue(r in self.jobs and c in self.jobs, "the bundle names both")
+                        a, b = generate.recipe_for(*self.jobs[r]), generate.recipe_for(*self.jobs[c])
+                        self.assertEqual((a["emoji"], a.get("color")), (b["emoji"], b.get("color")),
+                                         "a look is drawn alike in the chooser and the room")
+                        self.assertNotEqual(a["kind"], "avatar")
+                        looks.add(a.get("color"))
+                        furniture.add(a["emoji"])
+                with self.subTest(set=set_, item=n):
+                    self.assertEqual(len(looks), 3, "the three looks of one item differ")
+            self.assertEqual(len(furniture), items, f"set {set_}: every item is a furniture of its own")
+
+
 class Generator(unittest.TestCase):
     def test_pictures_land_under_their_names_and_the_licence_beside_them(self):
         with tempfile.TemporaryDirectory() as tmp:

@@ -2,7 +2,8 @@
 """Builds the local content host: the folder the game reaches as file:// when no other host is given.
 
 <out>/host/files/Grillmoor/Android/ver280/gmoor.json   the version file; its "db" is the built-in
-                                                       database's version, so a normal start fetches nothing
+                                                       database's version, so a normal start fetches nothing,
+                                                       and its switches are a live game's (LIVE_SWITCHES)
 <out>/host/files/Grillmoor/Android/ver280/Database.zip the built-in tables as Database/<table>.json
 <out>/host/files/Grillmoor/Android/Bundle/...          the downloadable bundles that build.py packed into
                                                        <out>/host/, at the paths the game asks for
@@ -15,6 +16,15 @@ import sys
 import zipfile
 
 BASE = os.path.join("files", "Grillmoor", "Android")
+
+# The start-up switches a live game's version file carries: every feature on at the level the game's
+# tables give it (the piggy bank, the social-network login), the consent form asked for and the
+# first-run policy popup left to it, the seasonal decoration off outside its season.
+LIVE_SWITCHES = {
+    "OpenPiggy": 1, "login_facbook": 1, "modeExtra": 2, "Lv_UnlockAdsInter": 6, "Lv_UnlockAdsGamewin": 7,
+    "gdpr": 1, "isThanksFor": 1, "Polycy_remote": 0, "TimeDelayCus": 1.5, "OpenXmas": 0, "UiDecoGame": 0,
+    "flagurl": 0,
+}
 
 
 def write_if_changed(path, data):
@@ -62,7 +72,8 @@ def main():
         sys.exit(f"host: cannot read the database version: {e}")
     host = os.path.join(args.out, "host")
     ver = os.path.join(host, BASE, "ver280")
-    write_if_changed(os.path.join(ver, "gmoor.json"), (json.dumps({"db": version}, indent=1) + "\n").encode())
+    version_file = dict(LIVE_SWITCHES, db=version)
+    write_if_changed(os.path.join(ver, "gmoor.json"), (json.dumps(version_file, indent=1, sort_keys=True) + "\n").encode())
     database_zip(args.db, os.path.join(ver, "Database.zip"))
 
     bundles = os.path.join(host, BASE, "Bundle")

@@ -75,9 +75,11 @@ def tables():
                          "LstQuantityReward": [1, 1], "Text": "Thanks for updating!"},
         "Version": {"ID": 1, "Version": "1.0.0", "Title": "New version", "Content": "New restaurants and fixes.",
                     "ForceUpdate": "0", "State": "0", "GemX": 2},
-        "DailyBonus": {str(d): {"Day": d, "Coins": [100, 150, 0, 250, 0, 400, 500][d - 1],
-                                "Gems": [0, 0, 5, 0, 10, 0, 20][d - 1], "intHeart": [0, 1, 0, 0, 2, 0, 3][d - 1],
-                                "Boost": [0, 0, 0, 3, 0, 6, 1][d - 1], "numBoost": [0, 0, 0, 1, 0, 1, 2][d - 1]}
+        # One reward a day, shown by its own icon (the first of coins, gems, booster, hearts that a day gives
+        # decides the cell), hearts in minutes of unlimited hearts; the big seventh day gives one of each.
+        "DailyBonus": {str(d): {"Day": d, "Coins": [100, 0, 0, 250, 0, 0, 500][d - 1],
+                                "Gems": [0, 0, 5, 0, 0, 10, 20][d - 1], "intHeart": [0, 30, 0, 0, 0, 0, 60][d - 1],
+                                "Boost": [0, 0, 0, 0, 3, 0, 1][d - 1], "numBoost": [0, 0, 0, 0, 1, 0, 2][d - 1]}
                        for d in range(1, 8)},
         "DailyTask": {str(g): [{"Lable": label, "Content": f"{label}: {goal}", "Goal": goal,
                                 "RewardMedal": medals, "RewardType": rtype, "RewardNum": amount, "IdTask": tid}

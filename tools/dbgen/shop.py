@@ -1,13 +1,15 @@
 """Shop, booster and pack tables: booster prices, the shop's packs and their spending-type variants,
 starter kits, the bundle, offer rows, the first-purchase gift, coin exchange and piggy bank."""
 
-# id: (name, gem price, effect value, unlock level, bonus, quantity per pack)
+# id: (name, gem price of one, effect value, unlock level, gems taken off one pack, quantity per pack).
+# The shop sells a pack of `quantity` for price x quantity - the gems off (Part 15.104): a
+# pack of three is a few gems cheaper than three singles, a pack of one costs its full price.
 BOOSTERS = {
-    1: ("SuperCook", 12, 0, 9, 0, 3), 2: ("CookDouble", 10, 0, 12, 0, 3), 3: ("DoubleCoins", 10, 2, 8, 2, 3),
-    4: ("FastServe", 10, 0, 14, 0, 3), 5: ("Patience", 10, 20, 10, 20, 3), 6: ("FastCooking", 12, 0.5, 11, 0, 3),
-    7: ("MoreCustomers", 15, 0, 4, 3, 1), 8: ("MoreTime", 15, 0, 4, 15, 1), 9: ("SecondChance", 20, 0, 4, 0, 1),
-    10: ("Cupcake", 8, 0, 16, 0, 3), 11: ("EasyCombo", 12, 0.25, 18, 0, 3), 12: ("LiveMusic", 12, 20, 20, 0, 3),
-    26: ("HelpingHand", 15, 0.3, 24, 0, 3),
+    1: ("SuperCook", 12, 0, 9, 6, 3), 2: ("CookDouble", 10, 0, 12, 5, 3), 3: ("DoubleCoins", 10, 2, 8, 5, 3),
+    4: ("FastServe", 10, 0, 14, 5, 3), 5: ("Patience", 10, 20, 10, 5, 3), 6: ("FastCooking", 12, 0.5, 11, 6, 3),
+    7: ("MoreCustomers", 15, 0, 4, 0, 1), 8: ("MoreTime", 15, 0, 4, 0, 1), 9: ("SecondChance", 20, 0, 4, 0, 1),
+    10: ("Cupcake", 8, 0, 16, 4, 3), 11: ("EasyCombo", 12, 0.25, 18, 6, 3), 12: ("LiveMusic", 12, 20, 20, 6, 3),
+    26: ("HelpingHand", 15, 0.3, 24, 5, 3),
 }
 
 

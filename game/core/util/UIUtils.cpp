@@ -45,7 +45,7 @@ void UIUtils::Destroy(engine::Transform* rectContent) {
 
 void UIUtils::Reset(engine::Transform* _transform) {
     if (!_transform || !_transform->gameObject()) {
-        engine::Log::Error("UIUtils Reset obj null");
+        engine::Log::Warning("UIUtils::Reset: no object to reset");
         return;
     }
     _transform->SetLocalScale(engine::Vec3{1, 1, 1});

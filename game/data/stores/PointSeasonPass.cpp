@@ -55,7 +55,7 @@ void PointSeasonPass::PlusPoint(int points) {
     const LastGiftSSPData* gift = LastGift();
     const bool giftReached = gift && GetCurrentPoint(level + 1) >= gift->Point;
     if (level > shown) {
-        engine::Log::Info("da cong point du de unlock");
+        engine::Log::Info("Season pass: enough points for the next tier");
         isUnlockNextLevel = true;
         DataUtils::SetInt(ShownLevelKey, level);
     } else if (gift && level == shown && gift->ID == level + 1) {

@@ -200,7 +200,7 @@ void ByteBrewTracking::TrackTestCharacter(int c11, int c12, int c21, int c22, in
     Params param;
     for (int i = 0; i < 10; ++i) param[names[i]] = std::to_string(values[i]);
     auto t = [](int v) { return std::to_string(v); };
-    engine::Log::Error("Char1.1: " + t(c11) + " ,Char1.2: " + t(c12) + " ,Char2.1: " + t(c21) + " ,Char2.2: " + t(c22) +
+    engine::Log::Info("Character survey: Char1.1: " + t(c11) + " ,Char1.2: " + t(c12) + " ,Char2.1: " + t(c21) + " ,Char2.2: " + t(c22) +
                        "Char3.1: " + t(c31) + " ,Char3.2: " + t(c32) + " ,Char4.1: " + t(c41) + " ,Char4.2: " + t(c42) +
                        " ,Char5.1: " + t(c51) + " ,Char5.2: " + t(c52));
     engine::Analytics::LogEvent("TrackTestCharacter", param);

@@ -418,14 +418,14 @@ void TopBar::UseBoost11() {
     const float base = GameSetting::Time_Combo > 0.f ? GameSetting::Time_Combo : 3.f;
     if (GameSetting::useBoost11 && GameSetting::valueBoost_11 > 0.f) {
         timeCombo = base * GameSetting::valueBoost_11;
-        engine::Log::Error("USE BOOST 11");
+        engine::Log::Info("Easy combo booster on: the combo window is longer");
         if (!GameSetting::isUseBoost11) {
             GameSetting::isUseBoost11 = true;
             ++GameSetting::numUseBoost;
             GameSetting::CheckNumUseBoost();
         }
     } else {
-        engine::Log::Info("KO USE BOOST 11");
+        engine::Log::Info("Easy combo booster off");
         timeCombo = base;
     }
 }
@@ -483,7 +483,7 @@ void TopBar::ShowLastOne() {
 void TopBar::ShowSign(bool closing, bool byTime) {
     closeShown = closing;
     if (!closeSign) return;
-    if (Close_txt) Close_txt->SetText(engine::Localization::GetTranslation("Close"));
+    if (Close_txt) Close_txt->SetText(engine::Localization::GetTranslation("ShopClosed"));
     closeSign->SetSprite(sprStatusClose[0]);
     engine::Transform* sign = closeSign->transform();
     engine::Tweens::Kill(closeSign->gameObject());

@@ -103,8 +103,14 @@ void EmailItem::UpdateUI() {
 std::string EmailItem::timeExpire() const {
     engine::DateTime expiry = engine::DateTime::MinValue;
     DateTimeUtils::TryParseExact(timeExpireText, expiry);
-    const engine::TimeSpan left = expiry - TimeUtils::GetStableServerTime();
-    return std::to_string(left.Days() * 24 + left.Hours()) + "h " + std::to_string(left.Minutes()) + "m";
+    return ExpiryText(expiry - TimeUtils::GetStableServerTime());
+}
+
+std::string EmailItem::ExpiryText(const engine::TimeSpan& left) {
+    // Hours and minutes read well up to two days; past that "719h" says less than "29d 23h".
+    const long long hours = static_cast<long long>(left.Days()) * 24 + left.Hours();
+    if (hours >= 48) return std::to_string(left.Days()) + "d " + std::to_string(left.Hours()) + "h";
+    return std::to_string(hours) + "h " + std::to_string(left.Minutes()) + "m";
 }
 
 void EmailItem::DeSelect() {

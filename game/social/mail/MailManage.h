@@ -12,6 +12,7 @@
 #include "core/rows/GameRewardItem.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 class Button;
@@ -39,6 +40,8 @@ public:
     void ReadMail();
     // Hours and minutes to the mail's expiry by the server clock: "49h 5m".
     std::string timeExpire() const;
+    // The time a mail has left as the mail pane shows it: days and hours past two days.
+    static std::string ExpiryText(const engine::TimeSpan& left);
 };
 
 class EmailDetail : public engine::Behaviour {

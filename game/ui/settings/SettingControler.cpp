@@ -192,12 +192,12 @@ void SettingControler::SendLoginRequest() {
         [self](const APIResultBase& result) {
             auto* login = dynamic_cast<const APILoginResult*>(&result);
             if (!login) {
-                engine::Log::Error("Cant connect sever");
+                engine::Log::Warning("Settings: cannot reach the game server to log in");
                 return;
             }
             if (SettingControler* popup = self.get()) popup->ParseResultToObject(login->data);
         },
-        [](long, const std::string&) { engine::Log::Error("Cant connect sever"); });
+        [](long, const std::string&) { engine::Log::Warning("Settings: cannot reach the game server to log in"); });
 }
 
 void SettingControler::ParseResultToObject(const std::string& json) {

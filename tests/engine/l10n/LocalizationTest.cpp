@@ -1,6 +1,12 @@
 #include "engine/l10n/Localization.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/loop/Engine.h"
 #include "engine/l10n/Localize.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Text.h"
@@ -47,6 +53,61 @@ TEST_F(L10n, TranslatesWithPositionalAndNamedParameters) {
 
     ASSERT_TRUE(Localization::SetCurrentLanguage("Vietnamese"));
     EXPECT_EQ(Localization::Translate("Greeting", {"2", {"name", "Lan"}}), "Chào Lan, còn 2 đơn");
+}
+
+// A count picks its noun's form by the rules of the language shown: one and other, French's 0 and 1
+// as one, Russian's one, few and many, one form where nouns do not change.
+TEST_F(L10n, ACountPicksItsPluralFormByTheLanguagesRule) {
+    struct Case { const char* language; const char* text; int n; const char* expected; };
+    const Case cases[] = {
+        {"English", "Use it {0} {0|time|times}", 1, "Use it 1 time"},
+        {"English", "Use it {0} {0|time|times}", 0, "Use it 0 times"},
+        {"English", "Use it {0} {0|time|times}", 21, "Use it 21 times"},
+        {"German", "Du hast {0} {0|Nachricht|Nachrichten}", 1, "Du hast 1 Nachricht"},
+        {"German", "Du hast {0} {0|Nachricht|Nachrichten}", 3, "Du hast 3 Nachrichten"},
+        {"French", "{0} {0|message|messages}", 0, "0 message"},
+        {"French", "{0} {0|message|messages}", 2, "2 messages"},
+        {"Russian", "{0} {0|уровень|уровня|уровней}", 1, "1 уровень"},
+        {"Russian", "{0} {0|уровень|уровня|уровней}", 3, "3 уровня"},
+        {"Russian", "{0} {0|уровень|уровня|уровней}", 11, "11 уровней"},
+        {"Russian", "{0} {0|уровень|уровня|уровней}", 22, "22 уровня"},
+        {"Russian", "{0} {0|уровень|уровня|уровней}", 25, "25 уровней"},
+        {"Vietnamese", "{0} {0|lần}", 1, "1 lần"},
+        {"Japanese", "{0}{0|回}", 5, "5回"},
+    };
+    WriteAsset("l10n/German.json", R"({ "Play": "Spielen" })");
+    WriteAsset("l10n/French.json", R"({ "Play": "Jouer" })");
+    WriteAsset("l10n/Russian.json", R"({ "Play": "Играть" })");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Localization::SetCurrentLanguage(c.language)) << c.language;
+        EXPECT_EQ(Localization::Format(c.text, {c.n}), c.expected) << c.language << " " << c.n;
+    }
+    ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+    EXPECT_EQ(Localization::Format("{0} {0|coin|coins}", {"1,000"}), "1,000 coins") << "a count with group separators";
+    EXPECT_EQ(Localization::Format("{1|coin|coins}", {"1"}), "{1|coin|coins}") << "a missing count stays visible";
+}
+
+// Every language's terms that choose a plural form name a count they are given and give each form.
+TEST_F(L10n, TheGamesPluralTermsAreWellFormed) {
+    for (const char* language : {"English", "German", "French", "Italian", "Spanish", "Russian", "Chinese", "Japanese", "Korean",
+                                 "Vietnamese"}) {
+        const std::string path = std::string(GRILLMOOR_SOURCE_ASSETS) + "/l10n/" + language + ".json";
+        std::string text;
+        ASSERT_TRUE(Files::ReadText(path, text)) << path;
+        const nlohmann::json terms = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_TRUE(terms.is_object()) << path;
+        const size_t forms = std::string(language) == "Russian" ? 3 : 2;
+        for (auto it = terms.begin(); it != terms.end(); ++it) {
+            if (!it->is_string()) continue;
+            const std::string term = it->get<std::string>();
+            for (size_t at = term.find("{0|"); at != std::string::npos; at = term.find("{0|", at + 1)) {
+                const std::string choice = term.substr(at, term.find('}', at) - at);
+                EXPECT_EQ(static_cast<size_t>(std::count(choice.begin(), choice.end(), '|')), forms)
+                    << language << " " << it.key() << ": " << term;
+                EXPECT_NE(term.find("{0}"), std::string::npos) << language << " " << it.key() << " shows its count";
+            }
+        }
+    }
 }
 
 TEST_F(L10n, MissingTermShowsEnglishThenItsKeyAndLogsOnce) {

@@ -97,6 +97,22 @@ TEST_F(BootChain, SameVersionDownloadsNothingAndHandsOverOnce) {
 }
 
 // The hand-over sets the support chat up once, from the settings, and never logs its key.
+// The version file the game ships on its own host is a live game's: it downloads nothing and turns
+// on the features that wait for it, the piggy bank and the social-network login.
+TEST_F(BootChain, TheShippedVersionFileTurnsTheFeaturesOn) {
+    std::string shipped;
+    ASSERT_TRUE(engine::Files::ReadText(std::string(GRILLMOOR_BUILD_HOST) + VersionPath, shipped));
+    Host(VersionPath, shipped);
+    GameSetting::OpenLoginFb = 0;
+    Boot();
+    ASSERT_TRUE(RunToHandOver());
+    EXPECT_EQ(Events("StartDownloadDB"), 0) << "the shipped file names the built-in database";
+    EXPECT_EQ(engine::Prefs::GetInt("OpenPiggy", 0), 1);
+    EXPECT_EQ(GameSetting::OpenLoginFb, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("ModeExtra", 0), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("Polycy_remote", 0), 0) << "no policy popup before the first level";
+}
+
 TEST_F(BootChain, TheHandOverStartsTheSupportChatFromTheSettingsOnce) {
     engine::Log::StartCapture(true);
     ASSERT_TRUE(engine::Files::WriteTextAtomic(

@@ -124,7 +124,7 @@ TEST_F(SeasonPassQueue, LookupFindsAnAssetOnlyUnderItsOwnKind) {
     EXPECT_TRUE(found.empty());
     EXPECT_TRUE(DownloadBundle::LoadFile(*bundle, nullptr, TypeFileAsset::ObjectTemplate, found, "Panel"));
     EXPECT_EQ(DownloadBundle::LoadBundle("seasonpass99"), nullptr);
-    EXPECT_TRUE(Logged("Khong ton tai File Bundle 2 => download"));
+    EXPECT_TRUE(Logged("is not on disk yet; it will be downloaded", engine::LogLevel::Info));
     bundle->Unload(true);
 }
 

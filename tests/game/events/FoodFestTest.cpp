@@ -26,6 +26,7 @@
 #include "support/LocalGameServer.h"
 #include "support/LoopbackServer.h"
 #include "support/MapSceneFixture.h"
+#include "support/WidgetLayout.h"
 #include "upgrades/ReviewRewardMSB.h"
 
 namespace {
@@ -186,6 +187,26 @@ TEST_F(FoodFestChests, ShowingAndClosingThePopupAreReported) {
     for (const auto& e : testsupport::AnalyticsEvents("ShowPopup"))
         if (e["PopupName"] == "FoodFest") states.push_back(e["StatePopup"]);
     EXPECT_EQ(states, (std::vector<std::string>{"OPEN", "CLOSE"}));
+}
+
+// The popup shows the player's points, none included, where no chest covers them.
+TEST_F(FoodFestChests, ThePopupShowsThePointsBesideTheChests) {
+    for (const int points : {0, 3, ConnectDB::FoodFestData.Point2}) {
+        Common().SetScoreFoodFest(points);
+        FoodFestController* fest = Open();
+        ASSERT_NE(fest, nullptr);
+        ASSERT_TRUE(fest->txtScore);
+        EXPECT_EQ(fest->txtScore->text(), std::to_string(points));
+        EXPECT_TRUE(fest->txtScore->gameObject()->activeInHierarchy());
+        const engine::Rect score = testsupport::SeenRect(fest->txtScore->gameObject());
+        for (auto& chest : fest->btnChest) {
+            ASSERT_TRUE(chest);
+            EXPECT_FALSE(testsupport::Overlap(score, testsupport::SeenRect(chest->gameObject())))
+                << points << " points: " << testsupport::Describe(score) << " under a chest";
+        }
+        fest->Close();
+        Frame();
+    }
 }
 
 TEST_F(FoodFestChests, AChestBelowItsThresholdOnlyPreviews) {

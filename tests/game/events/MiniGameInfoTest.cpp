@@ -59,7 +59,7 @@ TEST_F(MiniGameInfo, TheListsInfoButtonShowsTheNextLevelsRewardAndTheCharacterCo
     // The close control only notes the click; the skip button closes the popup.
     engine::Handle<engine::GameObject> shown(info->gameObject());
     ASSERT_TRUE(driver->Tap(info->btnClose->gameObject()));
-    EXPECT_TRUE(Logged("click close"));
+    EXPECT_TRUE(Logged("Mini-game info: close tapped", engine::LogLevel::Info));
     RunFor(0.5);
     ASSERT_TRUE(shown);
     ASSERT_TRUE(driver->Tap(info->btnSkip->gameObject()));

@@ -83,7 +83,7 @@ TEST_F(TournamentRewards, AJoinRewardPaysByItsCopiedKind) {
         for (int b = 0; b < 13; ++b)
             EXPECT_EQ(Currency().GetBoost(static_cast<BOOST_TYPE>(b)), before[b] + (b == c.booster ? 3 : 0)) << "counter " << b;
     }
-    EXPECT_TRUE(Logged("KEY:3"));
+    EXPECT_TRUE(Logged("Event reward: 3 keys skipped", engine::LogLevel::Warning));
     const int coins = GameConstan::GetCoin(false, 1), gems = GameConstan::GetGem(), cards = Currency().TotalCard();
     for (int type : {14, 15, 17}) {
         RewardItem item{type, 7, 0};

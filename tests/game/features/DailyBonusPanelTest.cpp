@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(DailyBonusPanel, TheMapButtonClaimsTheDayOnceAfterItsFlights) {
-    // The table's day 2 gives 150 coins.
-    ::DailyBonus* panel = Place(2);
+    // The table's day 4 gives 250 coins.
+    ::DailyBonus* panel = Place(4);
     ASSERT_NE(panel, nullptr);
     const int before = Coins();
     EventDispatcher::Instance().Dispatch<EventName::ClickClaimDailyBonus>();
@@ -58,7 +58,7 @@ TEST_F(DailyBonusPanel, TheMapButtonClaimsTheDayOnceAfterItsFlights) {
     RunFor(0.5);
     EXPECT_EQ(Coins(), before) << "paid a second after the tap";
     RunFor(2.0);
-    EXPECT_EQ(Coins(), before + 150);
+    EXPECT_EQ(Coins(), before + 250);
     EXPECT_FALSE(panel->collect);
     EXPECT_TRUE(DailyBonusController::ClaimedToday());
 }
@@ -77,8 +77,8 @@ TEST_F(DailyBonusPanel, ADayWithCoinsAndGemsPaysBoth) {
 }
 
 TEST_F(DailyBonusPanel, OKTakesTheDayAndTheCalendarGoesOnFromIt) {
-    // The table's day 5 gives 10 gems.
-    ::DailyBonus* panel = Place(5);
+    // The table's day 6 gives 10 gems.
+    ::DailyBonus* panel = Place(6);
     ASSERT_NE(panel, nullptr);
     OpenOverlay(panel);
     const int before = GameConstan::GetGem();
@@ -86,13 +86,13 @@ TEST_F(DailyBonusPanel, OKTakesTheDayAndTheCalendarGoesOnFromIt) {
     ASSERT_TRUE(driver->Tap(panel->btnOK->gameObject()));
     RunFor(1.0);
     EXPECT_EQ(GameConstan::GetGem(), before + 10);
-    EXPECT_EQ(DataUtils::GetInt("DailyBonus", 0), 5);
+    EXPECT_EQ(DataUtils::GetInt("DailyBonus", 0), 6);
     // The next calendar day the calendar opens on the day the panel wrote.
     SetUtcNow("2026/12/28 10:00:00");
     UIController::Instance()->InitDailyBonus();
     Frame();
     ASSERT_NE(DailyBonusController::Instance(), nullptr);
-    EXPECT_EQ(DailyBonusController::Instance()->idToday, 5);
+    EXPECT_EQ(DailyBonusController::Instance()->idToday, 6);
 }
 
 TEST_F(DailyBonusPanel, AWatchedVideoDoublesTheDayAndTakesItByItselfAfterTenSeconds) {

@@ -2,18 +2,23 @@
 // starts over, a year's end does not), day 7's reward box, and claims that pay once.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/constants/GetSpriteBoost.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "effects/BoxReward2020.h"
 #include "shop/ItemRewardIAP2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "features/DailyBonusController.h"
 #include "map/UIMapHandle.h"
 #include "support/MapSceneFixture.h"
@@ -83,6 +88,42 @@ TEST_F(DailyBonus, TheMapCountsCalendarDaysOnTheClaimsClock) {
         SetUtcNow(c.now);
         EXPECT_EQ(UIMapHandle::CheckTimeLogin(), c.days) << c.last << " -> " << c.now;
     }
+}
+
+// With the built-in week each ordinary day shows its one reward by that reward's own picture and
+// amount (gems as gems, hearts and boosters too), and the big day a gift with its label.
+TEST_F(DailyBonus, EachDayShowsItsRewardByItsOwnPicture) {
+    ConnectDB::LoadDailyBonus();
+    ASSERT_NE(GetSpriteBoost::Instance(), nullptr) << "the scene's reward pictures";
+    DailyBonusController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->itemDailyBonus.size(), 7u);
+    std::set<std::string> pictures;
+    std::set<int> kinds;
+    for (int day = 1; day <= 6; ++day) {
+        ItemDailyBonus* cell = popup->itemDailyBonus[static_cast<size_t>(day - 1)].get();
+        ASSERT_NE(cell, nullptr);
+        const size_t d = static_cast<size_t>(day - 1);
+        const int given = (GameSetting::CoinDaily[d] > 0) + (GameSetting::GemDaily[d] > 0) + (GameSetting::BoostDaily[d] > 0) +
+                          (GameSetting::intHeartDaily[d] > 0);
+        EXPECT_EQ(given, 1) << "day " << day << " gives one reward, which its cell shows";
+        int kind = static_cast<int>(REWARD_TYPE::Coins);
+        std::string amount = std::to_string(GameSetting::CoinDaily[d]);
+        if (GameSetting::GemDaily[d] > 0) kind = static_cast<int>(REWARD_TYPE::Gems), amount = std::to_string(GameSetting::GemDaily[d]);
+        if (GameSetting::BoostDaily[d] > 0) kind = GameSetting::BoostDaily[d], amount = std::to_string(GameSetting::numBoostDaily[d]);
+        if (GameSetting::intHeartDaily[d] > 0)
+            kind = static_cast<int>(REWARD_TYPE::HeartIntiny), amount = std::to_string(GameSetting::intHeartDaily[d]) + "m";
+        kinds.insert(kind);
+        EXPECT_EQ(cell->imgReward->sprite(), GetSpriteBoost::Instance()->GetSprite(kind)) << "day " << day;
+        EXPECT_EQ(cell->txtReward->text(), amount) << "day " << day;
+        pictures.insert(cell->imgReward->sprite());
+    }
+    EXPECT_EQ(kinds.size(), 4u) << "the week shows coins, gems, a booster and unlimited hearts";
+    EXPECT_EQ(pictures.size(), kinds.size()) << "one picture per kind of reward";
+    ItemDailyBonus* big = popup->itemDailyBonus[6].get();
+    EXPECT_EQ(big->imgReward->sprite(), "DailyBonus/big_gift");
+    EXPECT_FALSE(big->txtReward->text().empty()) << "the big day says what it is";
+    EXPECT_EQ(pictures.count(big->imgReward->sprite()), 0u);
 }
 
 TEST_F(DailyBonus, ADoubleTapOrAReopenedPopupPaysTheDayOnce) {

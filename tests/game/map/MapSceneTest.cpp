@@ -311,6 +311,34 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerState{"FirstTutorialNotDone", 1, 1, "", false, false, false, "-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A screen the player opens while the map is still settling keeps the screen: the popup the chain
+// would have opened (here the day's bonus) stays shut, and the player's next tap lands on their screen.
+TEST_F(MapScene, NoPopupOpensByItselfOverAScreenThePlayerOpened) {
+    GameData::OnSetLevelUnlock(1, 14);
+    data->m_DataCurrency().SetTimeLoginGame("2026/12/26 09:00:00");
+    GameSetting::isFirstTimeLoginGame = false;
+    MarkMapTutorialsDone();
+    GameSetting::CollectPiggy = true;  // holds the chain for a moment, as a flight does
+    OpenMap(1);
+    Frame();
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnSetting"));
+    ASSERT_TRUE(UIMapHandle::PopupOpen("Setting"));
+    GameSetting::CollectPiggy = false;
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
+    RunFor(2);
+    EXPECT_EQ(map->lastAutoPopup(), "");
+    EXPECT_FALSE(UIMapHandle::PopupOpen("DailyBonus"));
+    EXPECT_FALSE(UIMapHandle::PopupOpen("LevelScreen"));
+    EXPECT_TRUE(UIMapHandle::PopupOpen("Setting"));
+
+    // Once the player's screen is closed, the next run of the chain offers the bonus.
+    engine::GameObject* setting = engine::GameObject::Find("Canvas/Popups/Setting");
+    ASSERT_NE(setting, nullptr);
+    engine::DestroyImmediate(setting);
+    map->RefreshShowPopup();
+    ASSERT_TRUE(RunUntil([&] { return UIMapHandle::PopupOpen("DailyBonus"); }, 10));
+}
+
 // Offline, or with a server that never answers, every remote step still lets the chain end.
 TEST_F(MapScene, ChainEndsWhenEveryRemoteStepFailsOrNeverAnswers) {
     std::vector<std::string> sent;

@@ -8,12 +8,14 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingIAP.h"
+#include "core/state/GameSettingTutorial.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
@@ -122,6 +124,26 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     EXPECT_NE(ShopController::Instance(), nullptr) << "the shop stays open behind the reveal";
 }
 
+// A purchase that went through, a pack from the store or a booster bought in a level, writes no error
+// line: the log's errors are kept for what went wrong.
+TEST_F(ShopOnTheMap, PurchasesThatWentThroughLogNoError) {
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(BuyAndReveal(Tile(shop, "BG/TabGem/Content/Gem1")));
+    RunFor(1.5);
+    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
+    ItemShopBoost* tile = shop->itemShopBoost[6].get();
+    ASSERT_EQ(tile->id, 7);
+    currency().SetGems(ItemShopBoost::PriceOf(7));
+    GameSetting::Num_LevelsTmp = 3;
+    ASSERT_TRUE(driver->Tap(tile->btnBuy.get()));
+    GameSetting::Num_LevelsTmp = 0;
+    EXPECT_EQ(GameConstan::GetGem(), 0);
+    for (const engine::LogLine& line : engine::Log::Captured()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 // A bundle grants its coins, gems and boosters; the cells follow the grant order.
 TEST_F(ShopOnTheMap, BundleGrantsCoinsGemsAndBoostersOnce) {
     ShopController* shop = TapGemButton();
@@ -188,6 +210,42 @@ TEST_F(ShopOnTheMap, BoosterTileTakesItsPriceOrOffersTheGap) {
     EXPECT_EQ(offer->itemShopGem2->idPack, 2);
     EXPECT_EQ(currency().Boost1(), owned + GameSetting::QuantityBoost_1);
     EXPECT_EQ(GameConstan::GetGem(), price - 1);
+}
+
+// Every booster tile sells its pack for at least one gem and for no more than its boosters bought one
+// by one, shows that price, takes it, and cannot be bought again for nothing: a pack of one (more
+// time, more customers, second chance) costs its full price.
+TEST_F(ShopOnTheMap, EveryBoosterTileCostsGemsAndTakesThem) {
+    for (int id : {1, 2, 3, 4, 5, 6, 10, 11, 12, 26}) GameSettingTutorial::SetTutorial("TUTORIAL_BOOST_" + std::to_string(id), 1);
+    GameSettingTutorial::SetTutorial("FREEBOOST_X2_COINS", 1);
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
+    for (auto& handle : shop->itemShopBoost) {
+        ItemShopBoost* tile = handle.get();
+        ASSERT_NE(tile, nullptr);
+        SCOPED_TRACE("booster " + std::to_string(tile->id));
+        const int price = ItemShopBoost::PriceOf(tile->id);
+        const int quantity = ItemShopBoost::GetQuantityBoost(tile->id);
+        EXPECT_GE(price, 1);
+        EXPECT_LE(price, ItemShopBoost::UnitPrice(tile->id) * quantity);
+        if (quantity == 1) {
+            EXPECT_EQ(price, ItemShopBoost::UnitPrice(tile->id));
+        }
+        ASSERT_TRUE(tile->btnBuy->activeInHierarchy());
+        EXPECT_EQ(tile->txtPrice->text(), std::to_string(price));
+        currency().SetGems(price);
+        const BOOST_TYPE kind = tile->id == 26 ? BOOST_TYPE::BOOST26 : static_cast<BOOST_TYPE>(tile->id - 1);
+        const int owned = currency().GetBoost(kind);
+        ASSERT_TRUE(driver->Tap(tile->btnBuy.get()));
+        EXPECT_EQ(GameConstan::GetGem(), 0);
+        EXPECT_EQ(currency().GetBoost(kind), owned + quantity);
+        ASSERT_TRUE(driver->Tap(tile->btnBuy.get()));
+        EXPECT_EQ(currency().GetBoost(kind), owned + quantity) << "no gems left, no boosters";
+        Frame();
+        if (ShopAI* offer = ShopAI::Instance()) engine::Destroy(offer->gameObject());
+        Frame();
+    }
 }
 
 // From the gem page every other page is still reached by its tab, and the gem page's tiles do not

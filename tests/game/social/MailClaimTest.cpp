@@ -351,4 +351,16 @@ TEST(MailGiftText, ReadsBothGiftFormsAndRefusesBrokenOnes) {
     EXPECT_FALSE(MailGift::HasRow(EmailData{.email_type = 1}));
 }
 
+// A mail's time left reads in hours and minutes up to two days and in days and hours beyond.
+TEST(MailExpiry, DaysPastTwoDays) {
+    struct Case { engine::TimeSpan left; const char* shown; };
+    const Case cases[] = {
+        {engine::TimeSpan(0, 5, 7, 0), "5h 7m"},
+        {engine::TimeSpan(1, 23, 59, 0), "47h 59m"},
+        {engine::TimeSpan(2, 0, 0, 0), "2d 0h"},
+        {engine::TimeSpan(29, 23, 57, 0), "29d 23h"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EmailItem::ExpiryText(c.left), c.shown);
+}
+
 }  // namespace

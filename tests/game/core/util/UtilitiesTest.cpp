@@ -141,7 +141,7 @@ TEST_F(Utilities, ClearingTreesAndResettingTransforms) {
     UIUtils::Reset(a->transform());
     EXPECT_EQ(a->transform()->localScale(), (engine::Vec3{1, 1, 1}));
     UIUtils::Reset(nullptr);
-    EXPECT_TRUE(Logged("UIUtils Reset obj null"));
+    EXPECT_TRUE(Logged("UIUtils::Reset: no object to reset", engine::LogLevel::Warning));
 
     MyUtils::RemoveAllChildrenObject(root->transform());
     EXPECT_EQ(root->children().size(), 2u);  // at the end of the frame

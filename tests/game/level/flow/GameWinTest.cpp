@@ -251,6 +251,36 @@ TEST_F(WinRecord, CountsTheFestivalPointAndTheTournamentScore) {
     EXPECT_FALSE(screen->Items[GameWin::Tournament]->activeSelf());
 }
 
+// A festival week of the built-in table, played at four won levels a day, reaches its first chest on
+// the second day and its last chest before the week is out: one point a win, chests a week can reach.
+TEST_F(WinRecord, AFestivalWeekOfWinsReachesItsChests) {
+    ConnectDB::LoadFoodFestData();
+    const FoodFestData fest = ConnectDB::FoodFestData;
+    ASSERT_GT(fest.Point1, 0);
+    ASSERT_LT(fest.Point1, fest.Point2);
+    ASSERT_LT(fest.Point2, fest.Point3);
+    World().SetUnlockState(40);
+    GameSetting::OpenFoodFest = 1;
+    DataUtils::SetString("TIME_END_FOODFEST", GameSetting::ConvertTimeToString(engine::Clock::UtcNow().AddHours(7 * 24)));
+    DataCommon& common = data->GetDataModel()->common;
+    common.SetScoreFoodFest(0);
+    int firstChestDay = 0, lastChestDay = 0;
+    for (int day = 1; day <= 7; ++day) {
+        for (int win = 0; win < 4; ++win) {
+            GameWin* screen = OpenWin();
+            ASSERT_NE(screen, nullptr);
+            screen->gameObject()->SetActive(false);
+            GameWin::ForgetRecordedWin();
+        }
+        if (!firstChestDay && common.ScoreFoodFest() >= fest.Point1) firstChestDay = day;
+        if (!lastChestDay && common.ScoreFoodFest() >= fest.Point3) lastChestDay = day;
+        engine::Clock::Advance(24 * 3600 - 60);
+    }
+    EXPECT_EQ(firstChestDay, 2) << "first chest at " << fest.Point1 << " points";
+    EXPECT_GT(lastChestDay, 0) << "last chest at " << fest.Point3 << " points, " << common.ScoreFoodFest() << " reached";
+    EXPECT_EQ(common.ScoreFoodFest(), fest.Point3) << "the points stop at the last chest";
+}
+
 // No race is on show yet, so a win leaves the race store alone; the race is decided for the player
 // only once their wins reach their rank's goal.
 TEST_F(WinRecord, RaceCountsOnlyWhileOnShowAndIsWonAtTheRankGoal) {

@@ -89,7 +89,8 @@ TEST_F(TopBarSigns, TheSignClosesAndReopensOnlyWhileTheLevelGoesOn) {
     RunFor(0.6);
     EXPECT_NEAR(y(), TopBar::SignShown, 1.f);
     EXPECT_EQ(bar->closeSign->sprite(), bar->sprStatusClose[0]);
-    EXPECT_EQ(bar->Close_txt->text(), engine::Localization::GetTranslation("Close"));
+    EXPECT_EQ(bar->Close_txt->text(), engine::Localization::GetTranslation("ShopClosed"));
+    EXPECT_NE(bar->Close_txt->text(), engine::Localization::GetTranslation("Close")) << "the sign says the shop is closed, not a button's close";
     GameSetting::Mode_Level = 1;
     GameSetting::CUS_NUM = 30;  // time to come: the level is not over
     bar->ShowTimeUp(false);

@@ -217,7 +217,7 @@ TEST_F(SettingPopup, ProfileReplyFillsTheCardAndAnUnreadableOneLeavesIt) {
 TEST_F(SettingPopup, SocialLoginWithoutAReplyIsLogged) {
     server.Unreachable("user_login_by_cloud_username");
     ASSERT_NE(Open(), nullptr);
-    EXPECT_TRUE(Logged("Cant connect sever"));
+    EXPECT_TRUE(Logged("Settings: cannot reach the game server to log in", engine::LogLevel::Warning));
 }
 
 TEST_F(SettingPopup, UnownedPawletAvatarShowsTheDefaultAndResetsTheServerProfile) {
