@@ -114,7 +114,7 @@ TEST_P(SocialScreensFit, TheChatAndMailPagesKeepClearOfTheirTabs) {
     ASSERT_TRUE(RunUntil([] { return ChatController::instance() != nullptr; }, 2));
     engine::GameObject* chat = ChatController::instance()->gameObject();
     const engine::Rect tabs = Child(chat, "Tabs/BtnTabChat")->rectTransform()->WorldRect();
-    for (const char* page : {"TabChat", "TabMail"}) {
+    for (const char* page : {"TabChat/Scroll", "TabMail"}) {
         const engine::Rect area = Child(chat, page)->rectTransform()->WorldRect();
         EXPECT_LE(area.yMax(), tabs.y + 1) << page << " " << testsupport::Describe(area) << " runs under the tabs "
                                            << testsupport::Describe(tabs);
