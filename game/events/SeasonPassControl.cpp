@@ -99,6 +99,11 @@ void SeasonPassControl::ShowHeaderLanguage() {
 void SeasonPassControl::LayOutForTablet() {
     // GetDeviceType is true for a phone.
     if (DeviceTypeChecker::GetDeviceType()) return;
+    // Every desktop window counts as a tablet there; the tablet layout is drawn for a squarer screen
+    // (4:3) and pushes the premium button and the lower table off a wide one.
+    const float width = static_cast<float>(engine::SystemInfo::screenWidth());
+    const float height = static_cast<float>(engine::SystemInfo::screenHeight());
+    if (height > 0.f && width / height >= 1.5f) return;
     const auto rect = [](const engine::Handle<engine::GameObject>& object) {
         return object ? object->rectTransform() : nullptr;
     };
@@ -148,6 +153,13 @@ void SeasonPassControl::FitPanelToScreen() {
     if (room.x <= 0.f || room.y <= 0.f) return;
     const float s = std::min({1.f, room.x / panel.width, room.y / panel.height});
     if (s < 1.f) main->transform()->SetLocalScale({s, s, 1.f});
+    // The tablet's lower table hangs below the panel; where the screen has no room for it, it would
+    // stand cut at the screen's edge.
+    if (tableDown && tableDown->rectTransform()) {
+        const engine::RectTransform* down = tableDown->rectTransform();
+        const float below = down->anchoredPosition().y - down->sizeDelta().y * down->pivot().y;
+        if (-(panel.height / 2.f - below) * s < -(screen.y / factor) / 2.f) SetShown(tableDown, false);
+    }
 }
 
 void SeasonPassControl::Awake() {
@@ -271,6 +283,8 @@ void SeasonPassControl::OnDestroy() {
 
 void SeasonPassControl::CountTime() {
     const int seconds = SeasonPassManager::GetTimeCountDown();
+    // Without a season's time left the bar would show empty.
+    txtCountdown->gameObject()->SetActive(seconds >= 1);
     if (seconds < 1) {
         CancelInvoke("CountTime");
         return;
