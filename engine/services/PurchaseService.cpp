@@ -57,8 +57,11 @@ void Save() {
         Log::Error("PurchaseService: the receipts could not be written to " + ReceiptsPath());
 }
 
-// Reads the receipts of earlier runs once; a receipts file that does not read is set aside whole,
-// so nothing in it is granted twice or lost.
+// Receipt ids stay far below the largest int, so that the next id never overflows.
+constexpr int LargestReceiptId = 1000000000;
+
+// Reads the receipts of earlier runs once; a receipts file that does not read is set aside whole
+// (kept beside as ".bad", with a log line), so nothing in it is granted twice and the game starts.
 void Load() {
     StoreState& s = State();
     if (s.loaded) return;
@@ -71,23 +74,54 @@ void Load() {
         Log::Error("PurchaseService: " + path + " " + why + "; it is kept as " + ReceiptsFile + ".bad");
         Files::Rename(path, path + ".bad");
         s.purchases.clear();
+        s.nextId = 1;
     };
     if (!list.is_array()) return bad("is not a list of receipts");
+    bool renumber = false, merged = false;
     for (const nlohmann::json& item : list) {
-        if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer() || !item.contains("product") ||
-            !item["product"].is_string() || !item.contains("state") || !item["state"].is_string())
+        if (!item.is_object()) return bad("holds a receipt that does not read");
+        const auto id = item.find("id"), product = item.find("product"), state = item.find("state"),
+                   granted = item.find("granted");
+        if (id == item.end() || !id->is_number_integer() || product == item.end() || !product->is_string() ||
+            state == item.end() || !state->is_string() || (granted != item.end() && !granted->is_boolean()))
             return bad("holds a receipt that does not read");
+        const std::string stateText = state->get<std::string>();
+        if (stateText != "pending" && stateText != "confirmed" && stateText != "cancelled" && stateText != "refused")
+            return bad("holds a receipt in an unknown state");
         PurchaseRecord r;
-        r.purchaseId = item["id"].get<int>();
-        r.productId = item["product"].get<std::string>();
-        const std::string state = item["state"].get<std::string>();
-        r.answered = state != "pending";
-        r.confirmed = state == "confirmed";
-        r.cancelled = state == "cancelled";
-        r.granted = item.value("granted", false) == true;
-        s.nextId = std::max(s.nextId, r.purchaseId + 1);
+        const long long number = id->get<long long>();
+        r.purchaseId = number >= 1 && number <= LargestReceiptId ? static_cast<int>(number) : 0;
+        r.productId = product->get<std::string>();
+        r.answered = stateText != "pending";
+        r.confirmed = stateText == "confirmed";
+        r.cancelled = stateText == "cancelled";
+        r.granted = granted != item.end() && granted->get<bool>();
+        if (r.purchaseId == 0) renumber = true;
+        // One purchase written twice is one purchase: what it reached in either copy holds, so a
+        // grant made once is never made again.
+        auto same = std::find_if(s.purchases.begin(), s.purchases.end(), [&](const PurchaseRecord& o) {
+            return r.purchaseId != 0 && o.purchaseId == r.purchaseId;
+        });
+        if (same != s.purchases.end() && same->productId == r.productId) {
+            same->answered = same->answered || r.answered;
+            same->confirmed = same->confirmed || r.confirmed;
+            same->cancelled = !same->confirmed && (same->cancelled || r.cancelled);
+            same->granted = same->granted || r.granted;
+            merged = true;
+            continue;
+        }
+        if (same != s.purchases.end()) renumber = true;
         s.purchases.push_back(std::move(r));
     }
+    if (renumber) {
+        // Ids that clash or run out of range: each receipt gets one of its own, in file order.
+        Log::Warning("PurchaseService: " + path + " holds receipt ids that repeat or are out of range; they are numbered afresh");
+        int next = 1;
+        for (PurchaseRecord& r : s.purchases) r.purchaseId = next++;
+    }
+    if (merged) Log::Warning("PurchaseService: " + path + " holds one purchase twice; its copies are kept as one");
+    for (const PurchaseRecord& r : s.purchases) s.nextId = std::max(s.nextId, r.purchaseId + 1);
+    if (renumber || merged) Save();
 }
 
 PurchaseRecord* Record(int purchaseId) {
@@ -137,6 +171,18 @@ int PurchaseService::Buy(std::string_view productId, Grant granted, std::functio
         return 0;
     }
     StoreState& s = State();
+    if (s.nextId > LargestReceiptId) {
+        // Only a file edited by hand gets here: renumber what is kept rather than wrap around.
+        int next = 1;
+        for (PurchaseRecord& r : s.purchases) {
+            if (auto w = s.waiting.find(r.purchaseId); w != s.waiting.end()) {
+                Log::Error("PurchaseService: receipt ids are used up while purchases wait; '" + std::string(productId) + "' is refused");
+                return 0;
+            }
+            r.purchaseId = next++;
+        }
+        s.nextId = next;
+    }
     const int id = s.nextId++;
     PurchaseRecord record;
     record.purchaseId = id;

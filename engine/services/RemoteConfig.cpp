@@ -1,5 +1,7 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,28 @@ struct State {
 
 State& S();
 
+// The settings are flat key-value pairs; a value nested deeper than this is no setting, and its
+// reading and writing would recurse once per level.
+constexpr int MaxNesting = 64;
+
+// The deepest nesting of objects and arrays in a JSON text, strings skipped.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
+        else if (c == '}' || c == ']') --depth;
+    }
+    return deepest;
+}
+
 void Deliver() {
     auto& pending = S().pending;
     if (pending.empty()) return;
@@ -51,6 +75,12 @@ void Deliver() {
         if (ok) {
             std::string text;
             if (Files::ReadText(RemoteConfig::FilePath(), text)) {
+                if (NestingDepth(text) > MaxNesting) {
+                    Log::Error("Remote configuration " + RemoteConfig::FilePath() + " nests deeper than " +
+                               std::to_string(MaxNesting) + " levels; using the defaults");
+                    if (p.done) p.done(ok);
+                    continue;
+                }
                 auto parsed = nlohmann::json::parse(text, nullptr, false);
                 if (parsed.is_object()) S().values = std::move(parsed);
                 else Log::Error("Remote configuration " + RemoteConfig::FilePath() + " is not a JSON object; using the defaults");

@@ -1,10 +1,15 @@
 #include "engine/services/SocialPlatform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "engine/loop/MainThread.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/services/ServiceState.h"
 
 namespace engine {
@@ -30,11 +35,52 @@ struct State {
     std::vector<std::string> deletes;
     std::vector<SocialPlatform::AppEvent> appEvents;
     std::vector<SocialPlatform::Purchase> purchases;
+    std::string token, tokenAccount;
+    long long tokenExpires = 0;
 };
 
 State& S() { return ServiceState<State>(); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string Base64Url(const unsigned char* data, size_t size) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string out;
+    for (size_t i = 0; i < size; i += 3) {
+        const unsigned v = (unsigned(data[i]) << 16) | (i + 1 < size ? unsigned(data[i + 1]) << 8 : 0u) |
+                           (i + 2 < size ? unsigned(data[i + 2]) : 0u);
+        out += digits[(v >> 18) & 63];
+        out += digits[(v >> 12) & 63];
+        if (i + 1 < size) out += digits[(v >> 6) & 63];
+        if (i + 2 < size) out += digits[v & 63];
+    }
+    return out;
+}
+
+std::string Base64Url(const std::string& text) {
+    return Base64Url(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+long long UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A token as the network's servers issue it: an HS256 web token naming the account, signed with the
+// key the game server shares. Empty when no digest is to be had.
+std::string Issue(const std::string& accountId, long long issued, long long expires) {
+    const std::string key = Prefs::GetString(SocialPlatform::TokenKeySetting, SocialPlatform::DefaultTokenKey);
+    const std::string header = Base64Url(nlohmann::json{{"alg", "HS256"}, {"typ", "JWT"}}.dump());
+    const std::string payload = Base64Url(nlohmann::json{{"sub", accountId}, {"iat", issued}, {"exp", expires}}.dump());
+    const std::string signedPart = header + "." + payload;
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(signedPart.data()),
+              signedPart.size(), mac, &size)) {
+        Log::Error("SocialPlatform: no access token could be signed (no digest available)");
+        return {};
+    }
+    return signedPart + "." + Base64Url(mac, size);
+}
 
 nlohmann::json FriendsPage(const std::string& after) {
     size_t start = 0;
@@ -176,7 +222,18 @@ void SocialPlatform::GraphDelete(const std::string& path, std::function<void(con
     });
 }
 
-std::string SocialPlatform::AccessToken() { return S().loggedIn ? "token-" + S().accountId : std::string(); }
+std::string SocialPlatform::AccessToken() {
+    State& s = S();
+    if (!s.loggedIn) return {};
+    const long long now = UnixNow();
+    // A token close to its end is renewed, as the network's SDK does.
+    if (s.token.empty() || s.tokenAccount != s.accountId || s.tokenExpires - now < 3600) {
+        s.token = Issue(s.accountId, now, now + TokenLifetimeSeconds);
+        s.tokenAccount = s.accountId;
+        s.tokenExpires = now + TokenLifetimeSeconds;
+    }
+    return s.token;
+}
 
 void SocialPlatform::LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters) {
     S().appEvents.push_back({ name, valueToSum, parameters });

@@ -2,7 +2,8 @@
 // Stand-in for the social-network service: an account with a profile and friends that tests set,
 // answering logins, graph requests and app requests on the next frame, as the real service answers
 // on the main thread. It records what it was asked, and can be told to refuse (the player cancels)
-// or fail logins and to fail graph requests. The access token lives only in memory here.
+// or fail logins and to fail graph requests. The access token lives only in memory here and is
+// signed as the network signs its tokens, so that the game server can check it.
 #include <functional>
 #include <map>
 #include <string>
@@ -62,7 +63,13 @@ struct SocialPlatform {
                                    const std::string& title, std::function<void(const SocialGraphResult&)> done);
     // A graph DELETE; deleting an app request of the inbox answers {"success": true}.
     static void GraphDelete(const std::string& path, std::function<void(const SocialGraphResult&)> done);
-    static std::string AccessToken();  // empty while logged out
+    // An HS256 web token {"sub": the account id, "iat", "exp"} signed with the key of the setting
+    // `TokenKeySetting` (a preference; the game server is given the same key), valid for
+    // `TokenLifetimeSeconds` of real time; empty while logged out.
+    static std::string AccessToken();
+    static constexpr const char* TokenKeySetting = "SocialStandInKey";
+    static constexpr const char* DefaultTokenKey = "grillmoor-social-stand-in-key";
+    static constexpr long long TokenLifetimeSeconds = 60LL * 24 * 3600;
     static void LogAppEvent(const std::string& name, float valueToSum, const std::map<std::string, std::string>& parameters);
     // A purchase value for the network's revenue reports; `currency` is an ISO code, empty when unknown.
     static void LogPurchase(float amount, const std::string& currency);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
+#include "core/constants/RewardBounds.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Log.h"
@@ -30,7 +31,7 @@ bool GrantCommon(int type, int quantity, std::string_view source, std::string_vi
     } else if (type == static_cast<int>(REWARD_TYPE::Gems)) {
         GameConstan::AddGem(gemSource, TYPE_ECONOMY::EARN, source, quantity);
     } else if (type == static_cast<int>(REWARD_TYPE::Card)) {
-        if (currency) currency->SetTotalCard(currency->TotalCard() + quantity);
+        if (currency) currency->SetTotalCard(RewardBounds::Add(currency->TotalCard(), quantity));
     } else {
         return false;
     }
@@ -73,19 +74,34 @@ std::vector<ItemReward> ParseList(std::string_view text, std::string_view source
     return out;
 }
 
+namespace {
+
+// What a prize of kind `type` gives, for its bound.
+RewardBounds::Thing ThingOf(int type) {
+    using RewardBounds::Thing;
+    if (type == 0) return Thing::UnlimitedHeartMinutes;
+    if (type == 14) return Thing::Coins;
+    if (type == 15) return Thing::Gems;
+    if (type == 17) return Thing::Cards;
+    if (type >= 28) return Thing::TimedBoosterSeconds;
+    return Thing::Boosters;
+}
+
+}  // namespace
+
 bool TournamentPays(int type) {
     return type == 0 || PaidBooster(type) || type == 14 || type == 15 || type == 17;
 }
 
 bool GrantTournament(int type, int quantity, std::string_view source) {
-    if (!TournamentPays(type) || quantity <= 0) return false;
+    if (!TournamentPays(type) || !RewardBounds::Accept(ThingOf(type), quantity, source)) return false;
     return GrantCommon(type, quantity, source, source);
 }
 
 bool FoodFestPays(int type) { return TournamentPays(type) || (type >= 28 && type <= 32); }
 
 bool GrantFoodFest(int type, int amount) {
-    if (!FoodFestPays(type) || amount <= 0) return false;
+    if (!FoodFestPays(type) || !RewardBounds::Accept(ThingOf(type), amount, "Food festival")) return false;
     if (type >= 28) {
         if (DataCurrency* currency = Currency()) currency->AddBoostInfi(static_cast<REWARD_TYPE>(type), amount);
         return true;

@@ -25,6 +25,7 @@
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPControler.h"
+#include "shop/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 
 REGISTER_COMPONENT(IAPSeasonPass);
@@ -32,6 +33,22 @@ REGISTER_COMPONENT(IAPSeasonPass);
 namespace {
 
 std::string ProductKey(const char* preference, const char* fallback) { return engine::Prefs::GetString(preference, fallback); }
+
+// A pass whose purchase outlived the season screen (a restart) is granted all the same; the keys
+// are read when the purchase is delivered, since the preferences may rename them.
+const bool registered = OfferPacks::RegisterSeller([](const std::string& productId) -> OfferPacks::GrantFn {
+    const bool pass = productId == ProductKey("IAP_SeasonPass_Sale2", "seasonpass02") ||
+                      productId == ProductKey("IAP_SeasonPass_Sale1", "seasonpass01") ||
+                      productId == ProductKey("IAP_SeasonPass_Sale", "seasonpassale") ||
+                      productId == ProductKey("IAP_SeasonPass", "seasonpass");
+    if (!pass) return {};
+    return [productId] {
+        if (!DataManager::GetDataModel()) return false;
+        IAPSeasonPass::GrantPass();
+        IAPControler::SyncPriceIAP(productId);
+        return true;
+    };
+});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/constants/GameConstan.h"
+#include "core/constants/RewardBounds.h"
 #include "core/events/SharedEnums.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Log.h"
@@ -39,7 +40,7 @@ bool RewardItem::Reward() const {
             GameConstan::AddGem("EventTournament", TYPE_ECONOMY::EARN, "Reward_Event", quantity);
             return true;
         case static_cast<int>(REWARD_TYPE::Card):
-            if (DataCurrency* currency = Currency()) currency->SetTotalCard(currency->TotalCard() + quantity);
+            if (DataCurrency* currency = Currency()) currency->SetTotalCard(RewardBounds::Add(currency->TotalCard(), quantity));
             return true;
         case static_cast<int>(REWARD_TYPE::keys):
             // Keys are not an event's to give; the row is logged and skipped.

@@ -21,6 +21,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/services/PurchaseService.h"
+#include "shop/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -146,6 +147,11 @@ void PiggyBankManage::Update() {
     const engine::TimeSpan left = timeEnd - engine::Clock::UtcNow();
     if (left.Ticks() > 0 && txtTime) txtTime->SetText(TimeText(left));
 }
+
+namespace {
+// A bank whose purchase outlived its popup (a restart) is broken all the same.
+const bool registered = OfferPacks::Register(PiggyBankManage::ProductId, [] { return PiggyBankManage::GrantBank(); });
+}  // namespace
 
 bool PiggyBankManage::GrantBank() {
     // A bank already broken or closed has nothing to give, whatever the store says again.

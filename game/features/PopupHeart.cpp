@@ -18,6 +18,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/services/PurchaseService.h"
+#include "shop/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,19 @@ bool OnMap() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap && UIMapHa
 int PopupHeart::HeartPrice() { return GameSetting::priceBuyHeart; }
 int PopupHeart::VideoLimit() { return VideoSettings() ? VideoSettings()->Quantity : 0; }
 int PopupHeart::VideoCoolDownMinutes() { return VideoSettings() ? VideoSettings()->Time : 0; }
+namespace {
+// The unlimited-hearts pack of the "Shop" table; its product id is known once the table is read.
+const bool registered = OfferPacks::RegisterSeller([](const std::string& productId) -> OfferPacks::GrantFn {
+    const TableShop* pack = PackSettings();
+    if (!pack || pack->Name.empty() || pack->Name != productId || pack->IH <= 0) return {};
+    const int minutes = pack->IH;
+    return [minutes] {
+        GameConstan::AddInfinityHeart(minutes);
+        return true;
+    };
+});
+}  // namespace
+
 int PopupHeart::PackMinutes() { return PackSettings() ? PackSettings()->IH : 0; }
 
 void PopupHeart::Awake() {

@@ -5,6 +5,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameSupportUI.h"
+#include "core/constants/PlayerPrefKey.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -244,9 +246,10 @@ void TopBarMap::SetInfoHeart() {
     const engine::DateTime now = engine::Clock::UtcNow();
     engine::DateTime mark;
     if (unlimited) {
+        // The store keeps the spell's start and its length in minutes; it ends at their sum.
         if (engine::DateTime::TryParseExact(currency.TimeHeartInfinity(), engine::DateTime::DefaultFormat,
                                             engine::DateTimeKind::Utc, mark))
-            time = MinutesSeconds(mark - now);
+            time = MinutesSeconds(mark.AddMinutes(engine::Prefs::GetInt(GameSupport::PlayerPrefKey::TIME_INFINITY_HEART, 0)) - now);
     } else if (!full && engine::DateTime::TryParseExact(currency.TimeHeart(), engine::DateTime::DefaultFormat,
                                                         engine::DateTimeKind::Utc, mark)) {
         time = MinutesSeconds(mark.AddSeconds(GameConstan::timeCoutHeart) - now);

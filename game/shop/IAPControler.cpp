@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameConstanIAP.h"
 #include "core/constants/PlayerPrefKey.h"
@@ -488,11 +490,35 @@ bool IAPControler::GrantShopPack(IAPType kind) {
     return true;
 }
 
+namespace {
+
+// The shop pack that sells `productId` under any spending tier's keys: the tier in force when the
+// purchase is delivered may not be the one it was made under.
+IAPType ShopPackOfAnyTier(const std::string& productId) {
+    for (const char* table : {"KeysIAPGem", "KeysIAPGem1", "KeysIAPGem2", "KeysIAPGem3"}) {
+        const nlohmann::json rows = ConnectDB::LoadTable(table);
+        const nlohmann::json* row = rows.is_object() && rows.contains("1") ? &rows["1"] : nullptr;
+        if (!row || !row->is_object()) continue;
+        auto names = [&](const char* field) {
+            const auto it = row->find(field);
+            return it != row->end() && it->is_string() && it->get<std::string>() == productId;
+        };
+        for (int n = 1; n <= 8; ++n)
+            if (names(("Gem0" + std::to_string(n)).c_str())) return GemPackKind(n);
+        for (int n = 1; n <= 6; ++n)
+            if (names(("Combo0" + std::to_string(n)).c_str())) return ComboKind(n);
+    }
+    return IAPType::NONE;
+}
+
+}  // namespace
+
 bool IAPControler::GrantProduct(const std::string& productId) {
     for (int n = 1; n <= 8; ++n)
         if (ProductKey(GemPackKind(n)) == productId) return GrantShopPack(GemPackKind(n));
     for (int n = 1; n <= 6; ++n)
         if (ProductKey(ComboKind(n)) == productId) return GrantShopPack(ComboKind(n));
+    if (const IAPType kind = ShopPackOfAnyTier(productId); kind != IAPType::NONE) return GrantShopPack(kind);
     // The welcome chain's first sale pack shares its key with the shop's reduced starter pack; a
     // purchase delivered after a restart is the chain's, whose popup sells it.
     if (OfferPacks::Sells(productId)) return OfferPacks::Grant(productId);

@@ -22,6 +22,18 @@ std::map<std::string, OfferPacks::GrantFn>& Grants() {
     return grants;
 }
 
+std::vector<OfferPacks::Seller>& Sellers() {
+    static std::vector<OfferPacks::Seller> sellers;
+    return sellers;
+}
+
+OfferPacks::GrantFn Find(const std::string& productId) {
+    if (const auto it = Grants().find(productId); it != Grants().end() && it->second) return it->second;
+    for (const OfferPacks::Seller& seller : Sellers())
+        if (OfferPacks::GrantFn grant = seller(productId)) return grant;
+    return {};
+}
+
 std::vector<std::function<void()>>& Refreshers() {
     static std::vector<std::function<void()>> refreshers;
     return refreshers;
@@ -40,14 +52,23 @@ bool OfferPacks::Register(const std::string& productId, GrantFn grant) {
     return true;
 }
 
-bool OfferPacks::Sells(const std::string& productId) {
-    const auto it = Grants().find(productId);
-    return it != Grants().end() && it->second;
+bool OfferPacks::RegisterSeller(Seller seller) {
+    Sellers().push_back(std::move(seller));
+    return true;
 }
 
+std::vector<std::string> OfferPacks::RegisteredProducts() {
+    std::vector<std::string> ids;
+    for (const auto& [id, grant] : Grants())
+        if (grant) ids.push_back(id);
+    return ids;
+}
+
+bool OfferPacks::Sells(const std::string& productId) { return static_cast<bool>(Find(productId)); }
+
 bool OfferPacks::Grant(const std::string& productId) {
-    const auto it = Grants().find(productId);
-    return it != Grants().end() && it->second && it->second();
+    const GrantFn grant = Find(productId);
+    return grant && grant();
 }
 
 bool OfferPacks::Buy(const std::string& productId, GrantFn grant) {

@@ -4,6 +4,7 @@
 // labels; and the countdown and quantity texts their views show.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DateTime.h"
 
@@ -19,6 +20,12 @@ struct OfferPacks {
 
     // The grant a purchase of `productId` delivers when nobody waits for it any more.
     static bool Register(const std::string& productId, GrantFn grant);
+    // For products whose ids are known only once the game data or the preferences are read: the
+    // grant for an id, or an empty one when the id is not that seller's.
+    using Seller = std::function<GrantFn(const std::string& productId)>;
+    static bool RegisterSeller(Seller seller);
+    // The ids registered one by one, sorted.
+    static std::vector<std::string> RegisteredProducts();
     static bool Sells(const std::string& productId);
     // Runs the registered grant; false for a key no offer sells or a grant that delivered nothing.
     static bool Grant(const std::string& productId);

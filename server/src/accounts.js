@@ -4,6 +4,8 @@ const crypto = require('node:crypto');
 const { ok, Refusal, STATUS } = require('./envelope');
 const F = require('./fields');
 const { readPush } = require('./progress');
+const social = require('./social');
+const { Window } = require('./limits');
 const T = require('./time');
 
 const PROFILE_NAME_MAX = 32;
@@ -26,6 +28,7 @@ function otherInfo(clientInfo) {
 class Accounts {
   constructor(ctx) {
     this.ctx = ctx;
+    this.created = new Window(ctx.limits.accountsPerAddressPerHour, 3600 * 1000);
     const db = ctx.db;
     this.q = {
       device: db.prepare('SELECT * FROM devices WHERE device_id = ?'),
@@ -71,7 +74,13 @@ class Accounts {
     return account;
   }
 
-  createAccount(kind, cloudName, avatarUrl, clientInfo) {
+  // Each new account carries a gift mail, so one address may open only so many an hour.
+  createAccount(kind, cloudName, avatarUrl, clientInfo, meta = {}) {
+    const address = meta.address || '';
+    if (!this.created.take(address, this.ctx.clock.now())) {
+      this.ctx.log.warn(`account creation refused: more than ${this.created.max} new accounts from one address within an hour`);
+      throw new Refusal(STATUS.REFUSED, 'too_many_accounts');
+    }
     const now = this.ctx.clock.text();
     const version = typeof clientInfo.app_version === 'string' ? clientInfo.app_version.slice(0, 32) : '';
     const country = typeof clientInfo.country === 'string' ? clientInfo.country.slice(0, 64) : '';
@@ -131,7 +140,7 @@ class Accounts {
     this.q.seen.run(country, version, account.id);
   }
 
-  loginByDevice(form) {
+  loginByDevice(form, meta) {
     const deviceId = F.deviceId(form);
     F.text(form, 'username', { optional: true, max: 128 });
     const userId = F.int(form, 'user_id', { optional: true, min: 0 });
@@ -144,7 +153,7 @@ class Accounts {
       throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_device', {}, { need_create_new_device: 1 });
     }
     if (!device) {
-      const account = this.createAccount(0, null, '', clientInfo);
+      const account = this.createAccount(0, null, '', clientInfo, meta);
       this.q.insertDevice.run(deviceId, account.id, this.ctx.clock.text());
       device = this.q.device.get(deviceId);
     }
@@ -154,16 +163,21 @@ class Accounts {
     return this.loginReply(account, deviceId, clientSync);
   }
 
-  loginByCloud(form) {
+  loginByCloud(form, meta) {
     const deviceId = F.deviceId(form);
     F.int(form, 'login_type', { min: 1, max: 1 });
     const cloudName = F.text(form, 'username', { min: 1, max: 128 });
     const fullname = F.text(form, 'fullname', { optional: true, max: 64 });
-    // The social network cannot be asked from here, so any token is taken; it is never stored.
-    F.text(form, 'token', { min: 1, max: 4096 });
+    // The network's token must prove the social id now; it is never stored nor logged.
+    const token = F.text(form, 'token', { min: 1, max: 4096 });
     const avatarUrl = F.text(form, 'avatar_url', { optional: true, max: 512 });
     const userId = F.int(form, 'user_id', { optional: true, min: 0 });
     const { clientInfo, clientSync } = this.clientState(form);
+    const why = social.check(this.ctx.socialKey, token, cloudName);
+    if (why) {
+      this.ctx.log.warn(`social login refused: the token does not prove the account (${why})`);
+      throw new Refusal(STATUS.REFUSED, 'bad_token');
+    }
 
     let account = this.q.byCloud.get(cloudName);
     let first = 0;
@@ -175,7 +189,7 @@ class Accounts {
       }
     }
     if (!account) {
-      account = this.createAccount(1, cloudName, avatarUrl, clientInfo);
+      account = this.createAccount(1, cloudName, avatarUrl, clientInfo, meta);
       first = 1;
     }
     this.q.cloudProfile.run(fullname || account.fullname, avatarUrl, account.id);
@@ -266,7 +280,8 @@ class Accounts {
     return ok(out);
   }
 
-  memberRecord(a) {
+  // The social id is told to its owner only.
+  memberRecord(a, viewerId) {
     const teams = this.ctx.teams;
     const m = teams.membership(a.id);
     const { star } = this.ctx.progress.stats(a.id);
@@ -276,16 +291,16 @@ class Accounts {
       boost_point: m ? m.boost_point : 0, heart_point: m ? m.heart_point : 0,
       score: this.ctx.events.currentScore(a.id),
       team_id: m ? m.team_id : 0, avatar_frame: a.avatar_frame,
-      username: a.kind === 1 ? a.cloud_name : '', rank: 0,
+      username: a.kind === 1 && a.id === viewerId ? a.cloud_name : '', rank: 0,
     };
   }
 
   userInfoList(form) {
-    this.identify(form);
+    const viewer = this.identify(form);
     const out = {};
     for (const id of F.idList(form, 'user_ids')) {
       const a = this.q.account.get(id);
-      if (a) out[String(id)] = JSON.stringify(this.memberRecord(a));
+      if (a) out[String(id)] = JSON.stringify(this.memberRecord(a, viewer.id));
     }
     return ok(out);
   }

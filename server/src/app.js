@@ -15,14 +15,17 @@ const { Racing } = require('./racing');
 const { Behave } = require('./behave');
 const { attachSocket } = require('./socket');
 const { createLog, clean } = require('./log');
+const { DEFAULT_SOCIAL_KEY } = require('./social');
+const { DEFAULT_LIMITS } = require('./limits');
 
 const BODY_LIMIT = '6mb';
 
 // `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
-  log = (line) => process.stdout.write(`${line}\n`), logLevel = 'info' } = {}) {
+  log = (line) => process.stdout.write(`${line}\n`), logLevel = 'info',
+  socialKey = process.env.GRILLMOOR_SOCIAL_KEY || DEFAULT_SOCIAL_KEY, limits = {} } = {}) {
   const clock = new Clock();
-  const ctx = { clock, log: createLog({ level: logLevel, write: log }) };
+  const ctx = { clock, log: createLog({ level: logLevel, write: log }), socialKey, limits: { ...DEFAULT_LIMITS, ...limits } };
   ctx.db = db.open(dbFile, clock.text(), ctx.log);
   ctx.progress = new ProgressStore(ctx.db);
   ctx.mail = new Mail(ctx);
@@ -38,8 +41,8 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   const E = ctx.events;
   const TM = ctx.teams;
   const commands = {
-    user_login_by_device_id: (f) => A.loginByDevice(f),
-    user_login_by_cloud_username: (f) => A.loginByCloud(f),
+    user_login_by_device_id: (f, m) => A.loginByDevice(f, m),
+    user_login_by_cloud_username: (f, m) => A.loginByCloud(f, m),
     user_sync_data: (f) => A.push(f),
     user_update_version: (f) => A.updateVersion(f),
     friend_add_facebook_friends: (f) => A.addCloudFriends(f),
@@ -113,7 +116,8 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       let reply;
       ctx.socket.begin();
       try {
-        reply = ctx.db.transaction(() => commands[name](req.body || {}))();
+        const meta = { address: req.socket.remoteAddress || '' };
+        reply = ctx.db.transaction(() => commands[name](req.body || {}, meta))();
         ctx.socket.commit();
       } catch (e) {
         ctx.socket.rollback();

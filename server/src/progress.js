@@ -90,21 +90,32 @@ class ProgressStore {
     this.selectOne = db.prepare('SELECT body FROM progress WHERE account_id = ? AND category = ?');
     this.upsert = db.prepare(`INSERT INTO progress (account_id, category, body) VALUES (?, ?, ?)
                               ON CONFLICT (account_id, category) DO UPDATE SET body = excluded.body`);
-    this.size = db.prepare('SELECT COALESCE(SUM(LENGTH(body)), 0) AS n FROM progress WHERE account_id = ?');
+    this.sizes = db.prepare('SELECT category, LENGTH(CAST(body AS BLOB)) AS n FROM progress WHERE account_id = ?');
   }
 
-  // Applies the operations; throws (and the caller's transaction rolls back) when the stored
-  // document would grow past its limit.
+  // Applies the operations, or throws before writing anything when the stored document would
+  // grow past its limit: the whole result is measured first, so an oversized push costs no writes.
   apply(accountId, ops) {
+    const bodies = new Map();
     for (const op of ops) {
-      const row = this.selectOne.get(accountId, op.category);
-      const current = op.replace ?? (row ? JSON.parse(row.body) : {});
+      let current = op.replace;
+      if (!current) {
+        const known = bodies.get(op.category);
+        const row = known === undefined ? this.selectOne.get(accountId, op.category) : null;
+        current = known !== undefined ? JSON.parse(known) : row ? JSON.parse(row.body) : {};
+      } else {
+        current = { ...current };
+      }
       for (const [k, v] of Object.entries(op.set)) current[k] = v;
       for (const k of op.del) delete current[k];
       if (Object.keys(current).length > LIMITS.entriesPerCategory) throw bad('data_sync', 'too_many_entries');
-      this.upsert.run(accountId, op.category, JSON.stringify(current));
+      bodies.set(op.category, JSON.stringify(current));
     }
-    if (this.size.get(accountId).n > LIMITS.documentBytes) throw bad('data_sync', 'too_large');
+    let size = 0;
+    for (const row of this.sizes.all(accountId)) if (!bodies.has(row.category)) size += row.n;
+    for (const body of bodies.values()) size += Buffer.byteLength(body);
+    if (size > LIMITS.documentBytes) throw bad('data_sync', 'too_large');
+    for (const [category, body] of bodies) this.upsert.run(accountId, category, body);
   }
 
   has(accountId) { return this.selectAll.all(accountId).length > 0; }

@@ -6,6 +6,7 @@
 // {"status": 0, "data", "msg", "msg_params"} as an object.
 const { Server } = require('socket.io');
 const T = require('./time');
+const { Bucket } = require('./limits');
 
 const TYPE = { CHAT: -1, HEART: 0, BOOST: 1, MEMBER_JOIN: 6, MEMBER_LEFT: 7 };
 const HISTORY = 50;
@@ -40,6 +41,7 @@ class TeamSocket {
     this.ctx = ctx;
     this.io = io;
     this.outbox = null;
+    this.chat = new Bucket(ctx.limits.chatBurst, ctx.limits.chatEveryMs);
     const db = ctx.db;
     this.q = {
       insert: db.prepare(`INSERT INTO team_lines (team_id, user_id, request_type, msg, object_type, sticker_id, sticker_cate,
@@ -49,6 +51,7 @@ class TeamSocket {
       lastRequest: db.prepare(`SELECT MAX(time_request) AS t FROM team_lines WHERE user_id = ? AND request_type = ?`),
       accept: db.prepare('UPDATE team_lines SET accepted_number = ?, accepted_users = ? WHERE id = ?'),
       dropLines: db.prepare('DELETE FROM team_lines WHERE team_id = ?'),
+      dropLine: db.prepare('DELETE FROM team_lines WHERE team_id = ? AND id = ?'),
       helpHeart: db.prepare('UPDATE team_members SET heart_point = heart_point + 1 WHERE account_id = ?'),
       helpBoost: db.prepare('UPDATE team_members SET boost_point = boost_point + 1 WHERE account_id = ?'),
       teamHeart: db.prepare('UPDATE teams SET total_help_heart = total_help_heart + 1 WHERE id = ?'),
@@ -96,7 +99,10 @@ class TeamSocket {
     return line.id;
   }
 
-  removeLines(teamId, ids) { this.send(`team:${teamId}`, 'team_has_request_remove_result', envelope(ids)); }
+  removeLines(teamId, ids) {
+    for (const id of ids) this.q.dropLine.run(teamId, id);
+    this.send(`team:${teamId}`, 'team_has_request_remove_result', envelope(ids));
+  }
   teamEdited(teamId) { this.send(`team:${teamId}`, 'team_edit_result', envelope({ team_id: teamId })); }
   toUser(userId, event, data) { this.send(`user:${userId}`, event, envelope(data)); }
   // A member who left hears the team no more, whatever the game still has joined.
@@ -183,6 +189,10 @@ class TeamSocket {
       const text = a && typeof a.msg === 'string' ? a.msg.trim() : '';
       if (!m || (!sticker && (text === '' || [...text].length > MSG_MAX))) {
         return socket.emit('team_chat_send_message_result', envelope({}, 1, 'refused'));
+      }
+      if (!this.chat.take(state.userId, this.ctx.clock.now())) {
+        this.ctx.log.warn(`chat line refused: user ${state.userId} sends faster than a line a second`);
+        return socket.emit('team_chat_send_message_result', envelope({}, 1, 'too_fast'));
       }
       const line = this.addLine(m.teamId, state.userId, TYPE.CHAT, sticker
         ? { msg: String(a.sticker_id), stickerId: a.sticker_id, stickerCate: a.sticker_cate }

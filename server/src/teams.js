@@ -69,9 +69,9 @@ class Teams {
     };
   }
 
-  memberList(teamId) {
+  memberList(teamId, viewerId) {
     const accounts = this.ctx.accounts;
-    const rows = this.q.members.all(teamId).map((m) => accounts.memberRecord(accounts.q.account.get(m.account_id)));
+    const rows = this.q.members.all(teamId).map((m) => accounts.memberRecord(accounts.q.account.get(m.account_id), viewerId));
     rows.sort((a, b) => b.heart_point + b.boost_point - (a.heart_point + a.boost_point) || a.id - b.id);
     rows.forEach((r, i) => { r.rank = i + 1; });
     return rows;
@@ -107,6 +107,8 @@ class Teams {
     const r = this.q.request.get(teamId, accountId);
     if (!r) return false;
     this.q.dropRequest.run(teamId, accountId);
+    // The request's line leaves the team's chat with the request, so asking and cancelling in a
+    // loop cannot push the members' own lines out of the history.
     if (r.line_id) this.ctx.socket?.removeLines(teamId, [r.line_id]);
     return true;
   }
@@ -166,12 +168,12 @@ class Teams {
         const a = A.identify(f);
         const t = this.team(F.int(f, 'team_id', { min: 0 }));
         if (!t) throw new Refusal(STATUS.NOT_FOUND, 'no_such_team');
-        return ok({ team_info: JSON.stringify(this.record(t, a.id)), mem: JSON.stringify(this.memberList(t.id)) });
+        return ok({ team_info: JSON.stringify(this.record(t, a.id)), mem: JSON.stringify(this.memberList(t.id, a.id)) });
       },
       team_me: (f) => {
         const a = A.identify(f);
         const m = this.membership(a.id);
-        if (m) return ok({ team_info: JSON.stringify(this.record(this.team(m.team_id), a.id)), mem: JSON.stringify(this.memberList(m.team_id)) });
+        if (m) return ok({ team_info: JSON.stringify(this.record(this.team(m.team_id), a.id)), mem: JSON.stringify(this.memberList(m.team_id, a.id)) });
         const pending = this.q.requestsOf.all(a.id)[0];
         const info = pending ? this.record(this.team(pending.team_id), a.id) : Teams.empty();
         return ok({ team_info: JSON.stringify(info), mem: '[]' });

@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { start } = require('./helpers');
+const { start, socialToken } = require('./helpers');
 
 test('misbehaviour on request: each mode answers as it says, for as many requests as asked', async (t) => {
   const srv = await start();
@@ -61,7 +61,7 @@ test('without the start flag there are no test controls', async (t) => {
 test('the server\'s log names commands and outcomes, never the values of a form', async (t) => {
   const srv = await start();
   t.after(srv.close);
-  await srv.post('user_login_by_cloud_username', { device_id: 'secret-device', login_type: '1', username: 'fb-secret', token: 'tok-secret',
+  await srv.post('user_login_by_cloud_username', { device_id: 'secret-device', login_type: '1', username: 'fb-secret', token: socialToken('fb-secret'),
     fullname: 'Name Secret', client_info: {}, basic_info: {} });
   assert.ok(srv.lines.some((l) => l.includes('user_login_by_cloud_username -> 200 0')));
   assert.ok(srv.lines.every((l) => !/secret/.test(l)), srv.lines.join('\n'));

@@ -1,6 +1,12 @@
 'use strict';
 // Starts a server in this process on a free port with a fresh in-memory database.
 const { createServer } = require('../src/app');
+const social = require('../src/social');
+
+// A token of the social network for `socialId`, as the game's stand-in signs it.
+function socialToken(socialId, options = {}) {
+  return social.sign(social.DEFAULT_SOCIAL_KEY, socialId, options);
+}
 
 async function start(options = {}) {
   const lines = [];
@@ -36,4 +42,4 @@ async function start(options = {}) {
   return { s, base, port, raw, post, control, device, lines, close: () => s.close() };
 }
 
-module.exports = { start };
+module.exports = { start, socialToken };

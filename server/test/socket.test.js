@@ -163,3 +163,64 @@ test('the owner\'s answer to a join request reaches the asker, and the new membe
   assert.deepEqual((await o.next('team_has_request_remove_result')).data, [ask.request_id]);
   assert.equal((await o.next('team_chat_send_message_result')).data.request_type, 6);
 });
+
+test('chat takes a short burst and then a line per period; a faster line is refused, logged and never stored', async (t) => {
+  // A period of a minute here, so that a slow machine's real time does not refill the bucket mid-test.
+  const srv = await start({ limits: { chatBurst: 5, chatEveryMs: 60000 } });
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/03/02 10:00:00' });
+  const { owner, teamId } = await team(srv);
+  const a = await connect(srv, owner);
+  t.after(() => a.socket.close());
+  a.emit('team_join_topic', { team_id: teamId });
+  await a.next('team_join_topic_result');
+  const statuses = [];
+  for (let i = 0; i < 20; ++i) {
+    a.emit('team_chat_send_message', { team_id: teamId, request_type: -1, msg: `line ${i}` });
+    const r = await a.next('team_chat_send_message_result');
+    statuses.push(r.status === 0 ? 'ok' : r.msg);
+  }
+  assert.deepEqual(statuses, [...Array(5).fill('ok'), ...Array(15).fill('too_fast')]);
+  assert.ok(srv.lines.some((l) => /chat line refused/.test(l)), srv.lines.join('\n'));
+  a.emit('team_get_current_message', { team_id: teamId });
+  const chat = (await a.next('team_get_current_message_result')).data.filter((l) => l.request_type === -1);
+  assert.deepEqual(chat.map((l) => l.msg), ['line 0', 'line 1', 'line 2', 'line 3', 'line 4']);
+
+  // Two and a half periods later two more lines go through.
+  await srv.control('POST', 'clock', { now: '2026/03/02 10:02:30' });
+  for (const msg of ['later 1', 'later 2', 'later 3']) {
+    a.emit('team_chat_send_message', { team_id: teamId, request_type: -1, msg });
+    statuses.push((await a.next('team_chat_send_message_result')).status);
+  }
+  assert.deepEqual(statuses.slice(20), [0, 0, 1]);
+});
+
+test('a join request to a private team leaves the team\'s chat when it is cancelled, so the members\' lines stay', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const owner = await srv.device('dev-owner');
+  const stranger = await srv.device('dev-stranger');
+  const teamId = (await srv.post('team_create', { ...owner.id, team_name: 'Quiet Woks', team_avatar_id: '1', team_avatar_url: '',
+    team_type: '1', team_description: '', require_star: '0' })).data.id;
+  const a = await connect(srv, owner);
+  t.after(() => a.socket.close());
+  a.emit('team_join_topic', { team_id: teamId });
+  await a.next('team_join_topic_result');
+  a.emit('team_chat_send_message', { team_id: teamId, request_type: -1, msg: 'our recipe' });
+  await a.next('team_chat_send_message_result');
+
+  for (let i = 0; i < 60; ++i) {
+    assert.equal((await srv.post('team_join', { ...stranger.id, team_id: String(teamId), confirmed: '1' })).status, '0');
+    assert.equal((await srv.post('team_request_cancel', { ...stranger.id, team_id: String(teamId) })).status, '0');
+  }
+  // The owner still sees the last request while it stands, and it goes with its cancel.
+  await srv.post('team_join', { ...stranger.id, team_id: String(teamId), confirmed: '1' });
+  a.emit('team_get_current_message', { team_id: teamId });
+  let history = (await a.next('team_get_current_message_result')).data;
+  assert.deepEqual(history.map((l) => [l.request_type, l.msg]), [[-1, 'our recipe'], [5, history[1].msg]]);
+  assert.equal(history[1].user_id, stranger.userId);
+  await srv.post('team_request_cancel', { ...stranger.id, team_id: String(teamId) });
+  a.emit('team_get_current_message', { team_id: teamId });
+  history = (await a.next('team_get_current_message_result')).data;
+  assert.deepEqual(history.map((l) => l.msg), ['our recipe']);
+});

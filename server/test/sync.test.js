@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { start } = require('./helpers');
+const { start, socialToken } = require('./helpers');
 
 function push(id, doc, { force = false, last = '' } = {}) {
   return { ...id, data_sync: typeof doc === 'string' ? doc : JSON.stringify(doc), last_time_sync: last, is_force_update: force ? '1' : '0' };
@@ -138,7 +138,7 @@ test('a social account follows the player from device to device', async (t) => {
   const srv = await start();
   t.after(srv.close);
   const cloud = (deviceId, userId = '0') => srv.post('user_login_by_cloud_username', {
-    device_id: deviceId, login_type: '1', username: 'fb-42', fullname: 'Ana Cook', token: 'tok', avatar_url: 'https://pics/ana',
+    device_id: deviceId, login_type: '1', username: 'fb-42', fullname: 'Ana Cook', token: socialToken('fb-42'), avatar_url: 'https://pics/ana',
     user_id: userId, client_info: {}, basic_info: { last_time_sync: '' },
   });
   const first = await cloud('dev-a');
@@ -156,7 +156,7 @@ test('a social account follows the player from device to device', async (t) => {
   assert.deepEqual(JSON.parse(JSON.parse(second.data.all_data).world2_i), { unlock: 3 });
 
   // A device that remembers another social account is told to sign in afresh.
-  const other = await srv.post('user_login_by_cloud_username', { device_id: 'dev-b', login_type: '1', username: 'fb-7', token: 't',
+  const other = await srv.post('user_login_by_cloud_username', { device_id: 'dev-b', login_type: '1', username: 'fb-7', token: socialToken('fb-7'),
     client_info: {}, basic_info: {} });
   const mixed = await cloud('dev-b', String(other.data.user_id));
   assert.equal(mixed.status, '1');
@@ -165,4 +165,92 @@ test('a social account follows the player from device to device', async (t) => {
   // No token, no login.
   const noToken = await srv.post('user_login_by_cloud_username', { device_id: 'dev-c', login_type: '1', username: 'fb-42', token: '' });
   assert.equal(noToken.status, '4');
+});
+
+test('a social login needs a token the network signed for that id and that has not expired; anything else is refused and logged', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const login = (deviceId, token, username = 'fb-42') => srv.post('user_login_by_cloud_username', {
+    device_id: deviceId, login_type: '1', username, fullname: 'Ana Cook', token, user_id: '0', client_info: {}, basic_info: {},
+  });
+  const owner = await login('dev-a', socialToken('fb-42'));
+  assert.equal(owner.status, '0');
+  const social = require('../src/social');
+  const now = Math.floor(Date.now() / 1000);
+  const forged = [
+    'anything',
+    socialToken('fb-7'),                                              // another player's token
+    socialToken('fb-42', { iat: now - 7200, exp: now - 60 }),         // expired
+    social.sign('another key', 'fb-42'),                              // not signed by the network
+    socialToken('fb-42').replace(/\.[^.]*$/, '.'),                    // signature stripped
+    `${Buffer.from('{"alg":"none"}').toString('base64url')}.${Buffer.from(JSON.stringify({ sub: 'fb-42', exp: now + 999 })).toString('base64url')}.`,
+  ];
+  for (const token of forged) {
+    const r = await login('dev-thief', token);
+    assert.equal(r.status, '1', token);
+    assert.equal(r.msg, 'bad_token');
+    assert.deepEqual(r.data, {});
+  }
+  assert.ok(srv.lines.some((l) => /social login refused/.test(l)));
+  assert.ok(srv.lines.every((l) => !l.includes('anything')), 'no token is logged');
+  // The thief's device never got a session: it cannot read the owner's mail.
+  const mail = await srv.post('email_user_get', { device_id: 'dev-thief', user_id: String(owner.data.user_id), username: 'fb-42', login_type: '1' });
+  assert.equal(mail.status, '3');
+});
+
+test('a player\'s social id is told to that player only', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const owner = await srv.post('user_login_by_cloud_username', { device_id: 'dev-a', login_type: '1', username: 'fb-42', token: socialToken('fb-42'),
+    client_info: {}, basic_info: {} });
+  const ownerId = { device_id: 'dev-a', user_id: String(owner.data.user_id), username: 'fb-42', login_type: '1' };
+  const other = await srv.device('dev-b');
+  const ids = JSON.stringify([owner.data.user_id]);
+  const seenByOther = JSON.parse((await srv.post('user_info_get_list', { ...other.id, user_ids: ids })).data[String(owner.data.user_id)]);
+  assert.equal(seenByOther.username, '');
+  assert.equal(seenByOther.id, owner.data.user_id);
+  const seenByOwner = JSON.parse((await srv.post('user_info_get_list', { ...ownerId, user_ids: ids })).data[String(owner.data.user_id)]);
+  assert.equal(seenByOwner.username, 'fb-42');
+
+  const teamId = (await srv.post('team_create', { ...ownerId, team_name: 'Open Woks', team_avatar_id: '1', team_avatar_url: '',
+    team_type: '0', team_description: '', require_star: '0' })).data.id;
+  await srv.post('team_join', { ...other.id, team_id: String(teamId), confirmed: '1' });
+  const members = JSON.parse((await srv.post('team_get_info', { ...other.id, team_id: String(teamId) })).data.mem);
+  assert.deepEqual(members.map((m) => m.username), ['', '']);
+});
+
+test('one address opens only so many accounts an hour: the next is refused, logged and leaves nothing stored', async (t) => {
+  const srv = await start({ limits: { accountsPerAddressPerHour: 3 } });
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/03/02 10:00:00' });
+  for (const d of ['dev-1', 'dev-2', 'dev-3']) assert.equal((await srv.device(d)).login.status, '0');
+  const refused = await srv.post('user_login_by_device_id', { device_id: 'dev-4', username: 'dev-4', user_id: '0', client_info: {}, basic_info: {} });
+  assert.equal(refused.status, '1');
+  assert.equal(refused.msg, 'too_many_accounts');
+  const cloud = await srv.post('user_login_by_cloud_username', { device_id: 'dev-5', login_type: '1', username: 'fb-5', token: socialToken('fb-5'),
+    client_info: {}, basic_info: {} });
+  assert.equal(cloud.msg, 'too_many_accounts');
+  assert.ok(srv.lines.some((l) => /account creation refused/.test(l)));
+  const db = srv.s.ctx.db;
+  assert.equal(db.prepare('SELECT COUNT(*) AS n FROM accounts WHERE is_bot = 0').get().n, 3);
+  assert.equal(db.prepare("SELECT COUNT(*) AS n FROM devices WHERE device_id IN ('dev-4', 'dev-5')").get().n, 0);
+  // A known device still logs in, and an hour later the address may open another account.
+  assert.equal((await srv.device('dev-1')).login.status, '0');
+  await srv.control('POST', 'clock', { now: '2026/03/02 11:00:30' });
+  assert.equal((await srv.device('dev-4')).login.status, '0');
+});
+
+test('a push whose document would pass the size limit is refused before anything of it is written', () => {
+  const { ProgressStore, LIMITS } = require('../src/progress');
+  const db = require('../src/db').open(':memory:', '2026/03/02 10:00:00');
+  const id = Number(db.prepare("INSERT INTO accounts (kind, created) VALUES (0, '')").run().lastInsertRowid);
+  const store = new ProgressStore(db);
+  store.apply(id, [{ category: 'cr_i', replace: { pg: 5 }, set: {}, del: [] }]);
+  const big = 'x'.repeat(LIMITS.textLength);
+  const entries = Object.fromEntries(Array.from({ length: 300 }, (_, i) => [`k${i}`, big]));
+  const ops = ['a', 'b', 'c'].map((c) => ({ category: `w_${c}`, replace: null, set: entries, del: [] }));
+  ops.unshift({ category: 'cr_i', replace: null, set: { pg: 6 }, del: [] });
+  // Outside any transaction: whatever apply wrote before refusing would stay.
+  assert.throws(() => store.apply(id, ops), (e) => JSON.parse(e.reply.msg_params).reason === 'too_large');
+  assert.deepEqual(store.read(id), { cr_i: { pg: 5 } });
 });

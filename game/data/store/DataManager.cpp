@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants/RewardBounds.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -35,7 +36,7 @@ int DataManager::GetWorldMapKeys(int worldId) { return GetDataWorldmapManager(wo
 void DataManager::SetWorldMapKeys(int worldId, int count) { GetDataWorldmapManager(worldId).SetTotalKeys(count); }
 void DataManager::AddWorldmapKeys(int worldId, int count) {
     DataWorldmap& world = GetDataWorldmapManager(worldId);
-    world.SetTotalKeys(world.TotalKeys() + count);
+    world.SetTotalKeys(RewardBounds::Add(world.TotalKeys(), count));
 }
 
 int DataManager::GetWorldmapLevels(int worldId) { return GetDataWorldmapManager(worldId).UnlockState(); }

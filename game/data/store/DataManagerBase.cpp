@@ -47,12 +47,16 @@ bool AcceptInt(const Json& value, int& out) {
     return true;
 }
 
-// A number past the float range would turn into infinity, which no later write could store.
+// A number past the float range would turn into infinity, which no later write could store. The
+// largest floats are written in their shortest form, which reads back a hair past the range; what
+// rounds to a float is taken as that float, so every decimal a setter stored reads back.
 bool AcceptFloat(const Json& value, float& out) {
     if (!value.is_number()) return false;
     const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(number);
+    const double largest = std::numeric_limits<float>::max();
+    const double roundsToLargest = largest + std::ldexp(1.0, 103);  // half a float step past the largest
+    if (!std::isfinite(number) || std::fabs(number) >= roundsToLargest) return false;
+    out = std::fabs(number) > largest ? static_cast<float>(std::copysign(largest, number)) : static_cast<float>(number);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/flow/LevelFailed.h"
+#include "shop/OfferPacks.h"
 
 REGISTER_COMPONENT(SaveMePack);
 
@@ -42,6 +43,19 @@ const PackContent* Content(int pack) {
 }
 
 int SkipAmount() { return ConnectDB::tableGameConfig.SaveMePackRewardSkipAmount; }
+
+// A pack whose purchase outlived its level (a restart) is granted all the same: the skips, gems,
+// coins and boosters go to the player's stores.
+const bool registered = [] {
+    for (int pack = 1; pack <= 3; ++pack)
+        OfferPacks::Register(SaveMePack::ProductId(pack), [pack] {
+            if (!DataManager::GetDataModel() || !DataManager::GetInstance()) return false;
+            SaveMePack::ClaimRewardMain(pack);
+            SaveMePack::ClaimRewardBoost(pack);
+            return true;
+        });
+    return true;
+}();
 
 }  // namespace
 
@@ -111,11 +125,9 @@ void SaveMePack::BuyPack() {
         if (SaveMePack* view = self.get()) {
             view->current_pack_id = pack;
             view->RewardIAP();
-        } else {
-            ClaimRewardMain(pack);
-            ClaimRewardBoost(pack);
+            return true;
         }
-        return true;
+        return OfferPacks::Grant(ProductId(pack));
     });
 }
 

@@ -18,6 +18,7 @@
 #include "engine/platform/Log.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/PurchaseService.h"
+#include "shop/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,24 @@ void Claim(int boostId, int amount) {
         data->m_DataCurrency().AddBooster(StockKind(boostId), amount, "DynamicOffer", "Ads", nullptr, true,
                                           CURRENCY_CHANGE_TYPE::EARNED);
 }
+
+// A pack whose purchase outlived its level (a restart) puts its boosters into the stock.
+void AddToStock(int boostId, int amount) {
+    if (DataManager* data = DataManager::GetInstance())
+        data->m_DataCurrency().AddBooster(StockKind(boostId), amount, "DynamicOffer", "IAP", nullptr, true,
+                                          CURRENCY_CHANGE_TYPE::EARNED);
+}
+
+const bool registered = [] {
+    for (int boostId : OfferedIds)
+        for (const char* tier : {"Minnow", "Dolphine", "Whale"})
+            OfferPacks::Register(UIDynamicOfferBoostHandle::ProductId(boostId, tier), [boostId] {
+                if (!DataManager::GetInstance()) return false;
+                AddToStock(boostId, PackAmount);
+                return true;
+            });
+    return true;
+}();
 
 engine::Vec3 Target(GameLost* replay, int boostId) {
     if (!replay) return {0, 0, 0};

@@ -23,8 +23,32 @@
 #include "level/flow/UISurvivalEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "shop/OfferPacks.h"
 
 REGISTER_COMPONENT(UISurvivalPack);
+
+namespace {
+
+const bool registered = [] {
+    for (const char* tier : {"Minnow", "Dolphine", "Whale"})
+        OfferPacks::Register(UISurvivalPack::ProductId(tier), [] { return UISurvivalPack::GrantWithoutLevel(); });
+    return true;
+}();
+
+}  // namespace
+
+bool UISurvivalPack::GrantWithoutLevel() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data) return false;
+    GameConstan::AddGem("BUY_IAP_SURVIVALPACK", TYPE_ECONOMY::BOUGHT, "BUY_IAP_SURVIVALPACK", GemValue, true);
+    GameConstan::AddCoin("BUY_IAP_SURVIVALPACK", TYPE_ECONOMY::BOUGHT, "BUY_IAP_SURVIVALPACK", CoinValue, true);
+    DataCurrency& currency = data->m_DataCurrency();
+    currency.AddBooster(BOOST_TYPE::BOOST10, CandyValue, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
+    currency.AddBooster(BOOST_TYPE::BOOST5, PatientValue, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
+    // The booster the pack shows when no level condition picks another.
+    currency.AddBooster(BOOST_TYPE::BOOST6, 1, "", "", nullptr, true, CURRENCY_CHANGE_TYPE::EARNED);
+    return true;
+}
 
 bool UISurvivalPack::Configure(const engine::Json& props, std::string& error) {
     int kind = 0;
@@ -107,8 +131,7 @@ void UISurvivalPack::Click_BuyIAP() {
             pack->RewardIAP();
             return true;
         }
-        engine::Log::Error("UISurvivalPack: the pack's popup is gone; the purchase could not be granted");
-        return false;
+        return GrantWithoutLevel();
     });
 }
 

@@ -25,10 +25,15 @@ public:
     engine::Handle<engine::Button> btn_iap_survial;
     int current_boost_id = 6;
     int lose_condition = 0;
-    int rw_gem_value = 50, rw_coin_value = 3000, rw_candy_value = 1, rw_patient_value = 1;
+    static constexpr int GemValue = 50, CoinValue = 3000, CandyValue = 1, PatientValue = 1;
+    int rw_gem_value = GemValue, rw_coin_value = CoinValue, rw_candy_value = CandyValue, rw_patient_value = PatientValue;
 
     // The product the store sells for the player's spending tier; empty for another tier.
     static std::string ProductId(const std::string& tier);
+    // The grant of a purchase that outlived its level (its popup closed, or a restart): the pack's
+    // gems, coins and boosters, and its level booster into the stock, since no level is there to
+    // switch it on in. False while the player's stores are not loaded.
+    static bool GrantWithoutLevel();
 
     void ChooseBoost();
     void SetUiSupport();

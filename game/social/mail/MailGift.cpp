@@ -1,8 +1,11 @@
 #include "social/mail/MailGift.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
+#include "core/constants/RewardBounds.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Log.h"
 #include "online/APIRequests.h"
@@ -77,10 +80,15 @@ std::vector<std::pair<REWARD_TYPE, int>> Grant(const std::vector<GameRewardItem>
     DataManager* data = DataManager::GetInstance();
     if (!data) return shown;
     DataCurrency& currency = data->m_DataCurrency();
+    using RewardBounds::Thing;
     for (const GameRewardItem& item : items) {
         const int q = item.quantity;
-        if (q < 1) continue;
         const int t = item.type;
+        const std::optional<Thing> thing = t == 0 ? Thing::UnlimitedHeartMinutes
+            : (t >= 1 && t <= 11) || t == 26 ? Thing::Boosters
+            : t == 13 ? Thing::Hearts : t == 14 ? Thing::Coins : t == 15 ? Thing::Gems : t == 16 ? Thing::Keys
+            : t == 17 ? Thing::Cards : t >= 19 && t <= 23 ? Thing::TimedBoosterSeconds : std::optional<Thing>{};
+        if (thing ? !RewardBounds::Accept(*thing, q, "Mail gift") : q < 1) continue;
         if (t == 0) {
             GameConstan::AddInfinityHeart(q);
             shown.emplace_back(REWARD_TYPE::HeartIntiny, q);
@@ -101,7 +109,7 @@ std::vector<std::pair<REWARD_TYPE, int>> Grant(const std::vector<GameRewardItem>
             data->AddWorldmapKeys(WorldOf(item), q);
             shown.emplace_back(REWARD_TYPE::keys, q);
         } else if (t == 17) {
-            currency.SetTotalCard(currency.TotalCard() + q);
+            currency.SetTotalCard(RewardBounds::Add(currency.TotalCard(), q));
             shown.emplace_back(REWARD_TYPE::Card, q);
         } else if (t == 18) {
             currency.SetNoAds("ok");

@@ -6,6 +6,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/constants/GameConstanHooks.h"
+#include "core/constants/RewardBounds.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -56,7 +57,7 @@ void TrackSpentSource(std::string_view source, std::string_view sourceId, std::s
 void TrackChange(std::string_view eventName, std::string_view changeType, TYPE_ECONOMY type, std::string_view detail,
                  int before, int change) {
     TextMap record{
-        {"ValueAfter", std::to_string(before + change)},
+        {"ValueAfter", std::to_string(static_cast<long long>(before) + change)},
         {"ValueChange", std::to_string(change)},
         {"ValueBefor", std::to_string(before)},
         {"ChangeType", std::string(changeType)},
@@ -249,9 +250,7 @@ void GameConstanBodies::AddHeart(int number, bool refresh) {
     if (number < 0) {
         if (currency.TimeHeart().empty()) currency.SetTimeHeart(engine::Clock::UtcNow().ToString());
     }
-    int value = GetHeart() + number;
-    value = std::min(value, currency.PlayerMaxHeart());
-    if (value < 1) value = 0;
+    int value = RewardBounds::Add(GetHeart(), number, 0, std::max(0, currency.PlayerMaxHeart()));
     DataUtils::SetInt(PlayerHeartKey, value);
     if (!refresh) {
         if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();
@@ -264,14 +263,20 @@ void GameConstanBodies::SetMaxHeart(int Max) {
 }
 
 void GameConstanBodies::AddInfinityHeart(int value) {
+    if (value < 0) {
+        engine::Log::Warning("GameConstan::AddInfinityHeart: negative amount " + std::to_string(value) + " refused");
+        return;
+    }
     DataManager* data = Data();
     if (!data) return;
     DataCurrency& currency = data->m_DataCurrency();
-    int minutes = value;
+    // The spell's length saturates, so that its end stays a date the clock can reach.
+    int minutes = std::min(value, RewardBounds::MaxUnlimitedHeartMinutes);
     if (currency.TimeHeartInfinity().empty()) {
         currency.SetTimeHeartInfinity(engine::Clock::UtcNow().ToString());
     } else {
-        minutes = engine::Prefs::GetInt(InfinityHeartKey, 0) + value;
+        minutes = RewardBounds::Add(std::max(0, engine::Prefs::GetInt(InfinityHeartKey, 0)), value, 0,
+                                    RewardBounds::MaxUnlimitedHeartMinutes);
     }
     DataUtils::SetInt(InfinityHeartKey, minutes);
     if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();

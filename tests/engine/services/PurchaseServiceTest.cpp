@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -152,6 +153,67 @@ TEST_F(PurchaseServiceTest, UnreadableReceiptsAreSetAsideWithOneLine) {
     EXPECT_GT(Buy("gem01"), 0);
     Frame();
     EXPECT_EQ(grants, 1);
+}
+
+// Damage of every kind a receipts file can carry: each is set aside with a log line, the start goes
+// on, and nothing in it is granted.
+class DamagedReceipts : public PurchaseServiceTest, public ::testing::WithParamInterface<const char*> {};
+TEST_P(DamagedReceipts, AreSetAsideAndTheStartGoesOn) {
+    std::ofstream(Receipts()) << GetParam();
+    Restart();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(Logged("it is kept as purchases.json.bad"));
+    EXPECT_TRUE(engine::Files::Exists(Receipts() + ".bad"));
+    EXPECT_GT(Buy("gem01"), 0);
+    Frame();
+    EXPECT_EQ(grants, 1);
+}
+INSTANTIATE_TEST_SUITE_P(Files, DamagedReceipts, ::testing::Values(
+    R"([{"id":1,"product":"gem01","state":"confirmed","granted":"no"}])",
+    R"([{"id":1,"product":"gem01","state":"confirmed","granted":0}])",
+    R"([{"id":1,"product":"gem01","state":"granted"}])",
+    R"([{"id":1.5,"product":"gem01","state":"confirmed"}])",
+    R"([{"id":1,"product":7,"state":"confirmed"}])",
+    R"({"id":1})",
+    R"([{"id":1,"product":"gem01","state":"confirmed"}, 3])"));
+
+// One purchase written twice is granted once at most; two purchases that share an id are each
+// granted once, and neither comes back at the start after.
+TEST_F(PurchaseServiceTest, ReceiptsSharingAnIdAreEachDeliveredOnce) {
+    std::ofstream(Receipts()) << R"([{"id":4,"product":"combo02","state":"pending","granted":false},
+                                     {"id":4,"product":"combo02","state":"confirmed","granted":false},
+                                     {"id":5,"product":"gem01","state":"confirmed","granted":true},
+                                     {"id":5,"product":"gem01","state":"confirmed","granted":false},
+                                     {"id":6,"product":"gem02","state":"confirmed","granted":false},
+                                     {"id":6,"product":"gem03","state":"confirmed","granted":false}])";
+    Restart();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"combo02", "gem02", "gem03"}));
+    Restart();
+    Restart();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"combo02", "gem02", "gem03"})) << "each once, at one start only";
+    std::vector<int> ids;
+    for (const engine::PurchaseRecord& r : PurchaseService::Purchases()) ids.push_back(r.purchaseId);
+    EXPECT_EQ(ids.size(), 4u);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "ids are unique again";
+}
+
+// A receipt id at the top of the int range neither overflows the next id nor clashes with it.
+TEST_F(PurchaseServiceTest, AReceiptIdAtTheTopOfTheRangeLeavesRoomForTheNext) {
+    std::ofstream(Receipts()) << R"([{"id":2147483647,"product":"gem02","state":"confirmed","granted":false},
+                                     {"id":1000000000,"product":"gem03","state":"confirmed","granted":true}])";
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"gem02"});
+    const int id = Buy("gem01");
+    ASSERT_GT(id, 0);
+    Frame();
+    EXPECT_EQ(grants, 1);
+    for (const engine::PurchaseRecord& r : PurchaseService::Purchases()) {
+        EXPECT_GT(r.purchaseId, 0);
+        if (r.productId != "gem01") EXPECT_NE(r.purchaseId, id);
+    }
+    Restart();
+    EXPECT_EQ(delivered, std::vector<std::string>{"gem02"}) << "nothing delivered twice";
 }
 
 // The window's sheet answers instead of the test store: its cancel grants nothing.

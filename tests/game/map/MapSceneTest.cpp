@@ -142,6 +142,29 @@ TEST_F(MapScene, TopBarShowsTheStoresAndFollowsTheirChanges) {
     EXPECT_EQ(Label("Canvas/TopBarMap/Key/Count")->text(), "3/90");
 }
 
+// A spell of unlimited hearts counts down on the bar from its length: two hours bought read
+// "119:xx" a little later, and the count keeps falling, never "00:00" while the spell runs.
+TEST_F(MapScene, TopBarCountsTheUnlimitedHeartsDownToTheSpellsEnd) {
+    GameConstan::AddInfinityHeart(120);
+    OpenMap(1);
+    RunFor(3.0);
+    engine::DateTime start;
+    ASSERT_TRUE(engine::DateTime::TryParseExact(data->m_DataCurrency().TimeHeartInfinity(), engine::DateTime::DefaultFormat,
+                                                engine::DateTimeKind::Utc, start));
+    auto shownSeconds = [this] {
+        const std::string text = Label("Canvas/TopBarMap/Heart/Time")->text();
+        int minutes = -1, seconds = -1;
+        if (std::sscanf(text.c_str(), "%d:%d", &minutes, &seconds) != 2) return -1;
+        return minutes * 60 + seconds;
+    };
+    auto leftSeconds = [&start] { return static_cast<int>((start.AddMinutes(120) - engine::Clock::UtcNow()).TotalSeconds()); };
+    EXPECT_TRUE(InBar("Heart/Infinity")->activeSelf());
+    EXPECT_NEAR(shownSeconds(), leftSeconds(), 2) << Label("Canvas/TopBarMap/Heart/Time")->text();
+    EXPECT_GT(shownSeconds(), 119 * 60 - 60);
+    RunFor(5.0);
+    EXPECT_NEAR(shownSeconds(), leftSeconds(), 2) << Label("Canvas/TopBarMap/Heart/Time")->text();
+}
+
 // A heart for gems: the price is spent and the heart shows on the bar; short of gems, the small
 // gem shop opens for the gap and nothing is spent.
 TEST_F(MapScene, TopBarSellsAHeartForGemsOrOffersTheMissingGems) {

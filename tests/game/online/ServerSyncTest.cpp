@@ -15,6 +15,7 @@
 #include "online/APIServerManager.h"
 #include "online/SocialNetwork.h"
 #include "social/EventManager.h"
+#include "engine/platform/Prefs.h"
 #include "engine/services/SocialPlatform.h"
 #include "ui/qa/CheatForQA.h"
 #include "support/EngineTest.h"
@@ -386,11 +387,15 @@ TEST_F(ServerMail, AGiftIsReadAndClaimedOnceAndOnlyASuccessfulClaimCounts) {
 }
 
 TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriendsAndProfile) {
-    // A friend who already plays under their social account.
+    // A friend who already plays under their social account, with the network's token for it.
+    engine::SocialPlatform::SetAccount("f2", "Cy");
+    engine::SocialPlatform::SetLoggedIn(true);
+    const std::string friendToken = engine::SocialPlatform::AccessToken();
+    engine::SocialPlatform::SetLoggedIn(false);
     bool friendIn = false;
     APIServerManager::SendPostAPI("user_login_by_cloud_username",
                                   {{"device_id", "dev-friend"}, {"login_type", "1"}, {"username", "f2"}, {"fullname", "Cy"},
-                                   {"token", "friend-token"}, {"avatar_url", ""}, {"user_id", "0"}},
+                                   {"token", friendToken}, {"avatar_url", ""}, {"user_id", "0"}},
                                   [&](const APIResultBase& r) { friendIn = r.IsSucessRequest(); });
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return friendIn; }));
 
@@ -451,6 +456,26 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
         EXPECT_FALSE(Logged(token, level)) << "the token stays out of the log";
     EXPECT_EQ(server.Output().find(token), std::string::npos);
+}
+
+// A token the server cannot check (the network signs with another key than the server knows) is
+// refused there: the device stays on its own account and its sync goes on.
+TEST_F(ServerSync, ASocialTokenTheServerCannotVerifyIsRefusedAndTheDeviceKeepsItsAccount) {
+    LogIn();
+    ASSERT_TRUE(SettlePushes());
+    const int deviceAccount = DataLoginUtils::SyncUserId();
+    engine::Prefs::SetString(engine::SocialPlatform::TokenKeySetting, "a key the server does not share");
+    engine::SocialPlatform::SetAccount("777", "Ana Cook");
+    Make<SocialPlatformManager>("SocialPlatformManager");
+    Frame();
+    Frame();
+    SocialPlatformManager::LoginByFacebook();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [this] { return !Of("user_login_by_cloud_username").empty(); }));
+    RunFor(3);
+    EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), deviceAccount);
+    EXPECT_NE(server.Output().find("social login refused"), std::string::npos) << server.Output();
+    EXPECT_EQ(server.Output().find(engine::SocialPlatform::AccessToken()), std::string::npos);
 }
 
 TEST_F(ServerSync, ARefusedSocialSignInKeepsTheDeviceAccountAndItsSync) {

@@ -188,6 +188,22 @@ TEST_F(DataManagerBaseTest, EntryDecimalPastTheFloatRangeIsUnreadable) {
     EXPECT_EQ(Entry("x_f"), json::parse(R"({"b":2.0})"));
 }
 
+// Whatever decimal a setter takes reads back, the largest and smallest floats included, and the
+// other entries of the store with it.
+TEST_F(DataManagerBaseTest, EveryFiniteDecimalASetterTakesReadsBack) {
+    const float cases[] = { std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min(), -3.4028235e38f };
+    for (const float value : cases) {
+        DataManagerBase store("m");
+        store.SetFloat("edge", value);
+        store.SetFloat("other", 1.5f);
+        DataManagerBase reread("m");
+        EXPECT_EQ(reread.GetFloat("edge"), value) << value;
+        EXPECT_EQ(reread.GetFloat("other"), 1.5f) << "the store reads whole with " << value;
+    }
+    EXPECT_FALSE(Logged("m_f"));
+}
+
 // Plain preference flags of features are not tracked for sync.
 TEST_F(DataManagerBaseTest, PlainPreferenceFlagsAreNotRecorded) {
     DataUtils::SetInt("OpenOffer", 1);
