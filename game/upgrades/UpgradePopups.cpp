@@ -68,4 +68,14 @@ const bool registeredWithArguments =
     PopupRegistry::Register<engine::Vec3, int>("ReviewRewardEvent", "Prefabs/ReviewRewardEvent", OpenReviewRewardEvent) &&
     PopupRegistry::Register<int>("UpgradeOf", OpenUpgradeOf) && PopupRegistry::Register<>("Upgrade", OpenUpgrade);
 
+// As an upgrade short of gems, a chest's tap on the map and the first restaurant's button open them.
+constexpr engine::Vec3 SampleTap{0, 0, 0};
+const bool samples =
+    PopupRegistry::RegisterSample("PopupConvertCoinToGem", [](UIController& ui) { OpenConvertCoinToGem(ui, 1500, 15, 1); }) &&
+    PopupRegistry::RegisterSample("ReviewReward", [](UIController& ui) { OpenReviewRewardAt(ui, "Prefabs/ReviewReward", SampleTap); }) &&
+    PopupRegistry::RegisterSample("ReviewRewardFoodFest",
+                                  [](UIController& ui) { OpenReviewRewardAt(ui, "Prefabs/ReviewRewardFoodFest", SampleTap); }) &&
+    PopupRegistry::RegisterSample("ReviewRewardEvent", [](UIController& ui) { OpenReviewRewardEvent(ui, SampleTap, 3); }) &&
+    PopupRegistry::RegisterSample("UpgradeOf", [](UIController& ui) { OpenUpgradeOf(ui, 1); });
+
 }  // namespace
