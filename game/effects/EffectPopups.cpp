@@ -49,7 +49,7 @@ const bool samples =
                                   [](UIController& ui) {
                                       OpenWarning(ui, 1, nullptr,
                                                   engine::Localization::Translate("New_Text_UnlockAt_Boost", {"12-1", engine::Localization::GetTranslation("Map5")}),
-                                                  {0, 75, 0}, 1.f);
+                                                  {0, 75, 0}, 3.f);
                                   }) &&
     PopupRegistry::RegisterSample("UpgradeReward", [](UIController& ui) { OpenUpgradeReward(ui, 1); });
 

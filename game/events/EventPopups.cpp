@@ -2,6 +2,7 @@
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "data/store/DataManager.h"
 #include "engine/scene/Prefabs.h"
 #include "events/EventLeaderboard.h"
 #include "events/EventRacingControl.h"
@@ -66,6 +67,12 @@ void OpenSeasonPass(UIController& ui) {
         path = downloaded;
     ui.InitStandard(path);
 }
+
+// A festival loss offered the way back: points above the first chest, which giving up loses.
+const bool samples = PopupRegistry::RegisterSample("DontGiveUpFF", [](UIController& ui) {
+    if (DataModel* model = DataManager::GetDataModel(); model && model->common.ScoreFoodFest() == 0) model->common.SetScoreFoodFest(140);
+    PopupRegistry::OpenTemplate("DontGiveUpFF", ui);
+});
 
 const bool registeredWithConditions =
     PopupRegistry::Register<>("PopupLeaderBroad", "Prefab/EventLeaderBoard",

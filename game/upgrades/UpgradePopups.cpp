@@ -76,6 +76,10 @@ const bool samples =
     PopupRegistry::RegisterSample("ReviewRewardFoodFest",
                                   [](UIController& ui) { OpenReviewRewardAt(ui, "Prefabs/ReviewRewardFoodFest", SampleTap); }) &&
     PopupRegistry::RegisterSample("ReviewRewardEvent", [](UIController& ui) { OpenReviewRewardEvent(ui, SampleTap, 3); }) &&
-    PopupRegistry::RegisterSample("UpgradeOf", [](UIController& ui) { OpenUpgradeOf(ui, 1); });
+    PopupRegistry::RegisterSample("UpgradeOf", [](UIController& ui) { OpenUpgradeOf(ui, 1); }) &&
+    PopupRegistry::RegisterSample("Upgrade", [](UIController& ui) {
+        if (GameSetting::IDRestaurant < 1 || GameSetting::IDRestaurant > 11) GameSetting::IDRestaurant = 1;
+        OpenUpgrade(ui);
+    });
 
 }  // namespace

@@ -80,6 +80,8 @@ inline float ContrastRatio(engine::Color a, engine::Color b) {
 // Shown as a player sees it: active, enabled, not faded out by its colour or a canvas group.
 inline bool Visible(const engine::Graphic& g) {
     const engine::GameObject* go = g.gameObject();
+    if (const auto* img = dynamic_cast<const engine::Image*>(&g); img && img->type() == engine::ImageType::Filled && img->fillAmount() <= 0)
+        return false;
     if (!g.enabled() || !go->activeInHierarchy() || !go->rectTransform() || g.color().a < 0.05f) return false;
     if (engine::CanvasGroup::GroupAlpha(go) < 0.05f) return false;
     for (const engine::Transform* t = go->transform(); t; t = t->parent())
@@ -183,8 +185,10 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
         if (engine::CanvasGroup::GroupAlpha(go) < 0.05f) continue;
         const engine::Rect seen = SeenRect(go);
         if (seen.width <= 1 || seen.height <= 1) continue;
-        widgets.push_back({go, seen});
-        if (!Inside(seen, check.screen, 2)) faults.push_back(where(go) + " " + Describe(seen) + " is a button off the screen");
+        // A backdrop that closes the popup when tapped beside it lies under everything.
+        const bool backdrop = seen.width * seen.height >= 0.9f * check.screen.width * check.screen.height;
+        if (!backdrop) widgets.push_back({go, seen});
+        if (!backdrop && !Inside(seen, check.screen, 2)) faults.push_back(where(go) + " " + Describe(seen) + " is a button off the screen");
     }
 
     for (const engine::Text* text : drawn.texts) {
@@ -199,11 +203,13 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
         if (!Inside(ink, check.screen, 2)) faults.push_back(where(go) + quoted + " " + Describe(ink) + " leaves the screen");
         // The panel or button the text is written on: the nearest image above it that is larger
         // than the text (an icon with its caption below it is not the caption's panel).
+        // A caption beside or under an icon is written on what holds the icon.
+        const engine::Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
         const engine::Image* backing = nullptr;
         for (const engine::Image* img : drawn.images) {
             if (!Below(img->gameObject(), go)) continue;
             const engine::Rect r = SeenRect(img->gameObject());
-            if (r.width * r.height < box.width * box.height) continue;
+            if (r.width * r.height < box.width * box.height || !Inside({centre.x, centre.y, 0, 0}, r, 0)) continue;
             if (!backing || Below(backing->gameObject(), img->gameObject())) backing = img;
         }
         if (backing && !Inside(ink, SeenRect(backing->gameObject()), 2))
@@ -217,6 +223,8 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
             if (it->second >= place) continue;
             const auto* img = dynamic_cast<const engine::Image*>(it->first);
             if (!img || !Inside(core, SeenRect(img->gameObject()), 0)) continue;
+            // A bar filled in part lies under the text only in part.
+            if (img->type() == engine::ImageType::Filled && img->fillAmount() < 0.99f) continue;
             const engine::Color back = ShownColor(*img, core);
             if (back.a < 0.6f) continue;  // see-through: what shows is further down
             const float ratio = ContrastRatio(text->color(), back);

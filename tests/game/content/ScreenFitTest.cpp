@@ -92,6 +92,12 @@ TEST_P(ScreenFit, NothingAPlayerNoticesAtOnce) {
         const auto was = before.find(go);
         if (go->activeInHierarchy() && (was == before.end() || !was->second)) opened.push_back(const_cast<engine::GameObject*>(go));
     }
+    // A popup that is one of its kind (the small top bar) shows the live one again.
+    if (opened.empty())
+        for (const PopupRegistry::Template& t : PopupRegistry::Templates())
+            if (t.name == c.popup)
+                if (engine::GameObject* live = engine::GameObject::Find(t.path.substr(t.path.rfind('/') + 1)); live && live->activeInHierarchy())
+                    opened.push_back(live);
     ASSERT_FALSE(opened.empty()) << c.popup << " opened nothing on the map";
 
     engine::Canvas* root = engine::Canvas::ActiveRootCanvases().empty() ? nullptr : engine::Canvas::ActiveRootCanvases().front();
