@@ -90,6 +90,19 @@ inline bool Visible(const engine::Graphic& g) {
     return r.width > 1 && r.height > 1;
 }
 
+// Where an image's picture is drawn: its seen box, narrowed to the sprite's shape where it keeps
+// its aspect (a round button in a wide box is round).
+inline engine::Rect DrawnRect(const engine::Image& img) {
+    engine::Rect r = SeenRect(img.gameObject());
+    if (!img.preserveAspect() || r.width <= 0 || r.height <= 0) return r;
+    engine::Vec2 native = img.spriteInfo().size;
+    if (img.picture()) native = {static_cast<float>(img.picture()->width), static_cast<float>(img.picture()->height)};
+    if (native.x <= 0 || native.y <= 0) return r;
+    const float scale = std::min(r.width / native.x, r.height / native.y);
+    const engine::Vec2 size{native.x * scale, native.y * scale};
+    return {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2, size.x, size.y};
+}
+
 // The colour an image shows over `area` (screen pixels): its picture's pixels there, or the
 // placeholder's colour; alpha is how much of what lies beneath it covers.
 inline engine::Color ShownColor(const engine::Image& img, engine::Rect area) {
@@ -97,7 +110,7 @@ inline engine::Color ShownColor(const engine::Image& img, engine::Rect area) {
     if (!picture && !img.sprite().empty()) picture = engine::ArtPictures::Find(img.sprite());
     engine::Color base = img.sprite().empty() ? engine::Color{1, 1, 1, 1} : img.spriteColor();
     if (picture && picture->width > 0 && picture->height > 0) {
-        const engine::Rect box = img.rectTransform()->WorldRect();
+        const engine::Rect box = DrawnRect(img);
         auto column = [&](float x) { return std::clamp(static_cast<int>((x - box.x) / box.width * picture->width), 0, picture->width - 1); };
         // Picture rows run down from the top, screen y up.
         auto row = [&](float y) { return std::clamp(static_cast<int>((box.yMax() - y) / box.height * picture->height), 0, picture->height - 1); };
@@ -212,9 +225,9 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
             if (r.width * r.height < box.width * box.height || !Inside({centre.x, centre.y, 0, 0}, r, 0)) continue;
             if (!backing || Below(backing->gameObject(), img->gameObject())) backing = img;
         }
-        if (backing && !Inside(ink, SeenRect(backing->gameObject()), 2))
+        if (backing && !Inside(ink, DrawnRect(*backing), 2))
             faults.push_back(where(go) + quoted + " " + Describe(ink) + " runs off " + where(backing->gameObject()) + " " +
-                             Describe(SeenRect(backing->gameObject())));
+                             Describe(DrawnRect(*backing)));
         // Contrast against the topmost opaque image drawn before it under its letters.
         if (HasTextEffect(go)) continue;
         const int place = PlaceOf(drawn, text);
@@ -222,7 +235,7 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
         for (auto it = drawn.order.rbegin(); it != drawn.order.rend(); ++it) {
             if (it->second >= place) continue;
             const auto* img = dynamic_cast<const engine::Image*>(it->first);
-            if (!img || !Inside(core, SeenRect(img->gameObject()), 0)) continue;
+            if (!img || !Inside(core, DrawnRect(*img), 0)) continue;
             // A bar filled in part lies under the text only in part.
             if (img->type() == engine::ImageType::Filled && img->fillAmount() < 0.99f) continue;
             const engine::Color back = ShownColor(*img, core);
