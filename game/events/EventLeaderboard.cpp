@@ -1,5 +1,7 @@
 #include "events/EventLeaderboard.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
@@ -34,7 +36,7 @@ REGISTER_COMPONENT(CheckDragHideReview);
 
 namespace {
 
-const char* const Medals[3] = {"Upgrade/info_star3", "Upgrade/info_star2", "Upgrade/info_star1"};
+const char* const Medals[3] = {"UI2020/Social/rank_1", "UI2020/Social/rank_2", "UI2020/Social/rank_3"};
 const char* const Gifts[5] = {"ButtonLevel/gift_box", "ButtonLevel/gift_box", "ButtonLevel/gift_box",
                               "Decorate/gift", "Decorate/gift"};
 
@@ -259,6 +261,41 @@ void EventLeaderboard::BuildRows() {
     isCompleteInitItems = true;
     if (BGLoadding) BGLoadding->SetActive(board.empty());
     RequestProfiles();
+    // A player below the listed places, or without a score yet, still sees where they stand.
+    if (!Me && DataLoginUtils::SyncUserId() > 0) RequestOwnRow();
+}
+
+void EventLeaderboard::RequestOwnRow() {
+    engine::Handle<EventLeaderboard> self(this);
+    APIServerManager::SendPostAPI(APIGetUserLeaderBoard(), [self](const APIResultBase& reply) {
+        const auto* mine = dynamic_cast<const APIGetUserRankResult*>(&reply);
+        EventLeaderboard* board = self.get();
+        if (!board || board->Me || !reply.IsSucessRequest() || !mine || !mine->itemLeaderboards) return;
+        board->PinOwnRow(*mine->itemLeaderboards);
+    });
+}
+
+void EventLeaderboard::PinOwnRow(const DataItemLeaderBoard& entry) {
+    if (!rowTemplate || !ParentMeClone || !MeTemp) return;
+    if (MeClone) engine::Destroy(MeClone->gameObject());
+    ParentMeClone->SetActive(true);
+    engine::GameObject* copy = engine::Instantiate(rowTemplate.get(), ParentMeClone->transform());
+    if (!copy) return;
+    copy->SetActive(true);
+    ItemLeaderboard* row = copy->GetComponent<ItemLeaderboard>();
+    if (!row) return;
+    row->user_id = DataLoginUtils::SyncUserId();
+    row->score = std::max(0, entry.score);
+    row->rank = std::max(0, entry.rank);
+    row->is_claimed = entry.is_claimed;
+    if (row->txtName) row->txtName->SetText(DataLoginUtils::SyncFullName());
+    row->UpdateUI();
+    // Unranked until the first score.
+    if (row->rank == 0 && row->txtRank) row->txtRank->SetText("-");
+    if (row->imgBackground && LstcacheBoder.size() > 2) row->imgBackground->SetSprite(LstcacheBoder[2]);
+    copy->transform()->SetPosition(MeTemp->transform()->position());
+    // Never in the list, so the list's check never takes it away.
+    MeClone = engine::Handle<ItemLeaderboard>(row);
 }
 
 void EventLeaderboard::RequestProfiles() {

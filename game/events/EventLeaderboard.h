@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/events/SceneSingleton.h"
+#include "core/rows/DataItemLeaderBoard.h"
 #include "core/rows/MemberData.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Component.h"
@@ -94,6 +95,9 @@ public:
 private:
     void BuildRows();
     void RequestProfiles();
+    // The pinned own row of a player the list does not hold, from the server's record of them.
+    void RequestOwnRow();
+    void PinOwnRow(const DataItemLeaderBoard& entry);
     void DrawMember(ItemLeaderboard& row, const MemberData& member);
     void MakeMeClone();
     void CountDown();

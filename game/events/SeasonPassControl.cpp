@@ -148,6 +148,13 @@ void SeasonPassControl::FitPanelToScreen() {
     if (room.x <= 0.f || room.y <= 0.f) return;
     const float s = std::min({1.f, room.x / panel.width, room.y / panel.height});
     if (s < 1.f) main->transform()->SetLocalScale({s, s, 1.f});
+    // The tablet's lower table hangs below the panel; where the screen has no room for it, it would
+    // stand cut at the screen's edge.
+    if (tableDown && tableDown->rectTransform()) {
+        const engine::RectTransform* down = tableDown->rectTransform();
+        const float below = down->anchoredPosition().y - down->sizeDelta().y * down->pivot().y;
+        if (-(panel.height / 2.f - below) * s < -(screen.y / factor) / 2.f) SetShown(tableDown, false);
+    }
 }
 
 void SeasonPassControl::Awake() {
@@ -271,6 +278,8 @@ void SeasonPassControl::OnDestroy() {
 
 void SeasonPassControl::CountTime() {
     const int seconds = SeasonPassManager::GetTimeCountDown();
+    // Without a season's time left the bar would show empty.
+    txtCountdown->gameObject()->SetActive(seconds >= 1);
     if (seconds < 1) {
         CancelInvoke("CountTime");
         return;

@@ -193,6 +193,8 @@ void WelcomePackPopup::OnDisable() {
 
 void WelcomePackPopup::RefreshData() {
     const int step = Step();
+    // Prices that arrive later are shown by the next countdown step, past the end too.
+    salesShown_ = false;
     const Pack pack = ValuesOf(step);
     if (engine::Text* coins = txtRewardCoin.get()) coins->SetText(std::to_string(pack.coins));
     if (engine::Text* gems = txtRewardGem.get()) gems->SetText(std::to_string(pack.gems));
@@ -240,10 +242,15 @@ void WelcomePackPopup::SetRewardBoost() {
 
 void WelcomePackPopup::OnCountDownOffer() {
     timeSpan = timeCount - engine::Clock::Now();
-    // Past its end the popup stays as it was: the label keeps its last text.
-    if (timeSpan.TotalSeconds() <= 0) return;
-    if (OfferPacks::PricesLoaded()) OnShowSales();
-    if (engine::Text* label = txtTime.get()) label->SetText(OfferPacks::Countdown(timeSpan));
+    const bool ended = timeSpan.TotalSeconds() <= 0;
+    // Past its end a popup that showed its sale stays as it was: the label keeps its last text. One
+    // opened after the end still shows its price, with the countdown at zero.
+    if (ended && salesShown_) return;
+    if (OfferPacks::PricesLoaded()) {
+        OnShowSales();
+        salesShown_ = true;
+    }
+    if (engine::Text* label = txtTime.get()) label->SetText(OfferPacks::Countdown(ended ? engine::TimeSpan{} : timeSpan));
 }
 
 void WelcomePackPopup::OnShowSales() {

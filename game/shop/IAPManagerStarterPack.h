@@ -71,6 +71,7 @@ private:
     bool buyBound_ = false;
     bool opened_ = false;
     bool pricesMissingAtOpen_ = false;
+    bool salesShown_ = false;
 };
 
 class IAPManagerStarterPack : public WelcomePackPopup {

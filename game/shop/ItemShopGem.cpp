@@ -120,6 +120,9 @@ void ItemShopGem::SetData() {
     const GemContent pack = Content(idPack);
     imgPack->SetSprite("IAPSprite/gem_pack" + std::to_string(idPack));
     txtGem->SetText(std::to_string(pack.gems));
+    // Only a pack that gives more than its plain amount saves anything.
+    txtMore->gameObject()->SetActive(pack.save > 0);
+    if (pack.save <= 0) return;
     // The term's {0} is positional; a named parameter would leave it unfilled.
     I18nExtension::SetTextI18n(txtMore.get(), "Save");
     if (auto* binding = txtMore ? txtMore->GetComponent<engine::Localize>() : nullptr)

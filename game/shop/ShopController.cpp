@@ -245,8 +245,11 @@ void ShopController::CheckShowNotice() {
     if (!Notice) return;
     Notice->SetActive(false);
     const bool early = GameSetting::IDWorldMap == 1 && GameData::OnGetLevel(1) <= 24;
-    const bool bothTaken = engine::Prefs::HasKey("WATCH_DAILY_GIFT") && engine::Prefs::HasKey("WATCH_WEEKLY_GIFT");
-    Notice->SetActive(!early && !bothTaken);
+    const int waiting = (engine::Prefs::HasKey("WATCH_DAILY_GIFT") ? 0 : 1) + (engine::Prefs::HasKey("WATCH_WEEKLY_GIFT") ? 0 : 1);
+    Notice->SetActive(!early && waiting > 0);
+    // The badge counts the free gifts waiting on the boosters page.
+    if (engine::Transform* count = Notice->transform()->Find("Count"))
+        if (auto* label = count->gameObject()->GetComponent<engine::Text>()) label->SetText(std::to_string(waiting));
 }
 
 void ShopController::HideShop() {

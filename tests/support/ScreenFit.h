@@ -1,18 +1,19 @@
 #pragma once
-// What a player sees wrong on a built screen: a label its text does not fit or breaks inside a
-// word, text or a button off the screen or off the panel it is written on, widgets over one
-// another, a placeholder left unfilled, an image drawn as a bare box for want of a picture, and
-// text too close in colour to what lies under it. The terms-fit check of one label and the whole
-// screen's checks share these rules.
+// A screen as a player sees it in a window of a given size. Two checkers share these rules: one of a
+// screen whose panel a test names (every text and button on the screen and inside the panel, words
+// held in their boxes, no unfilled "{0}", nothing over another), and one of whatever a popup opened
+// (the same, with captions, backdrops and clipping as drawn, sprites without pictures and text too
+// close in colour to what lies under it).
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/ArtPictures.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextLayout.h"
@@ -24,6 +25,60 @@
 #include "support/WidgetLayout.h"
 
 namespace testsupport {
+
+// The window sizes a screen is checked at: the default one and the small one the testers use.
+struct WindowSize {
+    int width, height;
+};
+inline constexpr WindowSize CheckedWindows[] = {{1280, 720}, {960, 540}};
+
+inline void SetWindow(WindowSize size) { engine::SystemInfo::SetScreen(size.width, size.height, 96); }
+
+// The outermost canvas above the object, whose rectangle is the screen.
+inline engine::GameObject* CanvasOf(engine::GameObject* go) {
+    engine::GameObject* found = nullptr;
+    for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Canvas>()) found = t->gameObject();
+    return found;
+}
+
+inline bool Inside(const engine::Rect& r, const engine::Rect& box, float tolerance = 1.f) {
+    return r.x >= box.x - tolerance && r.y >= box.y - tolerance && r.xMax() <= box.xMax() + tolerance &&
+           r.yMax() <= box.yMax() + tolerance;
+}
+
+// The faults of what is shown below `root`: `screen` is the canvas's rectangle, `panel` the popup's
+// box; widgets named in `corners` need only stay on the screen.
+inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::GameObject* canvas, engine::GameObject* panel,
+                                             std::initializer_list<const char*> corners = {}) {
+    std::vector<std::string> faults;
+    const engine::Rect screen = canvas->rectTransform()->WorldRect();
+    const engine::Rect box = panel->rectTransform()->WorldRect();
+    auto* c = canvas->GetComponent<engine::Canvas>();
+    const float scale = c ? c->scaleFactor() : 1.f;
+    for (const Widget& w : ShownWidgets(root)) {
+        if (w.rect.width <= 0 || w.rect.height <= 0) continue;  // scrolled out of its view
+        const std::string where = PathBelow(root, w.object) + " " + Describe(w.rect);
+        const bool corner = std::any_of(corners.begin(), corners.end(), [&](const char* n) { return w.object->name() == n; });
+        if (!Inside(w.rect, screen)) faults.push_back(where + " leaves the screen " + Describe(screen));
+        else if (!corner && !Inside(w.rect, box)) faults.push_back(where + " leaves the panel " + Describe(box));
+        auto* text = w.object->GetComponent<engine::Text>();
+        if (!text) continue;
+        if (text->text().find("{0}") != std::string::npos) faults.push_back(where + " shows \"" + text->text() + "\"");
+        const engine::Vec2 size = text->rectTransform()->size() * scale;
+        const engine::TextLayout layout = engine::LayoutText(*text, {0, 0, size.x, size.y}, scale);
+        if (!layout.fits || layout.brokeWord)
+            faults.push_back(where + " cannot hold \"" + text->text() + "\"" + (layout.brokeWord ? " (breaks a word)" : ""));
+    }
+    for (const std::string& pair : OverlappingWidgets(root)) faults.push_back(pair);
+    return faults;
+}
+
+inline std::string Listed(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += "\n  " + line;
+    return out;
+}
 
 // Why the label's text does not hold in `box` (screen pixels, `scale` pixels per canvas unit), or
 // empty when it fits without a word broken between letters.
@@ -130,10 +185,6 @@ inline engine::Color ShownColor(const engine::Image& img, engine::Rect area) {
     return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * engine::CanvasGroup::GroupAlpha(img.gameObject())};
 }
 
-inline bool Inside(const engine::Rect& inner, const engine::Rect& outer, float tolerance) {
-    return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance && inner.xMax() <= outer.xMax() + tolerance &&
-           inner.yMax() <= outer.yMax() + tolerance;
-}
 
 inline bool Below(const engine::GameObject* ancestor, const engine::GameObject* go) {
     for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())

@@ -26,11 +26,14 @@ def shop(scale):
     def s(v):
         return int(round(v * scale))
     rows = {}
-    gem_packs = [(1, 80), (2, 250), (3, 550), (4, 1200), (5, 2600), (6, 6000), (17, 9000), (18, 12000)]
-    for slot, gems in gem_packs:
+    # The first pack gives its plain amount; each bigger one gives a larger share on top, the saving
+    # its tile shows.
+    gem_packs = [(1, 96, 0), (2, 250, 10), (3, 550, 15), (4, 1200, 20), (5, 2600, 25), (6, 6000, 30),
+                 (17, 9000, 35), (18, 12000, 40)]
+    for slot, gems, bonus in gem_packs:
         rows[str(slot)] = {"ID": slot, "Name": f"GemPack{slot}", "Coins": 0, "Coins2": 0, "Gems": s(gems),
-                           "Gems2": s(gems * 1.2), "Bonus": 20, "AllBoost": 0, "IDBoost": [], "NumID_Reward": [],
-                           "IH": 0}
+                           "Gems2": s(gems * (100 + bonus) / 100), "Bonus": bonus, "AllBoost": 0, "IDBoost": [],
+                           "NumID_Reward": [], "IH": 0}
     for k in range(1, 7):
         slot = k + 6
         rows[str(slot)] = {"ID": slot, "Name": f"Combo{k}", "Coins": s(500 * k), "Coins2": s(650 * k),

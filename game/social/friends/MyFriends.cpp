@@ -298,6 +298,8 @@ void MyFriends::OnEnable() {
             const auto count = [](const auto& table) { return table ? static_cast<int>(table->size()) : 0; };
             if (self) self->SetNotiInbox(count(GameSetting::LstInfoSend), count(GameSetting::LstInfoAsk));
         });
+    // Nothing else builds the ranking, so the first showing does, and its loading line ends.
+    if (lstFriends.empty()) InitFriends();
 }
 
 void MyFriends::OnDisable() {
@@ -374,6 +376,15 @@ void MyFriends::ShowTab(int index, std::vector<engine::GameObject*> shown) {
     for (engine::GameObject* panel :
          { objPanelSend.get(), objPanelInbox.get(), objPanelAsk.get(), objListSendAsk.get(), objListInbox.get() })
         if (panel) panel->SetActive(std::find(shown.begin(), shown.end(), panel) != shown.end());
+    // A list without a friend's row says so.
+    for (engine::GameObject* list : { objListSendAsk.get(), objListInbox.get() }) {
+        engine::Transform* empty = list ? list->transform()->Find("Empty") : nullptr;
+        if (!empty) continue;
+        bool rows = false;
+        for (int i = 0; i < list->transform()->childCount(); ++i)
+            rows = rows || (list->transform()->GetChild(i) != empty && list->transform()->GetChild(i)->gameObject()->activeSelf());
+        empty->gameObject()->SetActive(!rows);
+    }
 }
 
 void MyFriends::ShowSend() { ShowTab(0, { objPanelSend.get(), objListSendAsk.get() }); }

@@ -204,6 +204,9 @@ void EditTeamInfo::Awake() {
     Bind(btnSave.get(), this, &EditTeamInfo::ClickEditTeam);
     Bind(btnClose.get(), this, &EditTeamInfo::Close);
     Bind(btnBadge.get(), this, &EditTeamInfo::ChangeAvata);
+    // The steppers' values show from the start; the team's own replace them.
+    TeamUi::SetText(txtStar.get(), std::to_string(_levelIndex));
+    TeamUi::SetTerm(txtType.get(), TeamUi::TypeKey(_idTeamType));
 }
 
 void EditTeamInfo::OnEnable() {

@@ -26,6 +26,7 @@
 #include "map/ButtonMap.h"
 #include "support/FakeGameServer.h"
 #include "support/MapSceneFixture.h"
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -275,6 +276,68 @@ TEST_F(EventScreens, WhileTheServerRefusesThePanelAndItsPagesStillWork) {
     engine::Handle<engine::GameObject> panelObject(panel->gameObject());
     ASSERT_TRUE(driver->Tap(panel->btnClose->gameObject()));
     EXPECT_TRUE(Gone(panelObject));
+}
+
+// While play runs, the whole board fits the window: its title, time, rows, the pinned own row, Play
+// and the close button, with each avatar drawn over its frame rather than under it.
+class EventBoardInAWindow : public EventScreens, public ::testing::WithParamInterface<testsupport::WindowSize> {};
+TEST_P(EventBoardInAWindow, FitsWithItsButtonsAndPinnedRow) {
+    testsupport::SetWindow(GetParam());
+    GameSetting::EventInfo.time_to = "2026/12/29 09:00:00";
+    EventLeaderboard* board = OpenBoardWithProfiles(30, 30);
+    ASSERT_NE(board, nullptr);
+    RunFor(0.5);
+    ASSERT_TRUE(board->btnPlay->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(board->MeClone && board->MeClone->gameObject()->activeInHierarchy());
+    engine::GameObject* root = board->gameObject();
+    const std::vector<std::string> faults = testsupport::ScreenFaults(
+        root, testsupport::CanvasOf(root), root->transform()->Find("BG")->gameObject(), {"BtnClose", "BtnTut"});
+    EXPECT_TRUE(faults.empty()) << testsupport::Listed(faults);
+    for (const auto& row : board->LstItemLeadbTemp)
+        EXPECT_GT(row->imgAvatar->transform()->GetSiblingIndex(), row->imgFrame->transform()->GetSiblingIndex())
+            << "the frame would cover the avatar";
+}
+INSTANTIATE_TEST_SUITE_P(Windows, EventBoardInAWindow, ::testing::ValuesIn(testsupport::CheckedWindows),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+// A player the list does not hold (below its places, or without a score yet) still finds their own
+// row pinned at its foot, from the server's record of them.
+TEST_F(EventScreens, APlayerOutsideTheListSeesTheirOwnRowPinned) {
+    GameSetting::ItemsLeaderB = {{5, 200, 1, 0}, {6, 150, 2, 0}};
+    DataLoginUtils::SetSyncFullName("Chef Me");
+    server.Reply("event_ft_get_leaderboard_me", R"({"status":"0","data":{"user_id":77,"score":40,"rank":57,"is_claimed":0}})");
+    EventLeaderboard* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    RunFor(0.5);
+    EXPECT_EQ(server.Count("event_ft_get_leaderboard_me"), 1);
+    EXPECT_FALSE(board->Me);
+    ASSERT_TRUE(board->MeClone);
+    EXPECT_TRUE(board->MeClone->gameObject()->activeInHierarchy()) << "the list never shows it, so it stays";
+    EXPECT_EQ(board->MeClone->txtRank->text(), "57");
+    EXPECT_EQ(board->MeClone->Score->text(), "40");
+    EXPECT_EQ(board->MeClone->txtName->text(), "Chef Me");
+    EXPECT_EQ(board->MeClone->imgBackground->sprite(), "Leaderboard/row_me_pinned");
+    EXPECT_FALSE(board->MeClone->btnGift->gameObject()->activeSelf()) << "rank 57 has no band";
+
+    // Without a score the server has no place for the player.
+    engine::Handle<engine::GameObject> first(board->gameObject());
+    board->Hide();
+    ASSERT_TRUE(Gone(first));
+    GameSetting::ItemsLeaderB = {{5, 200, 1, 0}};
+    server.Reply("event_ft_get_leaderboard_me", R"({"status":"0","data":{"user_id":77,"score":0,"rank":0,"is_claimed":0}})");
+    board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    RunFor(0.5);
+    ASSERT_TRUE(board->MeClone);
+    EXPECT_EQ(board->MeClone->txtRank->text(), "-");
+    EXPECT_EQ(board->MeClone->Score->text(), "0");
+}
+
+// Our row in the list needs no record of its own.
+TEST_F(EventScreens, OurRowInTheListAsksForNoRecord) {
+    ASSERT_NE(OpenBoard(), nullptr);
+    RunFor(0.5);
+    EXPECT_EQ(server.Count("event_ft_get_leaderboard_me"), 0);
 }
 
 }  // namespace

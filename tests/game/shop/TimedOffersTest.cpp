@@ -162,6 +162,25 @@ TEST_F(TimedOffers, WelcomePackCountsDownToTheEndStoredOnFirstShowing) {
     EXPECT_FALSE(ui()->CheckExpireWelcomePack(2)) << "the next step has not started";
 }
 
+// A welcome pack opened after its stored end (a later start, a clock moved on) still shows its
+// price and a countdown at zero, and its button takes it.
+TEST_F(TimedOffers, WelcomePackOpenedPastItsEndShowsItsPriceAndTakesIt) {
+    DataUtils::SetString("COUNT_DOWN_TIMER_STARTERPACK_1_3", GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(-30)));
+    ui()->InitWelcomePack();
+    Frame();
+    IAPManagerStarterPack* popup = IAPManagerStarterPack::instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Label(popup->gameObject(), "Main/BtnBuy/TxtPrice"), "$3.99");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/TxtPriceSale"), "$6.99");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "00:00:00");
+    EXPECT_TRUE(popup->buyBound());
+    const int gems = GameConstan::GetGem();
+    ASSERT_TRUE(TapPath(popup->gameObject(), "Main/BtnBuy"));
+    RunFor(1);
+    EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemStarterPack);
+    EXPECT_TRUE(DataUtils::HasKey("BUY_STARTER_PACK_3"));
+}
+
 // Changing restaurant starts its own chain; the old restaurant's keys stay.
 TEST_F(TimedOffers, EachRestaurantRunsItsOwnChain) {
     ui()->InitWelcomePack();
