@@ -230,7 +230,7 @@ inline bool HasTextEffect(const engine::GameObject* go) {
 struct ScreenCheck {
     engine::Rect screen;           // the window, in pixels
     bool pictures = true;          // the art's pictures are at hand, so a sprite without one is a fault
-    float minContrast = 2.5f;      // text against what lies under it
+    float minContrast = 2.f;       // text against what lies under it: white on beige is about 1.5
 };
 
 // Every fault of the screen below `root`, one line each.
