@@ -247,11 +247,13 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
         const engine::GameObject* go = button->gameObject();
         if (!button->enabled() || !go->activeInHierarchy() || !go->rectTransform()) continue;
         if (engine::CanvasGroup::GroupAlpha(go) < 0.05f) continue;
+        // One that takes no tap (a card whose download button stands on it) is no second widget.
+        const bool taps = button->interactable && engine::CanvasGroup::GroupInteractable(go);
         const engine::Rect seen = SeenRect(go);
         if (seen.width <= 1 || seen.height <= 1) continue;
         // A backdrop that closes the popup when tapped beside it lies under everything.
         const bool backdrop = seen.width * seen.height >= 0.9f * check.screen.width * check.screen.height;
-        if (!backdrop) widgets.push_back({go, seen});
+        if (!backdrop && taps) widgets.push_back({go, seen});
         if (!backdrop && !Inside(seen, check.screen, 2)) faults.push_back(where(go) + " " + Describe(seen) + " is a button off the screen");
     }
 
