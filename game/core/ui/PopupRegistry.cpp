@@ -102,6 +102,11 @@ bool PopupRegistry::RegisterSample(std::string name, std::function<void(UIContro
 
 bool PopupRegistry::HasSample(std::string_view name) { return Samples().find(name) != Samples().end(); }
 
+bool PopupRegistry::TakesNoArguments(std::string_view name) {
+    const std::any* entry = Find(name);
+    return entry && std::any_cast<Opener<>>(entry) != nullptr;
+}
+
 bool PopupRegistry::OpenSample(std::string_view name, UIController& ui) {
     if (!Has(name)) {
         Missing(name, false);

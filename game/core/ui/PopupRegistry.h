@@ -74,6 +74,8 @@ public:
     // sample and takes arguments, or nothing of that name is registered.
     static bool OpenSample(std::string_view name, UIController& ui);
     static bool HasSample(std::string_view name);
+    // Whether `name` opens with no arguments.
+    static bool TakesNoArguments(std::string_view name);
 
     struct Template {
         std::string name, path;
