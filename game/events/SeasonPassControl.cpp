@@ -99,6 +99,11 @@ void SeasonPassControl::ShowHeaderLanguage() {
 void SeasonPassControl::LayOutForTablet() {
     // GetDeviceType is true for a phone.
     if (DeviceTypeChecker::GetDeviceType()) return;
+    // Every desktop window counts as a tablet there; the tablet layout is drawn for a squarer screen
+    // (4:3) and pushes the premium button and the lower table off a wide one.
+    const float width = static_cast<float>(engine::SystemInfo::screenWidth());
+    const float height = static_cast<float>(engine::SystemInfo::screenHeight());
+    if (height > 0.f && width / height >= 1.5f) return;
     const auto rect = [](const engine::Handle<engine::GameObject>& object) {
         return object ? object->rectTransform() : nullptr;
     };

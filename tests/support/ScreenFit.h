@@ -58,6 +58,7 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::G
     const float scale = c ? c->scaleFactor() : 1.f;
     for (const Widget& w : ShownWidgets(root)) {
         if (w.rect.width <= 0 || w.rect.height <= 0) continue;  // scrolled out of its view
+        if (Inside(screen, w.rect)) continue;                     // a backdrop over the whole screen
         const std::string where = PathBelow(root, w.object) + " " + Describe(w.rect);
         const bool corner = std::any_of(corners.begin(), corners.end(), [&](const char* n) { return w.object->name() == n; });
         if (!Inside(w.rect, screen)) faults.push_back(where + " leaves the screen " + Describe(screen));
@@ -70,7 +71,22 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::G
         if (!layout.fits || layout.brokeWord)
             faults.push_back(where + " cannot hold \"" + text->text() + "\"" + (layout.brokeWord ? " (breaks a word)" : ""));
     }
-    for (const std::string& pair : OverlappingWidgets(root)) faults.push_back(pair);
+    // A backdrop that takes taps beside the panel lies under everything by design.
+    std::vector<Widget> widgets = ShownWidgets(root);
+    widgets.erase(std::remove_if(widgets.begin(), widgets.end(), [&](const Widget& w) { return Inside(screen, w.rect); }),
+                  widgets.end());
+    auto related = [](const engine::GameObject* a, const engine::GameObject* b) {
+        for (engine::Transform* t = b->transform(); t; t = t->parent())
+            if (t->gameObject() == a) return true;
+        for (engine::Transform* t = a->transform(); t; t = t->parent())
+            if (t->gameObject() == b) return true;
+        return false;
+    };
+    for (size_t i = 0; i < widgets.size(); ++i)
+        for (size_t j = i + 1; j < widgets.size(); ++j)
+            if (!related(widgets[i].object, widgets[j].object) && Overlap(widgets[i].rect, widgets[j].rect))
+                faults.push_back(PathBelow(root, widgets[i].object) + " " + Describe(widgets[i].rect) + " over " +
+                                 PathBelow(root, widgets[j].object) + " " + Describe(widgets[j].rect));
     return faults;
 }
 

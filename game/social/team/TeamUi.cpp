@@ -57,13 +57,17 @@ void RankLook(int rank, const std::vector<std::string>& sprites, engine::Image* 
     if (!txtRank) return;
     txtRank->SetText(std::to_string(rank));
     auto* style = txtRank->gameObject()->GetComponent<TextStyle>();
+    // The number sits on its medal, which stands beside it in the row: a place of the row's own
+    // would put it over the name.
+    const bool sideBySide = imgRank && imgRank->transform()->parent() == txtRank->transform()->parent();
+    const engine::Vec3 medal = sideBySide ? imgRank->transform()->localPosition() : engine::Vec3{};
     if (rank >= 1 && rank <= 3) {
-        txtRank->transform()->SetLocalPosition({0, -6, 0});
+        txtRank->transform()->SetLocalPosition({medal.x, medal.y - 6, 0});
         const engine::Color colours[] = {TextStyle::colorRank1, TextStyle::colorRank2, TextStyle::colorRank3};
         if (style) style->ChangeStyleTextCustomize(colours[rank - 1], TYPE_OUTLINE_SHADOW::None);
         else txtRank->SetColor(colours[rank - 1]);
     } else {
-        txtRank->transform()->SetLocalPosition({0, 0, 0});
+        txtRank->transform()->SetLocalPosition({medal.x, medal.y, 0});
         if (style) style->ChangeStyleText(TYPE_TEXT::ContentNumber);
     }
 }

@@ -36,6 +36,7 @@
 #include "shop/ItemRewardIAP2020.h"
 #include "shop/RewardIAP2020.h"
 #include "support/MapSceneFixture.h"
+#include "support/ScreenFit.h"
 #include "support/SeasonPassFixture.h"
 
 namespace {
@@ -668,5 +669,50 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"JapaneseBeforeKorean", "Korean", "Japanese", "SeasonPass/header_ja"},
                       HeaderCase{"German", "German", "German", "SeasonPass/header"}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+// The season screen in the default and the small window: the reward rows are clipped to their strip,
+// the time bar shows the season's time left, the points button carries its star, and nothing hangs
+// cut below the panel.
+class SeasonInAWindow : public SeasonClaims, public ::testing::WithParamInterface<testsupport::WindowSize> {};
+TEST_P(SeasonInAWindow, FitsWithItsRowsInTheirStrip) {
+    testsupport::SetWindow(GetParam());
+    Frame();
+    for (int k = 3; k < 12; ++k) Tier(k, 5 * k, {{15, 3}}, {{14, 100}});
+    SeasonPassControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    RunFor(1);
+    engine::GameObject* root = screen->gameObject();
+    engine::GameObject* main = root->transform()->Find("Main")->gameObject();
+    const engine::Rect strip = root->transform()->Find("Main/Strip")->gameObject()->rectTransform()->WorldRect();
+    int clipped = 0;
+    for (const auto& row : screen->lstClone) {
+        const engine::Rect seen = testsupport::SeenRect(row->transform()->Find("Buy/Icon")->gameObject());
+        if (seen.width > 0) EXPECT_TRUE(testsupport::Inside(seen, strip)) << row->gameObject()->name() << " runs past its strip";
+        if (row->transform()->Find("Buy/Icon")->gameObject()->rectTransform()->WorldRect().xMax() > strip.xMax()) ++clipped;
+    }
+    EXPECT_GT(clipped, 0) << "the case holds rows past the strip's edge";
+    engine::GameObject* countdown = root->transform()->Find("Main/Countdown")->gameObject();
+    EXPECT_TRUE(countdown->activeInHierarchy());
+    EXPECT_FALSE(countdown->GetComponent<engine::Text>()->text().empty()) << "an empty time bar";
+    EXPECT_NE(root->transform()->Find("Main/BtnPoints/Icon"), nullptr);
+    engine::Transform* down = root->transform()->Find("Main/TableDown");
+    if (down->gameObject()->activeInHierarchy())
+        EXPECT_TRUE(testsupport::Inside(down->gameObject()->rectTransform()->WorldRect(),
+                                        testsupport::CanvasOf(root)->rectTransform()->WorldRect()))
+            << "the lower table stands cut at the screen's edge";
+    const std::vector<std::string> faults = testsupport::ScreenFaults(root, testsupport::CanvasOf(root), main, {"BtnClose"});
+    EXPECT_TRUE(faults.empty()) << testsupport::Listed(faults);
+}
+INSTANTIATE_TEST_SUITE_P(Windows, SeasonInAWindow, ::testing::ValuesIn(testsupport::CheckedWindows),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+// Without a season there is no time left to show, and no empty bar stands for it.
+TEST_F(SeasonClaims, WithoutTimeLeftTheTimeBarHides) {
+    SeasonPassManager::SetTime(GameSettingDay::ConvertTimeToString(TimeUtils::GetStableServerTime().AddDays(-1)));
+    SeasonPassControl* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    RunFor(1.5);
+    EXPECT_FALSE(screen->transform()->Find("Main/Countdown")->gameObject()->activeSelf());
+}
 
 }  // namespace

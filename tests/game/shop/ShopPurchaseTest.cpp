@@ -7,6 +7,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "data/store/GameData.h"
 #include "core/state/GameSettingIAP.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
@@ -29,6 +30,7 @@
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
 #include "support/MapSceneFixture.h"
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -119,6 +121,38 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     EXPECT_FLOAT_EQ(currency().TotalPurchases(), 9.99f);
     EXPECT_NE(ShopController::Instance(), nullptr) << "the shop stays open behind the reveal";
 }
+
+// The gem page in the default and the small window: every tile, its saving line, ribbon and price
+// on the screen and in the shop, none over another; only a pack that gives more than its plain
+// amount says what it saves, and the boosters tab counts the free gifts waiting there.
+class ShopInAWindow : public ShopOnTheMap, public ::testing::WithParamInterface<testsupport::WindowSize> {};
+TEST_P(ShopInAWindow, GemPageFitsAndSavesOnlyWhereItSaves) {
+    testsupport::SetWindow(GetParam());
+    GameData::OnSetLevelUnlock(1, 30);
+    data->SetTutorial("TUTORIAL_DAILY_GIFT", 1);
+    engine::Prefs::SetString("WATCH_DAILY_GIFT", "1");
+    ShopController* shop = TapGemButton();
+    ASSERT_NE(shop, nullptr);
+    RunFor(0.5);
+    const int saves[9] = {0, GameSetting::SavePack1, GameSetting::SavePack2, GameSetting::SavePack3, GameSetting::SavePack4,
+                          GameSetting::SavePack5, GameSetting::SavePack6, GameSetting::SavePack7, GameSetting::SavePack8};
+    EXPECT_EQ(saves[1], 0) << "the first pack is the plain price";
+    for (int n = 1; n <= 8; ++n) {
+        engine::GameObject* more = Tile(shop, "BG/TabGem/Content/Gem" + std::to_string(n))->transform()->Find("TxtMore")->gameObject();
+        EXPECT_EQ(more->activeInHierarchy(), saves[n] > 0) << "pack " << n;
+        if (saves[n] > 0) EXPECT_EQ(more->GetComponent<engine::Text>()->text(), "Save " + std::to_string(saves[n]) + "%");
+        if (n > 1) EXPECT_GT(saves[n], saves[n - 1]) << "a bigger pack saves more";
+    }
+    const std::vector<std::string> faults =
+        testsupport::ScreenFaults(shop->gameObject(), testsupport::CanvasOf(shop->gameObject()), Tile(shop, "BG"), {"BtnClose", "Count"});
+    EXPECT_TRUE(faults.empty()) << testsupport::Listed(faults);
+    engine::GameObject* notice = Tile(shop, "BG/Menu/BtnBoost/Notice");
+    ASSERT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(notice->transform()->Find("Count")->gameObject()->GetComponent<engine::Text>()->text(), "1")
+        << "the weekly gift waits, the daily one is taken";
+}
+INSTANTIATE_TEST_SUITE_P(Windows, ShopInAWindow, ::testing::ValuesIn(testsupport::CheckedWindows),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 // A bundle grants its coins, gems and boosters; the cells follow the grant order.
 TEST_F(ShopOnTheMap, BundleGrantsCoinsGemsAndBoostersOnce) {

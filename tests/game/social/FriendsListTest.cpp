@@ -77,7 +77,7 @@ TEST_F(FriendsList, ThePlayerRanksFirstAtLeastLevelOneAndTheTopChefCarriesNoRank
     MyFriends* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(MyFriends::Instance.get(), popup);
-    popup->InitFriends();
+    // The first showing builds the ranking.
     ASSERT_EQ(popup->lstFriends.size(), 2u);
     engine::GameObject* me = popup->lstFriends[0]->gameObject();
     engine::GameObject* top = popup->lstFriends[1]->gameObject();
