@@ -294,7 +294,7 @@ int main(int argc, char** argv) {
                    "With --screenshot: after --after seconds, open a screen and picture it: over a --level, the "
                    "pause popup (pause) or the level-failed screen of a loss (failed); on the map, the upgrade "
                    "screen (upgrade), the decoration room (decoration), the daily tasks (tasks), the wheel (wheel), "
-                   "the shop's gem page from the top bar (shop) or any registered popup without arguments (popup:NAME)")
+                   "the shop's gem page from the top bar (shop) or any registered popup, with what the game passes it where a player meets it (popup:NAME)")
         ->check([](const std::string& v) {
             const bool known = v == "pause" || v == "failed" || v == "upgrade" || v == "decoration" || v == "tasks" ||
                                v == "wheel" || v == "shop" || (v.rfind("popup:", 0) == 0 && v.size() > 6);

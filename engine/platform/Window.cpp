@@ -149,6 +149,7 @@ bool Window::Open(const WindowOptions& o) {
         Log::Error(std::string("The window did not open: ") + SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(s.window, MinWidth, MinHeight);
     auto renderer = SdlRenderer::ForWindow(s.window, o.vsync);
     if (!renderer) {
         Close();

@@ -14,6 +14,10 @@ struct WindowOptions {
 };
 
 struct Window {
+    // The smallest window a player can make: the screens are laid out to hold down to it.
+    static constexpr int MinWidth = 960;
+    static constexpr int MinHeight = 540;
+
     // Opens the window and makes it the render target; false (logged) when no window can be had.
     static bool Open(const WindowOptions& options = {});
     static void Close();

@@ -519,8 +519,29 @@ void DrawImageBody(Renderer& r, const Image& img, Rect& box, float groupAlpha, f
     if (!CarriesOwnLabel(img.gameObject())) DrawLabel(r, img.sprite(), box, color);
 }
 
+// A turned image (a spinning wheel and what sits on it) is drawn turned, at its own size: its
+// screen bounds would draw it larger, by up to a half at 45 degrees.
+bool DrawTurnedImage(Renderer& r, const Image& img, float groupAlpha) {
+    const RectTransform* rt = img.rectTransform();
+    const Affine& toScreen = rt->LocalToWorld();
+    if (std::fabs(toScreen.b) < 1e-4f && std::fabs(toScreen.c) < 1e-4f) return false;
+    if (img.type() == ImageType::Filled || img.preserveAspect()) return false;
+    const Rect local = rt->rect();
+    Color color = img.color();
+    color.a *= groupAlpha;
+    const Picture* art = img.picture() ? img.picture().get() : nullptr;
+    if (!art && !img.sprite().empty() && r.DrawsPictures()) art = ArtPictures::Find(img.sprite());
+    if (art) {
+        if (color.a > 0) r.DrawPicture(*art, local, toScreen, color);
+        return true;
+    }
+    if (!img.sprite().empty()) color = Multiply(img.spriteColor(), color);
+    if (color.a > 0) r.FillRoundedQuad(local, img.sprite().empty() ? 0.f : CornerRadius(local.size()), toScreen, color);
+    return true;
+}
+
 void DrawImage(Renderer& r, const Image& img, Rect box, float groupAlpha, float pixelScale, const ShineEffect* shine) {
-    DrawImageBody(r, img, box, groupAlpha, pixelScale);
+    if (!DrawTurnedImage(r, img, groupAlpha)) DrawImageBody(r, img, box, groupAlpha, pixelScale);
     if (shine) DrawShine(r, *shine, box, groupAlpha);
 }
 

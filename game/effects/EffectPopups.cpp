@@ -4,6 +4,7 @@
 #include "core/ui/UIController.h"
 #include "effects/UIRewardHandle.h"
 #include "effects/UIWarningHandle.h"
+#include "engine/l10n/Localization.h"
 #include "engine/scene/Prefabs.h"
 
 namespace {
@@ -41,5 +42,15 @@ void OpenUpgradeReward(UIController& ui, int type) {
 }
 
 const bool registeredUpgradeReward = PopupRegistry::Register<int>("UpgradeReward", "Prefabs/UpgradeReward", OpenUpgradeReward);
+
+// As a locked booster's tap warns (its unlock level over its slot) and as an upgrade's first step pays.
+const bool samples =
+    PopupRegistry::RegisterSample("PopupWarning",
+                                  [](UIController& ui) {
+                                      OpenWarning(ui, 1, nullptr,
+                                                  engine::Localization::Translate("New_Text_UnlockAt_Boost", {"12-1", engine::Localization::GetTranslation("Map5")}),
+                                                  {0, 75, 0}, 3.f);
+                                  }) &&
+    PopupRegistry::RegisterSample("UpgradeReward", [](UIController& ui) { OpenUpgradeReward(ui, 1); });
 
 }  // namespace

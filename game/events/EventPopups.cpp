@@ -2,9 +2,13 @@
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "core/state/GameSettingDay.h"
+#include "core/util/TimeUtils.h"
+#include "data/store/DataManager.h"
 #include "engine/scene/Prefabs.h"
 #include "events/EventLeaderboard.h"
 #include "events/EventRacingControl.h"
+#include "events/EventRacingStore.h"
 #include "events/FoodFestController.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassManager.h"
@@ -66,6 +70,34 @@ void OpenSeasonPass(UIController& ui) {
         path = downloaded;
     ui.InitStandard(path);
 }
+
+// The race as a player meets it: an event running for three more days.
+void RunSampleRaceEvent() {
+    DataManager* data = DataManager::GetInstance();
+    if (!data || EventRacingControl::GetTimeCountDown() > 0) return;
+    RacingStore race(data->m_DataEventRacing());
+    const engine::DateTime now = TimeUtils::GetStableServerTime();
+    race.SetTimeFrom(GameSettingDay::ConvertTimeToString(now.AddHours(-24)));
+    race.SetTimeTo(GameSettingDay::ConvertTimeToString(now.AddHours(72)));
+}
+
+const bool raceSamples =
+    PopupRegistry::RegisterSample("PopupEventRacingInfo",
+                                  [](UIController& ui) {
+                                      RunSampleRaceEvent();
+                                      PopupRegistry::OpenTemplate("PopupEventRacingInfo", ui);
+                                  }) &&
+    PopupRegistry::RegisterSample("PLayEventRacing", [](UIController& ui) {
+        RunSampleRaceEvent();
+        if (DataManager* data = DataManager::GetInstance(); data && data->m_DataEventRacing().start() != 1) EventRacingControl::StartRace();
+        OpenEventRacing(ui);
+    });
+
+// A festival loss offered the way back: points above the first chest, which giving up loses.
+const bool samples = PopupRegistry::RegisterSample("DontGiveUpFF", [](UIController& ui) {
+    if (DataModel* model = DataManager::GetDataModel(); model && model->common.ScoreFoodFest() == 0) model->common.SetScoreFoodFest(140);
+    PopupRegistry::OpenTemplate("DontGiveUpFF", ui);
+});
 
 const bool registeredWithConditions =
     PopupRegistry::Register<>("PopupLeaderBroad", "Prefab/EventLeaderBoard",

@@ -70,6 +70,13 @@ void PopupEventRacingInfo::Awake() {
         if (row != ConnectDB::dicrewardRacing.end()) target = row->second.WinLevel;
     }
     txtMisson->SetText(EventRacingControl::MissionText(target));
+    // The frames are the race's three stages; the player's stage is lit.
+    if (DataManager* data = DataManager::GetInstance()) {
+        const int rank = data->m_DataEventRacing().rank();
+        for (size_t i = 0; i < imgIconFrame.size(); ++i)
+            if (imgIconFrame[i] && imgIconFrame[i]->transform()->childCount() > 0)
+                imgIconFrame[i]->transform()->GetChild(0)->gameObject()->SetActive(static_cast<int>(i) + 1 == rank);
+    }
     StartRoutine(Countdown());
     int avatar = 1;
     if (GameSetting::DicProfile)

@@ -71,4 +71,11 @@ const bool registeredWithArguments =
     PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbarMiniGame", "Prefabs/MiniTopbarGameMini", OpenMiniTopbarMiniGame) &&
     PopupRegistry::Register<int>("PopupInfoRes", "Prefab/UIRestaurantInfo", OpenInfoRes) && PopupRegistry::Register<int>("LevelScreen", OpenLevelScreen);
 
+// As the mail's claim, the mini-game's top and the first restaurant's info button open them.
+const bool samples =
+    PopupRegistry::RegisterSample("MiniTopbar", [](UIController& ui) { OpenMiniTopbar(ui, true, true, true, true); }) &&
+    PopupRegistry::RegisterSample("MiniTopbarMiniGame", [](UIController& ui) { OpenMiniTopbarMiniGame(ui, true, true, false, true); }) &&
+    PopupRegistry::RegisterSample("PopupInfoRes", [](UIController& ui) { OpenInfoRes(ui, 1); }) &&
+    PopupRegistry::RegisterSample("LevelScreen", [](UIController& ui) { OpenLevelScreen(ui, 0); });
+
 }  // namespace

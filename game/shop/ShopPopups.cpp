@@ -57,4 +57,8 @@ void OpenShop(UIController& ui, GameSupport::TAB_IAP tabIAP, bool, bool offEF) {
 const bool registeredWithArguments = PopupRegistry::Register<int>("ShopAI", "Prefabs/ShopAI", OpenShopAI) &&
                                      PopupRegistry::Register<GameSupport::TAB_IAP, bool, bool>("PopupShop", "Prefabs/Shop", OpenShop);
 
+// As a heart bought short of gems and the top bar's gem button open them.
+const bool samples = PopupRegistry::RegisterSample("ShopAI", [](UIController& ui) { OpenShopAI(ui, 20); }) &&
+                     PopupRegistry::RegisterSample("PopupShop", [](UIController& ui) { OpenShop(ui, GameSupport::TAB_IAP::GEM, false, true); });
+
 }  // namespace

@@ -68,4 +68,19 @@ const bool registeredWithArguments =
     PopupRegistry::Register<engine::Vec3, int>("ReviewRewardEvent", "Prefabs/ReviewRewardEvent", OpenReviewRewardEvent) &&
     PopupRegistry::Register<int>("UpgradeOf", OpenUpgradeOf) && PopupRegistry::Register<>("Upgrade", OpenUpgrade);
 
+// As an upgrade short of gems, a chest's tap in the middle of the screen and the first
+// restaurant's button open them.
+engine::Vec3 SampleTap(UIController& ui) { return ui.PopupParent() ? ui.PopupParent()->position() : engine::Vec3{}; }
+const bool samples =
+    PopupRegistry::RegisterSample("PopupConvertCoinToGem", [](UIController& ui) { OpenConvertCoinToGem(ui, 1500, 15, 1); }) &&
+    PopupRegistry::RegisterSample("ReviewReward", [](UIController& ui) { OpenReviewRewardAt(ui, "Prefabs/ReviewReward", SampleTap(ui)); }) &&
+    PopupRegistry::RegisterSample("ReviewRewardFoodFest",
+                                  [](UIController& ui) { OpenReviewRewardAt(ui, "Prefabs/ReviewRewardFoodFest", SampleTap(ui)); }) &&
+    PopupRegistry::RegisterSample("ReviewRewardEvent", [](UIController& ui) { OpenReviewRewardEvent(ui, SampleTap(ui), 3); }) &&
+    PopupRegistry::RegisterSample("UpgradeOf", [](UIController& ui) { OpenUpgradeOf(ui, 1); }) &&
+    PopupRegistry::RegisterSample("Upgrade", [](UIController& ui) {
+        if (GameSetting::IDRestaurant < 1 || GameSetting::IDRestaurant > 11) GameSetting::IDRestaurant = 1;
+        OpenUpgrade(ui);
+    });
+
 }  // namespace

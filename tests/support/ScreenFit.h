@@ -1,17 +1,26 @@
 #pragma once
-// A screen as a player sees it in a window of a given size: every text and button lies on the screen
-// and inside the panel it belongs to (corner buttons may stand over the panel's edge), every text
-// holds its words in its box, nothing shows an unfilled "{0}", and no two of them lie over another.
+// A screen as a player sees it in a window of a given size. Two checkers share these rules: one of a
+// screen whose panel a test names (every text and button on the screen and inside the panel, words
+// held in their boxes, no unfilled "{0}", nothing over another), and one of whatever a popup opened
+// (the same, with captions, backdrops and clipping as drawn, sprites without pictures and text too
+// close in colour to what lies under it).
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <vector>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/ArtPictures.h"
+#include "engine/render/Picture.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/WidgetLayout.h"
 
@@ -85,6 +94,244 @@ inline std::string Listed(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += "\n  " + line;
     return out;
+}
+
+// Why the label's text does not hold in `box` (screen pixels, `scale` pixels per canvas unit), or
+// empty when it fits without a word broken between letters.
+inline std::string TextMisfit(const engine::Text& t, engine::Rect box, float scale) {
+    const engine::TextLayout layout = engine::LayoutText(t, box, scale);
+    const bool wraps = t.horizontalOverflow() == engine::HorizontalWrap::Wrap;
+    const bool truncates = t.verticalOverflow() == engine::VerticalWrap::Truncate;
+    // A label that may overflow in both directions is drawn whole; where it then runs is the
+    // overlap checks' business.
+    if (layout.brokeWord) return "breaks a word at size " + std::to_string(layout.fontSize);
+    if (!layout.fits && (wraps || truncates))
+        return "too big at size " + std::to_string(layout.fontSize) + (t.resizeTextForBestFit() ? " (best fit)" : "");
+    return {};
+}
+
+// Where the label's letters are drawn, in screen pixels: its laid-out lines placed in its box as
+// its alignment says (beyond the box where it overflows), cut by the clipping areas above it.
+inline engine::Rect InkRect(const engine::Text& t) {
+    const engine::Rect box = t.rectTransform()->WorldRect();
+    const engine::TextLayout layout = engine::LayoutText(t, box, std::fabs(t.rectTransform()->lossyScale().y));
+    if (layout.runs.empty()) return {box.x + box.width / 2, box.y + box.height / 2, 0, 0};
+    const engine::Vec2 ext = layout.extent;
+    const int a = static_cast<int>(t.alignment());
+    const int column = a % 3, row = a / 3;  // left, centre, right; upper, middle, lower
+    const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - ext.x) / 2 : box.xMax() - ext.x;
+    const float y = row == 0 ? box.yMax() - ext.y : row == 1 ? box.y + (box.height - ext.y) / 2 : box.y;  // screen y runs up
+    engine::Rect r{x, y, ext.x, ext.y};
+    for (const engine::Transform* p = t.transform()->parent(); p; p = p->parent()) {
+        const engine::GameObject* above = p->gameObject();
+        if (!above->rectTransform() || (!above->GetComponent<engine::RectMask2D>() && !above->GetComponent<engine::Mask>())) continue;
+        const engine::Rect clip = above->rectTransform()->WorldRect();
+        const float cx = std::max(r.x, clip.x), cy = std::max(r.y, clip.y);
+        r = {cx, cy, std::max(0.f, std::min(r.xMax(), clip.xMax()) - cx), std::max(0.f, std::min(r.yMax(), clip.yMax()) - cy)};
+    }
+    return r;
+}
+
+// A term's placeholder the code left unfilled: "{0}", "{name}", "{[count]}".
+inline bool HasPlaceholder(const std::string& text) {
+    static const std::regex placeholder(R"(\{\[?[A-Za-z0-9_]+\]?\})");
+    return std::regex_search(text, placeholder);
+}
+
+// WCAG's contrast ratio of two colours, 1 (the same) to 21 (black on white).
+inline float Luminance(engine::Color c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+inline float ContrastRatio(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Shown as a player sees it: active, enabled, not faded out by its colour or a canvas group.
+inline bool Visible(const engine::Graphic& g) {
+    const engine::GameObject* go = g.gameObject();
+    if (const auto* img = dynamic_cast<const engine::Image*>(&g); img && img->type() == engine::ImageType::Filled && img->fillAmount() <= 0)
+        return false;
+    if (!g.enabled() || !go->activeInHierarchy() || !go->rectTransform() || g.color().a < 0.05f) return false;
+    if (engine::CanvasGroup::GroupAlpha(go) < 0.05f) return false;
+    for (const engine::Transform* t = go->transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<engine::Canvas>(); canvas && !canvas->enabled()) return false;
+    const engine::Rect r = SeenRect(go);
+    return r.width > 1 && r.height > 1;
+}
+
+// Where an image's picture is drawn: its seen box, narrowed to the sprite's shape where it keeps
+// its aspect (a round button in a wide box is round).
+inline engine::Rect DrawnRect(const engine::Image& img) {
+    engine::Rect r = SeenRect(img.gameObject());
+    if (!img.preserveAspect() || r.width <= 0 || r.height <= 0) return r;
+    engine::Vec2 native = img.spriteInfo().size;
+    if (img.picture()) native = {static_cast<float>(img.picture()->width), static_cast<float>(img.picture()->height)};
+    if (native.x <= 0 || native.y <= 0) return r;
+    const float scale = std::min(r.width / native.x, r.height / native.y);
+    const engine::Vec2 size{native.x * scale, native.y * scale};
+    return {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2, size.x, size.y};
+}
+
+// The colour an image shows over `area` (screen pixels): its picture's pixels there, or the
+// placeholder's colour; alpha is how much of what lies beneath it covers.
+inline engine::Color ShownColor(const engine::Image& img, engine::Rect area) {
+    const engine::Picture* picture = img.picture() ? img.picture().get() : nullptr;
+    if (!picture && !img.sprite().empty()) picture = engine::ArtPictures::Find(img.sprite());
+    engine::Color base = img.sprite().empty() ? engine::Color{1, 1, 1, 1} : img.spriteColor();
+    if (picture && picture->width > 0 && picture->height > 0) {
+        const engine::Rect box = DrawnRect(img);
+        auto column = [&](float x) { return std::clamp(static_cast<int>((x - box.x) / box.width * picture->width), 0, picture->width - 1); };
+        // Picture rows run down from the top, screen y up.
+        auto row = [&](float y) { return std::clamp(static_cast<int>((box.yMax() - y) / box.height * picture->height), 0, picture->height - 1); };
+        const int x0 = column(area.x), x1 = column(area.xMax()), y0 = row(area.yMax()), y1 = row(area.y);
+        double r = 0, g = 0, b = 0, a = 0;
+        int n = 0;
+        const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 24);
+        for (int y = y0; y <= y1; y += step)
+            for (int x = x0; x <= x1; x += step) {
+                const uint8_t* p = &picture->rgba[(static_cast<size_t>(y) * picture->width + x) * 4];
+                const double w = p[3] / 255.0;
+                r += p[0] / 255.0 * w, g += p[1] / 255.0 * w, b += p[2] / 255.0 * w, a += w, ++n;
+            }
+        base = a > 0 ? engine::Color{float(r / a), float(g / a), float(b / a), float(a / n)} : engine::Color{0, 0, 0, 0};
+    }
+    const engine::Color tint = img.color();
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * engine::CanvasGroup::GroupAlpha(img.gameObject())};
+}
+
+
+inline bool Below(const engine::GameObject* ancestor, const engine::GameObject* go) {
+    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+// Everything of the sort found below `root`, in drawing order.
+struct Drawn {
+    std::vector<const engine::Image*> images;
+    std::vector<const engine::Text*> texts;
+    std::vector<std::pair<const engine::Graphic*, int>> order;  // a graphic and its place in the drawing
+};
+
+inline void CollectDrawn(const engine::GameObject* go, Drawn& out) {
+    if (!go->activeSelf()) return;
+    for (const auto& c : go->components()) {
+        if (c->IsDestroyed()) continue;
+        if (const auto* img = dynamic_cast<const engine::Image*>(c.get()); img && Visible(*img)) {
+            out.order.emplace_back(img, static_cast<int>(out.order.size()));
+            out.images.push_back(img);
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(c.get()); text && Visible(*text) && !text->text().empty()) {
+            out.order.emplace_back(text, static_cast<int>(out.order.size()));
+            out.texts.push_back(text);
+        }
+    }
+    for (const auto& child : go->children()) CollectDrawn(child.get(), out);
+}
+
+inline int PlaceOf(const Drawn& d, const engine::Graphic* g) {
+    for (const auto& [graphic, place] : d.order)
+        if (graphic == g) return place;
+    return -1;
+}
+
+inline bool HasTextEffect(const engine::GameObject* go) {
+    const auto* outline = go->GetComponent<engine::Outline>();
+    if (outline && outline->enabled() && outline->effectColor().a >= 0.5f) return true;
+    const auto* shadow = go->GetComponent<engine::Shadow>();
+    return shadow && shadow->enabled() && shadow->effectColor().a >= 0.5f;
+}
+
+struct ScreenCheck {
+    engine::Rect screen;           // the window, in pixels
+    bool pictures = true;          // the art's pictures are at hand, so a sprite without one is a fault
+    float minContrast = 2.f;       // text against what lies under it: white on beige is about 1.5
+};
+
+// Every fault of the screen below `root`, one line each.
+inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const ScreenCheck& check) {
+    std::vector<std::string> faults;
+    Drawn drawn;
+    CollectDrawn(root, drawn);
+    auto where = [root](const engine::GameObject* go) { return PathBelow(root, go); };
+
+    // What a player reads and taps: the letters of each label, the seen box of each button.
+    std::vector<Widget> widgets;
+    for (const engine::Text* text : drawn.texts) widgets.push_back({text->gameObject(), InkRect(*text)});
+    for (const engine::Selectable* button : root->GetComponentsInChildren<engine::Selectable>()) {
+        const engine::GameObject* go = button->gameObject();
+        if (!button->enabled() || !go->activeInHierarchy() || !go->rectTransform()) continue;
+        if (engine::CanvasGroup::GroupAlpha(go) < 0.05f) continue;
+        // One that takes no tap (a card whose download button stands on it) is no second widget.
+        const bool taps = button->interactable && engine::CanvasGroup::GroupInteractable(go);
+        const engine::Rect seen = SeenRect(go);
+        if (seen.width <= 1 || seen.height <= 1) continue;
+        // A backdrop that closes the popup when tapped beside it lies under everything.
+        const bool backdrop = seen.width * seen.height >= 0.9f * check.screen.width * check.screen.height;
+        if (!backdrop && taps) widgets.push_back({go, seen});
+        if (!backdrop && !Inside(seen, check.screen, 2)) faults.push_back(where(go) + " " + Describe(seen) + " is a button off the screen");
+    }
+
+    for (const engine::Text* text : drawn.texts) {
+        const engine::GameObject* go = text->gameObject();
+        const engine::Rect box = go->rectTransform()->WorldRect();
+        const engine::Rect ink = InkRect(*text);
+        const std::string quoted = " \"" + text->text().substr(0, 40) + "\"";
+        if (HasPlaceholder(text->text())) faults.push_back(where(go) + quoted + " shows an unfilled placeholder");
+        const std::string misfit = TextMisfit(*text, box, std::fabs(go->rectTransform()->lossyScale().y));
+        if (!misfit.empty()) faults.push_back(where(go) + quoted + " in " + Describe(box) + ": " + misfit);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        if (!Inside(ink, check.screen, 2)) faults.push_back(where(go) + quoted + " " + Describe(ink) + " leaves the screen");
+        // The panel or button the text is written on: the nearest image above it that is larger
+        // than the text (an icon with its caption below it is not the caption's panel).
+        // A caption beside or under an icon is written on what holds the icon.
+        const engine::Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+        const engine::Image* backing = nullptr;
+        for (const engine::Image* img : drawn.images) {
+            if (!Below(img->gameObject(), go)) continue;
+            const engine::Rect r = SeenRect(img->gameObject());
+            if (r.width * r.height < box.width * box.height || !Inside({centre.x, centre.y, 0, 0}, r, 0)) continue;
+            if (!backing || Below(backing->gameObject(), img->gameObject())) backing = img;
+        }
+        if (backing && !Inside(ink, DrawnRect(*backing), 2))
+            faults.push_back(where(go) + quoted + " " + Describe(ink) + " runs off " + where(backing->gameObject()) + " " +
+                             Describe(DrawnRect(*backing)));
+        // Contrast against the topmost opaque image drawn before it under its letters.
+        if (HasTextEffect(go)) continue;
+        const int place = PlaceOf(drawn, text);
+        const engine::Rect core{ink.x + ink.width / 4, ink.y + ink.height / 4, ink.width / 2, ink.height / 2};
+        for (auto it = drawn.order.rbegin(); it != drawn.order.rend(); ++it) {
+            if (it->second >= place) continue;
+            const auto* img = dynamic_cast<const engine::Image*>(it->first);
+            if (!img || !Inside(core, DrawnRect(*img), 0)) continue;
+            // A bar filled in part lies under the text only in part.
+            if (img->type() == engine::ImageType::Filled && img->fillAmount() < 0.99f) continue;
+            const engine::Color back = ShownColor(*img, core);
+            if (back.a < 0.6f) continue;  // see-through: what shows is further down
+            const float ratio = ContrastRatio(text->color(), back);
+            if (ratio < check.minContrast) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.2f", ratio);
+                faults.push_back(where(go) + quoted + " is hard to read on " + where(img->gameObject()) + " (contrast " + figure + ")");
+            }
+            break;
+        }
+    }
+
+    if (check.pictures)
+        for (const engine::Image* img : drawn.images)
+            if (!img->sprite().empty() && !img->picture() && !engine::ArtPictures::Find(img->sprite()))
+                faults.push_back(where(img->gameObject()) + " draws sprite '" + img->sprite() + "', which has no picture");
+
+    // Widgets over one another; a widget and what lies inside it (a button and its label) are no pair.
+    auto related = [](const engine::GameObject* a, const engine::GameObject* b) { return a == b || Below(a, b) || Below(b, a); };
+    for (size_t i = 0; i < widgets.size(); ++i)
+        for (size_t j = i + 1; j < widgets.size(); ++j)
+            if (!related(widgets[i].object, widgets[j].object) && Overlap(widgets[i].rect, widgets[j].rect, 2))
+                faults.push_back(where(widgets[i].object) + " " + Describe(widgets[i].rect) + " over " + where(widgets[j].object) +
+                                 " " + Describe(widgets[j].rect));
+    return faults;
 }
 
 }  // namespace testsupport

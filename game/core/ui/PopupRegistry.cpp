@@ -26,6 +26,11 @@ std::map<std::string, Kept, std::less<>>& Paths() {
     return paths;
 }
 
+std::map<std::string, std::function<void(UIController&)>, std::less<>>& Samples() {
+    static std::map<std::string, std::function<void(UIController&)>, std::less<>> samples;
+    return samples;
+}
+
 engine::GameObject* OpenAt(UIController& ui, const std::string& path, PopupLayer layer) {
     if (layer == PopupLayer::PopupCanvas) return ui.InitStandard(path);
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
@@ -82,6 +87,37 @@ const std::any* PopupRegistry::Find(std::string_view name) {
 }
 
 bool PopupRegistry::Has(std::string_view name) { return Find(name) != nullptr; }
+
+std::vector<std::string> PopupRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, open] : Entries()) names.push_back(name);
+    return names;
+}
+
+bool PopupRegistry::RegisterSample(std::string name, std::function<void(UIController&)> sample) {
+    auto [it, added] = Samples().try_emplace(std::move(name), std::move(sample));
+    if (!added) engine::Log::Error("PopupRegistry: popup '" + it->first + "' has two samples; the first one stays");
+    return added;
+}
+
+bool PopupRegistry::HasSample(std::string_view name) { return Samples().find(name) != Samples().end(); }
+
+bool PopupRegistry::TakesNoArguments(std::string_view name) {
+    const std::any* entry = Find(name);
+    return entry && std::any_cast<Opener<>>(entry) != nullptr;
+}
+
+bool PopupRegistry::OpenSample(std::string_view name, UIController& ui) {
+    if (!Has(name)) {
+        Missing(name, false);
+        return false;
+    }
+    if (const auto it = Samples().find(name); it != Samples().end()) {
+        it->second(ui);
+        return true;
+    }
+    return Open(name, ui);
+}
 
 void PopupRegistry::Missing(std::string_view name, bool wrongArguments) {
     engine::Log::Error("PopupRegistry: " +

@@ -64,6 +64,18 @@ public:
     static engine::GameObject* Build(std::string_view name, engine::Transform* parent);
 
     static bool Has(std::string_view name);
+    // Every registered name, in name order.
+    static std::vector<std::string> Names();
+
+    // What the game passes popup `name` (and fills into it once it is open) where a player meets it,
+    // so that testers and the screen checks can open any popup as it is seen in play.
+    static bool RegisterSample(std::string name, std::function<void(UIController&)> sample);
+    // Opens `name` with its sample, else with no arguments. False, with a log line, when it has no
+    // sample and takes arguments, or nothing of that name is registered.
+    static bool OpenSample(std::string_view name, UIController& ui);
+    static bool HasSample(std::string_view name);
+    // Whether `name` opens with no arguments.
+    static bool TakesNoArguments(std::string_view name);
 
     struct Template {
         std::string name, path;

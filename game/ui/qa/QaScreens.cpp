@@ -82,7 +82,7 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
     if (screen.rfind("popup:", 0) == 0) {
         UIController* ui = UIController::Instance();
-        if (!ui || !PopupRegistry::Open(screen.substr(6), *ui)) return Refuse("the popup \"" + screen.substr(6) + "\" did not open");
+        if (!ui || !PopupRegistry::OpenSample(screen.substr(6), *ui)) return Refuse("the popup \"" + screen.substr(6) + "\" did not open");
         driver.RunFor(1.5);
         return true;
     }

@@ -160,6 +160,21 @@ TEST_F(Rendering, FilledImagesCoverTheirShareFromTheirOrigin) {
     }
 }
 
+// A turned image (a wheel that spun) is drawn turned at its own size, not as its larger screen bounds.
+TEST_F(Rendering, ATurnedImageCoversItsOwnAreaNotItsBounds) {
+    Canvas* canvas = MakeCanvas();
+    Image* img = MakeUI<Image>("Wheel", canvas->gameObject(), {0, 0}, {100, 100});
+    img->SetColor({1, 0, 0, 1});  // a plain square, no corners rounded off
+    img->transform()->SetLocalEulerAngles({0, 0, 22.5f});
+    RecordingRenderer rec;
+    SystemInfo::SetScreen(320, 180, 96);
+    RenderSystem::DrawFrame(rec);
+    ASSERT_EQ(rec.shapes.size(), 1u);
+    EXPECT_NEAR(Area(rec.shapes[0]), 100 * 100, 60.f) << "the bounds of a square turned 22.5 degrees are 131 px wide";
+    EXPECT_TRUE(Covers(rec.shapes[0], {160, 90}));
+    EXPECT_FALSE(Covers(rec.shapes[0], {160 - 64, 90 - 64})) << "the bounds' corner lies outside the turned square";
+}
+
 // A frame that would show the same picture leaves the window alone; any change to what is seen
 // draws again, including one made above the object that shows it.
 struct SceneChange {

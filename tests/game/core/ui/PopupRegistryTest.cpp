@@ -1,6 +1,7 @@
 // The popup registry: what a subsystem registers is what the factory's loaders open.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,36 @@ TEST_F(PopupRegistryTest, ASecondRegistrationOfANameKeepsTheFirstAndIsLogged) {
     EXPECT_TRUE(Logged("popup 'TestTwice' is registered twice"));
     PopupRegistry::Open("TestTwice", *ui);
     EXPECT_EQ(opened, "first");
+}
+
+// A sample opens a popup with what the game passes it: in place of the opener without arguments,
+// and for one that takes arguments; a popup that takes arguments and has no sample opens nothing.
+TEST_F(PopupRegistryTest, ASampleOpensAPopupAsTheGameDoesAndOneWithoutNeedsNoArguments) {
+    int plain = 0, withSample = 0, gotLevel = 0;
+    ASSERT_TRUE(PopupRegistry::Register<>("TestPlainOne", [&](UIController&) { ++plain; }));
+    ASSERT_TRUE(PopupRegistry::Register<int>("TestLevel", [&](UIController&, int level) { gotLevel = level; }));
+    ASSERT_TRUE(PopupRegistry::Register<int>("TestNoSample", [&](UIController&, int) { ++withSample; }));
+    ASSERT_TRUE(PopupRegistry::RegisterSample("TestLevel", [](UIController& c) { PopupRegistry::Open<int>("TestLevel", c, 12); }));
+    EXPECT_FALSE(PopupRegistry::RegisterSample("TestLevel", [](UIController&) {}));
+    EXPECT_TRUE(Logged("popup 'TestLevel' has two samples"));
+
+    EXPECT_TRUE(PopupRegistry::OpenSample("TestPlainOne", *ui));
+    EXPECT_EQ(plain, 1);
+    EXPECT_TRUE(PopupRegistry::OpenSample("TestLevel", *ui));
+    EXPECT_EQ(gotLevel, 12) << "the first sample stays";
+    EXPECT_FALSE(PopupRegistry::OpenSample("TestNoSample", *ui));
+    EXPECT_TRUE(Logged("popup 'TestNoSample' takes other arguments"));
+    EXPECT_FALSE(PopupRegistry::OpenSample("TestNowhereAtAll", *ui));
+    EXPECT_EQ(withSample, 0);
+}
+
+// Every popup the game registers opens from the command line: each one that takes arguments has its sample.
+TEST(PopupSamples, EveryRegisteredPopupThatTakesArgumentsHasASample) {
+    std::vector<std::string> missing;
+    for (const std::string& name : PopupRegistry::Names())
+        if (!PopupRegistry::HasSample(name) && !PopupRegistry::TakesNoArguments(name)) missing.push_back(name);
+    EXPECT_GT(PopupRegistry::Names().size(), 100u);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 // A popup registered by its path is handed back to the code that opens it, built on its layer: the
