@@ -35,6 +35,8 @@ REGISTER_COMPONENT(APIServerManager);
 namespace {
 
 constexpr const char* SyncTimer = "DoSyncData";
+// Apart from the repetition's, so the retry can start the repetition again from its own call.
+constexpr const char* RetryTimer = "RetryPushData";
 constexpr const char* LoginTimer = "DoLogin";
 
 nlohmann::json DataObject(const APIResultBase& result) {
@@ -367,6 +369,7 @@ void APIServerManager::DoSyncAfterSeconds() {
 
 void APIServerManager::StopSyncAfterSeconds() {
     CancelInvoke(SyncTimer);
+    CancelInvoke(RetryTimer);
     isRetryPushData = false;
 }
 
@@ -443,7 +446,8 @@ void APIServerManager::OnPushFailed(long code) {
 
 void APIServerManager::SchedulePushRetry(float delay) {
     CancelInvoke(SyncTimer);
-    Invoke(SyncTimer, [this] { RetryPushData(); }, delay);
+    CancelInvoke(RetryTimer);
+    Invoke(RetryTimer, [this] { RetryPushData(); }, delay);
     isRetryPushData = true;
 }
 
@@ -456,7 +460,7 @@ void APIServerManager::RetryPushData() {
 
 void APIServerManager::OnInternetVerified() {
     if (!isLogin || !isRetryPushData) return;
-    CancelInvoke(SyncTimer);
+    CancelInvoke(RetryTimer);
     RetryPushData();
 }
 
