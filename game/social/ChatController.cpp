@@ -268,6 +268,8 @@ void ChatController::ShowInputChat(bool shown) {
         rect->SetAnchoredPosition({0, 60});
         rect->SetSizeDelta({-40, 100});
     }
+    // Opaque, so the buttons it covers do not show through what is typed.
+    if (auto* back = inputChat->gameObject()->GetComponent<engine::Image>()) back->SetColorAlpha(1.f);
     field->SetLocalScale({1, 1, 1});
     field->SetAsLastSibling();
 }
