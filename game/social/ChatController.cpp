@@ -256,17 +256,18 @@ void ChatController::OnKeyBoardSubmit(const std::string& typed) {
 void ChatController::ShowInputChat(bool shown) {
     if (!inputChat) return;
     engine::Transform* field = inputChat->transform();
+    // Shown, over the row of chat buttons, the page's width less a margin; hidden, no bigger than a
+    // point, so it takes no tap meant for the buttons.
+    if (engine::RectTransform* rect = inputChat->gameObject()->rectTransform()) {
+        rect->SetAnchorMin({shown ? 0.f : 0.5f, 0});
+        rect->SetAnchorMax({shown ? 1.f : 0.5f, 0});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 60});
+        rect->SetSizeDelta(shown ? engine::Vec2{-40, 100} : engine::Vec2{0, 0});
+    }
     if (!shown) {
         field->SetLocalScale({0, 0, 0});
         return;
-    }
-    // Over the row of chat buttons, the page's width less a margin.
-    if (engine::RectTransform* rect = inputChat->gameObject()->rectTransform()) {
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 0});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition({0, 60});
-        rect->SetSizeDelta({-40, 100});
     }
     // Opaque, so the buttons it covers do not show through what is typed.
     if (auto* back = inputChat->gameObject()->GetComponent<engine::Image>()) back->SetColorAlpha(1.f);

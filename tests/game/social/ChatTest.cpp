@@ -313,6 +313,7 @@ TEST_F(TeamChat, TheTextFieldShowsWhatIsTypedWithACaretWhileThePlayerTypes) {
     Frame();
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(field->transform()->localScale().x, 0.f) << "the field goes once the line is sent";
+    EXPECT_EQ(rect->WorldRect().width, 0.f) << "and takes no tap meant for the buttons it covered";
     EXPECT_EQ(field->GetComponentInChildren<engine::Text>()->text(), "hello") << "no caret left behind";
 }
 
