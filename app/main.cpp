@@ -37,6 +37,7 @@
 #include "online/APIServerManager.h"
 #include "ui/qa/MapRoad.h"
 #include "ui/qa/QaScreens.h"
+#include "ui/util/SkeletonIRVExample.h"
 #include "social/qa/SocialRoad.h"
 
 namespace {
@@ -60,6 +61,7 @@ struct Options {
     int campaign = 0;
     int minigame = 0;
     std::string server;
+    std::string reachabilityUrl;
     std::string deviceId;
     std::string open;
     std::string socialRoad;
@@ -280,6 +282,9 @@ int main(int argc, char** argv) {
         ->check(AtLeast(1));
     app.add_option("--server", o.server,
                    "Base address of the game server's commands (http(s)://...); without it the game stays offline");
+    app.add_option("--reachability-url", o.reachabilityUrl,
+                   "The known address (http(s):// or file://) whose answer tells that the game is online; by default "
+                   "the content host's version file");
     app.add_option("--device-id", o.deviceId, "The device id the game logs in with, in place of this device's own");
 #if GRILLMOOR_QA_TOOLS
     app.add_option("--social-road", o.socialRoad,
@@ -367,6 +372,14 @@ int main(int argc, char** argv) {
         }
         if (url.back() != '/') url += '/';  // command names follow the base address directly
         GameSetting::SERVER_API_BASE_URL = url;
+    }
+    if (!o.reachabilityUrl.empty()) {
+        const std::string& r = o.reachabilityUrl;
+        if (r.rfind("file://", 0) != 0 && r.rfind("http://", 0) != 0 && r.rfind("https://", 0) != 0) {
+            std::fprintf(stderr, "--reachability-url: '%s' is not a file://, http:// or https:// address\n", r.c_str());
+            return 2;
+        }
+        SkeletonIRVExample::reachabilityUrl = r;
     }
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
     if (!o.assetsDir.empty()) engine::Application::SetDataPath(o.assetsDir);

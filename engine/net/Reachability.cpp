@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -55,6 +57,20 @@ bool SplitHttpUrl(const std::string& url, std::string& base, std::string& path) 
     return base.size() > schemeSize;
 }
 
+// A file host on this machine answers as a web server would: 200 with the file's start, or nothing.
+PageReply ReadLocalPage(const std::string& path) {
+    PageReply reply;
+    std::ifstream file(path, std::ios::binary);
+    if (path.empty() || !file || std::filesystem::is_directory(path)) return reply;
+    std::string body(64 * 1024, '\0');
+    file.read(body.data(), static_cast<std::streamsize>(body.size()));
+    body.resize(static_cast<size_t>(file.gcount()));
+    reply.received = true;
+    reply.status = 200;
+    reply.body = std::move(body);
+    return reply;
+}
+
 size_t AppendBody(char* data, size_t size, size_t count, void* body) {
     static_cast<std::string*>(body)->append(data, size * count);
     return size * count;
@@ -74,6 +90,7 @@ const char* NetStatusName(NetStatus status) {
 
 PageReply Reachability::FetchPage(const std::string& url, float timeoutSeconds) {
     PageReply reply;
+    if (url.rfind("file://", 0) == 0) return ReadLocalPage(url.substr(7));
     std::string base, path;
     if (!SplitHttpUrl(url, base, path)) return reply;
     // Through libcurl, opened on the first probe, so a start-up never loads an HTTP library.

@@ -18,7 +18,7 @@ const char* NetStatusName(NetStatus status);
 enum class ProbeOutcome { Unreachable, Mismatch, Verified };
 
 struct ProbeRequest {
-    std::string url;           // http:// or https://host[:port]/path
+    std::string url;           // http:// or https://host[:port]/path, or file:// for a host on this machine
     std::string expectedText;  // the reply must contain it; empty accepts any 2xx reply
     float timeoutSeconds = 3.f;
 };
@@ -33,7 +33,8 @@ struct PageReply {
 };
 
 struct Reachability {
-    // Blocking HTTP GET with connection and read time-outs; for worker threads only.
+    // Blocking HTTP GET with connection and read time-outs (a file:// address reads the file); for
+    // worker threads only.
     static PageReply FetchPage(const std::string& url, float timeoutSeconds);
     // The default probe: FetchPage, then a 2xx reply holding the expected text.
     static ProbeOutcome HttpProbe(const ProbeRequest& request);

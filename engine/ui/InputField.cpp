@@ -5,6 +5,7 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Text.h"
 
@@ -76,14 +77,22 @@ void InputField::Assign(const std::string& value, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
+bool InputField::CaretShown() const {
+    // Half a second on, half off, starting on whenever the field takes the focus.
+    return caret && focused_ && static_cast<int>((Time::unscaledTime - focusedAt_) / 0.5f) % 2 == 0;
+}
+
 void InputField::Show() {
-    if (Text* t = textComponent.Get(this)) t->SetText(text_);
-    if (GameObject* p = placeholder.Get(this)) p->SetActive(text_.empty());
+    caretShown_ = CaretShown();
+    if (Text* t = textComponent.Get(this)) t->SetText(caretShown_ ? text_ + "|" : text_);
+    if (GameObject* p = placeholder.Get(this)) p->SetActive(text_.empty() && !caretShown_);
 }
 
 void InputField::ActivateInputField() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
+    focusedAt_ = Time::unscaledTime;
+    Show();
     if (EventSystem::current()->currentSelected() != gameObject()) EventSystem::current()->SetSelected(gameObject());
     if (startTextInputHook) startTextInputHook();
     else Window::StartTextInput();
@@ -92,6 +101,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    Show();
     if (stopTextInputHook) stopTextInputHook();
     else Window::StopTextInput();
     if (EventSystem::current()->currentSelected() == gameObject()) EventSystem::current()->SetSelected(nullptr);
@@ -119,6 +129,7 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     if (focused_) {
         focused_ = false;
+        Show();
         if (stopTextInputHook) stopTextInputHook();
     else Window::StopTextInput();
     }
@@ -145,19 +156,25 @@ void InputField::Update() {
         text_ = std::move(next);
         Show();
         onValueChanged.Invoke(text_);
+    } else if (CaretShown() != caretShown_) {
+        Show();
     }
     if (Input::GetKeyDown(KeyCode::Return)) EndEdit(true);
     else if (Input::GetKeyDown(KeyCode::Escape)) EndEdit(false);
 }
 
 bool InputField::Configure(const Json& props, std::string& error) {
-    if (!CheckKnownKeys(props, {"text", "characterLimit", "contentType", "textComponent", "placeholder", "interactable", "transition",
+    if (!CheckKnownKeys(props, {"text", "characterLimit", "caret", "contentType", "textComponent", "placeholder", "interactable", "transition",
                                 "targetGraphic", "normalColor", "highlightedColor", "pressedColor", "disabledColor"},
                         error) ||
         !ConfigureSelectable(props, error))
         return false;
     if (props.contains("characterLimit") && (!ReadInt(props["characterLimit"], characterLimit) || characterLimit < 0)) {
         error = "characterLimit must be a whole number, not negative";
+        return false;
+    }
+    if (props.contains("caret") && !ReadBool(props["caret"], caret)) {
+        error = "caret must be true or false";
         return false;
     }
     if (props.contains("contentType")) {
@@ -194,6 +211,7 @@ std::unique_ptr<Component> InputField::Clone() const {
     f->textComponent = textComponent.CloneFor(this);
     f->placeholder = placeholder.CloneFor(this);
     f->characterLimit = characterLimit;
+    f->caret = caret;
     f->contentType = contentType;
     f->text_ = text_;
     return f;

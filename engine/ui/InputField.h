@@ -1,6 +1,6 @@
 #pragma once
 // A one-line text entry: focused by a tap, fed by typed text, Backspace and Return, shown through
-// a Text child with a placeholder while empty.
+// a Text child with a placeholder while empty, and with a blinking caret while focused when asked.
 #include <functional>
 #include <string>
 
@@ -22,6 +22,7 @@ public:
     UIRef<Text> textComponent;  // default "Text"
     UIRef<GameObject> placeholder;  // default "Placeholder"
     int characterLimit = 0;     // 0: no limit
+    bool caret = false;         // draw a blinking "|" after the text while focused
     InputContentType contentType = InputContentType::Standard;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
@@ -54,8 +55,11 @@ private:
     bool Accepts(char32_t c, const std::string& current) const;
     void Show();
     void EndEdit(bool submit);
+    bool CaretShown() const;
     std::string text_;
     bool focused_ = false;
+    bool caretShown_ = false;  // as last drawn
+    float focusedAt_ = 0.f;
 };
 
 }  // namespace engine

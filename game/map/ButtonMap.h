@@ -177,6 +177,8 @@ public:
     engine::TimeSpan timeSpanEvent;
     std::string strHours, strMinutes, strSeconds;
     static inline bool pushing = false;
+    // The tournament whose points the server refused in this run: they stay stored, unoffered.
+    static inline int refusedEvent = 0;
 
     // ---- video reward ----
     engine::Handle<engine::GameObject> noticeWatchAds;

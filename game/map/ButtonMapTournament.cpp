@@ -62,7 +62,9 @@ void ButtonMap::CountTimeEvent() {
             strSeconds = TwoDigits(timeSpanEvent.Seconds());
             SetLabel(txtTimeEvent, strHours + ":" + strMinutes + ":" + strSeconds);
         }
-        if (DataUtils::GetInt(Key("Score_Event"), 0) > 0 && GameConstan::HasInternet()) PushScoreEvent();
+        if (DataUtils::GetInt(Key("Score_Event"), 0) > 0 && refusedEvent != GameSetting::EventInfo.id &&
+            GameConstan::HasInternet())
+            PushScoreEvent();
     }
     if (!GameSetting::CheckTimeClaimEvent()) Show(btnEvent, false);
 }
@@ -80,8 +82,10 @@ void ButtonMap::PushScoreEvent() {
         [self, eventId, score](const APIResultBase& result) {
             pushing = false;
             if (result.status != "0") {
-                engine::Log::Warning("ButtonMap: event_ft_add_multi answered status '" + result.status +
-                                     "'; the score is offered again");
+                // Offering the same points again would only be refused again, every second.
+                refusedEvent = eventId;
+                engine::Log::Warning("ButtonMap: event_ft_add_multi answered status '" + result.status + "' (" +
+                                     result.msg + "); the points stay stored and are not offered again in this run");
                 return;
             }
             const std::string id = std::to_string(eventId);

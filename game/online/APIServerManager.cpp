@@ -35,6 +35,8 @@ REGISTER_COMPONENT(APIServerManager);
 namespace {
 
 constexpr const char* SyncTimer = "DoSyncData";
+// Apart from the repetition's, so the retry can start the repetition again from its own call.
+constexpr const char* RetryTimer = "RetryPushData";
 constexpr const char* LoginTimer = "DoLogin";
 
 nlohmann::json DataObject(const APIResultBase& result) {
@@ -128,9 +130,28 @@ void APIServerManager::StopDoLoginAfterSeconds() {
 
 void APIServerManager::DoRetryLogin() {
     if (loginRetryScheduled_) return;
-    loginRetryScheduled_ = true;
-    Invoke(LoginTimer, [this] { DoLogin(); }, APIConstants::RetryDelay(loginRetryTimes));
+    ScheduleLogin(APIConstants::RetryDelay(loginRetryTimes));
     ++loginRetryTimes;
+}
+
+void APIServerManager::ScheduleLogin(float delay) {
+    loginRetryScheduled_ = true;
+    Invoke(LoginTimer, [this] { DoLogin(); }, delay);
+}
+
+bool APIServerManager::LoginAgain(int& asked, const char* why) {
+    // The first such answer is settled by logging in at once; a server that keeps giving it is
+    // asked again after growing delays, not in a loop as fast as it answers.
+    if (asked++ == 0) {
+        DoLogin();
+        return true;
+    }
+    if (loginRetryScheduled_) return false;
+    const float delay = APIConstants::RetryDelay(asked - 2);
+    engine::Log::Warning(std::string("APIServerManager: the server ") + why + " again; logging in after " +
+                         std::to_string(static_cast<int>(delay)) + " s");
+    ScheduleLogin(delay);
+    return false;
 }
 
 void APIServerManager::OnDeviceLogin(const APIResultBase& result) {
@@ -140,6 +161,7 @@ void APIServerManager::OnDeviceLogin(const APIResultBase& result) {
     if (login->IsSucessRequest()) {
         TimeUtils::SyncServerTime(login->serverTime);
         isLogin = true;
+        newDeviceAsked_ = 0;
         const int userId = login->userId;
         const std::string refCode = login->ref_code, fullName = login->fullName, avatarUrl = login->avatar_url;
         const int avatarId = login->avatar_id;
@@ -173,7 +195,7 @@ void APIServerManager::OnDeviceLogin(const APIResultBase& result) {
         // The old user id belongs to the account the server no longer ties to this device; sent
         // again with the new id, it would be refused the same way forever.
         DataLoginUtils::SetSyncUserId(0);
-        DoLogin();
+        LoginAgain(newDeviceAsked_, "does not know this device");
         return;
     }
     DoRetryLogin();
@@ -217,6 +239,7 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
         DataLoginUtils::SetReferralCode(login->ref_code);
         TimeUtils::SyncServerTime(login->serverTime);
         isLogin = true;
+        newDeviceAsked_ = 0;
         DataLoginUtils::SetSyncLoginType(1);
         CheckSendFriendDataToServer();
         EventManager::RaiseAfterLoginEvent(true, false);
@@ -242,7 +265,7 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
     }
     if (login && login->reloginAsNew == 1) {
         DataLoginUtils::SetSyncUserId(0);
-        DoLogin();
+        LoginAgain(newDeviceAsked_, "asks for the social account anew");
         return;
     }
     DoRetryLogin();
@@ -301,6 +324,8 @@ void APIServerManager::GetCountry() {
     engine::HttpOptions options;
     options.url = GameSetting::SERVER_API_BASE_URL + "country";
     options.method = engine::HttpMethod::Post;
+    // A server that drips its answer a byte at a time never trips the stall limit; the lookup still ends.
+    options.timeoutSeconds = APIConstants::REQUEST_TIME_OUT;
     options.holdsHeadlessClock = true;
     engine::Handle<APIServerManager> self(this);
     uwr = engine::Http::Send(std::move(options), [self](engine::HttpRequest& request) {
@@ -344,6 +369,7 @@ void APIServerManager::DoSyncAfterSeconds() {
 
 void APIServerManager::StopSyncAfterSeconds() {
     CancelInvoke(SyncTimer);
+    CancelInvoke(RetryTimer);
     isRetryPushData = false;
 }
 
@@ -381,6 +407,8 @@ void APIServerManager::OnPushReply(const APIResultBase& result) {
     ResetRetryPushData();
     const auto* push = dynamic_cast<const APIPushDataResult*>(&result);
     if (result.IsSucessRequest()) {
+        reloginAsked_ = 0;
+        conflictsInARow_ = 0;
         DataSyncUtils::PushAcknowledged();
         DataLoginUtils::SetSyncForceLastDeviceId(0);
         DataLoginUtils::SetSyncAllDatas(0);
@@ -391,12 +419,13 @@ void APIServerManager::OnPushReply(const APIResultBase& result) {
     DataSyncUtils::PushFailed();
     if (push && push->showChoicePopup == 1) {
         StopSyncAfterSeconds();
+        ++conflictsInARow_;
         DoMultipleDeviceLogin(push->allDatas, DataObject(*push));
         return;
     }
     if (push && push->needReLogin == 1) {
         StopSyncAfterSeconds();
-        DoLogin();
+        LoginAgain(reloginAsked_, "asks for a new login");
         return;
     }
     DataLoginUtils::SetSyncAllDatas(1);
@@ -411,10 +440,40 @@ void APIServerManager::OnPushFailed(long code) {
         DoSyncAfterSeconds();
         return;
     }
-    if (!isRetryPushData && IsInvoking(SyncTimer)) CancelInvoke(SyncTimer);
-    Invoke(SyncTimer, [this] { DoSyncData(); }, APIConstants::RetryDelay(pushDataRetryTimes));
-    isRetryPushData = true;
+    SchedulePushRetry(APIConstants::RetryDelay(pushDataRetryTimes));
     ++pushDataRetryTimes;
+}
+
+void APIServerManager::SchedulePushRetry(float delay) {
+    CancelInvoke(SyncTimer);
+    CancelInvoke(RetryTimer);
+    Invoke(RetryTimer, [this] { RetryPushData(); }, delay);
+    isRetryPushData = true;
+}
+
+void APIServerManager::RetryPushData() {
+    isRetryPushData = false;
+    DoSyncData();
+    // Nothing could go (offline, say): the repetition takes over, and pushes once the connection is back.
+    if (!pushInFlight_) DoSyncAfterSeconds();
+}
+
+void APIServerManager::OnInternetVerified() {
+    if (!isLogin || !isRetryPushData) return;
+    CancelInvoke(RetryTimer);
+    RetryPushData();
+}
+
+void APIServerManager::ResumeSyncAfterConflict() {
+    // A server that meets every forced push with another conflict is answered ever more slowly.
+    if (conflictsInARow_ <= 1) {
+        DoSyncAfterSeconds();
+        return;
+    }
+    const float delay = APIConstants::RetryDelay(conflictsInARow_ - 2);
+    engine::Log::Warning("APIServerManager: the server met the progress with a conflict again; pushing after " +
+                         std::to_string(static_cast<int>(delay)) + " s");
+    SchedulePushRetry(delay);
 }
 
 // ---- the progress choice ----
@@ -510,7 +569,7 @@ void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const 
         self->IsChooseData = false;
         EventManager::RaiseAfterChooseDataEvent();
         DataLoginUtils::SetSyncForceLastDeviceId(1);
-        self->DoSyncAfterSeconds();
+        self->ResumeSyncAfterConflict();
     };
     KeepOrRunDecision([self, server, local, chooseServer, chooseLocal] {
         if (!self) return;

@@ -70,6 +70,8 @@ public:
     void ResetChooseDataVariable() { IsChooseData = false; }
     bool IsSyncRunning() const;
     bool IsPushInFlight() const { return pushInFlight_; }
+    // The connection is verified again: a push that is waiting for its retry goes now.
+    void OnInternetVerified();
 
     // The server's progress is further ahead: world, then level, then gems; a tie keeps the local.
     static bool IsServerAhead(const StorageData& server, const StorageData& local);
@@ -92,11 +94,18 @@ private:
     void OnDeviceLogin(const APIResultBase& result);
     void OnSocialLogin(const APIResultBase& result);
     void DoRetryLogin();
+    void ScheduleLogin(float delay);
+    // Logs in again for an answer that asks for it, at once the first time in a row, then after the
+    // growing retry delays with a log line; true when it logged in at once.
+    bool LoginAgain(int& asked, const char* why);
     void SendAPILoginByFacebook();
     void SendFriendData();
     void OnCountry(const std::string& body);
     void OnPushReply(const APIResultBase& result);
     void OnPushFailed(long code);
+    void SchedulePushRetry(float delay);
+    void RetryPushData();
+    void ResumeSyncAfterConflict();
     void DoChooseData(const std::string& allDatas, const nlohmann::json& data, std::function<void()> identity);
     void DoMultipleDeviceLogin(const std::string& allDatas, const nlohmann::json& data);
     void KeepOrRunDecision(std::function<void()> decision);
@@ -107,4 +116,9 @@ private:
     int loginCallCount_ = 0;
     bool loginRetryScheduled_ = false;
     bool pushInFlight_ = false;
+    // Answers in a row that ask to log in again (as a new device or social account, or afresh) or
+    // meet the progress with a conflict.
+    int newDeviceAsked_ = 0;
+    int reloginAsked_ = 0;
+    int conflictsInARow_ = 0;
 };

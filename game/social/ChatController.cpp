@@ -160,8 +160,9 @@ void ChatController::Start() {
     bind(btnTabMail.get(), &ChatController::ChangeTabMail);
     bind(btnAskBoost.get(), &ChatController::OnClickBtnAskBoost);
     bind(btnNewMsg.get(), &ChatController::OnClickBtnNewMsg);
-    // The chat button drives the input: it stays out of sight.
-    inputChat->transform()->SetLocalScale({0, 0, 0});
+    // The chat button drives the input: it stays out of sight until the player types.
+    inputChat->caret = true;
+    ShowInputChat(false);
     timeBlockSpamer = TimeUtils::StableServerTime();
     btnChat->gameObject()->SetActive(true);
     btnSticker->gameObject()->SetActive(true);
@@ -218,6 +219,7 @@ bool ChatController::IsOwner() const {
 void ChatController::OnClickBtnChat() {
     NormalClick();
     if (!Online()) return;
+    ShowInputChat(true);
     inputChat->ActivateInputField();
     enableFilterWord = true;
     inputChat->SetTextWithoutNotify("");
@@ -225,7 +227,9 @@ void ChatController::OnClickBtnChat() {
     inputChat->onSubmit.RemoveAllListeners();
     engine::Handle<ChatController> self(this);
     inputChat->onEndEdit.AddListener([self](const std::string&) {
-        if (self) self->ResetCheckFilterWord();
+        if (!self) return;
+        self->ResetCheckFilterWord();
+        self->ShowInputChat(false);
     });
     inputChat->onSubmit.AddListener([self](const std::string& text) {
         if (self) self->OnKeyBoardSubmit(text);
@@ -247,6 +251,28 @@ void ChatController::OnKeyBoardSubmit(const std::string& typed) {
     const TeamData* team = SocialDataManager::MyTeam();
     if (MyFirebase* tracking = MyFirebase::instance())
         tracking->TrackEvent("TeamChat", nlohmann::json{{"user_id", DataLoginUtils::SyncUserId()}, {"team_id", team ? team->id : 0}});
+}
+
+void ChatController::ShowInputChat(bool shown) {
+    if (!inputChat) return;
+    engine::Transform* field = inputChat->transform();
+    // Shown, over the row of chat buttons, the page's width less a margin; hidden, no bigger than a
+    // point, so it takes no tap meant for the buttons.
+    if (engine::RectTransform* rect = inputChat->gameObject()->rectTransform()) {
+        rect->SetAnchorMin({shown ? 0.f : 0.5f, 0});
+        rect->SetAnchorMax({shown ? 1.f : 0.5f, 0});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 60});
+        rect->SetSizeDelta(shown ? engine::Vec2{-40, 100} : engine::Vec2{0, 0});
+    }
+    if (!shown) {
+        field->SetLocalScale({0, 0, 0});
+        return;
+    }
+    // Opaque, so the buttons it covers do not show through what is typed.
+    if (auto* back = inputChat->gameObject()->GetComponent<engine::Image>()) back->SetColorAlpha(1.f);
+    field->SetLocalScale({1, 1, 1});
+    field->SetAsLastSibling();
 }
 
 void ChatController::ResetCheckFilterWord() {

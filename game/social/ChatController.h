@@ -66,6 +66,9 @@ public:
     void ChangeTabMail();
     void ResetData();
     void ResetCheckFilterWord();
+    // The text field shows while the player types, along the bottom of the chat page where a phone's
+    // keyboard puts its field, and goes when the typing ends.
+    void ShowInputChat(bool shown);
     void ScrollToItem(int index);
     bool InTimeBlockChat() const;
     void NeedBlockChatCheck();

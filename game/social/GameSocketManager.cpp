@@ -6,6 +6,7 @@
 #include "data/store/DataLoginUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Log.h"
 #include "online/APIConstants.h"
 #include "social/EventManager.h"
@@ -24,9 +25,11 @@ const char* const GameSocketManager::kPushEvents[14] = {
 };
 
 json JsonSocketEncoder::Decode(const std::string& text) {
-    // Long pushes are cut in the log; the whole text is still read.
-    engine::Log::Info("Team socket message: " + text.substr(0, 512));
     json j = json::parse(text, nullptr, false);
+    // Which message came and how long it was, never what it says: messages carry players' names and ids.
+    const std::string event = j.is_array() && !j.empty() && j[0].is_string() ? j[0].get<std::string>() : "(unreadable)";
+    engine::DebugLog::Write("GameSocketManager: socket message " + event.substr(0, 64) + " of " + std::to_string(text.size()) +
+                       " bytes");
     return j.is_array() ? j : json(json::value_t::discarded);
 }
 
@@ -85,9 +88,9 @@ void GameSocketManager::InitSocket() {
     socialSocket->On("connect", [this](const json&) { OnConnect(); });
     socialSocket->On("user_connect_socket_result", [this](const json& args) { HandlePush("user_connect_socket_result", args); });
     socialSocket->On("reconnect", [](const json&) {});
-    socialSocket->On("reconnecting", [](const json&) { engine::Log::Info("Team socket: reconnecting"); });
-    socialSocket->On("reconnect_attempt", [](const json&) { engine::Log::Info("Team socket: trying to reconnect"); });
-    socialSocket->On("reconnect_failed", [](const json&) { engine::Log::Error("ReconnectFailed"); });
+    socialSocket->On("reconnecting", [](const json&) { engine::DebugLog::Write("GameSocketManager: reconnecting"); });
+    socialSocket->On("reconnect_attempt", [](const json&) { engine::DebugLog::Write("GameSocketManager: reconnect attempt"); });
+    socialSocket->On("reconnect_failed", [](const json&) { engine::Log::Warning("GameSocketManager: reconnecting failed"); });
     socialSocket->Open();
 }
 

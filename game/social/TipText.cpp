@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 engine::GameObject* TipText::CreateSocialError(engine::Vec3 worldPoint, TipDirection direction,
@@ -17,8 +18,13 @@ engine::GameObject* TipText::CreateSocialError(engine::Vec3 worldPoint, TipDirec
         engine::Log::Warning(std::string("TipText: no template ") + path + " for the tip '" + keyMulti + "'");
         return nullptr;
     }
-    engine::GameObject* tip = engine::Prefabs::Instantiate(path);
+    // On the front screen canvas: outside every canvas a tip is never drawn.
+    engine::Canvas* front = nullptr;
+    for (engine::Canvas* canvas : engine::Canvas::SortedCanvases())
+        if (canvas->isRootCanvas()) front = canvas;
+    engine::GameObject* tip = engine::Prefabs::Instantiate(path, front ? front->transform() : nullptr);
     if (!tip) return nullptr;
+    tip->transform()->SetAsLastSibling();
     tip->transform()->SetPosition(engine::Vec3{worldPoint.x + marginPosX, worldPoint.y + marginPosY, worldPoint.z});
     if (auto* label = tip->GetComponentInChildren<engine::Text>()) {
         if (textParams.empty()) I18nExtension::SetTextI18n(label, keyMulti);

@@ -20,8 +20,8 @@ struct TipText {
                                       const I18nParams& params = {}, float width = -1, float height = -1,
                                       float marginPosX = 0, float marginPosY = 0);
 
-    // Shows the tip "Prefab/Social/UITipsSocial" with the text of `keyMulti`, pointing at
-    // `worldPoint`; -1 sizes keep the template's size. Returns the tip, or null when the template
+    // Shows the tip "Prefab/Social/UITipsSocial" with the text of `keyMulti` on the front screen
+    // canvas, pointing at `worldPoint`; -1 sizes keep the template's size. Returns the tip, or null when the template
     // is missing (logged). `onInit` runs once the tip is shown; the message drifts as Create's does and
     // the tip goes, calling `onEnd`.
     static engine::GameObject* CreateSocialError(engine::Vec3 worldPoint, TipDirection direction,

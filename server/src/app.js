@@ -65,11 +65,6 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       require('./fields').deviceId(f);
       return ok(latestVersion ? { status: 'yes', version: latestVersion } : { status: 'no', version: '' });
     },
-    // No season pass is configured on this server.
-    event_getall_config_ssp: (f) => {
-      require('./fields').deviceId(f);
-      return ok([]);
-    },
     ...E.commands(),
     ...TM.commands(),
     ...ctx.racing.commands(),

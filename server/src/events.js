@@ -1,8 +1,9 @@
 'use strict';
-// The weekly events: the food festival and the food tournament, one of each per week (Monday
-// 00:00 UTC to Monday 00:00 UTC, numbered by the week). A tournament's play ends on Sunday at 12:00,
-// its final board applies five minutes later and its results show until the week ends. Bot players
-// sit on every board, their scores climbing through the play time towards a final score of their own.
+// The events on the calendar: the food festival and the food tournament, one of each per week
+// (Monday 00:00 UTC to Monday 00:00 UTC, numbered by the week), and the season pass, one season per
+// calendar month. A tournament's play ends on Sunday at 12:00, its final board applies five minutes
+// later and its results show until the week ends. Bot players sit on every board, their scores
+// climbing through the play time towards a final score of their own.
 const { ok, Refusal, STATUS } = require('./envelope');
 const F = require('./fields');
 const T = require('./time');
@@ -11,7 +12,13 @@ const PLAY_MS = 6 * 86400000 + 12 * 3600000;
 const FINAL_DELAY_MS = 5 * 60000;
 const MAX_USER = 20;
 const BOTS_PER_BOARD = 12;
-const MAX_SCORE_PER_PUSH = 1000;
+// A tournament point is one dish served in a level. The richest level orders 89 dishes, and the
+// customers or time a rescue adds stay well within 200; the busiest levels serve about a dish a
+// second, half the pace allowed here. An account's total therefore never passes one level's points
+// plus what that pace earns in the time the tournament has run: points earned offline and pushed
+// later fit, points no level could have given do not.
+const LEVEL_POINTS_MAX = 200;
+const POINTS_PER_MINUTE_MAX = 120;
 const CLAIMABLE_WEEKS = 4;
 // Older tournaments are not answered for.
 const KEPT_WEEKS = 8;
@@ -115,6 +122,25 @@ class Events {
     return this.tournament(id);
   }
 
+  // The most points an account can hold in a tournament at `now`.
+  earnable(t, now = this.ctx.clock.now()) {
+    const minutes = Math.max(0, now - T.parse(t.time_from)) / 60000;
+    return LEVEL_POINTS_MAX + Math.floor(POINTS_PER_MINUTE_MAX * minutes);
+  }
+
+  // The season of the calendar month holding `now`: the season pass with the art built into the
+  // game (id_ssp 1, no bundle), whose tiers and rewards are the game's season-pass table.
+  season(now = this.ctx.clock.now()) {
+    const d = new Date(now);
+    const year = d.getUTCFullYear();
+    const month = d.getUTCMonth();
+    return {
+      id: year * 100 + month + 1, id_ssp: 1, status: 1, id_bundle: 0,
+      link_download: '', link_download_old_ver: '', flag_download: '', link_ios_download: '',
+      time_from: T.format(Date.UTC(year, month, 1)), time_to: T.format(Date.UTC(year, month + 1, 1)), version: '',
+    };
+  }
+
   currentScore(accountId) {
     const s = this.q.score.get(this.week(), accountId);
     return s ? s.score : 0;
@@ -123,6 +149,11 @@ class Events {
   commands() {
     const A = this.ctx.accounts;
     return {
+      // Every device asks right after its login request, before the login has come back.
+      event_getall_config_ssp: (f) => {
+        F.deviceId(f);
+        return ok(this.season());
+      },
       // The week's festival is the same for everyone, so a device whose first login has not come
       // back yet is answered too.
       event_fsc_get_event_info_this_week: (f) => {
@@ -161,10 +192,16 @@ class Events {
           max: 1024,
           check: (x) => (x && Number.isInteger(x.event_id) && Number.isInteger(x.score) ? x : undefined),
         });
-        if (s.score < 1 || s.score > MAX_SCORE_PER_PUSH) throw F.bad('list_score', 'bad_score');
+        if (s.score < 1) throw F.bad('list_score', 'bad_score');
         const t = s.event_id <= this.week() && s.event_id >= this.week() - KEPT_WEEKS ? this.tournament(s.event_id) : undefined;
         if (!t) throw new Refusal(STATUS.NOT_FOUND, 'no_such_event');
         if (!this.playing(t)) throw new Refusal(STATUS.REFUSED, 'event_not_running');
+        const held = this.q.score.get(t.id, a.id);
+        const limit = this.earnable(t);
+        if ((held ? held.score : 0) + s.score > limit) {
+          this.ctx.log(`event_ft_add_multi: a score of ${s.score} would pass the ${limit} points tournament ${t.id} can have given; refused`);
+          throw F.bad('list_score', 'bad_score');
+        }
         this.q.insertScore.run(t.id, a.id, 0, this.ctx.clock.text());
         this.q.addScore.run(s.score, this.ctx.clock.text(), t.id, a.id);
         return ok({ event_id: t.id, score: this.q.score.get(t.id, a.id).score });
@@ -192,4 +229,4 @@ class Events {
   }
 }
 
-module.exports = { Events, band, PLAY_MS, FINAL_DELAY_MS };
+module.exports = { Events, band, PLAY_MS, FINAL_DELAY_MS, LEVEL_POINTS_MAX, POINTS_PER_MINUTE_MAX };

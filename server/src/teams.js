@@ -96,11 +96,17 @@ class Teams {
     return t;
   }
 
+  // The name a notice line calls a player by: the game shows the line's text as it stands.
+  nameOf(accountId) {
+    const a = this.ctx.accounts.q.account.get(accountId);
+    return (a && a.fullname) || `Chef${accountId}`;
+  }
+
   addMember(accountId, t) {
     if (this.q.count.get(t.id).n >= MAX_MEMBERS) throw new Refusal(STATUS.REFUSED, 'team_full');
     for (const r of this.q.requestsOf.all(accountId)) this.dropRequestOf(r.team_id, accountId);
     this.q.join.run(accountId, t.id, this.ctx.clock.text());
-    this.ctx.socket?.teamLine(t.id, accountId, LINE.MEMBER_JOIN, 'joined the team');
+    this.ctx.socket?.teamLine(t.id, accountId, LINE.MEMBER_JOIN, `${this.nameOf(accountId)} joined the team`);
   }
 
   dropRequestOf(teamId, accountId) {
@@ -124,7 +130,7 @@ class Teams {
       return;
     }
     if (t.owner_id === accountId) this.q.owner.run(rest[0].account_id, t.id);
-    this.ctx.socket?.teamLine(t.id, accountId, LINE.MEMBER_LEFT, 'left the team');
+    this.ctx.socket?.teamLine(t.id, accountId, LINE.MEMBER_LEFT, `${this.nameOf(accountId)} left the team`);
   }
 
   list(rows, viewerId) { return rows.map((t) => this.record(t, viewerId)); }

@@ -113,3 +113,44 @@ test('the reward of a finished tournament is claimed once, by rank band, after t
   assert.equal((await claim(low)).msg, 'already_claimed');
   assert.equal((await claim(none)).msg, 'no_score');
 });
+
+test('a season runs each calendar month with the art built into the game, asked before the login has come back', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  await srv.control('POST', 'clock', { now: '2026/12/30 10:00:00' });
+  const season = (await srv.post('event_getall_config_ssp', { device_id: 'dev-new' })).data;
+  assert.deepEqual(season, {
+    id: 202612, id_ssp: 1, status: 1, id_bundle: 0, link_download: '', link_download_old_ver: '', flag_download: '',
+    link_ios_download: '', time_from: '2026/12/01 00:00:00', time_to: '2027/01/01 00:00:00', version: '',
+  });
+  await srv.control('POST', 'clock', { now: '2027/01/01 00:00:00' });
+  const next = (await srv.post('event_getall_config_ssp', { device_id: 'dev-new' })).data;
+  assert.equal(next.id, 202701);
+  assert.equal(next.time_from, '2027/01/01 00:00:00');
+  assert.equal(next.time_to, '2027/02/01 00:00:00');
+  assert.equal((await srv.post('event_getall_config_ssp', {})).status, '4', 'a request names its device');
+});
+
+test('tournament points are bounded by what levels can earn in the time the tournament has run', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const { LEVEL_POINTS_MAX, POINTS_PER_MINUTE_MAX } = require('../src/events');
+  await srv.control('POST', 'clock', { now: '2026/12/28 00:01:00' });
+  const cheat = await srv.device('dev-cheat');
+  const add = (who, score) => srv.post('event_ft_add_multi', { ...who.id, list_score: { event_id: WEEK, score } });
+  // A minute in, no levels could have given three thousand points.
+  const pushes = [await add(cheat, 1000), await add(cheat, 1000), await add(cheat, 1000)];
+  assert.deepEqual(pushes.map((p) => p.status), ['4', '4', '4']);
+  assert.deepEqual(JSON.parse(pushes[0].msg_params), { field: 'list_score', reason: 'bad_score' });
+  assert.ok(srv.lines.some((l) => l.includes('event_ft_add_multi') && l.includes('refused')), 'a refusal leaves a log line');
+  const first = LEVEL_POINTS_MAX + POINTS_PER_MINUTE_MAX;
+  assert.equal((await add(cheat, first)).data.score, first, 'up to what the time allows is taken');
+  assert.equal((await add(cheat, 1)).status, '4', 'and not a point more');
+
+  // A player who won levels offline for a day pushes a total far above a thousand at once.
+  await srv.control('POST', 'clock', { now: '2026/12/29 00:00:00' });
+  const honest = await srv.device('dev-honest');
+  assert.equal((await add(honest, 4321)).data.score, 4321);
+  const board = (await srv.post('event_ft_get_leaderboard', { ...honest.id, event_id: String(WEEK) })).data;
+  assert.equal(board.find((r) => r.user_id === honest.userId).score, 4321);
+});

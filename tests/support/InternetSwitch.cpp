@@ -11,6 +11,8 @@ void InternetSwitch::Place(engine::HeadlessDriver& driver) {
     engine::Reachability::SetProbe([online](const engine::ProbeRequest&) {
         return online->load() ? engine::ProbeOutcome::Verified : engine::ProbeOutcome::Unreachable;
     });
+    // Offline means no network link either, or the game would still count the link as online.
+    engine::Reachability::SetNetworkLinkOverride(online->load());
     engine::GameObject* go = engine::GameObject::Create("Reachability");
     auto* verifier = go->AddComponent<engine::ReachabilityVerifier>();
     verifier->url = "http://127.0.0.1:9/ping";
@@ -21,6 +23,7 @@ void InternetSwitch::Place(engine::HeadlessDriver& driver) {
 
 void InternetSwitch::Set(bool online) {
     online_->store(online);
+    engine::Reachability::SetNetworkLinkOverride(online);
     if (engine::ReachabilityVerifier* verifier = verifier_.get()) {
         verifier->WaitForProbe();
         verifier->SetStatus(engine::NetStatus::PendingVerification);

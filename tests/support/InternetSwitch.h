@@ -1,6 +1,7 @@
 #pragma once
 // Whether the game sees the internet, switched by a test: places the reachability watcher with its
-// verifier, whose probe answers as told, and lets each answer settle before returning.
+// verifier, whose probe answers as told while the machine's network link is up or down with it, and
+// lets each answer settle before returning.
 #include <atomic>
 #include <memory>
 

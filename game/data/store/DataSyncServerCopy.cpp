@@ -218,8 +218,18 @@ std::string DataSyncUtils::ToJson() {
 }
 
 std::string DataSyncUtils::BeginPushFull() {
-    BeginPushLite();  // every pending change rides with the full form and waits for the same answer
-    return ToJson();
+    // Every pending change rides with the full form and waits for the same answer; those of a
+    // category the full form does not hold (the achievement records) ride as changes, since the
+    // answer drops them all.
+    const std::string lite = BeginPushLite();
+    std::string full = ToJson();
+    if (full.empty() || lite.empty()) return {};
+    Json document = Json::parse(full, nullptr, false);
+    const Json changes = Json::parse(lite, nullptr, false);
+    if (!document.is_object() || !changes.is_object()) return {};
+    for (auto& [category, record] : changes.items())
+        if (!document.contains(category)) document[category] = record;
+    return document.dump();
 }
 
 void DataSyncUtils::DeleteAllKeyWithIgnore() {

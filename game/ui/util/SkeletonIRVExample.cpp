@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "boot/DownloadBundleRestaurant.h"
+#include "boot/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -14,11 +15,15 @@ REGISTER_COMPONENT(SkeletonIRVExample);
 bool SkeletonIRVExample::HasInternet() {
     engine::ReachabilityVerifier* verifier = internetReachabilityVerifier.get();
     if (!verifier) return false;
-    switch (verifier->status()) {
-        case engine::NetStatus::NetVerified: return true;
-        case engine::NetStatus::PendingVerification: return engine::Reachability::HasNetworkLink();
-        default: return false;
-    }
+    if (verifier->status() == engine::NetStatus::NetVerified) return true;
+    // Set up with nothing to ask, the game runs offline; otherwise a failed or pending check still
+    // leaves the machine's own network link, so one unanswered page never takes the game offline.
+    if (verifier->url.empty()) return false;
+    return engine::Reachability::HasNetworkLink();
+}
+
+std::string SkeletonIRVExample::KnownAddress() {
+    return reachabilityUrl.empty() ? ListUrl::UrlVersionDB() : reachabilityUrl;
 }
 
 bool SkeletonIRVExample::isNetVerified() {
@@ -38,10 +43,10 @@ void SkeletonIRVExample::OnEnable() {
         engine::Log::Error("SkeletonIRVExample on '" + name() + "' has no ReachabilityVerifier; the game counts as offline");
         return;
     }
-    // With no address of its own to ask, the game server's tells whether the game is online.
-    const std::string& base = GameSetting::SERVER_API_BASE_URL;
-    if (verifier->url.empty() && (base.rfind("http://", 0) == 0 || base.rfind("https://", 0) == 0))
-        verifier->url = base;
+    // With no address of its own, it asks the known one, once the game has a server to reach. Never
+    // the server's command base: a server need answer nothing there.
+    if (verifier->url.empty() && (APIServerManager::HasServer() || !reachabilityUrl.empty()))
+        verifier->url = KnownAddress();
     engine::Handle<SkeletonIRVExample> self(this);
     verifier->statusChangedDelegate = [self](engine::NetStatus status) {
         if (SkeletonIRVExample* watcher = self.get()) watcher->netStatusChanged(status);
@@ -61,8 +66,9 @@ void SkeletonIRVExample::netStatusChanged(engine::NetStatus newStatus) {
         return;
     }
     if (status != "NetVerified") return;
+    APIServerManager* server = APIServerManager::Instance();
+    if (server) server->OnInternetVerified();
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     if (scene && scene->buildIndex() == 0) return;  // the start-up scene logs in by itself
-    APIServerManager* server = APIServerManager::Instance();
     if (server && !server->isLogin && !APIServerManager::isCallLogin) server->DoLogin();
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "engine/net/Reachability.h"
@@ -169,9 +170,23 @@ TEST_F(Reachability, AnHttpsAddressIsAskedOverTls) {
     EXPECT_EQ(listener.first.load(), 0x16) << "the probe opens a TLS handshake";
 }
 
-TEST_F(Reachability, OnlyWebAddressesAreAsked) {
-    for (const char* url : {"ftp://127.0.0.1/ping", "file:///etc/hostname", "https://", "127.0.0.1/ping"})
+TEST_F(Reachability, OnlyWebAddressesAndFilesOfThisMachineAreAsked) {
+    for (const char* url : {"ftp://127.0.0.1/ping", "https://", "127.0.0.1/ping", "file://", "file:///", "file:///no/such/file"})
         EXPECT_FALSE(engine::Reachability::FetchPage(url, 0.5f).received) << url;
+}
+
+// A file host on this machine answers its files as a web server would, so a game whose content host
+// is a folder is verified by its own version file.
+TEST_F(Reachability, AFileOfALocalHostVerifies) {
+    const std::string file = dataDir + "/gmoor.json";
+    std::ofstream(file) << R"({"db":"1","note":"grillmoor-online"})";
+    const engine::PageReply reply = engine::Reachability::FetchPage("file://" + file, 0.5f);
+    ASSERT_TRUE(reply.received);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_NE(reply.body.find("grillmoor-online"), std::string::npos);
+    auto* verifier = Verifier("file://" + file);
+    Settle(verifier);
+    EXPECT_EQ(verifier->status(), NetStatus::NetVerified);
 }
 
 }  // namespace

@@ -493,6 +493,7 @@ protected:
         GameSetting::EventInfo.time_show_to = "2026/12/29 12:00:00";
         DataUtils::SetInt("Score_Event9", 120);
         ButtonMap::pushing = false;
+        ButtonMap::refusedEvent = 0;
         APIServerManager::SetTransport([this](const APIPost& post, APIServerManager::Done done) {
             sent.push_back(post);
             if (post.command == "event_ft_add_multi") {
@@ -530,13 +531,20 @@ TEST_F(TournamentPush, AnAcceptedScoreIsClearedAndTheLeaderboardLoads) {
     EXPECT_EQ(Count("event_ft_add_multi"), 1) << "nothing left to push";
 }
 
-TEST_F(TournamentPush, ARefusedPushReleasesTheFlagAndIsOfferedAgain) {
-    addReply = R"({"status":"5"})";
+TEST_F(TournamentPush, ARefusedPushStopsWithALogLineAndKeepsTheScore) {
+    addReply = R"({"status":"4","msg":"bad_field"})";
     OpenMap(1);
-    RunFor(2.5);
-    EXPECT_GE(Count("event_ft_add_multi"), 3);
+    RunFor(5);
+    EXPECT_EQ(Count("event_ft_add_multi"), 1) << "not offered again every second";
     EXPECT_FALSE(ButtonMap::pushing);
-    EXPECT_EQ(DataUtils::GetInt("Score_Event9"), 120) << "the score is kept until the server takes it";
+    EXPECT_TRUE(Logged("event_ft_add_multi answered status '4'", engine::LogLevel::Warning));
+    EXPECT_EQ(DataUtils::GetInt("Score_Event9"), 120) << "the score is kept";
+    // Another tournament's points are still offered.
+    GameSetting::EventInfo.id = 10;
+    DataUtils::SetInt("Score_Event10", 30);
+    addReply = R"({"status":"0"})";
+    RunFor(1.1);
+    EXPECT_EQ(Count("event_ft_add_multi"), 2);
 }
 
 TEST_F(TournamentPush, APushThatNeverAnswersIsSentAgainAfterItsTimeOut) {

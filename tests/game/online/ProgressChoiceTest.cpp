@@ -126,4 +126,24 @@ TEST_F(ProgressChoice, ALocalProgressAheadIsKeptAndPushedRatherThanLeftUnsent) {
     ASSERT_TRUE(RunUntil([this] { return Settled() && Stored()["progress"]["cr_i"]["pg"] == 32; }, 4)) << "the sync goes on";
 }
 
+// A server that meets every push with a conflict and an empty copy: the device keeps its progress
+// and claims the account, but asks again only after growing delays, with a log line.
+TEST_F(ProgressChoice, AServerThatAnswersEveryPushWithAnEmptyConflictIsAskedEverMoreSlowly) {
+    ASSERT_FALSE(server.Behave(json{{"command", "user_sync_data"}, {"mode", "reply"}, {"count", 0},
+                                    {"body", R"({"status":"5","data":{"show_choice_popup":1,"all_data":""},"msg":"","msg_params":"{}"})"}}
+                                   .dump())
+                     .empty());
+    const size_t before = pushes.size();
+    data->m_DataCurrency().SetGems(31);
+    RunFor(60);
+    const size_t asked = pushes.size() - before;
+    EXPECT_GE(asked, 4u);
+    EXPECT_LE(asked, 10u) << "60 s of conflicts";
+    EXPECT_TRUE(Logged("conflict again", engine::LogLevel::Warning));
+    EXPECT_EQ(ConfirmLogin::Instance(), nullptr) << "an empty copy is never ahead";
+    EXPECT_EQ(data->m_DataCurrency().Gems(), 31);
+    server.ClearBehaviour();
+    ASSERT_TRUE(RunUntil([this] { return Settled() && Stored()["progress"]["cr_i"]["pg"] == 31; }, 20)) << "and syncs once it may";
+}
+
 }  // namespace

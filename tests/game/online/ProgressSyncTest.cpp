@@ -125,4 +125,86 @@ TEST_F(ProgressSync, APulledCopyWritesOnlyTheSyncedStores) {
     EXPECT_FALSE(DataSyncUtils::IsNeedSync()) << "the pulled copy is not pushed back as changes";
 }
 
+TEST_F(ProgressSync, APushThatFailedWhileTheConnectionWasDownGoesOnceItIsBackAndTheRepetitionResumes) {
+    LogIn();
+    RunFor(0.2);
+    const size_t before = Pushes().size();
+    // The server goes away mid-session; the retry comes due while the connection counts as lost.
+    server.Queue("user_sync_data", APIReply::Failed(0, "connection refused"));
+    data->m_DataCurrency().SetGems(70);
+    RunFor(3);
+    ASSERT_EQ(Pushes().size(), before + 1);
+    net.Set(false);
+    RunFor(20);
+    EXPECT_EQ(Pushes().size(), before + 1) << "nothing goes while offline";
+    net.Set(true);
+    RunFor(3.1);
+    ASSERT_GE(Pushes().size(), before + 2) << "the change goes once the connection is back";
+    EXPECT_EQ(Gems(Pushes()[before + 1]), 70);
+    EXPECT_TRUE(api->IsSyncRunning());
+    const size_t resumed = Pushes().size();
+    data->m_DataCurrency().SetGems(71);
+    RunFor(3.1);
+    ASSERT_GT(Pushes().size(), resumed) << "and the repetition carries on";
+    EXPECT_EQ(Gems(Pushes().back()), 71);
+}
+
+TEST_F(ProgressSync, AWholePushCarriesThePendingAchievementsAndKeepsThemUntilTheServerHasThem) {
+    DataLoginUtils::SetSyncAllDatas(1);
+    data->GetDataAchievement().AddScoreAchiment(24, 3);
+    server.Queue("user_sync_data", APIReply::Failed(0, "timed out"));
+    LogIn();
+    RunFor(0.2);
+    ASSERT_EQ(Pushes().size(), 1u);
+    EXPECT_TRUE(Document(Pushes()[0]).contains("achi")) << "the first whole push carries them";
+    EXPECT_TRUE(DataSyncUtils::IsNeedSync()) << "a push that failed keeps them";
+    RunFor(5.1);
+    ASSERT_EQ(Pushes().size(), 2u);
+    const json doc = Document(Pushes()[1]);
+    ASSERT_TRUE(doc.contains("achi")) << doc.dump();
+    const json achi = json::parse(doc["achi"].get<std::string>());
+    EXPECT_EQ(achi["ch"]["24"], json::array({24, 3, 0}));
+    EXPECT_FALSE(DataSyncUtils::IsNeedSync());
+}
+
+// Answers that ask the game to act again at once, from a server that gives them over and over.
+struct RepeatCase {
+    const char* name;
+    const char* command;  // the command whose every answer is `reply`
+    const char* reply;
+    const char* counted;  // the request the answer brings back
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedAnswers : public ProgressSync, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatedAnswers, AreMetAfterGrowingDelaysWithALogLine) {
+    const RepeatCase& c = GetParam();
+    server.Reply(c.command, c.reply);
+    data->m_DataCurrency().SetGems(70);
+    api->DoLogin();
+    RunFor(60);
+    std::vector<double> times;
+    for (size_t i = 0; i < server.posts.size(); ++i)
+        if (server.posts[i].command == c.counted) times.push_back(server.postTimes[i]);
+    ASSERT_GE(times.size(), 5u);
+    EXPECT_LE(times.size(), 9u) << "60 s of such answers";
+    // The first comes back at once; then 5, 7, 10 and 14 s, and 14 s from there on.
+    EXPECT_LT(times[1] - times[0], 3.5);
+    const double gaps[] = {5, 7, 10, 14};
+    for (size_t i = 0; i < 4 && i + 2 < times.size(); ++i)
+        EXPECT_NEAR(times[i + 2] - times[i + 1], gaps[i], 3.5) << "gap " << i + 1;
+    EXPECT_TRUE(Logged("again", engine::LogLevel::Warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, RepeatedAnswers,
+    ::testing::Values(
+        RepeatCase{"NeedCreateNewDevice", "user_login_by_device_id",
+                   R"({"status":"3","data":{"need_create_new_device":1}})", "user_login_by_device_id"},
+        RepeatCase{"NeedRelogin", "user_sync_data", R"({"status":"3","data":{"need_relogin":1}})",
+                   "user_login_by_device_id"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

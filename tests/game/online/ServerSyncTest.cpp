@@ -8,6 +8,8 @@
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataSyncUtils.h"
+#include "data/store/GameData.h"
+#include "events/SeasonPassManager.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "online/APIRequests.h"
@@ -81,7 +83,10 @@ protected:
     std::vector<Sent> Pushes() const { return Of("user_sync_data"); }
     static json Document(const Sent& push) { return json::parse(Field(push.post, "data_sync")); }
     static bool IsWhole(const Sent& push) {
-        return Document(push).size() == DataSyncUtils::GetAllDatasCategory().size();
+        const json document = Document(push);
+        for (const std::string& category : DataSyncUtils::GetAllDatasCategory())
+            if (!document.contains(category)) return false;
+        return true;
     }
     json Stored(const std::string& deviceId = "dev-a") {
         json reply = json::parse(server.Progress(deviceId), nullptr, false);
@@ -326,6 +331,23 @@ TEST_F(ServerSync, ADeviceTheServerNoLongerKnowsStartsANewAccountUnderANewIdAndP
     EXPECT_TRUE(IsWhole(Pushes().front()));
     EXPECT_EQ(Field(Pushes().front().post, "device_id"), fresh);
     EXPECT_EQ(Stored("dev-before-the-reset").size(), 0u) << "the old id was never recorded";
+}
+
+// The local server runs a season each calendar month: a player who logs in takes it, and from
+// world 1's level 15 the season pass may show.
+TEST_F(ServerSync, TheLocalServerRunsThisMonthsSeasonForAPlayerWhoLogsIn) {
+    ASSERT_FALSE(server.SetClock("2026/12/30 10:00:00").empty());
+    SetUtcNow("2026/12/30 10:00:00");
+    GameData::OnSetLevelUnlock(1, 15);
+    SeasonPassManager::ShowSeasonPass = false;
+    LogIn();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return SeasonPassManager::ID() != 0; }, 15.0));
+    EXPECT_EQ(SeasonPassManager::ID(), 202612);
+    EXPECT_EQ(SeasonPassManager::TimeStart(), "2026/12/01 00:00:00");
+    EXPECT_EQ(SeasonPassManager::Time(), "2027/01/01 00:00:00");
+    EXPECT_EQ(SeasonPassManager::IDSeasonPass(), 1) << "the art built into the game";
+    EXPECT_TRUE(SeasonPassManager::ShowSeasonPass);
+    EXPECT_TRUE(SeasonPassManager::CanShowButton());
 }
 
 // Mail, through the commands the mail screens will send.

@@ -20,6 +20,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "social/ChatController.h"
 #include "social/ChatItems.h"
@@ -275,6 +277,44 @@ TEST_F(TeamChat, TheAskHeartButtonCountsDownToTheServersNextAllowedTime) {
     EventManager::RaiseGetTimeRequestEvent(later, later.AddSeconds(600), later.AddSeconds(600));
     Frame();
     EXPECT_TRUE(button->interactable) << "the server's time at the allowed time: enabled at once";
+}
+
+// On the desktop the player sees the field they type into: it shows along the bottom of the chat
+// page while they type, with what they typed and a caret, and goes once Return sends the line.
+TEST_F(TeamChat, TheTextFieldShowsWhatIsTypedWithACaretWhileThePlayerTypes) {
+    engine::InputField* field = chat->inputChat.get();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->transform()->localScale().x, 0.f) << "out of sight before the chat button";
+    chat->btnChat->onClick.Invoke();
+    Frame();
+    ASSERT_TRUE(field->isFocused());
+    engine::RectTransform* rect = field->gameObject()->rectTransform();
+    const engine::Rect shown = rect->WorldRect();
+    const engine::Rect page = chat->tabChat->rectTransform()->WorldRect();
+    EXPECT_EQ(field->transform()->localScale().x, 1.f);
+    EXPECT_GT(shown.width, page.width * 0.8f) << "wide enough to read a line";
+    EXPECT_GE(shown.height, 60.f);
+    EXPECT_GE(shown.y, page.y - 0.5f) << "within the page, at its bottom";
+    EXPECT_LT(shown.yMax(), page.y + page.height * 0.25f);
+    engine::Input::InjectText("hello");
+    Frame();
+    const std::string drawn = field->GetComponentInChildren<engine::Text>()->text();
+    EXPECT_EQ(drawn.rfind("hello", 0), 0u) << drawn;
+    bool caretSeen = drawn == "hello|";
+    for (int i = 0; i < 40 && !caretSeen; ++i) {
+        RunFor(0.05);
+        caretSeen = field->GetComponentInChildren<engine::Text>()->text() == "hello|";
+    }
+    EXPECT_TRUE(caretSeen) << "a caret follows the text";
+    EXPECT_EQ(field->text(), "hello") << "the caret is drawn, not typed";
+    engine::Input::InjectKey(engine::KeyCode::Return, true);
+    Frame();
+    engine::Input::InjectKey(engine::KeyCode::Return, false);
+    Frame();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->transform()->localScale().x, 0.f) << "the field goes once the line is sent";
+    EXPECT_EQ(rect->WorldRect().width, 0.f) << "and takes no tap meant for the buttons it covered";
+    EXPECT_EQ(field->GetComponentInChildren<engine::Text>()->text(), "hello") << "no caret left behind";
 }
 
 TEST_F(TeamChat, EmptyAndOverlongLinesAreRefusedWithATip) {

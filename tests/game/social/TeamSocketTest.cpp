@@ -12,6 +12,7 @@
 #include "data/store/DataManager.h"
 #include "engine/net/Http.h"
 #include "engine/net/SocketIo.h"
+#include "engine/platform/DebugLog.h"
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
 #include "social/EventManager.h"
@@ -28,6 +29,7 @@ class TeamSocket : public testsupport::EngineTest, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::DebugLog::SetEnabled(true);
         ASSERT_TRUE(server.Running()) << server.Error();
         GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
         GameSocketManager::engineIoVersion = GetParam();
@@ -46,6 +48,7 @@ protected:
     void TearDown() override {
         EventManager::onNewMsgRecieveEvent.Remove(this);
         other.reset();
+        engine::DebugLog::SetEnabled(false);
         EngineTest::TearDown();
     }
     // Runs frames until the condition holds, waiting on the network between them, for at most
@@ -140,13 +143,20 @@ TEST_P(TeamSocket, AChatLineGoesBothWaysBetweenTwoPlayersOfATeam) {
     ASSERT_TRUE(Await([this] { return BHeard("hello from A"); }));
     // The two pushes of one line may reach the two clients in either order.
     EXPECT_TRUE(Await([this] { return AHeard("hello from A"); })) << "the sender hears its own line from the server";
+    // Messages are logged by kind and size at debug level, never by what they say.
+    EXPECT_TRUE(Logged("debug: GameSocketManager: socket message team_chat_send_message_result", engine::LogLevel::Info));
+    for (const engine::LogLine& line : engine::Log::Captured()) {
+        EXPECT_EQ(line.text.find("hello from"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("user_id"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("Chef"), std::string::npos) << line.text;
+    }
 }
 
 TEST_P(TeamSocket, TheClientReturnsAfterTheServerDropsTheConnection) {
     TwoPlayersInOneTeam();
     ASSERT_NE(server.DropSockets().find("\"dropped\""), std::string::npos);
     ASSERT_TRUE(Await([this] { return sockets->socialSocket->State() == engine::SocketIoState::Reconnecting; }));
-    EXPECT_TRUE(Logged("Reconnecting"));
+    EXPECT_TRUE(Logged("debug: GameSocketManager: reconnecting", engine::LogLevel::Info));
     // Back after the first delay, announced again, with one handler per push and the topic joined.
     ASSERT_TRUE(Await([this] {
         return sockets->socialSocket->State() == engine::SocketIoState::Open &&

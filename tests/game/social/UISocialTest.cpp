@@ -13,6 +13,8 @@
 #include "engine/platform/Random.h"
 #include "social/team/DesignBadgeController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
@@ -172,6 +174,27 @@ TEST_F(SocialHub, ATipWithoutAnchorSitsUnderTheCanvasAndDriftsItsWay) {
         EXPECT_FALSE(handle) << "the tip is gone";
         (void)from;
     }
+}
+
+// A tip that points at a button, as the mail's Claim with full hearts shows one, is drawn on the front
+// canvas over the open screens, where it points.
+TEST_F(SocialHub, ATipAtAPointIsDrawnOnTheFrontCanvas) {
+    ASSERT_NE(Open(), nullptr);
+    const engine::Vec3 at{300, 200, 0};
+    engine::GameObject* tip = TipText::CreateSocialError(at, TipDirection::Up, "your_heart_is_full", nullptr, nullptr, "",
+                                                         -1, -1, 60, 0);
+    ASSERT_NE(tip, nullptr);
+    auto* canvas = tip->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "a tip outside every canvas is never drawn";
+    std::vector<engine::Canvas*> sorted = engine::Canvas::SortedCanvases();
+    engine::Canvas* front = nullptr;
+    for (engine::Canvas* c : sorted)
+        if (c->isRootCanvas()) front = c;
+    EXPECT_EQ(canvas->rootCanvas(), front);
+    EXPECT_EQ(tip->transform()->GetSiblingIndex(), tip->transform()->parent()->childCount() - 1) << "over the screens";
+    EXPECT_NEAR(tip->transform()->position().x, at.x + 60, 0.01);
+    EXPECT_NEAR(tip->transform()->position().y, at.y, 0.01);
+    EXPECT_EQ(tip->GetComponentInChildren<engine::Text>()->text(), engine::Localization::GetTranslation("your_heart_is_full"));
 }
 
 TEST_F(SocialHub, WithoutAServerAccountTheMapShowsTheSocialErrorInstead) {

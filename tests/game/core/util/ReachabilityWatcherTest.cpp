@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/DownloadBundleRestaurant.h"
+#include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/util/CheckInternet.h"
@@ -111,25 +112,31 @@ TEST_F(ReachabilityWatcher, LostConnectionFailsAnOpenRestaurantDownloadOnly) {
     EXPECT_TRUE(download->isFailed());
 }
 
-TEST_F(ReachabilityWatcher, TheGameServersWebAddressIsWhatItAsks) {
-    const std::string saved = GameSetting::SERVER_API_BASE_URL;
-    const std::pair<const char*, const char*> cases[] = {
-        {"http://127.0.0.1:8420/apix/", "http://127.0.0.1:8420/apix/"},
-        {"https://games.example/apix/", "https://games.example/apix/"},
-        {"ftp://games.example/apix/", ""},
-        {"", ""},
+TEST_F(ReachabilityWatcher, ItAsksTheKnownAddressOnceThereIsAServerAndNeverTheCommandBase) {
+    const std::string savedBase = GameSetting::SERVER_API_BASE_URL, savedKnown = SkeletonIRVExample::reachabilityUrl;
+    struct Case {
+        const char* base;
+        const char* setting;
+        std::string asked;
     };
-    for (auto [base, asked] : cases) {
-        GameSetting::SERVER_API_BASE_URL = base;
+    const Case cases[] = {
+        {"http://127.0.0.1:8420/apix/", "", ListUrl::UrlVersionDB()},
+        {"https://games.example/apix/", "https://files.example/ping.txt", "https://files.example/ping.txt"},
+        {"", "", ""},  // no server: nothing to ask, the game runs offline
+    };
+    for (const Case& c : cases) {
+        GameSetting::SERVER_API_BASE_URL = c.base;
+        SkeletonIRVExample::reachabilityUrl = c.setting;
         PlaceWatcher();
-        EXPECT_EQ(verifier->url, asked) << base;
+        EXPECT_EQ(verifier->url, c.asked) << c.base;
         verifier->WaitForProbe();
         engine::DestroyImmediate(verifier->gameObject());
     }
-    GameSetting::SERVER_API_BASE_URL = saved;
+    GameSetting::SERVER_API_BASE_URL = savedBase;
+    SkeletonIRVExample::reachabilityUrl = savedKnown;
 }
 
-TEST_F(ReachabilityWatcher, HasInternetFallsBackToTheLinkOnlyUntilTheFirstAnswer) {
+TEST_F(ReachabilityWatcher, HasInternetFallsBackToTheNetworkLinkWhenTheCheckFails) {
     struct Case {
         ProbeOutcome outcome;
         bool link;
@@ -137,21 +144,31 @@ TEST_F(ReachabilityWatcher, HasInternetFallsBackToTheLinkOnlyUntilTheFirstAnswer
         bool expected;
     };
     const Case cases[] = {
-        {ProbeOutcome::Verified, true, false, true},     // pending, Wi-Fi up
-        {ProbeOutcome::Verified, false, false, false},   // pending, no link
-        {ProbeOutcome::Verified, false, true, true},     // verified
-        {ProbeOutcome::Unreachable, true, true, false},  // a link without a server is offline
-        {ProbeOutcome::Mismatch, true, true, false},     // someone else's page
+        {ProbeOutcome::Verified, true, false, true},      // pending, Wi-Fi up
+        {ProbeOutcome::Verified, false, false, false},    // pending, no link
+        {ProbeOutcome::Verified, false, true, true},      // verified
+        {ProbeOutcome::Unreachable, true, true, true},    // the page did not answer, the link still counts
+        {ProbeOutcome::Mismatch, true, true, true},       // someone else's page, the link still counts
+        {ProbeOutcome::Unreachable, false, true, false},  // nothing at all
     };
     for (const Case& c : cases) {
         answer = c.outcome;
         engine::Reachability::SetNetworkLinkOverride(c.link);
         PlaceWatcher();
+        verifier->url = "http://127.0.0.1:9/ping";
         if (c.settle) SettleProbe();
         EXPECT_EQ(SkeletonIRVExample::HasInternet(), c.expected) << static_cast<int>(c.outcome) << c.link << c.settle;
         verifier->WaitForProbe();
         engine::DestroyImmediate(verifier->gameObject());
     }
+    // Set up with nothing to ask, the game stays offline whatever the link.
+    answer = ProbeOutcome::Unreachable;
+    engine::Reachability::SetNetworkLinkOverride(true);
+    PlaceWatcher();
+    verifier->url.clear();
+    SettleProbe();
+    EXPECT_FALSE(SkeletonIRVExample::HasInternet());
+    verifier->WaitForProbe();
 }
 
 TEST_F(ReachabilityWatcher, NoWatcherMeansOffline) {
@@ -165,6 +182,9 @@ public:
     LocalPages() {
         server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("grillmoor", "text/plain"); });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server.Get("/files/Grillmoor/Android/ver280/gmoor.json", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"db":"1"})", "application/json");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         // Stopping before the accept loop runs would leave it waiting for ever.
@@ -180,6 +200,28 @@ public:
     int port = 0;
     std::thread thread;
 };
+
+// A server that answers only its commands, nothing at its base address: the game still counts as
+// online, because it asks the content host, and logs in.
+TEST_F(ReachabilityWatcher, AServerThatAnswersNothingAtItsBaseStillCountsAsOnlineThroughTheContentHost) {
+    LocalPages pages;
+    const std::string savedBase = GameSetting::SERVER_API_BASE_URL;
+    GameSetting::SERVER_API_BASE_URL = pages.Url("/apix/");  // 404 there
+    ListUrl::SetHost(pages.Url(""));
+    engine::Reachability::SetProbe(nullptr);
+    engine::Reachability::SetNetworkLinkOverride(false);
+    EnterScene(1);
+    auto* server = Make<APIServerManager>("Server");
+    PlaceWatcher();
+    EXPECT_EQ(verifier->url, pages.Url("/files/Grillmoor/Android/ver280/gmoor.json"));
+    SettleProbe();
+    EXPECT_EQ(verifier->status(), NetStatus::NetVerified);
+    EXPECT_TRUE(GameConstan::HasInternet());
+    EXPECT_EQ(server->loginCallCount(), 1);
+    verifier->WaitForProbe();
+    ListUrl::SetHost("");
+    GameSetting::SERVER_API_BASE_URL = savedBase;
+}
 
 TEST(CheckInternetPage, ReplyCodeDecides) {
     LocalPages pages;
