@@ -151,6 +151,7 @@ void AnimationState::EndEntry(const TrackEntryPtr& e) {
 
 void AnimationState::Update(float delta) {
     if (detached_ || delta < 0.f) return;
+    if (QuietStep(delta)) return;
     auto heard = [](const TrackEntry& e) {
         return !e.Start.empty() || !e.Complete.empty() || !e.End.empty() || !e.Event.empty();
     };
@@ -203,6 +204,7 @@ void AnimationState::AdvanceEntry(int track, TrackEntry& e, float delta) {
     const float from = e.trackTime;
     e.trackTime += step;
     if (!FireEventsAndCompletes(e, from, e.trackTime, first)) return;
+    NoteQuiet(e);
 
     // Hand over to the queued entry once this one reaches the point the next one waits for.
     Track& t = tracks_[track];
@@ -216,6 +218,78 @@ void AnimationState::AdvanceEntry(int track, TrackEntry& e, float delta) {
     Replace(track, next);
     if (Alive(*next) && tracks_.size() > static_cast<size_t>(track) && tracks_[track].current == next)
         AdvanceEntry(track, *next, left);
+}
+
+// The steps from the entry's track time on that FireEventsAndCompletes would pass without firing:
+// those ending before the next event or completion it would reach, worked out as it works them.
+void AnimationState::NoteQuiet(TrackEntry& e) {
+    const float from = e.trackTime;
+    const float d = e.duration_;
+    e.quietFrom_ = from;
+    e.quietLoop_ = e.loop;
+    float until = std::numeric_limits<float>::infinity();
+    if (!e.loop || d <= 0.f) {
+        const float cycleEnd = std::max(d, 0.f);
+        for (const AnimationEvent& ev : e.events_) {
+            const float at = 0.f + ev.time;
+            if (at > cycleEnd + 1e-6f) break;
+            if (at > from) {
+                until = at;  // events are in time order
+                break;
+            }
+        }
+        if (e.completions_ == 0) until = std::min(until, d);
+    } else {
+        if (!(from >= 0.f)) {
+            e.quietUntil_ = -std::numeric_limits<float>::infinity();
+            return;
+        }
+        const int cycle = static_cast<int>(std::floor(std::max(0.f, from) / d));
+        const float start = cycle * d;
+        const float end = start + d;
+        for (const AnimationEvent& ev : e.events_) {
+            const float at = start + ev.time;
+            if (at > end + 1e-6f) break;
+            if (at > from) {
+                until = at;
+                break;
+            }
+        }
+        // A completion already passed means rounding put the time past the cycle's end: no shortcut.
+        until = end > from ? std::min(until, end) : -std::numeric_limits<float>::infinity();
+        e.quietCycle_ = cycle;
+    }
+    e.quietUntil_ = until;
+}
+
+bool AnimationState::QuietStep(float delta) {
+    bool playing = false;
+    for (const Track& t : tracks_) {
+        const TrackEntry* e = t.current.get();
+        if (!e) continue;
+        playing = true;
+        if (!e->started_ || e->delayLeft_ > 0.f) return false;
+        const float step = delta * std::max(0.f, e->timeScale);
+        if (step <= 0.f) continue;  // a held entry does not move
+        const float to = e->trackTime + step;
+        if (!(e->trackTime == e->quietFrom_ && e->loop == e->quietLoop_ && to < e->quietUntil_)) return false;
+        // The cycle as FireEventsAndCompletes works it out; `to` is positive here, so truncating floors.
+        if (e->loop && e->duration_ > 0.f && static_cast<int>(to / e->duration_) != e->quietCycle_) return false;
+        if (!t.queue.empty()) {
+            const TrackEntry& next = *t.queue.front();
+            const float handover = next.delay > 0.f ? next.delay : e->duration_;
+            if (!(to < handover)) return false;
+        }
+    }
+    if (!playing) return false;
+    for (const Track& t : tracks_)
+        if (TrackEntry* e = t.current.get()) {
+            const float step = delta * std::max(0.f, e->timeScale);
+            if (step <= 0.f) continue;
+            e->trackTime += step;
+            e->quietFrom_ = e->trackTime;
+        }
+    return true;
 }
 
 bool AnimationState::FireEventsAndCompletes(TrackEntry& e, float from, float to, bool first) {
@@ -325,7 +399,12 @@ bool SkeletonCore::SetSkin(const std::string& name) {
 }
 
 void SkeletonCore::AdvanceAnimation() {
-    if (!initialized_ || !ShouldAdvance()) return;
+    if (!initialized_) return;
+    if (const uint64_t now = ActivityGeneration(); advancesAt_ != now) {
+        advances_ = ShouldAdvance();
+        advancesAt_ = now;
+    }
+    if (!advances_) return;
     state_->Update(AnimationDelta(unscaledTime) * std::max(0.f, timeScale));
 }
 

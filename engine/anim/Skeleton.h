@@ -3,6 +3,7 @@
 // durations, events and completion, and draw as a box labelled with the current animation.
 // SkeletonAnimation lives in the world, SkeletonGraphic on a canvas; both share SkeletonCore.
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +24,30 @@ class SkeletonCore;
 // One animation playing, or queued, on a track. Handed out as a shared pointer, so holding one is
 // always safe: once the entry is replaced or its track cleared it reads isEnded() and none of its
 // callbacks fire again (End, fired as it leaves, is the last).
-class TrackEntry {
+// Aligned to a cache line, which holds all that a frame's step reads while nothing fires.
+class alignas(64) TrackEntry {
 public:
     float timeScale = 1.f;  // multiplies the skeleton's time scale; 0 holds this entry still
     bool loop = false;
     float trackTime = 0.f;  // seconds this entry has played, in its own scaled time
     float delay = 0.f;      // for a queued entry: seconds after the previous one starts; <= 0 waits for its end
 
+private:
+    friend class AnimationState;
+    float duration_ = 0.f;
+    float delayLeft_ = 0.f;  // an entry queued on an empty track waits this long before it plays
+    int completions_ = 0;
+    bool started_ = false;
+    bool ended_ = false;
+    // What the last step learnt about the next ones: from `quietFrom_` (the track time it left)
+    // on, steps that stay below `quietUntil_` (and, looping, in cycle `quietCycle_`) pass no event
+    // and no completion. Read only while the track time and the loop flag are as it left them.
+    bool quietLoop_ = false;
+    int quietCycle_ = 0;
+    float quietFrom_ = std::numeric_limits<float>::quiet_NaN();
+    float quietUntil_ = 0.f;
+
+public:
     int trackIndex() const { return trackIndex_; }
     const std::string& animationName() const { return animationName_; }
     float animationDuration() const { return duration_; }
@@ -46,15 +64,9 @@ public:
     CallbackList<TrackEntry&, const AnimationEvent&> Event;  // catalogue events as their times pass
 
 private:
-    friend class AnimationState;
     std::string animationName_;
-    float duration_ = 0.f;
     std::vector<AnimationEvent> events_;  // by time
     int trackIndex_ = 0;
-    int completions_ = 0;
-    float delayLeft_ = 0.f;  // an entry queued on an empty track waits this long before it plays
-    bool started_ = false;
-    bool ended_ = false;
 };
 
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
@@ -99,6 +111,10 @@ private:
     void DiscardQueue(Track& t);
     void AdvanceEntry(int track, TrackEntry& e, float delta);
     bool FireEventsAndCompletes(TrackEntry& e, float from, float to, bool first);
+    // Advances every track at once when no step passes anything: nothing fires, no entry hands
+    // over, so no listener can run. False, with nothing moved, when a track needs its full step.
+    bool QuietStep(float delta);
+    static void NoteQuiet(TrackEntry& e);
     bool Alive(const TrackEntry& e) const { return !detached_ && !e.ended_; }
     std::string Origin(const TrackEntry& e, const char* what) const;
 
@@ -149,6 +165,8 @@ protected:
     Vec2 CatalogueSize() const;
     // No listener of a destroyed skeleton may run, even for entries someone still holds.
     void DetachState() { state_->Detach(); }
+    // Whether the tracks advance this frame; reads only what moves the activity generation, so
+    // its answer is kept while that holds.
     virtual bool ShouldAdvance() const = 0;
     virtual std::string OwnerName() const = 0;
 
@@ -161,6 +179,8 @@ private:
     std::string initialSkin_;
     std::string skin_ = "default";
     bool initialized_ = false;
+    bool advances_ = false;                  // ShouldAdvance's answer...
+    uint64_t advancesAt_ = UINT64_MAX;       // ...at this activity generation
     // Shared so a listener that destroys the owner cannot pull the state out from under Update.
     std::shared_ptr<AnimationState> state_;
 };

@@ -99,6 +99,7 @@ Behaviour::~Behaviour() { Lifecycle::Unregister(this); }
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    Lifecycle::RefreshGates(this);
     TouchActivity();
     if (RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr) rt->LayoutInputChanged();
     else TouchLayout();

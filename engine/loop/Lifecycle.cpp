@@ -27,10 +27,14 @@ constexpr const char* HookNames[HookCount] = {"Update", "LateUpdate", "FixedUpda
 // through its vtable on every frame.
 using HookTarget = void (*)(Behaviour*);
 
+// The frame loop calls `fn(b)` and nothing else: what it would check on every call is settled in
+// `fn` when it changes (see Lifecycle::RefreshGates).
 struct FrameCall {
-    Behaviour* b;  // null once unregistered, until the list is compacted
-    HookTarget fn;
+    Behaviour* b;  // null once unregistered, until the list is compacted; `fn` is then Skip
+    HookTarget fn;  // the overrider, or the gate of a behaviour not started yet or disabled
 };
+
+void Skip(Behaviour*) {}
 
 struct LifecycleState {
     std::vector<FrameCall> frameLists[HookCount];
@@ -80,6 +84,14 @@ constexpr HookTarget Thunks[HookCount] = {&CallHook<0>, &CallHook<1>, &CallHook<
 HookTarget Overrider(Behaviour*, int hook) { return Thunks[hook]; }
 #endif
 
+// In the list of a behaviour that has not started or is disabled: calls the hook only once both
+// are past, as a check in the loop would. Opened when the behaviour starts or is enabled again.
+template <int H>
+void Gate(Behaviour* b) {
+    if (b->hasStarted() && b->enabled()) Overrider(b, H)(b);
+}
+constexpr HookTarget Gates[HookCount] = {&Gate<0>, &Gate<1>, &Gate<2>};
+
 }  // namespace
 
 void Lifecycle::Register(Behaviour* b) {
@@ -90,7 +102,17 @@ void Lifecycle::Register(Behaviour* b) {
         if (!fn) continue;
         auto& list = L().frameLists[i];
         slot = static_cast<int>(list.size());
-        list.push_back({b, fn});
+        list.push_back({b, b->started_ && b->enabled_ ? fn : Gates[i]});
+    }
+}
+
+void Lifecycle::RefreshGates(Behaviour* b) {
+    const bool open = b->started_ && b->enabled_;
+    for (int i = 0; i < HookCount; ++i) {
+        const int slot = b->frameSlots_[i];
+        if (slot < 0) continue;
+        auto& list = L().frameLists[i];
+        if (slot < static_cast<int>(list.size()) && list[slot].b == b) list[slot].fn = open ? Overrider(b, i) : Gates[i];
     }
 }
 
@@ -99,14 +121,12 @@ void Lifecycle::RunHook(int hook) {
     const size_t count = list.size();  // behaviours enabled during the pass start next frame
     for (size_t i = 0; i < count; ++i) {
         const FrameCall call = list[i];  // a copy: the call may grow the list
-        Behaviour* b = call.b;
-        if (!b || !b->started_ || !b->enabled_) continue;
         try {
-            call.fn(b);
+            call.fn(call.b);
         } catch (const std::exception& e) {
-            CallFailed(b, HookNames[hook], e.what());
+            CallFailed(call.b, HookNames[hook], e.what());
         } catch (...) {
-            CallFailed(b, HookNames[hook], nullptr);
+            CallFailed(call.b, HookNames[hook], nullptr);
         }
     }
 }
@@ -205,7 +225,7 @@ void Lifecycle::Unregister(Behaviour* b) {
         int& slot = b->frameSlots_[i];
         if (slot < 0) continue;
         auto& list = L().frameLists[i];
-        if (slot < static_cast<int>(list.size()) && list[slot].b == b) list[slot].b = nullptr;
+        if (slot < static_cast<int>(list.size()) && list[slot].b == b) list[slot] = {nullptr, &Skip};
         slot = -1;
         L().needsCompact = true;
     }
@@ -219,6 +239,7 @@ void Lifecycle::RunStart() {
         Behaviour* b = h.get();
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        RefreshGates(b);
         Call(b, "Start", [b] { b->Start(); });
     }
 }

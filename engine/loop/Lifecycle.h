@@ -50,6 +50,8 @@ struct Lifecycle {
     static void TearDown(Component* c);
 
     static void Unregister(Behaviour* b);
+    // After a change to whether `b` has started or is enabled: its per-frame calls follow it.
+    static void RefreshGates(Behaviour* b);
 
     // Destroy(object, delay): removed at the end of the first frame whose scaled time reaches `at`.
     static void QueueDestroy(class Object* object, double at);

@@ -1,6 +1,9 @@
 #include "engine/loop/Routine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,27 +32,146 @@ struct Entry {
     bool running = false;
 };
 
-// A routine waiting in a queue; stale once the routine has been resumed or has ended since.
+// A routine waiting in a queue; stale once the routine has been resumed or has ended since. The
+// entry is held by address: entries are pooled rather than freed, so the address stays readable,
+// and the id and generation tell whether it is still the same wait.
 struct Waiting {
     uint64_t id;
+    Entry* entry;
     uint32_t generation;
 };
 
 struct Timed {
     double until;
     uint64_t id;
+    Entry* entry;
     uint32_t generation;
 };
 
 // Heap order: the earliest deadline on top.
 bool Later(const Timed& a, const Timed& b) { return a.until != b.until ? a.until > b.until : a.id > b.id; }
 
+// The waits on one clock. Waits of one length begun on a clock that never goes back fall due in
+// the order they began, and the game waits for a handful of lengths: so each wait joins a lane, a
+// queue in deadline order, rather than a heap. A wait goes behind the lane whose last deadline is
+// the latest one not after its own; one that fits no lane, with every lane taken, goes to a heap.
+// What is due is what it was with one heap: every wait whose deadline the clock has reached.
+class TimedQueue {
+public:
+    static constexpr size_t MaxLanes = 16;
+
+    bool AnyDue(double now) const { return now + TimeEpsilon >= earliest_; }
+
+    void Push(const Timed& t) {
+        if (std::isnan(t.until)) {  // never due; kept only until it is pruned
+            never_.push_back(t);
+            return;
+        }
+        Lane* best = nullptr;
+        Lane* spare = nullptr;
+        for (Lane& lane : lanes_) {
+            if (lane.empty()) {
+                if (!spare) spare = &lane;
+                continue;
+            }
+            const double tail = lane.items.back().until;
+            if (tail <= t.until && (!best || tail > best->items.back().until)) best = &lane;
+        }
+        if (!best) best = spare;
+        if (!best && lanes_.size() < MaxLanes) best = &lanes_.emplace_back();
+        if (best) {
+            best->items.push_back(t);
+        } else {
+            heap_.push_back(t);
+            std::push_heap(heap_.begin(), heap_.end(), Later);
+        }
+        if (t.until < earliest_) earliest_ = t.until;
+    }
+
+    void TakeDue(double now, std::vector<Waiting>& out) {
+        const double limit = now + TimeEpsilon;
+        for (Lane& lane : lanes_) {
+            size_t head = lane.head;
+            const size_t end = lane.items.size();
+            while (head < end && limit >= lane.items[head].until) {
+                const Timed& t = lane.items[head++];
+                out.push_back({t.id, t.entry, t.generation});
+            }
+            lane.head = head;
+            lane.Settle();
+        }
+        while (!heap_.empty() && limit >= heap_.front().until) {
+            std::pop_heap(heap_.begin(), heap_.end(), Later);
+            out.push_back({heap_.back().id, heap_.back().entry, heap_.back().generation});
+            heap_.pop_back();
+        }
+        Recompute();
+    }
+
+    size_t size() const {
+        size_t n = heap_.size() + never_.size();
+        for (const Lane& lane : lanes_) n += lane.items.size() - lane.head;
+        return n;
+    }
+
+    template <class Pred>
+    void Prune(Pred stale) {
+        for (Lane& lane : lanes_) {
+            lane.items.erase(lane.items.begin(), lane.items.begin() + static_cast<std::ptrdiff_t>(lane.head));
+            lane.head = 0;
+            std::erase_if(lane.items, stale);  // keeps the order
+        }
+        std::erase_if(heap_, stale);
+        std::make_heap(heap_.begin(), heap_.end(), Later);
+        std::erase_if(never_, stale);
+        Recompute();
+    }
+
+    void Clear() {
+        lanes_.clear();
+        heap_.clear();
+        never_.clear();
+        earliest_ = std::numeric_limits<double>::infinity();
+    }
+
+private:
+    struct Lane {
+        std::vector<Timed> items;  // deadlines never decrease from `head` on
+        size_t head = 0;           // items before it have been taken
+        bool empty() const { return head == items.size(); }
+        // Drops taken items once they are all taken or outnumber the rest.
+        void Settle() {
+            if (head == items.size()) {
+                items.clear();
+                head = 0;
+            } else if (head >= 64 && head * 2 >= items.size()) {
+                items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+                head = 0;
+            }
+        }
+    };
+
+    void Recompute() {
+        double e = std::numeric_limits<double>::infinity();
+        for (const Lane& lane : lanes_)
+            if (!lane.empty() && lane.items[lane.head].until < e) e = lane.items[lane.head].until;
+        if (!heap_.empty() && heap_.front().until < e) e = heap_.front().until;
+        earliest_ = e;
+    }
+
+    std::vector<Lane> lanes_;
+    std::vector<Timed> heap_;
+    std::vector<Timed> never_;
+    double earliest_ = std::numeric_limits<double>::infinity();  // the first deadline of all
+};
+
 struct SchedulerState {
     std::vector<std::unique_ptr<Entry>> entries;  // in start order, which is id order
+    std::vector<std::unique_ptr<Entry>> pool;     // reaped entries, for the next starts
     std::unordered_map<uint64_t, Entry*> byId;
     std::unordered_map<const Behaviour*, int> liveByOwner;
-    std::vector<Timed> scaled;    // heap of scaled-time waits
-    std::vector<Timed> realtime;  // heap of real-time waits
+    TimedQueue scaled;    // scaled-time waits
+    TimedQueue realtime;  // real-time waits
     std::vector<Waiting> nextFrame;
     std::vector<Waiting> endOfFrame;
     std::vector<Waiting> fixedStep;
@@ -87,17 +209,11 @@ bool OwnerHasRoutines(const Behaviour* owner) { return S().liveByOwner.count(own
 void Enqueue(Entry& e) {
     auto& s = S();
     const WaitState& w = e.co.promise().wait;
-    const Waiting item{e.id, e.generation};
+    const Waiting item{e.id, &e, e.generation};
     switch (w.kind) {
         case WaitKind::Scaled:
-        case WaitKind::ScaledAt:
-            s.scaled.push_back({w.until, e.id, e.generation});
-            std::push_heap(s.scaled.begin(), s.scaled.end(), Later);
-            break;
-        case WaitKind::Realtime:
-            s.realtime.push_back({w.until, e.id, e.generation});
-            std::push_heap(s.realtime.begin(), s.realtime.end(), Later);
-            break;
+        case WaitKind::ScaledAt: s.scaled.Push({w.until, e.id, &e, e.generation}); break;
+        case WaitKind::Realtime: s.realtime.Push({w.until, e.id, &e, e.generation}); break;
         case WaitKind::NextFrame: s.nextFrame.push_back(item); break;
         case WaitKind::EndOfFrame: s.endOfFrame.push_back(item); break;
         case WaitKind::FixedStep: s.fixedStep.push_back(item); break;
@@ -170,15 +286,10 @@ bool Ready(const Entry& e) {
     }
 }
 
-// A heap keeps its earliest deadline on top, so whether anything is due is read off the front.
-bool AnyDue(const std::vector<Timed>& heap, double now) { return !heap.empty() && now + TimeEpsilon >= heap.front().until; }
-
-void TakeDue(std::vector<Timed>& heap, double now, std::vector<Waiting>& out) {
-    while (AnyDue(heap, now)) {
-        std::pop_heap(heap.begin(), heap.end(), Later);
-        out.push_back({heap.back().id, heap.back().generation});
-        heap.pop_back();
-    }
+// Whether a queue item still stands for the wait it was queued for.
+bool Current(const Waiting& w) {
+    const Entry* e = w.entry;
+    return !e->dead && e->id == w.id && e->generation == w.generation;
 }
 
 void TakeAll(std::vector<Waiting>& list, std::vector<Waiting>& out) {
@@ -191,10 +302,12 @@ void RunPass(bool checkWait) {
     auto& s = S();
     std::vector<Waiting> pass;
     pass.swap(s.pass);
-    std::sort(pass.begin(), pass.end(), [](const Waiting& a, const Waiting& b) { return a.id < b.id; });
+    auto byStart = [](const Waiting& a, const Waiting& b) { return a.id < b.id; };
+    // Often already in order: the waits of one lane that began together.
+    if (!std::is_sorted(pass.begin(), pass.end(), byStart)) std::sort(pass.begin(), pass.end(), byStart);
     for (const Waiting& w : pass) {
-        Entry* e = Find(w.id);
-        if (!e || e->generation != w.generation) continue;
+        if (!Current(w)) continue;
+        Entry* e = w.entry;
         if (e->running) { Enqueue(*e); continue; }
         if (!e->owner) { Kill(*e); continue; }
         if (!checkWait || Ready(*e)) Resume(*e);
@@ -259,7 +372,14 @@ RoutineHandle Routines::Start(Behaviour* owner, Routine routine, std::string inv
         return {};
     }
     auto& s = S();
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (s.pool.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(s.pool.back());
+        s.pool.pop_back();
+        entry->dead = false;
+    }
     entry->id = ++s.nextId;
     entry->owner = owner;
     entry->ownerKey = owner;
@@ -319,12 +439,12 @@ void Routines::RunPhase(WaitKind phase) {
         TakeAll(s.fixedStep, s.pass);
         RunPass(false);
     } else {
-        if (s.nextFrame.empty() && s.polled.empty() && !AnyDue(s.scaled, Time::timeAsDouble) &&
-            !AnyDue(s.realtime, Time::realtimeAsDouble))
-            return;
+        const bool scaledDue = s.scaled.AnyDue(Time::timeAsDouble);
+        const bool realtimeDue = s.realtime.AnyDue(Time::realtimeAsDouble);
+        if (s.nextFrame.empty() && s.polled.empty() && !scaledDue && !realtimeDue) return;
         s.pass.clear();
-        TakeDue(s.scaled, Time::timeAsDouble, s.pass);
-        TakeDue(s.realtime, Time::realtimeAsDouble, s.pass);
+        if (scaledDue) s.scaled.TakeDue(Time::timeAsDouble, s.pass);
+        if (realtimeDue) s.realtime.TakeDue(Time::realtimeAsDouble, s.pass);
         TakeAll(s.nextFrame, s.pass);
         TakeAll(s.polled, s.pass);
         RunPass(true);
@@ -333,14 +453,22 @@ void Routines::RunPhase(WaitKind phase) {
 
 namespace {
 
-// Items of stopped routines wait in a heap until their deadline; drop them once they outnumber the rest.
-void PruneStale(std::vector<Timed>& heap) {
-    if (heap.size() < 64 || heap.size() < 2 * S().byId.size()) return;
-    std::erase_if(heap, [](const Timed& t) {
-        Entry* e = Find(t.id);
-        return !e || e->generation != t.generation;
-    });
-    std::make_heap(heap.begin(), heap.end(), Later);
+// Items of stopped routines wait in their queue until their deadline; drop them once they outnumber the rest.
+void PruneStale(TimedQueue& queue) {
+    const size_t size = queue.size();
+    if (size < 64 || size < 2 * S().byId.size()) return;
+    queue.Prune([](const Timed& t) { return !Current({t.id, t.entry, t.generation}); });
+}
+
+// An entry back in the pool: its routine destroyed, nothing of its owner kept. The generation goes
+// on counting, so queue items of its last life stay stale.
+void Recycle(std::unique_ptr<Entry> e) {
+    if (e->co) e->co.destroy();
+    const uint32_t generation = e->generation + 1;
+    *e = Entry{};
+    e->generation = generation;
+    e->dead = true;
+    S().pool.push_back(std::move(e));
 }
 
 }  // namespace
@@ -350,11 +478,19 @@ void Routines::Reap() {
     if (s.deadCount == 0) return;
     PruneStale(s.scaled);
     PruneStale(s.realtime);
-    std::erase_if(s.entries, [](const std::unique_ptr<Entry>& e) {
-        if (!e->dead || e->running) return false;
-        if (e->co) e->co.destroy();
-        return true;
-    });
+    // In start order, as routines were always destroyed; a destroyed routine's locals may start
+    // others, which join the end of the list.
+    size_t kept = 0;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        if (!s.entries[i]->dead || s.entries[i]->running) {
+            if (kept != i) s.entries[kept] = std::move(s.entries[i]);
+            ++kept;
+            continue;
+        }
+        std::unique_ptr<Entry> e = std::move(s.entries[i]);
+        Recycle(std::move(e));
+    }
+    s.entries.resize(kept);
     s.deadCount = 0;
     for (auto& e : s.entries) s.deadCount += e->dead;
 }
@@ -367,8 +503,9 @@ void Routines::Clear() {
     Reap();
     s.entries.clear();
     s.liveByOwner.clear();
-    s.scaled.clear();
-    s.realtime.clear();
+    // The pool stays: a pass under way may still hold items that point into it.
+    s.scaled.Clear();
+    s.realtime.Clear();
     s.nextFrame.clear();
     s.endOfFrame.clear();
     s.fixedStep.clear();

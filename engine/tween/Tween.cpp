@@ -60,6 +60,15 @@ bool Alive(const TweenCore& c) {
     return c.targetIsBound || !c.target.WasSet() || c.target.get();
 }
 
+// Alive, read off the activity generation while no object can have died since it last held.
+bool StillAlive(TweenCore& c) {
+    const uint64_t now = ActivityGeneration();
+    if (c.aliveAt == now) return true;
+    if (!Alive(c)) return false;
+    c.aliveAt = now;
+    return true;
+}
+
 void MarkKilled(TweenCore& c) {
     c.killed = true;
     R().leavers = true;
@@ -379,6 +388,7 @@ Tween& Tween::SetTarget(Object* target) {
     if (core_) {
         core_->target = Handle<Object>(target);
         core_->targetIsBound = target && core_->bound.get() == target;
+        core_->aliveAt = UINT64_MAX;
     }
     return *this;
 }
@@ -625,7 +635,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < r.roots.size(); ++i) {
         TweenCore& c = *r.roots[i];
         if (c.killed || c.parent) continue;
-        if (!Alive(c)) {
+        if (!StillAlive(c)) {
             MarkKilled(c);  // its object is gone: no callback may touch it
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal: the state behind a Tween handle, the writers that put a tween's value into
 // its target, and the registry of running tweens.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,12 +31,19 @@ struct SequenceItem {
     std::function<void()> callback;
 };
 
-struct TweenCore {
+// Aligned to a cache line, which holds all that a plain step reads: a frame of many tweens reads
+// one line of each.
+struct alignas(64) TweenCore {
     // Read by every update, so kept together at the front.
     double position = 0;  // time since the tween began, delay included
     // Below this position a step only moves the plugin (see PlainStep); 0 until the runner has
     // looked, and set back to 0 by every change to the callbacks or the timing it relies on.
     double plainUntil = 0;
+    // The activity generation at which the tween's objects were last seen alive: they still are
+    // while it holds (an object's death moves it). Reset when the target changes.
+    uint64_t aliveAt = UINT64_MAX;
+    std::unique_ptr<TweenPlugin> plugin;
+    TweenCore* parent = nullptr;  // the sequence that owns it
     float delay = 0;
     float duration = 0;  // one loop; for a sequence, the span of its items
     int loops = 1;       // -1: forever
@@ -44,16 +52,15 @@ struct TweenCore {
     bool killed = false;
     bool playing = true;
     bool complete = false;
+    bool unscaled = false;
+    // The rest is read when a tween starts, ends, calls back or changes.
     bool started = false;
     bool captured = false;
-    bool unscaled = false;
     bool autoKill = true;
     bool speedBased = false;
     bool relative = false;
     bool isSequence = false;
     bool targetIsBound = false;  // target and bound hold the same object, so one check covers both
-    TweenCore* parent = nullptr;  // the sequence that owns it
-    std::unique_ptr<TweenPlugin> plugin;
     Handle<Object> bound;   // what the plugin writes into; the tween dies with it
     Handle<Object> target;  // what Kill(target) and IsTweening(target) match
     std::function<void()> onUpdate;

@@ -218,20 +218,20 @@ Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 }
 
 // From the current position through the points; moves at an even pace by distance along the way.
-class PathPlugin : public TweenPlugin {
+// What a step reads comes first, within the cache line the plugin starts on.
+class alignas(64) PathPlugin : public TweenPlugin {
 public:
     PathPlugin(Channel at, std::vector<Vec3> points, PathType type, int resolution)
-        : get_(at), set_(at), points_(std::move(points)), type_(type),
-          resolution_(std::clamp(resolution, 1, 1000)) {}
+        : set_(at), get_(at), points_(std::move(points)), type_(type), resolution_(std::clamp(resolution, 1, 1000)) {}
 
     void Capture(bool relative) override {
         std::vector<Vec3> way;
         way.reserve(points_.size() + 1);
         way.push_back(get_());
         for (Vec3 p : points_) way.push_back(relative ? way[0] + p : p);
-        samples_.clear();
+        std::vector<Vec3> samples;
         if (type_ == PathType::Linear || way.size() < 3) {
-            samples_ = way;
+            samples = way;
         } else {
             // Mirrored end points keep the curve's ends pointing along the first and last spans.
             const size_t n = way.size();
@@ -240,55 +240,66 @@ public:
                 if (i >= static_cast<long>(n)) return way[n - 1] * 2.f - way[n - 2];
                 return way[static_cast<size_t>(i)];
             };
-            samples_.reserve((n - 1) * static_cast<size_t>(resolution_) + 1);
-            samples_.push_back(way[0]);
+            samples.reserve((n - 1) * static_cast<size_t>(resolution_) + 1);
+            samples.push_back(way[0]);
             for (long i = 0; i + 1 < static_cast<long>(n); ++i) {
                 const Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
                 for (int s = 1; s <= resolution_; ++s) {
                     const float t = static_cast<float>(s) / static_cast<float>(resolution_);
-                    samples_.push_back(CatmullRom(p0, p1, p2, p3, t));
+                    samples.push_back(CatmullRom(p0, p1, p2, p3, t));
                 }
             }
-            samples_.back() = way.back();
+            samples.back() = way.back();
         }
-        lengths_.assign(samples_.size(), 0.f);
-        for (size_t i = 1; i < samples_.size(); ++i)
-            lengths_[i] = lengths_[i - 1] + Vec3::Distance(samples_[i - 1], samples_[i]);
+        nodes_.resize(samples.size());
+        for (size_t i = 0; i < samples.size(); ++i) {
+            nodes_[i].at = samples[i];
+            nodes_[i].length = i == 0 ? 0.f : nodes_[i - 1].length + Vec3::Distance(samples[i - 1], samples[i]);
+        }
         span_ = 1;
     }
     void Apply(float, float eased, int, bool) override {
-        if (samples_.empty()) return;
-        float total = lengths_.back();
+        if (nodes_.empty()) return;
+        const Node* n = nodes_.data();
+        const size_t count = nodes_.size();
+        float total = n[count - 1].length;
         if (eased >= 1.f || total <= 0) {
-            set_(eased >= 1.f ? samples_.back() : samples_.front());
+            set_(eased >= 1.f ? n[count - 1].at : n[0].at);
             return;
         }
         float d = Mathf::Clamp01(eased) * total;
         // Steps mostly land in the span of the last one or the next: the first sample beyond d.
         size_t i = span_;
-        if (!(lengths_[i - 1] <= d && d < lengths_[i])) {
-            if (i + 1 < lengths_.size() && lengths_[i] <= d && d < lengths_[i + 1]) {
+        if (!(n[i - 1].length <= d && d < n[i].length)) {
+            if (i + 1 < count && n[i].length <= d && d < n[i + 1].length) {
                 ++i;
             } else {
-                i = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), d) - lengths_.begin());
-                i = std::clamp<size_t>(i, 1, samples_.size() - 1);
+                i = static_cast<size_t>(std::upper_bound(n, n + count, d, [](float v, const Node& node) {
+                                            return v < node.length;
+                                        }) - n);
+                i = std::clamp<size_t>(i, 1, count - 1);
             }
             span_ = i;
         }
-        float span = lengths_[i] - lengths_[i - 1];
-        float f = span > 0 ? (d - lengths_[i - 1]) / span : 0.f;
-        set_(Vec3::Lerp(samples_[i - 1], samples_[i], f));
+        float span = n[i].length - n[i - 1].length;
+        float f = span > 0 ? (d - n[i - 1].length) / span : 0.f;
+        set_(Vec3::Lerp(n[i - 1].at, n[i].at, f));
     }
-    float Length() const override { return lengths_.empty() ? 0.f : lengths_.back(); }
+    float Length() const override { return nodes_.empty() ? 0.f : nodes_.back().length; }
 
 private:
-    Channel get_, set_;
+    // A sample point and the distance along the way up to it, side by side for the step's lookup.
+    struct Node {
+        Vec3 at;
+        float length;
+    };
+    std::vector<Node> nodes_;
+    size_t span_ = 1;  // the span the last step fell in: nodes_[span_ - 1].length <= d < nodes_[span_].length
+    Channel set_;
+    Channel get_;
     std::vector<Vec3> points_;
     PathType type_;
     int resolution_;
-    std::vector<Vec3> samples_;
-    std::vector<float> lengths_;
-    size_t span_ = 1;  // the span the last step fell in: lengths_[span_ - 1] <= d < lengths_[span_]
 };
 
 template <class T>

@@ -101,6 +101,46 @@ TEST_F(SkeletonFixture, EventsFireAtTheirTimesBeforeCompletion) {
     }
 }
 
+// Frames between events skip the event walk; a rewound track time, a loop flag turned on, a
+// listener added meanwhile and a time scale changed meanwhile are all seen by the next frame.
+TEST_F(SkeletonFixture, QuietFramesStillNoticeRewindsLoopChangesAndNewListeners) {
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr cook = chef->animationState().SetAnimation(0, "cook", false);
+    ASSERT_TRUE(cook);
+    RunFor(0.3);  // no listener yet, nothing passed
+    std::vector<std::pair<std::string, double>> heard;
+    cook->Event += [&](TrackEntry&, const AnimationEvent& e) { heard.emplace_back(e.name, Time::timeAsDouble); };
+    cook->Complete += [&](TrackEntry&) { heard.emplace_back("complete", Time::timeAsDouble); };
+    RunFor(0.4);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, "chop");
+    EXPECT_NEAR(heard[0].second, 0.5, OneFrame + 1e-6);
+
+    cook->trackTime = 0.25f;  // back before the chop: it passes again
+    const double rewoundAt = Time::timeAsDouble;
+    RunFor(0.4);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].first, "chop");
+    EXPECT_NEAR(heard[1].second - rewoundAt, 0.25, OneFrame + 1e-6);
+
+    cook->timeScale = 4.f;  // 1.5 s of track time left to the serve: about 0.3 s away now
+    const double fasterAt = Time::timeAsDouble;
+    RunFor(0.5);
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard[2].first, "serve");
+    EXPECT_LT(heard[2].second - fasterAt, 0.35);
+
+    TrackEntryPtr wave = chef->animationState().SetAnimation(0, "wave", false);
+    ASSERT_TRUE(wave);
+    int completions = 0;
+    wave->Complete += [&](TrackEntry&) { ++completions; };
+    RunFor(0.3);
+    wave->loop = true;  // from here it completes every 0.5 s of track time
+    RunFor(1.05);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(wave->completions(), 2);
+}
+
 TEST_F(SkeletonFixture, MissingAnimationReturnsNullLogsAndKeepsTheCurrentOne) {
     SkeletonAnimation* chef = MakeChef();
     ASSERT_TRUE(chef->animationState().SetAnimation(0, "idle", true));
