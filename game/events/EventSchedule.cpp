@@ -68,11 +68,6 @@ namespace {
 
 std::string Key(const char* prefix, int id) { return prefix + std::to_string(id); }
 
-bool Later(const std::string& text, const engine::DateTime& than) {
-    engine::DateTime t;
-    return GameSetting::TryParseExactFormat(text, t) && t > than;
-}
-
 bool PlayOverLongAgo() {
     engine::DateTime end;
     return GameSetting::TryParseExactFormat(GameSetting::EventInfo.time_to, end) &&

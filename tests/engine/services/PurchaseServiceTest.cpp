@@ -210,7 +210,9 @@ TEST_F(PurchaseServiceTest, AReceiptIdAtTheTopOfTheRangeLeavesRoomForTheNext) {
     EXPECT_EQ(grants, 1);
     for (const engine::PurchaseRecord& r : PurchaseService::Purchases()) {
         EXPECT_GT(r.purchaseId, 0);
-        if (r.productId != "gem01") EXPECT_NE(r.purchaseId, id);
+        if (r.productId != "gem01") {
+            EXPECT_NE(r.purchaseId, id);
+        }
     }
     Restart();
     EXPECT_EQ(delivered, std::vector<std::string>{"gem02"}) << "nothing delivered twice";

@@ -90,8 +90,11 @@ TEST_P(SelectableStale, TintFollowsTheChangeOnTheNextFrame) {
     EXPECT_FLOAT_EQ(got.b, want.b);
     EXPECT_FLOAT_EQ(got.a, want.a);
     // Each case must move the tint, or it would pass with a button that never looks again.
-    if (r.checked == r.other) EXPECT_FALSE(got == settledOther);
-    else if (r.checked == settledImage) EXPECT_FALSE(got == settled);
+    if (r.checked == r.other) {
+        EXPECT_FALSE(got == settledOther);
+    } else if (r.checked == settledImage) {
+        EXPECT_FALSE(got == settled);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
