@@ -274,11 +274,28 @@ void AutoPlayer::CountLeavers() {
         if (CustomerObject* c = handle.get(); c && c->isHungry) leavers_.insert({c->GetInstanceID(), c->ID_Cus});
 }
 
+const StationRule* AutoPlayer::UrgentTopping(int index, int id) const {
+    const float* own = patience_.find(id);
+    if (!own) return nullptr;
+    for (const KitchenStation& k : stations_) {
+        if (k.rule.kind != StationRule::Kind::Topping || !k.rule.ready) continue;
+        if (index < k.rule.first || index >= k.rule.first + k.rule.count) continue;
+        for (const auto& [source, target] : k.rule.changes) {
+            if (source != id) continue;
+            for (int z : Reach(target))
+                if (const float* p = patience_.find(z); p && *p < *own && Missing(z) > 0) return &k.rule;
+        }
+    }
+    return nullptr;
+}
+
 bool AutoPlayer::ServeFromPlates() {
     for (int i = 0; i < view.SlotCount(); ++i) {
         StorageBase* plate = UsableSlot(i);
         // A slot that feeds the ovens bakes its dish when tapped instead of serving it.
         if (!plate || !plate->isFull || needed_[plate->IDFood] <= 0 || BakeSlot(i) || !Cool(plate->gameObject())) continue;
+        // A half-made dish a calmer customer would take as it is goes on to the one about to walk out.
+        if (UrgentTopping(i, plate->IDFood)) continue;
         return TapObject(plate->gameObject());
     }
     return false;
@@ -520,6 +537,7 @@ bool AutoPlayer::AddTopping() {
                                            [&](const auto& r) { return r.first == slot->IDFood; });
             if (rule == k.rule.changes.end()) continue;
             if (Surplus(slot->IDFood) > 0 && Worth(rule->second, slot->IDFood)) return TapObject(k.station->gameObject());
+            if (UrgentTopping(i, slot->IDFood) == &k.rule) return TapObject(k.station->gameObject());
             break;
         }
     }

@@ -120,6 +120,9 @@ private:
     bool TapObject(engine::GameObject* go);
     bool TrashBurntPan();
     bool ServeFromPlates();
+    // The ready topping station that takes dish `id` on slot `index` on towards a dish that a
+    // customer with less patience than those who want `id` as it is still misses; null when none.
+    const StationRule* UrgentTopping(int index, int id) const;
     bool ServeFromMachines();
     bool ServeFromOvens();
     // A dish on a slot that feeds the ovens goes into a free one while the orders want it.

@@ -36,6 +36,18 @@ TEST_F(WholeLevel, BotWinsTheFirstLevel) {
     EXPECT_GT(r.dishes, 0);
 }
 
+// Restaurant 3's level 58: one slot per line, no customer may run out of patience, and the crab
+// customers come in a crowd. A crab half topped that a calm customer would take as it is must go on
+// to the one about to run out, or the level is lost.
+TEST_F(WholeLevel, BotFinishesTheDishOfTheCustomerAboutToRunOut) {
+    ASSERT_TRUE(StartLevel(1, 58, 1));
+    ASSERT_EQ(GameSetting::Condition_Level, 3) << "a level no customer may leave";
+    const AutoPlayer::Result r = bot->Play();
+    EXPECT_TRUE(r.win) << AutoPlayer::ResultLine(r);
+    EXPECT_EQ(r.left, 0) << AutoPlayer::ResultLine(r);
+    EXPECT_FALSE(GameSetting::isHungry) << "no customer's patience ran out";
+}
+
 // The first three levels' first tier keep their customers' patience still, so an idle kitchen is
 // tried on the first level's second tier, where patience runs out.
 TEST_F(WholeLevel, IdleKitchenLosesTheFirstLevel) {
