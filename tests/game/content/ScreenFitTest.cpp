@@ -30,12 +30,10 @@ namespace {
 // and popups that only open inside a level). Their faults are printed, not failed on; once one comes
 // clean the test fails until it is taken off this list, so the list only shrinks.
 const std::set<std::string> StillFaulty = {
-    "ChooseDecorate", "DailyBonus", "DailyTask", "EventLevelPlay", "EventReviewReward", "FeaturePack",
-    "GameLose", "GameWin", "Goal", "GreatDeal", "Language", "MiniTopbarMiniGame", "MyFriends", "NeedBuyCus",
-    "NeedBuyTime", "NoAdsIAP", "PLayEventRacing", "PopupFullStar", "PopupHeart", "PopupInfoRes",
-    "PopupLimitedOffer", "PopupShop", "PopupSpinWheel", "PopupStarter_Kits", "PopupTutCard", "PopupTutEvent",
-    "PopupTutKey", "PopupUIAchievements", "PopupUISocial", "PopupWarning", "PopupWorldMap", "RewardAdsMap",
-    "SSP", "UIChance", "UIInfoUnlockPullPin",
+    "DailyBonus", "DailyTask", "EventLevelPlay", "EventReviewReward", "FeaturePack", "Language", "MyFriends", "NeedBuyCus",
+    "NoAdsIAP", "PopupFullStar", "PopupHeart", "PopupInfoRes", "PopupLimitedOffer", "PopupShop", "PopupSpinWheel",
+    "PopupStarter_Kits", "PopupTutCard", "PopupTutEvent", "PopupTutKey", "PopupUIAchievements", "PopupUISocial",
+    "PopupWarning", "PopupWorldMap", "RewardAdsMap", "SSP", "UIChance", "UIInfoUnlockPullPin",
 };
 
 struct Window {
