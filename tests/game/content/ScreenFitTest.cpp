@@ -32,10 +32,10 @@ namespace {
 const std::set<std::string> StillFaulty = {
     "ChooseDecorate", "DailyBonus", "DailyTask", "EventLevelPlay", "EventReviewReward", "FeaturePack",
     "GameLose", "GameWin", "Goal", "GreatDeal", "Language", "MiniTopbarMiniGame", "MyFriends", "NeedBuyCus",
-    "NeedBuyTime", "NoAdsIAP", "PLayEventRacing", "PopupFullStar", "PopupHeart", "PopupInfoRes",
-    "PopupLimitedOffer", "PopupShop", "PopupSpinWheel", "PopupStarter_Kits", "PopupTutCard", "PopupTutEvent",
-    "PopupTutKey", "PopupUIAchievements", "PopupUISocial", "PopupWarning", "PopupWorldMap", "RewardAdsMap",
-    "SSP", "UIChance", "UIInfoUnlockPullPin",
+    "NeedBuyTime", "NoAdsIAP", "PLayEventRacing", "PopupFullStar", "PopupInfoRes",
+    "PopupLimitedOffer", "PopupShop", "PopupSpinWheel", "PopupStarter_Kits", "PopupTutEvent",
+    "PopupUIAchievements", "PopupUISocial", "PopupWarning", "RewardAdsMap",
+    "SSP", "UIInfoUnlockPullPin",
 };
 
 struct Window {
