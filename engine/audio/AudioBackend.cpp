@@ -13,6 +13,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 
@@ -34,6 +35,7 @@ struct MixerApi {
     decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_SetPostMix) SetPostMix = nullptr;
 };
 
 const MixerApi* Mixer(std::string& error) {
@@ -63,6 +65,7 @@ const MixerApi* Mixer(std::string& error) {
         bind(api.FreeChunk, "Mix_FreeChunk");
         bind(api.CloseAudio, "Mix_CloseAudio");
         bind(api.LoadWAV_RW, "Mix_LoadWAV_RW");
+        bind(api.SetPostMix, "Mix_SetPostMix");
         return ok;  // the library stays loaded for the rest of the run
     }();
     if (!loaded) error = failure;
@@ -132,10 +135,16 @@ float WavLength(const std::string& file) {
     return static_cast<float>(bytes) / static_cast<float>(frameBytes) / static_cast<float>(spec.freq);
 }
 
+// Runs on the audio thread after every channel has been added in; it touches nothing but the buffer.
+void SDLCALL LimitMix(void*, Uint8* stream, int len) {
+    AudioMixer::SoftLimit(reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float));
+}
+
 class SdlMixerBackend : public AudioBackend {
 public:
     explicit SdlMixerBackend(const MixerApi& mix) : mix_(mix) {}
     ~SdlMixerBackend() override {
+        mix_.SetPostMix(nullptr, nullptr);
         mix_.HaltChannel(-1);
         for (auto& [file, chunk] : chunks_) mix_.FreeChunk(chunk);
         mix_.CloseAudio();
@@ -222,7 +231,7 @@ float RecordingAudioBackend::ProbeLength(const std::string& file) {
 }
 
 void RecordingAudioBackend::Play(int voice, const AudioClip& clip, float volume, bool loop) {
-    live_.push_back({voice, clip.path(), loop, clip.isSilent()});
+    live_.push_back({voice, clip.path(), loop, clip.isSilent(), clip.file(), volume});
     Record(AudioEvent::Kind::Play, voice, volume);
 }
 
@@ -232,10 +241,57 @@ void RecordingAudioBackend::Stop(int voice) {
 }
 
 void RecordingAudioBackend::SetPaused(int voice, bool paused) {
+    for (Live& l : live_)
+        if (l.voice == voice) l.paused = paused;
     Record(paused ? AudioEvent::Kind::Pause : AudioEvent::Kind::Resume, voice, 0.f);
 }
 
-void RecordingAudioBackend::SetVolume(int voice, float volume) { Record(AudioEvent::Kind::Volume, voice, volume); }
+void RecordingAudioBackend::SetVolume(int voice, float volume) {
+    for (Live& l : live_)
+        if (l.voice == voice) l.volume = volume;
+    Record(AudioEvent::Kind::Volume, voice, volume);
+}
+
+const std::vector<float>& RecordingAudioBackend::Samples(const std::string& file) {
+    if (auto it = samples_.find(file); it != samples_.end()) return it->second;
+    std::vector<float>& out = samples_[file];  // a file that cannot be read stays empty: silent
+    const bool wav = file.size() >= 4 && file.compare(file.size() - 4, 4, ".wav") == 0;
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!wav || !SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return out;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, RenderRate) >= 0) {
+        std::vector<Uint8> work(static_cast<size_t>(bytes) * std::max(1, cvt.len_mult));
+        std::memcpy(work.data(), buffer, bytes);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            out.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
+            std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return out;
+}
+
+std::vector<float> RecordingAudioBackend::Render(int frames) {
+    std::vector<float> mix(static_cast<size_t>(std::max(0, frames)), 0.f);
+    for (Live& l : live_) {
+        if (l.silent || l.paused) continue;
+        const std::vector<float>& clip = Samples(l.file);
+        if (clip.empty()) continue;
+        for (float& out : mix) {
+            if (l.position >= clip.size()) {
+                if (!l.loop) break;
+                l.position = 0;
+            }
+            out += clip[l.position++] * l.volume;
+        }
+    }
+    AudioMixer::SoftLimit(mix.data(), mix.size());
+    return mix;
+}
 
 void RecordingAudioBackend::Finished(int voice) {
     Record(AudioEvent::Kind::Finished, voice, 0.f);
@@ -275,13 +331,21 @@ std::unique_ptr<AudioBackend> MakeSdlMixerBackend(std::string& error, bool& retr
         error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Float samples: SDL sums the channels in float without clamping, so the limiter after the mix
+    // sees the true sum of a busy kitchen and bends it under full scale instead of clipping it.
+    if (mix->OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         error = std::string("SDL2_mixer: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
     mix->AllocateChannels(32);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (mix->QuerySpec(&freq, &format, &channels) && format == AUDIO_F32SYS)
+        mix->SetPostMix(LimitMix, nullptr);
+    else
+        Log::Warning("The sound device mixes in a format other than float; loud moments may clip");
     return std::make_unique<SdlMixerBackend>(*mix);
 }
 

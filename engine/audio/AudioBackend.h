@@ -1,6 +1,7 @@
 #pragma once
 // Where sound goes: SDL2_mixer for play, or a recorder (headless runs and tests) that keeps every
 // play and stop with its clip, effective volume and time, so tests can assert what was heard.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     void Finished(int voice) override;
 
     const std::vector<AudioEvent>& events() const { return events_; }
+    // What the voices now playing would sound like together for the next `frames` frames, mono at
+    // RenderRate, each at its last volume and summed through the mixer's limiter as the device's mix
+    // is; the voices move on by as much. Only WAV files are read; other clips sound silent here.
+    static constexpr int RenderRate = 44100;
+    std::vector<float> Render(int frames);
     // The plays, optionally of one clip path only.
     std::vector<AudioEvent> Plays(const std::string& clip = "") const;
     void Clear() { events_.clear(); }
@@ -57,7 +63,13 @@ private:
         std::string clip;
         bool loop;
         bool silent;
+        std::string file;
+        float volume = 0.f;
+        bool paused = false;
+        size_t position = 0;  // frames rendered so far
     };
+    const std::vector<float>& Samples(const std::string& file);
+    std::map<std::string, std::vector<float>> samples_;  // by file, mono at RenderRate
     std::vector<Live> live_;
     std::vector<AudioEvent> events_;
 };

@@ -98,4 +98,18 @@ float AudioMixer::GainToDecibels(float gain) {
     return std::clamp(20.f * std::log10(gain), MinDecibels, MaxDecibels);
 }
 
+float AudioMixer::SoftLimit(float sample) {
+    if (std::isnan(sample)) return 0.f;
+    const float magnitude = std::fabs(sample);
+    if (magnitude <= LimitKnee) return sample;
+    // tanh meets the straight line at the knee with the same slope, so the bend has no corner.
+    constexpr float room = LimitCeiling - LimitKnee;
+    const float bent = LimitKnee + room * std::tanh((magnitude - LimitKnee) / room);
+    return std::copysign(std::min(bent, LimitCeiling), sample);
+}
+
+void AudioMixer::SoftLimit(float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i) samples[i] = SoftLimit(samples[i]);
+}
+
 }  // namespace engine

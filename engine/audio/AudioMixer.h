@@ -1,6 +1,7 @@
 #pragma once
 // The game's mixer: named groups, each under a parent, whose volumes are exposed parameters in dB
 // ("MusicVol", "SoundVol"). Gain is 10^(dB/20); -80 dB and below is silence.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,6 +41,14 @@ public:
 
     static float DecibelsToGain(float decibels);
     static float GainToDecibels(float gain);
+
+    // The sum of every voice goes through this on its way out. Samples up to LimitKnee pass as they
+    // are, so a quiet mix keeps its level; above it they bend smoothly towards LimitCeiling, which
+    // they never pass, so a crowd of loud sounds is squeezed rather than clipped at full scale.
+    static constexpr float LimitKnee = 0.6f;
+    static constexpr float LimitCeiling = 0.97f;
+    static float SoftLimit(float sample);
+    static void SoftLimit(float* samples, size_t count);
 
 private:
     struct Group {

@@ -487,6 +487,17 @@ def paint_ui(r, w, h):
         side = min(w, h)
         disc = shaded_box(side, side, color, side // 2)
         paste_center(out, disc, w / 2, h / 2)
+    elif style == "ring":
+        # An avatar's frame: only its rim is painted, so the avatar under it shows through.
+        out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        side = min(w, h)
+        rim = max(3, side // 10)
+        ring = Image.new("L", (side, side), 0)
+        ImageDraw.Draw(ring).ellipse((0, 0, side - 1, side - 1), fill=255)
+        ImageDraw.Draw(ring).ellipse((rim, rim, side - 1 - rim, side - 1 - rim), fill=0)
+        disc = shaded_box(side, side, color, side // 2, gloss=False)
+        disc.putalpha(ImageChops.multiply(disc.getchannel("A"), ring))
+        paste_center(out, disc, w / 2, h / 2)
     elif style == "wheel":
         out = prize_wheel(w, h, r.get("segments", 8))
     elif style == "badge_shape":

@@ -297,7 +297,8 @@ class OnePicturePerMeaning(unittest.TestCase):
                     (r"unlimited|infinity|badge_heart", "♾️"), (r"(?:^|/)icon_coin$", "🪙"), (r"(?:^|/)icon_gem$", "💎"),
                     (r"icon_no_burn", "🔥"), (r"icon_no_(?:cus_)?leave", "🚶"), (r"icon_no_(?:trash|recycle)", "🗑️"),
                     (r"icon_no_|icon_noads", "(crossed out)"), (r"icon_noads", "🎬"), (r"circle_check", "✔️"),
-                    (r"circle_add", "➕"), (r"icon_starter", "🎁"), (r"(?:^|/)icon_sticker$", "😊"), (r"^decorate/card$", "🃏")]
+                    (r"circle_add", "➕"), (r"icon_starter", "🎁"), (r"(?:^|/)icon_sticker$", "😊"), (r"^decorate/card$", "🃏"),
+                    (r"social/icon_down$", "⬇️"), (r"social/arrow_left$", "◀️"), (r"social/arrow_right$", "▶️")]
         checked = 0
         for low, (name, kind, entry) in self.jobs.items():
             for pattern, must in meanings:
@@ -306,6 +307,41 @@ class OnePicturePerMeaning(unittest.TestCase):
                     with self.subTest(sprite=name, shows=must):
                         self.assertIn(must, shown(generate.recipe_for(name, kind, entry)))
         self.assertGreater(checked, 20)
+
+    def test_the_profile_preview_shows_the_chosen_avatar_through_what_lies_over_it(self):
+        # Each picture the preview draws over its avatar (the frame above all) must leave the avatar's
+        # middle clear, or the player sees an empty box where their avatar should be.
+        with open(os.path.join(ROOT, "assets", "prefabs", "Prefabs", "ChangeProfile.json"), encoding="utf-8") as f:
+            root = json.load(f)
+
+        def find(node, name):
+            if node.get("name") == name:
+                return node
+            for child in node.get("children", []):
+                hit = find(child, name)
+                if hit:
+                    return hit
+            return None
+
+        preview = find(root, "Preview")
+        self.assertIsNotNone(preview)
+        names = [c.get("name") for c in preview["children"]]
+        over = []
+        for child in preview["children"][names.index("Avatar") + 1:]:
+            for comp in child.get("components", []):
+                if comp.get("type") == "Image" and comp.get("sprite"):
+                    over.append(comp["sprite"])
+        frames = [n for n in self.jobs if n.startswith("setting/frame_")]
+        self.assertIn("setting/frame_1", over + frames)
+        for sprite in sorted(set(s.lower() for s in over) | set(frames)):
+            if sprite.startswith("setting/avatar_"):
+                continue  # another avatar, shown in its place, not over it
+            with self.subTest(sprite=sprite):
+                name, kind, entry = self.jobs[sprite]
+                img = art.draw(generate.recipe_for(name, kind, dict(entry, size=[120, 120])))
+                self.assertLess(img.getpixel((60, 60))[3], 32, "the avatar shows through the middle")
+                if sprite.startswith("setting/frame_"):
+                    self.assertEqual(img.getpixel((60, 4))[3], 255, "a frame has a rim")
 
     def test_each_booster_shows_what_it_does(self):
         # Booster number: what its name and description promise.

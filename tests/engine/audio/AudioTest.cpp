@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +38,35 @@ std::string Wav(float seconds) {
     u32(bytes);
     out.append(bytes, static_cast<char>(128));
     return out;
+}
+
+// A mono 16-bit WAV at 44.1 kHz of a 441 Hz sine peaking at `peak` of full scale.
+std::string ToneWav(float seconds, float peak) {
+    const uint32_t rate = 44100, frames = static_cast<uint32_t>(rate * seconds), bytes = frames * 2;
+    std::string out;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
+    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
+    out += "RIFF";
+    u32(36 + bytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(bytes);
+    for (uint32_t i = 0; i < frames; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(32767.0 * peak * std::sin(2 * M_PI * 441.0 * i / rate)))));
+    return out;
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0.f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    return peak;
 }
 
 class AudioFixture : public testsupport::EngineTest {
@@ -129,6 +160,50 @@ TEST_F(AudioFixture, OneShotIsRecordedAtItsEffectiveVolume) {
     EXPECT_NEAR(plays[0].time, 0.5, 1.0 / 60 + 1e-6);
     EXPECT_FALSE(plays[0].silent);
     EXPECT_FALSE(src->isPlaying());  // a one-shot is not the source's clip
+}
+
+TEST(AudioLimiter, QuietSamplesPassAndLoudOnesBendUnderFullScale) {
+    for (float s : {0.f, 0.1f, 0.45f, AudioMixer::LimitKnee}) {
+        EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(s), s);
+        EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(-s), -s);
+    }
+    float last = AudioMixer::LimitKnee;
+    for (float s : {0.65f, 0.8f, 1.f, 1.5f, 3.f, 12.f, 1e6f}) {
+        const float out = AudioMixer::SoftLimit(s);
+        if (s <= 1.5f) EXPECT_GT(out, last) << s << " is louder than the sample before it and must stay so";
+        EXPECT_GE(out, last) << s;
+        EXPECT_LE(out, AudioMixer::LimitCeiling) << s;
+        EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(-s), -out);
+        last = out;
+    }
+    EXPECT_EQ(AudioMixer::SoftLimit(std::nanf("")), 0.f);
+}
+
+// A busy kitchen: sixteen loud sounds at once sum to many times full scale, yet what comes out of the
+// mix stays under it; a quiet sound alone, before and after the crowd, keeps its own level.
+TEST_F(AudioFixture, ACrowdOfLoudSoundsNeverReachesFullScaleAndAQuietOneKeepsItsLevel) {
+    WriteAsset("audio/Sounds/pan.wav", ToneWav(0.5f, 0.9f));
+    WriteAsset("audio/Sounds/tick.wav", ToneWav(0.5f, 0.8f));
+    constexpr int Frames = 4400;  // whole periods of the tone, so a sound started later is in step
+    AudioSource* quiet = MakeSource();
+    quiet->PlayOneShot(AudioClip::Load("Sounds/tick"), 0.5f);
+    EXPECT_NEAR(Peak(recorder->Render(Frames)), 0.4f, 2e-3f) << "a quiet sound alone plays as loud as it is";
+    Audio::StopVoicesOf(quiet);
+
+    std::vector<AudioSource*> crowd;
+    for (int i = 0; i < 16; ++i) {
+        crowd.push_back(MakeSource());
+        crowd.back()->PlayOneShot(AudioClip::Load("Sounds/pan"), 1.f);
+    }
+    const std::vector<float> busy = recorder->Render(Frames);
+    EXPECT_GT(Peak(busy), AudioMixer::LimitKnee) << "the crowd is loud";
+    EXPECT_LT(Peak(busy), 1.f) << "but never at full scale";
+    for (AudioSource* src : crowd) Audio::StopVoicesOf(src);
+
+    quiet->PlayOneShot(AudioClip::Load("Sounds/tick"), 0.5f);
+    EXPECT_NEAR(Peak(recorder->Render(Frames)), 0.4f, 2e-3f) << "and after the crowd it is not turned down";
+    quiet->PlayOneShot(AudioClip::Load("Sounds/tick"), 0.2f);
+    EXPECT_NEAR(Peak(recorder->Render(Frames)), 0.56f, 2e-3f) << "two quiet sounds add up as they are";
 }
 
 TEST_F(AudioFixture, MissingClipPlaysSilentlyForItsCatalogueLengthAndLogsOnce) {

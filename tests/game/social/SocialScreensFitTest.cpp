@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "social/ChatController.h"
 #include "social/UISocialHandle.h"
@@ -77,7 +78,10 @@ TEST_P(SocialScreensFit, TheTeamEditorSaysWhatItsControlsDo) {
     for (const char* button : {"BtnPrevType", "BtnNextType", "BtnPrevStar", "BtnNextStar"}) {
         engine::GameObject* arrow = Child(go, std::string("Main/") + button + "/Arrow");
         ASSERT_NE(arrow, nullptr) << button;
-        EXPECT_TRUE(arrow->activeInHierarchy() && !TextOf(arrow).empty()) << button << " is a bare square";
+        const engine::Image* picture = arrow->GetComponent<engine::Image>();
+        ASSERT_TRUE(arrow->activeInHierarchy() && picture) << button << " is a bare square";
+        const std::string way = std::string(button).find("Prev") != std::string::npos ? "left" : "right";
+        EXPECT_EQ(picture->sprite(), "UI2020/Social/arrow_" + way) << button;
     }
     ExpectFits(go, Child(go, "Main"), {"BtnClose"});
 }
