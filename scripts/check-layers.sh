@@ -1,18 +1,72 @@
 #!/usr/bin/env bash
-# Fails when a lower layer includes a higher one, naming each file, line and include:
-#   engine/                      never includes game/
-#   game/core/                   includes only game/core and engine
-#   game/data/                   includes only game/data, game/core and engine
+# Fails when a file includes one of a higher rank, naming each file, line and include.
+# The ranks are the table below, lowest first. A file's layer is its first folder under game/ (the
+# files directly in game/ are the layer "game"), or the engine. A file may include only files of its
+# own rank or lower; between two different folders of one rank, only through the other folder's
+# public headers, the .h files directly in its top level (not in its subfolders). Besides:
+#   engine/                        never includes game/
 #   engine/platform, engine/render never include engine/ui
+# A game folder the table does not rank fails until it is given a rank.
+# GRILLMOOR_LAYER_RANKS replaces the table (same form, ranks split by newlines or ";").
+# With --summary, it prints the failing includes counted per (from folder -> to folder) pair and per
+# included header instead of each line, most first.
 # With --objects BUILD (a configured and built tree), it checks the build's object files instead: a
-# member of a class is defined only in the layer whose header declares the class, so no layer
-# carries another's bodies. The layers run engine < game/core < game/data < the other folders of
-# game/ < game/ui, and engine/platform, engine/render < engine/ui.
+# member of a class is defined only in a layer of the rank whose header declares the class, so no
+# layer carries the bodies of a lower or higher one. engine/platform, engine/render < engine/ui, and
+# the other engine folders sit beside both.
 # An include is resolved as the build resolves it: "engine/..." is the engine, "core/...",
 # "data/..." and every other first folder of game/ are the game, and a bare name that lies beside
 # the including file or in game/ is that file. Everything else (system and library headers) is
 # outside the rules.
 set -euo pipefail
+
+# The ranks, lowest first: one line a rank, the name of a rank is its first folder's last part.
+# Folders on one line share the rank; "game" is the files directly in game/ (GameInfo.*).
+default_ranks='
+engine
+game/core
+game/data
+game/effects
+game/online
+game/map
+game/features
+game/shop
+game/events
+game/social
+game/upgrades
+game/level
+game/tutorial
+game/boot game
+game/ui
+'
+ranks="${GRILLMOOR_LAYER_RANKS:-$default_ranks}"
+ranks="${ranks//;/$'\n'}"
+export LAYER_RANKS="$ranks"
+
+# awk functions both checks share: the layer and the rank of a tree path, from the table.
+rank_functions='
+function read_ranks(text,   lines, n, i, k, f, nf, folders, name) {
+    n = split(text, lines, "\n")
+    k = 0
+    for (i = 1; i <= n; i++) {
+        nf = split(lines[i], folders, " ")
+        if (nf == 0) continue
+        k++
+        name = folders[1]; sub(/^.*\//, "", name)
+        rank_name[k] = name
+        for (f = 1; f <= nf; f++) rank_of[folders[f]] = k
+    }
+}
+# The layer of a tree path: "engine", "game/<folder>", "game" for the files directly in game/, or "".
+function layer_of(path,   l) {
+    if (path ~ /^engine\//) return "engine"
+    if (path !~ /^game\//) return ""
+    if (path !~ /^game\/[^\/]*\//) return "game"
+    l = path; sub(/^game\//, "", l); sub(/\/.*$/, "", l)
+    return "game/" l
+}
+function rank(layer) { return layer in rank_of ? rank_of[layer] : 0 }
+'
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -92,11 +146,17 @@ FNR == 1 { depth = 0; text = ""; incomment = 0; inmacro = 0 }
 
 # The strong definitions of every object file of the engine and game libraries ("file.o:addr T name",
 # demangled), eight files per call and four calls at once, each into its own file so lines never mix.
+# The object folders of the engine's and the game's libraries (game, or one game_<folder> a folder).
+library_dirs() {
+    find "$1/CMakeFiles" -mindepth 1 -maxdepth 1 -type d \( -name engine.dir -o -name game.dir -o -name 'game_*.dir' \) \
+        -print0 2>/dev/null || true
+}
+
 defined_symbols() {
     local build="$1" out
     out="$(mktemp -d)"
     # An object whose source is gone (a moved file) is left over from an earlier build.
-    find "$build/CMakeFiles/engine.dir" "$build/CMakeFiles/game.dir" -name '*.o' 2>/dev/null |
+    library_dirs "$build" | xargs -0 -r -I{} find {} -name '*.o' |
         while IFS= read -r object; do
             source="${object#*/CMakeFiles/*.dir/}"
             [[ -f "$root/${source%.o}" ]] && printf '%s\0' "$object"
@@ -107,28 +167,23 @@ defined_symbols() {
 
 check_objects() {
     local build="$1"
-    if [[ ! -d "$build/CMakeFiles/game.dir" && ! -d "$build/CMakeFiles/engine.dir" ]]; then
+    if [[ -z "$(library_dirs "$build" | tr -d '\0')" ]]; then
         echo "check-layers: $build holds no built engine or game objects" >&2
         exit 2
     fi
     classes="$(mktemp)"
     trap 'rm -f "$classes"' EXIT
     declared_classes > "$classes"
-    defined_symbols "$build" | awk -F'\t' '
-function layer_of(path) {
+    defined_symbols "$build" | awk -F'\t' "$rank_functions"'
+# The layer of the source of an object: one of the three engine layers, or a ranked game folder.
+function object_layer(path,   l) {
     if (path ~ /^engine\/(platform|render)\//) return "engine-low"
     if (path ~ /^engine\/ui\//) return "engine-ui"
-    if (path ~ /^engine\//) return "engine"
-    if (path ~ /^game\/core\//) return "core"
-    if (path ~ /^game\/data\//) return "data"
-    if (path ~ /^game\/ui\//) return "ui"
-    if (path ~ /^game\//) return "features"
-    return ""
+    l = layer_of(path)
+    return l == "engine" || rank(l) > 0 ? l : ""
 }
-function rank(layer) {
-    return layer == "core" ? 1 : layer == "data" ? 2 : layer == "features" ? 3 : layer == "ui" ? 4 : 0
-}
-# Whether one layer lies below the other: the other engine folders sit beside both engine layers.
+# Whether one layer lies below the other: the other engine folders sit beside both engine layers,
+# and the folders of one rank beside one another.
 function below(low, high) {
     if (low == "engine-low") return high == "engine-ui" || high !~ /^engine/
     if (low ~ /^engine/) return high !~ /^engine/
@@ -169,17 +224,19 @@ function class_of(sym,   n, i, c, depth, cur, k, comps, q, best, j, whole) {
     }
     return best
 }
+BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]) }
 FILENAME == ARGV[1] { declared[$1] = $2; next }
 {
     if (!match($0, /^.*\.o:[0-9a-fA-F]* [TDBR] /)) next
     obj = substr($0, 1, RLENGTH); sub(/:[0-9a-fA-F]* [TDBR] $/, "", obj)
     sym = substr($0, RLENGTH + 1)
-    src = obj; sub(/^.*\/CMakeFiles\/(engine|game)\.dir\//, "", src); sub(/\.o$/, "", src)
-    def = layer_of(src)
+    src = obj; sub(/^.*\/CMakeFiles\/(engine|game|game_[a-z]+)\.dir\//, "", src); sub(/\.o$/, "", src)
+    def = object_layer(src)
     if (def == "") next
     cls = class_of(sym)
     if (cls == "") next
-    decl = layer_of(declared[cls])
+    decl = object_layer(declared[cls])
+    if (decl == "") next
     if (!below(decl, def) && !below(def, decl)) next
     key = src SUBSEP cls
     if (!(key in seen)) { seen[key] = 1; order[++m] = key; first[key] = sym }
@@ -202,33 +259,32 @@ END {
     echo "check-layers: every object defines only its own layer's classes"
 }
 
-if [[ "${1:-}" == "--objects" ]]; then
-    [[ $# -eq 2 ]] || { echo "usage: $0 [--objects BUILD_DIR]" >&2; exit 2; }
-    build="$(cd "$2" && pwd)"
-    cd "$root"
-    check_objects "$build"
-    exit 0
-fi
+summary=0
+case "${1:-}" in
+    --objects)
+        [[ $# -eq 2 ]] || { echo "usage: $0 [--summary | --objects BUILD_DIR]" >&2; exit 2; }
+        build="$(cd "$2" && pwd)"
+        cd "$root"
+        check_objects "$build"
+        exit 0 ;;
+    --summary) summary=1 ;;
+    "") ;;
+    *) echo "usage: $0 [--summary | --objects BUILD_DIR]" >&2; exit 2 ;;
+esac
 cd "$root"
 
 # The first folders of game/, which are also include prefixes.
 game_dirs=" $(find game -mindepth 1 -maxdepth 1 -type d -printf '%f ') game "
 
-# file:line:text of every include in the layers that have rules.
+# file:line:text of every include of the engine and the game.
 includes() {
     grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inl' \
-        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' engine game/core game/data 2>/dev/null || true
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' engine game 2>/dev/null || true
 }
 
 # Every file of the tree first, then the includes.
-{ find engine game -type f -printf 'FILE %p\n'; includes; } | awk -v game_dirs="$game_dirs" '
-function layer_of(file) {
-    if (file ~ /^engine\/(platform|render)\//) return "engine-low"
-    if (file ~ /^engine\//) return "engine"
-    if (file ~ /^game\/core\//) return "core"
-    if (file ~ /^game\/data\//) return "data"
-    return ""
-}
+{ find engine game -type f -printf 'FILE %p\n'; includes; } |
+    awk -v game_dirs="$game_dirs" -v summary="$summary" "$rank_functions"'
 function exists(path) { return path in files }
 # Normalises a/b/../c to a/c.
 function normal(path,   n, parts, out, i, k) {
@@ -258,19 +314,33 @@ function target_of(file, inc,   dir, first, beside) {
     if (inc !~ /\// && exists("game/" inc)) return "game/" inc
     return ""
 }
-function allowed(layer, target) {
-    if (layer == "engine-low") return target ~ /^engine\// && target !~ /^engine\/ui\//
-    if (layer == "engine") return target ~ /^engine\//
-    if (layer == "core") return target ~ /^(engine|game\/core)\//
-    if (layer == "data") return target ~ /^(engine|game\/core|game\/data)\//
-    return 1
+# A public header of a layer: a .h file directly in its folder.
+function public_header(layer, target,   rest) {
+    if (target !~ /\.h$/ || index(target, layer "/") != 1) return 0
+    rest = substr(target, length(layer) + 2)
+    return rest !~ /\//
 }
-function rule(layer) {
-    if (layer == "engine-low") return "engine/platform and engine/render include only the engine outside engine/ui"
-    if (layer == "engine") return "the engine never includes the game"
-    if (layer == "core") return "game/core includes only game/core and the engine"
-    return "game/data includes only game/data, game/core and the engine"
+function named(layer) { return layer == "game" ? "game/GameInfo.*" : layer }
+# The rule an include breaks, or "".
+function broken(file, from, target,   to, r, s) {
+    to = layer_of(target)
+    if (from == "engine") {
+        if (to != "engine" && to != "") return "the engine never includes the game"
+        if (file ~ /^engine\/(platform|render)\// && target ~ /^engine\/ui\//)
+            return "engine/platform and engine/render never include engine/ui"
+        return ""
+    }
+    r = rank(from)
+    if (r == 0) return named(from) " has no rank in the layer table"
+    if (to == "" || to == from) return ""
+    s = rank(to)
+    if (s == 0) return named(to) " has no rank in the layer table"
+    if (s > r) return named(from) " (rank " rank_name[r] ") may not include " named(to) " (rank " rank_name[s] ")"
+    if (s == r && !public_header(to, target))
+        return named(from) " may include " named(to) " (rank " rank_name[s] " too) only through its top-level headers"
+    return ""
 }
+BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]) }
 /^FILE / { files[substr($0, 6)] = 1; next }
 {
     file = $0; sub(/:.*/, "", file)
@@ -280,15 +350,30 @@ function rule(layer) {
     inc = text
     sub(/^[^"<]*["<]/, "", inc)
     sub(/[">].*$/, "", inc)
-    layer = layer_of(file)
-    if (layer == "") next
+    from = layer_of(file)
+    if (from == "") next
     target = target_of(file, inc)
-    if (target == "" || allowed(layer, target)) next
-    gsub(/^[[:space:]]+|[[:space:]]+$/, "", text)
-    printf "%s:%s: %s  (%s)\n", file, line, text, rule(layer)
+    if (target == "") next
+    why = broken(file, from, target)
+    if (why == "") next
     bad++
+    if (summary) {
+        pairs[named(from) " -> " named(layer_of(target))]++
+        headers[target]++
+        next
+    }
+    gsub(/^[[:space:]]+|[[:space:]]+$/, "", text)
+    printf "%s:%s: %s  (%s)\n", file, line, text, why
 }
 END {
+    if (summary && bad) {
+        print "failing includes per folder pair:"
+        for (p in pairs) printf "%6d  %s\n", pairs[p], p | "sort -k1,1nr -k2"
+        close("sort -k1,1nr -k2")
+        print "failing includes per included header:"
+        for (h in headers) printf "%6d  %s\n", headers[h], h | "sort -k1,1nr -k2"
+        close("sort -k1,1nr -k2")
+    }
     if (bad) {
         printf "check-layers: %d include%s break the layer rules\n", bad, bad == 1 ? "" : "s"
         exit 1

@@ -6,7 +6,7 @@ cxx="$1"
 check="$2"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/scripts" "$tree/game/core" "$tree/engine/ui" "$tree/engine/render"
+mkdir -p "$tree/scripts" "$tree/game/core" "$tree/game/level" "$tree/engine/ui" "$tree/engine/render"
 cp "$check" "$tree/scripts/check-layers.sh"
 
 cat > "$tree/game/core/Tally.h" <<'H'
@@ -16,6 +16,14 @@ struct Tally {
     static int Count();
     static int seen;
     int One() const { return 1; }
+};
+H
+cat > "$tree/game/level/Stove.h" <<'H'
+#pragma once
+// A class of a middle tier, whose bodies stay in its own folder.
+class Stove {
+public:
+    void Light();
 };
 H
 cat > "$tree/engine/ui/Panel.h" <<'H'
@@ -50,6 +58,12 @@ int Twice(const Tally& t) { return 2 * t.One(); }|pass|'
 namespace { struct TallyBodies : Tally { static int Count(); }; }
 int TallyBodies::Count() { return 3; }
 int (*installed)() = &TallyBodies::Count;|pass|'
+  'game/level/Stove.cpp|#include "level/Stove.h"
+void Stove::Light() {}|pass|'
+  'game/shop/StoveBody.cpp|#include "level/Stove.h"
+void Stove::Light() {}|fail|game/shop/StoveBody.cpp: defines 1 member of Stove, which game/level/Stove.h declares'
+  'game/ui/StoveBody.cpp|#include "level/Stove.h"
+void Stove::Light() {}|fail|game/ui/StoveBody.cpp: defines 1 member of Stove'
   'engine/render/PanelBody.cpp|#include "engine/ui/Panel.h"
 void engine::Panel::Draw() {}|fail|engine/render/PanelBody.cpp: defines 1 member of engine::Panel'
   'engine/ui/PainterBody.cpp|#include "engine/render/Painter.h"
@@ -70,7 +84,8 @@ for entry in "${cases[@]}"; do
     text="${rest#*|}"
     build="$tree/build"
     rm -rf "$build"
-    target="game"
+    # Each game folder builds a library of its own (game_<folder>), the engine one.
+    target="game_$(echo "$source" | cut -d/ -f2)"
     [[ "$source" == engine/* ]] && target="engine"
     object="$build/CMakeFiles/$target.dir/$source.o"
     mkdir -p "$(dirname "$tree/$source")" "$(dirname "$object")"
