@@ -13,7 +13,8 @@
 # With --objects BUILD (a configured and built tree), it checks the build's object files instead: a
 # member of a class is defined only in a layer of the rank whose header declares the class, so no
 # layer carries the bodies of a lower or higher one. engine/platform, engine/render < engine/ui, and
-# the other engine folders sit beside both.
+# the other engine folders sit beside both. It also fails on an object that refers to a symbol only
+# objects of higher layers define, which catches a body declared low and defined high.
 # An include is resolved as the build resolves it: "engine/..." is the engine, "core/...",
 # "data/..." and every other first folder of game/ are the game, and a bare name that lies beside
 # the including file or in game/ is that file. Everything else (system and library headers) is
@@ -257,6 +258,85 @@ END {
 
 ' "$classes" - || exit 1
     echo "check-layers: every object defines only its own layer's classes"
+    check_references "$build"
+}
+
+# Every external symbol of the build's engine and game objects, mangled: "object: [address] TYPE name".
+all_symbols() {
+    local build="$1" out
+    out="$(mktemp -d)"
+    library_dirs "$build" | xargs -0 -r -I{} find {} -name '*.o' |
+        while IFS= read -r object; do
+            source="${object#*/CMakeFiles/*.dir/}"
+            [[ -f "$root/${source%.o}" ]] && printf '%s\0' "$object"
+        done | xargs -0 -r -n 8 -P 4 sh -c 'nm -A -g "$@" > "$0/$$.txt"' "$out"
+    cat "$out"/*.txt 2>/dev/null || true
+    rm -rf "$out"
+}
+
+# What an include check cannot see: an object that calls or reads a symbol only a higher layer
+# defines (a declaration written by hand, or a function declared low and defined high).
+check_references() {
+    local build="$1" found status=0
+    found="$(mktemp)"
+    all_symbols "$build" | awk "$rank_functions"'
+function object_layer(path,   l) {
+    if (path ~ /^engine\/(platform|render)\//) return "engine-low"
+    if (path ~ /^engine\/ui\//) return "engine-ui"
+    l = layer_of(path)
+    return l == "engine" || rank(l) > 0 ? l : ""
+}
+function below(low, high) {
+    if (low == "engine-low") return high == "engine-ui" || high !~ /^engine/
+    if (low ~ /^engine/) return high !~ /^engine/
+    if (high ~ /^engine/) return 0
+    return rank(low) < rank(high)
+}
+BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]) }
+{
+    # "object:ADDRESS TYPE name" or, undefined, "object: U name".
+    obj = $1; sub(/:[0-9a-fA-F]*$/, "", obj)
+    src = obj; sub(/^.*\/CMakeFiles\/(engine|game|game_[a-z]+)\.dir\//, "", src); sub(/\.o$/, "", src)
+    layer = object_layer(src)
+    if (layer == "") next
+    if (NF == 3 && $2 == "U") { refs[++r] = layer SUBSEP src SUBSEP $3; next }
+    if (NF == 3 && $2 ~ /^[TDBRVWu]$/) {
+        sym = $3
+        if (!(sym in lowest) || below(layer, lowest[sym])) lowest[sym] = layer
+        definers[sym] = definers[sym] " " layer
+    }
+}
+END {
+    for (i = 1; i <= r; i++) {
+        split(refs[i], p, SUBSEP)
+        sym = p[3]
+        if (!(sym in lowest)) continue
+        # Referred to from below every layer that defines it.
+        n = split(definers[sym], ls, " ")
+        up = 1
+        for (j = 1; j <= n; j++) if (!below(p[1], ls[j])) { up = 0; break }
+        if (!up) continue
+        key = p[2] SUBSEP lowest[sym]
+        if (!(key in seen)) { seen[key] = 1; order[++m] = key; example[key] = sym }
+        count[key]++
+        bad++
+    }
+    for (i = 1; i <= m; i++) {
+        split(order[i], p, SUBSEP)
+        printf "%s: refers to %d symbol%s only %s or higher defines (e.g. %s)\n", p[1], count[order[i]],
+               count[order[i]] == 1 ? "" : "s", p[2], example[order[i]]
+    }
+    if (bad) {
+        printf "check-layers: %d reference%s to a higher layer'"'"'s symbols\n", bad, bad == 1 ? "" : "s"
+        exit 1
+    }
+}
+' > "$found" || status=$?
+    # The examples read as the source names them.
+    c++filt < "$found"
+    rm -f "$found"
+    [[ $status -eq 0 ]] || exit 1
+    echo "check-layers: no object refers to a higher layer's symbols"
 }
 
 summary=0

@@ -72,6 +72,27 @@ void engine::Painter::Paint() {}|fail|engine/ui/PainterBody.cpp: defines 1 membe
 void engine::Panel::Draw() {}|pass|'
   'game/ui/PainterInGame.cpp|#include "engine/render/Painter.h"
 void engine::Painter::Paint() {}|fail|game/ui/PainterInGame.cpp: defines 1 member of engine::Painter'
+  'game/map/AsksHint.cpp|int HintCount();
+int Asks() { return HintCount(); }|fail|game/map/AsksHint.cpp: refers to 1 symbol only game/tutorial or higher defines (e.g. HintCount())'
+  'game/boot/AsksHint.cpp|int HintCount();
+int Asks() { return HintCount(); }|pass|'
+  'game/tutorial/AsksHint.cpp|int HintCount();
+int Asks() { return HintCount(); }|pass|'
+  'engine/core/AsksGame.cpp|int HintCount();
+int Asks() { return HintCount(); }|fail|engine/core/AsksGame.cpp: refers to 1 symbol only game/tutorial'
+  'game/core/AsksEngine.cpp|int EngineTicks();
+int Asks() { return EngineTicks(); }|pass|'
+  'game/map/UsesItsOwnCopy.cpp|inline int Shared() { return 4; }
+int Asks() { return Shared(); }|pass|'
+)
+
+# Objects that stand in every case's build: a tutorial body whose symbol a lower tier must not call,
+# an engine one every tier may call, and an inline body a higher tier also carries.
+fixtures=(
+  'game/tutorial/Hint.cpp|int HintCount() { return 1; }
+inline int Shared() { return 4; }
+int Keep() { return Shared(); }'
+  'engine/core/Ticks.cpp|int EngineTicks() { return 7; }'
 )
 
 failures=0
@@ -91,9 +112,20 @@ for entry in "${cases[@]}"; do
     mkdir -p "$(dirname "$tree/$source")" "$(dirname "$object")"
     printf '%s\n' "$code" > "$tree/$source"
     "$cxx" -std=c++20 -c -I"$tree" -I"$tree/game" "$tree/$source" -o "$object"
+    for fixture in "${fixtures[@]}"; do
+        fsource="${fixture%%|*}"
+        [[ "$fsource" == "$source" ]] && continue
+        ftarget="game_$(echo "$fsource" | cut -d/ -f2)"
+        [[ "$fsource" == engine/* ]] && ftarget="engine"
+        fobject="$build/CMakeFiles/$ftarget.dir/$fsource.o"
+        mkdir -p "$(dirname "$tree/$fsource")" "$(dirname "$fobject")"
+        printf '%s\n' "${fixture#*|}" > "$tree/$fsource"
+        "$cxx" -std=c++20 -c "$tree/$fsource" -o "$fobject"
+    done
     status=0
     report="$(bash "$tree/scripts/check-layers.sh" --objects "$build" 2>&1)" || status=$?
     rm -f "$tree/$source"
+    for fixture in "${fixtures[@]}"; do rm -f "$tree/${fixture%%|*}"; done
     outcome=pass
     [[ $status -ne 0 ]] && outcome=fail
     if [[ "$outcome" != "$expected" ]]; then
