@@ -8,6 +8,8 @@
 #   engine/platform, engine/render never include engine/ui
 # A game folder the table does not rank fails until it is given a rank.
 # GRILLMOOR_LAYER_RANKS replaces the table (same form, ranks split by newlines or ";").
+# scripts/layers-pending.txt, when present, lists what is still to be moved ("include FILE -> HEADER",
+# "refers SOURCE -> LAYER"): each is tolerated while it holds and must leave the list once it does not.
 # With --summary, it prints the failing includes counted per (from folder -> to folder) pair and per
 # included header instead of each line, most first.
 # With --objects BUILD (a configured and built tree), it checks the build's object files instead: a
@@ -43,6 +45,9 @@ game/ui
 ranks="${GRILLMOOR_LAYER_RANKS:-$default_ranks}"
 ranks="${ranks//;/$'\n'}"
 export LAYER_RANKS="$ranks"
+# What is still to be moved (see read_pending); GRILLMOOR_LAYER_PENDING names another list, "" none.
+export LAYER_PENDING="${GRILLMOOR_LAYER_PENDING-$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/layers-pending.txt}"
+[[ -f "$LAYER_PENDING" ]] || LAYER_PENDING=""
 
 # awk functions both checks share: the layer and the rank of a tree path, from the table.
 rank_functions='
@@ -67,6 +72,27 @@ function layer_of(path,   l) {
     return "game/" l
 }
 function rank(layer) { return layer in rank_of ? rank_of[layer] : 0 }
+# The pending list: lines "KIND FROM -> TO" (kind "include" or "refers") still to be moved, each
+# tolerated while it holds; one that no longer holds must leave the list, so the list only shrinks.
+function read_pending(kind,   path, line, n, parts) {
+    path = ENVIRON["LAYER_PENDING"]
+    if (path == "") return
+    while ((getline line < path) > 0) {
+        sub(/#.*/, "", line)
+        n = split(line, parts, " ")
+        if (n == 4 && parts[1] == kind && parts[3] == "->") pending[parts[2] " -> " parts[4]] = 1
+    }
+    close(path)
+}
+function report_pending(kind,   k, stale) {
+    stale = 0
+    for (k in pending) if (!(k in held)) {
+        printf "%s %s no longer holds: take it off %s\n", kind, k, ENVIRON["LAYER_PENDING"]
+        stale++
+    }
+    if (known) printf "check-layers: %d %s%s still pending (%s)\n", known, kind, known == 1 ? "" : "s", ENVIRON["LAYER_PENDING"]
+    return stale
+}
 '
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -292,7 +318,7 @@ function below(low, high) {
     if (high ~ /^engine/) return 0
     return rank(low) < rank(high)
 }
-BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]) }
+BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]); read_pending("refers") }
 {
     # "object:ADDRESS TYPE name" or, undefined, "object: U name".
     obj = $1; sub(/:[0-9a-fA-F]*$/, "", obj)
@@ -316,6 +342,7 @@ END {
         up = 1
         for (j = 1; j <= n; j++) if (!below(p[1], ls[j])) { up = 0; break }
         if (!up) continue
+        if ((p[2] " -> " lowest[sym]) in pending) { if (!((p[2] " -> " lowest[sym]) in held)) known++; held[p[2] " -> " lowest[sym]] = 1; continue }
         key = p[2] SUBSEP lowest[sym]
         if (!(key in seen)) { seen[key] = 1; order[++m] = key; example[key] = sym }
         count[key]++
@@ -326,6 +353,7 @@ END {
         printf "%s: refers to %d symbol%s only %s or higher defines (e.g. %s)\n", p[1], count[order[i]],
                count[order[i]] == 1 ? "" : "s", p[2], example[order[i]]
     }
+    if (report_pending("refers")) bad++
     if (bad) {
         printf "check-layers: %d reference%s to a higher layer'"'"'s symbols\n", bad, bad == 1 ? "" : "s"
         exit 1
@@ -420,7 +448,7 @@ function broken(file, from, target,   to, r, s) {
         return named(from) " may include " named(to) " (rank " rank_name[s] " too) only through its top-level headers"
     return ""
 }
-BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]) }
+BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]); read_pending("include") }
 /^FILE / { files[substr($0, 6)] = 1; next }
 {
     file = $0; sub(/:.*/, "", file)
@@ -436,6 +464,7 @@ BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]) }
     if (target == "") next
     why = broken(file, from, target)
     if (why == "") next
+    if (!summary && ((file " -> " target) in pending)) { held[file " -> " target] = 1; known++; next }
     bad++
     if (summary) {
         pairs[named(from) " -> " named(layer_of(target))]++
@@ -454,6 +483,7 @@ END {
         for (h in headers) printf "%6d  %s\n", headers[h], h | "sort -k1,1nr -k2"
         close("sort -k1,1nr -k2")
     }
+    if (!summary && report_pending("include")) bad++
     if (bad) {
         printf "check-layers: %d include%s break the layer rules\n", bad, bad == 1 ? "" : "s"
         exit 1

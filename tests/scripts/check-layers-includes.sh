@@ -116,4 +116,29 @@ else
     echo "ok   --summary"
 fi
 
+# A listed include still to be moved is tolerated while it holds; one that no longer holds fails, so
+# the list only shrinks.
+rm -f "$tree/game/map/A.cpp" "$tree/game/map/more/B.cpp" "$tree/game/online/C.cpp"
+printf '#include "level/Kitchen.h"\n' > "$tree/game/map/A.cpp"
+pending_case() {
+    local name="$1" list="$2" expected="$3" text="$4" status=0 report
+    printf '%s\n' "$list" > "$tree/pending.txt"
+    report="$(GRILLMOOR_LAYER_PENDING="$tree/pending.txt" env -u GRILLMOOR_LAYER_RANKS bash "$tree/scripts/check-layers.sh" 2>&1)" || status=$?
+    local outcome=pass
+    [[ $status -ne 0 ]] && outcome=fail
+    if [[ "$outcome" != "$expected" || "$report" != *"$text"* ]]; then
+        echo "FAIL pending ($name): expected $expected with '$text', got $outcome: $report"
+        failures=$((failures + 1))
+    else
+        echo "ok   pending ($name): $outcome"
+    fi
+}
+pending_case listed '# still to move
+include game/map/A.cpp -> game/level/Kitchen.h' pass 'check-layers: 1 include still pending'
+pending_case unlisted 'include game/map/Other.cpp -> game/level/Kitchen.h' fail \
+    'include game/map/Other.cpp -> game/level/Kitchen.h no longer holds: take it off'
+pending_case 'listed for another header' 'include game/map/A.cpp -> game/ui/Popup.h' fail \
+    'game/map/A.cpp:1: #include "level/Kitchen.h"'
+rm -f "$tree/game/map/A.cpp"
+
 exit $((failures > 0))
