@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingHooks.h"
 #include "data/database/ConnectDB.h"
@@ -15,7 +15,7 @@
 #include "data/store/GameData.h"
 #include "data/stores/DataWorldmap.h"
 #include "engine/platform/Log.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 
 namespace {
 
