@@ -1,19 +1,16 @@
 #include "core/state/GameSettingAds.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
-namespace {
-GameSettingAdsHooks& hooks = gameSettingAdsHooks;
-}  // namespace
-
-void GameSettingAds::LoadAdsInter(int kind) { if (hooks.LoadAdsInter) hooks.LoadAdsInter(kind); }
+void GameSettingAds::LoadAdsInter(int kind) { Required<GameSettingAdsOps>::Get().LoadAdsInter(kind); }
 void GameSettingAds::showAdsGameWin(std::string_view placement, int level) {
-    if (hooks.showAdsGameWin) hooks.showAdsGameWin(placement, level);
+    Required<GameSettingAdsOps>::Get().showAdsGameWin(placement, level);
 }
 void GameSettingAds::showAdsMisionBigDecorate(std::string_view placement) {
-    if (hooks.showAdsMisionBigDecorate) hooks.showAdsMisionBigDecorate(placement);
+    Required<GameSettingAdsOps>::Get().showAdsMisionBigDecorate(placement);
 }
-void GameSettingAds::SetKeyWatchAdsX2() { if (hooks.SetKeyWatchAdsX2) hooks.SetKeyWatchAdsX2(); }
-void GameSettingAds::InitLoadAds(float seconds) { if (hooks.InitLoadAds) hooks.InitLoadAds(seconds); }
-void GameSettingAds::RemoveLoadAds() { if (hooks.RemoveLoadAds) hooks.RemoveLoadAds(); }
+void GameSettingAds::SetKeyWatchAdsX2() { Required<GameSettingAdsOps>::Get().SetKeyWatchAdsX2(); }
+void GameSettingAds::InitLoadAds(float seconds) { Required<GameSettingAdsOps>::Get().InitLoadAds(seconds); }
+void GameSettingAds::RemoveLoadAds() { Required<GameSettingAdsOps>::Get().RemoveLoadAds(); }
 
-int GameSettingAds::LoadTypeAds() { return hooks.LoadTypeAds ? hooks.LoadTypeAds() : 0; }
+int GameSettingAds::LoadTypeAds() { return Required<GameSettingAdsStoreOps>::Get().LoadTypeAds(); }

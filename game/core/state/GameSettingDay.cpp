@@ -2,34 +2,31 @@
 
 #include <utility>
 
-#include "core/state/GameSettingHooks.h"
-
-namespace {
-GameSettingDayHooks& hooks = gameSettingDayHooks;
-}  // namespace
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
 std::string GameSettingDay::ConvertTimeToString(engine::DateTime time) {
-    return hooks.ConvertTimeToString ? hooks.ConvertTimeToString(std::move(time)) : std::string{};
+    return Required<GameSettingDayOps>::Get().ConvertTimeToString(std::move(time));
 }
 bool GameSettingDay::TryParseExactFormat(std::string_view text, engine::DateTime& time) {
-    return hooks.TryParseExactFormat ? hooks.TryParseExactFormat(text, time) : false;
+    return Required<GameSettingDayOps>::Get().TryParseExactFormat(text, time);
 }
 std::string GameSettingDay::GetExactFormat(double value) {
-    return hooks.GetExactFormat ? hooks.GetExactFormat(value) : std::string{};
+    return Required<GameSettingDayOps>::Get().GetExactFormat(value);
 }
 bool GameSettingDay::IsNumber(std::string_view text) {
-    return hooks.IsNumber ? hooks.IsNumber(text) : false;
+    return Required<GameSettingDayOps>::Get().IsNumber(text);
 }
-void GameSettingDay::CheckCurrentDay() { if (hooks.CheckCurrentDay) hooks.CheckCurrentDay(); }
-void GameSettingDay::ResetVariableNewDay() { if (hooks.ResetVariableNewDay) hooks.ResetVariableNewDay(); }
+void GameSettingDay::CheckCurrentDay() { Required<GameSettingDayOps>::Get().CheckCurrentDay(); }
+void GameSettingDay::ResetVariableNewDay() { Required<GameSettingDayOps>::Get().ResetVariableNewDay(); }
 bool GameSettingDay::CheckImmortalHeart() {
-    return hooks.CheckImmortalHeart ? hooks.CheckImmortalHeart() : false;
+    return Required<GameSettingDayOps>::Get().CheckImmortalHeart();
 }
-int GameSettingDay::CheckActiveGame() { return hooks.CheckActiveGame ? hooks.CheckActiveGame() : 0; }
-bool GameSettingDay::CheckTimeEvent() { return hooks.CheckTimeEvent ? hooks.CheckTimeEvent() : false; }
+int GameSettingDay::CheckActiveGame() { return Required<GameSettingDayOps>::Get().CheckActiveGame(); }
+bool GameSettingDay::CheckTimeEvent() { return Required<GameSettingDayOps>::Get().CheckTimeEvent(); }
 bool GameSettingDay::CheckTimeEventFrom() {
-    return hooks.CheckTimeEventFrom ? hooks.CheckTimeEventFrom() : false;
+    return Required<GameSettingDayOps>::Get().CheckTimeEventFrom();
 }
 bool GameSettingDay::CheckTimeClaimEvent() {
-    return hooks.CheckTimeClaimEvent ? hooks.CheckTimeClaimEvent() : false;
+    return Required<GameSettingDayOps>::Get().CheckTimeClaimEvent();
 }

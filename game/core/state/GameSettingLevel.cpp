@@ -1,34 +1,31 @@
 #include "core/state/GameSettingLevel.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
-namespace {
-GameSettingLevelHooks& hooks = gameSettingLevelHooks;
-}  // namespace
-
-void GameSettingLevel::ResetDataGameplay() { if (hooks.ResetDataGameplay) hooks.ResetDataGameplay(); }
-void GameSettingLevel::ResetGP() { if (hooks.ResetGP) hooks.ResetGP(); }
-void GameSettingLevel::ResetAddScoreBoost() { if (hooks.ResetAddScoreBoost) hooks.ResetAddScoreBoost(); }
+void GameSettingLevel::ResetDataGameplay() { Required<GameSettingLevelOps>::Get().ResetDataGameplay(); }
+void GameSettingLevel::ResetGP() { Required<GameSettingLevelOps>::Get().ResetGP(); }
+void GameSettingLevel::ResetAddScoreBoost() { Required<GameSettingLevelOps>::Get().ResetAddScoreBoost(); }
 void GameSettingLevel::ResetCountUsingBoost() {
-    if (hooks.ResetCountUsingBoost) hooks.ResetCountUsingBoost();
+    Required<GameSettingLevelOps>::Get().ResetCountUsingBoost();
 }
 void GameSettingLevel::OnUseBoostLevelscreen() {
-    if (hooks.OnUseBoostLevelscreen) hooks.OnUseBoostLevelscreen();
+    Required<GameSettingLevelOps>::Get().OnUseBoostLevelscreen();
 }
 void GameSettingLevel::UsingBoostFastService() {
-    if (hooks.UsingBoostFastService) hooks.UsingBoostFastService();
+    Required<GameSettingLevelOps>::Get().UsingBoostFastService();
 }
-void GameSettingLevel::CheckNumUseBoost() { if (hooks.CheckNumUseBoost) hooks.CheckNumUseBoost(); }
-void GameSettingLevel::OnPauseGame() { if (hooks.OnPauseGame) hooks.OnPauseGame(); }
-void GameSettingLevel::UnPauseGame() { if (hooks.UnPauseGame) hooks.UnPauseGame(); }
-void GameSettingLevel::DestroyAllCus() { if (hooks.DestroyAllCus) hooks.DestroyAllCus(); }
-int GameSettingLevel::CheckLevelRest() { return hooks.CheckLevelRest ? hooks.CheckLevelRest() : 0; }
-bool GameSettingLevel::CheckTypeLevel() { return hooks.CheckTypeLevel ? hooks.CheckTypeLevel() : false; }
+void GameSettingLevel::CheckNumUseBoost() { Required<GameSettingLevelOps>::Get().CheckNumUseBoost(); }
+void GameSettingLevel::OnPauseGame() { Required<GameSettingLevelOps>::Get().OnPauseGame(); }
+void GameSettingLevel::UnPauseGame() { Required<GameSettingLevelOps>::Get().UnPauseGame(); }
+void GameSettingLevel::DestroyAllCus() { Required<GameSettingLevelOps>::Get().DestroyAllCus(); }
+int GameSettingLevel::CheckLevelRest() { return Required<GameSettingLevelOps>::Get().CheckLevelRest(); }
+bool GameSettingLevel::CheckTypeLevel() { return Required<GameSettingLevelOps>::Get().CheckTypeLevel(); }
 std::string GameSettingLevel::OnGetGoalDescription(int type) {
-    return hooks.OnGetGoalDescription ? hooks.OnGetGoalDescription(type) : std::string{};
+    return Required<GameSettingLevelOps>::Get().OnGetGoalDescription(type);
 }
 int GameSettingLevel::SetCurrentLevelTracking(int level, int stage) {
-    return hooks.SetCurrentLevelTracking ? hooks.SetCurrentLevelTracking(level, stage) : 0;
+    return Required<GameSettingLevelOps>::Get().SetCurrentLevelTracking(level, stage);
 }
 std::string GameSettingLevel::GetLevelTrackingFormat(int level) {
-    return hooks.GetLevelTrackingFormat ? hooks.GetLevelTrackingFormat(level) : std::string{};
+    return Required<GameSettingLevelOps>::Get().GetLevelTrackingFormat(level);
 }

@@ -1,36 +1,33 @@
 #include "core/state/GameSettingPresentation.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
-namespace {
-GameSettingPresentationHooks& hooks = gameSettingPresentationHooks;
-}  // namespace
-
-void GameSettingPresentation::CompleteTween() { if (hooks.CompleteTween) hooks.CompleteTween(); }
+void GameSettingPresentation::CompleteTween() { Required<GameSettingPresentationOps>::Get().CompleteTween(); }
 void GameSettingPresentation::ScaleFood(engine::GameObject* obj) {
-    if (hooks.ScaleFood) hooks.ScaleFood(obj);
+    Required<GameSettingPresentationOps>::Get().ScaleFood(obj);
 }
 void GameSettingPresentation::HideBlack(engine::GameObject* obj, float alpha) {
-    if (hooks.HideBlack) hooks.HideBlack(obj, alpha);
+    Required<GameSettingPresentationOps>::Get().HideBlack(obj, alpha);
 }
 GameSettingPresentation::FlyColors GameSettingPresentation::GetColor(REWARD_TYPE type) {
-    return hooks.GetColor ? hooks.GetColor(type) : GameSettingPresentation::FlyColors{};
+    return Required<GameSettingPresentationOps>::Get().GetColor(type);
 }
 engine::Vec2 GameSettingPresentation::GetSize(REWARD_TYPE type, engine::GameObject* fallback) {
-    return hooks.GetSize ? hooks.GetSize(type, fallback) : engine::Vec2{};
+    return Required<GameSettingPresentationOps>::Get().GetSize(type, fallback);
 }
 engine::Vec3 GameSettingPresentation::GetPosEnd(REWARD_TYPE type) {
-    return hooks.GetPosEnd ? hooks.GetPosEnd(type) : engine::Vec3{};
+    return Required<GameSettingPresentationOps>::Get().GetPosEnd(type);
 }
 void GameSettingPresentation::UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description,
                                                   int coins, int gems, bool refresh) {
-    if (hooks.UpdateCoinGemEffect) hooks.UpdateCoinGemEffect(typeTracking, description, coins, gems, refresh);
+    Required<GameSettingPresentationOps>::Get().UpdateCoinGemEffect(typeTracking, description, coins, gems, refresh);
 }
 void GameSettingPresentation::AddReward(int type, int amount, std::string_view text) {
-    if (hooks.AddReward) hooks.AddReward(type, amount, text);
+    Required<GameSettingPresentationOps>::Get().AddReward(type, amount, text);
 }
 void GameSettingPresentation::ChangeUICoin(engine::Image* image) {
-    if (hooks.ChangeUICoin) hooks.ChangeUICoin(image);
+    Required<GameSettingPresentationOps>::Get().ChangeUICoin(image);
 }
 void GameSettingPresentation::changeUISSP(engine::Image* image) {
-    if (hooks.changeUISSP) hooks.changeUISSP(image);
+    Required<GameSettingPresentationOps>::Get().changeUISSP(image);
 }

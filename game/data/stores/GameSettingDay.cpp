@@ -6,7 +6,8 @@
 
 #include "core/state/GameSetting.h"
 #include "core/util/TimeUtils.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "engine/platform/Clock.h"
@@ -36,19 +37,19 @@ bool ParsesAndIsEarlier(const std::string& text) {
 
 namespace {
 
-// The bodies of GameSettingDay, which reach the stores; installed into its hooks below.
-struct GameSettingDayBodies : GameSettingDay {
-    static std::string ConvertTimeToString(engine::DateTime time);
-    static bool TryParseExactFormat(std::string_view text, engine::DateTime& time);
-    static std::string GetExactFormat(double value);
-    static bool IsNumber(std::string_view text);
-    static void CheckCurrentDay();
-    static void ResetVariableNewDay();
-    static bool CheckImmortalHeart();
-    static int CheckActiveGame();
-    static bool CheckTimeEvent();
-    static bool CheckTimeEventFrom();
-    static bool CheckTimeClaimEvent();
+// The bodies of GameSettingDay, which reach the stores; installed below.
+struct GameSettingDayBodies final : GameSettingDay, GameSettingDayOps {
+    std::string ConvertTimeToString(engine::DateTime time) override;
+    bool TryParseExactFormat(std::string_view text, engine::DateTime& time) override;
+    std::string GetExactFormat(double value) override;
+    bool IsNumber(std::string_view text) override;
+    void CheckCurrentDay() override;
+    void ResetVariableNewDay() override;
+    bool CheckImmortalHeart() override;
+    int CheckActiveGame() override;
+    bool CheckTimeEvent() override;
+    bool CheckTimeEventFrom() override;
+    bool CheckTimeClaimEvent() override;
 };
 
 }  // namespace
@@ -149,20 +150,7 @@ bool GameSettingDayBodies::CheckTimeClaimEvent() { return ParsesAndIsLater(GameS
 
 namespace {
 
-const bool installedGameSettingDayBodies = [] {
-    auto& hooks = gameSettingDayHooks;
-    hooks.ConvertTimeToString = &GameSettingDayBodies::ConvertTimeToString;
-    hooks.TryParseExactFormat = &GameSettingDayBodies::TryParseExactFormat;
-    hooks.GetExactFormat = &GameSettingDayBodies::GetExactFormat;
-    hooks.IsNumber = &GameSettingDayBodies::IsNumber;
-    hooks.CheckCurrentDay = &GameSettingDayBodies::CheckCurrentDay;
-    hooks.ResetVariableNewDay = &GameSettingDayBodies::ResetVariableNewDay;
-    hooks.CheckImmortalHeart = &GameSettingDayBodies::CheckImmortalHeart;
-    hooks.CheckActiveGame = &GameSettingDayBodies::CheckActiveGame;
-    hooks.CheckTimeEvent = &GameSettingDayBodies::CheckTimeEvent;
-    hooks.CheckTimeEventFrom = &GameSettingDayBodies::CheckTimeEventFrom;
-    hooks.CheckTimeClaimEvent = &GameSettingDayBodies::CheckTimeClaimEvent;
-    return true;
-}();
+GameSettingDayBodies bodies;
+const bool installedGameSettingDayBodies = (Required<GameSettingDayOps>::Install(&bodies), true);
 
 }  // namespace

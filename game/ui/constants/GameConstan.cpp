@@ -1,12 +1,15 @@
 #include "core/constants/GameConstan.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
+#include <utility>
 
-#include "core/state/GameSetting.h"
-#include "core/constants/GameConstanHooks.h"
+#include "core/constants/GameConstanOps.h"
 #include "core/constants/RewardBounds.h"
+#include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -17,6 +20,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "features/ManagerHeart.h"
+#include "ui/qa/QaTools.h"
 #include "ui/util/SkeletonIRVExample.h"
 
 namespace {
@@ -95,30 +99,31 @@ std::vector<int> VersionParts(std::string_view text) {
 
 namespace {
 
-// The bodies of GameConstan, which reach the stores, the hearts and the interface; installed into its hooks below.
-struct GameConstanBodies : GameConstan {
-    static std::string getSceneName(int idScene);
-    static std::string MailSupport();
-    static void SetMailSupport(std::string_view address);
-    static bool HasInternet();
-    static bool compareString(std::string_view oldVersion, std::string_view newVersion);
-    static int GetCoin(bool customCoin, int IDMap);
-    static int GetGem();
-    static int GetHeart();
-    static void SetHeart(int heart);
-    static void AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                        bool refresh, bool customCoin, int CustomIDMap);
-    static void AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                       bool refresh);
-    static void MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh);
-    static void AddHeart(int number, bool refresh);
-    static void SetMaxHeart(int Max);
-    static void AddInfinityHeart(int value);
-    static std::string getMaxLevelPassed();
-    static int GetNumberNotFire();
-    static int GetNumberDoubleCoin();
-    static int GetNumberFastCook();
-    static int GetLanguage();
+// The bodies of GameConstan, which reach the stores, the hearts and the interface; installed below.
+struct GameConstanBodies final : GameConstan, GameConstanOps {
+    std::string getSceneName(int idScene) override;
+    std::string MailSupport() override;
+    void SetMailSupport(std::string_view address) override;
+    bool HasInternet() override;
+    bool compareString(std::string_view oldVersion, std::string_view newVersion) override;
+    int GetCoin(bool customCoin, int IDMap) override;
+    int GetGem() override;
+    int GetHeart() override;
+    void SetHeart(int heart) override;
+    void AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+                        bool refresh, bool customCoin, int CustomIDMap) override;
+    void AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+                       bool refresh) override;
+    void MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) override;
+    void AddHeart(int number, bool refresh) override;
+    void SetMaxHeart(int Max) override;
+    void AddInfinityHeart(int value) override;
+    std::string getMaxLevelPassed() override;
+    int GetNumberNotFire() override;
+    int GetNumberDoubleCoin() override;
+    int GetNumberFastCook() override;
+    int GetLanguage() override;
+    void SetFullLevel() override;
 };
 
 }  // namespace
@@ -294,31 +299,22 @@ int GameConstanBodies::GetNumberDoubleCoin() { return engine::Prefs::GetInt("Bos
 int GameConstanBodies::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
 int GameConstanBodies::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }
 
+// A cheat: every level of worlds 1 to 3 at three stars and unlocked. It rewrites synced progress, so
+// only a build with the QA tools carries it.
+void GameConstanBodies::SetFullLevel() {
+#if GRILLMOOR_QA_TOOLS
+    DataManager* manager = DataManager::GetInstance();
+    if (!manager) return;
+    const std::array<std::pair<int, int>, 3> worlds{{{1, 70}, {2, 90}, {3, 90}}};
+    for (auto [world, last] : worlds)
+        for (int level = 1; level <= last; ++level) manager->SetLevelStage(world, level, 3);
+    for (auto [world, last] : worlds) manager->GetDataWorld(world).SetUnlockState(last);
+#endif
+}
+
 namespace {
 
-const bool installedGameConstanBodies = [] {
-    auto& hooks = gameConstanHooks;
-    hooks.getSceneName = &GameConstanBodies::getSceneName;
-    hooks.MailSupport = &GameConstanBodies::MailSupport;
-    hooks.SetMailSupport = &GameConstanBodies::SetMailSupport;
-    hooks.HasInternet = &GameConstanBodies::HasInternet;
-    hooks.compareString = &GameConstanBodies::compareString;
-    hooks.GetCoin = &GameConstanBodies::GetCoin;
-    hooks.GetGem = &GameConstanBodies::GetGem;
-    hooks.GetHeart = &GameConstanBodies::GetHeart;
-    hooks.SetHeart = &GameConstanBodies::SetHeart;
-    hooks.AddCoin = &GameConstanBodies::AddCoin;
-    hooks.AddGem = &GameConstanBodies::AddGem;
-    hooks.MinusGems = &GameConstanBodies::MinusGems;
-    hooks.AddHeart = &GameConstanBodies::AddHeart;
-    hooks.SetMaxHeart = &GameConstanBodies::SetMaxHeart;
-    hooks.AddInfinityHeart = &GameConstanBodies::AddInfinityHeart;
-    hooks.getMaxLevelPassed = &GameConstanBodies::getMaxLevelPassed;
-    hooks.GetNumberNotFire = &GameConstanBodies::GetNumberNotFire;
-    hooks.GetNumberDoubleCoin = &GameConstanBodies::GetNumberDoubleCoin;
-    hooks.GetNumberFastCook = &GameConstanBodies::GetNumberFastCook;
-    hooks.GetLanguage = &GameConstanBodies::GetLanguage;
-    return true;
-}();
+GameConstanBodies bodies;
+const bool installedGameConstanBodies = (Required<GameConstanOps>::Install(&bodies), true);
 
 }  // namespace

@@ -1,13 +1,19 @@
-#include "core/constants/GameConstanHooks.h"
+#include "core/constants/GameConstanOps.h"
+#include "core/util/Required.h"
 #include "online/SocialNetwork.h"
 
 namespace {
 
-void LogToSocialNetwork(const std::string& eventName, int data) {
+struct LogToSocialNetwork final : GameSupportUIOps {
+    void LogEvent(const std::string& eventName, int data) override;
+};
+
+void LogToSocialNetwork::LogEvent(const std::string& eventName, int data) {
     if (!SocialNetwork::isInitialized) return;
     SocialNetwork::LogAppEvent(eventName, 1.f, {{eventName, std::to_string(data)}});
 }
 
-const bool installed = (gameSupportUIHooks.LogEvent = &LogToSocialNetwork, true);
+LogToSocialNetwork socialNetwork;
+const bool installed = (Required<GameSupportUIOps>::Install(&socialNetwork), true);
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
@@ -15,23 +16,23 @@
 
 namespace {
 
-// The bodies of GameSettingLevel, which reach the level, its customers and the stores; installed into its hooks below.
-struct GameSettingLevelBodies : GameSettingLevel {
-    static void ResetDataGameplay();
-    static void ResetGP();
-    static void ResetAddScoreBoost();
-    static void ResetCountUsingBoost();
-    static void OnUseBoostLevelscreen();
-    static void UsingBoostFastService();
-    static void CheckNumUseBoost();
-    static void OnPauseGame();
-    static void UnPauseGame();
-    static void DestroyAllCus();
-    static int CheckLevelRest();
-    static bool CheckTypeLevel();
-    static std::string OnGetGoalDescription(int type);
-    static int SetCurrentLevelTracking(int level, int stage);
-    static std::string GetLevelTrackingFormat(int level);
+// The bodies of GameSettingLevel, which reach the level, its customers and the stores; installed below.
+struct GameSettingLevelBodies final : GameSettingLevel, GameSettingLevelOps {
+    void ResetDataGameplay() override;
+    void ResetGP() override;
+    void ResetAddScoreBoost() override;
+    void ResetCountUsingBoost() override;
+    void OnUseBoostLevelscreen() override;
+    void UsingBoostFastService() override;
+    void CheckNumUseBoost() override;
+    void OnPauseGame() override;
+    void UnPauseGame() override;
+    void DestroyAllCus() override;
+    int CheckLevelRest() override;
+    bool CheckTypeLevel() override;
+    std::string OnGetGoalDescription(int type) override;
+    int SetCurrentLevelTracking(int level, int stage) override;
+    std::string GetLevelTrackingFormat(int level) override;
 };
 
 }  // namespace
@@ -160,24 +161,7 @@ std::string GameSettingLevelBodies::GetLevelTrackingFormat(int level) { return s
 
 namespace {
 
-const bool installedGameSettingLevelBodies = [] {
-    auto& hooks = gameSettingLevelHooks;
-    hooks.ResetDataGameplay = &GameSettingLevelBodies::ResetDataGameplay;
-    hooks.ResetGP = &GameSettingLevelBodies::ResetGP;
-    hooks.ResetAddScoreBoost = &GameSettingLevelBodies::ResetAddScoreBoost;
-    hooks.ResetCountUsingBoost = &GameSettingLevelBodies::ResetCountUsingBoost;
-    hooks.OnUseBoostLevelscreen = &GameSettingLevelBodies::OnUseBoostLevelscreen;
-    hooks.UsingBoostFastService = &GameSettingLevelBodies::UsingBoostFastService;
-    hooks.CheckNumUseBoost = &GameSettingLevelBodies::CheckNumUseBoost;
-    hooks.OnPauseGame = &GameSettingLevelBodies::OnPauseGame;
-    hooks.UnPauseGame = &GameSettingLevelBodies::UnPauseGame;
-    hooks.DestroyAllCus = &GameSettingLevelBodies::DestroyAllCus;
-    hooks.CheckLevelRest = &GameSettingLevelBodies::CheckLevelRest;
-    hooks.CheckTypeLevel = &GameSettingLevelBodies::CheckTypeLevel;
-    hooks.OnGetGoalDescription = &GameSettingLevelBodies::OnGetGoalDescription;
-    hooks.SetCurrentLevelTracking = &GameSettingLevelBodies::SetCurrentLevelTracking;
-    hooks.GetLevelTrackingFormat = &GameSettingLevelBodies::GetLevelTrackingFormat;
-    return true;
-}();
+GameSettingLevelBodies bodies;
+const bool installedGameSettingLevelBodies = (Required<GameSettingLevelOps>::Install(&bodies), true);
 
 }  // namespace

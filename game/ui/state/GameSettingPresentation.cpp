@@ -4,7 +4,8 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -63,19 +64,19 @@ bool IsBooster(int type) {
 namespace {
 
 // The bodies of GameSettingPresentation, which reach the map's bars, the season pass and the daily tasks;
-// installed into its hooks below.
-struct GameSettingPresentationBodies : GameSettingPresentation {
-    static void CompleteTween();
-    static void ScaleFood(engine::GameObject* obj);
-    static void HideBlack(engine::GameObject* obj, float);
-    static GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type);
-    static engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback);
-    static engine::Vec3 GetPosEnd(REWARD_TYPE type);
-    static void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins, int gems,
-                                    bool refresh);
-    static void AddReward(int type, int amount, std::string_view text);
-    static void ChangeUICoin(engine::Image* image);
-    static void changeUISSP(engine::Image* image);
+// installed below.
+struct GameSettingPresentationBodies final : GameSettingPresentation, GameSettingPresentationOps {
+    void CompleteTween() override;
+    void ScaleFood(engine::GameObject* obj) override;
+    void HideBlack(engine::GameObject* obj, float) override;
+    GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type) override;
+    engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback) override;
+    engine::Vec3 GetPosEnd(REWARD_TYPE type) override;
+    void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins, int gems,
+                                    bool refresh) override;
+    void AddReward(int type, int amount, std::string_view text) override;
+    void ChangeUICoin(engine::Image* image) override;
+    void changeUISSP(engine::Image* image) override;
 };
 
 }  // namespace
@@ -207,19 +208,7 @@ void GameSettingPresentationBodies::changeUISSP(engine::Image* image) {
 
 namespace {
 
-const bool installedGameSettingPresentationBodies = [] {
-    auto& hooks = gameSettingPresentationHooks;
-    hooks.CompleteTween = &GameSettingPresentationBodies::CompleteTween;
-    hooks.ScaleFood = &GameSettingPresentationBodies::ScaleFood;
-    hooks.HideBlack = &GameSettingPresentationBodies::HideBlack;
-    hooks.GetColor = &GameSettingPresentationBodies::GetColor;
-    hooks.GetSize = &GameSettingPresentationBodies::GetSize;
-    hooks.GetPosEnd = &GameSettingPresentationBodies::GetPosEnd;
-    hooks.UpdateCoinGemEffect = &GameSettingPresentationBodies::UpdateCoinGemEffect;
-    hooks.AddReward = &GameSettingPresentationBodies::AddReward;
-    hooks.ChangeUICoin = &GameSettingPresentationBodies::ChangeUICoin;
-    hooks.changeUISSP = &GameSettingPresentationBodies::changeUISSP;
-    return true;
-}();
+GameSettingPresentationBodies bodies;
+const bool installedGameSettingPresentationBodies = (Required<GameSettingPresentationOps>::Install(&bodies), true);
 
 }  // namespace

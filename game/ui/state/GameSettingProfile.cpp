@@ -6,7 +6,8 @@
 #include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -19,21 +20,21 @@
 
 namespace {
 
-// The bodies of GameSettingProfile, which reach the stores and the game server; installed into its hooks below.
-struct GameSettingProfileBodies : GameSettingProfile {
-    static void SendNewProfile();
-    static void SendProfile(const ChangeProfileParam& profile);
-    static std::string ConvertNewProfileTojson(const ChangeProfileParam& profile);
-    static void SaveOneSignalUserID(std::string_view id);
-    static void SaveOneSignalUserToken(std::string_view token);
-    static std::string GetOneSignalUserID();
-    static void showLocalNotification(const std::string& message, float delay, int day);
-    static void OnLogEvent(const std::string& name, int value);
-    static std::string getIAPPriceText(const std::string& key);
-    static float getIAPPriceInt(const std::string& key);
-    static void setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText);
-    static void showNoInternetPopup();
-    static void UsingTestButton(int level);
+// The bodies of GameSettingProfile, which reach the stores and the game server; installed below.
+struct GameSettingProfileBodies final : GameSettingProfile, GameSettingProfileOps {
+    void SendNewProfile() override;
+    void SendProfile(const ChangeProfileParam& profile) override;
+    std::string ConvertNewProfileTojson(const ChangeProfileParam& profile) override;
+    void SaveOneSignalUserID(std::string_view id) override;
+    void SaveOneSignalUserToken(std::string_view token) override;
+    std::string GetOneSignalUserID() override;
+    void showLocalNotification(const std::string& message, float delay, int day) override;
+    void OnLogEvent(const std::string& name, int value) override;
+    std::string getIAPPriceText(const std::string& key) override;
+    float getIAPPriceInt(const std::string& key) override;
+    void setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText) override;
+    void showNoInternetPopup() override;
+    void UsingTestButton(int level) override;
 };
 
 }  // namespace
@@ -157,22 +158,7 @@ void GameSettingProfileBodies::UsingTestButton(int level) {
 
 namespace {
 
-const bool installedGameSettingProfileBodies = [] {
-    auto& hooks = gameSettingProfileHooks;
-    hooks.SendNewProfile = &GameSettingProfileBodies::SendNewProfile;
-    hooks.SendProfile = &GameSettingProfileBodies::SendProfile;
-    hooks.ConvertNewProfileTojson = &GameSettingProfileBodies::ConvertNewProfileTojson;
-    hooks.SaveOneSignalUserID = &GameSettingProfileBodies::SaveOneSignalUserID;
-    hooks.SaveOneSignalUserToken = &GameSettingProfileBodies::SaveOneSignalUserToken;
-    hooks.GetOneSignalUserID = &GameSettingProfileBodies::GetOneSignalUserID;
-    hooks.showLocalNotification = &GameSettingProfileBodies::showLocalNotification;
-    hooks.OnLogEvent = &GameSettingProfileBodies::OnLogEvent;
-    hooks.getIAPPriceText = &GameSettingProfileBodies::getIAPPriceText;
-    hooks.getIAPPriceInt = &GameSettingProfileBodies::getIAPPriceInt;
-    hooks.setIAPPriceText = &GameSettingProfileBodies::setIAPPriceText;
-    hooks.showNoInternetPopup = &GameSettingProfileBodies::showNoInternetPopup;
-    hooks.UsingTestButton = &GameSettingProfileBodies::UsingTestButton;
-    return true;
-}();
+GameSettingProfileBodies bodies;
+const bool installedGameSettingProfileBodies = (Required<GameSettingProfileOps>::Install(&bodies), true);
 
 }  // namespace

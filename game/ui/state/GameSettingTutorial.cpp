@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -99,13 +100,13 @@ int StoredStage(int world, int level) {
 namespace {
 
 // The bodies of GameSettingTutorial, which reach the tutorials, the level screen and the stores; installed
-// into its hooks below.
-struct GameSettingTutorialBodies : GameSettingTutorial {
-    static void LoadJsonTutorials();
-    static void LoadJsonTutorials(std::string_view tableText);
-    static void LoadTutorials();
-    static bool HasTutorial(std::string_view key);
-    static void SetTutorial(std::string_view key, int state);
+// below.
+struct GameSettingTutorialBodies final : GameSettingTutorial, GameSettingTutorialOps {
+    void LoadJsonTutorials() override;
+    void LoadJsonTutorials(std::string_view tableText) override;
+    void LoadTutorials() override;
+    bool HasTutorial(std::string_view key) override;
+    void SetTutorial(std::string_view key, int state) override;
 };
 
 }  // namespace
@@ -172,14 +173,7 @@ void GameSettingTutorialBodies::SetTutorial(std::string_view key, int state) {
 
 namespace {
 
-const bool installedGameSettingTutorialBodies = [] {
-    auto& hooks = gameSettingTutorialHooks;
-    hooks.LoadJsonTutorials = &GameSettingTutorialBodies::LoadJsonTutorials;
-    hooks.LoadJsonTutorials2 = &GameSettingTutorialBodies::LoadJsonTutorials;
-    hooks.LoadTutorials = &GameSettingTutorialBodies::LoadTutorials;
-    hooks.HasTutorial = &GameSettingTutorialBodies::HasTutorial;
-    hooks.SetTutorial = &GameSettingTutorialBodies::SetTutorial;
-    return true;
-}();
+GameSettingTutorialBodies bodies;
+const bool installedGameSettingTutorialBodies = (Required<GameSettingTutorialOps>::Install(&bodies), true);
 
 }  // namespace
