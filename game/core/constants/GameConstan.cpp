@@ -1,14 +1,9 @@
 #include "core/constants/GameConstan.h"
+
 #include "core/constants/GameConstanOps.h"
 #include "core/util/Required.h"
+#include "engine/platform/Prefs.h"
 
-std::string GameConstan::getSceneName(int idScene) {
-    return Required<GameConstanOps>::Get().getSceneName(idScene);
-}
-std::string GameConstan::MailSupport() { return Required<GameConstanOps>::Get().MailSupport(); }
-void GameConstan::SetMailSupport(std::string_view address) {
-    Required<GameConstanOps>::Get().SetMailSupport(address);
-}
 bool GameConstan::HasInternet() { return Required<GameConstanOps>::Get().HasInternet(); }
 bool GameConstan::compareString(std::string_view oldVersion, std::string_view newVersion) {
     return Required<GameConstanOps>::Get().compareString(oldVersion, newVersion);
@@ -36,12 +31,31 @@ void GameConstan::AddInfinityHeart(int value) { Required<GameConstanOps>::Get().
 std::string GameConstan::getMaxLevelPassed() {
     return Required<GameConstanOps>::Get().getMaxLevelPassed();
 }
-int GameConstan::GetNumberNotFire() { return Required<GameConstanOps>::Get().GetNumberNotFire(); }
-int GameConstan::GetNumberDoubleCoin() {
-    return Required<GameConstanOps>::Get().GetNumberDoubleCoin();
-}
-int GameConstan::GetNumberFastCook() { return Required<GameConstanOps>::Get().GetNumberFastCook(); }
-int GameConstan::GetLanguage() { return Required<GameConstanOps>::Get().GetLanguage(); }
 #if GRILLMOOR_QA_TOOLS
 void GameConstan::SetFullLevel() { Required<GameConstanOps>::Get().SetFullLevel(); }
 #endif
+
+std::string GameConstan::getSceneName(int idScene) {
+    switch (idScene) {
+        case 0: return "DownloadData";
+        case 1: return "Map1";
+        case 2: return "Map2";
+        case 3: return "Map3";
+        case 4: return "Map4";
+        case 5: return "MainScene";
+        case 6: return "SyncData";
+        default: return "unknown";
+    }
+}
+
+std::string GameConstan::MailSupport() { return engine::Prefs::GetString("MailSupport", DefaultMailSupport); }
+
+void GameConstan::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
+
+int GameConstan::GetNumberNotFire() { return engine::Prefs::GetInt("BossterNofire", 0); }
+
+int GameConstan::GetNumberDoubleCoin() { return engine::Prefs::GetInt("BossterPrice", 0); }
+
+int GameConstan::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
+
+int GameConstan::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }

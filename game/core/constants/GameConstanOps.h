@@ -9,9 +9,6 @@
 
 struct GameConstanOps {
     virtual ~GameConstanOps() = default;
-    virtual std::string getSceneName(int idScene) = 0;
-    virtual std::string MailSupport() = 0;
-    virtual void SetMailSupport(std::string_view address) = 0;
     virtual bool HasInternet() = 0;
     virtual bool compareString(std::string_view oldVersion, std::string_view newVersion) = 0;
     virtual int GetCoin(bool customCoin, int IDMap) = 0;
@@ -25,10 +22,6 @@ struct GameConstanOps {
     virtual void SetMaxHeart(int Max) = 0;
     virtual void AddInfinityHeart(int value) = 0;
     virtual std::string getMaxLevelPassed() = 0;
-    virtual int GetNumberNotFire() = 0;
-    virtual int GetNumberDoubleCoin() = 0;
-    virtual int GetNumberFastCook() = 0;
-    virtual int GetLanguage() = 0;
     virtual void SetFullLevel() = 0;
 };
 

@@ -20,7 +20,6 @@ struct GameSettingAdsOps {
     virtual void LoadAdsInter(int kind) = 0;
     virtual void showAdsGameWin(std::string_view placement, int level) = 0;
     virtual void showAdsMisionBigDecorate(std::string_view placement) = 0;
-    virtual void SetKeyWatchAdsX2() = 0;
     virtual void InitLoadAds(float seconds) = 0;
     virtual void RemoveLoadAds() = 0;
 };
@@ -32,17 +31,10 @@ struct GameSettingAdsStoreOps {
 
 struct GameSettingDayOps {
     virtual ~GameSettingDayOps() = default;
-    virtual std::string ConvertTimeToString(engine::DateTime time) = 0;
-    virtual bool TryParseExactFormat(std::string_view text, engine::DateTime& time) = 0;
-    virtual std::string GetExactFormat(double value) = 0;
-    virtual bool IsNumber(std::string_view text) = 0;
     virtual void CheckCurrentDay() = 0;
     virtual void ResetVariableNewDay() = 0;
     virtual bool CheckImmortalHeart() = 0;
     virtual int CheckActiveGame() = 0;
-    virtual bool CheckTimeEvent() = 0;
-    virtual bool CheckTimeEventFrom() = 0;
-    virtual bool CheckTimeClaimEvent() = 0;
 };
 
 struct GameSettingKitchenOps {
@@ -55,28 +47,16 @@ struct GameSettingKitchenOps {
 
 struct GameSettingLevelOps {
     virtual ~GameSettingLevelOps() = default;
-    virtual void ResetDataGameplay() = 0;
-    virtual void ResetGP() = 0;
-    virtual void ResetAddScoreBoost() = 0;
-    virtual void ResetCountUsingBoost() = 0;
     virtual void OnUseBoostLevelscreen() = 0;
     virtual void UsingBoostFastService() = 0;
     virtual void CheckNumUseBoost() = 0;
     virtual void OnPauseGame() = 0;
     virtual void UnPauseGame() = 0;
     virtual void DestroyAllCus() = 0;
-    virtual int CheckLevelRest() = 0;
-    virtual bool CheckTypeLevel() = 0;
-    virtual std::string OnGetGoalDescription(int type) = 0;
-    virtual int SetCurrentLevelTracking(int level, int stage) = 0;
-    virtual std::string GetLevelTrackingFormat(int level) = 0;
 };
 
 struct GameSettingPresentationOps {
     virtual ~GameSettingPresentationOps() = default;
-    virtual void CompleteTween() = 0;
-    virtual void ScaleFood(engine::GameObject* obj) = 0;
-    virtual void HideBlack(engine::GameObject* obj, float alpha) = 0;
     virtual GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type) = 0;
     virtual engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback) = 0;
     virtual engine::Vec3 GetPosEnd(REWARD_TYPE type) = 0;
@@ -90,15 +70,10 @@ struct GameSettingProfileOps {
     virtual ~GameSettingProfileOps() = default;
     virtual void SendNewProfile() = 0;
     virtual void SendProfile(const ChangeProfileParam& profile) = 0;
-    virtual std::string ConvertNewProfileTojson(const ChangeProfileParam& profile) = 0;
     virtual void SaveOneSignalUserID(std::string_view id) = 0;
     virtual void SaveOneSignalUserToken(std::string_view token) = 0;
     virtual std::string GetOneSignalUserID() = 0;
-    virtual void showLocalNotification(const std::string& message, float delay, int day) = 0;
     virtual void OnLogEvent(const std::string& name, int value) = 0;
-    virtual std::string getIAPPriceText(const std::string& key) = 0;
-    virtual float getIAPPriceInt(const std::string& key) = 0;
-    virtual void setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText) = 0;
     virtual void showNoInternetPopup() = 0;
     virtual void UsingTestButton(int level) = 0;
 };
@@ -117,7 +92,6 @@ struct GameSettingStarsOps {
     virtual bool CheckFullLevel() = 0;
     virtual int GetCurrentKeyRes(int restaurant) = 0;
     virtual void SetlevelKey() = 0;
-    virtual int Get_CurrentRes(int level, int world) = 0;
     virtual bool CanShowText(int levelScreenLevel) = 0;
 };
 

@@ -30,9 +30,15 @@ int GameSettingStars::GetCurrentKeyRes(int restaurant) {
     return Required<GameSettingStarsOps>::Get().GetCurrentKeyRes(restaurant);
 }
 void GameSettingStars::SetlevelKey() { Required<GameSettingStarsOps>::Get().SetlevelKey(); }
-int GameSettingStars::Get_CurrentRes(int level, int world) {
-    return Required<GameSettingStarsOps>::Get().Get_CurrentRes(level, world);
-}
 bool GameSettingStars::CanShowText(int levelScreenLevel) {
     return Required<GameSettingStarsOps>::Get().CanShowText(levelScreenLevel);
+}
+
+int GameSettingStars::Get_CurrentRes(int level, int world) {
+    switch (world) {
+        case 1: return level > 60 ? 4 : level > 30 ? 3 : level < 11 ? 1 : 2;
+        case 2: return level > 90 ? 8 : level > 60 ? 7 : level < 31 ? 5 : 6;
+        case 3: return level > 120 ? 12 : level > 80 ? 11 : level < 41 ? 9 : 10;
+        default: return 1;
+    }
 }

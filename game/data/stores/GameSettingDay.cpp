@@ -1,11 +1,8 @@
 #include "core/state/GameSettingDay.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "core/state/GameSetting.h"
-#include "core/util/TimeUtils.h"
 #include "core/state/GameSettingOps.h"
 #include "core/util/Required.h"
 #include "data/store/DataManager.h"
@@ -23,66 +20,19 @@ void DeleteIfPresent(const char* key) {
     if (DataUtils::HasKey(key)) DataUtils::DeleteKey(key);
 }
 
-// An unreadable tournament time is neither before nor after the clock: the event is not running.
-bool ParsesAndIsLater(const std::string& text) {
-    engine::DateTime time;
-    return GameSettingDay::TryParseExactFormat(text, time) && time > TimeUtils::GetStableServerTime();
-}
-bool ParsesAndIsEarlier(const std::string& text) {
-    engine::DateTime time;
-    return GameSettingDay::TryParseExactFormat(text, time) && time < TimeUtils::GetStableServerTime();
-}
-
 }  // namespace
 
 namespace {
 
 // The bodies of GameSettingDay, which reach the stores; installed below.
 struct GameSettingDayBodies final : GameSettingDay, GameSettingDayOps {
-    std::string ConvertTimeToString(engine::DateTime time) override;
-    bool TryParseExactFormat(std::string_view text, engine::DateTime& time) override;
-    std::string GetExactFormat(double value) override;
-    bool IsNumber(std::string_view text) override;
     void CheckCurrentDay() override;
     void ResetVariableNewDay() override;
     bool CheckImmortalHeart() override;
     int CheckActiveGame() override;
-    bool CheckTimeEvent() override;
-    bool CheckTimeEventFrom() override;
-    bool CheckTimeClaimEvent() override;
 };
 
 }  // namespace
-
-std::string GameSettingDayBodies::ConvertTimeToString(engine::DateTime time) { return time.ToString(TimeFormat); }
-
-bool GameSettingDayBodies::TryParseExactFormat(std::string_view text, engine::DateTime& time) {
-    time = engine::DateTime::MinValue;
-    if (text.empty()) return false;
-    engine::DateTime parsed;
-    if (!engine::DateTime::TryParseExact(text, TimeFormat, engine::DateTimeKind::Unspecified, parsed)) return false;
-    time = parsed;
-    return true;
-}
-
-std::string GameSettingDayBodies::GetExactFormat(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char text[64];
-    const double magnitude = std::fabs(value);
-    // Positional notation between 1e-5 and 1e15, scientific outside, as the invariant culture does.
-    const bool positional = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
-    auto [end, ec] = std::to_chars(text, text + sizeof(text), value,
-                                   positional ? std::chars_format::fixed : std::chars_format::scientific);
-    if (ec != std::errc()) return {};
-    std::string out(text, end);
-    std::replace(out.begin(), out.end(), 'e', 'E');
-    return out;
-}
-
-bool GameSettingDayBodies::IsNumber(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Compares calendar dates: a year's turn is a new day too, and a stored day in the future (a clock
 // that was set forward and back) is replaced rather than blocking every reset until it comes.
@@ -143,10 +93,6 @@ int GameSettingDayBodies::CheckActiveGame() {
     if (!TryParseExactFormat(manager->m_DataCurrency().TimeActiveGame(), firstStart)) return 0;
     return (engine::Clock::Now() - firstStart).Days();
 }
-
-bool GameSettingDayBodies::CheckTimeEvent() { return ParsesAndIsLater(GameSetting::EventInfo.time_to); }
-bool GameSettingDayBodies::CheckTimeEventFrom() { return ParsesAndIsEarlier(GameSetting::EventInfo.time_from); }
-bool GameSettingDayBodies::CheckTimeClaimEvent() { return ParsesAndIsLater(GameSetting::EventInfo.time_show_to); }
 
 namespace {
 

@@ -101,9 +101,6 @@ namespace {
 
 // The bodies of GameConstan, which reach the stores, the hearts and the interface; installed below.
 struct GameConstanBodies final : GameConstan, GameConstanOps {
-    std::string getSceneName(int idScene) override;
-    std::string MailSupport() override;
-    void SetMailSupport(std::string_view address) override;
     bool HasInternet() override;
     bool compareString(std::string_view oldVersion, std::string_view newVersion) override;
     int GetCoin(bool customCoin, int IDMap) override;
@@ -119,31 +116,10 @@ struct GameConstanBodies final : GameConstan, GameConstanOps {
     void SetMaxHeart(int Max) override;
     void AddInfinityHeart(int value) override;
     std::string getMaxLevelPassed() override;
-    int GetNumberNotFire() override;
-    int GetNumberDoubleCoin() override;
-    int GetNumberFastCook() override;
-    int GetLanguage() override;
     void SetFullLevel() override;
 };
 
 }  // namespace
-
-std::string GameConstanBodies::getSceneName(int idScene) {
-    switch (idScene) {
-        case 0: return "DownloadData";
-        case 1: return "Map1";
-        case 2: return "Map2";
-        case 3: return "Map3";
-        case 4: return "Map4";
-        case 5: return "MainScene";
-        case 6: return "SyncData";
-        default: return "unknown";
-    }
-}
-
-std::string GameConstanBodies::MailSupport() { return engine::Prefs::GetString("MailSupport", DefaultMailSupport); }
-
-void GameConstanBodies::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
 
 bool GameConstanBodies::HasInternet() { return SkeletonIRVExample::HasInternet(); }
 
@@ -293,11 +269,6 @@ std::string GameConstanBodies::getMaxLevelPassed() {
     if (DataManager* data = Data()) stage = std::max(1, data->GetLevelStage(GameSetting::IDWorldMap, level));
     return std::to_string(level) + "-" + std::to_string(stage);
 }
-
-int GameConstanBodies::GetNumberNotFire() { return engine::Prefs::GetInt("BossterNofire", 0); }
-int GameConstanBodies::GetNumberDoubleCoin() { return engine::Prefs::GetInt("BossterPrice", 0); }
-int GameConstanBodies::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
-int GameConstanBodies::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }
 
 // A cheat: every level of worlds 1 to 3 at three stars and unlocked. It rewrites synced progress, so
 // only a build with the QA tools carries it.

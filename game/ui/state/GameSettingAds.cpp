@@ -62,7 +62,6 @@ struct GameSettingAdsBodies final : GameSettingAds, GameSettingAdsOps {
     void LoadAdsInter(int kind) override;
     void showAdsGameWin(std::string_view, int level) override;
     void showAdsMisionBigDecorate(std::string_view) override;
-    void SetKeyWatchAdsX2() override;
     void InitLoadAds(float seconds) override;
     void RemoveLoadAds() override;
 };
@@ -114,11 +113,6 @@ void GameSettingAdsBodies::showAdsMisionBigDecorate(std::string_view) {
     if (NoAdsOwned()) return;
     MaxController::Instance()->ShowInterstitial("AdsMissionInter");
     ReportAppEvent("Ads MissionbigDecorate", 1);
-}
-
-void GameSettingAdsBodies::SetKeyWatchAdsX2() {
-    GameSetting::TimeShowAdsInter = engine::Clock::UtcNow().ToString();
-    GameSetting::currentTypeAds = 1;
 }
 
 void GameSettingAdsBodies::InitLoadAds(float seconds) {

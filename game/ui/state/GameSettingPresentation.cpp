@@ -66,9 +66,6 @@ namespace {
 // The bodies of GameSettingPresentation, which reach the map's bars, the season pass and the daily tasks;
 // installed below.
 struct GameSettingPresentationBodies final : GameSettingPresentation, GameSettingPresentationOps {
-    void CompleteTween() override;
-    void ScaleFood(engine::GameObject* obj) override;
-    void HideBlack(engine::GameObject* obj, float) override;
     GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type) override;
     engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback) override;
     engine::Vec3 GetPosEnd(REWARD_TYPE type) override;
@@ -80,34 +77,6 @@ struct GameSettingPresentationBodies final : GameSettingPresentation, GameSettin
 };
 
 }  // namespace
-
-void GameSettingPresentationBodies::CompleteTween() {
-    for (engine::Tween* tween : {&GameSetting::tween1, &GameSetting::tween2, &GameSetting::tween3, &GameSetting::tween4,
-                                 &GameSetting::tween5, &GameSetting::tween6})
-        if (tween->IsActive()) tween->Complete();
-}
-
-void GameSettingPresentationBodies::ScaleFood(engine::GameObject* obj) {
-    if (!obj) return;
-    engine::Transform* t = obj->transform();
-    // A pulse still running would be taken for the resting scale, and rapid taps would leave the
-    // item enlarged; finishing it first brings the scale back to rest.
-    engine::Tweens::Complete(t);
-    const engine::Vec3 s = t->localScale();
-    constexpr float step = 0.08f;
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, s * 1.05f, step))
-        .Append(engine::Tweens::Scale(t, s * 0.99f, step))
-        .Append(engine::Tweens::Scale(t, s * 1.025f, step))
-        .Append(engine::Tweens::Scale(t, s, step))
-        .SetTarget(t);
-}
-
-void GameSettingPresentationBodies::HideBlack(engine::GameObject* obj, float) {
-    engine::Image* image = obj ? obj->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    engine::Tweens::Fade(image, 0.f, 0.2f).SetUpdate(true);
-}
 
 GameSettingPresentation::FlyColors GameSettingPresentationBodies::GetColor(REWARD_TYPE type) {
     switch (type) {

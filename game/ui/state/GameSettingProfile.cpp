@@ -5,16 +5,13 @@
 #include "core/constants/GameSupportUI.h"
 #include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSetting.h"
-#include "core/ui/UIController.h"
 #include "core/state/GameSettingOps.h"
+#include "core/ui/UIController.h"
 #include "core/util/Required.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
-#include "engine/services/LocalNotifications.h"
-#include "engine/ui/Text.h"
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
 
@@ -24,15 +21,10 @@ namespace {
 struct GameSettingProfileBodies final : GameSettingProfile, GameSettingProfileOps {
     void SendNewProfile() override;
     void SendProfile(const ChangeProfileParam& profile) override;
-    std::string ConvertNewProfileTojson(const ChangeProfileParam& profile) override;
     void SaveOneSignalUserID(std::string_view id) override;
     void SaveOneSignalUserToken(std::string_view token) override;
     std::string GetOneSignalUserID() override;
-    void showLocalNotification(const std::string& message, float delay, int day) override;
     void OnLogEvent(const std::string& name, int value) override;
-    std::string getIAPPriceText(const std::string& key) override;
-    float getIAPPriceInt(const std::string& key) override;
-    void setIAPPriceText(engine::Text* label, const std::string& key, const std::string& defaultText) override;
     void showNoInternetPopup() override;
     void UsingTestButton(int level) override;
 };
@@ -77,20 +69,6 @@ void GameSettingProfileBodies::SendProfile(const ChangeProfileParam& profile) {
         [](long, const std::string&) { engine::Log::Info("fail"); });
 }
 
-std::string GameSettingProfileBodies::ConvertNewProfileTojson(const ChangeProfileParam& profile) {
-    try {
-        nlohmann::ordered_json json = nlohmann::ordered_json::object();
-        json["avatar_id"] = profile.avatar_id;
-        json["avatar_url"] = profile.avatar_url;
-        json["fullname"] = profile.fullname;
-        json["avatar_frame"] = profile.avatar_frame;
-        return json.dump();
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error(std::string("GameSetting: ConvertNewProfileTojson: ") + e.what());
-        return "";
-    }
-}
-
 void GameSettingProfileBodies::SaveOneSignalUserID(std::string_view id) { DataUtils::SetString("onesignal_user_id", id); }
 
 void GameSettingProfileBodies::SaveOneSignalUserToken(std::string_view token) {
@@ -99,41 +77,8 @@ void GameSettingProfileBodies::SaveOneSignalUserToken(std::string_view token) {
 
 std::string GameSettingProfileBodies::GetOneSignalUserID() { return DataUtils::GetString("onesignal_user_id", ""); }
 
-void GameSettingProfileBodies::showLocalNotification(const std::string& message, float delay, int day) {
-    (void)day;
-    engine::LocalNotification notification;
-    notification.id = engine::Random::Range(0, 2147483647);
-    notification.delaySeconds = delay;
-    notification.title = "Grillmoor";
-    notification.text = message;
-    notification.sound = true;
-    notification.vibrate = true;
-    notification.lights = true;
-    notification.smallIcon = "icon_heart";
-    notification.smallIconColor = engine::Color{0.f, 0.5f, 0.f, 1.f};
-    notification.largeIcon = "app_icon";
-    engine::LocalNotifications::Schedule(notification);
-}
-
 void GameSettingProfileBodies::OnLogEvent(const std::string& name, int value) {
     GameSupport::GameSupportUI::OnLogEvent(name, value);
-}
-
-std::string GameSettingProfileBodies::getIAPPriceText(const std::string& key) {
-    const auto it = GameSetting::localPriceDictionary.find(key);
-    return it == GameSetting::localPriceDictionary.end() ? std::string() : it->second;
-}
-
-float GameSettingProfileBodies::getIAPPriceInt(const std::string& key) {
-    const auto it = GameSetting::_priceDictionary.find(key);
-    return it == GameSetting::_priceDictionary.end() ? 0.f : it->second;
-}
-
-void GameSettingProfileBodies::setIAPPriceText(engine::Text* label, const std::string& key,
-                                               const std::string& defaultText) {
-    if (!label) return;
-    const auto it = GameSetting::localPriceDictionary.find(key);
-    label->SetText(it == GameSetting::localPriceDictionary.end() ? defaultText : it->second);
 }
 
 void GameSettingProfileBodies::showNoInternetPopup() {

@@ -7,16 +7,16 @@
 #include <system_error>
 #include <vector>
 
-#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingOps.h"
 #include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataWorldmap.h"
 #include "engine/platform/Log.h"
-#include "data/database/MapData.h"
 
 namespace {
 
@@ -74,7 +74,6 @@ struct GameSettingStarsBodies final : GameSettingStars, GameSettingStarsOps {
     bool CheckFullLevel() override;
     int GetCurrentKeyRes(int restaurant) override;
     void SetlevelKey() override;
-    int Get_CurrentRes(int level, int world) override;
     bool CanShowText(int levelScreenLevel) override;
 };
 
@@ -180,15 +179,6 @@ void GameSettingStarsBodies::SetlevelKey() {
         if (CheckKeyDone(world, i)) continue;
         GameSetting::LevelFindKey = gate == last && Stage(world, last) == 0 ? last : i;
         return;
-    }
-}
-
-int GameSettingStarsBodies::Get_CurrentRes(int level, int world) {
-    switch (world) {
-        case 1: return level > 60 ? 4 : level > 30 ? 3 : level < 11 ? 1 : 2;
-        case 2: return level > 90 ? 8 : level > 60 ? 7 : level < 31 ? 5 : 6;
-        case 3: return level > 120 ? 12 : level > 80 ? 11 : level < 41 ? 9 : 10;
-        default: return 1;
     }
 }
 
