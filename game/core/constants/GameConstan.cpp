@@ -6,30 +6,30 @@
 
 bool GameConstan::HasInternet() { return Required<GameConstanOps>::Get().HasInternet(); }
 bool GameConstan::compareString(std::string_view oldVersion, std::string_view newVersion) {
-    return Required<GameConstanOps>::Get().compareString(oldVersion, newVersion);
+    return Required<GameConstanStoreOps>::Get().compareString(oldVersion, newVersion);
 }
 int GameConstan::GetCoin(bool customCoin, int IDMap) {
-    return Required<GameConstanOps>::Get().GetCoin(customCoin, IDMap);
+    return Required<GameConstanStoreOps>::Get().GetCoin(customCoin, IDMap);
 }
-int GameConstan::GetGem() { return Required<GameConstanOps>::Get().GetGem(); }
-int GameConstan::GetHeart() { return Required<GameConstanOps>::Get().GetHeart(); }
-void GameConstan::SetHeart(int heart) { Required<GameConstanOps>::Get().SetHeart(heart); }
+int GameConstan::GetGem() { return Required<GameConstanStoreOps>::Get().GetGem(); }
+int GameConstan::GetHeart() { return Required<GameConstanStoreOps>::Get().GetHeart(); }
+void GameConstan::SetHeart(int heart) { Required<GameConstanStoreOps>::Get().SetHeart(heart); }
 void GameConstan::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                           bool refresh, bool customCoin, int CustomIDMap) {
-    Required<GameConstanOps>::Get().AddCoin(_changeType, _type, _detail, number, refresh, customCoin, CustomIDMap);
+    Required<GameConstanStoreOps>::Get().AddCoin(_changeType, _type, _detail, number, refresh, customCoin, CustomIDMap);
 }
 void GameConstan::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                          bool refresh) {
-    Required<GameConstanOps>::Get().AddGem(_changeType, _type, _detail, number, refresh);
+    Required<GameConstanStoreOps>::Get().AddGem(_changeType, _type, _detail, number, refresh);
 }
 void GameConstan::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
-    Required<GameConstanOps>::Get().MinusGems(_changeType, _detail, number, refresh);
+    Required<GameConstanStoreOps>::Get().MinusGems(_changeType, _detail, number, refresh);
 }
 void GameConstan::AddHeart(int number, bool refresh) { Required<GameConstanOps>::Get().AddHeart(number, refresh); }
-void GameConstan::SetMaxHeart(int Max) { Required<GameConstanOps>::Get().SetMaxHeart(Max); }
+void GameConstan::SetMaxHeart(int Max) { Required<GameConstanStoreOps>::Get().SetMaxHeart(Max); }
 void GameConstan::AddInfinityHeart(int value) { Required<GameConstanOps>::Get().AddInfinityHeart(value); }
 std::string GameConstan::getMaxLevelPassed() {
-    return Required<GameConstanOps>::Get().getMaxLevelPassed();
+    return Required<GameConstanStoreOps>::Get().getMaxLevelPassed();
 }
 #if GRILLMOOR_QA_TOOLS
 void GameConstan::SetFullLevel() { Required<GameConstanOps>::Get().SetFullLevel(); }

@@ -60,7 +60,8 @@ struct GameSettingPresentationOps {
     virtual GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type) = 0;
     virtual engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback) = 0;
     virtual engine::Vec3 GetPosEnd(REWARD_TYPE type) = 0;
-    virtual void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins, int gems, bool refresh) = 0;
+    virtual void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins,
+                                     int gems, bool refresh) = 0;
     virtual void AddReward(int type, int amount, std::string_view text) = 0;
     virtual void ChangeUICoin(engine::Image* image) = 0;
     virtual void changeUISSP(engine::Image* image) = 0;

@@ -9,7 +9,8 @@
 
 struct UIControllerOps {
     virtual ~UIControllerOps() = default;
-    virtual void BindSceneObjects(UIController& ui, const std::string& levelScreen, const std::string& loadingMap, bool report) = 0;
+    virtual void BindSceneObjects(UIController& ui, const std::string& levelScreen, const std::string& loadingMap,
+                                  bool report) = 0;
     virtual void HotKeys(UIController& ui) = 0;
     virtual void CheckAndCompensateKey() = 0;
     virtual void LoadingMap(UIController& ui, int idMap) = 0;

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <map>
 #include <utility>
 
 #include "core/constants/GameConstanOps.h"
 #include "core/constants/RewardBounds.h"
 #include "core/state/GameSetting.h"
 #include "core/util/Required.h"
-#include "data/database/ConnectDB.h"
-#include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
-#include "data/store/GameData.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -25,8 +20,6 @@
 
 namespace {
 
-using TextMap = std::map<std::string, std::string>;
-
 constexpr std::string_view PlayerHeartKey = "PlayerHeart";
 constexpr std::string_view InfinityHeartKey = "TIME_INFINITY_HEART";
 
@@ -36,193 +29,21 @@ DataManager* Data() {
     return data;
 }
 
-// The earn and spend events carry where the player is, so the economy can be read per level.
-void TrackResource(std::string_view eventName, std::string_view sourceKey, std::string_view source,
-                   std::string_view sourceId, std::string_view resource, int value) {
-    engine::Analytics::LogEvent(eventName, TextMap{
-        {"Level", std::to_string(GameData::OnGetLevel(0))},
-        {"Restaurant", std::to_string(GameSetting::IDRestaurant)},
-        {"User_id", std::to_string(DataLoginUtils::SyncUserId())},
-        {std::string(sourceKey), std::string(source)},
-        {"source_id", std::string(sourceId)},
-        {"resource", std::string(resource)},
-        {"value", std::to_string(value)},
-    });
-}
-
-void TrackEarnSource(std::string_view sourceType, std::string_view sourceId, std::string_view resource, int value) {
-    TrackResource("earn_resource", "source_type", sourceType, sourceId, resource, value);
-}
-
-void TrackSpentSource(std::string_view source, std::string_view sourceId, std::string_view resource, int value) {
-    TrackResource("spent_resource", "source", source, sourceId, resource, value);
-}
-
-void TrackChange(std::string_view eventName, std::string_view changeType, TYPE_ECONOMY type, std::string_view detail,
-                 int before, int change) {
-    TextMap record{
-        {"ValueAfter", std::to_string(static_cast<long long>(before) + change)},
-        {"ValueChange", std::to_string(change)},
-        {"ValueBefor", std::to_string(before)},
-        {"ChangeType", std::string(changeType)},
-        {"Type", std::string(EnumName(type))},
-        {"Definition", std::string(detail)},
-        {"Level", std::to_string(GameSetting::Num_Levels > 0 ? GameSetting::Num_Levels : GameData::OnGetLevel(0))},
-        {"Restaurant", std::to_string(GameSetting::IDRestaurant)},
-        {"WorldMap", std::to_string(GameSetting::IDWorldMap)},
-        {"User_id", std::to_string(DataLoginUtils::SyncUserId())},
-    };
-    engine::Analytics::LogEvent(eventName, record);
-}
-
-std::vector<int> VersionParts(std::string_view text) {
-    std::vector<int> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = text.find('.', start);
-        const std::string_view part = text.substr(start, dot == std::string_view::npos ? text.size() - start : dot - start);
-        int value = 0;
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (error != std::errc{} || end != part.data() + part.size()) {
-            engine::Log::Warning("GameConstan: version part '" + std::string(part) + "' of '" + std::string(text) +
-                                 "' is not a whole number, read as 0");
-            value = 0;
-        }
-        parts.push_back(value);
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    return parts;
-}
-
 }  // namespace
 
 namespace {
 
-// The bodies of GameConstan, which reach the stores, the hearts and the interface; installed below.
+// The bodies of GameConstan that reach the hearts' timer and the connection check; installed below.
 struct GameConstanBodies final : GameConstan, GameConstanOps {
     bool HasInternet() override;
-    bool compareString(std::string_view oldVersion, std::string_view newVersion) override;
-    int GetCoin(bool customCoin, int IDMap) override;
-    int GetGem() override;
-    int GetHeart() override;
-    void SetHeart(int heart) override;
-    void AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                        bool refresh, bool customCoin, int CustomIDMap) override;
-    void AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                       bool refresh) override;
-    void MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) override;
     void AddHeart(int number, bool refresh) override;
-    void SetMaxHeart(int Max) override;
     void AddInfinityHeart(int value) override;
-    std::string getMaxLevelPassed() override;
     void SetFullLevel() override;
 };
 
 }  // namespace
 
 bool GameConstanBodies::HasInternet() { return SkeletonIRVExample::HasInternet(); }
-
-bool GameConstanBodies::compareString(std::string_view oldVersion, std::string_view newVersion) {
-    std::string latest;
-    if (newVersion.empty()) {
-        ConnectDB::LoadInfoVersion();
-        latest = GameSetting::strVersion;
-        newVersion = latest;
-    }
-    const std::vector<int> oldParts = VersionParts(oldVersion);
-    const std::vector<int> newParts = VersionParts(newVersion);
-    const size_t shared = std::min(oldParts.size(), newParts.size());
-    for (size_t i = 0; i < shared; ++i) {
-        if (newParts[i] != oldParts[i]) return newParts[i] > oldParts[i];
-    }
-    // Equal on the shared parts: only a longer new text counts as newer.
-    return oldParts.size() < newParts.size();
-}
-
-int GameConstanBodies::GetCoin(bool customCoin, int IDMap) {
-    DataManager* data = Data();
-    if (!data) return 0;
-    return data->GetWorldmapCoins(customCoin ? IDMap : GameSetting::IDWorldMap);
-}
-
-int GameConstanBodies::GetGem() {
-    DataManager* data = Data();
-    return data ? data->m_DataCurrency().Gems() : 0;
-}
-
-int GameConstanBodies::GetHeart() {
-    DataManager* data = Data();
-    const int max = data ? data->m_DataCurrency().PlayerMaxHeart() : maxHeart;
-    maxHeart = max;
-    int hearts = engine::Prefs::GetInt(PlayerHeartKey, max);
-    if (hearts < 0) {
-        DataUtils::SetInt(PlayerHeartKey, 0);
-        hearts = 0;
-    }
-    return std::min(hearts, max);
-}
-
-void GameConstanBodies::SetHeart(int heart) {
-    DataUtils::SetInt(PlayerHeartKey, std::clamp(heart, 0, 5));
-    engine::Prefs::Save();
-    engine::Analytics::SetUserProperty("PlayerHeart", std::to_string(GetHeart()));
-}
-
-void GameConstanBodies::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                          bool refresh, bool customCoin, int CustomIDMap) {
-    DataManager* data = Data();
-    if (!data) return;
-    const int before = data->GetWorldmapCoins(GameSetting::IDWorldMap);
-    const int target = customCoin ? CustomIDMap : GameSetting::IDWorldMap;
-    if (number < 0) {
-        data->MinusWorldmapCoins(target, -number, {}, true);
-        TrackSpentSource(_changeType, _detail, "COIN", -number);
-    } else {
-        data->AddWorldmapCoins(target, number, {}, true);
-        TrackEarnSource(EnumName(_type), _changeType, "COIN", number);
-    }
-    TrackChange("CoinChange", _changeType, _type, _detail, before, number);
-    engine::Analytics::SetUserProperty("PlayerCoins", std::to_string(data->GetWorldmapCoins(GameSetting::IDWorldMap)));
-    (void)refresh;  // no top bar to redraw yet: the map's bars read the stores when they open
-}
-
-void GameConstanBodies::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                         bool refresh) {
-    if (number == 0) return;
-    if (number < 0) {
-        // A negative grant would spend without the spending record; spending goes through MinusGems.
-        engine::Log::Warning("GameConstan::AddGem: negative amount " + std::to_string(number) + " from '" +
-                             std::string(_changeType) + "' refused");
-        return;
-    }
-    DataManager* data = Data();
-    if (!data) return;
-    const int before = GetGem();
-    data->m_DataCurrency().AddGem(number, true);
-    TrackEarnSource(EnumName(_type), _changeType, "GEM", number);
-    TrackChange("GemChange", _changeType, _type, _detail, before, number);
-    engine::Analytics::SetUserProperty("PlayerGems1", std::to_string(GetGem()));
-    (void)refresh;
-}
-
-void GameConstanBodies::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
-    if (number == 0) return;
-    if (number < 0) {
-        // Spending a negative amount would grant gems.
-        engine::Log::Warning("GameConstan::MinusGems: negative amount " + std::to_string(number) + " from '" +
-                             std::string(_changeType) + "' refused");
-        return;
-    }
-    DataManager* data = Data();
-    if (!data) return;
-    const int before = GetGem();
-    data->m_DataCurrency().CostGem(number, {}, true);
-    TrackSpentSource(_changeType, _detail, "GEM", number);
-    TrackChange("GemChange", _changeType, TYPE_ECONOMY::SPENT, _detail, before, number);
-    engine::Analytics::SetUserProperty("PlayerGems1", std::to_string(GetGem()));
-    (void)refresh;
-}
 
 void GameConstanBodies::AddHeart(int number, bool refresh) {
     DataManager* data = Data();
@@ -237,10 +58,6 @@ void GameConstanBodies::AddHeart(int number, bool refresh) {
         if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();
     }
     engine::Analytics::SetUserProperty("PlayerHeart", std::to_string(GetHeart()));
-}
-
-void GameConstanBodies::SetMaxHeart(int Max) {
-    if (DataManager* data = Data()) data->m_DataCurrency().SetPlayerMaxHeart(Max);
 }
 
 void GameConstanBodies::AddInfinityHeart(int value) {
@@ -261,13 +78,6 @@ void GameConstanBodies::AddInfinityHeart(int value) {
     }
     DataUtils::SetInt(InfinityHeartKey, minutes);
     if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();
-}
-
-std::string GameConstanBodies::getMaxLevelPassed() {
-    const int level = std::max(1, GameData::OnGetLevel(0));
-    int stage = 1;
-    if (DataManager* data = Data()) stage = std::max(1, data->GetLevelStage(GameSetting::IDWorldMap, level));
-    return std::to_string(level) + "-" + std::to_string(stage);
 }
 
 // A cheat: every level of worlds 1 to 3 at three stars and unlocked. It rewrites synced progress, so

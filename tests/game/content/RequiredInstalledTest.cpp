@@ -28,6 +28,7 @@ TEST(RequiredInstalled, TheWholeGameFillsEverySlotAndPassesTheStartCheck) {
         {"GameSettingDailyTaskOps", Required<GameSettingDailyTaskOps>::Installed()},
         {"StationUpgradeLevels", Required<StationUpgradeLevels>::Installed()},
         {"GameConstanOps", Required<GameConstanOps>::Installed()},
+        {"GameConstanStoreOps", Required<GameConstanStoreOps>::Installed()},
         {"GameSupportUIOps", Required<GameSupportUIOps>::Installed()},
         {"UIControllerOps", Required<UIControllerOps>::Installed()},
         {"UIControllerOfferOps", Required<UIControllerOfferOps>::Installed()},
