@@ -98,9 +98,13 @@ struct GameSettingStarsOps {
 
 struct GameSettingTutorialOps {
     virtual ~GameSettingTutorialOps() = default;
+    virtual void LoadTutorials() = 0;
+};
+
+struct GameSettingTutorialStoreOps {
+    virtual ~GameSettingTutorialStoreOps() = default;
     virtual void LoadJsonTutorials() = 0;
     virtual void LoadJsonTutorials(std::string_view tableText) = 0;
-    virtual void LoadTutorials() = 0;
     virtual bool HasTutorial(std::string_view key) = 0;
     virtual void SetTutorial(std::string_view key, int state) = 0;
 };

@@ -5,16 +5,16 @@
 std::string GameSettingTutorial::TutorialKey(int world, int level) {
     return "Tutorial" + std::to_string(world) + std::to_string(level);
 }
-void GameSettingTutorial::LoadJsonTutorials() { Required<GameSettingTutorialOps>::Get().LoadJsonTutorials(); }
+void GameSettingTutorial::LoadJsonTutorials() { Required<GameSettingTutorialStoreOps>::Get().LoadJsonTutorials(); }
 void GameSettingTutorial::LoadJsonTutorials(std::string_view tableText) {
-    Required<GameSettingTutorialOps>::Get().LoadJsonTutorials(tableText);
+    Required<GameSettingTutorialStoreOps>::Get().LoadJsonTutorials(tableText);
 }
 void GameSettingTutorial::LoadTutorials() { Required<GameSettingTutorialOps>::Get().LoadTutorials(); }
 bool GameSettingTutorial::HasTutorial(std::string_view key) {
-    return Required<GameSettingTutorialOps>::Get().HasTutorial(key);
+    return Required<GameSettingTutorialStoreOps>::Get().HasTutorial(key);
 }
 void GameSettingTutorial::SetTutorial(std::string_view key, int state) {
-    Required<GameSettingTutorialOps>::Get().SetTutorial(key, state);
+    Required<GameSettingTutorialStoreOps>::Get().SetTutorial(key, state);
 }
 
 int GameSettingTutorial::GetScoreDailyTask(int idTask) {

@@ -25,6 +25,7 @@ TEST(RequiredInstalled, TheWholeGameFillsEverySlotAndPassesTheStartCheck) {
         {"GameSettingProfileOps", Required<GameSettingProfileOps>::Installed()},
         {"GameSettingStarsOps", Required<GameSettingStarsOps>::Installed()},
         {"GameSettingTutorialOps", Required<GameSettingTutorialOps>::Installed()},
+        {"GameSettingTutorialStoreOps", Required<GameSettingTutorialStoreOps>::Installed()},
         {"GameSettingDailyTaskOps", Required<GameSettingDailyTaskOps>::Installed()},
         {"StationUpgradeLevels", Required<StationUpgradeLevels>::Installed()},
         {"GameConstanOps", Required<GameConstanOps>::Installed()},
