@@ -31,7 +31,7 @@
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "shop/IAPControler.h"
 #if GRILLMOOR_QA_TOOLS
 #include "ui/qa/CheatForQA.h"

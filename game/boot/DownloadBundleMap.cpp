@@ -11,7 +11,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/ObjectMap.h"
 #include "map/WorldMap.h"
 

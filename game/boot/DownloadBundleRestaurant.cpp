@@ -2,7 +2,7 @@
 
 #include "boot/DownloadBindings.h"
 #include "core/events/EventDispatcher.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"

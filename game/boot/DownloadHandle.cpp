@@ -14,7 +14,7 @@
 #include "boot/ListUrl.h"
 #include "boot/PrefsKeyDownload.h"
 #include "core/constants/GameConstan.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/ui/AudioManage.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/Zip.h"
@@ -24,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/UIMapHandle.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(DownloadSceneDownload);

@@ -19,7 +19,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(LoadingController);

@@ -3,7 +3,7 @@
 #include "boot/DownloadHandle.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 
 bool MapBundleTransfer::InstallMapArchive(int world) {
     return DownloadHandle::InstallBundleArchive(DownloadHandle::PersistentPath("map" + std::to_string(world) + ".zip"));

@@ -24,7 +24,7 @@
 #include "map/LevelRestaurant.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "tutorial/TutorialManage.h"

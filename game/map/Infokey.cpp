@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"

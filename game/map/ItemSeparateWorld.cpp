@@ -2,7 +2,7 @@
 
 #include "boot/DownloadBundleMap.h"
 #include "core/constants/GameConstan.h"
-#include "core/rows/MapData.h"
+#include "data/database/MapData.h"
 #include "core/ui/UIController.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "map/MapData.h"
 
 REGISTER_COMPONENT(ItemSeparateWorld);
 

@@ -4,8 +4,8 @@
 #include <any>
 
 #include "core/events/EventDispatcher.h"
-#include "core/rows/MapData.h"
-#include "core/rows/ResMap.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "map/ItemSeparateWorld.h"
 #include "map/ManageLevel.h"
-#include "map/MapData.h"
 #include "map/UIMapHandle.h"
 #include "map/WorldMap.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "data/database/TableRanges.h"
 #include "level/play/LevelEntry.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/events/EventDispatcher.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "map/DragSelectLevel.h"
 #include "map/ManageLevel.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(ObjectMap);

@@ -6,7 +6,7 @@
 #include "boot/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/PopupRegistry.h"

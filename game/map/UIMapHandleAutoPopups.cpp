@@ -21,7 +21,7 @@
 #include "features/WelcomeBack.h"
 #include "map/FullStar.h"
 #include "map/ManageLevel.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPGreatDeal.h"
 

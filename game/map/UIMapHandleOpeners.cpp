@@ -31,7 +31,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "map/ButtonMap.h"
 #include "map/ManageLevel.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "events/EventSchedule.h"

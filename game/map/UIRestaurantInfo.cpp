@@ -7,7 +7,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/RewardIcon.h"
 #include "core/language/I18nExtension.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "data/database/ConnectDB.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/events/EventDispatcher.h"
-#include "core/rows/MapData.h"
-#include "core/rows/ResMap.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "data/store/DataManager.h"

@@ -8,7 +8,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
-#include "core/rows/MapData.h"
+#include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"

@@ -2,7 +2,7 @@
 
 #include "boot/DataController.h"
 #include "core/constants/GameConstan.h"
-#include "core/rows/MapData.h"
+#include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"

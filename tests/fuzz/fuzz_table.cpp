@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "core/rows/MapData.h"
-#include "core/rows/ResMap.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/database/ConnectDB.h"

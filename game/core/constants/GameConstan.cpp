@@ -1,50 +1,61 @@
 #include "core/constants/GameConstan.h"
-#include "core/constants/GameConstanHooks.h"
 
-namespace {
-GameConstanHooks& hooks = gameConstanHooks;
-}  // namespace
+#include "core/constants/GameConstanOps.h"
+#include "core/util/Required.h"
+#include "engine/platform/Prefs.h"
 
-std::string GameConstan::getSceneName(int idScene) {
-    return hooks.getSceneName ? hooks.getSceneName(idScene) : std::string{};
-}
-std::string GameConstan::MailSupport() { return hooks.MailSupport ? hooks.MailSupport() : std::string{}; }
-void GameConstan::SetMailSupport(std::string_view address) {
-    if (hooks.SetMailSupport) hooks.SetMailSupport(address);
-}
-bool GameConstan::HasInternet() { return hooks.HasInternet ? hooks.HasInternet() : false; }
+bool GameConstan::HasInternet() { return Required<GameConstanOps>::Get().HasInternet(); }
 bool GameConstan::compareString(std::string_view oldVersion, std::string_view newVersion) {
-    return hooks.compareString ? hooks.compareString(oldVersion, newVersion) : false;
+    return Required<GameConstanStoreOps>::Get().compareString(oldVersion, newVersion);
 }
 int GameConstan::GetCoin(bool customCoin, int IDMap) {
-    return hooks.GetCoin ? hooks.GetCoin(customCoin, IDMap) : 0;
+    return Required<GameConstanStoreOps>::Get().GetCoin(customCoin, IDMap);
 }
-int GameConstan::GetGem() { return hooks.GetGem ? hooks.GetGem() : 0; }
-int GameConstan::GetHeart() { return hooks.GetHeart ? hooks.GetHeart() : 0; }
-void GameConstan::SetHeart(int heart) { if (hooks.SetHeart) hooks.SetHeart(heart); }
+int GameConstan::GetGem() { return Required<GameConstanStoreOps>::Get().GetGem(); }
+int GameConstan::GetHeart() { return Required<GameConstanStoreOps>::Get().GetHeart(); }
+void GameConstan::SetHeart(int heart) { Required<GameConstanStoreOps>::Get().SetHeart(heart); }
 void GameConstan::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                           bool refresh, bool customCoin, int CustomIDMap) {
-    if (hooks.AddCoin) hooks.AddCoin(_changeType, _type, _detail, number, refresh, customCoin, CustomIDMap);
+    Required<GameConstanStoreOps>::Get().AddCoin(_changeType, _type, _detail, number, refresh, customCoin, CustomIDMap);
 }
 void GameConstan::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                          bool refresh) {
-    if (hooks.AddGem) hooks.AddGem(_changeType, _type, _detail, number, refresh);
+    Required<GameConstanStoreOps>::Get().AddGem(_changeType, _type, _detail, number, refresh);
 }
 void GameConstan::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
-    if (hooks.MinusGems) hooks.MinusGems(_changeType, _detail, number, refresh);
+    Required<GameConstanStoreOps>::Get().MinusGems(_changeType, _detail, number, refresh);
 }
-void GameConstan::AddHeart(int number, bool refresh) { if (hooks.AddHeart) hooks.AddHeart(number, refresh); }
-void GameConstan::SetMaxHeart(int Max) { if (hooks.SetMaxHeart) hooks.SetMaxHeart(Max); }
-void GameConstan::AddInfinityHeart(int value) { if (hooks.AddInfinityHeart) hooks.AddInfinityHeart(value); }
+void GameConstan::AddHeart(int number, bool refresh) { Required<GameConstanOps>::Get().AddHeart(number, refresh); }
+void GameConstan::SetMaxHeart(int Max) { Required<GameConstanStoreOps>::Get().SetMaxHeart(Max); }
+void GameConstan::AddInfinityHeart(int value) { Required<GameConstanOps>::Get().AddInfinityHeart(value); }
 std::string GameConstan::getMaxLevelPassed() {
-    return hooks.getMaxLevelPassed ? hooks.getMaxLevelPassed() : std::string{};
+    return Required<GameConstanStoreOps>::Get().getMaxLevelPassed();
 }
-int GameConstan::GetNumberNotFire() { return hooks.GetNumberNotFire ? hooks.GetNumberNotFire() : 0; }
-int GameConstan::GetNumberDoubleCoin() {
-    return hooks.GetNumberDoubleCoin ? hooks.GetNumberDoubleCoin() : 0;
-}
-int GameConstan::GetNumberFastCook() { return hooks.GetNumberFastCook ? hooks.GetNumberFastCook() : 0; }
-int GameConstan::GetLanguage() { return hooks.GetLanguage ? hooks.GetLanguage() : 0; }
 #if GRILLMOOR_QA_TOOLS
-void GameConstan::SetFullLevel() { if (hooks.SetFullLevel) hooks.SetFullLevel(); }
+void GameConstan::SetFullLevel() { Required<GameConstanOps>::Get().SetFullLevel(); }
 #endif
+
+std::string GameConstan::getSceneName(int idScene) {
+    switch (idScene) {
+        case 0: return "DownloadData";
+        case 1: return "Map1";
+        case 2: return "Map2";
+        case 3: return "Map3";
+        case 4: return "Map4";
+        case 5: return "MainScene";
+        case 6: return "SyncData";
+        default: return "unknown";
+    }
+}
+
+std::string GameConstan::MailSupport() { return engine::Prefs::GetString("MailSupport", DefaultMailSupport); }
+
+void GameConstan::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
+
+int GameConstan::GetNumberNotFire() { return engine::Prefs::GetInt("BossterNofire", 0); }
+
+int GameConstan::GetNumberDoubleCoin() { return engine::Prefs::GetInt("BossterPrice", 0); }
+
+int GameConstan::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
+
+int GameConstan::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }

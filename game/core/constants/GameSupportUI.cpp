@@ -4,7 +4,8 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
-#include "core/constants/GameConstanHooks.h"
+#include "core/constants/GameConstanOps.h"
+#include "core/util/Required.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -49,7 +50,7 @@ void GameSupportUI::OnInitButton(engine::EventTrigger* trigger, std::function<vo
 }
 
 void GameSupportUI::OnLogEvent(const std::string& eventName, int data) {
-    if (gameSupportUIHooks.LogEvent) gameSupportUIHooks.LogEvent(eventName, data);
+    Required<GameSupportUIOps>::Get().LogEvent(eventName, data);
 }
 
 }  // namespace GameSupport

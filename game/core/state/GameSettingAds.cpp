@@ -1,19 +1,23 @@
 #include "core/state/GameSettingAds.h"
-#include "core/state/GameSettingHooks.h"
 
-namespace {
-GameSettingAdsHooks& hooks = gameSettingAdsHooks;
-}  // namespace
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
+#include "engine/platform/Clock.h"
 
-void GameSettingAds::LoadAdsInter(int kind) { if (hooks.LoadAdsInter) hooks.LoadAdsInter(kind); }
+void GameSettingAds::LoadAdsInter(int kind) { Required<GameSettingAdsOps>::Get().LoadAdsInter(kind); }
 void GameSettingAds::showAdsGameWin(std::string_view placement, int level) {
-    if (hooks.showAdsGameWin) hooks.showAdsGameWin(placement, level);
+    Required<GameSettingAdsOps>::Get().showAdsGameWin(placement, level);
 }
 void GameSettingAds::showAdsMisionBigDecorate(std::string_view placement) {
-    if (hooks.showAdsMisionBigDecorate) hooks.showAdsMisionBigDecorate(placement);
+    Required<GameSettingAdsOps>::Get().showAdsMisionBigDecorate(placement);
 }
-void GameSettingAds::SetKeyWatchAdsX2() { if (hooks.SetKeyWatchAdsX2) hooks.SetKeyWatchAdsX2(); }
-void GameSettingAds::InitLoadAds(float seconds) { if (hooks.InitLoadAds) hooks.InitLoadAds(seconds); }
-void GameSettingAds::RemoveLoadAds() { if (hooks.RemoveLoadAds) hooks.RemoveLoadAds(); }
+void GameSettingAds::InitLoadAds(float seconds) { Required<GameSettingAdsOps>::Get().InitLoadAds(seconds); }
+void GameSettingAds::RemoveLoadAds() { Required<GameSettingAdsOps>::Get().RemoveLoadAds(); }
 
-int GameSettingAds::LoadTypeAds() { return hooks.LoadTypeAds ? hooks.LoadTypeAds() : 0; }
+int GameSettingAds::LoadTypeAds() { return Required<GameSettingAdsStoreOps>::Get().LoadTypeAds(); }
+
+void GameSettingAds::SetKeyWatchAdsX2() {
+    GameSetting::TimeShowAdsInter = engine::Clock::UtcNow().ToString();
+    GameSetting::currentTypeAds = 1;
+}

@@ -1,13 +1,10 @@
 #include "core/state/GameSettingKitchen.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
-namespace {
-GameSettingKitchenHooks& hooks = gameSettingKitchenHooks;
-}  // namespace
-
-void GameSettingKitchen::UsingBoostCook() { if (hooks.UsingBoostCook) hooks.UsingBoostCook(); }
-void GameSettingKitchen::StopSoundClock() { if (hooks.StopSoundClock) hooks.StopSoundClock(); }
-void GameSettingKitchen::PlaySoundClock() { if (hooks.PlaySoundClock) hooks.PlaySoundClock(); }
+void GameSettingKitchen::UsingBoostCook() { Required<GameSettingKitchenOps>::Get().UsingBoostCook(); }
+void GameSettingKitchen::StopSoundClock() { Required<GameSettingKitchenOps>::Get().StopSoundClock(); }
+void GameSettingKitchen::PlaySoundClock() { Required<GameSettingKitchenOps>::Get().PlaySoundClock(); }
 void GameSettingKitchen::AnimFood(engine::GameObject* imgFood, float ValueAnim) {
-    if (hooks.AnimFood) hooks.AnimFood(imgFood, ValueAnim);
+    Required<GameSettingKitchenOps>::Get().AnimFood(imgFood, ValueAnim);
 }

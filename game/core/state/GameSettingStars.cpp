@@ -1,41 +1,44 @@
 #include "core/state/GameSettingStars.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
-namespace {
-GameSettingStarsHooks& hooks = gameSettingStarsHooks;
-}  // namespace
-
-int GameSettingStars::GetKeyUnlock() { return hooks.GetKeyUnlock ? hooks.GetKeyUnlock() : 0; }
-void GameSettingStars::SetKeyUnlock(int key) { if (hooks.SetKeyUnlock) hooks.SetKeyUnlock(key); }
+int GameSettingStars::GetKeyUnlock() { return Required<GameSettingStarsOps>::Get().GetKeyUnlock(); }
+void GameSettingStars::SetKeyUnlock(int key) { Required<GameSettingStarsOps>::Get().SetKeyUnlock(key); }
 bool GameSettingStars::CheckKeyDone(int world, int level) {
-    return hooks.CheckKeyDone ? hooks.CheckKeyDone(world, level) : false;
+    return Required<GameSettingStarsOps>::Get().CheckKeyDone(world, level);
 }
 bool GameSettingStars::CheckCardDone(int world, int level) {
-    return hooks.CheckCardDone ? hooks.CheckCardDone(world, level) : false;
+    return Required<GameSettingStarsOps>::Get().CheckCardDone(world, level);
 }
 bool GameSettingStars::CheckFullStarRes(int restaurant) {
-    return hooks.CheckFullStarRes ? hooks.CheckFullStarRes(restaurant) : false;
+    return Required<GameSettingStarsOps>::Get().CheckFullStarRes(restaurant);
 }
 bool GameSettingStars::CheckFullStarGroup(int world, int level) {
-    return hooks.CheckFullStarGroup ? hooks.CheckFullStarGroup(world, level) : false;
+    return Required<GameSettingStarsOps>::Get().CheckFullStarGroup(world, level);
 }
 bool GameSettingStars::CheckFullKeyGroup(int level) {
-    return hooks.CheckFullKeyGroup ? hooks.CheckFullKeyGroup(level) : false;
+    return Required<GameSettingStarsOps>::Get().CheckFullKeyGroup(level);
 }
 void GameSettingStars::SetLevelStartEndGroup(int level) {
-    if (hooks.SetLevelStartEndGroup) hooks.SetLevelStartEndGroup(level);
+    Required<GameSettingStarsOps>::Get().SetLevelStartEndGroup(level);
 }
 bool GameSettingStars::CheckFullStarGame() {
-    return hooks.CheckFullStarGame ? hooks.CheckFullStarGame() : false;
+    return Required<GameSettingStarsOps>::Get().CheckFullStarGame();
 }
-bool GameSettingStars::CheckFullLevel() { return hooks.CheckFullLevel ? hooks.CheckFullLevel() : false; }
+bool GameSettingStars::CheckFullLevel() { return Required<GameSettingStarsOps>::Get().CheckFullLevel(); }
 int GameSettingStars::GetCurrentKeyRes(int restaurant) {
-    return hooks.GetCurrentKeyRes ? hooks.GetCurrentKeyRes(restaurant) : 0;
+    return Required<GameSettingStarsOps>::Get().GetCurrentKeyRes(restaurant);
 }
-void GameSettingStars::SetlevelKey() { if (hooks.SetlevelKey) hooks.SetlevelKey(); }
-int GameSettingStars::Get_CurrentRes(int level, int world) {
-    return hooks.Get_CurrentRes ? hooks.Get_CurrentRes(level, world) : 0;
-}
+void GameSettingStars::SetlevelKey() { Required<GameSettingStarsOps>::Get().SetlevelKey(); }
 bool GameSettingStars::CanShowText(int levelScreenLevel) {
-    return hooks.CanShowText ? hooks.CanShowText(levelScreenLevel) : false;
+    return Required<GameSettingStarsOps>::Get().CanShowText(levelScreenLevel);
+}
+
+int GameSettingStars::Get_CurrentRes(int level, int world) {
+    switch (world) {
+        case 1: return level > 60 ? 4 : level > 30 ? 3 : level < 11 ? 1 : 2;
+        case 2: return level > 90 ? 8 : level > 60 ? 7 : level < 31 ? 5 : 6;
+        case 3: return level > 120 ? 12 : level > 80 ? 11 : level < 41 ? 9 : 10;
+        default: return 1;
+    }
 }

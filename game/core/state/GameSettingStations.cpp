@@ -1,6 +1,7 @@
 #include "core/state/GameSettingStations.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
 int StationUpgradeLevel::get() const {
-    return stationUpgradeLevelHooks.read ? stationUpgradeLevelHooks.read(restaurant_, item_) : 1;
+    return Required<StationUpgradeLevels>::Get().read(restaurant_, item_);
 }

@@ -1,35 +1,32 @@
 #include "core/state/GameSettingTutorial.h"
-#include "core/state/GameSettingHooks.h"
-
-namespace {
-GameSettingTutorialHooks& hooks = gameSettingTutorialHooks;
-}  // namespace
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
 std::string GameSettingTutorial::TutorialKey(int world, int level) {
     return "Tutorial" + std::to_string(world) + std::to_string(level);
 }
-void GameSettingTutorial::LoadJsonTutorials() { if (hooks.LoadJsonTutorials) hooks.LoadJsonTutorials(); }
+void GameSettingTutorial::LoadJsonTutorials() { Required<GameSettingTutorialStoreOps>::Get().LoadJsonTutorials(); }
 void GameSettingTutorial::LoadJsonTutorials(std::string_view tableText) {
-    if (hooks.LoadJsonTutorials2) hooks.LoadJsonTutorials2(tableText);
+    Required<GameSettingTutorialStoreOps>::Get().LoadJsonTutorials(tableText);
 }
-void GameSettingTutorial::LoadTutorials() { if (hooks.LoadTutorials) hooks.LoadTutorials(); }
+void GameSettingTutorial::LoadTutorials() { Required<GameSettingTutorialOps>::Get().LoadTutorials(); }
 bool GameSettingTutorial::HasTutorial(std::string_view key) {
-    return hooks.HasTutorial ? hooks.HasTutorial(key) : false;
+    return Required<GameSettingTutorialStoreOps>::Get().HasTutorial(key);
 }
 void GameSettingTutorial::SetTutorial(std::string_view key, int state) {
-    if (hooks.SetTutorial) hooks.SetTutorial(key, state);
+    Required<GameSettingTutorialStoreOps>::Get().SetTutorial(key, state);
 }
 
 int GameSettingTutorial::GetScoreDailyTask(int idTask) {
-    return hooks.GetScoreDailyTask ? hooks.GetScoreDailyTask(idTask) : 0;
+    return Required<GameSettingDailyTaskOps>::Get().GetScoreDailyTask(idTask);
 }
 void GameSettingTutorial::HoldDailyTaskWrites() {
-    if (hooks.HoldDailyTaskWrites) hooks.HoldDailyTaskWrites();
+    Required<GameSettingDailyTaskOps>::Get().HoldDailyTaskWrites();
 }
 void GameSettingTutorial::FlushDailyTaskWrites() {
-    if (hooks.FlushDailyTaskWrites) hooks.FlushDailyTaskWrites();
+    Required<GameSettingDailyTaskOps>::Get().FlushDailyTaskWrites();
 }
 void GameSettingTutorial::AddScoreDailyTask(int idTask, int amount) {
-    if (hooks.AddScoreDailyTask) hooks.AddScoreDailyTask(idTask, amount);
+    Required<GameSettingDailyTaskOps>::Get().AddScoreDailyTask(idTask, amount);
 }
-void GameSettingTutorial::OnSetdataDailyTask() { if (hooks.OnSetdataDailyTask) hooks.OnSetdataDailyTask(); }
+void GameSettingTutorial::OnSetdataDailyTask() { Required<GameSettingDailyTaskOps>::Get().OnSetdataDailyTask(); }

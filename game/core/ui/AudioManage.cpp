@@ -1,7 +1,8 @@
 #include "core/ui/AudioManage.h"
 
 #include "core/state/GameSetting.h"
-#include "core/ui/UIControllerHooks.h"
+#include "core/ui/UIControllerOps.h"
+#include "core/util/Required.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Time.h"
@@ -118,7 +119,7 @@ void AudioManage::OnApplicationPause(bool paused) {
     }
     stoppedTimeOnLeave_ = false;
 
-    if (audioManageHooks.OnResume) audioManageHooks.OnResume();
+    Required<AudioManageOps>::Get().OnResume();
     checkOpenSound = false;
     checkOpenMusic = false;
 }

@@ -5,17 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
-#include "core/ui/UIControllerHooks.h"
+#include "core/ui/UIControllerOps.h"
+#include "core/util/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
-
-namespace {
-UIControllerHooks& hooks = uiControllerHooks;
-}  // namespace
 
 REGISTER_COMPONENT(UIController);
 
@@ -71,15 +68,15 @@ void UIController::OnDisable() {
 void UIController::Update() { HotKeys(); }
 
 void UIController::BindSceneObjects(bool report) {
-    if (hooks.BindSceneObjects) hooks.BindSceneObjects(*this, levelScreenPath_, loadingMapPath_, report);
+    Required<UIControllerOps>::Get().BindSceneObjects(*this, levelScreenPath_, loadingMapPath_, report);
 }
 
 void UIController::HotKeys() {
-    if (hooks.HotKeys) hooks.HotKeys(*this);
+    Required<UIControllerOps>::Get().HotKeys(*this);
 }
 
 void UIController::CheckAndCompensateKey() {
-    if (hooks.CheckAndCompensateKey) hooks.CheckAndCompensateKey();
+    Required<UIControllerOps>::Get().CheckAndCompensateKey();
 }
 
 engine::Transform* UIController::PopupParent() const { return _parent ? _parent.get() : transform(); }
@@ -91,19 +88,19 @@ engine::GameObject* UIController::InitStandard(const std::string& path) {
 }
 
 void UIController::LoadingMap(int idMap) {
-    if (hooks.LoadingMap) hooks.LoadingMap(*this, idMap);
+    Required<UIControllerOps>::Get().LoadingMap(*this, idMap);
 }
 
 engine::GameObject* UIController::GetAttachOffer(engine::Transform* holder) {
-    return hooks.GetAttachOffer ? hooks.GetAttachOffer(*this, holder) : nullptr;
+    return Required<UIControllerOfferOps>::Get().GetAttachOffer(*this, holder);
 }
 
 bool UIController::CheckExpireWelcomePack(int idPack) {
-    return hooks.CheckExpireWelcomePack && hooks.CheckExpireWelcomePack(idPack);
+    return Required<UIControllerOfferOps>::Get().CheckExpireWelcomePack(idPack);
 }
 
 void UIController::CheckAndInit_IAPAds(bool useCappingTime) {
-    if (hooks.CheckAndInit_IAPAds) hooks.CheckAndInit_IAPAds(*this, useCappingTime);
+    Required<UIControllerOfferOps>::Get().CheckAndInit_IAPAds(*this, useCappingTime);
 }
 
 void UIController::CheckWhenCloseIapUi() {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingStations.h"
 #include "data/database/ConnectDB.h"

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/rows/MapData.h"
-#include "core/rows/ResMap.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "engine/platform/Log.h"
 
 namespace {

@@ -1,14 +1,15 @@
 #include "core/state/GameSettingAds.h"
 
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 
 namespace {
 
-// The bodies of GameSettingAds that read the stores; installed into its hooks below.
-struct GameSettingAdsBodies : GameSettingAds {
-    static int LoadTypeAds();
+// The bodies of GameSettingAds that read the stores; installed below.
+struct GameSettingAdsBodies final : GameSettingAds, GameSettingAdsStoreOps {
+    int LoadTypeAds() override;
 };
 
 }  // namespace
@@ -35,10 +36,7 @@ int GameSettingAdsBodies::LoadTypeAds() {
 
 namespace {
 
-const bool installedGameSettingAdsBodies = [] {
-    auto& hooks = gameSettingAdsHooks;
-    hooks.LoadTypeAds = &GameSettingAdsBodies::LoadTypeAds;
-    return true;
-}();
+GameSettingAdsBodies bodies;
+const bool installedGameSettingAdsBodies = (Required<GameSettingAdsStoreOps>::Install(&bodies), true);
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataUtils.h"
 #include "data/stores/DailyTaskNotice.h"
@@ -30,13 +31,13 @@ std::string ScoreKey(int idTask) { return "ScoreTask" + std::to_string(idTask); 
 
 namespace {
 
-// The daily-task bodies of GameSettingTutorial, which reach the stores; installed into its hooks below.
-struct GameSettingTutorialBodies : GameSettingTutorial {
-    static int GetScoreDailyTask(int idTask);
-    static void HoldDailyTaskWrites();
-    static void FlushDailyTaskWrites();
-    static void AddScoreDailyTask(int idTask, int amount);
-    static void OnSetdataDailyTask();
+// The daily-task bodies of GameSettingTutorial, which reach the stores; installed below.
+struct GameSettingTutorialBodies final : GameSettingTutorial, GameSettingDailyTaskOps {
+    int GetScoreDailyTask(int idTask) override;
+    void HoldDailyTaskWrites() override;
+    void FlushDailyTaskWrites() override;
+    void AddScoreDailyTask(int idTask, int amount) override;
+    void OnSetdataDailyTask() override;
 };
 
 }  // namespace
@@ -94,14 +95,7 @@ void GameSettingTutorialBodies::OnSetdataDailyTask() {
 
 namespace {
 
-const bool installedGameSettingTutorialBodies = [] {
-    auto& hooks = gameSettingTutorialHooks;
-    hooks.GetScoreDailyTask = &GameSettingTutorialBodies::GetScoreDailyTask;
-    hooks.HoldDailyTaskWrites = &GameSettingTutorialBodies::HoldDailyTaskWrites;
-    hooks.FlushDailyTaskWrites = &GameSettingTutorialBodies::FlushDailyTaskWrites;
-    hooks.AddScoreDailyTask = &GameSettingTutorialBodies::AddScoreDailyTask;
-    hooks.OnSetdataDailyTask = &GameSettingTutorialBodies::OnSetdataDailyTask;
-    return true;
-}();
+GameSettingTutorialBodies bodies;
+const bool installedGameSettingTutorialBodies = (Required<GameSettingDailyTaskOps>::Install(&bodies), true);
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "boot/LoadingController.h"
 #include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"
-#include "core/rows/MapData.h"
+#include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
 #include "features/SpinWheel.h"
 #include "data/store/DataManager.h"

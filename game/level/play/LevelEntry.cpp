@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/constants/GameConstan.h"
-#include "core/rows/MapData.h"
+#include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"

@@ -16,7 +16,7 @@
 #include "engine/platform/Application.h"
 #include "game/boot/BootFixture.h"
 #include "support/BundleFixture.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 
 namespace {
 

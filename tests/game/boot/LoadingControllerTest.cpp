@@ -11,7 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "support/BundleFixture.h"
 #include "support/EngineTest.h"
 #include "support/InternetSwitch.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"

@@ -25,7 +25,7 @@
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/AutoPlayerMap.h"
 #include "map/ButtonMap.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/events/EventDispatcher.h"
-#include "core/rows/MapData.h"
+#include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"

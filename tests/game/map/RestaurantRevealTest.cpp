@@ -2,7 +2,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"

@@ -6,8 +6,8 @@
 
 #include "boot/DownloadBundleMap.h"
 #include "core/events/EventDispatcher.h"
-#include "core/rows/MapData.h"
-#include "core/rows/ResMap.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/GameData.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDB.h"
 #include "game/data/store/StoreFixture.h"
-#include "map/MapData.h"
+#include "data/database/MapData.h"
 
 namespace {
 

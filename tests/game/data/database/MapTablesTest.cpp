@@ -3,8 +3,8 @@
 #include <string>
 
 #include "DatabaseFixture.h"
-#include "core/rows/MapData.h"
-#include "core/rows/ResMap.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingBundles.h"
 #include "data/database/Common.h"

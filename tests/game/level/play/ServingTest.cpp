@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventDispatcher.h"
-#include "core/rows/ResMap.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/database/Common.h"

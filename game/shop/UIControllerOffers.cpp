@@ -8,7 +8,8 @@
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
-#include "core/ui/UIControllerHooks.h"
+#include "core/ui/UIControllerOps.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -255,8 +256,15 @@ void CheckAndInit_IAPAds(UIController& ui, bool useCappingTime) {
     PopupRegistry::Open("IAPAds", ui);
 }
 
-const bool installed = (uiControllerHooks.GetAttachOffer = &GetAttachOffer,
-                        uiControllerHooks.CheckExpireWelcomePack = &CheckExpireWelcomePack,
-                        uiControllerHooks.CheckAndInit_IAPAds = &CheckAndInit_IAPAds, true);
+struct Offers final : UIControllerOfferOps {
+    engine::GameObject* GetAttachOffer(UIController& ui, engine::Transform* holder) override {
+        return ::GetAttachOffer(ui, holder);
+    }
+    bool CheckExpireWelcomePack(int idPack) override { return ::CheckExpireWelcomePack(idPack); }
+    void CheckAndInit_IAPAds(UIController& ui, bool useCappingTime) override { ::CheckAndInit_IAPAds(ui, useCappingTime); }
+};
+
+Offers offers;
+const bool installed = (Required<UIControllerOfferOps>::Install(&offers), true);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/state/GameSetting.h"
-#include "core/ui/UIControllerHooks.h"
+#include "core/ui/UIControllerOps.h"
+#include "core/util/Required.h"
 #include "features/ManagerHeart.h"
 #include "level/flow/UIGameplayManager.h"
 #include "map/UIMapHandle.h"
@@ -8,7 +9,11 @@
 namespace {
 
 // Back in the game: the map's hearts count the time away, and a level that was running pauses.
-void RefreshOnResume() {
+struct RefreshOnResume final : AudioManageOps {
+    void OnResume() override;
+};
+
+void RefreshOnResume::OnResume() {
     if (GameSetting::STATUSGAME == STATUSGAME::SceneMap && UIMapHandle::Instance()) {
         if (ManagerHeart* heart = ManagerHeart::Instance()) heart->updateHeart();
     }
@@ -19,6 +24,7 @@ void RefreshOnResume() {
     }
 }
 
-const bool installed = (audioManageHooks.OnResume = &RefreshOnResume, true);
+RefreshOnResume refresh;
+const bool installed = (Required<AudioManageOps>::Install(&refresh), true);
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataUpgrade.h"
 #include "engine/platform/Log.h"
@@ -50,6 +51,11 @@ int ReadUpgradeLevel(int restaurant, int item) {
     return level;
 }
 
-const bool installed = (stationUpgradeLevelHooks.read = &ReadUpgradeLevel, true);
+struct StoredUpgradeLevels final : StationUpgradeLevels {
+    int read(int restaurant, int item) override { return ReadUpgradeLevel(restaurant, item); }
+};
+
+StoredUpgradeLevels storedLevels;
+const bool installed = (Required<StationUpgradeLevels>::Install(&storedLevels), true);
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "boot/LoadingController.h"
 #include "core/state/GameSetting.h"
-#include "core/ui/UIControllerHooks.h"
+#include "core/ui/UIControllerOps.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -113,13 +114,17 @@ void LoadingMap(UIController& ui, int idMap) {
     }
 }
 
-const bool installed = [] {
-    auto& hooks = uiControllerHooks;
-    hooks.BindSceneObjects = &BindSceneObjects;
-    hooks.HotKeys = &HotKeys;
-    hooks.CheckAndCompensateKey = &CheckAndCompensateKey;
-    hooks.LoadingMap = &LoadingMap;
-    return true;
-}();
+struct SceneBinding final : UIControllerOps {
+    void BindSceneObjects(UIController& ui, const std::string& levelScreen, const std::string& loadingMap,
+                          bool report) override {
+        ::BindSceneObjects(ui, levelScreen, loadingMap, report);
+    }
+    void HotKeys(UIController& ui) override { ::HotKeys(ui); }
+    void CheckAndCompensateKey() override { ::CheckAndCompensateKey(); }
+    void LoadingMap(UIController& ui, int idMap) override { ::LoadingMap(ui, idMap); }
+};
+
+SceneBinding sceneBinding;
+const bool installed = (Required<UIControllerOps>::Install(&sceneBinding), true);
 
 }  // namespace

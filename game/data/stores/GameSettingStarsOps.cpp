@@ -7,15 +7,16 @@
 #include <system_error>
 #include <vector>
 
-#include "core/rows/ResMap.h"
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
+#include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataWorldmap.h"
 #include "engine/platform/Log.h"
-#include "map/MapData.h"
 
 namespace {
 
@@ -59,22 +60,21 @@ bool AllFull(int world, int first, int last) {
 
 namespace {
 
-// The bodies of GameSettingStars, which reach the map and the stores; installed into its hooks below.
-struct GameSettingStarsBodies : GameSettingStars {
-    static int GetKeyUnlock();
-    static void SetKeyUnlock(int key);
-    static bool CheckKeyDone(int world, int level);
-    static bool CheckCardDone(int world, int level);
-    static bool CheckFullStarRes(int restaurant);
-    static bool CheckFullStarGroup(int world, int level);
-    static bool CheckFullKeyGroup(int level);
-    static void SetLevelStartEndGroup(int level);
-    static bool CheckFullStarGame();
-    static bool CheckFullLevel();
-    static int GetCurrentKeyRes(int restaurant);
-    static void SetlevelKey();
-    static int Get_CurrentRes(int level, int world);
-    static bool CanShowText(int levelScreenLevel);
+// The bodies of GameSettingStars, which reach the map and the stores; installed below.
+struct GameSettingStarsBodies final : GameSettingStars, GameSettingStarsOps {
+    int GetKeyUnlock() override;
+    void SetKeyUnlock(int key) override;
+    bool CheckKeyDone(int world, int level) override;
+    bool CheckCardDone(int world, int level) override;
+    bool CheckFullStarRes(int restaurant) override;
+    bool CheckFullStarGroup(int world, int level) override;
+    bool CheckFullKeyGroup(int level) override;
+    void SetLevelStartEndGroup(int level) override;
+    bool CheckFullStarGame() override;
+    bool CheckFullLevel() override;
+    int GetCurrentKeyRes(int restaurant) override;
+    void SetlevelKey() override;
+    bool CanShowText(int levelScreenLevel) override;
 };
 
 }  // namespace
@@ -182,15 +182,6 @@ void GameSettingStarsBodies::SetlevelKey() {
     }
 }
 
-int GameSettingStarsBodies::Get_CurrentRes(int level, int world) {
-    switch (world) {
-        case 1: return level > 60 ? 4 : level > 30 ? 3 : level < 11 ? 1 : 2;
-        case 2: return level > 90 ? 8 : level > 60 ? 7 : level < 31 ? 5 : 6;
-        case 3: return level > 120 ? 12 : level > 80 ? 11 : level < 41 ? 9 : 10;
-        default: return 1;
-    }
-}
-
 bool GameSettingStarsBodies::CanShowText(int /*levelScreenLevel*/) {
     const int world = GameSetting::IDWorldMap;
     const std::string text = std::to_string(world) + std::to_string(GameSetting::Num_Levels) +
@@ -215,23 +206,7 @@ bool GameSettingStarsBodies::CanShowText(int /*levelScreenLevel*/) {
 
 namespace {
 
-const bool installedGameSettingStarsBodies = [] {
-    auto& hooks = gameSettingStarsHooks;
-    hooks.GetKeyUnlock = &GameSettingStarsBodies::GetKeyUnlock;
-    hooks.SetKeyUnlock = &GameSettingStarsBodies::SetKeyUnlock;
-    hooks.CheckKeyDone = &GameSettingStarsBodies::CheckKeyDone;
-    hooks.CheckCardDone = &GameSettingStarsBodies::CheckCardDone;
-    hooks.CheckFullStarRes = &GameSettingStarsBodies::CheckFullStarRes;
-    hooks.CheckFullStarGroup = &GameSettingStarsBodies::CheckFullStarGroup;
-    hooks.CheckFullKeyGroup = &GameSettingStarsBodies::CheckFullKeyGroup;
-    hooks.SetLevelStartEndGroup = &GameSettingStarsBodies::SetLevelStartEndGroup;
-    hooks.CheckFullStarGame = &GameSettingStarsBodies::CheckFullStarGame;
-    hooks.CheckFullLevel = &GameSettingStarsBodies::CheckFullLevel;
-    hooks.GetCurrentKeyRes = &GameSettingStarsBodies::GetCurrentKeyRes;
-    hooks.SetlevelKey = &GameSettingStarsBodies::SetlevelKey;
-    hooks.Get_CurrentRes = &GameSettingStarsBodies::Get_CurrentRes;
-    hooks.CanShowText = &GameSettingStarsBodies::CanShowText;
-    return true;
-}();
+GameSettingStarsBodies bodies;
+const bool installedGameSettingStarsBodies = (Required<GameSettingStarsOps>::Install(&bodies), true);
 
 }  // namespace

@@ -1,12 +1,17 @@
+// The bodies of GameConstan that read and write the player's stores: the currencies, the hearts' count
+// and the version comparison.
 #include "core/constants/GameConstan.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <string>
+#include <vector>
 
-#include "core/state/GameSetting.h"
-#include "core/constants/GameConstanHooks.h"
+#include "core/constants/GameConstanOps.h"
 #include "core/constants/RewardBounds.h"
+#include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -16,8 +21,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
-#include "features/ManagerHeart.h"
-#include "ui/util/SkeletonIRVExample.h"
 
 namespace {
 
@@ -95,54 +98,24 @@ std::vector<int> VersionParts(std::string_view text) {
 
 namespace {
 
-// The bodies of GameConstan, which reach the stores, the hearts and the interface; installed into its hooks below.
-struct GameConstanBodies : GameConstan {
-    static std::string getSceneName(int idScene);
-    static std::string MailSupport();
-    static void SetMailSupport(std::string_view address);
-    static bool HasInternet();
-    static bool compareString(std::string_view oldVersion, std::string_view newVersion);
-    static int GetCoin(bool customCoin, int IDMap);
-    static int GetGem();
-    static int GetHeart();
-    static void SetHeart(int heart);
-    static void AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                        bool refresh, bool customCoin, int CustomIDMap);
-    static void AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
-                       bool refresh);
-    static void MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh);
-    static void AddHeart(int number, bool refresh);
-    static void SetMaxHeart(int Max);
-    static void AddInfinityHeart(int value);
-    static std::string getMaxLevelPassed();
-    static int GetNumberNotFire();
-    static int GetNumberDoubleCoin();
-    static int GetNumberFastCook();
-    static int GetLanguage();
+struct GameConstanStoreBodies final : GameConstan, GameConstanStoreOps {
+    bool compareString(std::string_view oldVersion, std::string_view newVersion) override;
+    int GetCoin(bool customCoin, int IDMap) override;
+    int GetGem() override;
+    int GetHeart() override;
+    void SetHeart(int heart) override;
+    void AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+                        bool refresh, bool customCoin, int CustomIDMap) override;
+    void AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+                       bool refresh) override;
+    void MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) override;
+    void SetMaxHeart(int Max) override;
+    std::string getMaxLevelPassed() override;
 };
 
 }  // namespace
 
-std::string GameConstanBodies::getSceneName(int idScene) {
-    switch (idScene) {
-        case 0: return "DownloadData";
-        case 1: return "Map1";
-        case 2: return "Map2";
-        case 3: return "Map3";
-        case 4: return "Map4";
-        case 5: return "MainScene";
-        case 6: return "SyncData";
-        default: return "unknown";
-    }
-}
-
-std::string GameConstanBodies::MailSupport() { return engine::Prefs::GetString("MailSupport", DefaultMailSupport); }
-
-void GameConstanBodies::SetMailSupport(std::string_view address) { engine::Prefs::SetString("MailSupport", address); }
-
-bool GameConstanBodies::HasInternet() { return SkeletonIRVExample::HasInternet(); }
-
-bool GameConstanBodies::compareString(std::string_view oldVersion, std::string_view newVersion) {
+bool GameConstanStoreBodies::compareString(std::string_view oldVersion, std::string_view newVersion) {
     std::string latest;
     if (newVersion.empty()) {
         ConnectDB::LoadInfoVersion();
@@ -159,18 +132,18 @@ bool GameConstanBodies::compareString(std::string_view oldVersion, std::string_v
     return oldParts.size() < newParts.size();
 }
 
-int GameConstanBodies::GetCoin(bool customCoin, int IDMap) {
+int GameConstanStoreBodies::GetCoin(bool customCoin, int IDMap) {
     DataManager* data = Data();
     if (!data) return 0;
     return data->GetWorldmapCoins(customCoin ? IDMap : GameSetting::IDWorldMap);
 }
 
-int GameConstanBodies::GetGem() {
+int GameConstanStoreBodies::GetGem() {
     DataManager* data = Data();
     return data ? data->m_DataCurrency().Gems() : 0;
 }
 
-int GameConstanBodies::GetHeart() {
+int GameConstanStoreBodies::GetHeart() {
     DataManager* data = Data();
     const int max = data ? data->m_DataCurrency().PlayerMaxHeart() : maxHeart;
     maxHeart = max;
@@ -182,13 +155,13 @@ int GameConstanBodies::GetHeart() {
     return std::min(hearts, max);
 }
 
-void GameConstanBodies::SetHeart(int heart) {
+void GameConstanStoreBodies::SetHeart(int heart) {
     DataUtils::SetInt(PlayerHeartKey, std::clamp(heart, 0, 5));
     engine::Prefs::Save();
     engine::Analytics::SetUserProperty("PlayerHeart", std::to_string(GetHeart()));
 }
 
-void GameConstanBodies::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+void GameConstanStoreBodies::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                           bool refresh, bool customCoin, int CustomIDMap) {
     DataManager* data = Data();
     if (!data) return;
@@ -206,7 +179,7 @@ void GameConstanBodies::AddCoin(std::string_view _changeType, TYPE_ECONOMY _type
     (void)refresh;  // no top bar to redraw yet: the map's bars read the stores when they open
 }
 
-void GameConstanBodies::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
+void GameConstanStoreBodies::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::string_view _detail, int number,
                          bool refresh) {
     if (number == 0) return;
     if (number < 0) {
@@ -225,7 +198,7 @@ void GameConstanBodies::AddGem(std::string_view _changeType, TYPE_ECONOMY _type,
     (void)refresh;
 }
 
-void GameConstanBodies::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
+void GameConstanStoreBodies::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
     if (number == 0) return;
     if (number < 0) {
         // Spending a negative amount would grant gems.
@@ -243,82 +216,20 @@ void GameConstanBodies::MinusGems(std::string_view _changeType, std::string_view
     (void)refresh;
 }
 
-void GameConstanBodies::AddHeart(int number, bool refresh) {
-    DataManager* data = Data();
-    if (!data) return;
-    DataCurrency& currency = data->m_DataCurrency();
-    if (number < 0) {
-        if (currency.TimeHeart().empty()) currency.SetTimeHeart(engine::Clock::UtcNow().ToString());
-    }
-    int value = RewardBounds::Add(GetHeart(), number, 0, std::max(0, currency.PlayerMaxHeart()));
-    DataUtils::SetInt(PlayerHeartKey, value);
-    if (!refresh) {
-        if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();
-    }
-    engine::Analytics::SetUserProperty("PlayerHeart", std::to_string(GetHeart()));
-}
-
-void GameConstanBodies::SetMaxHeart(int Max) {
+void GameConstanStoreBodies::SetMaxHeart(int Max) {
     if (DataManager* data = Data()) data->m_DataCurrency().SetPlayerMaxHeart(Max);
 }
 
-void GameConstanBodies::AddInfinityHeart(int value) {
-    if (value < 0) {
-        engine::Log::Warning("GameConstan::AddInfinityHeart: negative amount " + std::to_string(value) + " refused");
-        return;
-    }
-    DataManager* data = Data();
-    if (!data) return;
-    DataCurrency& currency = data->m_DataCurrency();
-    // The spell's length saturates, so that its end stays a date the clock can reach.
-    int minutes = std::min(value, RewardBounds::MaxUnlimitedHeartMinutes);
-    if (currency.TimeHeartInfinity().empty()) {
-        currency.SetTimeHeartInfinity(engine::Clock::UtcNow().ToString());
-    } else {
-        minutes = RewardBounds::Add(std::max(0, engine::Prefs::GetInt(InfinityHeartKey, 0)), value, 0,
-                                    RewardBounds::MaxUnlimitedHeartMinutes);
-    }
-    DataUtils::SetInt(InfinityHeartKey, minutes);
-    if (ManagerHeart* timer = ManagerHeart::Instance()) timer->updateHeart();
-}
-
-std::string GameConstanBodies::getMaxLevelPassed() {
+std::string GameConstanStoreBodies::getMaxLevelPassed() {
     const int level = std::max(1, GameData::OnGetLevel(0));
     int stage = 1;
     if (DataManager* data = Data()) stage = std::max(1, data->GetLevelStage(GameSetting::IDWorldMap, level));
     return std::to_string(level) + "-" + std::to_string(stage);
 }
 
-int GameConstanBodies::GetNumberNotFire() { return engine::Prefs::GetInt("BossterNofire", 0); }
-int GameConstanBodies::GetNumberDoubleCoin() { return engine::Prefs::GetInt("BossterPrice", 0); }
-int GameConstanBodies::GetNumberFastCook() { return engine::Prefs::GetInt("BossterTimer", 0); }
-int GameConstanBodies::GetLanguage() { return engine::Prefs::GetInt("Language", 1); }
-
 namespace {
 
-const bool installedGameConstanBodies = [] {
-    auto& hooks = gameConstanHooks;
-    hooks.getSceneName = &GameConstanBodies::getSceneName;
-    hooks.MailSupport = &GameConstanBodies::MailSupport;
-    hooks.SetMailSupport = &GameConstanBodies::SetMailSupport;
-    hooks.HasInternet = &GameConstanBodies::HasInternet;
-    hooks.compareString = &GameConstanBodies::compareString;
-    hooks.GetCoin = &GameConstanBodies::GetCoin;
-    hooks.GetGem = &GameConstanBodies::GetGem;
-    hooks.GetHeart = &GameConstanBodies::GetHeart;
-    hooks.SetHeart = &GameConstanBodies::SetHeart;
-    hooks.AddCoin = &GameConstanBodies::AddCoin;
-    hooks.AddGem = &GameConstanBodies::AddGem;
-    hooks.MinusGems = &GameConstanBodies::MinusGems;
-    hooks.AddHeart = &GameConstanBodies::AddHeart;
-    hooks.SetMaxHeart = &GameConstanBodies::SetMaxHeart;
-    hooks.AddInfinityHeart = &GameConstanBodies::AddInfinityHeart;
-    hooks.getMaxLevelPassed = &GameConstanBodies::getMaxLevelPassed;
-    hooks.GetNumberNotFire = &GameConstanBodies::GetNumberNotFire;
-    hooks.GetNumberDoubleCoin = &GameConstanBodies::GetNumberDoubleCoin;
-    hooks.GetNumberFastCook = &GameConstanBodies::GetNumberFastCook;
-    hooks.GetLanguage = &GameConstanBodies::GetLanguage;
-    return true;
-}();
+GameConstanStoreBodies storeBodies;
+const bool installedGameConstanStoreBodies = (Required<GameConstanStoreOps>::Install(&storeBodies), true);
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -63,50 +64,19 @@ bool IsBooster(int type) {
 namespace {
 
 // The bodies of GameSettingPresentation, which reach the map's bars, the season pass and the daily tasks;
-// installed into its hooks below.
-struct GameSettingPresentationBodies : GameSettingPresentation {
-    static void CompleteTween();
-    static void ScaleFood(engine::GameObject* obj);
-    static void HideBlack(engine::GameObject* obj, float);
-    static GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type);
-    static engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback);
-    static engine::Vec3 GetPosEnd(REWARD_TYPE type);
-    static void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins, int gems,
-                                    bool refresh);
-    static void AddReward(int type, int amount, std::string_view text);
-    static void ChangeUICoin(engine::Image* image);
-    static void changeUISSP(engine::Image* image);
+// installed below.
+struct GameSettingPresentationBodies final : GameSettingPresentation, GameSettingPresentationOps {
+    GameSettingPresentation::FlyColors GetColor(REWARD_TYPE type) override;
+    engine::Vec2 GetSize(REWARD_TYPE type, engine::GameObject* fallback) override;
+    engine::Vec3 GetPosEnd(REWARD_TYPE type) override;
+    void UpdateCoinGemEffect(std::string_view typeTracking, std::string_view description, int coins, int gems,
+                                    bool refresh) override;
+    void AddReward(int type, int amount, std::string_view text) override;
+    void ChangeUICoin(engine::Image* image) override;
+    void changeUISSP(engine::Image* image) override;
 };
 
 }  // namespace
-
-void GameSettingPresentationBodies::CompleteTween() {
-    for (engine::Tween* tween : {&GameSetting::tween1, &GameSetting::tween2, &GameSetting::tween3, &GameSetting::tween4,
-                                 &GameSetting::tween5, &GameSetting::tween6})
-        if (tween->IsActive()) tween->Complete();
-}
-
-void GameSettingPresentationBodies::ScaleFood(engine::GameObject* obj) {
-    if (!obj) return;
-    engine::Transform* t = obj->transform();
-    // A pulse still running would be taken for the resting scale, and rapid taps would leave the
-    // item enlarged; finishing it first brings the scale back to rest.
-    engine::Tweens::Complete(t);
-    const engine::Vec3 s = t->localScale();
-    constexpr float step = 0.08f;
-    engine::Tweens::NewSequence()
-        .Append(engine::Tweens::Scale(t, s * 1.05f, step))
-        .Append(engine::Tweens::Scale(t, s * 0.99f, step))
-        .Append(engine::Tweens::Scale(t, s * 1.025f, step))
-        .Append(engine::Tweens::Scale(t, s, step))
-        .SetTarget(t);
-}
-
-void GameSettingPresentationBodies::HideBlack(engine::GameObject* obj, float) {
-    engine::Image* image = obj ? obj->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    engine::Tweens::Fade(image, 0.f, 0.2f).SetUpdate(true);
-}
 
 GameSettingPresentation::FlyColors GameSettingPresentationBodies::GetColor(REWARD_TYPE type) {
     switch (type) {
@@ -207,19 +177,7 @@ void GameSettingPresentationBodies::changeUISSP(engine::Image* image) {
 
 namespace {
 
-const bool installedGameSettingPresentationBodies = [] {
-    auto& hooks = gameSettingPresentationHooks;
-    hooks.CompleteTween = &GameSettingPresentationBodies::CompleteTween;
-    hooks.ScaleFood = &GameSettingPresentationBodies::ScaleFood;
-    hooks.HideBlack = &GameSettingPresentationBodies::HideBlack;
-    hooks.GetColor = &GameSettingPresentationBodies::GetColor;
-    hooks.GetSize = &GameSettingPresentationBodies::GetSize;
-    hooks.GetPosEnd = &GameSettingPresentationBodies::GetPosEnd;
-    hooks.UpdateCoinGemEffect = &GameSettingPresentationBodies::UpdateCoinGemEffect;
-    hooks.AddReward = &GameSettingPresentationBodies::AddReward;
-    hooks.ChangeUICoin = &GameSettingPresentationBodies::ChangeUICoin;
-    hooks.changeUISSP = &GameSettingPresentationBodies::changeUISSP;
-    return true;
-}();
+GameSettingPresentationBodies bodies;
+const bool installedGameSettingPresentationBodies = (Required<GameSettingPresentationOps>::Install(&bodies), true);
 
 }  // namespace

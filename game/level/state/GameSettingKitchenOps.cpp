@@ -3,7 +3,8 @@
 #include <iterator>
 
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
-// The bodies of GameSettingKitchen, which reach the kitchen's clocks and sounds; installed into its hooks below.
-struct GameSettingKitchenBodies : GameSettingKitchen {
-    static void UsingBoostCook();
-    static void StopSoundClock();
-    static void PlaySoundClock();
-    static void AnimFood(engine::GameObject* imgFood, float ValueAnim);
+// The bodies of GameSettingKitchen, which reach the kitchen's clocks and sounds; installed below.
+struct GameSettingKitchenBodies final : GameSettingKitchen, GameSettingKitchenOps {
+    void UsingBoostCook() override;
+    void StopSoundClock() override;
+    void PlaySoundClock() override;
+    void AnimFood(engine::GameObject* imgFood, float ValueAnim) override;
 };
 
 }  // namespace
@@ -92,13 +93,7 @@ void GameSettingKitchenBodies::AnimFood(engine::GameObject* imgFood, float Value
 
 namespace {
 
-const bool installedGameSettingKitchenBodies = [] {
-    auto& hooks = gameSettingKitchenHooks;
-    hooks.UsingBoostCook = &GameSettingKitchenBodies::UsingBoostCook;
-    hooks.StopSoundClock = &GameSettingKitchenBodies::StopSoundClock;
-    hooks.PlaySoundClock = &GameSettingKitchenBodies::PlaySoundClock;
-    hooks.AnimFood = &GameSettingKitchenBodies::AnimFood;
-    return true;
-}();
+GameSettingKitchenBodies bodies;
+const bool installedGameSettingKitchenBodies = (Required<GameSettingKitchenOps>::Install(&bodies), true);
 
 }  // namespace

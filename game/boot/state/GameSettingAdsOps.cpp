@@ -5,7 +5,8 @@
 
 #include "boot/LoadAds.h"
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingHooks.h"
+#include "core/state/GameSettingOps.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
@@ -55,15 +56,14 @@ int DelayFor(int kind, const ItemAdsInter& row) {
 
 namespace {
 
-// The bodies of GameSettingAds, which reach the advertisement loader, the shop and the stores; installed into
-// its hooks below.
-struct GameSettingAdsBodies : GameSettingAds {
-    static void LoadAdsInter(int kind);
-    static void showAdsGameWin(std::string_view, int level);
-    static void showAdsMisionBigDecorate(std::string_view);
-    static void SetKeyWatchAdsX2();
-    static void InitLoadAds(float seconds);
-    static void RemoveLoadAds();
+// The bodies of GameSettingAds, which reach the advertisement loader, the shop and the stores; installed
+// below.
+struct GameSettingAdsBodies final : GameSettingAds, GameSettingAdsOps {
+    void LoadAdsInter(int kind) override;
+    void showAdsGameWin(std::string_view, int level) override;
+    void showAdsMisionBigDecorate(std::string_view) override;
+    void InitLoadAds(float seconds) override;
+    void RemoveLoadAds() override;
 };
 
 }  // namespace
@@ -115,11 +115,6 @@ void GameSettingAdsBodies::showAdsMisionBigDecorate(std::string_view) {
     ReportAppEvent("Ads MissionbigDecorate", 1);
 }
 
-void GameSettingAdsBodies::SetKeyWatchAdsX2() {
-    GameSetting::TimeShowAdsInter = engine::Clock::UtcNow().ToString();
-    GameSetting::currentTypeAds = 1;
-}
-
 void GameSettingAdsBodies::InitLoadAds(float seconds) {
     if (GameSetting::popupLoadAds) return;
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
@@ -147,15 +142,7 @@ void GameSettingAdsBodies::RemoveLoadAds() {
 
 namespace {
 
-const bool installedGameSettingAdsBodies = [] {
-    auto& hooks = gameSettingAdsHooks;
-    hooks.LoadAdsInter = &GameSettingAdsBodies::LoadAdsInter;
-    hooks.showAdsGameWin = &GameSettingAdsBodies::showAdsGameWin;
-    hooks.showAdsMisionBigDecorate = &GameSettingAdsBodies::showAdsMisionBigDecorate;
-    hooks.SetKeyWatchAdsX2 = &GameSettingAdsBodies::SetKeyWatchAdsX2;
-    hooks.InitLoadAds = &GameSettingAdsBodies::InitLoadAds;
-    hooks.RemoveLoadAds = &GameSettingAdsBodies::RemoveLoadAds;
-    return true;
-}();
+GameSettingAdsBodies bodies;
+const bool installedGameSettingAdsBodies = (Required<GameSettingAdsOps>::Install(&bodies), true);
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The whole game installs every interface that a lower tier calls through, so it passes its start check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/constants/GameConstanOps.h"
+#include "core/state/GameSettingOps.h"
+#include "core/ui/UIControllerOps.h"
+#include "core/util/Required.h"
+#include "core/util/RequiredCheck.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+TEST(RequiredInstalled, TheWholeGameFillsEverySlotAndPassesTheStartCheck) {
+    const std::vector<std::pair<std::string, bool>> slots{
+        {"GameSettingAdsOps", Required<GameSettingAdsOps>::Installed()},
+        {"GameSettingAdsStoreOps", Required<GameSettingAdsStoreOps>::Installed()},
+        {"GameSettingDayOps", Required<GameSettingDayOps>::Installed()},
+        {"GameSettingKitchenOps", Required<GameSettingKitchenOps>::Installed()},
+        {"GameSettingLevelOps", Required<GameSettingLevelOps>::Installed()},
+        {"GameSettingPresentationOps", Required<GameSettingPresentationOps>::Installed()},
+        {"GameSettingProfileOps", Required<GameSettingProfileOps>::Installed()},
+        {"GameSettingStarsOps", Required<GameSettingStarsOps>::Installed()},
+        {"GameSettingTutorialOps", Required<GameSettingTutorialOps>::Installed()},
+        {"GameSettingTutorialStoreOps", Required<GameSettingTutorialStoreOps>::Installed()},
+        {"GameSettingDailyTaskOps", Required<GameSettingDailyTaskOps>::Installed()},
+        {"StationUpgradeLevels", Required<StationUpgradeLevels>::Installed()},
+        {"GameConstanOps", Required<GameConstanOps>::Installed()},
+        {"GameConstanStoreOps", Required<GameConstanStoreOps>::Installed()},
+        {"GameSupportUIOps", Required<GameSupportUIOps>::Installed()},
+        {"UIControllerOps", Required<UIControllerOps>::Installed()},
+        {"UIControllerOfferOps", Required<UIControllerOfferOps>::Installed()},
+        {"AudioManageOps", Required<AudioManageOps>::Installed()},
+    };
+    for (const auto& [name, installed] : slots) EXPECT_TRUE(installed) << name;
+
+    engine::Log::StartCapture(true);
+    EXPECT_TRUE(CheckRequiredAtStart());
+    for (const engine::LogLine& line : engine::Log::Captured()) ADD_FAILURE() << line.text;
+    engine::Log::StopCapture();
+}
+
+}  // namespace
