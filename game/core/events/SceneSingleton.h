@@ -1,12 +1,17 @@
 #pragma once
-// The one mixin behind every game object that has a single reachable instance: the instance of T
-// is the one enabled last, until it is disabled or destroyed; enabling another copy hands the
-// instance over, and a copy that is not the instance changes nothing when it goes. A T that
-// overrides OnEnable, OnDisable or OnDestroy calls the mixin's first, or, when the instance must
-// only be taken at a later step of its OnEnable, calls TakeInstance() there. A T may declare, each
-// with the reason:
-//   static constexpr bool KeepWhileDisabled = true;  // disabling does not clear the instance
-//   static constexpr bool KeepFirst = true;          // while one is set, another does not take over
+// The one mixin behind every game object that has a single reachable instance; no class keeps a
+// static handle to itself of its own. The rule: the last copy enabled is the instance ("last
+// wins"), until it is disabled or destroyed; a copy that is not the instance changes nothing when
+// it goes. Two flags change it, declared public in T:
+//   static constexpr bool KeepFirst = true;          // "first wins": while one is set, another does not take over
+//   static constexpr bool KeepWhileDisabled = true;  // disabling does not clear the instance, destroying does
+// A T that overrides OnEnable, OnDisable or OnDestroy calls the mixin's first, or takes the
+// instance itself with TakeInstance() at the step it must (Awake, Show) and gives it up with
+// GiveUpInstance() (Hide, OnDestroy). A KeepFirst T whose later copies must not stay removes their
+// object when TakeInstance() leaves Current() another copy.
+// Variants over it: SingletonPersistent<T> (first wins, survives scene loads), Singleton<T> and
+// MonoSingleton<T> (the named "created on first use" variants: Instance() finds or creates one,
+// only for callers that run before any scene could hold it).
 // The accessor keeps the name its class is known by: a function returning Current(), or, where
 // the class is known by a field, `static inline const engine::Handle<T>& Name = current_;`.
 #include "engine/core/Component.h"
