@@ -9,12 +9,17 @@
 // instance itself with TakeInstance() at the step it must (Awake, Show) and gives it up with
 // GiveUpInstance() (Hide, OnDestroy). A KeepFirst T whose later copies must not stay removes their
 // object when TakeInstance() leaves Current() another copy.
-// Variants over it: SingletonPersistent<T> (first wins, survives scene loads), Singleton<T> and
-// MonoSingleton<T> (the named "created on first use" variants: Instance() finds or creates one,
-// only for callers that run before any scene could hold it).
+// CreatedOnFirstUse() is the one way a missing instance is made rather than found; it hides a
+// missing scene object, so only a manager that callers may need before any scene holds one uses it
+// (Singleton<T>, MonoSingleton<T>, and a few named accessors). SingletonPersistent<T> is the
+// mixin with the first copy kept across scene loads.
 // The accessor keeps the name its class is known by: a function returning Current(), or, where
 // the class is known by a field, `static inline const engine::Handle<T>& Name = current_;`.
+#include <string>
+#include <type_traits>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 template <class T, class Base = engine::Behaviour>
@@ -22,6 +27,21 @@ class SceneSingleton : public Base {
 public:
     using Base::Base;
     static T* Current() { return current_.get(); }
+
+    // The instance, or, when there is none, a T added to a new object of that name (made by
+    // `makeHolder` when the object needs more than a name); the new copy is the instance.
+    static T* CreatedOnFirstUse(const std::string& objectName) {
+        return CreatedOnFirstUse([&objectName] { return engine::GameObject::Create(objectName); });
+    }
+    template <class MakeHolder>
+        requires std::is_invocable_r_v<engine::GameObject*, MakeHolder&>
+    static T* CreatedOnFirstUse(MakeHolder&& makeHolder) {
+        if (current_) return current_.get();
+        engine::GameObject* holder = makeHolder();
+        T* made = holder->template AddComponent<T>();
+        if (!current_) current_ = engine::Handle<T>(made);
+        return current_.get();
+    }
 
     static constexpr bool KeepWhileDisabled = false;
     static constexpr bool KeepFirst = false;

@@ -1,5 +1,6 @@
 // Every single-instance class of the game goes through the scene mixin: no header keeps a static
-// handle or pointer to its own class beside it, so "which copy wins" has one rule to read.
+// handle or pointer to its own class beside it, and no source file a handle at file scope, so
+// "which copy wins" has one rule to read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,19 @@ std::vector<std::string> SelfInstanceFields(const std::string& text) {
     return found;
 }
 
+// Handles at file scope of a source file that defines members of the class they hold.
+std::vector<std::string> FileScopeInstances(const std::string& text) {
+    static const std::regex fileHandle(R"(^(?:static\s+)?engine::Handle<(\w+)>\s+(\w+)\s*;)");
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, fileHandle) && text.find(m[1].str() + "::") != std::string::npos)
+            found.push_back(m[1].str() + " " + m[2].str());
+    }
+    return found;
+}
+
 TEST(SingletonStyle, FinderFlagsEachHandRolledStyleAndPassesTheMixinAlias) {
     struct Case {
         const char* header;
@@ -49,18 +63,34 @@ TEST(SingletonStyle, FinderFlagsEachHandRolledStyleAndPassesTheMixinAlias) {
     for (const Case& c : cases) EXPECT_EQ(SelfInstanceFields(c.header).size(), c.flagged) << c.header;
 }
 
-TEST(SingletonStyle, NoGameHeaderKeepsAStaticInstanceOfItsOwnClass) {
+TEST(SingletonStyle, FinderFlagsAFileScopeHandleToTheFilesOwnClass) {
+    struct Case {
+        const char* source;
+        size_t flagged;
+    };
+    const Case cases[] = {
+        {"namespace {\n\nengine::Handle<Pack> current;\n\n}\nPack* Pack::instance() { return current.get(); }\n", 1},
+        {"static engine::Handle<Pack> current;\nvoid Pack::OnEnable() {}\n", 1},
+        // A bot's memo of a screen it does not define, and a local inside a function body.
+        {"engine::Handle<Wheel> spun;\nvoid Bot::Step() {}\n", 0},
+        {"void Pack::Show() {\n    static engine::Handle<Pack> seen;\n}\n", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileScopeInstances(c.source).size(), c.flagged) << c.source;
+}
+
+TEST(SingletonStyle, NoGameFileKeepsAStaticInstanceOfItsOwnClass) {
     const std::filesystem::path game = std::filesystem::path(GRILLMOOR_SOURCE_ASSETS).parent_path() / "game";
     ASSERT_TRUE(std::filesystem::is_directory(game)) << game;
     size_t headers = 0;
     std::vector<std::string> offenders;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
-        if (entry.path().extension() != ".h") continue;
-        ++headers;
+        const bool header = entry.path().extension() == ".h";
+        if (!header && entry.path().extension() != ".cpp") continue;
+        headers += header;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        for (const std::string& field : SelfInstanceFields(text.str()))
+        for (const std::string& field : header ? SelfInstanceFields(text.str()) : FileScopeInstances(text.str()))
             offenders.push_back(std::filesystem::relative(entry.path(), game).string() + ": " + field);
     }
     EXPECT_GT(headers, 100u);
