@@ -515,14 +515,14 @@ void AnimationController::Awake() {
 }
 
 AnimationController* AnimationController::Instance() {
-    if (instance) return instance.get();
-    engine::GameObject* holder = engine::GameObject::Create("AnimationController", nullptr, true);
-    auto* canvas = holder->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName("Effects");
-    canvas->SetSortingOrder(3);
-    holder->AddComponent<MoveControl>();
-    holder->AddComponent<AnimationController>();
-    return instance.get();
+    return CreatedOnFirstUse([] {
+        engine::GameObject* holder = engine::GameObject::Create("AnimationController", nullptr, true);
+        auto* canvas = holder->AddComponent<engine::Canvas>();
+        canvas->SetSortingLayerName("Effects");
+        canvas->SetSortingOrder(3);
+        holder->AddComponent<MoveControl>();
+        return holder;
+    });
 }
 
 engine::GameObject* AnimationController::Move(const std::string& sprite, engine::Vec2 size,

@@ -163,7 +163,7 @@ void snow::Awake() {
     }();
     (void)listening;
     loadedWith_ = scenesLoaded_;
-    latest_ = engine::Handle<snow>(this);
+    TakeInstance();
     engine::MarkPersistent(gameObject());
 }
 

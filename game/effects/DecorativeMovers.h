@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -105,16 +106,16 @@ public:
 // Keeps its effect object (the level's easy-combo snow) alive while its scene changes, and no
 // further: it goes once the scene after the one it was loaded with has loaded, so the snow neither
 // covers the map after a level nor piles up one copy per level played.
-class snow : public engine::Behaviour {
+class snow : public SceneSingleton<snow> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
     snow() { receivesFrameCalls_ = false; }
     void Awake() override;
     // The snow awoken last that is still there: the current scene's, when it has one.
-    static snow* Latest() { return latest_.get(); }
+    static snow* Latest() { return Current(); }
 
 private:
     static void OnSceneLoaded();
-    static inline engine::Handle<snow> latest_;
     static inline int scenesLoaded_ = 0;
     int loadedWith_ = 0;
 };

@@ -13,7 +13,6 @@ namespace Grillmoor::Base::Animation {
 
 REGISTER_COMPONENT_AS(GiftBoxBase, "GiftBoxBase");
 
-engine::Handle<GiftBoxBase> GiftBoxBase::Instance;
 
 bool GiftBoxBase::Configure(const engine::Json& props, std::string& error) {
     using engine::ReadProp;

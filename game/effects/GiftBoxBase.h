@@ -18,7 +18,6 @@ class GiftBoxBase : public engine::Behaviour {
 public:
     GiftBoxBase() { receivesFrameCalls_ = false; }
 
-    static engine::Handle<GiftBoxBase> Instance;  // reserved for the open box; nothing sets it
 
     engine::Handle<engine::Button> btn_Box;
     engine::Handle<engine::Button> btn_Countinue;

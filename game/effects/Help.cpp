@@ -12,7 +12,6 @@
 
 REGISTER_COMPONENT(Help);
 
-engine::Handle<Help> Help::Instance;
 
 namespace {
 void Play(void (AudioManage::*sound)()) {

@@ -13,7 +13,6 @@ public:
     Help() { receivesFrameCalls_ = false; }
 
     NamePopups namepopup = NamePopups::Help;
-    static engine::Handle<Help> Instance;
     std::vector<engine::Handle<engine::GameObject>> btnTab;
     std::vector<std::string> lstSprtBGbtn;  // 0 unselected, 1 selected
     std::vector<engine::Handle<engine::GameObject>> AllTab;

@@ -44,7 +44,7 @@ const char* BoxRewardSSP::UnboxAnimation(int look) {
 bool BoxRewardSSP::Configure(const engine::Json& props, std::string& error) { return BoxReward2020::Configure(props, error); }
 
 void BoxRewardSSP::Awake() {
-    if (!InstanceSSP) InstanceSSP = engine::Handle<BoxRewardSSP>(this);
+    TakeInstance();
     animBoxReward = engine::Handle<engine::SkeletonGraphic>(Require<engine::SkeletonGraphic>("Box"));
     btnTaptocontinue = engine::Handle<engine::GameObject>(RequireChild("BtnTaptocontinue"));
     btnBox = engine::Handle<engine::GameObject>(RequireChild("BtnBox"));

@@ -2,12 +2,15 @@
 // The season pass's bundle box: it comes up in one of three looks, opens by itself, brings the
 // tier's rewards out into a grid, and on tap-to-continue flies them to their counters. The season
 // pass has granted the rewards before it opens the box.
+#include "core/events/SceneSingleton.h"
 #include "effects/BoxReward2020.h"
 
-class BoxRewardSSP : public BoxReward2020 {
+class BoxRewardSSP : public SceneSingleton<BoxRewardSSP, BoxReward2020> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
     // The first box created; a later one takes the place once that one is destroyed.
-    static inline engine::Handle<BoxRewardSSP> InstanceSSP;
+    static inline const engine::Handle<BoxRewardSSP>& InstanceSSP = current_;
 
     int idAnim = 1;  // the box look, 1 to 3
 

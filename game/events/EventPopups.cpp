@@ -62,7 +62,7 @@ void OpenEventRacing(UIController& ui) {
 
 // A downloaded season pass brings its own screen; pass 1 and a pass not downloaded use the shipped one.
 void OpenSeasonPass(UIController& ui) {
-    if (SeasonPassControl::Instance) return;
+    if (SeasonPassControl::Instance.get()) return;
     std::string path = "Prefabs/SeasonPass";
     std::string downloaded;
     if (SeasonPassManager::IDSeasonPass() != 1 && SeasonPassManager::DownDoneSSP() &&

@@ -92,7 +92,7 @@ void EventRewardPopup::Awake() {
 }
 
 void EventRewardPopup::Created() {
-    if (!instance_) instance_ = engine::Handle<EventRewardPopup>(this);
+    TakeInstance();
     engine::Handle<EventRewardPopup> self(this);
     if (btnClaim) btnClaim->onClick.AddListener([self] { if (self) self->RunEffectItem(); });
     EventDispatcher::Instance().AddListener<EventName::ShowRewardEventPopup>(EVENT_HANDLER(RunEffectBox));
@@ -128,7 +128,7 @@ void EventRewardPopup::OnDestroy() {
 void EventRewardPopup::Destroyed() {
     if (listening_) EventDispatcher::Instance().RemoveListener<EventName::ShowRewardEventPopup>(EVENT_HANDLER(RunEffectBox));
     listening_ = false;
-    if (instance_.get() == this) instance_.Reset();
+    GiveUpInstance();
 }
 
 engine::GameObject* EventRewardPopup::MakeCell(REWARD_TYPE type, int value) {
@@ -302,7 +302,7 @@ void EventRewardPopup::CloseEventScreens() {
 // ---- the preview ----
 
 void EventReviewReward::Created() {
-    if (!instance_) instance_ = engine::Handle<EventReviewReward>(this);
+    TakeInstance();
     EventDispatcher::Instance().AddListener<EventName::ShowReviewRewardEvent>(EVENT_HANDLER(SetPosPopup));
     listening_ = true;
     PopupBase* host = OpenEventScreen(NamePopups::EventPage);
@@ -318,7 +318,7 @@ void EventReviewReward::Created() {
 void EventReviewReward::Destroyed() {
     if (listening_) EventDispatcher::Instance().RemoveListener<EventName::ShowReviewRewardEvent>(EVENT_HANDLER(SetPosPopup));
     listening_ = false;
-    if (instance_.get() == this) instance_.Reset();
+    GiveUpInstance();
 }
 
 void EventReviewReward::Show() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Math.h"
@@ -21,10 +22,12 @@ class Image;
 
 class ItemRewardPopup;
 
-class EventRewardPopup : public PopupBase {
+class EventRewardPopup : public SceneSingleton<EventRewardPopup, PopupBase> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
     // The box that was opened while none was; null once it is gone.
-    static EventRewardPopup* Instance() { return instance_.get(); }
+    static EventRewardPopup* Instance() { return Current(); }
 
     engine::Handle<engine::Button> btnClaim;
     engine::Handle<ItemRewardPopup> itemTemplate;
@@ -71,14 +74,15 @@ private:
     void BoxLanded();
     void CellLanded(engine::Handle<ItemRewardPopup> cell, float startDistance);
     void CloseEventScreens();
-    static inline engine::Handle<EventRewardPopup> instance_;
     float distanceMax_ = 0;
     bool listening_ = false;
 };
 
-class EventReviewReward : public EventRewardPopup {
+class EventReviewReward : public SceneSingleton<EventReviewReward, EventRewardPopup> {
 public:
-    static EventReviewReward* Instance() { return instance_.get(); }
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static EventReviewReward* Instance() { return Current(); }
 
     engine::Vec2 PosPopup{};
 
@@ -96,6 +100,5 @@ protected:
     void Destroyed() override;
 
 private:
-    static inline engine::Handle<EventReviewReward> instance_;
     bool listening_ = false;
 };

@@ -184,7 +184,7 @@ void IAPSeasonPass::ClickbtnBuy() {
         GrantPass();
         IAPControler::SyncPriceIAP(key);
         if (!UIMapHandle::Instance()) return true;
-        SeasonPassControl* screen = SeasonPassControl::Instance;
+        SeasonPassControl* screen = SeasonPassControl::Instance.get();
         if (screen) screen->ActiveEfIconLevelAndBtnActive(false, false);
         IAPSeasonPass* panel = self.get();
         if (GameSetting::GemsSeasonPass > 0) {

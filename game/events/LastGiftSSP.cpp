@@ -80,7 +80,7 @@ void LastGiftSSP::UpdateUI() {
 void LastGiftSSP::ClickbtnClaim() {
     Click();
     if (!SeasonPassItem::PassOwned()) {
-        if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->Clickbtn2();
+        if (SeasonPassControl* screen = SeasonPassControl::Instance.get()) screen->Clickbtn2();
         return;
     }
     Claim();
@@ -93,7 +93,7 @@ void LastGiftSSP::ClickbtnItemBuy() {
         return;
     }
     if (!SeasonPassItem::PassOwned()) {
-        if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->Clickbtn2();
+        if (SeasonPassControl* screen = SeasonPassControl::Instance.get()) screen->Clickbtn2();
         return;
     }
     if (KEYREWARDBUY() == "CLAIMED") {
@@ -134,5 +134,5 @@ void LastGiftSSP::Reward(int type, int amount, bool isPurchase) {
 
 void LastGiftSSP::AnimPurchase() {
     Show(animLockBuy, false);
-    if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->PlayingPurchaseSSP = false;
+    if (SeasonPassControl* screen = SeasonPassControl::Instance.get()) screen->PlayingPurchaseSSP = false;
 }

@@ -22,7 +22,7 @@ bool MiniGameController::Configure(const engine::Json& props, std::string& error
 }
 
 void MiniGameController::OnEnable() {
-    Instance = engine::Handle<MiniGameController>(this);
+    TakeInstance();
     engine::GameObject* under = RequireChild(parent);
     if (!under) return;
     DataManager* data = DataManager::GetInstance();
@@ -39,7 +39,7 @@ void MiniGameController::OnEnable() {
 }
 
 void MiniGameController::OnDisable() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void MiniGameController::initPopupWin() {

@@ -3,6 +3,7 @@
 // current mini-game level under its parent and can add the level's win panel.
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -10,9 +11,9 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-class MiniGameController : public engine::Behaviour {
+class MiniGameController : public SceneSingleton<MiniGameController> {
 public:
-    static inline engine::Handle<MiniGameController> Instance;
+    static inline const engine::Handle<MiniGameController>& Instance = current_;
 
     std::string parent = ".";        // where the level's template goes
     std::string canvasScaler = ".";  // where the win panel goes

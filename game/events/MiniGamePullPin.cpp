@@ -80,11 +80,11 @@ bool PullPinGameController::Configure(const engine::Json& props, std::string& er
 }
 
 void PullPinGameController::OnEnable() {
-    if (Instance && Instance.get() != this) {
+    TakeInstance();
+    if (Current() != this) {  // a later copy removes its own object
         engine::Destroy(gameObject());
         return;
     }
-    Instance = engine::Handle<PullPinGameController>(this);
 }
 
 void PullPinGameController::Start() {
@@ -94,7 +94,7 @@ void PullPinGameController::Start() {
 }
 
 void PullPinGameController::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void PullPinGameController::SetStart() {
@@ -222,7 +222,7 @@ bool PullPinGamePlay::Configure(const engine::Json& props, std::string& error) {
 }
 
 void PullPinGamePlay::Awake() {
-    if (!Instance) Instance = engine::Handle<PullPinGamePlay>(this);
+    TakeInstance();
     auto bind = [this](engine::Handle<engine::GameObject>& field, const char* path) {
         field = engine::Handle<engine::GameObject>(RequireChild(path));
     };
@@ -252,7 +252,7 @@ void PullPinGamePlay::Start() {
 }
 
 void PullPinGamePlay::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void PullPinGamePlay::SetStart() {

@@ -23,9 +23,11 @@ class SpriteRenderer;
 class PullPinItem;
 class PullPinCrossbar;
 
-class PullPinGameController : public engine::Behaviour {
+class PullPinGameController : public SceneSingleton<PullPinGameController> {
 public:
-    static inline engine::Handle<PullPinGameController> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<PullPinGameController>& Instance = current_;
 
     // Effect templates the pieces choose by index: 0 a served item, 1 a vanished one, 2 a blast.
     std::vector<std::string> effect;
@@ -61,9 +63,11 @@ private:
     engine::Routine Restart();
 };
 
-class PullPinGamePlay : public engine::Behaviour {
+class PullPinGamePlay : public SceneSingleton<PullPinGamePlay> {
 public:
-    static inline engine::Handle<PullPinGamePlay> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<PullPinGamePlay>& Instance = current_;
 
     std::string objReal, objFake;
     float scaleReal = 1.f, scaleFake = 1.f;

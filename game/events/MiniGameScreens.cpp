@@ -68,16 +68,6 @@ void Restart() {
     c->RetryGame();
 }
 
-template <class T>
-bool TakeInstance(engine::Handle<T>& instance, T* self) {
-    if (instance && instance.get() != self) {
-        engine::Destroy(self->gameObject());
-        return false;
-    }
-    instance = engine::Handle<T>(self);
-    return true;
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -126,7 +116,11 @@ void LoadImgHeader(engine::Image* imgHeader, engine::Text* txtHeader, const std:
 bool UIGameWinPullPin::Configure(const engine::Json& props, std::string& error) { return ReadTitles(props, lstText, error); }
 
 void UIGameWinPullPin::Awake() {
-    if (!TakeInstance(Instance, this)) return;
+    TakeInstance();
+    if (Current() != this) {  // a later copy removes its own object
+        engine::Destroy(gameObject());
+        return;
+    }
     btnClaim = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnClaim"));
     imgHeader = engine::Handle<engine::Image>(Require<engine::Image>("Main/Header/ImgHeader"));
     txtHeader = engine::Handle<engine::Text>(Require<engine::Text>("Main/Header/TxtHeader"));
@@ -154,7 +148,7 @@ void UIGameWinPullPin::OnEnable() {
 }
 
 void UIGameWinPullPin::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void UIGameWinPullPin::LoadGameWin() {
@@ -298,7 +292,11 @@ bool UIGameLosePullPin::Configure(const engine::Json& props, std::string& error)
 void UIGameLosePullPin::LoadImgHeader() { ::LoadImgHeader(imgHeader.get(), txtHeader.get(), lstText); }
 
 void UIGameLosePullPin::Awake() {
-    if (!TakeInstance(Instance, this)) return;
+    TakeInstance();
+    if (Current() != this) {  // a later copy removes its own object
+        engine::Destroy(gameObject());
+        return;
+    }
     btnRetry = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnRetry"));
     btnSkip = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnSkip"));
     imgHeader = engine::Handle<engine::Image>(Require<engine::Image>("Main/ImgHeader"));
@@ -319,7 +317,7 @@ void UIGameLosePullPin::Start() {
 }
 
 void UIGameLosePullPin::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void UIGameLosePullPin::ClickRetry() {
@@ -338,7 +336,11 @@ void UIGameLosePullPin::ClickSkip() {
 // ---- in-game bar ----
 
 void UIPullPinGamePlay::Awake() {
-    if (!TakeInstance(Instance, this)) return;
+    TakeInstance();
+    if (Current() != this) {  // a later copy removes its own object
+        engine::Destroy(gameObject());
+        return;
+    }
     btnHome = engine::Handle<engine::Button>(Require<engine::Button>("BtnHome"));
     if (bindingFailed()) return;
     btnHome->onClick.AddListener([self = engine::Handle<UIPullPinGamePlay>(this)] {
@@ -347,7 +349,7 @@ void UIPullPinGamePlay::Awake() {
 }
 
 void UIPullPinGamePlay::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void UIPullPinGamePlay::BtnRetry() {
@@ -361,7 +363,11 @@ void UIPullPinGamePlay::BtnRetry() {
 // ---- restart popup ----
 
 void UIPullPinRestart::Awake() {
-    if (!TakeInstance(Instance, this)) return;
+    TakeInstance();
+    if (Current() != this) {  // a later copy removes its own object
+        engine::Destroy(gameObject());
+        return;
+    }
     btnCancel = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnBack"));
     btnRetry = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnRestart"));
     btnClose = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnClose"));
@@ -373,7 +379,7 @@ void UIPullPinRestart::Awake() {
 }
 
 void UIPullPinRestart::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void UIPullPinRestart::OnClickBtnBack() {
@@ -398,7 +404,11 @@ void UIPullPinRestart::OnClickBtnClose() {
 // ---- info popup ----
 
 void UIInfoMinigame::Awake() {
-    if (!TakeInstance(Instance, this)) return;
+    TakeInstance();
+    if (Current() != this) {  // a later copy removes its own object
+        engine::Destroy(gameObject());
+        return;
+    }
     txtRewardCoins = engine::Handle<engine::Text>(Require<engine::Text>("Main/Coin/Amount"));
     txtRewardGems = engine::Handle<engine::Text>(Require<engine::Text>("Main/Gem/Amount"));
     btnPlay = engine::Handle<engine::Button>(Require<engine::Button>("Main/BtnPlay"));
@@ -420,7 +430,7 @@ void UIInfoMinigame::Start() {
 }
 
 void UIInfoMinigame::OnDestroy() {
-    if (Instance.get() == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 engine::Routine UIInfoMinigame::Character() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -21,9 +22,11 @@ class Text;
 // one (English, Japanese, Korean, Thai, Chinese), the text in any other.
 void LoadImgHeader(engine::Image* imgHeader, engine::Text* txtHeader, const std::vector<std::string>& lstText);
 
-class UIGameWinPullPin : public PopupBase {
+class UIGameWinPullPin : public SceneSingleton<UIGameWinPullPin, PopupBase> {
 public:
-    static inline engine::Handle<UIGameWinPullPin> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<UIGameWinPullPin>& Instance = current_;
     int AddCoin = 0, AddGem = 0;
     engine::Handle<engine::Button> btnClaim;
     engine::Handle<engine::Text> txtCoin, txtGem, txtHeader;
@@ -60,9 +63,11 @@ private:
     bool claimed_ = false;
 };
 
-class UIGameLosePullPin : public PopupBase {
+class UIGameLosePullPin : public SceneSingleton<UIGameLosePullPin, PopupBase> {
 public:
-    static inline engine::Handle<UIGameLosePullPin> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<UIGameLosePullPin>& Instance = current_;
     engine::Handle<engine::Button> btnRetry, btnSkip;
     engine::Handle<engine::Image> imgHeader;
     engine::Handle<engine::Text> txtHeader;
@@ -78,9 +83,11 @@ public:
     void OnDestroy() override;
 };
 
-class UIPullPinGamePlay : public engine::Behaviour {
+class UIPullPinGamePlay : public SceneSingleton<UIPullPinGamePlay> {
 public:
-    static inline engine::Handle<UIPullPinGamePlay> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<UIPullPinGamePlay>& Instance = current_;
     engine::Handle<engine::Button> btnHome;
 
     // The home button: pauses the level and asks whether to leave or restart.
@@ -90,9 +97,11 @@ public:
     void OnDestroy() override;
 };
 
-class UIPullPinRestart : public PopupBase {
+class UIPullPinRestart : public SceneSingleton<UIPullPinRestart, PopupBase> {
 public:
-    static inline engine::Handle<UIPullPinRestart> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<UIPullPinRestart>& Instance = current_;
     engine::Handle<engine::Button> btnCancel, btnRetry, btnClose;
 
     void OnClickBtnBack();
@@ -103,9 +112,11 @@ public:
     void OnDestroy() override;
 };
 
-class UIInfoMinigame : public PopupBase {
+class UIInfoMinigame : public SceneSingleton<UIInfoMinigame, PopupBase> {
 public:
-    static inline engine::Handle<UIInfoMinigame> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<UIInfoMinigame>& Instance = current_;
     engine::Handle<engine::Text> txtRewardCoins, txtRewardGems;
     engine::Handle<engine::Button> btnPlay, btnSkip, btnClose;
     engine::Handle<engine::SkeletonGraphic> _mc;

@@ -28,7 +28,7 @@ void RewardPopupSSP::Awake() {
     imgReward = engine::Handle<engine::Image>(Require<engine::Image>("ImgReward"));
     auto* tap = Require<engine::Button>("BtnTaptocontinue");
     if (bindingFailed()) return;
-    if (!InstanceSSP) InstanceSSP = engine::Handle<RewardPopupSSP>(this);
+    TakeInstance();
     Prefab->SetActive(false);
     gift_box_anim->gameObject()->SetActive(false);
     engine::Handle<RewardPopupSSP> self(this);
@@ -70,7 +70,7 @@ engine::Routine RewardPopupSSP::IEHide(float time) {
 
 void RewardPopupSSP::DeleteItemsReward() {
     RewardIAP2020::DeleteItemsReward();
-    if (RewardIAP2020::Instance()) InstanceSSP.Reset();
+    if (RewardIAP2020::Instance()) current_.Reset();
 }
 
 void RewardPopupSSP::CheckShowImgReward() {
@@ -93,6 +93,6 @@ void RewardPopupSSP::OnDestroy() {
     DeleteItemsReward();
     if (auto* tap = btnTaptocontinue ? btnTaptocontinue->GetComponent<engine::Button>() : nullptr)
         tap->onClick.RemoveAllListeners();
-    if (InstanceSSP.get() == this) InstanceSSP.Reset();
+    GiveUpInstance();
     PopupBase::OnDestroy();
 }

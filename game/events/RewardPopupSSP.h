@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "shop/RewardIAP2020.h"
 
 namespace engine {
 class Image;
 }
 
-class RewardPopupSSP : public RewardIAP2020 {
+class RewardPopupSSP : public SceneSingleton<RewardPopupSSP, RewardIAP2020> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
     // The open season reveal; the tier rows and the last gift add their cells to it.
-    static inline engine::Handle<RewardPopupSSP> InstanceSSP;
+    static inline const engine::Handle<RewardPopupSSP>& InstanceSSP = current_;
 
     engine::Handle<engine::Image> imgReward;
     std::vector<std::string> lstRewardSpr;  // the title picture by language, English first

@@ -163,7 +163,7 @@ void SeasonPassControl::FitPanelToScreen() {
 }
 
 void SeasonPassControl::Awake() {
-    if (!Instance) Instance = this;
+    TakeInstance();
     btbClose = engine::Handle<engine::GameObject>(RequireChild("Main/BtnClose"));
     btnQuestsionB1 = engine::Handle<engine::GameObject>(RequireChild("Main/BtnQuestion"));
     btn2 = engine::Handle<engine::GameObject>(RequireChild("Main/BtnPremium"));
@@ -278,7 +278,7 @@ void SeasonPassControl::OnEnable() {
 
 void SeasonPassControl::OnDestroy() {
     engine::Prefs::DeleteKey("CurentItemSpecial");
-    if (Instance == this) Instance = nullptr;
+    GiveUpInstance();
 }
 
 void SeasonPassControl::CountTime() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "data/stores/PointSeasonPass.h"
 #include "engine/core/Math.h"
@@ -24,10 +25,12 @@ class Transform;
 class SeasonPassItem;
 class LastGiftSSP;
 
-class SeasonPassControl : public PopupBase {
+class SeasonPassControl : public SceneSingleton<SeasonPassControl, PopupBase> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
     // The open screen; null while none is open.
-    static inline SeasonPassControl* Instance = nullptr;
+    static inline const engine::Handle<SeasonPassControl>& Instance = current_;
     // A season level rise waits to be shown; the points keep the flag, the screen plays it.
     static inline bool& isUnlockNextLevel = PointSeasonPass::isUnlockNextLevel;
     // A tier is claimable and unclaimed: the map's season-pass button shows its notice.

@@ -53,7 +53,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool on) {
 }
 
 void OfferPass() {
-    if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->Clickbtn2();
+    if (SeasonPassControl* screen = SeasonPassControl::Instance.get()) screen->Clickbtn2();
 }
 
 }  // namespace
@@ -250,7 +250,7 @@ engine::GameObject* SeasonPassItem::CloneSkeleton(engine::SkeletonGraphic* sourc
     skeleton->Initialize(true);
     copy->SetActive(true);
     if (animation) skeleton->animationState().SetAnimation(0, animation, true);
-    if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->AllAnimClone.emplace_back(copy);
+    if (SeasonPassControl* screen = SeasonPassControl::Instance.get()) screen->AllAnimClone.emplace_back(copy);
     return copy;
 }
 
@@ -289,7 +289,7 @@ void SeasonPassItem::InitUIRewardBuy() {
                 engine::Log::Info("ID co reward frame: " + std::to_string(ID));
                 icon->gameObject()->SetActive(false);
                 count->SetActive(false);
-                if (SeasonPassControl* screen = SeasonPassControl::Instance)
+                if (SeasonPassControl* screen = SeasonPassControl::Instance.get())
                     display = CloneSkeleton(screen->Frame_Avar.get(), PosFrame_Avar.get(), nullptr);
                 label = "Frame";
                 break;
@@ -298,7 +298,7 @@ void SeasonPassItem::InitUIRewardBuy() {
                 label = names[type - 20];
                 icon->gameObject()->SetActive(false);
                 count->SetActive(false);
-                if (SeasonPassControl* screen = SeasonPassControl::Instance)
+                if (SeasonPassControl* screen = SeasonPassControl::Instance.get())
                     display = CloneSkeleton(screen->Avar_Anim.get(), PosAvar_Anim.get(), names[type - 20]);
                 break;
             }
@@ -639,7 +639,7 @@ engine::Routine SeasonPassItem::newReward(REWARD_TYPE type, bool isPurchase) {
     if (copy->transform()->childCount() > 0) copy->transform()->GetChild(0)->gameObject()->SetActive(false);
     // The copy is no button: a tap on it in flight claims nothing.
     if (auto* button = copy->GetComponent<engine::Button>()) button->SetEnabled(false);
-    SeasonPassControl* screen = SeasonPassControl::Instance;
+    SeasonPassControl* screen = SeasonPassControl::Instance.get();
     engine::GameObject* trails[2] = {nullptr, nullptr};
     if (screen)
         for (int i = 0; i < 2; ++i)
@@ -677,7 +677,7 @@ void SeasonPassItem::FlyItem(engine::GameObject* copy, REWARD_TYPE type, engine:
                                   else if (type == REWARD_TYPE::Coins) bus.Dispatch<EventName::AnimCoinTopbar>();
                                   else if (type == REWARD_TYPE::Gems) bus.Dispatch<EventName::AnimGemTopbar>();
                                   bus.Dispatch<EventName::UpdateQuatinyBoost>();
-                                  if (!SeasonPassControl::Instance || !self) return;
+                                  if (!SeasonPassControl::Instance.get() || !self) return;
                                   if (flying) engine::Destroy(flying.get(), 0.7f);
                                   GameSetting::PlaySoundRun(type);
                               });

@@ -104,7 +104,7 @@ void PopupHeart::Awake() {
     txtIapHeart = engine::Handle<engine::Text>(Require<engine::Text>("BG/BtnBuyIAP/Minutes"));
     txtCountTime = engine::Handle<engine::Text>(Require<engine::Text>("BG/Heart/Time"));
     textheart = engine::Handle<engine::Text>(Require<engine::Text>("BG/Heart/Count"));
-    instance_ = engine::Handle<PopupHeart>(this);
+    TakeInstance();
     engine::Handle<PopupHeart> self(this);
     auto bind = [self](const engine::Handle<engine::Button>& button, void (PopupHeart::*action)()) {
         if (!button) return;
@@ -121,7 +121,7 @@ void PopupHeart::Awake() {
 }
 
 void PopupHeart::OnEnable() {
-    instance_ = engine::Handle<PopupHeart>(this);
+    TakeInstance();
     if (OnMap()) {
         EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
         if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(false, true, false, true);
@@ -134,7 +134,7 @@ void PopupHeart::OnEnable() {
 }
 
 void PopupHeart::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
     MyFirebaseTracking::TrackShowPopup("PopupHeart", STATE_POPUP::CLOSE);
 }
 

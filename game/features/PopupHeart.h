@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 
@@ -14,10 +15,11 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class PopupHeart : public PopupBase {
+class PopupHeart : public SceneSingleton<PopupHeart, PopupBase> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
     static constexpr int Priority = 10;
-    static PopupHeart* Instance() { return instance_.get(); }
+    static PopupHeart* Instance() { return Current(); }
 
     NamePopups GetNamePopup() override { return NamePopups::Heart; }
     int GetPriority() override { return Priority; }
@@ -53,7 +55,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<PopupHeart> instance_;
     bool closing_ = false;
     bool rewarding_ = false;
 };

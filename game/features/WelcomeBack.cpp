@@ -5,11 +5,11 @@
 REGISTER_COMPONENT(WelcomeBack);
 
 void WelcomeBack::Awake() {
-    if (!instance_) instance_ = engine::Handle<WelcomeBack>(this);
+    TakeInstance();
     BoxReward2020::Awake();
 }
 
 void WelcomeBack::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
     BoxReward2020::OnDestroy();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The welcome-back box: the shared reward box that a player who returns after four days or more
 // opens on the map, with the reward drawn for the return.
+#include "core/events/SceneSingleton.h"
 #include "effects/BoxReward2020.h"
 
-class WelcomeBack : public BoxReward2020 {
+class WelcomeBack : public SceneSingleton<WelcomeBack, BoxReward2020> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
     static constexpr int PriorityP = 1;
     // The open welcome-back box, or null.
-    static WelcomeBack* instance() { return instance_.get(); }
+    static WelcomeBack* instance() { return Current(); }
 
     NamePopups GetNamePopup() override { return NamePopups::WelcomeBack; }
     int GetPriority() override { return PriorityP; }
@@ -16,5 +19,4 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<WelcomeBack> instance_;
 };

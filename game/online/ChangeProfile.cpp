@@ -199,7 +199,7 @@ bool ChangeProfile::LogedFacebook() {
 }
 
 void ChangeProfile::Awake() {
-    if (!Instance) Instance = engine::Handle<ChangeProfile>(this);
+    TakeInstance();
     InputField = engine::Handle<engine::InputField>(Require<engine::InputField>("BG/Name"));
     btnOK = engine::Handle<engine::Button>(Require<engine::Button>("BG/BtnOK"));
     btnFrame = engine::Handle<engine::Button>(Require<engine::Button>("BG/BtnFrame"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/rows/ChangeProfileParam.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
@@ -54,9 +55,11 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
 };
 
-class ChangeProfile : public PopupBase {
+class ChangeProfile : public SceneSingleton<ChangeProfile, PopupBase> {
 public:
-    static inline engine::Handle<ChangeProfile> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<ChangeProfile>& Instance = current_;
     static inline ChangeProfileParam newProfile;
     // The longest name that can be typed.
     static constexpr int NameLimit = 12;

@@ -46,16 +46,16 @@ void ConfirmLogin::Awake() {
 }
 
 void ConfirmLogin::OnDestroy() {
-    if (instance_.get() == this) instance_.Reset();
+    GiveUpInstance();
 }
 
 void ConfirmLogin::Show() {
-    instance_ = engine::Handle<ConfirmLogin>(this);
+    TakeInstance();
     PopupBase::Show();
 }
 
 void ConfirmLogin::Hide() {
-    if (instance_.get() == this) instance_.Reset();
+    GiveUpInstance();
     PopupBase::Hide();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "data/store/DataSyncUtils.h"
 #include "engine/core/Object.h"
@@ -15,9 +16,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class ConfirmLogin : public PopupBase {
+class ConfirmLogin : public SceneSingleton<ConfirmLogin, PopupBase> {
 public:
-    static ConfirmLogin* Instance() { return instance_.get(); }
+    static constexpr bool KeepWhileDisabled = true;
+    static ConfirmLogin* Instance() { return Current(); }
     // Builds the popup from its template on the popup layer (under `parent` without one); null with a
     // log line when the template cannot be built.
     static ConfirmLogin* Create(engine::Transform* parent);
@@ -40,5 +42,4 @@ private:
     void Choose();
     std::function<void()> _actionChooseData;
     StorageData _storageData;
-    static inline engine::Handle<ConfirmLogin> instance_;
 };

@@ -27,11 +27,11 @@ void AdsCrossControl::Awake() {
 }
 
 void AdsCrossControl::OnEnable() {
-    if (!instance_) instance_ = engine::Handle<AdsCrossControl>(this);
+    TakeInstance();
 }
 
 void AdsCrossControl::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
 }
 
 void AdsCrossControl::OnClose() {

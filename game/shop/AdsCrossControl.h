@@ -1,6 +1,7 @@
 #pragma once
 // The cross-promotion popup for another game of ours: its play button opens that game's page and
 // stops the popup for good; its close button dismisses it. When it shows is the map's rule.
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 
@@ -8,9 +9,11 @@ namespace engine {
 class Button;
 }  // namespace engine
 
-class AdsCrossControl : public PopupBase {
+class AdsCrossControl : public SceneSingleton<AdsCrossControl, PopupBase> {
 public:
-    static AdsCrossControl* instance() { return instance_.get(); }
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static AdsCrossControl* instance() { return Current(); }
 
     engine::Handle<engine::Button> btnClose, btnPlayFree;
 
@@ -22,5 +25,4 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Handle<AdsCrossControl> instance_;
 };

@@ -103,7 +103,7 @@ void CustomerAds::OnEnable() {
     if (bindingFailed()) return;
     EventDispatcher::Instance().SetListening<EventName::ShowCustomerAds>(true, EVENT_HANDLER(Show));
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
-    instance_ = engine::Handle<CustomerAds>(this);
+    TakeInstance();
     paid_ = false;
     pending_ = false;
     AutoClaim = false;
@@ -112,14 +112,14 @@ void CustomerAds::OnEnable() {
 }
 
 void CustomerAds::OnDisable() {
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
 }
 
 void CustomerAds::OnDestroy() {
     auto& bus = EventDispatcher::Instance();
     bus.SetListening<EventName::ShowAchievementNotice>(false, EVENT_HANDLER(ReHide));
     bus.SetListening<EventName::ShowCustomerAds>(false, EVENT_HANDLER(Show));
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
 }
 
 void CustomerAds::Show() {

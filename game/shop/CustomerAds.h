@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/EventName.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
@@ -16,9 +17,9 @@ class Image;
 class Text;
 }  // namespace engine
 
-class CustomerAds : public PopupBase {
+class CustomerAds : public SceneSingleton<CustomerAds, PopupBase> {
 public:
-    static CustomerAds* Instance() { return instance_.get(); }
+    static CustomerAds* Instance() { return Current(); }
     // Hearts: what no weight below 99 claims.
     static constexpr int HeartGift = 9;
     // Percent weights of the gifts, settings of the game; hearts take what is left up to 99.
@@ -58,7 +59,6 @@ private:
     // Grants the gift of `Type` and returns what the reward box shows, if anything.
     std::vector<std::pair<REWARD_TYPE, int>> Grant(bool claimPath);
     void ShowGift();
-    static inline engine::Handle<CustomerAds> instance_;
     bool paid_ = false;
     bool pending_ = false;
 };

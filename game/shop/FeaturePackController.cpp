@@ -37,8 +37,6 @@ using shopview::OptionalObject;
 
 namespace {
 
-engine::Handle<FeaturePackController> current;
-
 constexpr int LastPack = 3;
 
 std::string TakenKey(int idPack) { return std::string(FeatureKey::FeaturePackBuy) + std::to_string(idPack); }
@@ -72,7 +70,7 @@ const bool registered = [] {
 
 }  // namespace
 
-FeaturePackController* FeaturePackController::instance() { return current.get(); }
+FeaturePackController* FeaturePackController::instance() { return Current(); }
 
 int FeaturePackController::CurrentPack() { return DataUtils::GetInt(FeatureKey::IDPack, 1); }
 
@@ -172,7 +170,7 @@ bool FeaturePackController::Standalone() const { return !ShopOpen() && !is_attac
 void FeaturePackController::OnEnable() {
     if (bindingFailed()) return;
     if (Standalone()) GameSetting::CheckScene(bg.get(), imgBlack.get());
-    if (!current) current = engine::Handle<FeaturePackController>(this);
+    TakeInstance();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (Taken(LastPack) && SegmentMode()) {
         if (objIAP) objIAP->SetActive(true);
@@ -203,14 +201,14 @@ void FeaturePackController::OnEnable() {
 }
 
 void FeaturePackController::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     CancelInvoke();
 }
 
 void FeaturePackController::OnDestroy() {
     if (listening_) EventDispatcher::Instance().RemoveListener<EventName::ReloadFeaturePack>(EVENT_HANDLER(OnReload));
     listening_ = false;
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     if (opened_) MyFirebaseTracking::TrackShowPopup("FeaturePack", STATE_POPUP::CLOSE);
 }
 

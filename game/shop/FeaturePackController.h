@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/constants/FeatureKey.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
@@ -17,8 +18,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class FeaturePackController : public PopupBase {
+class FeaturePackController : public SceneSingleton<FeaturePackController, PopupBase> {
 public:
+    static constexpr bool KeepFirst = true;
     static FeaturePackController* instance();
 
     // The pack "IDPack" names, 1 when missing.

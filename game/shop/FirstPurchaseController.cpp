@@ -120,7 +120,7 @@ std::string FirstPurchaseController::MailLink() {
 }
 
 void FirstPurchaseController::Awake() {
-    if (!Instance) Instance = engine::Handle<FirstPurchaseController>(this);
+    TakeInstance();
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
     MainPopup = engine::Handle<engine::GameObject>(RequireChild("Main"));
     Main = MainPopup;
@@ -162,7 +162,7 @@ void FirstPurchaseController::Awake() {
 
 void FirstPurchaseController::OnEnable() {
     if (bindingFailed()) return;
-    if (!Instance) Instance = engine::Handle<FirstPurchaseController>(this);
+    TakeInstance();
     Main->SetActive(true);
     GameSetting::CheckScene(bg.get(), imgBlack.get());
     AnimShowPopup(bg.get());
@@ -178,7 +178,7 @@ void FirstPurchaseController::OnDestroy() {
     if (btnGo) btnGo->onClick.RemoveAllListeners();
     if (btnClose) btnClose->onClick.RemoveAllListeners();
     click = false;
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 namespace {

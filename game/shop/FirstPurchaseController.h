@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -15,14 +16,16 @@ class Text;
 }  // namespace engine
 class ItemFirstPurchase;
 
-class FirstPurchaseController : public PopupBase {
+class FirstPurchaseController : public SceneSingleton<FirstPurchaseController, PopupBase> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
     static constexpr const char* CodeKey = "FPE_CODE";
     static constexpr const char* ConfirmKey = "FPE_CONFIRM";
     static constexpr const char* ClaimKey = "FPE_CLAIM";
     static constexpr std::string_view Alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-    static inline engine::Handle<FirstPurchaseController> Instance;
+    static inline const engine::Handle<FirstPurchaseController>& Instance = current_;
     // Set while the shop is open from the first stage; the shop's close shows the popup again.
     static inline bool userInteract = false;
 

@@ -43,7 +43,7 @@ const TableFreeBoostAds* FreeCoins::Row() {
 }
 
 void FreeCoins::Awake() {
-    instance_ = engine::Handle<FreeCoins>(this);
+    TakeInstance();
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
     obj = engine::Handle<engine::GameObject>(RequireChild("BG"));
     btnWatchAds = Require<engine::Button>("BG/BtnWatchAds");
@@ -84,7 +84,7 @@ void FreeCoins::OnEnable() {
 void FreeCoins::OnDisable() { MyFirebaseTracking::TrackShowPopup("FreeCoin", STATE_POPUP::CLOSE); }
 
 void FreeCoins::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
 }
 
 void FreeCoins::WatchAds() {

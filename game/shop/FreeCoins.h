@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
@@ -16,10 +17,11 @@ class Text;
 }  // namespace engine
 struct TableFreeBoostAds;
 
-class FreeCoins : public PopupBase {
+class FreeCoins : public SceneSingleton<FreeCoins, PopupBase> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
     static constexpr int FreeCoinsRow = 5;
-    static FreeCoins* instance() { return instance_.get(); }
+    static FreeCoins* instance() { return Current(); }
     // Row 5 of the free-video table, or null when the table lacks it.
     static const TableFreeBoostAds* Row();
 
@@ -43,6 +45,5 @@ public:
 private:
     engine::Routine AfterVideo();
     engine::Routine HandToBox();
-    static inline engine::Handle<FreeCoins> instance_;
     bool paid_ = false;
 };

@@ -37,8 +37,6 @@ using shopview::OptionalObject;
 
 namespace {
 
-engine::Handle<GroupRewardIAP> current;
-
 const bool registered = PopupRegistry::Register("GroupRewardIAP", "Prefabs/GroupRewardIAP");
 
 bool ShopOpen() { return ShopController::Instance() != nullptr; }
@@ -68,7 +66,7 @@ int ComboOf(int type) {
 
 }  // namespace
 
-GroupRewardIAP* GroupRewardIAP::Instance() { return current.get(); }
+GroupRewardIAP* GroupRewardIAP::Instance() { return Current(); }
 
 GroupRewardIAP* GroupRewardIAP::Open(int type) {
     UIController* ui = UIController::Instance();
@@ -124,13 +122,13 @@ void GroupRewardIAP::Awake() {
 void GroupRewardIAP::OnEnable() {
     if (Blen)
         if (auto* image = Blen->GetComponent<engine::Image>()) image->SetEnabled(true);
-    if (!current) current = engine::Handle<GroupRewardIAP>(this);
+    TakeInstance();
     SetShown(Congrat, true);
     SetShown(CongratSmall, true);
 }
 
 void GroupRewardIAP::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
 }
 
 void GroupRewardIAP::setValue(int) { SetShown(NewBox, true); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -25,8 +26,9 @@ enum class PACK_IAP {
     HELPERPACK = 24, COMBO_PACK5 = 25, COMBO_PACK6 = 26, PIGGYBANK = 27,
 };
 
-class GroupRewardIAP : public PopupBase {
+class GroupRewardIAP : public SceneSingleton<GroupRewardIAP, PopupBase> {
 public:
+    static constexpr bool KeepFirst = true;
     static GroupRewardIAP* Instance();
     // The reward id each booster slot (1 to 12) shows; no slot shows id 4.
     static constexpr std::array<int, 12> SlotIds = {1, 2, 3, 26, 5, 6, 7, 8, 9, 10, 11, 12};

@@ -27,8 +27,6 @@ REGISTER_COMPONENT(HelperPack);
 
 namespace {
 
-engine::Handle<HelperPack> current;
-
 const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_HELPER_PACK, [] { HelperPack::GrantHelperPack(); return true; }),
                          OfferPacks::OnPricesLoaded([] {
                              if (HelperPack* pack = HelperPack::instance()) pack->RefreshData();
@@ -37,7 +35,7 @@ const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_HELPER_PACK, [
 
 }  // namespace
 
-HelperPack* HelperPack::instance() { return current.get(); }
+HelperPack* HelperPack::instance() { return Current(); }
 
 void HelperPack::GrantHelperPack() {
     IAPControler* shop = IAPControler::instance();
@@ -81,7 +79,7 @@ void HelperPack::OnEnable() {
         achievementNotice::count = 4;
     }
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
-    current = engine::Handle<HelperPack>(this);
+    TakeInstance();
     if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     BG->SetActive(true);
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onShow(false, true, true, false);
@@ -92,7 +90,7 @@ void HelperPack::OnEnable() {
 }
 
 void HelperPack::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
 }
 
 void HelperPack::OnDestroy() {
@@ -140,7 +138,7 @@ void HelperPack::Close() {
 
 void HelperPack::HideHelperPack() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     const bool onMap = UIMapHandle::Instance() != nullptr;
     if (onMap) engine::Time::timeScale = 1.f;
     PopupBase::Hide();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 
@@ -14,7 +15,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class HelperPack : public PopupBase {
+class HelperPack : public SceneSingleton<HelperPack, PopupBase> {
 public:
     static HelperPack* instance();
     // Grants the pack once per confirmed purchase: its gems and boosters, the booked spend and the reveal.

@@ -68,7 +68,7 @@ void IAPAds::OnEnable() {
     pending_ = false;
     GameSetting::CheckScene(imgBG.get(), imgBlack.get());
     imgBG->SetActive(true);
-    instance_ = engine::Handle<IAPAds>(this);
+    TakeInstance();
     ButtonAds->gameObject()->SetActive(true);
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
     AnimShowPopup(imgBG.get());
@@ -88,7 +88,7 @@ void IAPAds::OnEnable() {
 
 void IAPAds::OnDestroy() {
     MyFirebaseTracking::TrackShowPopup("IAPAds", STATE_POPUP::CLOSE);
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
     if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckShowAchievement();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/ui/PopupBase.h"
 #include "engine/loop/Routine.h"
@@ -15,10 +16,11 @@ class Button;
 class Text;
 }  // namespace engine
 
-class IAPAds : public PopupBase {
+class IAPAds : public SceneSingleton<IAPAds, PopupBase> {
 public:
+    static constexpr bool KeepWhileDisabled = true;
     static constexpr int FreeGemsRow = 9;
-    static IAPAds* Instance() { return instance_.get(); }
+    static IAPAds* Instance() { return Current(); }
 
     NamePopups GetNamePopup() override { return NamePopups::PopupIAPAds; }
 
@@ -40,7 +42,6 @@ public:
 
 private:
     engine::Routine GrantAfterVideo();
-    static inline engine::Handle<IAPAds> instance_;
     bool hiding_ = false;
     bool pending_ = false;
 };

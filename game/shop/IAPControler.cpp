@@ -40,7 +40,6 @@ REGISTER_COMPONENT(IAPControler);
 
 namespace {
 
-engine::Handle<IAPControler> registered;
 
 DataCurrency* Currency() {
     DataManager* data = DataManager::GetInstance();
@@ -126,31 +125,17 @@ IAPType ComboKind(int pack) {
     return pack >= 1 && pack <= 6 ? kinds[pack - 1] : IAPType::NONE;
 }
 
-IAPControler* IAPControler::instance() {
-    if (IAPControler* live = registered.get(); live && !live->gameObject()->IsDestroyed()) return live;
-    if (IAPControler* found = engine::FindObjectOfType<IAPControler>(true)) {
-        registered = engine::Handle<IAPControler>(found);
-        return found;
-    }
-    engine::GameObject* holder = engine::GameObject::Create("IAPControler");
-    auto* made = holder->AddComponent<IAPControler>();
-    engine::MarkPersistent(holder);
-    registered = engine::Handle<IAPControler>(made);
-    return made;
-}
+IAPControler* IAPControler::instance() { return CreatedOnFirstUse("IAPControler"); }
 
 void IAPControler::Awake() {
-    if (IAPControler* live = registered.get(); live && live != this && !live->gameObject()->IsDestroyed()) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    registered = engine::Handle<IAPControler>(this);
-    engine::MarkPersistent(gameObject());
+    SingletonPersistent::Awake();
+    if (Instance() != this) return;
     EventDispatcher::Instance().AddListener<EventName::SwitchScene>(EVENT_HANDLER(OnSwitchScene));
     listening_ = true;
 }
 
 void IAPControler::OnDestroy() {
+    SingletonPersistent::OnDestroy();
     if (listening_) EventDispatcher::Instance().RemoveListener<EventName::SwitchScene>(EVENT_HANDLER(OnSwitchScene));
     listening_ = false;
 }

@@ -11,15 +11,16 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/SharedEnums.h"
+#include "core/events/SingletonPersistent.h"
 #include "engine/core/Component.h"
 #include "engine/loop/Routine.h"
 #include "shop/IAPType.h"
 
-class IAPControler : public engine::Behaviour {
+class IAPControler : public SingletonPersistent<IAPControler> {
 public:
     using Reward = std::pair<REWARD_TYPE, int>;
 
-    // The registered controller, created on first use; it survives scene changes.
+    // The one controller, created on first use (packs grant from any screen); it survives scene changes.
     static IAPControler* instance();
 
     // Pairs granted and not yet handed to a reveal, in grant order.

@@ -43,8 +43,6 @@ using shopview::OptionalObject;
 
 namespace {
 
-engine::Handle<IAPGreatDeal> current;
-
 constexpr int AlternativeOfStep1 = 4, AlternativeOfStep2 = 5;
 
 DataGreat* Store() {
@@ -127,7 +125,7 @@ const bool registered = [] {
 
 }  // namespace
 
-IAPGreatDeal* IAPGreatDeal::instance() { return current.get(); }
+IAPGreatDeal* IAPGreatDeal::instance() { return Current(); }
 
 std::optional<GreatDealData> IAPGreatDeal::Row(int id) {
     ConnectDB::LoadGreatDealData();
@@ -292,7 +290,7 @@ void IAPGreatDeal::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::is_buy_current_iap = false;
     if (Standalone()) GameSetting::CheckScene(bg.get(), imgBlack.get());
-    if (!current) current = engine::Handle<IAPGreatDeal>(this);
+    TakeInstance();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     DataGreat* store = Store();
     if (store && Paying() && store->ID() == 1) store->SetID(2);
@@ -327,7 +325,7 @@ void IAPGreatDeal::OnEnable() {
 }
 
 void IAPGreatDeal::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     CancelInvoke();
     if (!opened_) return;
     if (UIController* ui = UIController::Instance()) ui->CheckWhenCloseIapUi();
@@ -337,7 +335,7 @@ void IAPGreatDeal::OnDisable() {
 
 void IAPGreatDeal::OnDestroy() {
     GameSetting::trackingGreat.clear();
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     if (listening_) EventDispatcher::Instance().RemoveListener<EventName::ReloadGreatDeal>(EVENT_HANDLER(OnReload));
     listening_ = false;
 }

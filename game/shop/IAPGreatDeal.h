@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/constants/GreatDealKey.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
@@ -16,8 +17,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class IAPGreatDeal : public PopupBase {
+class IAPGreatDeal : public SceneSingleton<IAPGreatDeal, PopupBase> {
 public:
+    static constexpr bool KeepFirst = true;
     static constexpr int LastStep = 3;
     static IAPGreatDeal* instance();
     // The popup was opened from the map's button: its closing does not resume the automatic popups.

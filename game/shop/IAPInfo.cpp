@@ -35,12 +35,12 @@ void IAPInfo::Awake() {
 }
 
 void IAPInfo::Start() {
-    intance = engine::Handle<IAPInfo>(this);
+    TakeInstance();
     engine::Input::multiTouchEnabled = false;
 }
 
 void IAPInfo::OnEnable() {
-    intance = engine::Handle<IAPInfo>(this);
+    TakeInstance();
     ShowPrices();
 }
 

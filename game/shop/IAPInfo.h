@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -11,9 +12,10 @@ namespace engine {
 class Text;
 }
 
-class IAPInfo : public engine::Behaviour {
+class IAPInfo : public SceneSingleton<IAPInfo> {
 public:
-    static inline engine::Handle<IAPInfo> intance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<IAPInfo>& intance = current_;
 
     // A label the template leaves out stays null and is skipped.
     std::vector<engine::Handle<engine::Text>> arrayCurrencyText, arrayPriceText;

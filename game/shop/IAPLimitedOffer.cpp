@@ -37,8 +37,6 @@ using shopview::OptionalObject;
 
 namespace {
 
-engine::Handle<IAPLimitedOffer> current;
-
 constexpr int IconIds[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 const std::string_view WindowKey = PlayerPrefKey::COUNT_DOWN_TIMER_LIMITED_OFFER;
 constexpr const char* TakenKey = "BuyBundle1_Sale";
@@ -56,7 +54,7 @@ const bool registered = [] {
 
 }  // namespace
 
-IAPLimitedOffer* IAPLimitedOffer::instance() { return current.get(); }
+IAPLimitedOffer* IAPLimitedOffer::instance() { return Current(); }
 
 void IAPLimitedOffer::GrantBundle(bool sale) {
     ConnectDBShop::LoadBundle();
@@ -111,7 +109,7 @@ void IAPLimitedOffer::OnEnable() {
     ConnectDBShop::LoadBundle();
     if (!ShopOpen())
         if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
-    current = engine::Handle<IAPLimitedOffer>(this);
+    TakeInstance();
     CheckSalecode = false;
     if (UIGameplayManager::Instance()) GameSetting::StopAllAudio();
     transform()->SetLocalPosition({0.f, 0.f, 0.f});
@@ -132,7 +130,7 @@ void IAPLimitedOffer::OnEnable() {
 }
 
 void IAPLimitedOffer::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     CancelInvoke();
     if (!opened_) return;
     opened_ = false;
@@ -240,7 +238,7 @@ void IAPLimitedOffer::buyIAPSales() {
 
 void IAPLimitedOffer::Close() {
     DataUtils::SetInt(PlayerPrefKey::OPEN_OFFER, 1);
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     if (UIMapHandle::Instance()) engine::Time::timeScale = 1.f;
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onHide(true);

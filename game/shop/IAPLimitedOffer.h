@@ -4,6 +4,7 @@
 // Either form buys through the store and grants the same contents on its confirmation.
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/platform/DateTime.h"
@@ -13,7 +14,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class IAPLimitedOffer : public PopupBase {
+class IAPLimitedOffer : public SceneSingleton<IAPLimitedOffer, PopupBase> {
 public:
     static IAPLimitedOffer* instance();
     static constexpr int WindowHours = 75;

@@ -32,8 +32,6 @@ REGISTER_COMPONENT(IAPStarterKitPopup);
 
 namespace {
 
-engine::Handle<IAPStarterKitPopup> current;
-
 // Icon slots and the booster each stands for.
 constexpr int SlotBoost[] = {1, 0, 3, 26, 5, 6, 7, 8, 9, 10, 11};
 
@@ -128,7 +126,7 @@ void StaterKitItem::OnEnable() {
 
 // ---- the popup ----
 
-IAPStarterKitPopup* IAPStarterKitPopup::Instance() { return current.get(); }
+IAPStarterKitPopup* IAPStarterKitPopup::Instance() { return Current(); }
 
 const std::string& IAPStarterKitPopup::ProductKey(int idPack, bool sale) {
     if (idPack == 1) return sale ? GameConstanIAP::IAP_StarterKit1_Sale : GameConstanIAP::IAP_StarterKit1;
@@ -196,7 +194,7 @@ void IAPStarterKitPopup::Awake() {
 }
 
 void IAPStarterKitPopup::OnEnable() {
-    current = engine::Handle<IAPStarterKitPopup>(this);
+    TakeInstance();
     opened_ = true;
     GameSetting::is_buy_current_iap = false;
     if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
@@ -213,7 +211,7 @@ void IAPStarterKitPopup::OnEnable() {
 }
 
 void IAPStarterKitPopup::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     for (PriceBlock& block : pack) block.bound = 0;
     if (!opened_) return;
     opened_ = false;

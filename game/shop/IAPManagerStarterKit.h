@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/platform/DateTime.h"
@@ -35,7 +36,7 @@ public:
     void OnEnable() override;
 };
 
-class IAPStarterKitPopup : public PopupBase {
+class IAPStarterKitPopup : public SceneSingleton<IAPStarterKitPopup, PopupBase> {
 public:
     static IAPStarterKitPopup* Instance();
 

@@ -95,7 +95,7 @@ void ItemShopBundle::OnEnable() {
     if (engine::Text* title = txtTitle.get())
         I18nExtension::SetTextI18n(title, "ComboPackNumber", {{"ID", std::to_string(idPack)}});
     if (iapItem) iapItem->iapType = ComboKind(idPack);
-    current_ = engine::Handle<ItemShopBundle>(this);
+    TakeInstance();
     SetNamePack();
     SetLabelPack();
     SetData();
@@ -105,7 +105,7 @@ void ItemShopBundle::OnEnable() {
 
 void ItemShopBundle::OnDisable() {
     EventManager::onRefreshPriceIAPEvent.Remove(this, &ItemShopBundle::RefreshPrice);
-    if (current_.get() == this) current_.Reset();
+    GiveUpInstance();
 }
 
 void ItemShopBundle::RefreshPrice() { SetPricePack(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -15,10 +16,10 @@ class Text;
 }  // namespace engine
 class IAPItem;
 
-class ItemShopBundle : public engine::Behaviour {
+class ItemShopBundle : public SceneSingleton<ItemShopBundle> {
 public:
     // The bundle tile shown last; null once it hides.
-    static ItemShopBundle* Instance() { return current_.get(); }
+    static ItemShopBundle* Instance() { return Current(); }
     // Set before the tile is activated: 1 to 6.
     int idPack = 1;
     bool is_attach = false;
@@ -43,5 +44,4 @@ public:
 private:
     engine::Routine WaitPrices();
     std::string txtTitlePath_;
-    static inline engine::Handle<ItemShopBundle> current_;
 };

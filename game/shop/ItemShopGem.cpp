@@ -72,7 +72,7 @@ void ItemShopGem::OnEnable() {
     // The small gem shop may have moved the tile to another pack.
     if (idPack < 1 || idPack > 8) idPack = 8;
     iapItem->iapType = GemPackKind(idPack);
-    current_ = engine::Handle<ItemShopGem>(this);
+    TakeInstance();
     SetLabelPack();
     SetData();
     SetPricePack();
@@ -81,7 +81,7 @@ void ItemShopGem::OnEnable() {
 
 void ItemShopGem::OnDisable() {
     EventManager::onRefreshPriceIAPEvent.Remove(this, &ItemShopGem::RefreshPrice);
-    if (current_.get() == this) current_.Reset();
+    GiveUpInstance();
 }
 
 void ItemShopGem::RefreshPrice() { SetPricePack(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A gem pack tile of the shop: the pack's gems, the share saved, its unlimited hearts, ribbons and
 // price; its pack item grants the pack. The small gem shop shows two of them.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -12,9 +13,9 @@ class Text;
 }  // namespace engine
 class IAPItem;
 
-class ItemShopGem : public engine::Behaviour {
+class ItemShopGem : public SceneSingleton<ItemShopGem> {
 public:
-    static ItemShopGem* Instance() { return current_.get(); }
+    static ItemShopGem* Instance() { return Current(); }
     // 1 to 8; the small gem shop sets it before showing the tile.
     int idPack = 1;
     engine::Handle<engine::Text> txtPrice, txtGem, txtInfinityHeart, txtLabel, txtMore;
@@ -34,7 +35,6 @@ public:
 
 private:
     engine::Routine WaitPrices();
-    static inline engine::Handle<ItemShopGem> current_;
 };
 
 // Unlimited-heart minutes as a badge: whole hours with "h" past 59, else minutes with "m".

@@ -47,10 +47,7 @@ engine::Routine LoadAfter(AdFormat format, float seconds, std::string adUnit) {
 
 }  // namespace
 
-MaxController* MaxController::Instance() {
-    if (MaxController* existing = SingletonPersistent::Instance()) return existing;
-    return engine::GameObject::Create("MaxController")->AddComponent<MaxController>();
-}
+MaxController* MaxController::Instance() { return CreatedOnFirstUse("MaxController"); }
 
 float MaxController::RetryDelay(int failures) { return std::pow(2.f, static_cast<float>(std::min(6, failures))); }
 

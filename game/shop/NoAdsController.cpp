@@ -25,8 +25,6 @@ REGISTER_COMPONENT(NoAdsController);
 
 namespace {
 
-engine::Handle<NoAdsController> current;
-
 const IAP::IAPObject& Row() {
     if (ConnectDBShop::_objIAP.Lable.empty()) ConnectDBShop::LoadNoAds();
     return ConnectDBShop::_objIAP;
@@ -47,7 +45,7 @@ const bool registered = (OfferPacks::Register(GameConstanIAP::IAP_REMOVE_ADS_SAL
 
 }  // namespace
 
-NoAdsController* NoAdsController::instance() { return current.get(); }
+NoAdsController* NoAdsController::instance() { return Current(); }
 
 std::string NoAdsController::RewardText(int id, int amount) {
     return id == static_cast<int>(REWARD_TYPE::HeartIntiny) ? OfferPacks::HeartText(amount)
@@ -100,7 +98,7 @@ void NoAdsController::Awake() {
 void NoAdsController::OnEnable() {
     if (bindingFailed()) return;
     if (GameSetting::isSceneIPAD) BG->transform()->SetLocalScale({0.85f, 0.85f, 1.f});
-    if (!current) current = engine::Handle<NoAdsController>(this);
+    TakeInstance();
     if (ConnectDBCore::tableGameConfig.IAP_New == 1) {
         gridLayout->transform()->SetLocalScale({1.f, 1.f, 1.f});
         gridLayout->SetSpacing({30.f, 80.f});
@@ -113,7 +111,7 @@ void NoAdsController::OnEnable() {
 }
 
 void NoAdsController::OnDisable() {
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
 }
 
 void NoAdsController::ShowUIReward() {
@@ -171,7 +169,7 @@ void NoAdsController::BuyNoAdsOnly() {
 
 void NoAdsController::ClosePopup() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
-    if (current.get() == this) current.Reset();
+    GiveUpInstance();
     MyFirebaseTracking::TrackShowPopup("NoAds", STATE_POPUP::CLOSE);
     Hide();
     if (UIMapHandle* map = UIMapHandle::Instance()) map->RefreshShowPopup();

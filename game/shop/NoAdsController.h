@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Object.h"
 #include "shop/IAPBase.h"
 
@@ -13,8 +14,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class NoAdsController : public IAPBase {
+class NoAdsController : public SceneSingleton<NoAdsController, IAPBase> {
 public:
+    static constexpr bool KeepFirst = true;
     // The open popup, or null.
     static NoAdsController* instance();
 

@@ -46,7 +46,7 @@ int PopupWatchVideo::TierFor(int draw) {
 }
 
 void PopupWatchVideo::Awake() {
-    instance_ = engine::Handle<PopupWatchVideo>(this);
+    TakeInstance();
     imgBlack = engine::Handle<engine::GameObject>(RequireChild("ImgBlack"));
     bg = engine::Handle<engine::GameObject>(RequireChild("BG"));
     txtRewardNum = Require<engine::Text>("BG/Reward/Amount");
@@ -65,7 +65,7 @@ void PopupWatchVideo::Awake() {
 
 void PopupWatchVideo::OnEnable() {
     if (bindingFailed()) return;
-    instance_ = engine::Handle<PopupWatchVideo>(this);
+    TakeInstance();
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
     AnimShowPopup(bg.get());
     Click_claim_auto = false;
@@ -88,7 +88,7 @@ void PopupWatchVideo::OnEnable() {
 }
 
 void PopupWatchVideo::OnDestroy() {
-    if (instance_.get() == this) instance_ = {};
+    GiveUpInstance();
 }
 
 void PopupWatchVideo::SetReward() {

@@ -1,6 +1,7 @@
 #pragma once
 // The reward popup after a map video: the player takes the amount shown, or watches one more video
 // to double it. A doubled offer takes itself after 10 s.
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -11,9 +12,10 @@ class Image;
 class Text;
 }  // namespace engine
 
-class PopupWatchVideo : public PopupBase {
+class PopupWatchVideo : public SceneSingleton<PopupWatchVideo, PopupBase> {
 public:
-    static PopupWatchVideo* Instance() { return instance_.get(); }
+    static constexpr bool KeepWhileDisabled = true;
+    static PopupWatchVideo* Instance() { return Current(); }
     NamePopups GetNamePopup() override { return NamePopups::WatchVideo; }
 
     // The tier a draw from 0 to 99 falls in (1 to 4) by the cumulative rates.
@@ -43,6 +45,5 @@ private:
     engine::Routine AutoClaim();
     engine::Routine AfterDoubleVideo();
     void Fly();
-    static inline engine::Handle<PopupWatchVideo> instance_;
     bool asking_ = false;
 };

@@ -369,7 +369,7 @@ void RewardIAP2020::CheckBackMap() {
 
 void RewardIAP2020::CheckBuySSP() {
     // The season screen plays its premium unlock over its rows; without the pass there is nothing to unlock.
-    SeasonPassControl* season = SeasonPassControl::Instance;
+    SeasonPassControl* season = SeasonPassControl::Instance.get();
     if (!season || !SeasonPassItem::PassOwned() || season->PlayingPurchaseSSP) return;
     season->ActiveEfIconLevelAndBtnActive(true, false);
     season->StartAnimPurchaseSSP();

@@ -37,7 +37,7 @@ void SetTappable(engine::Image* image, bool tappable) {
 }  // namespace
 
 void WatchAd::Awake() {
-    intance = engine::Handle<WatchAd>(this);
+    TakeInstance();
     _panel = engine::Handle<engine::GameObject>(RequireChild("Panel"));
     imgBlack = engine::Handle<engine::Image>(Require<engine::Image>("ImgBlack"));
     btnWatch = engine::Handle<engine::Image>(Require<engine::Image>("Panel/BtnWatch"));
@@ -62,7 +62,7 @@ void WatchAd::OnEnable() {
 }
 
 void WatchAd::OnDestroy() {
-    if (intance.get() == this) intance.Reset();
+    GiveUpInstance();
 }
 
 void WatchAd::Unlock() {

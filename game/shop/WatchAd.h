@@ -1,6 +1,7 @@
 #pragma once
 // The map's video panel: one video button, and once the day's map videos are used up a countdown
 // to the end of the day, when they come back. It pays nothing itself; the map's videos do.
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
@@ -12,9 +13,10 @@ class Image;
 class Text;
 }  // namespace engine
 
-class WatchAd : public engine::Behaviour {
+class WatchAd : public SceneSingleton<WatchAd> {
 public:
-    static inline engine::Handle<WatchAd> intance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<WatchAd>& intance = current_;
 
     engine::Handle<engine::Text> TimeWatchAds;
     engine::Handle<engine::Image> btnWatch;

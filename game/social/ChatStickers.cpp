@@ -80,7 +80,7 @@ void StickerController::Awake() {
 
 void StickerController::OnEnable() {
     if (bindingFailed()) return;
-    Instane = engine::Handle<StickerController>(this);
+    TakeInstance();
     ShowPage(1);
     bool any = false;
     if (DataManager* data = DataManager::GetInstance()) {
@@ -104,7 +104,7 @@ void StickerController::Start() {
 }
 
 void StickerController::OnDisable() {
-    if (Instane.get() == this) Instane = {};
+    GiveUpInstance();
 }
 
 void StickerController::ShowPage(int category) {
@@ -173,7 +173,7 @@ void AskBoostController::Awake() {
 }
 
 void AskBoostController::OnEnable() {
-    Instance = engine::Handle<AskBoostController>(this);
+    TakeInstance();
     id_boost_select = 0;
     for (auto& item : lstItemBoost)
         if (item) item->DisSelect();
@@ -187,7 +187,7 @@ void AskBoostController::Start() {
 }
 
 void AskBoostController::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void AskBoostController::AskBoost() {

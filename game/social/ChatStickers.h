@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -22,9 +23,9 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
 };
 
-class StickerController : public engine::Behaviour {
+class StickerController : public SceneSingleton<StickerController> {
 public:
-    static inline engine::Handle<StickerController> Instane;
+    static inline const engine::Handle<StickerController>& Instane = current_;
     static constexpr int Categories = 4;
 
     std::vector<engine::Handle<engine::GameObject>> contents;    // containers of categories 1 to 4
@@ -57,9 +58,9 @@ public:
     bool Configure(const engine::Json& props, std::string& error) override;
 };
 
-class AskBoostController : public engine::Behaviour {
+class AskBoostController : public SceneSingleton<AskBoostController> {
 public:
-    static inline engine::Handle<AskBoostController> Instance;
+    static inline const engine::Handle<AskBoostController>& Instance = current_;
     static inline int id_boost_select = 0;  // 0: none chosen
 
     std::vector<engine::Handle<ItemSelectBoost>> lstItemBoost;

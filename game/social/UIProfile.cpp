@@ -84,7 +84,7 @@ void UIProfile::OnEnable() {
     inputName->characterLimit = NameLimit;
     inputName->SetTextWithoutNotify("");
     lastText.clear();
-    Instance = engine::Handle<UIProfile>(this);
+    TakeInstance();
     txtDefaultName->SetText(DefaultName());
     inputName->ActivateInputField();
     UpdateUIBtn();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 
@@ -19,9 +20,10 @@ class Text;
 }  // namespace engine
 class TextStyle;
 
-class UIProfile : public PopupBase {
+class UIProfile : public SceneSingleton<UIProfile, PopupBase> {
 public:
-    static inline engine::Handle<UIProfile> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<UIProfile>& Instance = current_;
     static constexpr int NameLimit = 12;
     static constexpr int NameMinimum = 3;
 

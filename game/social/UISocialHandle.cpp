@@ -139,7 +139,7 @@ void UISocialHandle::OnEnable() {
     if (bindingFailed()) return;
     GameSetting::setAlphaBlack(imgBlack.get(), 1.f);
     teamJoined = DataLoginUtils::SyncTeamId() != 0;
-    if (!instance) instance = engine::Handle<UISocialHandle>(this);
+    TakeInstance();
     InstallTeamHooks();
     StateUI();
     // A stored badge shows even in the no-team layout (a pending join keeps it).
@@ -173,7 +173,7 @@ void UISocialHandle::Start() {
 }
 
 void UISocialHandle::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    GiveUpInstance();
     PopupBase::OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/events/SceneSingleton.h"
 #include "core/rows/TeamData.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
@@ -21,9 +22,11 @@ class ItemBadgeController;
 class LoadSocial;
 class TextStyle;
 
-class UISocialHandle : public PopupBase {
+class UISocialHandle : public SceneSingleton<UISocialHandle, PopupBase> {
 public:
-    static inline engine::Handle<UISocialHandle> instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<UISocialHandle>& instance = current_;
     static constexpr int Tabs = 6;
     static constexpr float SpinnerSeconds = 5.f;
 

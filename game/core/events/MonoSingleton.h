@@ -23,10 +23,8 @@ public:
         if (!stored) {
             engine::Log::Warning("No instance of " + TypeNameOf<T>() + ", a temporary one is created.");
             isTemporaryInstance_ = true;
-            engine::GameObject* temporary = engine::GameObject::Create("Temp Instance of " + TypeNameOf<T>());
-            T* made = temporary->AddComponent<T>();
-            if (!stored) stored = engine::Handle<T>(made);
-            if (!stored) engine::Log::Error("Problem during the creation of " + TypeNameOf<T>());
+            if (!SceneSingleton<T>::CreatedOnFirstUse("Temp Instance of " + TypeNameOf<T>()))
+                engine::Log::Error("Problem during the creation of " + TypeNameOf<T>());
         }
         InitOnce();
         return stored.get();

@@ -25,12 +25,7 @@ public:
         std::lock_guard<std::recursive_mutex> lock(m_Lock);
         auto& stored = SceneSingleton<T>::current_;
         if (!stored) stored = engine::Handle<T>(engine::FindObjectOfType<T>());
-        if (!stored) {
-            engine::GameObject* singleton = engine::GameObject::Create("");
-            stored = engine::Handle<T>(singleton->AddComponent<T>());
-            singleton->SetName(TypeNameOf<T>() + " (Singleton)");
-            engine::MarkPersistent(singleton);
-        }
+        if (!stored) engine::MarkPersistent(SceneSingleton<T>::CreatedOnFirstUse(TypeNameOf<T>() + " (Singleton)")->gameObject());
         return stored.get();
     }
 

@@ -401,7 +401,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (PopupEventRacingInfo* info = engine::FindObjectOfType<PopupEventRacingInfo>())
         return TapIfShown(driver, info->gameObject(), "BG/BtnClose");
     // The season screen: the bot takes what is free to claim in view and closes it.
-    if (SeasonPassControl* season = SeasonPassControl::Instance; season && season->gameObject()->activeInHierarchy()) {
+    if (SeasonPassControl* season = SeasonPassControl::Instance.get(); season && season->gameObject()->activeInHierarchy()) {
         for (engine::GameObject* panel : {season->IAPSeasonPass.get(), season->HowDoesItWork.get(), season->TutSeasonpoint.get()})
             if (panel && panel->activeInHierarchy())
                 return TapIfShown(driver, panel, "Main/BtnClose") || TapIfShown(driver, panel, "BtnTaptocontinue");

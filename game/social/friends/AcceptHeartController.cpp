@@ -87,7 +87,7 @@ void AcceptHeartController::Awake() {
 }
 
 void AcceptHeartController::OnEnable() {
-    Instance = engine::Handle<AcceptHeartController>(this);
+    TakeInstance();
     TeamUi::ClearRows(LstInboxItems.get());
     const bool none = !GameSetting::LstInfoSend || GameSetting::LstInfoSend->empty();
     if (objAcceptNull) objAcceptNull->SetActive(none);
@@ -95,7 +95,7 @@ void AcceptHeartController::OnEnable() {
 }
 
 void AcceptHeartController::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void AcceptHeartController::ShowInbox() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "social/friends/FriendLives.h"
@@ -35,9 +36,9 @@ private:
     bool accepting_ = false;
 };
 
-class AcceptHeartController : public engine::Behaviour {
+class AcceptHeartController : public SceneSingleton<AcceptHeartController> {
 public:
-    static inline engine::Handle<AcceptHeartController> Instance;
+    static inline const engine::Handle<AcceptHeartController>& Instance = current_;
     engine::Handle<engine::GameObject> LstInboxItems, ObjInboxItems, objAcceptNull;
     std::vector<std::string> idsRequest;
     std::vector<engine::Handle<ItemsRequet>> listItemsRequet;

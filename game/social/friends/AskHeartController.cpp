@@ -77,10 +77,10 @@ void AskHeartController::Awake() {
     TeamUi::Bind(Find<engine::Button>(root, "BtnClose"), this, &AskHeartController::Close);
 }
 
-void AskHeartController::OnEnable() { Instance = engine::Handle<AskHeartController>(this); }
+void AskHeartController::OnEnable() { TakeInstance(); }
 
 void AskHeartController::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void AskHeartController::Start() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -33,9 +34,9 @@ public:
     void OnDisSelect();
 };
 
-class AskHeartController : public engine::Behaviour {
+class AskHeartController : public SceneSingleton<AskHeartController> {
 public:
-    static inline engine::Handle<AskHeartController> Instance;
+    static inline const engine::Handle<AskHeartController>& Instance = current_;
     engine::Handle<engine::Button> btnAsk;
     engine::Handle<engine::Toggle> btnSelectAll;
     engine::Handle<engine::GameObject> objFriends, objListNull, _target;

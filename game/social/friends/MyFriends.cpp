@@ -280,7 +280,7 @@ void MyFriends::Awake() {
 }
 
 void MyFriends::OnEnable() {
-    Instance = engine::Handle<MyFriends>(this);
+    TakeInstance();
     if (objDim) {
         objDim->SetActive(true);
         if (auto* dim = objDim->GetComponent<engine::Image>()) {
@@ -303,7 +303,7 @@ void MyFriends::OnEnable() {
 }
 
 void MyFriends::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void MyFriends::SetNotiInbox(int send, int ask) {

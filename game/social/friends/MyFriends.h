@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -100,9 +101,9 @@ public:
     void OnCheck(bool on);
 };
 
-class MyFriends : public PopupBase {
+class MyFriends : public SceneSingleton<MyFriends, PopupBase> {
 public:
-    static inline engine::Handle<MyFriends> Instance;
+    static inline const engine::Handle<MyFriends>& Instance = current_;
     static constexpr int TopChefLevel = 250;
 
     std::vector<engine::Handle<FriendsItem>> lstFriends;

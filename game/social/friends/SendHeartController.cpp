@@ -92,10 +92,10 @@ void SendHeartController::Awake() {
     TeamUi::Bind(Find<engine::Button>(root, "BtnClose"), this, &SendHeartController::Close);
 }
 
-void SendHeartController::OnEnable() { Instance = engine::Handle<SendHeartController>(this); }
+void SendHeartController::OnEnable() { TakeInstance(); }
 
 void SendHeartController::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void SendHeartController::Start() {

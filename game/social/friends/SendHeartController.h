@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -31,9 +32,9 @@ public:
     void OnDisSelect();
 };
 
-class SendHeartController : public engine::Behaviour {
+class SendHeartController : public SceneSingleton<SendHeartController> {
 public:
-    static inline engine::Handle<SendHeartController> Instance;
+    static inline const engine::Handle<SendHeartController>& Instance = current_;
     engine::Handle<engine::Button> btnSend;
     engine::Handle<engine::Toggle> btnSelectAll;
     engine::Handle<engine::GameObject> objItem, objNoRequest, _target;

@@ -99,12 +99,12 @@ void SocialFriends::Awake() {
 }
 
 void SocialFriends::OnEnable() {
-    Instance = engine::Handle<SocialFriends>(this);
+    TakeInstance();
     RefreshData();
 }
 
 void SocialFriends::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void SocialFriends::RefreshData() {

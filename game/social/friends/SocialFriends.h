@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -34,9 +35,9 @@ void ShowFriendTeam(int teamId, ItemBadgeController* badge, engine::Text* teamNa
 // A friend's avatar drawn into a row's picture through the avatar cache.
 void ShowFriendAvatar(int userId, int avatarId, const std::string& avatarUrl, engine::Image* image);
 
-class SocialFriends : public engine::Behaviour {
+class SocialFriends : public SceneSingleton<SocialFriends> {
 public:
-    static inline engine::Handle<SocialFriends> Instance;
+    static inline const engine::Handle<SocialFriends>& Instance = current_;
     engine::Handle<engine::GameObject> objFriends, objLogin, _groupButton, _target;
 
     void Awake() override;

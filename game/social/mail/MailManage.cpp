@@ -358,7 +358,7 @@ void MailManage::Awake() {
 void MailManage::OnEnable() {
     lstEmailItem.clear();
     if (imgBlack) GameSetting::setAlphaBlack(imgBlack.get(), 1.f);
-    if (!instance) instance = engine::Handle<MailManage>(this);
+    TakeInstance();
     if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     if (target)
         for (int i = target->transform()->childCount() - 1; i >= 0; --i)
@@ -368,7 +368,7 @@ void MailManage::OnEnable() {
 }
 
 void MailManage::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    GiveUpInstance();
 }
 
 void MailManage::RefreshData() {

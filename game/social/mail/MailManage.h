@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/rows/EmailData.h"
 #include "core/rows/GameRewardItem.h"
 #include "core/ui/PopupBase.h"
@@ -79,9 +80,11 @@ private:
     static void HideMiniTopbar();
 };
 
-class MailManage : public PopupBase {
+class MailManage : public SceneSingleton<MailManage, PopupBase> {
 public:
-    static inline engine::Handle<MailManage> instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static constexpr bool KeepFirst = true;
+    static inline const engine::Handle<MailManage>& instance = current_;
     std::vector<engine::Handle<EmailItem>> lstEmailItem;
     engine::Handle<engine::GameObject> itemTemplate, target, imgBlack;
     engine::Handle<engine::Button> btnClose;

@@ -129,10 +129,10 @@ void SocialMail::Awake() {
     if (objItemMail) objItemMail->SetActive(false);
 }
 
-void SocialMail::OnEnable() { Instance = engine::Handle<SocialMail>(this); }
+void SocialMail::OnEnable() { TakeInstance(); }
 
 void SocialMail::OnDisable() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void SocialMail::RefreshData() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "core/rows/EmailData.h"
 #include "engine/core/Component.h"
@@ -44,9 +45,9 @@ private:
     bool claiming_ = false;
 };
 
-class SocialMail : public engine::Behaviour {
+class SocialMail : public SceneSingleton<SocialMail> {
 public:
-    static inline engine::Handle<SocialMail> Instance;
+    static inline const engine::Handle<SocialMail>& Instance = current_;
     engine::Handle<engine::GameObject> objItemMail, _target;
 
     void Awake() override;

@@ -32,7 +32,7 @@ void SetTab(engine::Button* button, const std::string& sprite) {
 }  // namespace
 
 void DesignBadgeController::Awake() {
-    instance = engine::Handle<DesignBadgeController>(this);
+    TakeInstance();
     engine::Transform* root = transform();
     itemBadge = H(Find<ItemBadgeController>(root, "Main/Preview"));
     objSelectBg = H(FindObject(root, "Main/Backgrounds"));
@@ -122,7 +122,7 @@ void DesignBadgeController::Awake() {
 }
 
 void DesignBadgeController::OnDestroy() {
-    if (instance.get() == this) instance = {};
+    GiveUpInstance();
 }
 
 void DesignBadgeController::Hide() {

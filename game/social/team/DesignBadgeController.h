@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
 
@@ -16,9 +17,10 @@ class Image;
 class ItemBadgeController;
 class TextStyle;
 
-class DesignBadgeController : public PopupBase {
+class DesignBadgeController : public SceneSingleton<DesignBadgeController, PopupBase> {
 public:
-    static inline engine::Handle<DesignBadgeController> instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<DesignBadgeController>& instance = current_;
     static constexpr int quantityBadgeBg = 12, quantityBadgeIcon = 10, quantityBadgeColor = 20;
 
     engine::Handle<ItemBadgeController> itemBadge;

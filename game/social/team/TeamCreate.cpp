@@ -72,7 +72,7 @@ bool Offensive(const TeamSettings& s, engine::GameObject* anchor) {
 
 void CreateTeam::Awake() {
     engine::Transform* root = transform();
-    instance = engine::Handle<CreateTeam>(this);
+    TakeInstance();
     _txtTeamName = H(Find<engine::InputField>(root, "Name"));
     _txtDes = H(Find<engine::InputField>(root, "Description"));
     btnNextType = H(Find<engine::Button>(root, "BtnNextType"));
@@ -100,7 +100,7 @@ void CreateTeam::Awake() {
 }
 
 void CreateTeam::OnEnable() {
-    instance = engine::Handle<CreateTeam>(this);
+    TakeInstance();
     if (GameSetting::_gemCreateTeam == 0) ConnectDBRewards::LoadDataCreateTeam();
     TeamUi::SetText(txtNumGem.get(), std::to_string(GameSetting::_gemCreateTeam));
 }
@@ -210,12 +210,12 @@ void EditTeamInfo::Awake() {
 }
 
 void EditTeamInfo::OnEnable() {
-    Instance = engine::Handle<EditTeamInfo>(this);
+    TakeInstance();
     if (inputTeamName) inputTeamName->characterLimit = TeamService::NameLimit;
 }
 
 void EditTeamInfo::OnDestroy() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void EditTeamInfo::ShowInfoTeam(const TeamData& team) {

@@ -169,13 +169,13 @@ void AboutTeam::Awake() {
 }
 
 void AboutTeam::OnEnable() {
-    Instance = engine::Handle<AboutTeam>(this);
+    TakeInstance();
     if (warningLeave) warningLeave->SetActive(false);
     if (_noticeJoinTeam) _noticeJoinTeam->SetActive(false);
 }
 
 void AboutTeam::OnDestroy() {
-    if (Instance.get() == this) Instance = {};
+    GiveUpInstance();
 }
 
 void AboutTeam::FillTeam(const TeamData& team) {
@@ -467,7 +467,7 @@ void RatingController::Awake() {
 }
 
 void RatingController::OnEnable() {
-    instance = engine::Handle<RatingController>(this);
+    TakeInstance();
     TeamUi::SetText(txtCountry.get(), GameSetting::COUNTRY_NAME);
     if (lstObjTopGlobal.empty()) ShowTopTeam();
 }

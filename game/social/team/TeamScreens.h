@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/SceneSingleton.h"
 #include "core/rows/MemberData.h"
 #include "core/rows/TeamData.h"
 #include "core/ui/PopupBase.h"
@@ -72,9 +73,10 @@ public:
     void Awake() override;
 };
 
-class AboutTeam : public PopupBase {
+class AboutTeam : public SceneSingleton<AboutTeam, PopupBase> {
 public:
-    static inline engine::Handle<AboutTeam> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<AboutTeam>& Instance = current_;
     engine::Handle<engine::Button> btnJoin, btnCanceTeam, btnEdit, btnLeave;
     engine::Handle<engine::GameObject> warningLeave, _noticeJoinTeam, objItemMember, _target;
     engine::Handle<ItemBadgeController> imgAvatar;
@@ -155,9 +157,10 @@ public:
     void OnEnable() override;
 };
 
-class RatingController : public engine::Behaviour {
+class RatingController : public SceneSingleton<RatingController> {
 public:
-    static inline engine::Handle<RatingController> instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<RatingController>& instance = current_;
     engine::Handle<engine::GameObject> _targetGlobal, _targetCountry, objTeam, panelGlobal, panelCountry;
     engine::Handle<engine::Text> txtCountry;
     std::vector<engine::Handle<ItemTeamAbout>> lstObjTopGlobal, lstObjTopCountry;
@@ -172,9 +175,10 @@ private:
     void Fill(const std::vector<TeamData>& teams, bool global);
 };
 
-class CreateTeam : public engine::Behaviour {
+class CreateTeam : public SceneSingleton<CreateTeam> {
 public:
-    static inline engine::Handle<CreateTeam> instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<CreateTeam>& instance = current_;
     static inline int idAvata = 1010102;
     engine::Handle<engine::InputField> _txtTeamName, _txtDes;
     int _idTeamType = 0, _levelIndex = 1;
@@ -200,9 +204,10 @@ private:
     void UpdateCreateButton(const std::string& name);
 };
 
-class EditTeamInfo : public PopupBase {
+class EditTeamInfo : public SceneSingleton<EditTeamInfo, PopupBase> {
 public:
-    static inline engine::Handle<EditTeamInfo> Instance;
+    static constexpr bool KeepWhileDisabled = true;
+    static inline const engine::Handle<EditTeamInfo>& Instance = current_;
     engine::Handle<engine::InputField> inputTeamName, inputTeamDes;
     engine::Handle<ItemBadgeController> imgAvatar;
     engine::Handle<engine::Text> txtType, txtStar;

@@ -257,7 +257,7 @@ void CheatForQA::PageNavigation() {
 void CheatForQA::PageSeasonPass() {
     const auto plus = [](int points) {
         PointSeasonPass::PlusPoint(points);
-        if (SeasonPassControl* screen = SeasonPassControl::Instance) screen->UpdateProgress();
+        if (SeasonPassControl* screen = SeasonPassControl::Instance.get()) screen->UpdateProgress();
     };
     if (PageButton(20, "Up Level Max SSP")) plus(602);
     if (PageButton(80, "PlusPOINSSP")) plus(2);

@@ -93,7 +93,7 @@ int ClaimTheSeasonsFreeRewards(engine::HeadlessDriver& driver, double timeoutSec
     ButtonMap* buttons = ButtonMap::Instance();
     engine::GameObject* button = buttons ? buttons->btnSSP.get() : nullptr;
     if (!button || !button->activeInHierarchy() || !driver.Tap(button)) return Fail("season", "no season button on the map");
-    if (!driver.RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 10)) return Fail("season", "the season screen did not open");
+    if (!driver.RunUntil([] { return SeasonPassControl::Instance.get() != nullptr; }, 10)) return Fail("season", "the season screen did not open");
     driver.RunFor(1.5);
     int claimed = 0;
     for (int steps = 0; steps < 600; ++steps) {
@@ -101,7 +101,7 @@ int ClaimTheSeasonsFreeRewards(engine::HeadlessDriver& driver, double timeoutSec
             if (!AutoPlayerTutorial::Step(driver)) driver.Frame();
             continue;
         }
-        SeasonPassControl* season = SeasonPassControl::Instance;
+        SeasonPassControl* season = SeasonPassControl::Instance.get();
         if (!season) break;
         bool tapped = false;
         for (const auto& row : season->lstClone)

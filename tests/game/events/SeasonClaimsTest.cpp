@@ -77,16 +77,16 @@ protected:
     }
     SeasonPassControl* Open() {
         UIController::Instance()->InitSSP();
-        if (!RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 5)) return nullptr;
+        if (!RunUntil([] { return SeasonPassControl::Instance.get() != nullptr; }, 5)) return nullptr;
         Frame();
-        return SeasonPassControl::Instance;
+        return SeasonPassControl::Instance.get();
     }
     void Close() {
-        engine::Handle<engine::GameObject> screen(SeasonPassControl::Instance->gameObject());
-        ASSERT_TRUE(driver->Tap(SeasonPassControl::Instance->btbClose.get()));
+        engine::Handle<engine::GameObject> screen(SeasonPassControl::Instance.get()->gameObject());
+        ASSERT_TRUE(driver->Tap(SeasonPassControl::Instance.get()->btbClose.get()));
         ASSERT_TRUE(Gone(screen));
     }
-    SeasonPassItem* Row(int k) { return SeasonPassControl::Instance->lstClone.at(k).get(); }
+    SeasonPassItem* Row(int k) { return SeasonPassControl::Instance.get()->lstClone.at(k).get(); }
     bool Claimed(const char* which, int k) {
         DataKey::DataSeasonPassKey::change_key = "_" + std::to_string(k);
         DataSeasonPass& pass = data->GetDataModel()->dataSeasonPass;
@@ -153,7 +153,7 @@ TEST_F(SeasonClaims, ARewardAboveTheSeasonLevelCannotBeClaimed) {
 
 TEST_F(SeasonClaims, ThePremiumTrackOpensOnlyOnAConfirmedPurchase) {
     ASSERT_NE(Open(), nullptr);
-    SeasonPassControl* screen = SeasonPassControl::Instance;
+    SeasonPassControl* screen = SeasonPassControl::Instance.get();
     const int gems = GameConstan::GetGem();
     // Without the pass a premium reward opens the offer and grants nothing.
     ASSERT_TRUE(driver->Tap(Row(0)->btnItemBuy.get()));
@@ -199,7 +199,7 @@ TEST_F(SeasonClaims, ThePremiumTrackOpensOnlyOnAConfirmedPurchase) {
     // The screen stays open through the unlock and shows the reached premium reward claimable.
     EXPECT_TRUE(screen->PlayingPurchaseSSP);
     screen->Hide();
-    EXPECT_NE(SeasonPassControl::Instance, nullptr);
+    EXPECT_NE(SeasonPassControl::Instance.get(), nullptr);
     // Every row drops its lock on the run along the strip, the last gift after them.
     ASSERT_TRUE(RunUntil([screen] { return !screen->PlayingPurchaseSSP; }, 12));
     EXPECT_TRUE(Row(0)->btnClaimBuy->activeSelf());
@@ -213,7 +213,7 @@ TEST_F(SeasonClaims, TheLastGiftWaitsForThePointsItCosts) {
     data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
     PointSeasonPass::SetPoint(15 + 5);  // at the last tier, 5 of its 10 points
     ASSERT_NE(Open(), nullptr);
-    LastGiftSSP* gift = SeasonPassControl::Instance->CloneLastGift.get();
+    LastGiftSSP* gift = SeasonPassControl::Instance.get()->CloneLastGift.get();
     ASSERT_NE(gift, nullptr);
     const int gems = GameConstan::GetGem();
     EXPECT_FALSE(gift->btnBuy->activeSelf());
@@ -225,7 +225,7 @@ TEST_F(SeasonClaims, TheLastGiftWaitsForThePointsItCosts) {
     Close();
     PointSeasonPass::SetPoint(15 + 10);
     ASSERT_NE(Open(), nullptr);
-    gift = SeasonPassControl::Instance->CloneLastGift.get();
+    gift = SeasonPassControl::Instance.get()->CloneLastGift.get();
     ASSERT_TRUE(gift->btnBuy->activeInHierarchy());
     ASSERT_TRUE(driver->Tap(gift->btnBuy.get()));
     EXPECT_EQ(GameConstan::GetGem(), gems + 50);
@@ -244,9 +244,9 @@ TEST_F(SeasonClaims, ALevelRiseWaitingOpensTheScreenFromTheMapAndPlaysOnce) {
     PointSeasonPass::PlusPoint(6);
     ASSERT_TRUE(PointSeasonPass::isUnlockNextLevel);
     EXPECT_TRUE(map->CheckInitIAP());
-    ASSERT_TRUE(RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 10));
+    ASSERT_TRUE(RunUntil([] { return SeasonPassControl::Instance.get() != nullptr; }, 10));
     Frame();
-    SeasonPassControl* screen = SeasonPassControl::Instance;
+    SeasonPassControl* screen = SeasonPassControl::Instance.get();
     EXPECT_EQ(screen->txtProgress->text(), "4/5");  // one short of the tier just reached
     ASSERT_TRUE(RunUntil([] { return !PointSeasonPass::isUnlockNextLevel; }, 10));
     EXPECT_EQ(screen->txtProgress->text(), "1/10");

@@ -57,11 +57,11 @@ protected:
     }
     SeasonPassControl* Open() {
         UIController::Instance()->InitSSP();
-        if (!RunUntil([] { return SeasonPassControl::Instance != nullptr; }, 5)) return nullptr;
+        if (!RunUntil([] { return SeasonPassControl::Instance.get() != nullptr; }, 5)) return nullptr;
         Frame();
-        return SeasonPassControl::Instance;
+        return SeasonPassControl::Instance.get();
     }
-    SeasonPassItem* Row(int k) { return SeasonPassControl::Instance->lstClone.at(k).get(); }
+    SeasonPassItem* Row(int k) { return SeasonPassControl::Instance.get()->lstClone.at(k).get(); }
     int Gems() { return GameConstan::GetGem(); }
     int Boosters() { return data->GetDataCurrency().GetBoost(BOOST_TYPE::BOOST1); }
     static std::string Playing(BoxRewardSSP* box) { return box->animBoxReward->animationName(); }
@@ -164,7 +164,7 @@ TEST_F(SeasonReveal, ThePremiumTierZeroOpensTheSeasonRevealBesideAPackReveal) {
     RunFor(0.6);
     ASSERT_TRUE(driver->Tap(reveal->btnTaptocontinue.get()));
     ASSERT_TRUE(Gone(shown));
-    EXPECT_NE(SeasonPassControl::Instance, nullptr);
+    EXPECT_NE(SeasonPassControl::Instance.get(), nullptr);
     EXPECT_EQ(Gems(), gems + 3);
 }
 
@@ -172,7 +172,7 @@ TEST_F(SeasonReveal, TheLastGiftOfSeveralItemsOpensTheSeasonBoxInItsLook) {
     data->GetDataModel()->dataSeasonPass.SetSSP_PURCHASE("OK");
     PointSeasonPass::SetPoint(5 + 10);
     ASSERT_NE(Open(), nullptr);
-    LastGiftSSP* gift = SeasonPassControl::Instance->CloneLastGift.get();
+    LastGiftSSP* gift = SeasonPassControl::Instance.get()->CloneLastGift.get();
     ASSERT_NE(gift, nullptr);
     const int gems = Gems();
     ASSERT_TRUE(gift->btnBuy->activeInHierarchy());

@@ -120,6 +120,23 @@ TEST_F(Singletons, PersistentUnderAParentIsStoredButNotKeptAcrossScenes) {
     EXPECT_FALSE(Keeper::IsInstanced());
 }
 
+TEST_F(Singletons, PersistentCreatedOnFirstUseMakesOneAndOnlyWhenNoneIsStored) {
+    size_t before = ObjectCount();
+    Keeper* made = Keeper::CreatedOnFirstUse("MadeKeeper");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject()->name(), "MadeKeeper");
+    EXPECT_EQ(Keeper::CreatedOnFirstUse("MadeKeeper"), made);
+    EXPECT_EQ(ObjectCount(), before + 1);
+    Load(0);  // the persistent mixin keeps a made root across scene loads
+    EXPECT_EQ(Keeper::Instance(), made);
+
+    // A scene copy that awoke first is the one handed out: nothing is made beside it.
+    Board* placed = Make<Board>("PlacedBoard");
+    size_t withBoard = ObjectCount();
+    EXPECT_EQ(Board::CreatedOnFirstUse("MadeBoard"), placed);
+    EXPECT_EQ(ObjectCount(), withBoard);
+}
+
 TEST_F(Singletons, SingletonIsCreatedOnceWithItsTypeName) {
     size_t before = ObjectCount();
     Finder* first = Finder::Instance();
