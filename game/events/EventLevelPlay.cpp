@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/play/LevelEntry.h"
-#include "level/play/ManageSprite.h"
+#include "core/play/ManageSprite.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"

@@ -1,4 +1,6 @@
 #include "map/LevelScreen.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/flow/BoosterRecommend.h"
+#include "data/store/BoosterRecommend.h"
 #include "level/play/LevelEntry.h"
 #include "map/ButtonMap.h"
 #include "map/DragSelectLevel.h"
@@ -34,7 +36,6 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/FeatureTutorialStarter.h"
 #include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
@@ -190,7 +191,7 @@ void LevelScreen::OnEnable() {
     // The hint asks for an upgrade only when this level needs item levels the player lacks.
     Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
          ConnectDB::CheckShowItTimeToUp(GameSetting::IDRestaurant, GameSetting::Num_Levels, _levelStage) == 1);
-    FeatureTutorialStarter::CheckShowTusUpgrade();
+    Required<TutorialGate>::Get().CheckUpgradeTutorial();
 }
 
 void LevelScreen::OnDisable() {

@@ -1,4 +1,6 @@
 #include "shop/IAPLimitedOffer.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 
@@ -28,7 +30,6 @@
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopController.h"
 #include "shop/ShopViewLookup.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(IAPLimitedOffer);
 
@@ -103,7 +104,7 @@ void IAPLimitedOffer::Awake() {
 }
 
 void IAPLimitedOffer::OnEnable() {
-    if (TutorialManage* tutorial = TutorialManage::Instance(); tutorial && tutorial->isTutorial) {
+    if (Required<TutorialGate>::Get().StepShowing()) {
         gameObject()->SetActive(false);
         return;
     }

@@ -1,4 +1,6 @@
 #include "shop/ShopController.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 
@@ -34,7 +36,6 @@
 #include "shop/ItemShopBoost.h"
 #include "shop/LoadingIAP.h"
 #include "shop/ShopViewLookup.h"
-#include "tutorial/MoreTutorialBase.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/UpgradeController.h"
 
@@ -216,7 +217,7 @@ void ShopController::OnClickBtnGem() { ChooseTab(GameSupport::TAB_IAP::GEM); }
 void ShopController::OnClickBtnBoost() {
     ChooseTab(GameSupport::TAB_IAP::BOOST);
     if (GameData::OnGetLevel(1) < 25 || GameSettingTutorial::HasTutorial("TUTORIAL_DAILY_GIFT")) return;
-    if (!MoreTutorialBase::CanStart(TypeMoreTutorial::TutorialDailyWeeklyGift)) return;
+    if (!Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::TutorialDailyWeeklyGift)) return;
     engine::GameObject* host = nullptr;
     if (UIMapHandle* map = UIMapHandle::Instance()) host = map->ObjectTut.get();
     else if (UIGameplayManager* level = UIGameplayManager::Instance()) host = level->ObjectTut.get();
@@ -224,7 +225,7 @@ void ShopController::OnClickBtnBoost() {
         engine::Log::Info("ShopController: no tutorial holder in this scene; the gifts tutorial waits");
         return;
     }
-    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialDailyWeeklyGift, host);
 }
 
 // On a wide phone the screen is shorter than the panel: the small top bar would cover the tabs

@@ -1,4 +1,6 @@
 #include "upgrades/UpgradeController.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 
@@ -26,7 +28,6 @@
 #include "map/MiniTopbar.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/MoreTutorialBase.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/ItemUpgradeBase.h"
@@ -247,7 +248,7 @@ engine::Routine UpgradeController::CheckRecommendLater() {
         engine::Log::Warning("UpgradeController: no tutorial host in this scene; the upgrade tutorial waits");
         co_return;
     }
-    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialUpgrade);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialUpgrade, host);
 }
 
 void UpgradeController::CheckRecomend(const std::vector<engine::Handle<ItemUpgradeHandlde>>& cards) {
