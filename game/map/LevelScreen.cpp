@@ -1,6 +1,7 @@
 #include "map/LevelScreen.h"
-#include "core/util/Required.h"
+#include "core/play/LevelGate.h"
 #include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "data/store/BoosterRecommend.h"
-#include "level/play/LevelEntry.h"
 #include "map/ButtonMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
@@ -408,7 +408,7 @@ void LevelScreen::playgamelv() {
     if (UIMapHandle* map = UIMapHandle::Instance()) map->SetPosMap();
     const int tier = isLevelExtra ? 4 : std::clamp(GameSetting::Tier_Level + 1, 1, 3);
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
-    if (!LevelEntry::Start(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {
+    if (!Required<LevelGate>::Get().StartLevel(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {
         onClickPlay = false;
         Closed();
     }

@@ -1,6 +1,7 @@
 #include "shop/IAPLimitedOffer.h"
-#include "core/util/Required.h"
+#include "core/play/LevelGate.h"
 #include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPControler.h"
@@ -114,7 +114,7 @@ void IAPLimitedOffer::OnEnable() {
         if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
     current = engine::Handle<IAPLimitedOffer>(this);
     CheckSalecode = false;
-    if (UIGameplayManager::Instance()) GameSetting::StopAllAudio();
+    if (Required<LevelGate>::Get().InLevel()) GameSetting::StopAllAudio();
     transform()->SetLocalPosition({0.f, 0.f, 0.f});
     if (!ShopOpen()) {
         if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();

@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeController.h"
-#include "core/util/Required.h"
+#include "core/play/LevelGate.h"
 #include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
@@ -243,7 +243,7 @@ engine::Routine UpgradeController::CheckRecommendLater() {
     SetBlock(false);
     engine::GameObject* host = nullptr;
     if (UIMapHandle* map = UIMapHandle::Instance()) host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
-    else if (UIGameplayManager* level = UIGameplayManager::Instance()) host = level->ObjectTut.get();
+    else host = Required<LevelGate>::Get().TutorialHost();
     if (!host) {
         engine::Log::Warning("UpgradeController: no tutorial host in this scene; the upgrade tutorial waits");
         co_return;

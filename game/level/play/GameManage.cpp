@@ -229,6 +229,8 @@ void GameManage::RefreshGP() {
 void GameManage::ResetData() {
     _countNeedMorCus = _countNeedMoreTimes = _countBoostChance = 0;
     GameSetting::ResetDataGameplay();
+    // The level's score starts at nothing, and the top bar hears it.
+    LevelScore::Reset();
 }
 
 void GameManage::LoadItem() {
