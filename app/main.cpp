@@ -32,7 +32,7 @@
 #include "events/MiniGameAutoPlay.h"
 #include "features/ManagerHeart.h"
 #include "level/kitchen/AutoPlayer.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "level/play/LevelEntry.h"
 #include "online/APIServerManager.h"
 #include "ui/qa/MapRoad.h"

@@ -1,4 +1,6 @@
 #include "effects/BoostpriceEffect.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +8,6 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/Tween.h"
-#include "level/flow/TopBar.h"
 
 REGISTER_COMPONENT(BoostpriceEffect);
 
@@ -22,13 +23,13 @@ void BoostpriceEffect::OnEnable() {
 }
 
 void BoostpriceEffect::MoveEffect() {
-    TopBar* bar = TopBar::instance();
-    if (!bar) return;
+    LevelGate& level = Required<LevelGate>::Get();
+    if (!level.TopBarPart(LevelGate::TopBarPiece::Bar)) return;
     engine::Handle<engine::GameObject> slot;
     switch (ID) {
-        case 1: slot = bar->x2Coin; break;
-        case 2: slot = bar->noFire; break;
-        case 3: slot = bar->Boost26; break;
+        case 1: slot = engine::Handle<engine::GameObject>(level.TopBarPart(LevelGate::TopBarPiece::DoubleCoins)); break;
+        case 2: slot = engine::Handle<engine::GameObject>(level.TopBarPart(LevelGate::TopBarPiece::NoBurn)); break;
+        case 3: slot = engine::Handle<engine::GameObject>(level.TopBarPart(LevelGate::TopBarPiece::HelpingHand)); break;
         default: return;
     }
     if (!slot) return;

@@ -1,4 +1,6 @@
 #include "effects/CollectingAnimation.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +12,6 @@
 #include "engine/core/Registry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "level/flow/TopBar.h"
 
 REGISTER_COMPONENT(CollectingAnimation);
 
@@ -85,7 +86,7 @@ void CollectingAnimation::Fly() {
 
 void CollectingAnimation::scaleTopbar() {
     EffectPaths::Bump(_target.get());
-    if (TopBar* bar = TopBar::instance())
+    if (engine::GameObject* bar = Required<LevelGate>::Get().TopBarPart(LevelGate::TopBarPiece::Bar))
         if (engine::Transform* anim = bar->transform()->Find("AnimCoin")) anim->gameObject()->SetActive(true);
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunCoin();
     if (img) img->SetEnabled(false);

@@ -1,4 +1,6 @@
 #include "effects/DecorativeMovers.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
-#include "level/flow/UIGameplayManager.h"
 
 REGISTER_COMPONENT(AnimFly);
 REGISTER_COMPONENT(thiennga);
@@ -75,7 +76,7 @@ void ButterflyEffect::Start() {
 
 engine::Routine ButterflyEffect::Play2() {
     co_await engine::Wait(LateStart);
-    if (UIGameplayManager::Instance()) Fly("Fly2");
+    if (Required<LevelGate>::Get().InLevel()) Fly("Fly2");
 }
 
 void ButterflyEffect::Fly(const char* path) {

@@ -1,4 +1,6 @@
 #include "effects/DishesEffect.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,6 @@
 #include "engine/core/Registry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "level/flow/TopBar.h"
 
 REGISTER_COMPONENT(DishesEffect);
 
@@ -57,7 +58,7 @@ void DishesEffect::RunEffect() {
 void DishesEffect::OnComplete() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayRunCoin();
     EffectPaths::BumpTopBarCoins();
-    if (TopBar* bar = TopBar::instance()) {
+    if (engine::GameObject* bar = Required<LevelGate>::Get().TopBarPart(LevelGate::TopBarPiece::Bar)) {
         engine::Transform* at = bar->transform()->Find("PosEffect");
         engine::Transform* anim = bar->transform()->Find("AnimEffect");
         if (at && anim) {

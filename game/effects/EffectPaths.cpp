@@ -1,10 +1,11 @@
 #include "effects/EffectPaths.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
-#include "level/flow/TopBar.h"
 
 std::vector<engine::Vec3> EffectPaths::Points(const std::string& name, const std::string& who) {
     std::vector<engine::Vec3> points;
@@ -25,5 +26,5 @@ void EffectPaths::Bump(engine::GameObject* counter) {
 }
 
 void EffectPaths::BumpTopBarCoins() {
-    if (TopBar* bar = TopBar::instance()) Bump(bar->iconCoins.get());
+    Bump(Required<LevelGate>::Get().TopBarPart(LevelGate::TopBarPiece::GoalIcon));
 }

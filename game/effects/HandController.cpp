@@ -1,4 +1,6 @@
 #include "effects/HandController.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,7 +9,6 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "features/DailyBonusController.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(HandController);
 
@@ -29,8 +30,7 @@ void HandController::OnDestroy() {
 bool HandController::NewPlayer() { return GameData::OnGetLevel(1) <= LastLevelWithHand; }
 
 bool HandController::TutorialRunning() {
-    TutorialManage* tutorial = TutorialManage::Instance();
-    return tutorial && tutorial->IsTutorial();
+    return Required<TutorialGate>::Get().StepShowing();
 }
 
 void HandController::Show(bool shown) {

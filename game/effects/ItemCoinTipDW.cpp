@@ -1,4 +1,6 @@
 #include "effects/ItemCoinTipDW.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(ItemCoinTipDW);
 
@@ -84,10 +85,7 @@ engine::Routine ItemCoinTipDW::RunanimcoinTips(bool isMin, bool isPosMachine) {
     } else {
         // The first tip waits for the tutorial step that explains it.
         co_await engine::Wait(1.2f);
-        co_await engine::WaitUntil([] {
-            TutorialManage* tutorial = TutorialManage::Instance();
-            return !tutorial || !tutorial->isTutorial;
-        });
+        co_await engine::WaitUntil([] { return !Required<TutorialGate>::Get().StepShowing(); });
         co_await engine::Wait(length() - 1.f);
     }
     AnimBupble();

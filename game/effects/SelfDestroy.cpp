@@ -1,4 +1,6 @@
 #include "effects/SelfDestroy.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "level/play/GameManage.h"
 
 REGISTER_COMPONENT(SelfDestroy);
 REGISTER_COMPONENT(ShowCoins);
@@ -36,7 +37,7 @@ void SelfDestroy::OnEnable() {
 engine::Routine SelfDestroy::End() {
     co_await engine::Wait(time);
     if (startGameplay)
-        if (GameManage* level = GameManage::Instance()) level->StartGameplay();
+        Required<LevelGate>::Get().StartPlay();
     if (!skeleton) {
         Finish();
         co_return;

@@ -6,7 +6,7 @@
 
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 
 class UIBoostHandle : public engine::Behaviour {
 public:

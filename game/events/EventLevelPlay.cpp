@@ -1,4 +1,6 @@
 #include "events/EventLevelPlay.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <charconv>
 #include <string>
@@ -20,8 +22,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/play/LevelEntry.h"
-#include "level/play/ManageSprite.h"
+#include "core/play/ManageSprite.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
@@ -163,7 +164,7 @@ void EventLevelPlay::playgamelv() {
     AudioManage* audio = AudioManage::instance.get();
     if (audio && restaurant >= 2 && restaurant <= 4) audio->StopSound();
     if (restaurant == 2) GameSetting::CheckLoadBundleRes(2);
-    if (!LevelEntry::Start(GameSetting::IDWorldMap, GameSetting::Num_Levels, 3))
+    if (!Required<LevelGate>::Get().StartLevel(GameSetting::IDWorldMap, GameSetting::Num_Levels, 3))
         engine::Log::Warning("EventLevelPlay: bonus level " + std::to_string(GameSetting::Num_Levels) + " did not start");
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
 }

@@ -1,4 +1,6 @@
 #include "events/SeasonPassControl.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +32,6 @@
 #include "events/LastGiftSSP.h"
 #include "events/SeasonPassItem.h"
 #include "events/SeasonPassManager.h"
-#include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
 #include "shop/RewardIAP2020.h"
 
@@ -264,7 +265,7 @@ void SeasonPassControl::OnEnable() {
     UpdateProgress();
     EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
     const LastGiftSSPData* gift = Gift();
-    SetShown(FlagX3, GameManage::UserinteractWinlose == "ResultWinFirst" && gift &&
+    SetShown(FlagX3, Required<LevelGate>::Get().WinLoseKind() == "ResultWinFirst" && gift &&
                      PointSeasonPass::GetCurrentLevel() >= gift->levelx3Point);
     CountTime();
     InvokeRepeating("CountTime", [this] { CountTime(); }, 1.f, 1.f);

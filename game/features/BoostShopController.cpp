@@ -1,4 +1,6 @@
 #include "features/BoostShopController.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <charconv>
 #include <string>
@@ -14,7 +16,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/TopBarMap.h"
 
 REGISTER_COMPONENT(BoostShopController);
@@ -90,7 +91,7 @@ void BoostShopController::HideShop() {
 }
 
 void BoostShopController::closeButton() {
-    if (UIGameplayManager* level = UIGameplayManager::Instance()) level->CheckBackMap();
+    Required<LevelGate>::Get().BackToMap();
 }
 
 void BoostShopController::UpdateCoinGemShop(bool playEffectCount) {

@@ -1,4 +1,6 @@
 #include "features/achievementNotice.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include "core/events/EventDispatcher.h"
 #include "core/ui/AudioManage.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "features/AchievementItem.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(achievementNotice);
 
@@ -35,7 +36,7 @@ void achievementNotice::OnEnable() {
     EventDispatcher::Instance().Dispatch<EventName::ShowAchievementNotice>();
     SetConten();
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().ShowAchieNotice = false;
-    if (TutorialManage* tutorial = TutorialManage::Instance(); tutorial && tutorial->isTutorial) {
+    if (Required<TutorialGate>::Get().StepShowing()) {
         Hide();
         return;
     }

@@ -1,4 +1,6 @@
 #include "map/DragSelectLevel.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,7 +29,6 @@
 #include "data/database/MapData.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(DragSelectLevel);
 
@@ -236,7 +237,7 @@ void DragSelectLevel::ClickButton() {
                                       idLevel);
                 ConnectDB::LoadInfoGameplay(idLevel, state.stage + 1);
             }
-            if (ui && !(TutorialManage::Instance() && TutorialManage::Instance()->isTutorial)) ui->InitTutorialReplayPopup();
+            if (ui && !Required<TutorialGate>::Get().StepShowing()) ui->InitTutorialReplayPopup();
             return;
         case TapOutcome::OpenScreen: OpenScreen(); return;
         default: return;

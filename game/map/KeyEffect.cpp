@@ -1,4 +1,6 @@
 #include "map/KeyEffect.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +26,6 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/MoreTutorialBase.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(KeyEffect);
 
@@ -175,10 +175,10 @@ void KeyEffect::TestShowKey() {
 void KeyEffect::StartNewResGiftTutorial() {
     UIMapHandle* map = UIMapHandle::Instance();
     // Another tutorial on screen keeps the overlay; the box then waits for the player's own tap.
-    if (!map || !MoreTutorialBase::CanStart(TypeMoreTutorial::UnlockNewResGift)) return;
-    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+    if (!map || !Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::UnlockNewResGift)) return;
+    Required<TutorialGate>::Get().BlockInput();
     engine::GameObject* host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
-    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::UnlockNewResGift);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::UnlockNewResGift, host);
 }
 
 void KeyEffect::MoveCard() {

@@ -1,11 +1,12 @@
 #include "map/LevelRestaurant.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 #include <string>
 
 #include "data/database/ResMap.h"
 #include "data/database/TableRanges.h"
-#include "level/play/LevelEntry.h"
 #include "data/database/MapData.h"
 
 namespace {
@@ -33,7 +34,7 @@ LevelRestaurant::Restaurant BuiltIn(int id) {
 
 }  // namespace
 
-int LevelRestaurant::Of(int world, int level) { return LevelEntry::RestaurantOf(world, level); }
+int LevelRestaurant::Of(int world, int level) { return Required<LevelGate>::Get().RestaurantOf(world, level); }
 
 int LevelRestaurant::MapEnd(int world) {
     if (const int levels = MapData::LevelsOfWorld(world); levels > 0) return levels;

@@ -1,4 +1,7 @@
 #include "map/LevelScreen.h"
+#include "core/play/LevelGate.h"
+#include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,15 +29,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/flow/BoosterRecommend.h"
-#include "level/play/LevelEntry.h"
+#include "data/store/BoosterRecommend.h"
 #include "map/ButtonMap.h"
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/FeatureTutorialStarter.h"
 #include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
@@ -190,7 +191,7 @@ void LevelScreen::OnEnable() {
     // The hint asks for an upgrade only when this level needs item levels the player lacks.
     Show(Child(transform(), "Main/BtnUpgrade/ItTime"),
          ConnectDB::CheckShowItTimeToUp(GameSetting::IDRestaurant, GameSetting::Num_Levels, _levelStage) == 1);
-    FeatureTutorialStarter::CheckShowTusUpgrade();
+    Required<TutorialGate>::Get().CheckUpgradeTutorial();
 }
 
 void LevelScreen::OnDisable() {
@@ -407,7 +408,7 @@ void LevelScreen::playgamelv() {
     if (UIMapHandle* map = UIMapHandle::Instance()) map->SetPosMap();
     const int tier = isLevelExtra ? 4 : std::clamp(GameSetting::Tier_Level + 1, 1, 3);
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
-    if (!LevelEntry::Start(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {
+    if (!Required<LevelGate>::Get().StartLevel(GameSetting::IDWorldMap, GameSetting::Num_Levels, tier)) {
         onClickPlay = false;
         Closed();
     }

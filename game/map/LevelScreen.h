@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 
 namespace engine {
 class GameObject;

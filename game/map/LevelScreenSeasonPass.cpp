@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/SeasonPassManager.h"
-#include "level/play/GameManage.h"
 #include "map/LevelScreen.h"
 
 namespace {
@@ -66,7 +67,7 @@ void LevelScreen::ShowInfoSSP() {
     if (!firstPlayed && !lostFirst) {
         const int threshold = ConnectDB::LasGiftSSPData.empty() ? 0 : ConnectDB::LasGiftSSPData.front().levelx3Point;
         // A level won at its first play just before, with the pass high enough, triples the award.
-        const bool tripled = GameManage::UserinteractWinlose == "ResultWinFirst" && !ConnectDB::LasGiftSSPData.empty() &&
+        const bool tripled = Required<LevelGate>::Get().WinLoseKind() == "ResultWinFirst" && !ConnectDB::LasGiftSSPData.empty() &&
                              PointSeasonPass::GetCurrentLevel() >= threshold;
         points = tripled ? PointX3FirstWin() : PointNonX3FirstWin();
     } else if (firstPlayed && (lostFirst ? !secondPlayed : true)) {

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -13,7 +15,6 @@
 #include "map/ManageLevel.h"
 #include "map/ManageLevelExtras.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/MoreTutorialBase.h"
 
 namespace {
 
@@ -99,11 +100,11 @@ engine::Routine ManageLevel::ShowTutorialReplay(int level) {
     co_await engine::WaitUntil([] { return !UIMapHandle::PopupOpen("LimitedOffer") && !UIMapHandle::PopupOpen("DailyBonus"); });
     UIMapHandle* map = UIMapHandle::Instance();
     // With another tutorial on screen the level opens as it would have without this one.
-    if (!map || !map->ObjectTut || !MoreTutorialBase::CanStart(TypeMoreTutorial::TutorialReplay)) {
+    if (!map || !map->ObjectTut || !Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::TutorialReplay)) {
         Open(level);
         co_return;
     }
-    map->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialReplay);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialReplay, map->ObjectTut.get());
 }
 
 void ManageLevel::AutoShowLevelKey() {

@@ -1,4 +1,6 @@
 #include "map/MapPlayButton.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -11,7 +13,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/play/LevelEntry.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(MapPlayButton);
@@ -47,6 +48,6 @@ bool MapPlayButton::Play() {
     if (UIMapHandle* map = UIMapHandle::Instance(); map && (map->is_delay_effect_unlock || map->is_creating_ui_boxReward))
         return false;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvBtnClick();
-    starting_ = LevelEntry::Start(std::max(1, GameSetting::IDWorldMap), CurrentLevel(), 1);
+    starting_ = Required<LevelGate>::Get().StartLevel(std::max(1, GameSetting::IDWorldMap), CurrentLevel(), 1);
     return starting_;
 }

@@ -1,4 +1,6 @@
 #include "map/UIMapHandle.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,6 @@
 #include "engine/scene/SceneManager.h"
 #include "map/ButtonMap.h"
 #include "online/APIServerManager.h"
-#include "tutorial/MoreTutorialDecorate.h"
 
 REGISTER_COMPONENT(UIMapHandle);
 
@@ -166,11 +167,10 @@ void UIMapHandle::ReLoadCanvas() {
 // A decoration tutorial left before its build (or started on the map) goes on in set 1's area.
 void UIMapHandle::ResumeTutorialDecorate() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    if (!scene || scene->buildIndex() != 3 || !ObjectTut || !MoreTutorialDecorate::ResumeDue()) return;
-    for (MoreTutorialBase* running : ObjectTut->GetComponents<MoreTutorialBase>())
-        if (running->running()) return;
+    if (!scene || scene->buildIndex() != 3 || !ObjectTut || !Required<TutorialGate>::Get().DecorateResumeDue()) return;
+    if (Required<TutorialGate>::Get().RunsOn(ObjectTut.get())) return;
     if (blockDeco) blockDeco->SetActive(false);
-    MoreTutorialDecorate::Resume(ObjectTut.get());
+    Required<TutorialGate>::Get().ResumeDecorate(ObjectTut.get());
 }
 
 engine::Routine UIMapHandle::IESetVariableEffectKeyCard() {

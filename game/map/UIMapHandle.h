@@ -16,7 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/platform/DateTime.h"
-#include "tutorial/TypeMoreTutorial.h"
+#include "core/tutorial/TypeMoreTutorial.h"
 
 class ControllGiftUnlockMap;
 class LevelEffect;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/events/EventDispatcher.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/PopupBase.h"
@@ -32,8 +34,6 @@
 #include "map/ResMapBuilding.h"
 #include "map/UIMapHandle.h"
 #include "shop/MaxController.h"
-#include "tutorial/MoreTutorialBase.h"
-#include "tutorial/TutorialManage.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ engine::Routine UIMapHandle::ShowTut(TypeMoreTutorial type, bool overMap) {
     co_await engine::WaitUntil([] { return !GameSetting::isEffect3star; });
     if (overMap) co_await engine::WaitUntil([] { return !PopupOverMap(); });
     engine::GameObject* host = ObjectTut ? ObjectTut.get() : gameObject();
-    host->AddComponent<MoreTutorialBase>()->InitStep(type);
+    Required<TutorialGate>::Get().Start(type, host);
     co_await engine::Wait(1.f);
     is_showing_tutorial = false;
 }
@@ -133,7 +133,7 @@ void UIMapHandle::EffectNewLanding(int idLevel, int CountLevelOpen) { StartRouti
 engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) {
     is_delay_effect_unlock = true;
     if (GameData::OnGetLevel(1) == 7 && !Done("TUTORIAL_BOOST_1"))
-        if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+        Required<TutorialGate>::Get().BlockInput();
     effectUnlock = true;
     StartRoutine(DelayAnimEffect(idLevel, CountLevelOpen));
     if (Infokey* bubble = Infokey::Instance()) {
@@ -155,7 +155,7 @@ engine::Routine UIMapHandle::DelayEffectUnlock(int idLevel, int CountLevelOpen) 
         if (newCoinDue()) {
             co_await engine::WaitUntil([] { return NewRestaurant::Instance() == nullptr; });
             if (!newCoinDue()) co_return;
-            if (TutorialManage* overlay = TutorialManage::Instance()) overlay->SetBlockInput(true, nullptr);
+            Required<TutorialGate>::Get().BlockInput();
             StartRoutine(ShowTut(TypeMoreTutorial::TutorialNewCoin));
             co_return;
         }

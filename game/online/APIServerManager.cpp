@@ -1,4 +1,6 @@
 #include "online/APIServerManager.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include "boot/DataController.h"
 #include "core/constants/GameConstan.h"
@@ -18,7 +20,6 @@
 #include "engine/platform/Prefs.h"
 #include "events/EventRacingControl.h"
 #include "events/SeasonPassManager.h"
-#include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
 #include "online/APIConstants.h"
 #include "online/APIRequests.h"
@@ -501,7 +502,7 @@ void APIServerManager::TakeServerProgress(const std::string& allDatas) {
 
 void APIServerManager::KeepOrRunDecision(std::function<void()> decision) {
     // Progress is not swapped under a running level or a scene change; the map runs it when it starts.
-    const bool busy = GameManage::Instance() != nullptr || (!DataController::Instance() && !UIMapHandle::Instance());
+    const bool busy = Required<LevelGate>::Get().Playing() || (!DataController::Instance() && !UIMapHandle::Instance());
     if (busy) doChooseDataCb = std::move(decision);
     else decision();
 }

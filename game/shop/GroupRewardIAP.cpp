@@ -1,4 +1,6 @@
 #include "shop/GroupRewardIAP.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/PiggyBankManage.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
@@ -161,7 +162,7 @@ engine::Routine GroupRewardIAP::LayOut(int type) {
         SetShown(ImgGem, true);
         ShowBoosts(starter ? GameSetting::lstBoostStarterPack : GameSetting::lstBoostSpecial);
         SetDataTextBoost(starter ? GameSetting::QuatityBoostStarterPack : GameSetting::lstRewardSupperPack);
-        if (UIGameplayManager::Instance() && Blen)
+        if (Required<LevelGate>::Get().InLevel() && Blen)
             if (auto* image = Blen->GetComponent<engine::Image>()) image->SetEnabled(false);
     } else if (const int combo = ComboOf(type)) {
         const int coins[] = {GameSetting::CoinsCombo1Sales, GameSetting::CoinsCombo2Sales, GameSetting::CoinsCombo3Sales,
@@ -373,7 +374,7 @@ void GroupRewardIAP::Claim_IAP() {
         Say(txtGemSmall, "");
     }
     StartRoutine(HideWait());
-    if (UIGameplayManager::Instance() && !shop) checkShowPopUp();
+    if (Required<LevelGate>::Get().InLevel() && !shop) checkShowPopUp();
 }
 
 engine::Routine GroupRewardIAP::HideWait() {
@@ -393,7 +394,7 @@ void GroupRewardIAP::checkShowPopUp() {
 
 void GroupRewardIAP::HidenIapGamePlay() {
     if (!GameSetting::isGamewin) return;
-    if (UIGameplayManager* level = UIGameplayManager::Instance()) level->CheckBackMap();
+    Required<LevelGate>::Get().BackToMap();
 }
 
 void GroupRewardIAP::Hide() {

@@ -1,4 +1,6 @@
 #include "shop/IAPControler.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +28,6 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/services/SocialPlatform.h"
-#include "level/flow/BoostGameplay.h"
-#include "level/flow/UIGameplayManager.h"
 #include "shop/ItemShopBundle.h"
 #include "shop/IAPManagerStarterPack.h"
 #include "shop/ItemShopGem.h"
@@ -170,8 +170,8 @@ void IAPControler::Grant(int id, int q, const std::string& PackName) {
 }
 
 void IAPControler::RefreshBoostBar() {
-    if (!UIGameplayManager::Instance()) return;
-    if (BoostGameplay* bar = BoostGameplay::Instance()) bar->ResetNumBoost();
+    LevelGate& level = Required<LevelGate>::Get();
+    if (level.InLevel()) level.ResetBoosterCounts();
 }
 
 void IAPControler::SetListReward(const std::vector<int>& lst, const std::vector<int>& quantity, int, int,

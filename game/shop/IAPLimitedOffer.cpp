@@ -1,4 +1,7 @@
 #include "shop/IAPLimitedOffer.h"
+#include "core/play/LevelGate.h"
+#include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -19,7 +22,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPControler.h"
@@ -28,7 +30,6 @@
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopController.h"
 #include "shop/ShopViewLookup.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(IAPLimitedOffer);
 
@@ -101,7 +102,7 @@ void IAPLimitedOffer::Awake() {
 }
 
 void IAPLimitedOffer::OnEnable() {
-    if (TutorialManage* tutorial = TutorialManage::Instance(); tutorial && tutorial->isTutorial) {
+    if (Required<TutorialGate>::Get().StepShowing()) {
         gameObject()->SetActive(false);
         return;
     }
@@ -111,7 +112,7 @@ void IAPLimitedOffer::OnEnable() {
         if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
     TakeInstance();
     CheckSalecode = false;
-    if (UIGameplayManager::Instance()) GameSetting::StopAllAudio();
+    if (Required<LevelGate>::Get().InLevel()) GameSetting::StopAllAudio();
     transform()->SetLocalPosition({0.f, 0.f, 0.f});
     if (!ShopOpen()) {
         if (UIMapHandle::Instance()) EventDispatcher::Instance().Dispatch<EventName::HideNavi>();

@@ -1,4 +1,6 @@
 #include "shop/IAPManagerStarterPack.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameConstanIAP.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "shop/IAPControler.h"
 #include "shop/OfferPacks.h"
@@ -98,7 +99,7 @@ const std::string& WelcomePackPopup::SaleKey(int step) {
 
 void WelcomePackPopup::GrantPack(int step) {
     GrantContents(step);
-    if (UIGameplayManager::Instance()) {
+    if (Required<LevelGate>::Get().InLevel()) {
         if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
         if (RewardIAP2020::UserinteractBuyIAPGamePlay.size() == 1)
             RewardIAP2020::UserinteractBuyIAPGamePlay.push_back("buyIAPSales");
@@ -173,7 +174,7 @@ void WelcomePackPopup::OnEnable() {
     if (!opened[step]) opened[step] = engine::Handle<WelcomePackPopup>(this);
     opened_ = true;
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayIapSound();
-    if (UIGameplayManager::Instance()) GameSetting::StopAllAudio();
+    if (Required<LevelGate>::Get().InLevel()) GameSetting::StopAllAudio();
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onShow(true, true, step != 1, false);
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, step != 1, false);
     pricesMissingAtOpen_ = !OfferPacks::PricesLoaded();
@@ -274,7 +275,7 @@ void WelcomePackPopup::buyIAPSales() {
 void WelcomePackPopup::Close() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     DataUtils::SetInt(PlayerPrefKey::OPEN_OFFER, 1);
-    if (UIGameplayManager* gameplay = UIGameplayManager::Instance()) gameplay->Loading();
+    Required<LevelGate>::Get().ShowLoading();
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onHide(true);
     Hide();
 }

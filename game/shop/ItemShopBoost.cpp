@@ -1,4 +1,6 @@
 #include "shop/ItemShopBoost.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +27,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/BoostShopController.h"
-#include "level/flow/BoostGameplay.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 
@@ -206,7 +207,7 @@ void ItemShopBoost::RefreshAfterBuy() {
     UpdateQuantityBoost();
     if (TopBarMap* bar = TopBarMap::Instance()) bar->UpdateCoinsGemEffect();
     if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
-    if (BoostGameplay* bar = BoostGameplay::Instance()) bar->ResetNumBoost();
+    Required<LevelGate>::Get().ResetBoosterCounts();
     if (BoostShopController* strip = BoostShopController::Instance()) strip->UpdateCoinGemShop(true);
 }
 

@@ -1,4 +1,6 @@
 #include "shop/RewardIAP2020.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -24,7 +26,6 @@
 #include "engine/ui/Text.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
@@ -363,7 +364,7 @@ void RewardIAP2020::CheckBackMap() {
     if (HelperPack* helper = HelperPack::instance(); helper && helper->BG && !helper->BG->activeSelf()) helper->Close();
     if (GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay && strUserinteract == "CheckShowWelcomePack buyIAPSales ") {
         if (MiniTopbar* mini = MiniTopbar::Instance(); mini && mini->show) mini->onHide(true);
-        if (UIGameplayManager* level = UIGameplayManager::Instance()) level->CheckBackMap();
+        Required<LevelGate>::Get().BackToMap();
     }
 }
 

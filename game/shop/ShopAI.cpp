@@ -1,4 +1,6 @@
 #include "shop/ShopAI.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -13,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "features/DailyTaskController.h"
 #include "features/SpinWheel.h"
-#include "level/flow/PopupPause.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/ItemShopGem.h"
@@ -126,7 +127,7 @@ void ShopAI::Close() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     MiniTopbar* mini = MiniTopbar::Instance();
     if (InScene(STATUSGAME::SceneDecorate) && mini && !SpinWheel::Instance() && !ShopController::Instance()) mini->onHide(true);
-    if (InScene(STATUSGAME::SceneGamePlay) && PopupPause::Instance() && mini && mini->show) mini->onHide(true);
+    if (InScene(STATUSGAME::SceneGamePlay) && Required<LevelGate>::Get().PauseWarningShown() && mini && mini->show) mini->onHide(true);
     Hide();
 }
 

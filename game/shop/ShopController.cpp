@@ -1,4 +1,7 @@
 #include "shop/ShopController.h"
+#include "core/play/LevelGate.h"
+#include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -26,15 +29,12 @@
 #include "features/DailyBonus.h"
 #include "features/DailyTaskController.h"
 #include "features/PopupHeart.h"
-#include "level/flow/BoostGameplay.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/FirstPurchaseController.h"
 #include "shop/ItemShopBoost.h"
 #include "shop/LoadingIAP.h"
 #include "shop/ShopViewLookup.h"
-#include "tutorial/MoreTutorialBase.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/UpgradeController.h"
 
@@ -216,15 +216,15 @@ void ShopController::OnClickBtnGem() { ChooseTab(GameSupport::TAB_IAP::GEM); }
 void ShopController::OnClickBtnBoost() {
     ChooseTab(GameSupport::TAB_IAP::BOOST);
     if (GameData::OnGetLevel(1) < 25 || GameSettingTutorial::HasTutorial("TUTORIAL_DAILY_GIFT")) return;
-    if (!MoreTutorialBase::CanStart(TypeMoreTutorial::TutorialDailyWeeklyGift)) return;
+    if (!Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::TutorialDailyWeeklyGift)) return;
     engine::GameObject* host = nullptr;
     if (UIMapHandle* map = UIMapHandle::Instance()) host = map->ObjectTut.get();
-    else if (UIGameplayManager* level = UIGameplayManager::Instance()) host = level->ObjectTut.get();
+    else host = Required<LevelGate>::Get().TutorialHost();
     if (!host) {
         engine::Log::Info("ShopController: no tutorial holder in this scene; the gifts tutorial waits");
         return;
     }
-    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialDailyWeeklyGift, host);
 }
 
 // On a wide phone the screen is shorter than the panel: the small top bar would cover the tabs
@@ -284,18 +284,18 @@ void ShopController::Close() {
     if (GameSetting::isShowPopupBoost != 0) {
         const int booster = GameSetting::isShowPopupBoost;
         GameSetting::isShowPopupBoost = 0;
-        if (BoostGameplay* bar = BoostGameplay::Instance()) bar->InitPopupInfoBoost(booster);
+        Required<LevelGate>::Get().ShowBoosterInfo(booster);
     }
-    UIGameplayManager* level = UIGameplayManager::Instance();
+    LevelGate& level = Required<LevelGate>::Get();
     if (GameSetting::isNeedCus) {
         GameSetting::isNeedCus = false;
-        if (level) level->onShowNMC();
+        level.ShowNeedMoreCustomers();
     } else if (GameSetting::isNeedTimer) {
         GameSetting::isNeedTimer = false;
-        if (level) level->onShowNMT();
+        level.ShowNeedMoreTime();
     } else if (GameSetting::isNeedBoostChance) {
         GameSetting::isNeedBoostChance = false;
-        if (level) level->onShowChance(static_cast<int>(GameSupport::LEVEL_TYPE::NONE));
+        level.ShowChance(static_cast<int>(GameSupport::LEVEL_TYPE::NONE));
     } else if (isUpgrade) {
         isUpgrade = false;
         if (UIController* ui = UIController::Instance()) ui->OnShowUpgrade();
@@ -308,7 +308,7 @@ void ShopController::Close() {
             if (ui) ui->InitLevelScreen(0);
         }
         if (map && !UpgradeController::Instance()) map->CheckShowAchievement();
-        if (GameSetting::isGameLose && level) level->onShowGameLose();
+        if (GameSetting::isGameLose) level.ShowGameLose();
         return;
     }
     // The first-purchase offer stepped aside for the shop its Go opened; it comes back.

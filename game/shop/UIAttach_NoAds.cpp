@@ -8,7 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/flow/RewardListManager.h"
+#include "core/play/RewardListManager.h"
 #include "shop/NoAdsController.h"
 #include "shop/OfferPacks.h"
 #include "shop/RewardIAP2020.h"

@@ -1,4 +1,6 @@
 #include "shop/UIAttach_Welcome.h"
+#include "core/play/LevelGate.h"
+#include "core/util/Required.h"
 
 #include <cstdio>
 
@@ -14,7 +16,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPManagerStarterPack.h"
 #include "shop/OfferPacks.h"
@@ -59,9 +60,9 @@ std::string UIAttach_Welcome::HeartText(int minutes) {
 void UIAttach_Welcome::GrantAttached(int idPack) {
     WelcomePackPopup::GrantContents(idPack);
     EventDispatcher::Instance().Dispatch<EventName::PurchaseAttachOffer>();
-    if (UIGameplayManager::Instance() || UIMapHandle::Instance()) {
+    if (Required<LevelGate>::Get().InLevel() || UIMapHandle::Instance()) {
         if (UIController* ui = UIController::Instance()) ui->InitRewardIAP2020Popup();
-        if (UIGameplayManager::Instance() && RewardIAP2020::UserinteractBuyIAPGamePlay.size() == 1)
+        if (Required<LevelGate>::Get().InLevel() && RewardIAP2020::UserinteractBuyIAPGamePlay.size() == 1)
             RewardIAP2020::UserinteractBuyIAPGamePlay.push_back("BuyIAPPack" + std::to_string(idPack));
     }
     if (idPack == 1) OfferPacks::TrackBuy("WELCOMEPACK_Attach", "Buy_WELCOMEPACK_SALE");

@@ -1,4 +1,5 @@
 #include "social/ChatController.h"
+#include "core/tutorial/TypeMoreTutorial.h"
 
 #include <algorithm>
 
@@ -32,7 +33,6 @@
 #include "social/UISocialHandle.h"
 #include "social/WordFilterManager.h"
 #include "social/team/ItemBadgeController.h"
-#include "tutorial/MoreTutorialBase.h"
 
 REGISTER_COMPONENT(ChatController);
 

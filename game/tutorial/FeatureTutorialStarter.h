@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "tutorial/TypeMoreTutorial.h"
+#include "core/tutorial/TypeMoreTutorial.h"
 
 class FeatureTutorialStarter : public engine::Behaviour {
 public:

@@ -12,7 +12,7 @@
 #include "core/events/EventName.h"
 #include "engine/loop/Routine.h"
 #include "tutorial/PosTarget.h"
-#include "tutorial/TypeMoreTutorial.h"
+#include "core/tutorial/TypeMoreTutorial.h"
 
 // One step of a feature tutorial as the "MoreTutorialGP" table gives it: the bubble's text and place.
 struct StepTutorial {

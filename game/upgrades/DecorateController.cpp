@@ -1,4 +1,6 @@
 #include "upgrades/DecorateController.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 
 #include "core/events/EventDispatcher.h"
@@ -12,7 +14,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "tutorial/MoreTutorialDecorate.h"
 #include "upgrades/MissionController.h"
 #include "upgrades/itemDecorate.h"
 
@@ -121,7 +122,7 @@ void DecorateController::CreateItems(bool fromLayout) {
 
 void DecorateController::OnSwitchScene() {
     // The decoration tutorial opens the list itself when it points at it.
-    if (MissionController::Instance() || (IDDecorate == 1 && MoreTutorialDecorate::ResumeDue())) return;
+    if (MissionController::Instance() || (IDDecorate == 1 && Required<TutorialGate>::Get().DecorateResumeDue())) return;
     if (UIController* ui = UIController::Instance()) ui->InitMissionNew();
 }
 

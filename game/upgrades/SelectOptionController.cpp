@@ -1,4 +1,6 @@
 #include "upgrades/SelectOptionController.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,7 +24,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/MaxController.h"
-#include "tutorial/TutorialManage.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
 
@@ -41,8 +42,7 @@ void Click() {
 }
 
 bool TutorialRunning() {
-    TutorialManage* tutorial = TutorialManage::Instance();
-    return tutorial && tutorial->isTutorial;
+    return Required<TutorialGate>::Get().StepShowing();
 }
 
 }  // namespace

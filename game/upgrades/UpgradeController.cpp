@@ -1,4 +1,7 @@
 #include "upgrades/UpgradeController.h"
+#include "core/play/LevelGate.h"
+#include "core/tutorial/TutorialGate.h"
+#include "core/util/Required.h"
 
 #include <algorithm>
 
@@ -20,13 +23,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "level/flow/UIGameplayManager.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
-#include "tutorial/MoreTutorialBase.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/InfoUpgrade.h"
 #include "upgrades/ItemUpgradeBase.h"
@@ -242,12 +243,12 @@ engine::Routine UpgradeController::CheckRecommendLater() {
     SetBlock(false);
     engine::GameObject* host = nullptr;
     if (UIMapHandle* map = UIMapHandle::Instance()) host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
-    else if (UIGameplayManager* level = UIGameplayManager::Instance()) host = level->ObjectTut.get();
+    else host = Required<LevelGate>::Get().TutorialHost();
     if (!host) {
         engine::Log::Warning("UpgradeController: no tutorial host in this scene; the upgrade tutorial waits");
         co_return;
     }
-    host->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialUpgrade);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialUpgrade, host);
 }
 
 void UpgradeController::CheckRecomend(const std::vector<engine::Handle<ItemUpgradeHandlde>>& cards) {

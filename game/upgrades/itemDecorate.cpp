@@ -1,4 +1,6 @@
 #include "upgrades/itemDecorate.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
@@ -19,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "map/PichZoom.h"
 #include "map/TopBarMap.h"
-#include "tutorial/TutorialManage.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
 #include "upgrades/SelectOptionController.h"
@@ -412,8 +413,7 @@ void itemDecorate::BuyLook(ProcessMission& record, const MisionData& row, int lo
         picker->SetNumGemOption(row.Gem);
     }
     Send<EventName::ShowBupbleGemoption>();
-    TutorialManage* tutorial = TutorialManage::Instance();
-    const bool free = tutorial && tutorial->isTutorial;
+    const bool free = Required<TutorialGate>::Get().StepShowing();
     if (free || GameConstan::GetGem() >= row.Gem) {
         if (!free && row.Gem > 0) GameConstan::MinusGems("Decorate", "Change Option", row.Gem, true);
         *bought = true;

@@ -12,7 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/SceneManager.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"

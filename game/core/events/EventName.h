@@ -158,9 +158,11 @@
     X(ReloadGreatDeal, 151) \
     X(ReloadFeaturePack, 152) \
     X(AnimUnlockRes, 153) \
-    X(PurchaseAttachOffer, 154)
+    X(PurchaseAttachOffer, 154) \
+    X(ScoreEarned, 155) \
+    X(ScoreChanged, 156)
 
 enum class EventName : int { EVENT_NAME_LIST(GRILLMOOR_ENUM_VALUE) };
 GRILLMOOR_ENUM_TEXT_DECL(EventName)
 
-inline constexpr int EventNameCount = 155;
+inline constexpr int EventNameCount = 157;

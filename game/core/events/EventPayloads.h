@@ -26,6 +26,20 @@ struct CoinPriceShown {
     engine::Vec2 at;
 };
 
+// What one serving, landing or combo earned in the level: added to the level's score by its owner.
+struct EarnedScore {
+    int coins = 0;
+    int dishes = 0;
+    int likes = 0;
+};
+
+// The level's score after a change, as its owner holds it.
+struct LevelScoreShown {
+    int coins = 0;
+    int dishes = 0;
+    int likes = 0;
+};
+
 // A preview or confirm request of a decoration: (item number, look 1 to 3, confirm).
 struct DecorateRequest {
     int id = 0;
@@ -92,6 +106,8 @@ GRILLMOOR_EVENT_PAYLOAD(ClickBtnEvent, bool);
 GRILLMOOR_EVENT_PAYLOAD(ShowRewardEventPopup, engine::Vec2);   // where the box starts, screen pixels
 GRILLMOOR_EVENT_PAYLOAD(ShowReviewRewardEvent, engine::Vec2);  // where the preview stands, screen pixels
 GRILLMOOR_EVENT_PAYLOAD(InitCoinTips, CoinTipShown);
+GRILLMOOR_EVENT_PAYLOAD(ScoreEarned, EarnedScore);
+GRILLMOOR_EVENT_PAYLOAD(ScoreChanged, LevelScoreShown);
 GRILLMOOR_EVENT_PAYLOAD(InitCoinPrice, CoinPriceShown);
 GRILLMOOR_EVENT_PAYLOAD(InitDishDW, engine::Vec2);
 GRILLMOOR_EVENT_PAYLOAD(ActionCompHideEventReward, bool);

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 
 namespace engine {
 class Button;

@@ -28,7 +28,7 @@
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
-#include "level/flow/BoosterRecommend.h"
+#include "data/store/BoosterRecommend.h"
 #include "map/ButtonMap.h"
 #include "map/ManageLevel.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 
 namespace engine {
 class Button;

@@ -376,7 +376,8 @@ engine::Routine GameWin::RewardAds() {
     GameConstan::AddCoin("Gamewin_Ads", TYPE_ECONOMY::EARN, "win level", GameSetting::Current_Coins, true, false, 1);
     GameSetting::CountWin = 0;
     const int shown = CurrentCountCoin;
-    GameSetting::Current_Coins *= 2;
+    // Doubling earns the level's coins once more.
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = GameSetting::Current_Coins});
     CurrentCountCoin = GameSetting::Current_Coins;
     shownBeforeDouble_ = shown;
     // The coin counter flies onto the total first, when the screen has one; it hands over here.

@@ -29,7 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/BoostGameplay.h"
-#include "level/flow/BoosterRecommend.h"
+#include "data/store/BoosterRecommend.h"
 #include "level/flow/LossPopups.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/UIBoostInfo.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "core/ui/ButtonHandlers.h"
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 
 namespace engine {
 class Button;

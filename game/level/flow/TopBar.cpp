@@ -1,4 +1,6 @@
 #include "level/flow/TopBar.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 
@@ -32,9 +34,6 @@
 #include "level/flow/UIBoostInfo.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
-#include "tutorial/AutoTutorial.h"
-#include "tutorial/MoreTutorialBase.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(TopBar);
 
@@ -48,7 +47,7 @@ engine::GameObject* OptionalObject(engine::Behaviour* owner, const char* path) {
     engine::Transform* t = owner->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
-bool TutorialRuns() { return TutorialManage::Instance() && TutorialManage::Instance()->isTutorial; }
+bool TutorialRuns() { return Required<TutorialGate>::Get().StepShowing(); }
 
 // The achievement each paying combo counts, from combo 3 on.
 constexpr int ComboAchievements[] = {4, 5, 6, 18, 19, 20};
@@ -81,6 +80,8 @@ void TopBar::Awake() {
     txtCusTime = Optional<engine::Text>(this, "CusTime");
     txtScore = Optional<engine::Text>(this, "Score");
     shownScore_ = shownGoal_ = shownEventPoints_ = NotShown;
+    // A bar built mid-level starts from the score so far; after that, only the owner's news moves it.
+    score_ = {GameSetting::Current_Coins, GameSetting::Current_Dishes, GameSetting::Current_Likes};
     progressBar = Optional<engine::Image>(this, "Progress");
     ClockCombo = Optional<engine::Image>(this, "Combo/Clock");
     txtCoinCombo = Optional<engine::Text>(this, "Combo/Coins");
@@ -191,6 +192,7 @@ void TopBar::OnEnable() {
         auto& bus = EventDispatcher::Instance();
         bus.AddListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
         bus.AddListener<EventName::UsingBoost11>(EVENT_HANDLER(UpdateUIBoost11));
+        bus.AddListener<EventName::ScoreChanged>(EVENT_HANDLER(OnScoreChanged));
     }
     SetInfo(btnInfoBoost1, "InfoNoBurn");
     SetInfo(btnInfoBoost3, "InfoX2");
@@ -295,6 +297,7 @@ void TopBar::OnDestroy() {
         auto& bus = EventDispatcher::Instance();
         bus.RemoveListener<EventName::CompCoinFoodGamePlay>(EVENT_HANDLER(AnimationTarget));
         bus.RemoveListener<EventName::UsingBoost11>(EVENT_HANDLER(UpdateUIBoost11));
+        bus.RemoveListener<EventName::ScoreChanged>(EVENT_HANDLER(OnScoreChanged));
         bus.RemoveListener<EventName::ScaleIcontyleTopbar>(EVENT_HANDLER(ScaleIconTyleAfterGoal));
         bus.RemoveListener<EventName::ScaleIconModeTopbar>(EVENT_HANDLER(ScaleIconModeAfterGoal));
         bus.RemoveListener<EventName::ScaleIconConditionTopbar>(EVENT_HANDLER(scaleIconConditionAfterGoal));
@@ -320,6 +323,7 @@ void TopBar::RefreshUI() {
     SetTextColors(ColorBehind);
     // Text and fill go back to nothing together, so the next frame puts the score on both.
     ShowScore(0, GameSetting::GOAL);
+    refill_ = true;
     if (progressBar) progressBar->SetFillAmount(0.f);
     ShowGoalKind();
     ShowCondition();
@@ -398,7 +402,8 @@ void TopBar::AppearBoost_FastCook() { AppearBoost(Boost6.get()); }
 void TopBar::AppearBoost_DoubleCoin() { AppearBoost(x2Coin.get()); }
 
 void TopBar::Update() {
-    ShowLiveScore();
+    // The score comes with its change; only a showing's refill or a new goal is picked up here.
+    if (refill_ || GameSetting::GOAL != shownGoal_) ShowLiveScore();
     if (txtEvent && GameSetting::ScorePlus != shownEventPoints_) {
         shownEventPoints_ = GameSetting::ScorePlus;
         txtEvent->SetText(std::to_string(GameSetting::ScorePlus));
@@ -591,9 +596,9 @@ void TopBar::StartTutorialMaxCombo() {
     // Without a lesson to let it go again, nothing may be held.
     if (!ui || !ui->ObjectTut) return;
     // The customers and the combo wait while the player looks at the full chain.
-    if (TutorialManage* overlay = TutorialManage::Instance()) overlay->DontMoveCus = true;
+    Required<TutorialGate>::Get().HoldCustomers();
     if (animMaxCombo) animMaxCombo->timeScale = 0.f;
-    ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialMaxCombo);
+    Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialMaxCombo, ui->ObjectTut.get());
 }
 
 void TopBar::AddCoinsCombo(int n) {
@@ -602,7 +607,7 @@ void TopBar::AddCoinsCombo(int n) {
 }
 
 void TopBar::AddCoin(int coins, int achievement) {
-    GameSetting::Current_Coins += coins;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = coins});
     GameSetting::Coins_Combo += coins;
     if (DataManager* data = DataManager::GetInstance()) data->GetDataAchievement().AddScoreAchiment(achievement, 1);
     if (txtCoinCombo) {
@@ -657,12 +662,16 @@ void TopBar::updateProgress(int valueProcess) {
     SetTextColors(ahead ? ColorAhead : ColorBehind);
 }
 
+void TopBar::OnScoreChanged(const LevelScoreShown& score) {
+    score_ = score;
+    ShowLiveScore();
+}
+
 // The bar shows the score itself: not every coin reaches it as a landing label (a headless run
 // draws none), and a bar stuck behind the score would misreport the level.
 void TopBar::ShowLiveScore() {
-    const int shown = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
-                      : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
-                                                     : GameSetting::Current_Coins;
+    refill_ = false;
+    const int shown = GameSetting::Type_Level == 3 ? score_.likes : GameSetting::Type_Level == 2 ? score_.dishes : score_.coins;
     const int score = std::max(0, shown);
     const int goal = GameSetting::GOAL;
     // The fill follows the numbers the text shows: a frame with the same ones writes neither.
@@ -697,7 +706,7 @@ void TopBar::RotateIfinish() {
     ++failureEffects;
     GameSetting::StopAllAudio();
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayShowError();
-    if (AutoTutorial* hint = AutoTutorial::Instance(); hint && (hint->hand || hint->handError))
+    if (Required<TutorialGate>::Get().HintShowing())
         EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(0);
     if (iconFinish) StartRoutine(ConditionBroken());
 }
@@ -739,10 +748,7 @@ engine::Routine TopBar::ConditionBroken() {
     if (!icon) co_return;
     layer->SetSortingLayerName("TableBottom");
     layer->SetSortingOrder(2);
-    if (TutorialManage* tutorial = TutorialManage::Instance()) {
-        tutorial->isTutorial = false;
-        tutorial->OnClear();
-    }
+    Required<TutorialGate>::Get().ClearStep();
     if (note) note->transform()->SetLocalScale({0.f, 0.f, 1.f});
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventPayloads.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -160,6 +161,11 @@ private:
     // frame with the same ones builds no text and fills nothing.
     static constexpr int NotShown = std::numeric_limits<int>::min();
     int shownScore_ = NotShown, shownGoal_ = NotShown, shownEventPoints_ = NotShown;
+    // The level's score as its owner last announced it: the bar never reads the global score.
+    LevelScoreShown score_;
+    // A new showing put the text back to nothing; the next frame shows the score again.
+    bool refill_ = false;
+    void OnScoreChanged(const LevelScoreShown& score);
 
     void AddCoinsCombo(int n);
     void AddCoin(int coins, int achievement);

@@ -9,7 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/loop/Time.h"
-#include "level/kitchen/AutoPlayerTutorial.h"
+#include "core/util/Required.h"
+#include "level/kitchen/TutorialTaps.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
@@ -624,7 +625,7 @@ void AutoPlayer::ReadStores(Result& r) {
 
 void AutoPlayer::Step() {
     CountLeavers();
-    if (!idle && AutoPlayerTutorial::Step(driver_)) return;
+    if (!idle && Required<TutorialTaps>::Get().Step(driver_)) return;
     // The goal popup stands before the level's play only.
     if (!idle && !GameSetting::isStartGame && CloseGoalPopup()) return;
     if (idle || !GameSetting::isStartGame || GameSetting::isOnPause || KitchenLevel::StationCount() == 0) {
@@ -646,7 +647,7 @@ AutoPlayer::Result AutoPlayer::Play(double timeoutSeconds) {
     int lostFrames = 0;
     while (!LevelWon() && !failedShown_ && engine::Time::timeAsDouble - startTime_ < timeoutSeconds) {
         // A tutorial over a rescue offer holds the offer's buttons until the bot has gone through it.
-        if (AutoPlayerTutorial::OverRescueOffer() && AutoPlayerTutorial::Step(driver_)) continue;
+        if (TutorialTaps& tutorial = Required<TutorialTaps>::Get(); tutorial.OverRescueOffer() && tutorial.Step(driver_)) continue;
         if (AnswerLossPopup()) continue;
         // A loss without its level-failed popup (a scene without the template) ends after a second.
         if (LevelLost() && LossOver() && ++lostFrames > 60) break;

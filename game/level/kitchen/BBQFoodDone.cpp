@@ -7,7 +7,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "level/play/ManageSprite.h"
+#include "core/play/ManageSprite.h"
 
 REGISTER_COMPONENT(BBQFoodDone);
 REGISTER_COMPONENT(CreateSoda);

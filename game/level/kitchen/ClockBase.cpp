@@ -1,4 +1,6 @@
 #include "level/kitchen/ClockBase.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <type_traits>
 
@@ -17,16 +19,13 @@
 #include "engine/ui/Image.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/kitchen/KitchenArt.h"
-#include "tutorial/AutoTutorial.h"
-#include "tutorial/MoreTutorialBase.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(ClockBase);
 
 namespace {
 
-bool TutorialRunning() { return TutorialManage::Instance() && TutorialManage::Instance()->isTutorial; }
-bool BurnTutorialHolds() { return TutorialManage::Instance() && TutorialManage::Instance()->TutorialBurn; }
+bool TutorialRunning() { return Required<TutorialGate>::Get().StepShowing(); }
+bool BurnTutorialHolds() { return Required<TutorialGate>::Get().BurnStepHolds(); }
 
 void SetSprite(const engine::Handle<engine::Image>& image, const char* sprite) {
     if (image) image->SetSprite(sprite);
@@ -167,9 +166,9 @@ void ClockBase::CookingBurn() {
     GameSetting::BurnDaily = true;
     if (!GameSettingTutorial::HasTutorial("Tutorial_burn")) {
         UIGameplayManager* ui = UIGameplayManager::Instance();
-        if (ui && ui->ObjectTut) ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(TypeMoreTutorial::TutorialBurn);
+        if (ui && ui->ObjectTut) Required<TutorialGate>::Get().Start(TypeMoreTutorial::TutorialBurn, ui->ObjectTut.get());
     }
-    if (AutoTutorial* hint = AutoTutorial::Instance(); hint && hint->hintedClock.get() == this) hint->destroyHand();
+    Required<TutorialGate>::Get().DropHint(this);
 }
 
 void ClockBase::OnCooked() {

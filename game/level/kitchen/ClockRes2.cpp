@@ -1,4 +1,6 @@
 #include "level/kitchen/ClockRes2.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingStations.h"
@@ -11,8 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "level/kitchen/ClockResSteps.h"
 #include "level/kitchen/KitchenArt.h"
-#include "tutorial/AutoTutorial.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(ClockRes2);
 
@@ -68,7 +68,7 @@ void ClockRes2::SetData() {
 }
 
 engine::Routine ClockRes2::FlourRoutine() {
-    if (GameSetting::isUsingFaskcook || (TutorialManage::Instance() && TutorialManage::Instance()->isTutorial)) co_return;
+    if (GameSetting::isUsingFaskcook || Required<TutorialGate>::Get().StepShowing()) co_return;
     co_await engine::Wait(0.5f);
     if (!ObjProduct || ObjProduct->animationName() == "chin") co_return;
     const float left = Common::Res2_TimeCookFlour - 0.5f;
@@ -76,7 +76,7 @@ engine::Routine ClockRes2::FlourRoutine() {
 }
 
 void ClockRes2::Cooking() {
-    if (AutoTutorial* hint = AutoTutorial::Instance(); hint && hint->hintedClock.get() == this) hint->destroyHand();
+    Required<TutorialGate>::Get().DropHint(this);
     switch (_typeClock) {
     case TypeClock::PAN1:
         DonePop();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "effects/StarEffect.h"
 #include "engine/core/GameObject.h"
@@ -69,5 +70,5 @@ bool CoinsEffect::CountsCoins(int typeLevel) {
 }
 
 void CoinsEffect::AddCoinTopbar() {
-    if (CountsCoins(GameSetting::Type_Level)) GameSetting::Current_Coins += bonus;
+    if (CountsCoins(GameSetting::Type_Level)) EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = bonus});
 }

@@ -1,4 +1,6 @@
 #include "level/play/CustomerObject.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +32,6 @@
 #include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/StatusObject.h"
-#include "tutorial/AutoTutorial.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(CustomerObject);
 
@@ -363,20 +363,20 @@ void CustomerObject::SaveCoinServe(bool sad, bool angry) {
 void CustomerObject::CaculatorCoin() {
     const bool complete = ProductID.empty();
     if (statusTipisAngry) {
-        GameSetting::Current_Coins += PriceFood;
+        EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = PriceFood});
         GameSetting::Coin_New_DW += PriceFood;
         return;
     }
     if (!complete || GameData::OnGetLevel(1) < 5 || isAddCoinTips) {
         if (complete && !statusTipisSad) DailyTask(13, 1);
-        GameSetting::Current_Coins += PriceFood;
+        EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = PriceFood});
         GameSetting::Coin_New_DW += PriceFood;
         return;
     }
     isAddCoinTips = true;
     if (!statusTipisSad) DailyTask(13, 1);
     DailyTask(21, coinTipDW);
-    GameSetting::Current_Coins += PriceFood + coinTipDW;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = PriceFood + coinTipDW});
     GameSetting::Coin_New_DW += PriceFood;
     engine::Vec2 at{0, 0};
     if (StatusObj && StatusObj->TimeLest && StatusObj->TimeLest->CoinEffect) {
@@ -389,7 +389,7 @@ void CustomerObject::CaculatorCoin() {
 void CustomerObject::ShowNumLikeTopbar(int numLike) {
     if (numLike <= 0 || isFlyLike) return;
     isFlyLike = true;
-    GameSetting::Current_Likes += 1;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.likes = 1});
     engine::Handle<engine::GameObject> icon;
     if (StatusObj && StatusObj->TimeLest && StatusObj->TimeLest->imgLike)
         icon = StatusObj->TimeLest->imgLike->gameObject();
@@ -434,10 +434,7 @@ void CustomerObject::PaymentEndTime() { StartRoutine(PaymentClick()); }
 
 engine::Routine CustomerObject::PaymentClick() {
     co_await engine::Wait(0.6f);
-    co_await engine::WaitWhile([] {
-        TutorialManage* tut = TutorialManage::Instance();
-        return tut && tut->DontMoveCus;
-    });
+    co_await engine::WaitWhile([] { return Required<TutorialGate>::Get().HoldsCustomers(); });
     DoneLest(IndexLine, Target::DONTSERVE);
     CustomerLevelLink::FoodServed().erase(ID_Cus);
     CustomerLevelLink::CountServed();
@@ -477,7 +474,7 @@ void CustomerObject::ExitTimeLest(bool /*isLeave*/) {
     isHungry = true;
     DoneLest(IndexLine, Target::DONTSERVE);
     isOrder = false;
-    if (AutoTutorial* hand = AutoTutorial::Instance()) hand->destroyHand();
+    Required<TutorialGate>::Get().DropHint();
     if (idCus == ID_Cus) return;
     idCus = ID_Cus;
     if (GameSetting::Condition_Level >= 1 && GameSetting::Mode_Level == 0) CustomerLevelLink::RecordLeaver(ID_Cus);

@@ -1,5 +1,8 @@
 #include "level/play/GameManage.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 #include "level/play/UpgradeEffects.h"
+#include "level/play/LevelScore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +41,12 @@
 #include "level/play/CustomerObject.h"
 #include "level/play/ManageRestarant.h"
 #include "level/play/ManageRestarantnew.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(GameManage);
 
 namespace {
 
-bool TutorialRunning() { return TutorialManage::Instance() && TutorialManage::Instance()->isTutorial; }
+bool TutorialRunning() { return Required<TutorialGate>::Get().StepShowing(); }
 
 template <class T>
 std::vector<engine::Handle<T>> ListOf(engine::GameObject* owner, std::string_view name) {
@@ -155,7 +157,7 @@ void GameManage::OnDestroy() {
 
 void GameManage::StartGameplay() {
     // The top bar shows these while the goal popup still stands: the last level's score must not.
-    GameSetting::Current_Coins = GameSetting::Current_Dishes = GameSetting::Current_Likes = 0;
+    LevelScore::Reset();
     GameSetting::StopAllAudio();
     StartRoutine(IntroRoutine());
 }
@@ -227,6 +229,8 @@ void GameManage::RefreshGP() {
 void GameManage::ResetData() {
     _countNeedMorCus = _countNeedMoreTimes = _countBoostChance = 0;
     GameSetting::ResetDataGameplay();
+    // The level's score starts at nothing, and the top bar hears it.
+    LevelScore::Reset();
 }
 
 void GameManage::LoadItem() {
@@ -305,7 +309,7 @@ bool GameManage::CheckCondition() {
 
 void GameManage::BreakCondition(int condition, int kind) {
     GameSetting::OnPauseGame();
-    if (TutorialManage* tut = TutorialManage::Instance()) tut->isTutorial = false;
+    Required<TutorialGate>::Get().EndStep();
     TopBar* bar = TopBar::instance();
     const bool explain = condition != 2 || GameSetting::isUsedChanceBoost ||
                          GameSettingTutorial::HasTutorial("Tutorial_burn") || GameSetting::IDRestaurant != 1;

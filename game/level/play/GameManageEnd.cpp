@@ -1,6 +1,8 @@
 // GameManage: the end of a level (goal decision, time up, rescue offers, win, loss, skip) and the
 // season-pass bookkeeping of each level stage.
 #include "core/constants/GameConstan.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/database/ConnectDB.h"
@@ -19,8 +21,7 @@
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
-#include "tutorial/MoreTutorialBase.h"
-#include "tutorial/TutorialManage.h"
+#include "level/play/LevelScore.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ int ScoreOfGoalKind() {
 bool StartFeatureTutorial(TypeMoreTutorial kind) {
     UIGameplayManager* ui = UIGameplayManager::Instance();
     // A tutorial that may not start must say so, or the offer waiting on it never opens.
-    if (!ui || !ui->ObjectTut || !MoreTutorialBase::CanStart(kind)) return false;
-    ui->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(kind);
+    if (!ui || !ui->ObjectTut || !Required<TutorialGate>::Get().CanStart(kind)) return false;
+    Required<TutorialGate>::Get().Start(kind, ui->ObjectTut.get());
     return true;
 }
 
@@ -134,7 +135,7 @@ engine::Routine GameManage::OnShowChancePopup(int levelType) {
     // From the break on the kitchen takes no taps; a second chance lifts the lock again.
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->ShowLockClick(true);
     co_await engine::WaitRealtime(3.5f);
-    co_await engine::WaitUntil([] { return !(TutorialManage::Instance() && TutorialManage::Instance()->TutorialBurn); });
+    co_await engine::WaitUntil([] { return !Required<TutorialGate>::Get().BurnStepHolds(); });
     if (TopBar* bar = TopBar::instance()) bar->tween.Kill(true);
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) ui->onShowChance(levelType);
     if (!GameSettingTutorial::HasTutorial("Tutorial_need_sc")) StartFeatureTutorial(TypeMoreTutorial::TutorialNSC);
@@ -223,7 +224,8 @@ void GameManage::InitGameWin() {
 
 void GameManage::SkipLevel() {
     GameSetting::is_skip_level = true;
-    GameSetting::Coins_Combo = GameSetting::Coins_Tip = GameSetting::Current_Coins = 0;
+    GameSetting::Coins_Combo = GameSetting::Coins_Tip = 0;
+    LevelScore::ResetCoins();
     GameConstan::AddHeart(1, false);
     if (UIGameplayManager* ui = UIGameplayManager::Instance()) {
         GameSetting::OnPauseGame();
@@ -246,11 +248,7 @@ void GameManage::TestButton(int ID) {
     }
     UIGameplayManager* ui = UIGameplayManager::Instance();
     if (ID != 1 || !ui) return;
-    switch (GameSetting::Type_Level) {
-        case 2: GameSetting::Current_Dishes = GameSetting::GOAL; break;
-        case 3: GameSetting::Current_Likes = GameSetting::GOAL; break;
-        default: GameSetting::Current_Coins = GameSetting::GOAL; break;
-    }
+    LevelScore::ReachGoal(GameSetting::Type_Level, GameSetting::GOAL);
     GameSetting::DestroyAllCus();
     GameSetting::OnPauseGame();
     ui->ShowLockClick(true);

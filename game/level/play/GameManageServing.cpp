@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "core/events/EventDispatcher.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 #include "core/state/GameSetting.h"
 #include "data/database/Common.h"
 #include "data/store/DataManager.h"
@@ -23,7 +25,6 @@
 #include "level/play/ManageRestarantnew.h"
 #include "level/kitchen/ItemClickRes8.h"
 #include "level/play/StatusObject.h"
-#include "tutorial/TutorialManage.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void GameManage::ServeAutomatic(int IDFood, engine::Transform* posItemtf, const 
         if (seated && Wants(seated, IDFood)) customer = seated;
     }
     if (!customer) return;
-    ++GameSetting::Current_Dishes;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.dishes = 1});
 
     const int restaurant = GameSetting::IDRestaurant;
     const int slot = FindFreeSlot(customer, IDFood);
@@ -185,7 +186,7 @@ void GameManage::ServeAutomatic(int IDFood, engine::Transform* posItemtf, const 
 
 void GameManage::ServeDirect(int IDFood, StorageBase* itemStorage, CustomerObject* customer) {
     if (!customer || !Wants(customer, IDFood)) return;
-    ++GameSetting::Current_Dishes;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.dishes = 1});
     if (customer->ProductID.size() > 1)
         if (HeartTimeLest* bar = PatienceBar(customer)) bar->AddTimes(GameSetting::calExtraTime);
     const int restaurant = GameSetting::IDRestaurant;
@@ -230,7 +231,7 @@ engine::Routine GameManage::WaitServeFood() {
     const bool anySeated = std::any_of(lstBar.begin(), lstBar.end(), [](const auto& bar) { return Seated(bar); });
     if (!anySeated) co_return;
     co_await engine::Wait(0.6f);
-    if ((TutorialManage::Instance() && TutorialManage::Instance()->isTutorial) || GameSetting::isOnPause) co_return;
+    if (Required<TutorialGate>::Get().StepShowing() || GameSetting::isOnPause) co_return;
     auto tap = [this](size_t index) {
         if (index < LstItemClick.size() && LstItemClick[index]) LstItemClick[index]->RestaurantAction();
     };

@@ -1,4 +1,6 @@
 #include "level/play/HeartTimeLest.h"
+#include "core/util/Required.h"
+#include "core/tutorial/TutorialGate.h"
 
 #include <algorithm>
 
@@ -9,8 +11,6 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
 #include "level/play/CustomerObject.h"
-#include "tutorial/AutoTutorial.h"
-#include "tutorial/TutorialManage.h"
 
 REGISTER_COMPONENT(HeartTimeLest);
 
@@ -64,7 +64,7 @@ bool HeartTimeLest::CheckLevelNoCD() {
 }
 
 void HeartTimeLest::Update() {
-    if (TutorialManage* tut = TutorialManage::Instance(); tut && tut->isTutorial) return;
+    if (Required<TutorialGate>::Get().StepShowing()) return;
     if (GameSetting::isOnPause || CheckLevelNoCD() || isCupcakeAnimationRunning) return;
     CustomerObject* cus = _CusScript.get();
     if (!cus || cus->DoneSever) return;
@@ -115,7 +115,7 @@ void HeartTimeLest::Thresholds() {
         // Levels that forbid customers leaving keep them seated; the level notices the flag.
         if (GameSetting::Condition_Level == 3) return;
         cus->ExitTimeLest(true);
-        if (AutoTutorial* hand = AutoTutorial::Instance()) hand->destroyHand();
+        Required<TutorialGate>::Get().DropHint();
     }
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
-#include "level/kitchen/AutoPlayerTutorial.h"
+#include "tutorial/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"

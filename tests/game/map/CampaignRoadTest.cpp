@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/UIMapHandle.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"

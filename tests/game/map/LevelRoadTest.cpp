@@ -24,7 +24,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "level/kitchen/AutoPlayer.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
 #include "engine/ui/Text.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/LevelScreen.h"
 #include "support/MapSceneFixture.h"
 

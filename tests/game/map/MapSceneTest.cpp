@@ -23,7 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "level/kitchen/AutoPlayer.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/ButtonMap.h"
 #include "data/database/MapData.h"
 #include "map/MiniTopbar.h"

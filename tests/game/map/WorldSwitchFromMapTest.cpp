@@ -18,7 +18,7 @@
 #include "data/store/DataUtils.h"
 #include "features/SpinWheel.h"
 #include "map/ButtonMap.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/LevelScreen.h"
 #include "support/LevelBot.h"
 #include "support/LoopbackServer.h"

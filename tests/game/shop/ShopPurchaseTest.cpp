@@ -21,7 +21,7 @@
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/TopBarMap.h"
 #include "shop/FirstPurchaseController.h"
 #include "shop/IAPControler.h"

@@ -27,7 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "data/store/GameData.h"
 #include "shop/FeaturePackController.h"
 #include "shop/HelperPack.h"

@@ -3,7 +3,7 @@
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/LevelScreen.h"
 #include "support/MapSceneFixture.h"
 #include "tutorial/TutBonusLevel.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "features/DailyTaskController.h"
 #include "map/ButtonMap.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "shop/FeaturePackController.h"
 #include "shop/IAPGreatDeal.h"
 #include "shop/ShopController.h"

@@ -17,7 +17,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 #include "features/DailyTaskController.h"
-#include "level/kitchen/AutoPlayerTutorial.h"
+#include "tutorial/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
 #include "map/TopBarMap.h"
 #include "shop/ShopController.h"

@@ -13,7 +13,7 @@
 #include "core/state/GameSettingTutorial.h"
 #include "tutorial/BaseTutorial.h"
 #include "tutorial/MoreTutorialBase.h"
-#include "tutorial/TypeMoreTutorial.h"
+#include "core/tutorial/TypeMoreTutorial.h"
 
 namespace {
 

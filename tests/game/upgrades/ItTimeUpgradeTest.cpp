@@ -5,7 +5,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 #include "map/LevelScreen.h"
 #include "support/MapSceneFixture.h"
 #include "upgrades/DataItemUpgrade.h"

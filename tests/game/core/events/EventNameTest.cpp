@@ -63,6 +63,7 @@ constexpr NamedNumber kEvents[] = {
     {"DisableButonDownload", 144}, {"UpgradeItem", 145}, {"UnlockGift", 146}, {"InitGift", 147},
     {"DestroyGift", 148}, {"ScrollMap", 149}, {"UpdateUI", 150}, {"ReloadGreatDeal", 151},
     {"ReloadFeaturePack", 152}, {"AnimUnlockRes", 153}, {"PurchaseAttachOffer", 154},
+    {"ScoreEarned", 155}, {"ScoreChanged", 156},
 };
 
 TEST(EventNameVocabulary, EveryNameHasItsNumberBothWays) {
@@ -77,8 +78,8 @@ TEST(EventNameVocabulary, EveryNameHasItsNumberBothWays) {
     EXPECT_EQ(EnumNames(EventName{}).size(), std::size(kEvents));
 }
 
-// The enumeration's own table: numbers 0 to 154 in order, every name distinct and the one above.
-TEST(EventNameVocabulary, RealTableRunsZeroTo154InOrderWithoutRepeats) {
+// The enumeration's own table: numbers 0 to 156 in order, every name distinct and the one above.
+TEST(EventNameVocabulary, RealTableRunsZeroTo156InOrderWithoutRepeats) {
     const auto table = EnumNames(EventName{});
     ASSERT_EQ(table.size(), std::size(kEvents));
     std::set<std::string_view> seen;
@@ -99,7 +100,7 @@ TEST(EventNameVocabulary, LookupIsExactAndCaseSensitive) {
     EXPECT_FALSE(EnumParse("", value));
     EXPECT_FALSE(EnumParse("ShowNavi ", value));
     EXPECT_EQ(value, EventName::clickbtnMenu);  // a failed lookup leaves the value alone
-    EXPECT_EQ(EnumName(static_cast<EventName>(155)), "");
+    EXPECT_EQ(EnumName(static_cast<EventName>(157)), "");
     EXPECT_EQ(EnumName(static_cast<EventName>(-1)), "");
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 #include "level/flow/itemBoost.h"
 #include "support/EngineTest.h"
 

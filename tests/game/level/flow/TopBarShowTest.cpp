@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/TopBar.h"
+#include "level/play/LevelScore.h"
 #include "support/LevelBot.h"
 
 namespace {
@@ -152,7 +153,8 @@ TEST_F(TopBarShow, TheGoalTextTurnsGreenPastMoreThanHalfTheGoal) {
     Reshow(bar);
     ASSERT_TRUE(bar->ShadownTextcoin && bar->outlineTextcoin);
     const engine::Color behind = bar->ShadownTextcoin->effectColor();
-    GameSetting::Current_Likes = 3;
+    GameSetting::Current_Likes = 0;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.likes = 3});
     EventDispatcher::Instance().Dispatch<EventName::CompCoinFoodGamePlay>(5);
     Frame();
     EXPECT_EQ(bar->txtScore->text(), "3 / 10");
@@ -172,8 +174,8 @@ TEST_F(TopBarShow, AShowingEmptiesTheBarAndTheNextFrameRefillsIt) {
     ASSERT_TRUE(bar->progressBar && bar->txtScore);
     GameSetting::Type_Level = 1;
     GameSetting::GOAL = 20;
-    GameSetting::Current_Coins = 5;
-    Frame();
+    GameSetting::Current_Coins = 0;
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = 5});
     EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.25f);
     Reshow(bar);
     EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.f);
@@ -181,12 +183,35 @@ TEST_F(TopBarShow, AShowingEmptiesTheBarAndTheNextFrameRefillsIt) {
     Frame();
     EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.25f);
     EXPECT_EQ(bar->txtScore->text(), "5 / 20");
-    GameSetting::Current_Coins = 15;
-    Frame();
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = 10});
     EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.75f);
     GameSetting::GOAL = 30;
     Frame();
     EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.5f) << "a new goal alone moves the fill";
+}
+
+// The bar shows what the score's owner announces, in the frame it is earned, and never polls the
+// global score: a write that bypasses the owner shows nothing.
+TEST_F(TopBarShow, TheScoreShowsWhenEarnedAndIsNeverPolled) {
+    TopBar* bar = Start();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->txtScore);
+    GameSetting::Type_Level = 1;
+    GameSetting::GOAL = 40;
+    LevelScore::Reset();
+    Frame();
+    EXPECT_EQ(bar->txtScore->text(), "0 / 40");
+    const int before = LevelScore::Instance().Writes();
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.coins = 12});
+    EXPECT_EQ(LevelScore::Instance().Writes(), before + 1);
+    EXPECT_EQ(GameSetting::Current_Coins, 12);
+    EXPECT_EQ(bar->txtScore->text(), "12 / 40") << "shown with the event, before any frame";
+    GameSetting::Current_Coins = 30;
+    Frame();
+    Frame();
+    EXPECT_EQ(bar->txtScore->text(), "12 / 40") << "the bar read the global score";
+    EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{});
+    EXPECT_EQ(LevelScore::Instance().Writes(), before + 1) << "nothing earned writes nothing";
 }
 
 // The broken condition's icon grows over the kitchen and comes back to its place and layer.

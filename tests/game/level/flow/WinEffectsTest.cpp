@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "level/flow/ControlStar.h"
-#include "level/flow/RewardListManager.h"
+#include "core/play/RewardListManager.h"
 #include "support/EngineTest.h"
 
 namespace {

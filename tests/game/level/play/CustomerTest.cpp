@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
@@ -15,6 +17,7 @@
 #include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/StatusObject.h"
+#include "level/play/LevelScore.h"
 #include "support/CustomerFixture.h"
 
 namespace {
@@ -176,6 +179,29 @@ TEST_F(CustomerFixture, ServedCalmTheLastDishPaysBothTipsOnceAndTheCustomerLeave
     EXPECT_FLOAT_EQ(c->StatusPopup->transform()->localScale().x, 1.f);
     EXPECT_EQ(c->ProductID, (std::vector<int>{5}));
     EXPECT_FALSE(c->isServe);
+}
+
+// A serving pays through the level's score owner: one write per payment, price and tips together,
+// and the new score announced to the bar with it.
+TEST_F(CustomerFixture, AServingPaysThroughTheScoreOwnerOnce) {
+    Make<DataManager>("DataManager");
+    GameData::OnSetLevelUnlock(1, 5);
+    std::vector<int> announced;
+    EventDispatcher::Instance().AddListener<EventName::ScoreChanged>(EventHandlerFor<EventName::ScoreChanged>::Of(
+        this, "score", [&](const LevelScoreShown& score) { announced.push_back(score.coins); }));
+    const int before = LevelScore::Instance().Writes();
+    CustomerObject* c = Seated(2);  // dishes 2 and 4
+    Serve(c, 2, 30, 5);
+    EXPECT_EQ(LevelScore::Instance().Writes(), before + 1);
+    Serve(c, 4, 40, 7);
+    EXPECT_EQ(LevelScore::Instance().Writes(), before + 2);
+    EXPECT_EQ(announced, (std::vector<int>{30, 82}));
+    EXPECT_EQ(GameSetting::Current_Coins, 82);
+    c->ShowNumLikeTopbar(1);
+    EXPECT_EQ(LevelScore::Instance().Writes(), before + 3);
+    EXPECT_EQ(GameSetting::Current_Likes, 1);
+    EventDispatcher::Instance().RemoveListener<EventName::ScoreChanged>(EventHandlerFor<EventName::ScoreChanged>::Of(
+        this, "score", [](const LevelScoreShown&) {}));
 }
 
 TEST_F(CustomerFixture, NoTipsBeforeLevelFiveOrForAnAngryCustomer) {

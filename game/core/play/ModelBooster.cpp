@@ -1,4 +1,4 @@
-#include "level/flow/ModelBooster.h"
+#include "core/play/ModelBooster.h"
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "level/flow/RewardListManager.h"
+#include "core/play/RewardListManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"

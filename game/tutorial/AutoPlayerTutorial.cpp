@@ -1,6 +1,8 @@
-#include "level/kitchen/AutoPlayerTutorial.h"
+#include "tutorial/AutoPlayerTutorial.h"
 
+#include "core/util/Required.h"
 #include "engine/core/GameObject.h"
+#include "level/kitchen/TutorialTaps.h"
 #include "engine/loop/HeadlessDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
@@ -18,6 +20,15 @@ engine::GameObject* ReplayClose() {
             return close->gameObject();
     return nullptr;
 }
+
+// The kitchen bot's way through a tutorial, installed before main.
+class Taps final : public TutorialTaps {
+public:
+    bool Step(engine::HeadlessDriver& driver) override { return AutoPlayerTutorial::Step(driver); }
+    bool OverRescueOffer() override { return AutoPlayerTutorial::OverRescueOffer(); }
+};
+Taps taps;
+[[maybe_unused]] const bool installed = (Required<TutorialTaps>::Install(&taps), true);
 
 }  // namespace
 

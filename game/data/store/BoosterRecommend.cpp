@@ -1,4 +1,4 @@
-#include "level/flow/BoosterRecommend.h"
+#include "data/store/BoosterRecommend.h"
 
 #include "core/state/GameSetting.h"
 #include "data/store/GameData.h"

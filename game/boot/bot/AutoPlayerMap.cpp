@@ -1,4 +1,4 @@
-#include "level/kitchen/AutoPlayerMap.h"
+#include "boot/bot/AutoPlayerMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +39,8 @@
 #include "features/DailyTaskController.h"
 #include "features/PopupHeart.h"
 #include "level/kitchen/AutoPlayer.h"
-#include "level/kitchen/AutoPlayerDecorate.h"
-#include "level/kitchen/AutoPlayerTutorial.h"
+#include "boot/bot/AutoPlayerDecorate.h"
+#include "tutorial/AutoPlayerTutorial.h"
 #include "map/ButtonMap.h"
 #include "tutorial/TargetTutorial.h"
 #include "tutorial/TutorialManage.h"

@@ -1,4 +1,4 @@
-#include "level/kitchen/AutoPlayerDecorate.h"
+#include "boot/bot/AutoPlayerDecorate.h"
 
 #include <string>
 
