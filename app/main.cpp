@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "GameInfo.h"
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataLoginUtils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 #include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"

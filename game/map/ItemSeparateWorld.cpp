@@ -1,6 +1,6 @@
 #include "map/ItemSeparateWorld.h"
 
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 #include "core/constants/GameConstan.h"
 #include "core/rows/MapData.h"
 #include "core/ui/UIController.h"

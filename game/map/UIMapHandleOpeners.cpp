@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/GameController.h"
-#include "boot/LoadAds.h"
+#include "core/util/LoadAds.h"
 #include "boot/LoadingNew.h"
 #include "boot/UINoInternetHandle.h"
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"

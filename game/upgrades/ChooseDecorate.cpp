@@ -1,7 +1,7 @@
 #include "upgrades/ChooseDecorate.h"
 
-#include "boot/DownloadBindings.h"
-#include "boot/ListUrl.h"
+#include "core/util/DownloadBindings.h"
+#include "core/util/ListUrl.h"
 #include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"

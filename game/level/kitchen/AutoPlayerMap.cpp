@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "boot/DownloadBundleRestaurant.h"
+#include "map/DownloadBundleRestaurant.h"
 #include "boot/LoadingController.h"
 #include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"

@@ -1,4 +1,4 @@
-#include "boot/DownloadHandle.h"
+#include "map/DownloadHandle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/DataController.h"
-#include "boot/DownloadBundleMap.h"
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/ListUrl.h"
-#include "boot/PrefsKeyDownload.h"
+#include "map/DownloadBundleMap.h"
+#include "map/DownloadBundleRestaurant.h"
+#include "core/util/ListUrl.h"
+#include "map/PrefsKeyDownload.h"
 #include "core/constants/GameConstan.h"
 #include "core/rows/ResMap.h"
 #include "core/ui/AudioManage.h"

@@ -1,9 +1,9 @@
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 
-#include "boot/DownloadBindings.h"
+#include "core/util/DownloadBindings.h"
 #include "boot/DataController.h"
-#include "boot/ListUrl.h"
-#include "boot/PrefsKeyDownload.h"
+#include "core/util/ListUrl.h"
+#include "map/PrefsKeyDownload.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
