@@ -1,7 +1,8 @@
 #include "map/DownloadBundleMap.h"
 
 #include "core/util/DownloadBindings.h"
-#include "boot/DataController.h"
+#include "core/util/Required.h"
+#include "online/StartupControl.h"
 #include "core/util/ListUrl.h"
 #include "map/PrefsKeyDownload.h"
 #include "core/state/GameSetting.h"
@@ -79,7 +80,7 @@ void DownloadBundleMap::CheckDisconnect() { DownloadHandle::CheckDisconnect(); }
 void DownloadBundleMap::OnDownloadError() {
     DownloadHandle::OnDownloadError();
     ShowError();
-    if (DataController::IsPresent()) DataController::CheckDisconnect();
+    if (StartupControl& startup = Required<StartupControl>::Get(); startup.IsPresent()) startup.CheckDisconnect();
     if (ObjectMap* objects = ObjectMap::Instance()) objects->ResetClickNextWorld();
     if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
 }

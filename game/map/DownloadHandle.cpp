@@ -8,7 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/DataController.h"
+#include "core/util/Required.h"
+#include "online/StartupControl.h"
 #include "map/DownloadBundleMap.h"
 #include "map/DownloadBundleRestaurant.h"
 #include "core/util/ListUrl.h"
@@ -196,10 +197,10 @@ void DownloadHandle::OnProgress(float progress, engine::Text* txt, engine::Image
 
 void DownloadHandle::TrackTreoDown() {
     stallCheckPending_ = false;
-    if (percentage != 0.f || !DataController::IsPresent()) return;
+    if (percentage != 0.f || !Required<StartupControl>::Get().IsPresent()) return;
     engine::Log::Warning("Download sent nothing for " + std::to_string(static_cast<int>(StallCheckSeconds)) +
                          " s; abandoned");
-    DataController::CheckDisconnect();
+    Required<StartupControl>::Get().CheckDisconnect();
     uwr.reset();
     if (CorotineDownload) StopRoutine(CorotineDownload);
     CorotineDownload = {};
