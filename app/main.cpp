@@ -9,7 +9,7 @@
 
 #include "GameInfo.h"
 #include "boot/GameStart.h"
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataSyncUtils.h"

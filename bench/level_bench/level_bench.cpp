@@ -31,7 +31,7 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Prefabs.h"
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/DataController.h"
-#include "boot/DownloadBundle.h"
-#include "boot/ListUrl.h"
+#include "events/DownloadBundle.h"
+#include "core/util/ListUrl.h"
 #include "boot/StartupScreen.h"
 #include "core/constants/GameConstan.h"
 #include "data/database/ResMap.h"

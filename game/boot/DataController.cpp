@@ -15,6 +15,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -32,9 +33,10 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "data/database/MapData.h"
+#include "online/QaSwitches.h"
+#include "online/StartupControl.h"
 #include "shop/IAPControler.h"
 #if GRILLMOOR_QA_TOOLS
-#include "ui/qa/CheatForQA.h"
 #endif
 
 REGISTER_COMPONENT(DataController);
@@ -396,7 +398,7 @@ void DataController::UnlockAllLevels() {
 void DataController::CheckOpenTestButton() {
     ConnectDB::LoadInfoTestButton();
 #if GRILLMOOR_QA_TOOLS
-    if (CheatForQA* qa = engine::FindObjectOfType<CheatForQA>()) qa->isDebugAndroid = GameSetting::StateTestButton == 1;
+    Required<QaSwitches>::Get().SetTestButtonsOfScene(GameSetting::StateTestButton == 1);
 #endif
     engine::Analytics::SetUserProperty("IS_DEBUB_USER", "0");
 }
@@ -421,3 +423,15 @@ bool DataController::Configure(const engine::Json& props, std::string& error) {
     }
     return true;
 }
+
+// What the lower tiers ask of the start-up scene's controller.
+namespace {
+struct StartupControlOfBoot final : StartupControl {
+    bool ControllerUp() override { return DataController::Instance() != nullptr; }
+    bool IsPresent() override { return DataController::IsPresent(); }
+    void CheckDisconnect() override { DataController::CheckDisconnect(); }
+    void StartGame() override { DataController::StartGame(); }
+};
+StartupControlOfBoot startupControl;
+const bool installed = (Required<StartupControl>::Install(&startupControl), true);
+}  // namespace

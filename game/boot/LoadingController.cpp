@@ -1,12 +1,12 @@
 #include "boot/LoadingController.h"
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 
 #include <algorithm>
 
-#include "boot/DownloadBindings.h"
-#include "boot/DownloadBundleMap.h"
-#include "boot/DownloadHandle.h"
+#include "core/util/DownloadBindings.h"
+#include "map/DownloadBundleMap.h"
+#include "map/DownloadHandle.h"
 #include "boot/UINoInternetHandle.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSettingBundles.h"

@@ -8,6 +8,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/util/ControlCanvas.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/stores/PointSeasonPass.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "events/SeasonPassControl.h"
+#include "online/SceneLoading.h"
 
 REGISTER_COMPONENT(LoadingNew);
 
@@ -189,3 +191,25 @@ bool LoadingNew::Configure(const engine::Json& props, std::string& error) {
     }
     return true;
 }
+
+// Scene changes asked for by the tiers below.
+namespace {
+struct SceneLoadingOfOverlay final : SceneLoading {
+    void ChangeScene(int buildIndex) override { LoadingNew::ChangeScene(buildIndex); }
+    void ChangeSceneByName(const std::string& name) override { LoadingNew::ChangeSceneByName(name); }
+    bool LoadThroughOverlay(int buildIndex) override {
+        LoadingNew* loading = LoadingNew::Instance();
+        if (!loading) return false;
+        loading->LoadingData(buildIndex);
+        return true;
+    }
+    bool LoadThroughOverlayByName(const std::string& name) override {
+        LoadingNew* loading = LoadingNew::Instance();
+        if (!loading) return false;
+        loading->LoadingDataByName(name);
+        return true;
+    }
+};
+SceneLoadingOfOverlay sceneLoading;
+const bool installed = (Required<SceneLoading>::Install(&sceneLoading), true);
+}  // namespace

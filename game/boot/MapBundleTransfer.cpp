@@ -1,6 +1,6 @@
 #include "boot/MapBundleTransfer.h"
 
-#include "boot/DownloadHandle.h"
+#include "map/DownloadHandle.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "data/database/MapData.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "boot/BootController.h"
-#include "boot/DownloadBindings.h"
+#include "core/util/DownloadBindings.h"
 #include "boot/DownloadSceneDownload.h"
 #include "boot/LoadingController.h"
 #include "boot/ProcessLoading.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "boot/DownloadBindings.h"
-#include "boot/DownloadBundleMap.h"
+#include "core/util/DownloadBindings.h"
+#include "map/DownloadBundleMap.h"
 #include "core/constants/GameConstan.h"
 #include "core/language/I18nExtension.h"
 #include "core/language/I18nText.h"

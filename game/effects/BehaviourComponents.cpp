@@ -17,8 +17,8 @@
 #include "engine/render/ArtCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "map/UIMapHandle.h"
-#include "map/UINaviagteButtonHandle.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 
 REGISTER_COMPONENT(DisableObject);
 REGISTER_COMPONENT(StopEffect);
@@ -135,10 +135,7 @@ bool StartAnimator::Configure(const engine::Json& props, std::string& error) {
 }
 
 void DisableHand::OnPointerDown(engine::PointerEventData&) {
-    UINaviagteButtonHandle* navigation = UINaviagteButtonHandle::Instance();
-    if (!navigation || !navigation->ShowHand) return;
-    navigation->DisableHand();
-    navigation->ShowHand = false;
+    if (!Required<MapScreens>::Get().TakeNavigationHand()) return;
     gameObject()->SetActive(false);
 }
 
@@ -154,7 +151,7 @@ void GGAchievement::Awake() {
 void GGAchievement::onClickGGPlayAchievement() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClick();
     if (GameConstan::HasInternet()) return;
-    if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
+    Required<MapScreens>::Get().ShowNoInternet();
 }
 
 void AutoSnap::Update() {

@@ -29,9 +29,8 @@
 #include "engine/ui/Text.h"
 #include "events/EventRacingControl.h"
 #include "features/AchievementControl.h"
-#include "map/MiniTopbar.h"
-#include "map/UIMapHandle.h"
-#include "map/TopBarMap.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 #include "shop/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(BoxReward2020);
@@ -113,9 +112,7 @@ void BoxReward2020::FireCannonPaper() { PlayAll(LstPaper); }
 
 void BoxReward2020::HideOtherPopup(int indexPopup) {
     if (indexPopup != 1) return;
-    if (UIMapHandle* map = UIMapHandle::Instance())
-        for (const auto& popup : map->LstpopupInited)
-            if (popup && popup->GetNamePopup() == NamePopups::UIAchievement) popup->gameObject()->SetActive(false);
+    Required<MapScreens>::Get().HideMapPopup(NamePopups::UIAchievement);
     // Opened through the popup registry, the achievements popup is outside the map's own list.
     if (AchievementControl* achievements = AchievementControl::intance()) achievements->gameObject()->SetActive(false);
 }
@@ -258,13 +255,12 @@ void BoxReward2020::CreateOneItems(REWARD_TYPE type, int value, bool nativeSize)
 
 // The counters on screen go back by what is still to land, so the landing counts them up.
 void BoxReward2020::SetCountersBack() {
-    if (MiniTopbar* mini = MiniTopbar::Instance(); mini && mini->show) {
-        if (mini->txtCoin) mini->txtCoin->SetText(std::to_string(std::max(0, WorldCoins() - pendingCoins_)));
-        if (mini->txtGem) mini->txtGem->SetText(std::to_string(std::max(0, GameConstan::GetGem() - pendingGems_)));
-    } else if (TopBarMap* bar = TopBarMap::Instance(); bar && bar->Showing) {
-        if (bar->txtsCoin) bar->txtsCoin->SetText(std::to_string(std::max(0, WorldCoins() - pendingCoins_)));
-        if (bar->txtsGem) bar->txtsGem->SetText(std::to_string(std::max(0, GameConstan::GetGem() - pendingGems_)));
-    }
+    MapScreens& maps = Required<MapScreens>::Get();
+    MapScreens::TopbarLabels labels = maps.MiniTopbarLabels();
+    if (!labels.showing) labels = maps.MapTopbarLabels();
+    if (!labels.showing) return;
+    if (labels.coins) labels.coins->SetText(std::to_string(std::max(0, WorldCoins() - pendingCoins_)));
+    if (labels.gems) labels.gems->SetText(std::to_string(std::max(0, GameConstan::GetGem() - pendingGems_)));
 }
 
 engine::Routine BoxReward2020::GetPosItemGrip() {
@@ -425,8 +421,8 @@ void BoxReward2020::FlyOne(ItemRewardIAP2020* item) {
     }(engine::Handle<BoxReward2020>(this)));
     const engine::Vec3 target = GetPosEnd(type);
     if (target.x == 0.f && target.y == 0.f && target.z == 0.f) {
-        if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
-        if (TopBarMap* bar = TopBarMap::Instance()) bar->updateCoinGem();
+        Required<MapScreens>::Get().UpdateMiniTopbar(true, true, true, true);
+        Required<MapScreens>::Get().UpdateMapTopbarCoinGem();
         EventDispatcher::Instance().Dispatch<EventName::UpdateQuatinyBoost>();
         ++landed_;
         StartRoutine(IEHide(0.6f));
@@ -459,17 +455,19 @@ void BoxReward2020::Landed(REWARD_TYPE type) {
 // there or not.
 void BoxReward2020::LandedAfterClose(REWARD_TYPE type) {
     Play(type == REWARD_TYPE::Coins ? &AudioManage::PlayRunCoin : &AudioManage::PlayRunGem);
-    if (MiniTopbar* mini = MiniTopbar::Instance()) mini->UpdateTopbar(true, true, true, true);
-    if (TopBarMap* bar = TopBarMap::Instance()) {
+    MapScreens& maps = Required<MapScreens>::Get();
+    maps.UpdateMiniTopbar(true, true, true, true);
+    if (maps.MapTopbarUp()) {
         // Count from what the bar shows to what the player has.
-        if (bar->txtsCoin)
-            GameSupport::GameSupportUI::OnPlayCountEffect(Shown(bar->txtsCoin.get(), WorldCoins()), WorldCoins(), 0.5f,
-                                                          bar->txtsCoin.get(), "", "", nullptr);
-        if (bar->txtsGem)
-            GameSupport::GameSupportUI::OnPlayCountEffect(Shown(bar->txtsGem.get(), GameConstan::GetGem()),
-                                                          GameConstan::GetGem(), 0.5f, bar->txtsGem.get(), "", "",
+        const MapScreens::TopbarLabels bar = maps.MapTopbarLabels();
+        if (bar.coins)
+            GameSupport::GameSupportUI::OnPlayCountEffect(Shown(bar.coins, WorldCoins()), WorldCoins(), 0.5f,
+                                                          bar.coins, "", "", nullptr);
+        if (bar.gems)
+            GameSupport::GameSupportUI::OnPlayCountEffect(Shown(bar.gems, GameConstan::GetGem()),
+                                                          GameConstan::GetGem(), 0.5f, bar.gems, "", "",
                                                           nullptr);
-        bar->UpdateCoinsGemEffect();
+        maps.UpdateMapTopbarCoinsGemEffect();
     }
     if (IsHeart(type)) EventDispatcher::Instance().Dispatch<EventName::PlusHeart>();
     if (type == REWARD_TYPE::Coins) EventDispatcher::Instance().Dispatch<EventName::AnimCoinTopbar>();
@@ -481,7 +479,7 @@ engine::Routine BoxReward2020::IEHide(float time) {
     if (time > 0.f) co_await engine::Wait(time);
     if (closing_) co_return;
     closing_ = true;
-    if (MiniTopbar* mini = MiniTopbar::Instance()) mini->onHide(true);
+    Required<MapScreens>::Get().HideMiniTopbar(true);
     // A won race's reward leads on to the next race.
     if (EventRacingControl::iswin) {
         EventRacingControl::iswin = false;

@@ -8,7 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "map/UnlockNewWorld.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 
 REGISTER_COMPONENT(CoinGemEffect);
 
@@ -53,7 +54,7 @@ void CoinGemEffect::Move(engine::Transform* _target) {
     if (!_target) return;
     engine::Handle<CoinGemEffect> self(this);
     RealTime(engine::Tweens::Move(transform(), _target->position(), 0.5f), transform()).OnComplete([self] {
-        if (UnlockNewWorld* popup = UnlockNewWorld::Instance()) popup->Hide();
+        Required<MapScreens>::Get().HideUnlockNewWorld();
         if (self) self->PutBack(false);
     });
 }

@@ -15,7 +15,8 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "map/MiniTopbar.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 
 namespace {
 
@@ -333,8 +334,7 @@ engine::Routine EffectController::BurstRoutine(bool gems, Vec3 spawnPos, std::fu
                 engine::Tweens::DelayedCall(0.2f, [gems] {
                     if (AudioManage* audio = Audio()) gems ? audio->PlayRunGem() : audio->PlayRunCoin();
                 });
-                MiniTopbar* bar = MiniTopbar::Instance();
-                engine::GameObject* icon = bar ? (gems ? bar->imgGem : bar->imgCoin).get() : nullptr;
+                engine::GameObject* icon = Required<MapScreens>::Get().MiniTopbarIcon(gems);
                 const Vec3 here = held->transform()->position();
                 const Vec3 to = icon ? icon->transform()->position() : here;
                 self->Arc(held.get(), {here.x, here.y}, {to.x, to.y}, 0.5f,

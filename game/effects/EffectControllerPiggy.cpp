@@ -8,10 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "map/ButtonMap.h"
-#include "map/ManageLevel.h"
-#include "map/ObjectMap.h"
-#include "map/UIMapHandle.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 
 void EffectController::RunEffectGemPiggyBank(int level) {
     RunEffectPiggy = true;
@@ -20,10 +18,9 @@ void EffectController::RunEffectGemPiggyBank(int level) {
 }
 
 void EffectController::FlyPiggyGem(int level) {
-    ObjectMap* map = ObjectMap::Instance();
-    engine::GameObject* start = map ? map->GetLevelOnMap(level) : nullptr;
-    ButtonMap* buttons = ButtonMap::Instance();
-    engine::GameObject* piggy = buttons ? buttons->btnPiggyBank.get() : nullptr;
+    MapScreens& maps = Required<MapScreens>::Get();
+    engine::GameObject* start = maps.LevelOnMap(level);
+    engine::GameObject* piggy = maps.PiggyBankButton();
     auto landed = std::make_shared<bool>(false);
     engine::Handle<EffectController> self(this);
     auto land = [self, landed] {
@@ -48,7 +45,5 @@ void EffectController::PiggyGemLanded() {
     const int gems = model ? model->common.PigyBankGem() : 0;
     EventDispatcher::Instance().Dispatch<EventName::UpdateTextGembtnPiggy>(gems);
     GameSetting::CollectPiggy = false;
-    UIMapHandle* mapHandle = UIMapHandle::Instance();
-    if (mapHandle && mapHandle->isNewResUnlockGift)
-        if (ManageLevel* levels = ManageLevel::Instance()) levels->ReUpdateUI();
+    Required<MapScreens>::Get().RedrawLevelsAfterNewRestaurantGift();
 }

@@ -18,8 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "map/TopBarMap.h"
-#include "map/UIMapHandle.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 
 REGISTER_COMPONENT(UIComingSoonHandle);
 
@@ -137,7 +137,7 @@ void UIComingSoonHandle::OnClickSubscribe() {
         return;
     }
     if (!GameConstan::HasInternet()) {
-        if (UIMapHandle* map = UIMapHandle::Instance()) map->OnInitUINoInternet(false);
+        Required<MapScreens>::Get().ShowNoInternet();
         return;
     }
     GameData::SetisSubscriber(true);
@@ -190,8 +190,7 @@ void UIComingSoonHandle::CloseReward() {
         engine::Prefs::SetInt(GiftTakenKey, 1);
         GameConstan::AddCoin("Comingsoon", TYPE_ECONOMY::EARN, "Reward", 0);
         GameConstan::AddGem("Comingsoon", TYPE_ECONOMY::EARN, "Reward", GiftGems);
-        if (UIMapHandle::Instance())
-            if (TopBarMap* bar = TopBarMap::Instance()) bar->UpdateCoinsGemEffect();
+        if (Required<MapScreens>::Get().MapOpen()) Required<MapScreens>::Get().UpdateMapTopbarCoinsGemEffect();
     }
     engine::Destroy(gameObject());
 }

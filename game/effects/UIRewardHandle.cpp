@@ -13,7 +13,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "map/UIMapHandle.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 
 REGISTER_COMPONENT(UIRewardHandle);
 
@@ -107,7 +108,7 @@ void UIRewardHandle::OnClickClaimButton() {
 }
 
 void UIRewardHandle::AddCoinsGem(int coins, int gems) {
-    if (UIMapHandle::Instance()) {
+    if (Required<MapScreens>::Get().MapOpen()) {
         GameSetting::UpdateCoinGemEffect("Reward_Upgrade", "Reward_Upgrade", coins, 0, true);
         return;
     }

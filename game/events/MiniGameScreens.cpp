@@ -27,7 +27,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "boot/LoadingNew.h"
+#include "core/util/Required.h"
+#include "online/SceneLoading.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "events/MiniGamePullPin.h"
@@ -453,8 +454,7 @@ void UIInfoMinigame::SetData() {
 }
 
 void UIInfoMinigame::ClickPlay() {
-    if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(GameConstan::id_MiniGame);
-    else engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
+    if (!Required<SceneLoading>::Get().LoadThroughOverlay(GameConstan::id_MiniGame)) engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
 }
 

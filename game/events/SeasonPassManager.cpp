@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "boot/DownloadBundle.h"
+#include "events/DownloadBundle.h"
 #include "core/constants/PlayerPrefKey.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingDay.h"

@@ -1,7 +1,7 @@
 #include "features/MoreTicket.h"
 
-#include "boot/GameController.h"
-#include "boot/LoadingNew.h"
+#include "core/util/Required.h"
+#include "online/SceneLoading.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/RewardIcon.h"
 #include "core/language/I18nExtension.h"
@@ -152,7 +152,7 @@ void MoreTicket::BackMap() {
     isClickBackmap = true;
     if (PichZoom* zoom = PichZoom::instance()) zoom->blockMove = true;
     if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate && (GameSetting::IDWorldMap == 1 || GameSetting::IDWorldMap == 2))
-        if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(GameSetting::IDWorldMap);
+        Required<SceneLoading>::Get().LoadThroughOverlay(GameSetting::IDWorldMap);
     Hide();
 }
 

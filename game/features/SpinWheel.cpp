@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/constants/GameConstan.h"
 #include "core/constants/GetSpriteBoost.h"
 #include "core/events/EventDispatcher.h"
@@ -145,7 +146,7 @@ void SpinWheel::OnEnable() {
     SceneSingleton::OnEnable();
     if (bindingFailed()) return;
     GameSetting::CheckScene(Main.get(), imgBlack.get());
-    if (GameController* app = GameController::Instance()) app->CheckLastTimeLogin();
+    Required<BootScreens>::Get().CheckLastTimeLogin();
     randRatio = 0;
     index = 0;
     SetShown(PopupRewardIAP, false);

@@ -1,6 +1,7 @@
 #include "features/WhatNew.h"
 
-#include "boot/DataController.h"
+#include "core/util/Required.h"
+#include "online/StartupControl.h"
 #include "core/constants/GameConstan.h"
 #include "core/language/I18nExtension.h"
 #include "core/ui/AudioManage.h"
@@ -58,6 +59,6 @@ void WhatNew::ClickbtnYes() {
 }
 
 void WhatNew::Hide() {
-    DataController::StartGame();
+    Required<StartupControl>::Get().StartGame();
     PopupBase::Hide();
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "boot/DownloadBundleMap.h"
-#include "boot/LoadingNew.h"
+#include "map/DownloadBundleMap.h"
+#include "core/util/Required.h"
+#include "online/SceneLoading.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/ui/PopupRegistry.h"
@@ -479,7 +480,7 @@ void ButtonMap::BackMap() {
     isClickBackmap = true;
     if (PichZoom* camera = PichZoom::instance()) camera->blockMove = true;
     if (DecorationScene())
-        if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingDataByName("SceneMap" + std::to_string(GameSetting::IDWorldMap));
+        Required<SceneLoading>::Get().LoadThroughOverlayByName("SceneMap" + std::to_string(GameSetting::IDWorldMap));
     GameSetting::ClearCacheResort();
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "effects/BoxReward2020.h"
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
@@ -109,7 +110,7 @@ void FullStar::GrantRewards() {
 
 void FullStar::RecordReward() {
     if (DataManager* data = DataManager::GetInstance()) data->GetDataRes(IDRes).SetRewardFullStar("ok");
-    if (GameController* controller = GameController::Instance()) controller->ShowingFullStar = {false, 0};
+    Required<BootScreens>::Get().ClearFullStar();
 }
 
 void FullStar::AddReward() {

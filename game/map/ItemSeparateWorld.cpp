@@ -1,6 +1,6 @@
 #include "map/ItemSeparateWorld.h"
 
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 #include "core/constants/GameConstan.h"
 #include "data/database/MapData.h"
 #include "core/ui/UIController.h"

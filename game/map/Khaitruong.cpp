@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "data/database/ResMap.h"

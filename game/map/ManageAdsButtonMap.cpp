@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataUtils.h"
@@ -123,9 +124,9 @@ engine::Vec2 ManageAdsButtonMap::SetPositionAdsButton() const {
 AdsButton* ManageAdsButtonMap::MakeBalloon(int typeReward) {
     engine::Transform* background = Background();
     if (!background) return nullptr;
-    GameController* controller = GameController::Instance();
+    const std::string adsTemplate = Required<BootScreens>::Get().AdsButtonTemplate();
     const std::string path =
-        controller && !controller->prefabAdsButton.empty() ? controller->prefabAdsButton : std::string(DefaultTemplate);
+        !adsTemplate.empty() ? adsTemplate : std::string(DefaultTemplate);
     engine::GameObject* copy = engine::Prefabs::Instantiate(path, background);
     AdsButton* balloon = copy ? copy->GetComponent<AdsButton>() : nullptr;
     if (!balloon) {

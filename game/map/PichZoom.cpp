@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +54,7 @@ void PichZoom::OnEnable() {
     zoomOutMin = FreeZoomMin;
     zoomOutMax = FreeZoomMax;
     StartRoutine([](engine::Handle<PichZoom> self) -> engine::Routine {
-        co_await engine::WaitUntil([] { return GameController::Instance() != nullptr; });
+        co_await engine::WaitUntil([] { return Required<BootScreens>::Get().AppControllerUp(); });
         if (!self) co_return;
         if (CameraMapManager* camera = self->Camera()) camera->SetOrthographicSize(self->zoomOutMax, self->zoomOutMin, self->zoomOutMax);
     }(engine::Handle<PichZoom>(this)));

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/ListUrl.h"
+#include "map/DownloadBundleRestaurant.h"
+#include "core/util/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "data/database/ResMap.h"

@@ -11,7 +11,8 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
-#include "boot/LoadingController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "data/store/DataManager.h"
 #include "data/database/AdsTableRows.h"
 #include "data/store/DataUtils.h"
@@ -57,8 +58,7 @@ void ButtonSound() {
 
 // A world's map bundle is being fetched behind the loading screen.
 bool Downloading() {
-    LoadingController* loader = LoadingController::Instance();
-    return loader && loader->gameObject()->activeInHierarchy() && !loader->CheckLoading();
+    return Required<BootScreens>::Get().MapBundleLoading();
 }
 
 bool MapOpen() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }

@@ -3,11 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/GameController.h"
-#include "boot/LoadAds.h"
-#include "boot/LoadingNew.h"
-#include "boot/UINoInternetHandle.h"
-#include "boot/ListUrl.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
+#include "online/SceneLoading.h"
+#include "core/util/LoadAds.h"
+#include "core/util/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -227,11 +227,10 @@ void UIMapHandle::LoadingResortMap(const std::optional<ResortRequest>& payload) 
 // lacks the scene and stays on the map.
 void UIMapHandle::ReplaceCameraAndCanvas(const std::optional<ResortRequest>& request) {
     if (!request || !request->load) return;
-    if (GameController::Instance()) GameSetting::IDMapBeforeSpinWhell = GameSetting::IDWorldMap;
+    if (Required<BootScreens>::Get().AppControllerUp()) GameSetting::IDMapBeforeSpinWhell = GameSetting::IDWorldMap;
     const int index = request->set == 1 ? 3 : request->set == 2 ? 5 : -1;
     if (index < 0) return;
-    if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(index);
-    else engine::SceneManager::LoadScene(index);
+    if (!Required<SceneLoading>::Get().LoadThroughOverlay(index)) engine::SceneManager::LoadScene(index);
 }
 
 void UIMapHandle::SetProcessRes(int worldMap) {
@@ -319,10 +318,7 @@ void UIMapHandle::OnInitUINoInternet(bool isFPE) {
     UIController* ui = Ui();
     if (!ui) return;
     engine::GameObject* go = PopupRegistry::OpenTemplate("MapNoInternet", *ui);
-    UINoInternetHandle* panel = go ? go->GetComponent<UINoInternetHandle>() : nullptr;
-    if (!panel) return;
-    panel->isFPE = isFPE;
-    panel->UpdateUI();
+    if (!Required<BootScreens>::Get().SetUpNoInternetPanel(go, isFPE)) return;
     if (UINaviagteButtonHandle* navigation = UINaviagteButtonHandle::Instance()) navigation->DisableHand();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"

@@ -7,7 +7,8 @@
 #include "events/EventRacingControl.h"
 #include "engine/platform/Log.h"
 #include "online/APIRead.h"
-#include "ui/qa/CheatForQA.h"
+#include "core/util/Required.h"
+#include "online/QaSwitches.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void APILoginResult::Parse(const std::string& json) {
         if (hasTestButton) GameSetting::isUserTest = testbutton != 0;
 #if GRILLMOOR_QA_TOOLS
         if (hasTestButton)
-            if (CheatForQA* qa = CheatForQA::Instance()) qa->isDebugAndroid = testbutton != 0;
+            Required<QaSwitches>::Get().SetTestButtons(testbutton != 0);
 #endif
     }
     engine::DateTime parsed;

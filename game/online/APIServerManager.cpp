@@ -2,7 +2,6 @@
 #include "core/play/LevelGate.h"
 #include "core/util/Required.h"
 
-#include "boot/DataController.h"
 #include "core/constants/GameConstan.h"
 #include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
@@ -20,7 +19,6 @@
 #include "engine/platform/Prefs.h"
 #include "events/EventRacingControl.h"
 #include "events/SeasonPassManager.h"
-#include "map/UIMapHandle.h"
 #include "online/APIConstants.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
@@ -28,8 +26,11 @@
 #include "online/SocialNetwork.h"
 #include "social/EventManager.h"
 #include "social/SocialDataManager.h"
-#include "ui/qa/CheatForQA.h"
-#include "ui/settings/SettingControler.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
+#include "online/QaSwitches.h"
+#include "online/SettingsScreen.h"
+#include "online/StartupControl.h"
 
 REGISTER_COMPONENT(APIServerManager);
 
@@ -52,7 +53,7 @@ bool IsRetryCode(long code) { return code == 0 || code == 404 || code == 408 || 
 void NoteCountryCode(const std::string& code) {
 #if GRILLMOOR_QA_TOOLS
     if (code == "VN")
-        if (CheatForQA* qa = engine::FindObjectOfType<CheatForQA>()) qa->isQA = true;
+        Required<QaSwitches>::Get().MarkTesterCountry();
 #else
     (void)code;
 #endif
@@ -226,8 +227,7 @@ void APIServerManager::LoginByFacebook() {
             return;
         }
         self->StopSyncAfterSeconds();
-        if (SettingControler* settings = SettingControler::Instance())
-            if (settings->btnLike) settings->btnLike->SetActive(false);
+        Required<SettingsScreen>::Get().HideLikeButton();
         self->SendAPILoginByFacebook();
     });
 }
@@ -502,7 +502,8 @@ void APIServerManager::TakeServerProgress(const std::string& allDatas) {
 
 void APIServerManager::KeepOrRunDecision(std::function<void()> decision) {
     // Progress is not swapped under a running level or a scene change; the map runs it when it starts.
-    const bool busy = Required<LevelGate>::Get().Playing() || (!DataController::Instance() && !UIMapHandle::Instance());
+    const bool busy = Required<LevelGate>::Get().Playing() ||
+                      (!Required<StartupControl>::Get().ControllerUp() && !Required<MapScreens>::Get().MapOpen());
     if (busy) doChooseDataCb = std::move(decision);
     else decision();
 }
@@ -541,10 +542,10 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const nlohmann:
         EventManager::RaiseBeforeChooseDataEvent();
         if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) self->_parent = engine::Handle<engine::Transform>(canvas->transform());
         const bool ahead = IsServerAhead(server, local);
-        if (DataController::Instance()) {
+        if (Required<StartupControl>::Get().ControllerUp()) {
             if (ahead) self->ChooseDataServer(chooseServer, server);
             else self->ChooseDataLocal(chooseLocal);
-        } else if (UIMapHandle::Instance()) {
+        } else if (Required<MapScreens>::Get().MapOpen()) {
             if (!ahead) self->ChooseDataLocal(chooseLocal);
             else self->ShowChoicePopup(server, chooseServer);
         }
@@ -578,7 +579,7 @@ void APIServerManager::DoMultipleDeviceLogin(const std::string& allDatas, const 
         EventManager::RaiseBeforeChooseDataEvent();
         if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) self->_parent = engine::Handle<engine::Transform>(canvas->transform());
         if (!IsServerAhead(server, local)) self->ChooseDataLocal(chooseLocal);
-        else if (DataController::Instance()) self->ChooseDataServer(chooseServer, server);
+        else if (Required<StartupControl>::Get().ControllerUp()) self->ChooseDataServer(chooseServer, server);
         else self->ShowChoicePopup(server, chooseServer);
     });
 }
@@ -589,14 +590,14 @@ void APIServerManager::ChooseDataLocal(const std::function<void()>& chooseLocal)
 
 void APIServerManager::ChooseDataServer(const std::function<void()>& chooseServer, const StorageData& data) {
     if (!chooseServer) return;
-    if (UIMapHandle* map = UIMapHandle::Instance()) map->isStoptus = true;
+    Required<MapScreens>::Get().HoldMapTutorials();
     chooseServer();
     GameSetting::SetlevelKey();
     GameSetting::isShowKey = false;
     GameSetting::isShowCard = false;
     GameSetting::IDWorldMap = data.mapId > 0 ? data.mapId : 1;
     SetIDRest(GameSetting::IDWorldMap, data.levelId);
-    if (DataController::Instance()) return;
+    if (Required<StartupControl>::Get().ControllerUp()) return;
     LoadChosenWorld();
 }
 

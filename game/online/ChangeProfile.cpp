@@ -22,7 +22,8 @@
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
-#include "ui/settings/SettingControler.h"
+#include "core/util/Required.h"
+#include "online/SettingsScreen.h"
 
 REGISTER_COMPONENT(ItemChangeProfile);
 REGISTER_COMPONENT(PreviewProfile);
@@ -450,7 +451,7 @@ void ChangeProfile::ClickBtnOK() {
             GameSetting::DicProfile->clear();
             GameSetting::DicProfile->emplace(uid, confirmed);
             DataLoginUtils::SetSyncFullName(confirmed.fullname);
-            if (SettingControler* setting = SettingControler::Instance()) setting->LoadAvar(confirmed.avatar_id);
+            Required<SettingsScreen>::Get().ShowAvatar(confirmed.avatar_id);
         },
         [](long, const std::string&) { engine::Log::Info("ChangeProfile: the new profile did not reach the server"); });
     isReshowSetting = true;
@@ -460,11 +461,11 @@ void ChangeProfile::ClickBtnOK() {
 void ChangeProfile::Hide() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonClose();
     if (isReshowSetting) {
-        SettingControler::loadAvatar = true;
+        Required<SettingsScreen>::Get().ReloadAvatarOnOpen();
         if (UIController* ui = UIController::Instance()) ui->InitSetting();
         const int uid = DataLoginUtils::SyncUserId();
         if (Cached(uid))
-            if (SettingControler* setting = SettingControler::Instance()) setting->LoadAvar(GameSetting::DicProfile->at(uid).avatar_id);
+            Required<SettingsScreen>::Get().ShowAvatar(GameSetting::DicProfile->at(uid).avatar_id);
     }
     PopupBase::Hide();
 }

@@ -1,11 +1,11 @@
 #include "online/UIPopupLoginFB.h"
 
-#include "boot/LoadingNew.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -13,11 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "map/LevelScreen.h"
-#include "map/MiniTopbar.h"
-#include "map/TopBarMap.h"
-#include "map/UIMapHandle.h"
 #include "online/SocialNetwork.h"
+#include "effects/MapScreens.h"
+#include "online/SceneLoading.h"
 
 REGISTER_COMPONENT(UIPopupLoginFB);
 
@@ -38,7 +36,7 @@ void UIPopupLoginFB::OnEnable() {
     GameSetting::CheckScene(gameObject(), backdrop);
     if (!topbarShown_) {
         topbarShown_ = true;
-        if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(false, true, false, false);
+        if (MapScreens& maps = Required<MapScreens>::Get(); maps.MiniTopbarUp()) maps.ShowMiniTopbar(false, true, false, false);
         else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(false, true, false, false);
     }
     GameSetting::setAlphaBlack(backdrop, 0.f);
@@ -64,7 +62,7 @@ void UIPopupLoginFB::LoginFB() {
     if (!GameConstan::HasInternet()) {
         GameSetting::isClickConnectFB = false;
         if (UIController* ui = UIController::Instance()) {
-            if (UIMapHandle::Instance()) ui->InitNoInternetMap();
+            if (Required<MapScreens>::Get().MapOpen()) ui->InitNoInternetMap();
             else ui->InitUINoInternetEvent();
         }
         return;
@@ -78,9 +76,9 @@ void UIPopupLoginFB::HidePopup() {
     GameSetting::isClickShowPopupFB = false;
     if (topbarShown_) {
         topbarShown_ = false;
-        if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onHide(true);
+        Required<MapScreens>::Get().HideMiniTopbar(true);
     }
-    if (!LevelScreen::instance && TopBarMap::Instance()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    if (MapScreens& maps = Required<MapScreens>::Get(); !maps.LevelScreenOpen() && maps.MapTopbarUp()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     Hide();
 }
 
@@ -101,9 +99,9 @@ void UIPopupLoginFB::RewardFB() {
 
 engine::Routine UIPopupLoginFB::CloseAfterReward() {
     co_await engine::WaitRealtime(2.5f);
-    if (MiniTopbar* bar = MiniTopbar::Instance()) bar->UpdateTopbar(true, true, false, true);
+    Required<MapScreens>::Get().UpdateMiniTopbar(true, true, false, true);
     ShowRewardLines(true);
-    if (DataUtils::HasKey("IS_NEED_CHOICE_SYNC") && UIMapHandle::Instance())
-        if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(2);
+    if (DataUtils::HasKey("IS_NEED_CHOICE_SYNC") && Required<MapScreens>::Get().MapOpen())
+        Required<SceneLoading>::Get().LoadThroughOverlay(2);
     HidePopup();
 }

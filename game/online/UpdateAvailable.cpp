@@ -22,7 +22,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "map/UIMapHandle.h"
+#include "core/util/Required.h"
+#include "effects/MapScreens.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
@@ -57,7 +58,7 @@ bool UpdateAvailable::ShouldPrompt(std::string_view status, std::string_view ver
         return false;
     }
     if (!GameConstan::compareString(appVersion, version)) return false;
-    return !UIMapHandle::PopupOpen("ThankUpdate");
+    return !Required<MapScreens>::Get().MapPopupOpen("ThankUpdate");
 }
 
 void UpdateAvailable::CheckUpdateAvailable() {

@@ -1,6 +1,6 @@
 #include "social/UISocialHandle.h"
 
-#include "boot/LoadingDecorations.h"
+#include "map/LoadingDecorations.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"

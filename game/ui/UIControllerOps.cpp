@@ -18,7 +18,7 @@
 #include "engine/platform/Prefs.h"
 #include "map/LevelScreen.h"
 #include "map/TopBarMap.h"
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 namespace {
 

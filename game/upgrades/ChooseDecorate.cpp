@@ -1,8 +1,9 @@
 #include "upgrades/ChooseDecorate.h"
 
-#include "boot/DownloadBindings.h"
-#include "boot/ListUrl.h"
-#include "boot/LoadingNew.h"
+#include "core/util/DownloadBindings.h"
+#include "core/util/ListUrl.h"
+#include "core/util/Required.h"
+#include "online/SceneLoading.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
@@ -230,8 +231,7 @@ void ChooseDecorateItem::AfterInstall() {
         Block(false);
         return;
     }
-    if (LoadingNew* loading = LoadingNew::Instance()) loading->LoadingData(SetTwoScene);
-    else engine::SceneManager::LoadScene(SetTwoScene);
+    if (!Required<SceneLoading>::Get().LoadThroughOverlay(SetTwoScene)) engine::SceneManager::LoadScene(SetTwoScene);
 }
 
 void ChooseDecorateItem::OnDownloadError() {

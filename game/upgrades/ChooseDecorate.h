@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "boot/DownloadHandle.h"
+#include "map/DownloadHandle.h"
 #include "core/events/EventName.h"
 #include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"

@@ -4,7 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/constants/GameConstan.h"
 #include "core/constants/PlayerPrefKey.h"
 #include "core/language/I18nExtension.h"
@@ -93,7 +94,7 @@ void ConvertCoinToGem::OnEnable() {
         imgBlack->SetColor(engine::Color{0.f, 0.f, 0.f, 0.f});
         engine::Tweens::Fade(imgBlack.get(), 0.75f, 0.5f).SetTarget(gameObject());
     }
-    if (GameController* app = GameController::Instance()) app->CheckLastTimeLogin();
+    Required<BootScreens>::Get().CheckLastTimeLogin();
 }
 
 void ConvertCoinToGem::OnConvert(int totalCoin, int totalGem, int id) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "boot/GameController.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"

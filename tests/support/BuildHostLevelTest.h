@@ -5,7 +5,7 @@
 // that include it.
 #include <string>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "engine/platform/Application.h"
 #include "support/LevelBot.h"
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "boot/LoadingOut.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
@@ -21,9 +22,7 @@ bool TapIfShown(engine::HeadlessDriver& driver, engine::GameObject* root, const 
 
 // The area is still fading in: what it starts on arrival (the tutorial, the mission list) is not up yet.
 bool Arriving() {
-    for (LoadingOut* loading : engine::FindObjectsOfType<LoadingOut>())
-        if (loading->gameObject()->activeInHierarchy()) return true;
-    return false;
+    return Required<BootScreens>::Get().SceneArriving();
 }
 
 bool TutorialRunning() {

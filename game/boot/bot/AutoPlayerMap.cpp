@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/LoadingController.h"
-#include "boot/UINoInternetHandle.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
+#include "map/DownloadBundleRestaurant.h"
 #include "core/constants/GameConstan.h"
 #include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
@@ -329,8 +329,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (PopupWatchVideo* video = PopupWatchVideo::Instance(); video && video->gameObject()->activeInHierarchy())
         return TapIfShown(driver, video->gameObject(), "BG/BtnClaim");
     // A video the map offered cannot play offline; its no-internet notice closes on OK.
-    if (UINoInternetHandle* notice = UINoInternetHandle::Instance(); notice && notice->gameObject()->activeInHierarchy())
-        return TapIfShown(driver, notice->gameObject(), "Main/BtnOK");
+    if (engine::GameObject* notice = Required<BootScreens>::Get().NoInternetNoticeShown()) return TapIfShown(driver, notice, "Main/BtnOK");
     // The error notice, the teams-locked notice and the mailbox the player closes again.
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))
@@ -417,8 +416,7 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         return TapIfShown(driver, popup->gameObject(), "BG/ObjUnlock/BtnUnlock") ||
                TapIfShown(driver, popup->gameObject(), "BG/ObjFind/BtnFind");
     // While the next world's map is fetched or loaded, the taps wait for it.
-    if (LoadingController* loading = LoadingController::Instance(); loading && loading->gameObject()->activeInHierarchy())
-        return false;
+    if (Required<BootScreens>::Get().LoadingScreenShown()) return false;
     // A restaurant's download waits for its archive; a failed one is tried again.
     if (DownloadBundleRestaurant* download = DownloadBundleRestaurant::Instance();
         download && download->gameObject()->activeInHierarchy())

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "boot/LoadAds.h"
+#include "core/util/LoadAds.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingOps.h"
 #include "core/util/Required.h"

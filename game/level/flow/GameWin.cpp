@@ -35,7 +35,8 @@
 #include "level/flow/StopSoundClock.h"
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/GameManage.h"
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/ui/UIController.h"
 #include "effects/AnimationController.h"
 #include "engine/platform/Clock.h"
@@ -298,9 +299,9 @@ void GameWin::AddScoreDailyTaskAndAchievement() {
 // The app-wide controller opens the restaurant's full-star reward once the map is back.
 void GameWin::RewardFullStarRes() {
     if (!GameSetting::CheckFullStarRes(GameSetting::IDRestaurant)) return;
-    if (GameController* app = GameController::Instance()) app->ShowFullStar(GameSetting::IDRestaurant);
-    else engine::Log::Error("GameWin: no app controller to hand restaurant " + std::to_string(GameSetting::IDRestaurant) +
-                            "'s full-star reward to");
+    if (!Required<BootScreens>::Get().ShowFullStar(GameSetting::IDRestaurant))
+        engine::Log::Error("GameWin: no app controller to hand restaurant " + std::to_string(GameSetting::IDRestaurant) +
+                           "'s full-star reward to");
 }
 
 // A group with every star sends the map on to the next group's first level when it comes back.

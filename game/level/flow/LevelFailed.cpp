@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "boot/GameController.h"
+#include "core/util/Required.h"
+#include "map/BootScreens.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
@@ -321,7 +322,7 @@ void LevelFailed::PlaceHolder(engine::Vec2 pos, engine::Vec2 size, float scale) 
 
 void LevelFailed::CheckWinByAds() {
     // A new calendar day resets the day's wins by video before they are counted.
-    if (GameController* controller = GameController::Instance()) controller->CheckLastTimeLogin();
+    Required<BootScreens>::Get().CheckLastTimeLogin();
     const int limit = ConnectDB::tableGameConfig.MAX_ADS_WIN_PER_DAY;
     GameSetting::win_by_ads_amount = engine::Prefs::GetInt("win_by_ads_amount", 0);
     const bool offer = GameSetting::win_by_ads_amount < limit && limit > 0 && MaxController::Instance()->IsRewardedAdReady();

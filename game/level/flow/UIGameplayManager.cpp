@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/LoadingNew.h"
+#include "core/util/Required.h"
+#include "online/SceneLoading.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -310,9 +311,9 @@ void UIGameplayManager::Loading() {
         engine::Log::Info("UIGameplayManager: world " + std::to_string(world) + " has no map scene; the level stays");
         return;
     }
-    if (world == 1) LoadingNew::ChangeScene(GameConstan::id_map1);
-    else if (world == 2) LoadingNew::ChangeScene(GameConstan::id_map2);
-    else LoadingNew::ChangeSceneByName("SceneMap" + std::to_string(world));
+    if (world == 1) Required<SceneLoading>::Get().ChangeScene(GameConstan::id_map1);
+    else if (world == 2) Required<SceneLoading>::Get().ChangeScene(GameConstan::id_map2);
+    else Required<SceneLoading>::Get().ChangeSceneByName("SceneMap" + std::to_string(world));
 }
 
 engine::Transform* UIGameplayManager::PopupRoot() {

@@ -1,6 +1,6 @@
 #include "social/qa/SocialRoad.h"
 
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 #if GRILLMOOR_QA_TOOLS
 

@@ -21,7 +21,7 @@
 #include "social/team/ItemBadgeController.h"
 #include "social/team/TeamService.h"
 #include "social/team/TeamUi.h"
-#include "boot/LoadAds.h"
+#include "core/util/LoadAds.h"
 
 REGISTER_COMPONENT(ItemTeamJoin);
 REGISTER_COMPONENT(ItemTeamAbout);

@@ -10,6 +10,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -28,6 +29,7 @@
 #include "events/SeasonPassControl.h"
 #include "features/ManagerHeart.h"
 #include "level/play/GameManage.h"
+#include "online/QaSwitches.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "ui/qa/DeletePrefs.h"
@@ -281,5 +283,22 @@ void CheatForQA::UpdateFps() {
     if (auto* text = fps->GetComponentInChildren<engine::Text>())
         text->SetText(std::to_string(static_cast<int>(1.f / engine::Time::unscaledDeltaTime + 0.5f)) + " FPS");
 }
+
+// The server replies' switches of the QA window.
+namespace {
+struct QaSwitchesOfCheatWindow final : QaSwitches {
+    void MarkTesterCountry() override {
+        if (CheatForQA* qa = engine::FindObjectOfType<CheatForQA>()) qa->isQA = true;
+    }
+    void SetTestButtonsOfScene(bool on) override {
+        if (CheatForQA* qa = engine::FindObjectOfType<CheatForQA>()) qa->isDebugAndroid = on;
+    }
+    void SetTestButtons(bool on) override {
+        if (CheatForQA* qa = CheatForQA::Instance()) qa->isDebugAndroid = on;
+    }
+};
+QaSwitchesOfCheatWindow qaSwitches;
+const bool installed = (Required<QaSwitches>::Install(&qaSwitches), true);
+}  // namespace
 
 #endif

@@ -2,7 +2,7 @@
 // The testers' cheat window over every scene: pages of buttons that force a win or loss, change
 // currencies, cards and boosters, switch worlds, fill a restaurant's stars and trigger timed
 // features. Only in builds with the QA tools, and even there only while both QA flags are set.
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 #if GRILLMOOR_QA_TOOLS
 

@@ -1,7 +1,7 @@
 #pragma once
 // The QA panel: deletes one preference entry, sets the stars of one level, or unlocks the current
 // world up to a level. Only in builds with the QA tools.
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 #if GRILLMOOR_QA_TOOLS
 

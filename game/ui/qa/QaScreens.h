@@ -2,7 +2,7 @@
 // Opens a screen that a picture cannot otherwise reach from the command line. In a running level:
 // the pause popup through the pause button, and the level-failed screen by ending the level as
 // lost. On the map: the upgrade screen, and the decoration room through the map's decoration button.
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 #if GRILLMOOR_QA_TOOLS
 

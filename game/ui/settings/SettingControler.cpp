@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/GameController.h"
+#include "core/util/Required.h"
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
@@ -25,6 +26,7 @@
 #include "engine/services/UrlOpener.h"
 #include "map/UIMapHandle.h"
 #include "online/AIHelpServiceManager.h"
+#include "online/SettingsScreen.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
@@ -446,3 +448,19 @@ void SettingControler::LoadAvar(int idAvar) {
     GameSetting::UseAvarFacebook = false;
     if (!owned) GameSetting::SendNewProfile();
 }
+
+// What the profile and sign-in replies change on the settings screen.
+namespace {
+struct SettingsScreenOfSettings final : SettingsScreen {
+    void ShowAvatar(int avatarId) override {
+        if (SettingControler* setting = SettingControler::Instance()) setting->LoadAvar(avatarId);
+    }
+    void ReloadAvatarOnOpen() override { SettingControler::loadAvatar = true; }
+    void HideLikeButton() override {
+        if (SettingControler* settings = SettingControler::Instance())
+            if (settings->btnLike) settings->btnLike->SetActive(false);
+    }
+};
+SettingsScreenOfSettings settingsScreen;
+const bool installed = (Required<SettingsScreen>::Install(&settingsScreen), true);
+}  // namespace

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/ListUrl.h"
+#include "map/DownloadBundleRestaurant.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"

@@ -9,7 +9,7 @@
 
 #include "boot/BootController.h"
 #include "boot/DataController.h"
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "data/database/ConnectDBCore.h"
 #include "engine/platform/Application.h"

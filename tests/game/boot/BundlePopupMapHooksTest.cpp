@@ -7,9 +7,9 @@
 #include <map>
 #include <utility>
 
-#include "boot/DownloadBundleMap.h"
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/ListUrl.h"
+#include "map/DownloadBundleMap.h"
+#include "map/DownloadBundleRestaurant.h"
+#include "core/util/ListUrl.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"

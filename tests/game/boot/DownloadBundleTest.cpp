@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "boot/DownloadBundle.h"
+#include "events/DownloadBundle.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"

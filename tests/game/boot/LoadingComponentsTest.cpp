@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "boot/LoadingDecorations.h"
+#include "map/LoadingDecorations.h"
 #include "boot/TitleScreen.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"

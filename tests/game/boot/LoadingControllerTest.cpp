@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "boot/LoadingController.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"

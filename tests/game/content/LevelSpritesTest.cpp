@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataRestaurant.h"

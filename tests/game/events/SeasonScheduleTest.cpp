@@ -1,7 +1,7 @@
 // When a season runs and may be shown, on the settable clock, and how a configuration reply sets it.
 #include <gtest/gtest.h>
 
-#include "boot/DownloadBundle.h"
+#include "events/DownloadBundle.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/platform/Application.h"

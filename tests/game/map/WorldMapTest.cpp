@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 #include "core/events/EventDispatcher.h"
 #include "data/database/MapData.h"
 #include "data/database/ResMap.h"

@@ -2,7 +2,7 @@
 // fetched from the content host the first time, then its map opens; the way back needs no bundle.
 #include <gtest/gtest.h>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "boot/UINoInternetMap.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"

@@ -2,7 +2,7 @@
 // the badge designer it opens.
 #include <gtest/gtest.h>
 
-#include "boot/LoadingDecorations.h"
+#include "map/LoadingDecorations.h"
 #include "core/events/EventDispatcher.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"

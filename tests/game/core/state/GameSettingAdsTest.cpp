@@ -1,5 +1,5 @@
 // Interstitial pacing: the segment, the delay after the last one, the count shown and the unlock level.
-#include "boot/LoadAds.h"
+#include "core/util/LoadAds.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingAds.h"
 #include "data/store/DataManager.h"

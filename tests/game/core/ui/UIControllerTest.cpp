@@ -27,7 +27,7 @@
 #include "map/MiniTopbar.h"
 #include "map/UIRestaurantInfo.h"
 #include "shop/ShopController.h"
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 #include "upgrades/ConvertCoinToGem.h"
 
 using nlohmann::json;

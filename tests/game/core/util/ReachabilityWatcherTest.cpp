@@ -1,8 +1,8 @@
 // The reachability watcher: what a verified or lost connection starts, and what HasInternet answers.
 #include <gtest/gtest.h>
 
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/ListUrl.h"
+#include "map/DownloadBundleRestaurant.h"
+#include "core/util/ListUrl.h"
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/util/CheckInternet.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "level/kitchen/ItemClickBase.h"

@@ -8,7 +8,7 @@
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/ItemClickRes8.h"

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "engine/loop/Time.h"
 #include "level/kitchen/KitchenLevel.h"

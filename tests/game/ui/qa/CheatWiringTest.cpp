@@ -2,7 +2,7 @@
 // popups of the controller and the music volume.
 #include <gtest/gtest.h>
 
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 #if GRILLMOOR_QA_TOOLS
 

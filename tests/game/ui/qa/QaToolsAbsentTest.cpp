@@ -7,7 +7,7 @@
 
 #include "ui/qa/CheatForQA.h"
 #include "ui/qa/DeletePrefs.h"
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 // The sources too: an unguarded definition or registration does not compile without its class.
 #include "ui/qa/CheatForQA.cpp"

@@ -5,7 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/scene/Prefabs.h"
 #include "support/EngineTest.h"
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "boot/DownloadHandle.h"
+#include "map/DownloadHandle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,11 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/DataController.h"
-#include "boot/DownloadBundleMap.h"
-#include "boot/DownloadBundleRestaurant.h"
-#include "boot/ListUrl.h"
-#include "boot/PrefsKeyDownload.h"
+#include "core/util/Required.h"
+#include "online/StartupControl.h"
+#include "map/DownloadBundleMap.h"
+#include "map/DownloadBundleRestaurant.h"
+#include "core/util/ListUrl.h"
+#include "map/PrefsKeyDownload.h"
 #include "core/constants/GameConstan.h"
 #include "data/database/ResMap.h"
 #include "core/ui/AudioManage.h"
@@ -196,10 +197,10 @@ void DownloadHandle::OnProgress(float progress, engine::Text* txt, engine::Image
 
 void DownloadHandle::TrackTreoDown() {
     stallCheckPending_ = false;
-    if (percentage != 0.f || !DataController::IsPresent()) return;
+    if (percentage != 0.f || !Required<StartupControl>::Get().IsPresent()) return;
     engine::Log::Warning("Download sent nothing for " + std::to_string(static_cast<int>(StallCheckSeconds)) +
                          " s; abandoned");
-    DataController::CheckDisconnect();
+    Required<StartupControl>::Get().CheckDisconnect();
     uwr.reset();
     if (CorotineDownload) StopRoutine(CorotineDownload);
     CorotineDownload = {};

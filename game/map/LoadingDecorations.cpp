@@ -1,4 +1,4 @@
-#include "boot/LoadingDecorations.h"
+#include "map/LoadingDecorations.h"
 
 #include <nlohmann/json.hpp>
 

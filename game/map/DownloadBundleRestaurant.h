@@ -4,7 +4,7 @@
 // shows its error view with retry and close.
 #include <string>
 
-#include "boot/DownloadBundlePopup.h"
+#include "map/DownloadBundlePopup.h"
 #include "core/events/SceneSingleton.h"
 
 class DownloadBundleRestaurant : public SceneSingleton<DownloadBundleRestaurant, DownloadBundlePopup> {

@@ -1,8 +1,8 @@
-#include "boot/DownloadBundle.h"
+#include "events/DownloadBundle.h"
 
 #include <algorithm>
 
-#include "boot/DownloadHandle.h"
+#include "map/DownloadHandle.h"
 #include "core/constants/GameConstan.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Application.h"

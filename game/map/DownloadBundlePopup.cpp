@@ -1,6 +1,6 @@
-#include "boot/DownloadBundlePopup.h"
+#include "map/DownloadBundlePopup.h"
 
-#include "boot/DownloadBindings.h"
+#include "core/util/DownloadBindings.h"
 
 void DownloadBundlePopup::BindViews() {
     DownloadBindings views(this);

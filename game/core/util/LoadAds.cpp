@@ -1,4 +1,4 @@
-#include "boot/LoadAds.h"
+#include "core/util/LoadAds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"

@@ -4,7 +4,7 @@
 // error view with retry and close, and tells the start-up controller when there is one.
 #include <string>
 
-#include "boot/DownloadBundlePopup.h"
+#include "map/DownloadBundlePopup.h"
 #include "core/events/SceneSingleton.h"
 
 class DownloadBundleMap : public SceneSingleton<DownloadBundleMap, DownloadBundlePopup> {

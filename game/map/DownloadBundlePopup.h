@@ -1,7 +1,7 @@
 #pragma once
 // Base of the map and restaurant bundle popups: the download view with its progress, and the error
 // view with retry and close, bound by path in the popup's template.
-#include "boot/DownloadHandle.h"
+#include "map/DownloadHandle.h"
 #include "engine/core/Object.h"
 
 class DownloadBundlePopup : public DownloadHandle {

@@ -1,6 +1,6 @@
-#include "boot/DownloadBundleRestaurant.h"
+#include "map/DownloadBundleRestaurant.h"
 
-#include "boot/DownloadBindings.h"
+#include "core/util/DownloadBindings.h"
 #include "core/events/EventDispatcher.h"
 #include "data/database/ResMap.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,4 @@
-#include "boot/ListUrl.h"
+#include "core/util/ListUrl.h"
 
 #include <filesystem>
 

@@ -1,9 +1,10 @@
-#include "boot/DownloadBundleMap.h"
+#include "map/DownloadBundleMap.h"
 
-#include "boot/DownloadBindings.h"
-#include "boot/DataController.h"
-#include "boot/ListUrl.h"
-#include "boot/PrefsKeyDownload.h"
+#include "core/util/DownloadBindings.h"
+#include "core/util/Required.h"
+#include "online/StartupControl.h"
+#include "core/util/ListUrl.h"
+#include "map/PrefsKeyDownload.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
@@ -79,7 +80,7 @@ void DownloadBundleMap::CheckDisconnect() { DownloadHandle::CheckDisconnect(); }
 void DownloadBundleMap::OnDownloadError() {
     DownloadHandle::OnDownloadError();
     ShowError();
-    if (DataController::IsPresent()) DataController::CheckDisconnect();
+    if (StartupControl& startup = Required<StartupControl>::Get(); startup.IsPresent()) startup.CheckDisconnect();
     if (ObjectMap* objects = ObjectMap::Instance()) objects->ResetClickNextWorld();
     if (UIController* ui = UIController::Instance()) ui->InitNoInternetMap();
 }
