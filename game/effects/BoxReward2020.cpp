@@ -32,7 +32,7 @@
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "map/TopBarMap.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(BoxReward2020);
 

@@ -24,7 +24,7 @@
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "shop/ShopController.h"
 #include "upgrades/InfoUpgrade.h"
 

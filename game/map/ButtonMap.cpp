@@ -31,9 +31,9 @@
 #include "map/UIMapHandle.h"
 #include "online/AIHelpServiceManager.h"
 #include "online/APIServerManager.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/GameSocketManager.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 
 REGISTER_COMPONENT(ButtonMap);
 

@@ -31,7 +31,7 @@
 #include "map/ManageAdsButtonMap.h"
 #include "map/UIMapHandle.h"
 #include "shop/FreeCoins.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(TopBarMap);
 

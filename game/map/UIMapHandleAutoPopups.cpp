@@ -18,7 +18,7 @@
 #include "events/EventRacingControl.h"
 #include "events/SeasonPassControl.h"
 #include "features/DailyBonusController.h"
-#include "features/WelcomeBack.h"
+#include "effects/WelcomeBack.h"
 #include "map/FullStar.h"
 #include "map/ManageLevel.h"
 #include "map/MapData.h"

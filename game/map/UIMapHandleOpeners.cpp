@@ -37,7 +37,7 @@
 #include "events/EventSchedule.h"
 #include "map/UINaviagteButtonHandle.h"
 #include "online/APIRequests.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "social/mail/MailManage.h"

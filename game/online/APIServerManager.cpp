@@ -25,7 +25,7 @@
 #include "online/APIResults.h"
 #include "online/ConfirmLogin.h"
 #include "online/SocialNetwork.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/SocialDataManager.h"
 #include "ui/qa/CheatForQA.h"
 #include "ui/settings/SettingControler.h"

@@ -34,7 +34,7 @@
 #include "shop/OfferPacks.h"
 #include "shop/PurchaseSheet.h"
 #include "shop/RewardIAP2020.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 
 REGISTER_COMPONENT(IAPControler);
 

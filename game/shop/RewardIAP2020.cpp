@@ -28,7 +28,7 @@
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/FeaturePackController.h"
 #include "shop/HelperPack.h"
 #include "shop/IAPGreatDeal.h"

@@ -32,7 +32,7 @@
 #include "engine/ui/Text.h"
 #include "map/PichZoom.h"
 #include "map/TopBarMap.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"

@@ -25,7 +25,7 @@
 #include "level/flow/GameLost.h"
 #include "level/flow/LevelFailed.h"
 #include "level/flow/UIGameplayManager.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(UIDynamicOfferBoostHandle);
 

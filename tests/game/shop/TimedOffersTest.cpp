@@ -37,7 +37,7 @@
 #include "shop/IAPLimitedOffer.h"
 #include "shop/IAPManagerStarterKit.h"
 #include "shop/IAPManagerStarterPack.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/IAPBase.h"
 #include "shop/NoAdsController.h"
 #include "shop/OfferPacks.h"
