@@ -7,6 +7,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "data/tracking/ByteBrewTracking.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "core/ui/AudioManage.h"
@@ -32,10 +33,10 @@
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
+#include "map/MapHooks.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "tutorial/FeatureTutorialStarter.h"
-#include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
 
@@ -442,7 +443,7 @@ void LevelScreen::Closed() {
 }
 
 void LevelScreen::OnShowUpgradeRes() {
-    UpgradeController::InitFromIconMap = false;
+    Required<MapUpgradeHooks>::Get().SetUpgradeFromIconMap(false);
     if (UIController* ui = UIController::Instance()) ui->InitPopupUpgrade();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -13,9 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/SeasonPassManager.h"
 #include "level/play/GameManage.h"
 #include "map/LevelScreen.h"
+#include "map/MapHooks.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void LevelScreen::ShowInfoSSP() {
     DataModel* model = DataManager::GetDataModel();
     DataManager* data = DataManager::GetInstance();
     if (!group || !model || !data) return;
-    if (GameSetting::ShowTagSelectLevel != 2 || !SeasonPassManager::CanShowButton()) {
+    if (GameSetting::ShowTagSelectLevel != 2 || !Required<MapEventHooks>::Get().SeasonPassButtonShown()) {
         group->gameObject()->SetActive(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/rows/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "core/util/TimeUtils.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -16,17 +17,16 @@
 #include "engine/services/SocialPlatform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "events/EventRacingControl.h"
-#include "events/SeasonPassManager.h"
 #include "level/play/GameManage.h"
 #include "map/UIMapHandle.h"
 #include "online/APIConstants.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/ConfirmLogin.h"
-#include "online/SocialNetwork.h"
+#include "online/EventFeeds.h"
 #include "online/EventManager.h"
-#include "social/SocialDataManager.h"
+#include "online/SocialNetwork.h"
+#include "online/SocialProfile.h"
 #include "ui/qa/CheatForQA.h"
 #include "ui/settings/SettingControler.h"
 
@@ -105,9 +105,7 @@ void APIServerManager::DoLogin() {
             APILoginByDevice(), [self](const APIResultBase& r) { if (self) self->OnDeviceLogin(r); },
             [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
     }
-    SeasonPassManager::GetDataSSP();
-    EventRacingControl::GetDataRacing();
-    EventRacingControl::GetDataName();
+    Required<EventFeeds>::Get().RequestOnLogin();
 }
 
 void APIServerManager::DoLogOut() {
@@ -249,7 +247,7 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
             DataLoginUtils::SetSyncUserId(userId);
             DataManager* data = DataManager::GetInstance();
             if (!data) return;
-            SocialDataManager::ChangeProfile(data->m_DataSocial().avatarId(), DataLoginUtils::SyncFullName(),
+            Required<SocialProfile>::Get().ChangeProfile(data->m_DataSocial().avatarId(), DataLoginUtils::SyncFullName(),
                                              data->m_DataSocial().avatarUrl());
         };
         if (login->showChoicePopup == 1) {

@@ -20,7 +20,7 @@
 #include "level/flow/UIGameplayManager.h"
 #include "map/MiniTopbar.h"
 #include "shop/IAPControler.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 
 REGISTER_COMPONENT(IAPManagerStarterPack);

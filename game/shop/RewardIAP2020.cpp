@@ -5,10 +5,12 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/util/Required.h"
 #include "effects/AnimationController.h"
+#include "effects/EffectController.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "effects/TextAnimations.h"
 #include "features/PiggyBankManage.h"
-#include "effects/EffectController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -22,17 +24,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "events/SeasonPassControl.h"
-#include "events/SeasonPassItem.h"
 #include "level/flow/UIGameplayManager.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "effects/ItemRewardIAP2020.h"
 #include "shop/FeaturePackController.h"
 #include "shop/HelperPack.h"
 #include "shop/IAPGreatDeal.h"
 #include "shop/NoAdsController.h"
+#include "shop/SeasonPassUnlock.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
 
@@ -369,10 +369,7 @@ void RewardIAP2020::CheckBackMap() {
 
 void RewardIAP2020::CheckBuySSP() {
     // The season screen plays its premium unlock over its rows; without the pass there is nothing to unlock.
-    SeasonPassControl* season = SeasonPassControl::Instance;
-    if (!season || !SeasonPassItem::PassOwned() || season->PlayingPurchaseSSP) return;
-    season->ActiveEfIconLevelAndBtnActive(true, false);
-    season->StartAnimPurchaseSSP();
+    Required<SeasonPassUnlock>::Get().PlayPurchase();
 }
 
 void RewardIAP2020::DeleteItemsReward() {

@@ -17,7 +17,7 @@
 #include "level/flow/UIGameplayManager.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPManagerStarterPack.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopViewLookup.h"
 

@@ -34,7 +34,7 @@
 #include "map/TopBarMap.h"
 #include "data/ads/MaxController.h"
 #include "upgrades/DecorateController.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 

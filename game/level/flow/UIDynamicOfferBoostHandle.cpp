@@ -18,7 +18,7 @@
 #include "engine/platform/Log.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/PurchaseService.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

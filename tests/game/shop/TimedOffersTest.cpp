@@ -40,7 +40,7 @@
 #include "effects/ItemRewardIAP2020.h"
 #include "shop/IAPBase.h"
 #include "shop/NoAdsController.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/UIAttach_Welcome.h"
 #include "core/state/GameSettingIAP.h"
