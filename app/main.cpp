@@ -8,9 +8,9 @@
 #include <CLI/CLI.hpp>
 
 #include "GameInfo.h"
+#include "boot/GameStart.h"
 #include "boot/ListUrl.h"
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingTutorial.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataSyncUtils.h"
 #include "engine/render/ArtPictures.h"
@@ -416,17 +416,10 @@ int main(int argc, char** argv) {
     // From here on the engine holds objects that live until the process ends: every way out goes
     // through EndProcess, as the end of a run does.
     if (!engine::SceneManager::LoadBuildSettings()) EndProcess(1);
-    if (o.minigame > 0) {
-        if (!MiniGameAutoPlay::Start(o.minigame)) EndProcess(1);
-    } else if (o.level.empty()) {
-        engine::SceneManager::LoadScene(0);
-    } else {
-        // The boot is skipped: what it reads that a level needs is read here. A new player is taught
-        // as from the map, and a festival the map has opened scores the level's win.
-        GameSettingTutorial::LoadJsonTutorials();
-        GameSetting::OpenFoodFest = engine::Prefs::GetInt("OPEN_EVENT", GameSetting::OpenFoodFest);
-        if (!LevelEntry::Start(levelWorld, levelNumber, levelTier)) EndProcess(1);
-    }
+    const bool started = o.minigame > 0 ? GameStart::BeginMiniGame(o.minigame)
+                         : o.level.empty()  ? GameStart::Begin()
+                                            : GameStart::BeginLevel(levelWorld, levelNumber, levelTier);
+    if (!started) EndProcess(1);
     if (headless) StopOnSignal(o);
     EndProcess(screenshot ? RunScreenshot(o, shotWidth, shotHeight) : headless ? RunHeadless(o) : RunWindowed(o));
 }

@@ -1,0 +1,22 @@
+#include "boot/GameStart.h"
+
+#include "core/state/GameSetting.h"
+#include "core/state/GameSettingTutorial.h"
+#include "core/util/RequiredCheck.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "events/MiniGameAutoPlay.h"
+#include "level/play/LevelEntry.h"
+
+bool GameStart::Begin() { return CheckRequiredAtStart() && engine::SceneManager::LoadScene(0); }
+
+bool GameStart::BeginLevel(int world, int level, int tier) {
+    if (!CheckRequiredAtStart()) return false;
+    // The boot is skipped: what it reads that a level needs is read here. A new player is taught
+    // as from the map, and a festival the map has opened scores the level's win.
+    GameSettingTutorial::LoadJsonTutorials();
+    GameSetting::OpenFoodFest = engine::Prefs::GetInt("OPEN_EVENT", GameSetting::OpenFoodFest);
+    return LevelEntry::Start(world, level, tier);
+}
+
+bool GameStart::BeginMiniGame(int level) { return CheckRequiredAtStart() && MiniGameAutoPlay::Start(level); }
