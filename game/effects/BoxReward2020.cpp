@@ -10,9 +10,13 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataEventRacing.h"
 #include "effects/AnimationController.h"
+#include "effects/FeaturePopupState.h"
+#include "effects/ItemRewardIAP2020.h"
+#include "effects/RaceWinState.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -27,11 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/EventRacingControl.h"
-#include "features/AchievementControl.h"
-#include "core/util/Required.h"
 #include "effects/MapScreens.h"
-#include "shop/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(BoxReward2020);
 
@@ -114,7 +114,7 @@ void BoxReward2020::HideOtherPopup(int indexPopup) {
     if (indexPopup != 1) return;
     Required<MapScreens>::Get().HideMapPopup(NamePopups::UIAchievement);
     // Opened through the popup registry, the achievements popup is outside the map's own list.
-    if (AchievementControl* achievements = AchievementControl::intance()) achievements->gameObject()->SetActive(false);
+    Required<FeaturePopupState>::Get().HideAchievements();
 }
 
 void BoxReward2020::ReShowOtherPopup(int indexPopup) {
@@ -481,8 +481,7 @@ engine::Routine BoxReward2020::IEHide(float time) {
     closing_ = true;
     Required<MapScreens>::Get().HideMiniTopbar(true);
     // A won race's reward leads on to the next race.
-    if (EventRacingControl::iswin) {
-        EventRacingControl::iswin = false;
+    if (Required<RaceWinState>::Get().TakeWin()) {
         DataManager* data = DataManager::GetInstance();
         if (UIController* ui = UIController::Instance(); ui && data && data->m_DataEventRacing().rank() <= 3)
             ui->InitPopupEventRacingInfo();

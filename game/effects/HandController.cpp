@@ -5,10 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "data/store/GameData.h"
 #include "engine/core/JsonValues.h"
+#include "effects/FeaturePopupState.h"
 #include "engine/core/Registry.h"
-#include "features/DailyBonusController.h"
 
 REGISTER_COMPONENT(HandController);
 
@@ -52,7 +53,7 @@ void HandController::ShowHand(float delay) {
 void HandController::DisableHand() { Show(false); }
 
 void HandController::OnEnable() {
-    if (DailyBonusController::Instance() && NewPlayer()) StartDelayedShow(1.5f);
+    if (Required<FeaturePopupState>::Get().DailyBonusOpen() && NewPlayer()) StartDelayedShow(1.5f);
 }
 
 void HandController::OnDisable() { Show(false); }

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(BoxRewardSSP);
 

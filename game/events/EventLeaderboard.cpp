@@ -28,7 +28,7 @@
 #include "online/APIEventRequests.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 
 REGISTER_COMPONENT(EventLeaderboard);
 REGISTER_COMPONENT(ItemLeaderboard);

@@ -25,7 +25,7 @@
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 
 REGISTER_COMPONENT(FoodFestController);
 

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(ItemRewardPopup);
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "events/EventRacingControl.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(RewardBubble);
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "features/WelcomeBack.h"
+#include "effects/WelcomeBack.h"
 
 REGISTER_COMPONENT(RewardPopupSSP);
 

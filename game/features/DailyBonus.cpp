@@ -32,7 +32,7 @@
 #include "engine/ui/Text.h"
 #include "features/DailyBonusController.h"
 #include "map/MiniTopbar.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(DailyBonus);
 

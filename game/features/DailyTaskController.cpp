@@ -36,7 +36,7 @@
 #include "map/ObjectMap.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(DailyTaskItem);
 REGISTER_COMPONENT(DailyTaskController);

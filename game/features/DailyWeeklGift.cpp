@@ -8,6 +8,8 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
+#include "data/ads/MaxController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -21,12 +23,10 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/WeeklyGiftHooks.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
-#include "shop/ShopController.h"
-#include "upgrades/InfoUpgrade.h"
 
 REGISTER_COMPONENT(DailyWeeklGift);
 
@@ -53,7 +53,7 @@ void Play() {
 }
 
 void RefreshShopNotice() {
-    if (ShopController* shop = ShopController::Instance()) shop->CheckShowNotice();
+    Required<WeeklyGiftHooks>::Get().CheckShopNotice();
 }
 
 }  // namespace
@@ -292,7 +292,7 @@ engine::Routine DailyWeeklGift::CreateDataBoxReward() {
     if (BoxReward2020* box = BoxReward2020::Instance())
         for (const auto& [kind, amount] : RewardsAds) box->CreateOneItems(kind, amount, true);
     RewardsAds.clear();
-    if (InfoUpgrade* upgrade = InfoUpgrade::Instance()) upgrade->SetUIBlur(true);
+    Required<WeeklyGiftHooks>::Get().BlurUpgradeInfo();
     OnSetUIPrice();
     if (MiniTopbar* bar = MiniTopbar::Instance()) bar->onShow(true, true, false, true);
     else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(true, true, false, true);

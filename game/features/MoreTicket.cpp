@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "map/PichZoom.h"
 #include "map/TopBarMap.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(MoreTicket);
 

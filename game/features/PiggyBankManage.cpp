@@ -21,7 +21,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/services/PurchaseService.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -18,7 +18,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/services/PurchaseService.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -26,7 +26,7 @@
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(PopupHeart);
 

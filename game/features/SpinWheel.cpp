@@ -29,7 +29,7 @@
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(SpinWheel);
 

@@ -9,6 +9,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/ui/PopupRegistry.h"
+#include "core/util/Required.h"
 #include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
@@ -23,18 +24,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/net/SocketIo.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "map/ButtonMapSupport.h"
+#include "map/MapHooks.h"
 #include "map/PichZoom.h"
 #include "map/UIMapHandle.h"
 #include "online/AIHelpServiceManager.h"
 #include "online/APIServerManager.h"
-#include "social/EventManager.h"
-#include "social/GameSocketManager.h"
-#include "social/TipText.h"
+#include "online/EventManager.h"
+#include "effects/TipText.h"
 
 REGISTER_COMPONENT(ButtonMap);
 
@@ -462,8 +464,7 @@ void ButtonMap::clickBtnSocial() {
     if (GameSetting::COUNTRY_NAME.empty())
         if (APIServerManager* server = APIServerManager::Instance()) server->GetCountry();
     // The team screens talk through the socket: without an open one they would show nothing.
-    GameSocketManager* sockets = GameSocketManager::Instance();
-    engine::SocketIo* socket = sockets ? sockets->socialSocket.get() : nullptr;
+    engine::SocketIo* socket = Required<MapSocialHooks>::Get().SocialSocket();
     if (!socket || socket->State() != engine::SocketIoState::Open) {
         const engine::Vec3 at = btnSocial ? btnSocial->transform()->position() : transform()->position();
         TipText::CreateSocialError(at, TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG", nullptr, nullptr, "", -1, -1,

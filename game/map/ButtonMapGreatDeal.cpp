@@ -5,6 +5,7 @@
 
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +13,8 @@
 #include "engine/platform/Log.h"
 #include "map/ButtonMap.h"
 #include "map/ButtonMapSupport.h"
+#include "map/MapHooks.h"
 #include "map/UIMapHandle.h"
-#include "shop/IAPGreatDeal.h"
 
 using namespace buttonmap;
 
@@ -45,7 +46,7 @@ std::string ButtonMap::GreatDealTimeText(engine::TimeSpan left) {
 void ButtonMap::SetActiveBtnGreatDeal() {
     DataManager* data = DataManager::GetInstance();
     if (!data) return;
-    IAPGreatDeal::ResetWeeklyOnMonday();
+    Required<MapShopHooks>::Get().ResetGreatDealWeekly();
     DataGreat& deal = data->m_DataGreatDeal();
     if (deal.ID() == 1) {
         // A player who has bought anything skips the first step.
@@ -117,5 +118,5 @@ void ButtonMap::OnClickGreatDeal() {
     if (UIController* ui = UIController::Instance()) ui->InitGreatDeal();
     GameSetting::checkNoticeGD = true;
     Show(noticeGreartDeal, false);
-    IAPGreatDeal::clickBtnGreat = true;
+    Required<MapShopHooks>::Get().GreatDealClicked();
 }

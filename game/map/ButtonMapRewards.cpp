@@ -2,13 +2,14 @@
 #include <string>
 
 #include "core/constants/GameConstan.h"
+#include "core/util/Required.h"
+#include "data/database/ConnectDBAds.h"
 #include "effects/BoxReward2020.h"
 #include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
-#include "shop/PopupWatchAds.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "effects/EffectController.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "map/ButtonMap.h"
 #include "map/ButtonMapSupport.h"
+#include "map/MapHooks.h"
 #include "map/UIMapHandle.h"
 
 using namespace buttonmap;
@@ -32,7 +34,7 @@ void ButtonMap::CheckActiveAdsButton() {
     const int cap = GameSetting::BtnAdsMap;
     const int taken = GameSetting::WatchAds_BtnMap;
     if ((cap >= 1 && taken < cap) || (CheckActiveBtnAds() && GameSetting::WatchAds_BtnMap >= cap)) Show(objWatchAds, true);
-    PopupWatchAds::CheckDay(TimeUtils::GetStableServerTime());
+    Required<MapShopHooks>::Get().CheckWatchAdsDay(TimeUtils::GetStableServerTime());
     CancelInvoke("CountTimeWatchADS");
     InvokeRepeating("CountTimeWatchADS", [this] { CountTimeWatchADS(); }, 0.f, 1.f);
 }
@@ -64,12 +66,12 @@ void ButtonMap::CountTimeWatchADS() {
 void ButtonMap::ShowVideoAds() {
     NormalClick();
     if (GameSetting::LoadTypeAds() == 3) {
-        const auto row = PopupWatchAds::dicReward.find(3);
+        const auto row = ConnectDBAds::dicRewardAdsMap.find(3);
         engine::DateTime rested;
-        if (row != PopupWatchAds::dicReward.end() && DataUtils::GetInt("CountWatchAdsReward", 0) >= row->second.NumStep &&
+        if (row != ConnectDBAds::dicRewardAdsMap.end() && DataUtils::GetInt("CountWatchAdsReward", 0) >= row->second.NumStep &&
             GameSetting::TryParseExactFormat(DataUtils::GetString("TimeWatchAds", ""), rested) &&
             !(rested.AddMinutes(row->second.TimeRest) > TimeUtils::GetStableServerTime())) {
-            PopupWatchAds::ResetData();
+            Required<MapShopHooks>::Get().ResetWatchAds();
             Show(noticeWatchAds, true);
         }
     }

@@ -7,19 +7,18 @@
 #include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
-#include "events/EventRacingControl.h"
-#include "events/SeasonPassControl.h"
-#include "events/SeasonPassManager.h"
 #include "map/ButtonMap.h"
 
 #include "engine/anim/Skeleton.h"
 #include "map/ButtonMapSupport.h"
+#include "map/MapHooks.h"
 
 using namespace buttonmap;
 
@@ -134,14 +133,15 @@ void ButtonMap::OnClickFoodFest() {
 // ---- season pass ----
 
 void ButtonMap::SetActivebtnSSP() {
-    if (!SeasonPassManager::CanShowButton()) {
+    MapEventHooks& events = Required<MapEventHooks>::Get();
+    if (!events.SeasonPassButtonShown()) {
         Show(btnSSP, false);
         Show(GroupSSP, false);
         return;
     }
     Show(GroupSSP, true);
     Show(btnSSP, true);
-    Show(imgIconNoticeSSP, SeasonPassControl::isShownotice);
+    Show(imgIconNoticeSSP, events.SeasonPassNotice());
     InvokeRepeating("CountTimeSSP", [this] { CountTimeSSP(); }, 0.f, 1.f);
     SkinSeasonPassButton();
 }
@@ -150,8 +150,9 @@ void ButtonMap::SetActivebtnSSP() {
 void ButtonMap::SkinSeasonPassButton() {
     engine::SkeletonGraphic* anim = animButtonSeasonpass.get();
     std::string skeleton;
-    if (!anim || SeasonPassManager::IDSeasonPass() == 1 || !SeasonPassManager::DownDoneSSP() ||
-        !SeasonPassManager::LoadObject("Buttonmap_SkeletonData", TypeFileAsset::SkeletalAnimation, skeleton))
+    MapEventHooks& events = Required<MapEventHooks>::Get();
+    if (!anim || events.SeasonPassId() == 1 || !events.SeasonPassDownloaded() ||
+        !events.SeasonPassLoadObject("Buttonmap_SkeletonData", TypeFileAsset::SkeletalAnimation, skeleton))
         return;
     anim->SetSkeletonData(skeleton);
     anim->startingAnimation = "Seasonpass";
@@ -159,7 +160,7 @@ void ButtonMap::SkinSeasonPassButton() {
 }
 
 void ButtonMap::CountTimeSSP() {
-    const int seconds = SeasonPassManager::GetTimeCountDown();
+    const int seconds = Required<MapEventHooks>::Get().SeasonPassCountdown();
     if (seconds > 0) {
         SetLabel(txtTimeSSP, GetTimeStringUIMap(seconds));
         return;
@@ -189,7 +190,7 @@ void ButtonMap::clickbtnSSP() {
 
 void ButtonMap::SetActivebtnRacing() {
     DataManager* data = DataManager::GetInstance();
-    if (EventRacingControl::CanShowButton() && data && data->m_DataEventRacing().rank() < 4) {
+    if (Required<MapEventHooks>::Get().RacingButtonShown() && data && data->m_DataEventRacing().rank() < 4) {
         Show(btnEventRacing, true);
         InvokeRepeating("CountTimeRacing", [this] { CountTimeRacing(); }, 0.f, 1.f);
     } else {
@@ -198,7 +199,7 @@ void ButtonMap::SetActivebtnRacing() {
 }
 
 void ButtonMap::CountTimeRacing() {
-    const int seconds = EventRacingControl::GetTimeCountDown();
+    const int seconds = Required<MapEventHooks>::Get().RacingCountdown();
     if (seconds > 0) {
         SetLabel(txtTimeRacing, GetTimeStringUIMap(seconds));
         return;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
+#include "core/util/Required.h"
 #include "engine/l10n/Localization.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
@@ -15,9 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
-#include "events/EventSchedule.h"
 #include "map/ButtonMap.h"
 #include "map/ButtonMapSupport.h"
+#include "map/MapHooks.h"
 #include "online/APIBase.h"
 #include "online/APIEventRequests.h"
 #include "online/APIResults.h"
@@ -101,7 +102,7 @@ void ButtonMap::PushScoreEvent() {
         });
 }
 
-void ButtonMap::LoadRankingEvent() { TournamentStartup::LoadRanking(false); }
+void ButtonMap::LoadRankingEvent() { Required<MapEventHooks>::Get().LoadTournamentRanking(false); }
 
 void ButtonMap::ClickButtonEvent() {
     if (isClick) return;

@@ -5,11 +5,12 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "engine/core/Registry.h"
-#include "features/achievementNotice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "map/MapHooks.h"
 #include "map/MapLevelJump.h"
 #include "map/NewLandmark.h"
 
@@ -37,8 +38,8 @@ void FindKey::Awake() {
 void FindKey::OnEnable() {
     GameSetting::CheckScene(main.get(), imgBlack.get());
     // An achievement notice already on screen keeps it; the notice knows this popup gave way.
-    if (achievementNotice::Showing) {
-        achievementNotice::count = 2;
+    if (Required<MapFeatureHooks>::Get().AchievementNoticeShowing()) {
+        Required<MapFeatureHooks>::Get().AchievementNoticeGaveWay(2);
         Hide();
         return;
     }

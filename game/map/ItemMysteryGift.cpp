@@ -26,7 +26,7 @@
 #include "map/MysteryGift.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(ItemMysteryGift);
 

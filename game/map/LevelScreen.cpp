@@ -10,6 +10,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "data/tracking/ByteBrewTracking.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "core/ui/AudioManage.h"
@@ -34,9 +35,9 @@
 #include "map/DragSelectLevel.h"
 #include "map/LevelRestaurant.h"
 #include "map/ManageLevel.h"
+#include "map/MapHooks.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT(LevelScreen);
 
@@ -443,7 +444,7 @@ void LevelScreen::Closed() {
 }
 
 void LevelScreen::OnShowUpgradeRes() {
-    UpgradeController::InitFromIconMap = false;
+    Required<MapUpgradeHooks>::Get().SetUpgradeFromIconMap(false);
     if (UIController* ui = UIController::Instance()) ui->InitPopupUpgrade();
 }
 

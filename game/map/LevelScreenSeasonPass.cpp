@@ -15,8 +15,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/SeasonPassManager.h"
 #include "map/LevelScreen.h"
+#include "map/MapHooks.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void LevelScreen::ShowInfoSSP() {
     DataModel* model = DataManager::GetDataModel();
     DataManager* data = DataManager::GetInstance();
     if (!group || !model || !data) return;
-    if (GameSetting::ShowTagSelectLevel != 2 || !SeasonPassManager::CanShowButton()) {
+    if (GameSetting::ShowTagSelectLevel != 2 || !Required<MapEventHooks>::Get().SeasonPassButtonShown()) {
         group->gameObject()->SetActive(false);
         return;
     }

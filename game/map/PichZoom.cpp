@@ -8,6 +8,7 @@
 #include "map/BootScreens.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -17,8 +18,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/ScrollRect.h"
 #include "map/CameraMapManager.h"
-#include "upgrades/DecorateController.h"
-#include "upgrades/MissionController.h"
+#include "map/MapHooks.h"
 
 REGISTER_COMPONENT(PichZoom);
 
@@ -98,7 +98,7 @@ void PichZoom::Drag() {
     camera->MoveByTouch(direction);
     const float limit = ArrowDragUnits * PixelsPerUnit;
     if (std::abs(direction.x) >= limit || std::abs(direction.y) >= limit)
-        if (DecorateController* decorate = DecorateController::Instance()) decorate->RemoveArrow();
+        Required<MapUpgradeHooks>::Get().RemoveDecorateArrow();
 }
 
 void PichZoom::Pinch() {
@@ -110,7 +110,7 @@ void PichZoom::Pinch() {
 }
 
 void PichZoom::Zoom(float increment, float speed) {
-    if (increment == 0 || MissionController::Instance()) return;
+    if (increment == 0 || Required<MapUpgradeHooks>::Get().MissionOpen()) return;
     CameraMapManager* camera = Camera();
     if (!camera) return;
     camera->SetOrthographicSize(camera->orthographicSize() + increment * speed, zoomOutMin, zoomOutMax);

@@ -11,6 +11,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/JsonValues.h"
@@ -25,9 +26,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/Khaitruong.h"
+#include "map/MapHooks.h"
 #include "map/NewRestaurant.h"
 #include "map/UIMapHandle.h"
-#include "upgrades/UpgradeController.h"
 
 REGISTER_COMPONENT_AS(ResMapBuilding, "ResMap");
 
@@ -142,7 +143,7 @@ void ResMapBuilding::CheckUnlockRes() {
 }
 
 void ResMapBuilding::OnShowUpgradeRes() {
-    UpgradeController::InitFromIconMap = true;
+    Required<MapUpgradeHooks>::Get().SetUpgradeFromIconMap(true);
     if (UIController* ui = UIController::Instance()) ui->InitPopupUpgrade();
 }
 

@@ -28,11 +28,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/ManagerHeart.h"
 #include "map/ManageAdsButtonMap.h"
+#include "map/MapHooks.h"
 #include "map/UIMapHandle.h"
-#include "shop/FreeCoins.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(TopBarMap);
 
@@ -373,7 +372,7 @@ void TopBarMap::ChangeShowTab(bool decorate) {
 }
 
 void TopBarMap::CheckActiveObjWatchAds() {
-    const TableFreeBoostAds* row = FreeCoins::Row();
+    const TableFreeBoostAds* row = Required<MapShopHooks>::Get().FreeCoinsRow();
     bool show = row && DataUtils::GetInt("ADS_FREECOINS", 0) < row->Quantity;
     engine::DateTime last;
     if (show && GameSetting::TryParseExactFormat(DataUtils::GetString("ADS_FREECOINS_TIME_1"), last)) {
@@ -515,7 +514,7 @@ void TopBarMap::BuyHeartForGems() {
     GameConstan::MinusGems("BuyHeart", "Topbarmap", price, false);
     UpdateCoinsGemEffect();
     GameConstan::AddHeart(1, false);
-    if (ManagerHeart* hearts = ManagerHeart::Instance()) hearts->PlusHeart();
+    Required<MapFeatureHooks>::Get().PlusHeart();
 }
 
 void TopBarMap::ShowTutKey() {

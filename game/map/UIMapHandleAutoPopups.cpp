@@ -4,26 +4,26 @@
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataModel.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataEventRacing.h"
+#include "data/stores/PointSeasonPass.h"
 #include "effects/BoxReward2020.h"
+#include "effects/FeaturePopupState.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "events/EventRacingControl.h"
-#include "events/SeasonPassControl.h"
-#include "features/DailyBonusController.h"
-#include "features/WelcomeBack.h"
+#include "effects/WelcomeBack.h"
 #include "map/FullStar.h"
 #include "map/ManageLevel.h"
 #include "data/database/MapData.h"
+#include "map/MapHooks.h"
 #include "map/UIMapHandle.h"
-#include "shop/IAPGreatDeal.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void UIMapHandle::InitAutoShowPopup() {
     }
     if (level >= GameSetting::LEVEL_UNLOCK_DAILYBONUS &&
         (data->m_DataCurrency().TimeLoginGame().empty() || CheckTimeLogin() >= 1)) {
-        if (!DailyBonusController::Instance()) ui->InitDailyBonus();
+        if (!Required<FeaturePopupState>::Get().DailyBonusOpen()) ui->InitDailyBonus();
         lastAutoPopup_ = "DailyBonus";
         return;
     }
@@ -164,7 +164,7 @@ engine::Routine UIMapHandle::CreateBoxWCB(std::vector<std::pair<REWARD_TYPE, int
     Rewards.clear();
 }
 
-int UIMapHandle::CheckTimeLogin() { return DailyBonusController::CheckTimeLogin(); }
+int UIMapHandle::CheckTimeLogin() { return Required<MapFeatureHooks>::Get().CheckTimeLogin(); }
 
 bool UIMapHandle::CheckInitIAP() {
     UIController* ui = UIController::Instance();
@@ -189,7 +189,7 @@ bool UIMapHandle::CheckInitIAP() {
                     bool open = true;
                     if (end <= now) {
                         // Rows past the last step are the cheaper packs beside steps 1 and 2.
-                        auto next = great.ID() + 1 > IAPGreatDeal::LastStep ? ConnectDB::_dicGreatData.end()
+                        auto next = great.ID() + 1 > Required<MapShopHooks>::Get().GreatDealLastStep() ? ConnectDB::_dicGreatData.end()
                                                                             : ConnectDB::_dicGreatData.find(great.ID() + 1);
                         if (next == ConnectDB::_dicGreatData.end()) {
                             open = false;  // the last deal has run out; nothing follows it
@@ -248,7 +248,7 @@ bool UIMapHandle::CheckInitIAP() {
         }
     }
     // A season level rise waits to be shown on the season screen.
-    if (SeasonPassControl::isUnlockNextLevel && GameData::OnGetLevel(1) >= GameSetting::LEVEL_UNLOCK_SSP &&
+    if (PointSeasonPass::isUnlockNextLevel && GameData::OnGetLevel(1) >= GameSetting::LEVEL_UNLOCK_SSP &&
         !FullStar::Instance()) {
         ui->InitSSP();
         lastAutoPopup_ = "SeasonPass";
@@ -292,7 +292,7 @@ bool UIMapHandle::CheckInitEvent() {
 bool UIMapHandle::CheckInitEventRacing() {
     DataManager* data = DataManager::GetInstance();
     UIController* ui = UIController::Instance();
-    if (!data || !ui || !EventRacingControl::CanShowButton()) return false;
+    if (!data || !ui || !Required<MapEventHooks>::Get().RacingButtonShown()) return false;
     DataEventRacing& race = data->m_DataEventRacing();
     if (race.rank() > 3) return false;
     if (race.start() != 1) {

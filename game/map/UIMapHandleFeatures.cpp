@@ -33,7 +33,7 @@
 #include "map/ObjectMap.h"
 #include "map/ResMapBuilding.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 namespace {
 

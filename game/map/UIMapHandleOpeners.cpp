@@ -15,6 +15,7 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "data/database/ConnectDBRewards.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataLoginUtils.h"
@@ -32,16 +33,14 @@
 #include "map/ButtonMap.h"
 #include "map/ManageLevel.h"
 #include "data/database/MapData.h"
+#include "map/MapHooks.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
-#include "events/EventSchedule.h"
 #include "map/UINaviagteButtonHandle.h"
 #include "online/APIRequests.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
-#include "social/mail/MailManage.h"
-#include "social/mail/SocialMail.h"
 
 namespace {
 
@@ -291,8 +290,7 @@ void UIMapHandle::GetListMail() {
             }
             if (LoadAds* loading = GameSetting::popupLoadAds.get()) engine::Destroy(loading->gameObject());
             GameSetting::datas = mails->datas;
-            if (MailManage* box = MailManage::instance.get()) box->RefreshData();
-            if (SocialMail* tab = SocialMail::Instance.get()) tab->RefreshData();
+            Required<MapSocialHooks>::Get().RefreshMail();
         },
         [](long, const std::string&) { engine::Log::Info("fail"); });
 }
@@ -309,7 +307,7 @@ void UIMapHandle::ShowNumMail(int num) {
     if (num > 0) bus.Dispatch<EventName::ChangeTextNumMail>(std::to_string(num));
 }
 
-void UIMapHandle::CheckEvent() { FoodFestSchedule::Request(); }
+void UIMapHandle::CheckEvent() { Required<MapEventHooks>::Get().RequestFoodFest(); }
 
 // ---- popup openers ----
 

@@ -8,6 +8,7 @@
 #include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -17,10 +18,10 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/achievementNotice.h"
 #include "map/DragSelectLevel.h"
 #include "map/Infokey.h"
 #include "map/ManageLevel.h"
+#include "map/MapHooks.h"
 #include "map/ObjectMap.h"
 #include "map/UIMapHandle.h"
 #include "engine/tween/Tween.h"
@@ -63,9 +64,9 @@ void UnlockLevel::OnEnable() {
     SceneSingleton::OnEnable();
     EventDispatcher::Instance().AddListener<EventName::ShowUnlockLevel>(EVENT_HANDLER(ReShow));
     // The achievement banner has the screen: the gate waits for another time.
-    if (achievementNotice::Showing) {
+    if (Required<MapFeatureHooks>::Get().AchievementNoticeShowing()) {
         OnHide();
-        achievementNotice::count = 5;
+        Required<MapFeatureHooks>::Get().AchievementNoticeGaveWay(5);
         return;
     }
     _indexLevelKey = GameSetting::GetKeyUnlock();

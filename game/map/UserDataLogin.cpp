@@ -2,12 +2,13 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "core/util/TimeUtils.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
-#include "events/EventSchedule.h"
 #include "map/ButtonMap.h"
+#include "map/MapHooks.h"
 #include "map/UIMapHandle.h"
 #include "online/UpdateAvailable.h"
 #include "online/APIRequests.h"
@@ -48,7 +49,7 @@ void UserDataLogin::Start() {
     StartRoutine(LoadDataMailEvent());
     // The tournament needs the server's clock to tell its play, results and claims apart.
     engine::Handle<UserDataLogin> self(this);
-    StartRoutine(TournamentStartup::GetdataEventTournament(this, [self] { return self && self->getTimeSeverDone; }));
+    StartRoutine(Required<MapEventHooks>::Get().TournamentStartup(this, [self] { return self && self->getTimeSeverDone; }));
 }
 
 void UserDataLogin::CheckLogin() {

@@ -4,11 +4,11 @@
 #include <unordered_map>
 
 #include "core/state/GameSetting.h"
-#include "events/EventRacingControl.h"
+#include "core/util/Required.h"
 #include "engine/platform/Log.h"
 #include "online/APIRead.h"
-#include "core/util/Required.h"
 #include "online/QaSwitches.h"
+#include "online/EventFeeds.h"
 
 namespace {
 
@@ -279,7 +279,7 @@ void ApiEventRacingResult::Parse(const std::string& json) {
         .Int("level_unlock", info.level_unlock).Int("time_leaderboard", info.time_leaderboard);
     if (!f.ok()) return LogBad(source_, "race schedule member " + f.bad());
     eventRacingInfos = info;
-    EventRacingControl::ApplySchedule(info);
+    Required<EventFeeds>::Get().ApplyRacingSchedule(info);
 }
 
 void ApiNameUserResult::Parse(const std::string& json) {
@@ -298,7 +298,7 @@ void ApiNameUserResult::Parse(const std::string& json) {
         names.push_back(std::move(bot));
     }
     eventNameUser = names;
-    EventRacingControl::nameBot = std::move(names);
+    Required<EventFeeds>::Get().SetRacingBots(std::move(names));
 }
 
 std::unique_ptr<APIResultBase> APIResultFactory::Make(const std::string& protocol) {

@@ -6,6 +6,7 @@
 #include "data/database/MapData.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "core/util/TimeUtils.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
@@ -17,20 +18,18 @@
 #include "engine/services/SocialPlatform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
-#include "events/EventRacingControl.h"
-#include "events/SeasonPassManager.h"
 #include "online/APIConstants.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
 #include "online/ConfirmLogin.h"
+#include "online/EventFeeds.h"
+#include "online/EventManager.h"
 #include "online/SocialNetwork.h"
-#include "social/EventManager.h"
-#include "social/SocialDataManager.h"
-#include "core/util/Required.h"
 #include "effects/MapScreens.h"
 #include "online/QaSwitches.h"
 #include "online/SettingsScreen.h"
 #include "online/StartupControl.h"
+#include "online/SocialProfile.h"
 
 REGISTER_COMPONENT(APIServerManager);
 
@@ -107,9 +106,7 @@ void APIServerManager::DoLogin() {
             APILoginByDevice(), [self](const APIResultBase& r) { if (self) self->OnDeviceLogin(r); },
             [self](long, const std::string&) { if (self) self->DoRetryLogin(); });
     }
-    SeasonPassManager::GetDataSSP();
-    EventRacingControl::GetDataRacing();
-    EventRacingControl::GetDataName();
+    Required<EventFeeds>::Get().RequestOnLogin();
 }
 
 void APIServerManager::DoLogOut() {
@@ -250,7 +247,7 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
             DataLoginUtils::SetSyncUserId(userId);
             DataManager* data = DataManager::GetInstance();
             if (!data) return;
-            SocialDataManager::ChangeProfile(data->m_DataSocial().avatarId(), DataLoginUtils::SyncFullName(),
+            Required<SocialProfile>::Get().ChangeProfile(data->m_DataSocial().avatarId(), DataLoginUtils::SyncFullName(),
                                              data->m_DataSocial().avatarUrl());
         };
         if (login->showChoicePopup == 1) {

@@ -4,7 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutGroup.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(AdjustItemRewardLayout);
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "features/achievementNotice.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(CustomerAds);
 

@@ -29,8 +29,8 @@
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
-#include "shop/ItemRewardIAP2020.h"
-#include "shop/MaxController.h"
+#include "effects/ItemRewardIAP2020.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(ExchanceCoinShop);
 REGISTER_COMPONENT(ItemExchanceCoin);

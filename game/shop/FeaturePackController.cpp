@@ -24,7 +24,7 @@
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPControler.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopController.h"
 #include "shop/ShopViewLookup.h"

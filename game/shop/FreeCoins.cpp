@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(FreeCoins);
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(IAPAds);
 

@@ -31,10 +31,10 @@
 #include "shop/ItemShopBundle.h"
 #include "shop/IAPManagerStarterPack.h"
 #include "shop/ItemShopGem.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/PurchaseSheet.h"
 #include "shop/RewardIAP2020.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 
 REGISTER_COMPONENT(IAPControler);
 

@@ -26,7 +26,7 @@
 #include "map/UIMapHandle.h"
 #include "shop/IAPControler.h"
 #include "shop/IAPManagerStarterKit.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 #include "shop/ShopController.h"
 #include "shop/ShopViewLookup.h"

@@ -10,7 +10,7 @@
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 REGISTER_COMPONENT(ItemFirstPurchase);
 

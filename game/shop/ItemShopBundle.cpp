@@ -18,7 +18,7 @@
 #include "shop/IAPItem.h"
 #include "shop/ItemShopGem.h"
 #include "shop/ShopViewLookup.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 
 REGISTER_COMPONENT(ItemShopBundle);
 

@@ -1,6 +1,6 @@
 #include "shop/ItemShopGem.h"
 
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 
 #include <nlohmann/json.hpp>
 

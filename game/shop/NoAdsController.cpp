@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
 #include "shop/IAPControler.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 
 REGISTER_COMPONENT(NoAdsController);

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/ShopViewLookup.h"
 
 namespace {

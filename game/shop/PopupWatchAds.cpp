@@ -28,7 +28,7 @@
 #include "nlohmann/json.hpp"
 #include "shop/AdsRewardGrant.h"
 #include "shop/ItemAds.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(PopupWatchAds);
 

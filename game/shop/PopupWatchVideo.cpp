@@ -19,7 +19,7 @@
 #include "map/ManageAdsButtonMap.h"
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(PopupWatchVideo);
 

@@ -7,10 +7,12 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "core/util/Required.h"
 #include "effects/AnimationController.h"
+#include "effects/EffectController.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "effects/TextAnimations.h"
 #include "features/PiggyBankManage.h"
-#include "effects/EffectController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
@@ -24,16 +26,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "events/SeasonPassControl.h"
-#include "events/SeasonPassItem.h"
 #include "map/ButtonMap.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "shop/ItemRewardIAP2020.h"
 #include "shop/FeaturePackController.h"
 #include "shop/HelperPack.h"
 #include "shop/IAPGreatDeal.h"
 #include "shop/NoAdsController.h"
+#include "shop/SeasonPassUnlock.h"
 #include "shop/ShopAI.h"
 #include "shop/ShopController.h"
 
@@ -370,10 +370,7 @@ void RewardIAP2020::CheckBackMap() {
 
 void RewardIAP2020::CheckBuySSP() {
     // The season screen plays its premium unlock over its rows; without the pass there is nothing to unlock.
-    SeasonPassControl* season = SeasonPassControl::Instance.get();
-    if (!season || !SeasonPassItem::PassOwned() || season->PlayingPurchaseSSP) return;
-    season->ActiveEfIconLevelAndBtnActive(true, false);
-    season->StartAnimPurchaseSSP();
+    Required<SeasonPassUnlock>::Get().PlayPurchase();
 }
 
 void RewardIAP2020::DeleteItemsReward() {

@@ -6,7 +6,7 @@
 #include "data/store/DataManager.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(RewardedInterstitialAds);
 

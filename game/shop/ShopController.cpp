@@ -11,6 +11,7 @@
 #include "core/state/GameSettingTutorial.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/Required.h"
 #include "core/util/UIUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/database/ConnectDBShop.h"
@@ -35,8 +36,7 @@
 #include "shop/ItemShopBoost.h"
 #include "shop/LoadingIAP.h"
 #include "shop/ShopViewLookup.h"
-#include "upgrades/ConvertCoinToGem.h"
-#include "upgrades/UpgradeController.h"
+#include "shop/UpgradePopupState.h"
 
 REGISTER_COMPONENT(ShopController);
 
@@ -50,7 +50,7 @@ void Play(void (AudioManage::*sound)()) {
 
 // The screens over which the map's navigation stays away and the shop's return chain holds back.
 bool MapScreenOpen() {
-    return ConvertCoinToGem::Instance() || PopupHeart::Instance() || DailyTaskController::intance();
+    return Required<UpgradePopupState>::Get().ConvertCoinToGemOpen() || PopupHeart::Instance() || DailyTaskController::intance();
 }
 
 void SetTab(engine::GameObject* button, engine::Text* label, bool selected, const char* unselectedSprite) {
@@ -307,7 +307,7 @@ void ShopController::Close() {
             GameSetting::isBuyBosster = false;
             if (ui) ui->InitLevelScreen(0);
         }
-        if (map && !UpgradeController::Instance()) map->CheckShowAchievement();
+        if (map && !Required<UpgradePopupState>::Get().UpgradeOpen()) map->CheckShowAchievement();
         if (GameSetting::isGameLose) level.ShowGameLose();
         return;
     }

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "core/play/RewardListManager.h"
 #include "shop/NoAdsController.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "shop/RewardIAP2020.h"
 
 REGISTER_COMPONENT(UIAttach_NoAds);

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/platform/DateTime.h"
-#include "social/MessageData.h"
+#include "online/MessageData.h"
 
 namespace engine {
 class Button;

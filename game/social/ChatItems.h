@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "social/MessageData.h"
+#include "online/MessageData.h"
 
 namespace engine {
 class Button;

@@ -9,7 +9,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Log.h"
 #include "online/APIConstants.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/GameSocketResult.h"
 #include "social/SocialDataManager.h"
 

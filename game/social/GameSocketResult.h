@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "social/MessageData.h"
+#include "online/MessageData.h"
 
 class GameSocketResultBase {
 public:

@@ -16,7 +16,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "online/OnesignalManager.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/SocialResouces.h"
 #include "social/UIProfile.h"
 

@@ -17,7 +17,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/SocialDataManager.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "upgrades/InfoUpgrade.h"
 
 REGISTER_COMPONENT(ConvertCoinToGem);

@@ -25,7 +25,7 @@
 #include "engine/ui/Text.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "upgrades/ConvertCoinToGem.h"
 #include "upgrades/DataItemUpgrade.h"
 #include "upgrades/ItemNameTerms.h"

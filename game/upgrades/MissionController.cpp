@@ -31,9 +31,9 @@
 #include "engine/ui/Text.h"
 #include "map/PichZoom.h"
 #include "map/TopBarMap.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "upgrades/DecorateController.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 

@@ -23,7 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
 

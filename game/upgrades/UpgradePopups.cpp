@@ -5,7 +5,7 @@
 #include "core/ui/UIController.h"
 #include "engine/core/Transform.h"
 #include "upgrades/ConvertCoinToGem.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 #include "upgrades/UpgradeController.h"
 
 namespace {

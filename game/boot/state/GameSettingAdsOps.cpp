@@ -16,7 +16,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/services/Analytics.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 namespace {
 

@@ -50,7 +50,7 @@
 #include "map/ManageLevelExtras.h"
 #include "map/ManageLevel.h"
 #include "map/MiniTopbar.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(GameWin);
 

@@ -31,7 +31,7 @@
 #include "level/play/GameManage.h"
 #include "map/ManageLevel.h"
 #include "map/ResoureMapHandle.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(LevelFailed);
 

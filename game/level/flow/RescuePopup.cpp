@@ -22,7 +22,7 @@
 #include "level/flow/DontGiveUp.h"
 #include "level/kitchen/ClockBase.h"
 #include "level/play/GameManage.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 namespace {
 

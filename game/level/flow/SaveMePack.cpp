@@ -21,7 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/flow/LevelFailed.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 
 REGISTER_COMPONENT(SaveMePack);
 

@@ -15,7 +15,7 @@
 #include "level/flow/NeedBuyTimes.h"
 #include "level/flow/RescuePopup.h"
 #include "level/play/GameManage.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(UIAdsNeedMore);
 

@@ -18,14 +18,14 @@
 #include "engine/platform/Log.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/services/PurchaseService.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/GameLost.h"
 #include "level/flow/LevelFailed.h"
 #include "level/flow/UIGameplayManager.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 REGISTER_COMPONENT(UIDynamicOfferBoostHandle);
 

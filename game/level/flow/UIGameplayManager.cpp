@@ -28,7 +28,7 @@
 #include "level/flow/UIChanceHandle.h"
 #include "level/flow/UIDynamicOfferBoostHandle.h"
 #include "level/flow/UISurvivalEffect.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "shop/RewardIAP2020.h"
 #include "level/play/CustomerObject.h"
 

@@ -23,7 +23,7 @@
 #include "level/flow/UISurvivalEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 
 REGISTER_COMPONENT(UISurvivalPack);
 

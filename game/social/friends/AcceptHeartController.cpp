@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 #include "social/UISocialHandle.h"
 #include "social/friends/SocialFriends.h"
 #include "social/team/TeamUi.h"

@@ -27,8 +27,8 @@
 #include "map/UIMapHandle.h"
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
-#include "shop/ItemRewardIAP2020.h"
-#include "social/TipText.h"
+#include "effects/ItemRewardIAP2020.h"
+#include "effects/TipText.h"
 #include "social/mail/MailGift.h"
 #include "social/mail/MailRewardFlight.h"
 

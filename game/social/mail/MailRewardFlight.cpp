@@ -8,7 +8,7 @@
 #include "features/DailyTaskController.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 namespace MailRewardFlight {
 

@@ -34,7 +34,7 @@
 #include "online/APIServerManager.h"
 #include "social/ChatController.h"
 #include "social/GameSocketManager.h"
-#include "social/MessageData.h"
+#include "online/MessageData.h"
 #include "social/UISocialHandle.h"
 #include "social/mail/SocialMail.h"
 #include "social/team/TeamScreens.h"

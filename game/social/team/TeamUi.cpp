@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 
 namespace TeamUi {
 

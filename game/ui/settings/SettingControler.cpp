@@ -31,7 +31,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "online/OnesignalManager.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 
 REGISTER_COMPONENT(SettingControler);
 

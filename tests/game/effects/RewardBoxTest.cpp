@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "features/AchievementControl.h"
 #include "map/TopBarMap.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "support/WidgetLayout.h"
 #include "support/MapSceneFixture.h"
 

@@ -22,7 +22,7 @@
 #include "events/EventTutContent.h"
 #include "events/FoodTournament.h"
 #include "events/UINoInternetEvent.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 #include "map/ButtonMap.h"
 #include "support/FakeGameServer.h"
 #include "support/MapSceneFixture.h"

@@ -27,7 +27,7 @@
 #include "support/LoopbackServer.h"
 #include "support/MapSceneFixture.h"
 #include "support/WidgetLayout.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "events/LastGiftSSP.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/RewardIAP2020.h"
 #include "support/MapSceneFixture.h"
 #include "support/ScreenFit.h"

@@ -16,7 +16,7 @@
 #include "events/RewardPopupSSP.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassItem.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/RewardIAP2020.h"
 #include "support/MapSceneFixture.h"
 #include "support/SeasonPassFixture.h"

@@ -14,7 +14,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "effects/BoxReward2020.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

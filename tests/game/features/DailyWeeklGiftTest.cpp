@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/DailyWeeklGift.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/ShopController.h"
 #include "support/MapSceneFixture.h"
 

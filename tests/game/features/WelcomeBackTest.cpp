@@ -5,7 +5,7 @@
 #include "data/store/DataUtils.h"
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
-#include "features/WelcomeBack.h"
+#include "effects/WelcomeBack.h"
 #include "support/MapSceneFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "online/APIServerManager.h"
 #include "online/ConfirmLogin.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "support/LocalGameServer.h"
 #include "support/MapSceneFixture.h"
 

@@ -16,7 +16,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "online/SocialNetwork.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/SocialPlatform.h"
 #include "ui/qa/CheatForQA.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "online/APIServerManager.h"
 #include "online/WarningLogout.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "support/PopupCanvasFixture.h"
 
 namespace {

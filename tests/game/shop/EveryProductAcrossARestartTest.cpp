@@ -22,7 +22,7 @@
 #include "level/flow/UIDynamicOfferBoostHandle.h"
 #include "level/flow/UISurvivalPack.h"
 #include "shop/IAPControler.h"
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 #include "support/MapSceneFixture.h"
 
 namespace {

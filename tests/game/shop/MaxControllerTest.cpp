@@ -5,7 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "support/AnalyticsReady.h"
 #include "support/EngineTest.h"
 

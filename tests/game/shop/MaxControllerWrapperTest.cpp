@@ -11,7 +11,7 @@
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "support/AnalyticsReady.h"
 #include "support/EngineTest.h"
 #include "support/InternetSwitch.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "shop/AdjustItemRewardLayout.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/RewardIAP2020.h"
 #include "support/EngineTest.h"
 

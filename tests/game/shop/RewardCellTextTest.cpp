@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Ads.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "shop/RewardedInterstitialAds.h"
 #include "shop/RewaredInterAdsError.h"
 #include "support/PopupCanvasFixture.h"

@@ -25,7 +25,7 @@
 #include "map/TopBarMap.h"
 #include "shop/FirstPurchaseController.h"
 #include "shop/IAPControler.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "shop/ItemShopBoost.h"
 #include "shop/ItemShopBundle.h"
 #include "shop/ItemShopGem.h"

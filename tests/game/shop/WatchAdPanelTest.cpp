@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 #include "shop/WatchAd.h"
 #include "support/PopupCanvasFixture.h"
 

@@ -26,7 +26,7 @@
 #include "social/ChatController.h"
 #include "social/ChatItems.h"
 #include "social/ChatStickers.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/GameSocketManager.h"
 #include "social/SocialDataManager.h"
 #include "social/UISocialHandle.h"

@@ -24,7 +24,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/ScrollRect.h"
 #include "map/MiniTopbar.h"
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 #include "social/mail/SocialMail.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "social/APIUserDataModel.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/SocialDataManager.h"
 #include "support/EngineTest.h"
 #include "support/FakeGameServer.h"

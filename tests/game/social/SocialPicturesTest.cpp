@@ -12,7 +12,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Picture.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/SocialResouces.h"
 #include "support/EngineTest.h"
 

@@ -10,7 +10,7 @@
 #include "data/store/DataManager.h"
 #include "engine/net/SocketIo.h"
 #include "engine/platform/Clock.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/GameSocketManager.h"
 #include "social/SocialDataManager.h"
 #include "support/EngineTest.h"

@@ -15,7 +15,7 @@
 #include "engine/platform/DebugLog.h"
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 #include "social/GameSocketManager.h"
 #include "social/SocialDataManager.h"
 #include "support/EngineTest.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
 #include "social/ChatController.h"
-#include "social/TipText.h"
+#include "effects/TipText.h"
 #include "social/UISocialHandle.h"
 #include "social/team/ItemBadgeController.h"
 #include "social/team/TeamScreens.h"

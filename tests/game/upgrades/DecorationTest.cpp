@@ -34,7 +34,7 @@
 #include "upgrades/ChooseDecorate.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 #include "upgrades/itemDecorate.h"
 #include "map/CameraMapManager.h"

@@ -17,7 +17,7 @@
 #include "support/MapSceneFixture.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 #include "upgrades/SelectOptionController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "social/EventManager.h"
+#include "online/EventManager.h"
 
 #include <algorithm>
 

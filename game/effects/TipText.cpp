@@ -1,4 +1,4 @@
-#include "social/TipText.h"
+#include "effects/TipText.h"
 
 #include "core/language/I18nExtension.h"
 #include "engine/l10n/Localization.h"

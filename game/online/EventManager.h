@@ -14,7 +14,7 @@
 
 #include "core/rows/TeamData.h"
 #include "engine/platform/DateTime.h"
-#include "social/MessageData.h"
+#include "online/MessageData.h"
 
 class EventManager {
 public:

@@ -1,4 +1,4 @@
-#include "social/MessageData.h"
+#include "online/MessageData.h"
 
 #include <nlohmann/json.hpp>
 

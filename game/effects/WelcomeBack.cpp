@@ -1,4 +1,4 @@
-#include "features/WelcomeBack.h"
+#include "effects/WelcomeBack.h"
 
 #include "engine/core/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "shop/ItemRewardIAP2020.h"
+#include "effects/ItemRewardIAP2020.h"
 
 #include "core/events/RewardIcon.h"
 #include "core/util/OptionalChild.h"

@@ -1,4 +1,4 @@
-#include "upgrades/ReviewRewardMSB.h"
+#include "events/ReviewRewardMSB.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shop/OfferPacks.h"
+#include "data/iap/OfferPacks.h"
 
 #include <cstdio>
 #include <map>
@@ -7,13 +7,14 @@
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingIAP.h"
+#include "core/util/Required.h"
+#include "data/iap/RewardRevealState.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "engine/platform/Log.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "shop/RewardIAP2020.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool OfferPacks::Grant(const std::string& productId) {
 }
 
 bool OfferPacks::Buy(const std::string& productId, GrantFn grant) {
-    if (RewardIAP2020::Instance() || engine::PurchaseService::Pending(productId)) return false;
+    if (Required<RewardRevealState>::Get().RevealOpen() || engine::PurchaseService::Pending(productId)) return false;
     return engine::PurchaseService::Buy(productId, std::move(grant)) != 0;
 }
 

@@ -1,4 +1,4 @@
-#include "shop/MaxController.h"
+#include "data/ads/MaxController.h"
 
 #include <algorithm>
 #include <cmath>
