@@ -35,7 +35,7 @@ struct Feeds final : EventFeeds {
 
 struct PassUnlock final : SeasonPassUnlock {
     void PlayPurchase() override {
-        SeasonPassControl* season = SeasonPassControl::Instance;
+        SeasonPassControl* season = SeasonPassControl::Instance.get();
         if (!season || !SeasonPassItem::PassOwned() || season->PlayingPurchaseSSP) return;
         season->ActiveEfIconLevelAndBtnActive(true, false);
         season->StartAnimPurchaseSSP();
