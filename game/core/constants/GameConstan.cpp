@@ -25,9 +25,9 @@ void GameConstan::AddGem(std::string_view _changeType, TYPE_ECONOMY _type, std::
 void GameConstan::MinusGems(std::string_view _changeType, std::string_view _detail, int number, bool refresh) {
     Required<GameConstanStoreOps>::Get().MinusGems(_changeType, _detail, number, refresh);
 }
-void GameConstan::AddHeart(int number, bool refresh) { Required<GameConstanOps>::Get().AddHeart(number, refresh); }
+void GameConstan::AddHeart(int number, bool refresh) { Required<GameConstanHeartOps>::Get().AddHeart(number, refresh); }
 void GameConstan::SetMaxHeart(int Max) { Required<GameConstanStoreOps>::Get().SetMaxHeart(Max); }
-void GameConstan::AddInfinityHeart(int value) { Required<GameConstanOps>::Get().AddInfinityHeart(value); }
+void GameConstan::AddInfinityHeart(int value) { Required<GameConstanHeartOps>::Get().AddInfinityHeart(value); }
 std::string GameConstan::getMaxLevelPassed() {
     return Required<GameConstanStoreOps>::Get().getMaxLevelPassed();
 }

@@ -10,9 +10,13 @@
 struct GameConstanOps {
     virtual ~GameConstanOps() = default;
     virtual bool HasInternet() = 0;
+    virtual void SetFullLevel() = 0;
+};
+
+struct GameConstanHeartOps {
+    virtual ~GameConstanHeartOps() = default;
     virtual void AddHeart(int number, bool refresh) = 0;
     virtual void AddInfinityHeart(int value) = 0;
-    virtual void SetFullLevel() = 0;
 };
 
 struct GameConstanStoreOps {

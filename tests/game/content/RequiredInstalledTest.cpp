@@ -30,6 +30,7 @@ TEST(RequiredInstalled, TheWholeGameFillsEverySlotAndPassesTheStartCheck) {
         {"StationUpgradeLevels", Required<StationUpgradeLevels>::Installed()},
         {"GameConstanOps", Required<GameConstanOps>::Installed()},
         {"GameConstanStoreOps", Required<GameConstanStoreOps>::Installed()},
+        {"GameConstanHeartOps", Required<GameConstanHeartOps>::Installed()},
         {"GameSupportUIOps", Required<GameSupportUIOps>::Installed()},
         {"UIControllerOps", Required<UIControllerOps>::Installed()},
         {"UIControllerOfferOps", Required<UIControllerOfferOps>::Installed()},
