@@ -6,7 +6,7 @@
 #include "core/constants/GameConstanOps.h"
 #include "core/util/Required.h"
 #include "data/store/DataManager.h"
-#include "ui/qa/QaTools.h"
+#include "core/util/QaTools.h"
 #include "ui/util/SkeletonIRVExample.h"
 
 namespace {
