@@ -70,6 +70,9 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     ...ctx.racing.commands(),
   };
 
+  // A command and all it writes commit together, or not at all. Made once: making it costs a little on each request.
+  const run = ctx.db.transaction((name, form, meta) => commands[name](form, meta));
+
   const app = express();
   app.disable('x-powered-by');
   app.set('etag', false);
@@ -111,8 +114,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       let reply;
       ctx.socket.begin();
       try {
-        const meta = { address: req.socket.remoteAddress || '' };
-        reply = ctx.db.transaction(() => commands[name](req.body || {}, meta))();
+        reply = run(name, req.body || {}, { address: req.socket.remoteAddress || '' });
         ctx.socket.commit();
       } catch (e) {
         ctx.socket.rollback();
