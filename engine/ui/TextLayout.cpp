@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -134,6 +135,21 @@ struct Styled {
     long fonts;  // the registrations its face was found under
 };
 
+// What decided a label's lines at one size, so that a box of another width can tell whether they
+// would come out the same. Wrapping makes one choice per word, each a comparison of a line's
+// reach with the box's width; the lines stay while every word that stayed on its line still
+// fits (its reach at most `maxStay`) and every word that wrapped still does not (its reach at least
+// `minWrap`). Pixel sizes come from `ppu`, checked again for the new scale.
+struct WrapFacts {
+    int size = 0;
+    float ppu = 0;
+    long fonts = -1;
+    float minWrap = 0, maxStay = 0;
+    float total = 0, widest = 0;  // of every line
+    bool brokeWord = false;
+    bool usable = false;  // false where a broken word's pieces hang on the width
+};
+
 // A label laid out at one size, in buffers reused from label to label. Its pieces view the
 // label's words, so it holds only until the next label is shaped.
 struct Laid {
@@ -141,6 +157,7 @@ struct Laid {
     int linesShown = 0, linesTotal = 0;
     Vec2 extent;
     bool fits = true, brokeWord = false;
+    WrapFacts facts;
     std::vector<Styled> styles;  // by span
     std::vector<Piece> pieces;
     std::vector<Line> lines;     // every line; the shown ones come first
@@ -155,6 +172,13 @@ Scratch& S() {
     static Scratch s;
     return s;
 }
+
+// Best fit scales spans of their own size with the label's.
+float SizeScale(const Text& t, int size) {
+    return t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0 ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
+}
+
+int Pixels(float units, float ppu) { return std::max(1, static_cast<int>(std::lround(units * ppu))); }
 
 // A label's spans and words, kept from layout to layout: a label that moves or resizes is not
 // parsed again. Its words' widths are kept for the last
@@ -179,8 +203,26 @@ struct Shaped {
 
 }  // namespace
 
+// Where a label's last layout put its runs, so that a box of another size whose width moves none of
+// its line breaks moves the runs instead of laying the label out again (a window being resized).
+struct Kept {
+    long layout = 0;  // the TextLayout::id it describes; 0: nothing kept
+    WrapFacts chosen;
+    WrapFacts next;   // best fit: the size above the chosen one, which did not fit
+    bool hasNext = false;
+    std::vector<float> lineHeights;  // every line's, for truncation in another box
+    struct ShownLine {
+        float width, height;
+        uint32_t begin, end;  // in pieceWidths
+    };
+    std::vector<ShownLine> lines;
+    std::vector<float> pieceWidths;
+    std::vector<uint32_t> runStarts;  // the piece each run starts at
+};
+
 struct Text::LayoutCache {
     Shaped shaped;
+    Kept kept;
 };
 
 Text::~Text() { delete layoutCache_; }
@@ -198,9 +240,8 @@ namespace {
 
 // The label's own shaping, made again when its text changed; on a label's first layout, one
 // shared by such labels.
-Shaped& ShapedText(const Text& t) {
+Shaped& ShapedText(const Text& t, Text::LayoutCache* kept) {
     static Shaped firstLayouts;
-    Text::LayoutCache* kept = t.layoutCache();
     Shaped& s = kept ? kept->shaped : firstLayouts;
     if (s.used && s.rich == t.supportRichText() && s.text == t.text()) return s;
     s.used = true;
@@ -247,9 +288,11 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     out.extent = {};
     out.fits = true;
     out.brokeWord = false;
-    const float sizeScale = t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0
-                                ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
-    auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
+    const float sizeScale = SizeScale(t, size);
+    auto pixels = [&](float units) { return Pixels(units, ppu); };
+    WrapFacts& facts = out.facts;
+    facts = {size, ppu, Fonts::generation(), std::numeric_limits<float>::infinity(),
+             -std::numeric_limits<float>::infinity(), 0, 0, false, true};
 
     const long fonts = Fonts::generation();
     std::vector<Styled>& styles = out.styles;
@@ -343,11 +386,22 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             add({tok.text, tok.span, w, true});
             continue;
         }
-        if (wrap && !lineEmpty() && lines.back().width + w > rect.width + Slack) trimAndBreak();
+        if (wrap && !lineEmpty()) {
+            const float reach = lines.back().width + w;
+            if (reach > rect.width + Slack) {
+                facts.minWrap = std::min(facts.minWrap, reach);
+                trimAndBreak();
+            } else {
+                facts.maxStay = std::max(facts.maxStay, reach);
+            }
+        }
         if (wrap && w > rect.width + Slack) {
             // A word wider than the box breaks between characters.
             out.brokeWord = true;
+            facts.brokeWord = true;
+            facts.minWrap = std::min(facts.minWrap, w);
             if (!place) return;
+            facts.usable = false;
             size_t chunkBegin = 0, chunkEnd = 0;
             float chunkW = 0;
             for (size_t i = 0; i < tok.text.size();) {
@@ -366,6 +420,7 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             if (chunkEnd > chunkBegin) add({tok.text.substr(chunkBegin, chunkEnd - chunkBegin), tok.span, chunkW, false});
             continue;
         }
+        if (wrap) facts.maxStay = std::max(facts.maxStay, w);
         add({tok.text, tok.span, w, false});
     }
     trimTrailingSpaces();
@@ -378,6 +433,8 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     }
     out.linesTotal = static_cast<int>(lines.size());
     out.fits = total <= rect.height + Slack && widest <= rect.width + Slack;
+    facts.total = total;
+    facts.widest = widest;
     if (!place) return;
 
     size_t shown = lines.size();
@@ -453,9 +510,21 @@ struct FromScratch {
 
 // Puts a wrapped label in its rectangle. `out`'s runs are filled in place, so a layout made again
 // for the same label reuses their strings.
+// The top of the first line, by the anchor's row.
+float FirstLineTop(TextAnchor alignment, Rect rect, float shownHeight) {
+    const int row = static_cast<int>(alignment) / 3;  // TextAnchor runs upper-left .. lower-right
+    return row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
+}
+
+float LineStart(TextAnchor alignment, Rect rect, float lineWidth) {
+    const int column = static_cast<int>(alignment) % 3;
+    return column == 0 ? rect.x : column == 1 ? rect.center().x - lineWidth / 2 : rect.xMax() - lineWidth;
+}
+
+// With `kept`, also notes where the runs sit on their lines, for MoveRuns.
 template <class W>
 void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent, bool fits, bool brokeWord,
-           TextAnchor alignment, Rect rect, TextLayout& out) {
+           TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
     out.fontSize = fontSize;
     out.linesShown = linesShown;
     out.linesTotal = linesTotal;
@@ -464,16 +533,23 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
     out.brokeWord = brokeWord;
     std::vector<TextRunLayout>& runs = out.runs;
     size_t used = 0;
-    const float shownHeight = extent.y;
-    const int a = static_cast<int>(alignment);
-    const int column = a % 3, row = a / 3;  // TextAnchor runs upper-left .. lower-right
-    float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
+    float top = FirstLineTop(alignment, rect, extent.y);
     auto sameLook = [](const TextStyle& a, const TextStyle& b) {
         return a.pixelSize == b.pixelSize && a.bold == b.bold && a.color == b.color;
     };
+    if (kept) {
+        kept->lines.clear();
+        kept->pieceWidths.clear();
+        kept->runStarts.clear();
+    }
     for (size_t i = 0; i < w.shownLines(); ++i) {
         const Line& line = w.line(i);
-        float x = column == 0 ? rect.x : column == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
+        float x = LineStart(alignment, rect, line.width);
+        if (kept) {
+            const auto at = static_cast<uint32_t>(kept->pieceWidths.size());
+            kept->lines.push_back({line.width, line.height, at, at + static_cast<uint32_t>(line.end - line.begin)});
+            for (size_t k = line.begin; k < line.end; ++k) kept->pieceWidths.push_back(w.width(k));
+        }
         // Pieces that look alike make one run, its text put together in one go.
         for (size_t k = line.begin, end; k < line.end; k = end) {
             const TextStyle& st = w.style(k);
@@ -487,6 +563,7 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
                 run->style = st;
                 run->topLeft = {x, top};
                 run->width = 0;
+                if (kept) kept->runStarts.push_back(kept->lines.back().begin + static_cast<uint32_t>(k - line.begin));
             }
             size_t at = run->text.size();
             run->text.resize(at + length);
@@ -503,12 +580,30 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
     runs.resize(used);
 }
 
-void Place(const Wrapped& w, TextAnchor alignment, Rect rect, TextLayout& out) {
-    Place(w, w.fontSize, w.linesShown, w.linesTotal, w.extent, w.fits, w.brokeWord, alignment, rect, out);
+void Place(const Wrapped& w, TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
+    Place(w, w.fontSize, w.linesShown, w.linesTotal, w.extent, w.fits, w.brokeWord, alignment, rect, out, kept);
 }
 
-void Place(const Laid& l, TextAnchor alignment, Rect rect, TextLayout& out) {
-    Place(FromScratch{l}, l.fontSize, l.linesShown, l.linesTotal, l.extent, l.fits, l.brokeWord, alignment, rect, out);
+void Place(const Laid& l, TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
+    Place(FromScratch{l}, l.fontSize, l.linesShown, l.linesTotal, l.extent, l.fits, l.brokeWord, alignment, rect, out,
+          kept);
+}
+
+float LineHeightOf(const Line& line) { return line.height; }
+float LineHeightOf(float height) { return height; }
+
+// The runs Place made, put where it would put them in `rect`: the same sums from each line's start.
+void MoveRuns(const Kept& kept, TextAnchor alignment, Rect rect, TextLayout& out) {
+    float top = FirstLineTop(alignment, rect, out.extent.y);
+    size_t run = 0;
+    for (const Kept::ShownLine& line : kept.lines) {
+        float x = LineStart(alignment, rect, line.width);
+        for (uint32_t k = line.begin; k < line.end; ++k) {
+            if (run < kept.runStarts.size() && kept.runStarts[run] == k) out.runs[run++].topLeft = {x, top};
+            x += kept.pieceWidths[k];
+        }
+        top -= line.height;
+    }
 }
 
 // What decides the size best fit picks: not where the box is, nor the colour or alignment, so
@@ -588,8 +683,15 @@ struct KeyEqual {
 // Bounds, not policies: labels change text all the time.
 constexpr size_t KeptFits = 1024, KeptWraps = 8;
 
-std::unordered_map<FitKey, int, KeyHash, KeyEqual>& FittedSizes() {
-    static std::unordered_map<FitKey, int, KeyHash, KeyEqual> sizes;
+// A size best fit chose, and what made the size above it fail, when that was tried.
+struct Fitted {
+    int size = 0;
+    bool hasNext = false;
+    WrapFacts next;
+};
+
+std::unordered_map<FitKey, Fitted, KeyHash, KeyEqual>& FittedSizes() {
+    static std::unordered_map<FitKey, Fitted, KeyHash, KeyEqual> sizes;
     return sizes;
 }
 
@@ -601,6 +703,7 @@ struct WrapSlot {
     size_t hash = 0;
     WrapKey key;
     Wrapped wrapped;
+    Kept facts;  // what decided it, without the runs' places
 };
 
 std::array<WrapSlot, KeptWraps>& WrapSlots() {
@@ -634,38 +737,54 @@ bool AskedBefore(size_t hash) {
 // (a window dragged larger) mostly fits the same size, which two layouts confirm. The likely
 // answers (the hint, the largest size) are laid out whole into `out`, which then need not be
 // laid out again; `placed` tells whether `out` holds the size returned.
+// `fit` takes the size returned and what decided the size above it, when that was tried.
 int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int lo,
-            int hi, int hint, Laid& out, bool& placed) {
+            int hi, int hint, Laid& out, bool& placed, Fitted& fit) {
     Laid& trial = S().trial;
     placed = false;
+    static std::vector<WrapFacts> tried;
+    tried.clear();
     auto whole = [&](int size, bool likely = false) {
         Laid& into = likely ? out : trial;
         LayoutAtSize(t, shaped, font, rect, ppu, size, likely, into);
+        tried.push_back(into.facts);
         const bool ok = into.fits && !into.brokeWord;
         if (likely) placed = ok;
         return ok;
     };
-    if (hint > lo && hint < hi) {
-        if (whole(hint, true)) {
-            if (!whole(hint + 1)) return hint;
-            lo = hint + 1;
-        } else {
-            hi = hint - 1;
+    const int size = [&] {
+        if (hint > lo && hint < hi) {
+            if (whole(hint, true)) {
+                if (!whole(hint + 1)) return hint;
+                lo = hint + 1;
+            } else {
+                hi = hint - 1;
+            }
         }
-    }
-    if (whole(hi, true)) return hi;
-    placed = false;
-    if (!whole(lo)) return lo;
-    while (hi - lo > 1) {
-        int mid = (lo + hi) / 2;
-        if (whole(mid)) lo = mid;
-        else hi = mid;
-    }
-    return lo;
+        if (whole(hi, true)) return hi;
+        placed = false;
+        if (!whole(lo)) return lo;
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            if (whole(mid)) lo = mid;
+            else hi = mid;
+        }
+        return lo;
+    }();
+    fit = {size, false, {}};
+    for (const WrapFacts& f : tried)
+        if (f.size == size + 1) {
+            fit.next = f;
+            fit.hasNext = true;
+        }
+    return size;
 }
 
-void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const FitLookup& fitKey, Laid& out) {
-    Shaped& shaped = ShapedText(t);
+void Wrap(const Text& t, Text::LayoutCache* cache, const std::string& font, Rect rect, float ppu, const FitLookup& fitKey,
+          Laid& out) {
+    Shaped& shaped = ShapedText(t, cache);
+    Kept* kept = cache ? &cache->kept : nullptr;
+    if (kept) kept->hasNext = false;
     if (!t.resizeTextForBestFit()) return LayoutAtSize(t, shaped, font, rect, ppu, std::max(1, t.fontSize()), true, out);
     const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
     auto& fitted = FittedSizes();
@@ -677,12 +796,17 @@ void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const Fi
         if (lastFit.size() >= 4096) lastFit.clear();
         int& last = lastFit[&t];
         bool placed = false;
-        last = FitSize(t, shaped, font, rect, ppu, lo, hi, last, out, placed);
-        fitted.emplace(fitKey.key.Kept(), last);
-        if (placed) return;
-        return LayoutAtSize(t, shaped, font, rect, ppu, last, true, out);
+        Fitted fit;
+        last = FitSize(t, shaped, font, rect, ppu, lo, hi, last, out, placed, fit);
+        it = fitted.emplace(fitKey.key.Kept(), fit).first;
+        if (!placed) LayoutAtSize(t, shaped, font, rect, ppu, last, true, out);
+    } else {
+        LayoutAtSize(t, shaped, font, rect, ppu, it->second.size, true, out);
     }
-    LayoutAtSize(t, shaped, font, rect, ppu, it->second, true, out);
+    if (kept) {
+        kept->hasNext = it->second.hasNext;
+        kept->next = it->second.next;
+    }
 }
 
 }  // namespace
@@ -703,19 +827,90 @@ void LayoutText(const Text& t, Rect rect, float ppu, TextLayout& out) {
     const FitLookup fitKey{key.fit, KeyHash{}(key.fit)};
     const size_t hash = KeyHash::Wrap(fitKey.hash, key);
     auto& slots = WrapSlots();
+    static long layouts = 0;
+    out.id = ++layouts;
+    Text::LayoutCache* cache = t.layoutCache();
+    Kept* kept = cache ? &cache->kept : nullptr;
+    if (kept) kept->layout = 0;
+    auto keepFacts = [&](const WrapFacts& chosen, const Kept& from, const auto& lineHeights) {
+        kept->layout = out.id;
+        kept->chosen = chosen;
+        kept->hasNext = from.hasNext;
+        kept->next = from.next;
+        kept->lineHeights.clear();
+        for (const auto& h : lineHeights) kept->lineHeights.push_back(LineHeightOf(h));
+    };
     auto found = std::find_if(slots.begin(), slots.end(),
                               [&](const WrapSlot& s) { return s.used && s.hash == hash && s.key == key; });
-    if (found != slots.end()) return Place(found->wrapped, t.alignment(), rect, out);
+    if (found != slots.end()) {
+        if (kept && found->facts.chosen.usable) keepFacts(found->facts.chosen, found->facts, found->facts.lineHeights);
+        else kept = nullptr;
+        return Place(found->wrapped, t.alignment(), rect, out, kept);
+    }
     Laid& laid = S().likely;
-    Wrap(t, font, rect, ppu, fitKey, laid);
-    if (!AskedBefore(hash)) return Place(laid, t.alignment(), rect, out);
+    Wrap(t, cache, font, rect, ppu, fitKey, laid);
+    if (kept && laid.facts.usable) keepFacts(laid.facts, *kept, laid.lines);
+    else kept = nullptr;
+    if (!AskedBefore(hash)) return Place(laid, t.alignment(), rect, out, kept);
     static size_t next = 0;
     WrapSlot& slot = slots[next++ % slots.size()];
     slot.wrapped.Keep(laid);
     Keep(slot.key, key);
     slot.hash = hash;
     slot.used = true;
-    Place(slot.wrapped, t.alignment(), rect, out);
+    // Best fit's size above is known only where this label's own search just ran.
+    slot.facts.chosen = laid.facts;
+    slot.facts.hasNext = kept && kept->hasNext;
+    slot.facts.next = slot.facts.hasNext ? kept->next : WrapFacts{};
+    slot.facts.lineHeights.clear();
+    for (const Line& line : laid.lines) slot.facts.lineHeights.push_back(line.height);
+    Place(slot.wrapped, t.alignment(), rect, out, kept);
+}
+
+bool LayoutTextInBox(const Text& t, Rect rect, float ppu, TextLayout& out) {
+    if (ppu <= 0) ppu = 1;
+    const Text::LayoutCache* cache = t.keptLayout();
+    if (!cache || cache->kept.layout == 0 || cache->kept.layout != out.id) return false;
+    const Kept& kept = cache->kept;
+    const long fonts = Fonts::generation();
+    // The lines come out the same where every pixel size and every choice of a line break do.
+    auto holds = [&](const WrapFacts& f) {
+        if (!f.usable || f.fonts != fonts) return false;
+        if (f.ppu != ppu) {
+            const float scale = SizeScale(t, f.size);
+            if (Pixels(static_cast<float>(f.size), ppu) != Pixels(static_cast<float>(f.size), f.ppu)) return false;
+            for (const RichSpan& sp : cache->shaped.spans) {
+                const float units = sp.size > 0 ? sp.size * scale : static_cast<float>(f.size);
+                if (Pixels(units, ppu) != Pixels(units, f.ppu)) return false;
+            }
+        }
+        return !(f.maxStay > rect.width + Slack) && f.minWrap > rect.width + Slack;
+    };
+    auto fitsBox = [&](const WrapFacts& f) {
+        return !f.brokeWord && f.total <= rect.height + Slack && f.widest <= rect.width + Slack;
+    };
+    if (!holds(kept.chosen)) return false;
+    if (t.resizeTextForBestFit()) {
+        // Best fit would keep its size: it still fits, and the size above still does not.
+        const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
+        const int size = kept.chosen.size;
+        if (lo < hi) {
+            if (size == lo || !fitsBox(kept.chosen)) return false;
+            if (size < hi && !(kept.hasNext && kept.next.size == size + 1 && holds(kept.next) && !fitsBox(kept.next)))
+                return false;
+        }
+    }
+    size_t shown = kept.lineHeights.size();
+    if (t.verticalOverflow() == VerticalWrap::Truncate) {
+        float h = 0;
+        shown = 0;
+        while (shown < kept.lineHeights.size() && h + kept.lineHeights[shown] <= rect.height + Slack)
+            h += kept.lineHeights[shown++];
+    }
+    if (static_cast<int>(shown) != out.linesShown) return false;
+    out.fits = kept.chosen.total <= rect.height + Slack && kept.chosen.widest <= rect.width + Slack;
+    MoveRuns(kept, t.alignment(), rect, out);
+    return true;
 }
 
 }  // namespace engine
