@@ -36,8 +36,9 @@ TextLayout LayoutText(const Text& text, Rect rect, float pixelsPerUnit);
 // allocates nothing once its runs have grown.
 void LayoutText(const Text& text, Rect rect, float pixelsPerUnit, TextLayout& out);
 // Moves `layout`, the last one LayoutText made for this label, into another rectangle when the
-// label's lines, size and truncation come out there as they are (the label changed in nothing
-// else since): what LayoutText would make, without laying out. False when it must lay out again.
+// label's lines, size and truncation come out there as they are: what LayoutText would make,
+// without laying out. The label may have changed since in nothing but digits of its text (a
+// counter), which then take their places in the runs. False when it must be laid out again.
 bool LayoutTextInBox(const Text& text, Rect rect, float pixelsPerUnit, TextLayout& layout);
 
 }  // namespace engine

@@ -133,21 +133,30 @@ struct Styled {
     FontMetrics metrics;
     float lineHeight;
     long fonts;  // the registrations its face was found under
+    bool digitsAlike;  // every digit as wide as every other: a counter's new value measures as the old
 };
+
+bool DigitsAlike(const FontMetrics& m) {
+    const float zero = m.MeasureWidth("0");
+    for (const char d : std::string_view("123456789"))
+        if (m.MeasureWidth(std::string_view(&d, 1)) != zero) return false;
+    return true;
+}
 
 // What decided a label's lines at one size, so that a box of another width can tell whether they
 // would come out the same. Wrapping makes one choice per word, each a comparison of a line's
 // reach with the box's width; the lines stay while every word that stayed on its line still
 // fits (its reach at most `maxStay`) and every word that wrapped still does not (its reach at least
-// `minWrap`). Pixel sizes come from `ppu`, checked again for the new scale.
+// `minWrap`), and while the scale stays in [ppuMin, ppuMax], where every pixel size rounds the same.
 struct WrapFacts {
     int size = 0;
-    float ppu = 0;
+    float ppuMin = 0, ppuMax = 0;
     long fonts = -1;
     float minWrap = 0, maxStay = 0;
     float total = 0, widest = 0;  // of every line
     bool brokeWord = false;
     bool usable = false;  // false where a broken word's pieces hang on the width
+    bool digitsAlike = false;  // in every style: digits may change and measure the same
 };
 
 // A label laid out at one size, in buffers reused from label to label. Its pieces view the
@@ -207,6 +216,7 @@ struct Shaped {
 // its line breaks moves the runs instead of laying the label out again (a window being resized).
 struct Kept {
     long layout = 0;  // the TextLayout::id it describes; 0: nothing kept
+    std::string text;  // the label's text then
     WrapFacts chosen;
     WrapFacts next;   // best fit: the size above the chosen one, which did not fit
     bool hasNext = false;
@@ -218,6 +228,13 @@ struct Kept {
     std::vector<ShownLine> lines;
     std::vector<float> pieceWidths;
     std::vector<uint32_t> runStarts;  // the piece each run starts at
+    // Where each shown piece's text comes from, so that new digits can be copied into the runs.
+    struct Source {
+        int32_t span;  // -1: spaces
+        uint32_t at, size;
+    };
+    std::vector<Source> sources;
+    bool sourced = false;
 };
 
 struct Text::LayoutCache {
@@ -289,10 +306,19 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     out.fits = true;
     out.brokeWord = false;
     const float sizeScale = SizeScale(t, size);
-    auto pixels = [&](float units) { return Pixels(units, ppu); };
     WrapFacts& facts = out.facts;
-    facts = {size, ppu, Fonts::generation(), std::numeric_limits<float>::infinity(),
-             -std::numeric_limits<float>::infinity(), 0, 0, false, true};
+    facts = {size, 0, std::numeric_limits<float>::infinity(), Fonts::generation(), std::numeric_limits<float>::infinity(),
+             -std::numeric_limits<float>::infinity(), 0, 0, false, true, false};
+    auto pixels = [&](float units) {
+        const int px = Pixels(units, ppu);
+        if (units > 0) {
+            // The scales at which this size rounds the same, a little inside so that no rounding of
+            // the product can cross.
+            facts.ppuMin = std::max(facts.ppuMin, px == 1 ? 0.f : (static_cast<float>(px) - 0.5f) / units * (1 + 1e-5f));
+            facts.ppuMax = std::min(facts.ppuMax, (static_cast<float>(px) + 0.5f) / units * (1 - 1e-5f));
+        }
+        return px;
+    };
 
     const long fonts = Fonts::generation();
     std::vector<Styled>& styles = out.styles;
@@ -304,7 +330,7 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
         const Color color = sp.color ? *sp.color : t.color();
         if (k == styles.size()) {
             const FontMetrics metrics(font, px, bold);
-            styles.push_back({TextStyle{font, px, bold, color}, metrics, metrics.LineHeight(), fonts});
+            styles.push_back({TextStyle{font, px, bold, color}, metrics, metrics.LineHeight(), fonts, DigitsAlike(metrics)});
             continue;
         }
         // The style before in this place is mostly the same face (labels alike, best fit a size
@@ -317,11 +343,13 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             st.metrics = FontMetrics(font, px, bold);
             st.lineHeight = st.metrics.LineHeight();
             st.fonts = fonts;
+            st.digitsAlike = DigitsAlike(st.metrics);
         } else {
             st.metrics.font = font;  // the same name, as this label holds it
         }
         st.style.color = color;
     }
+    facts.digitsAlike = std::all_of(styles.begin(), styles.end(), [](const Styled& st) { return st.digitsAlike; });
     // The label's own line height, from a span's metrics when one is at the label's size.
     const int basePx = pixels(static_cast<float>(size));
     auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold(); };
@@ -589,6 +617,26 @@ void Place(const Laid& l, TextAnchor alignment, Rect rect, TextLayout& out, Kept
           kept);
 }
 
+// Where the shown pieces of `laid` come from in the label's spans; not kept for text that had
+// carriage returns taken out.
+void KeepSources(const Laid& laid, const Shaped& shaped, Kept& kept) {
+    kept.sources.clear();
+    kept.sourced = false;
+    const size_t shown = laid.linesShown > 0 ? laid.lines[static_cast<size_t>(laid.linesShown) - 1].end : 0;
+    for (size_t k = 0; k < shown; ++k) {
+        const Piece& p = laid.pieces[k];
+        const auto size = static_cast<uint32_t>(p.text.size());
+        if (p.text.data() >= Blanks.data() && p.text.data() < Blanks.data() + Blanks.size()) {
+            kept.sources.push_back({-1, 0, size});
+            continue;
+        }
+        const std::string& from = shaped.spans[static_cast<size_t>(p.span)].text;
+        if (p.text.data() < from.data() || p.text.data() + p.text.size() > from.data() + from.size()) return;
+        kept.sources.push_back({p.span, static_cast<uint32_t>(p.text.data() - from.data()), size});
+    }
+    kept.sourced = true;
+}
+
 float LineHeightOf(const Line& line) { return line.height; }
 float LineHeightOf(float height) { return height; }
 
@@ -834,6 +882,7 @@ void LayoutText(const Text& t, Rect rect, float ppu, TextLayout& out) {
     if (kept) kept->layout = 0;
     auto keepFacts = [&](const WrapFacts& chosen, const Kept& from, const auto& lineHeights) {
         kept->layout = out.id;
+        kept->text.assign(t.text());
         kept->chosen = chosen;
         kept->hasNext = from.hasNext;
         kept->next = from.next;
@@ -845,12 +894,17 @@ void LayoutText(const Text& t, Rect rect, float ppu, TextLayout& out) {
     if (found != slots.end()) {
         if (kept && found->facts.chosen.usable) keepFacts(found->facts.chosen, found->facts, found->facts.lineHeights);
         else kept = nullptr;
+        if (kept) kept->sourced = false;
         return Place(found->wrapped, t.alignment(), rect, out, kept);
     }
     Laid& laid = S().likely;
     Wrap(t, cache, font, rect, ppu, fitKey, laid);
-    if (kept && laid.facts.usable) keepFacts(laid.facts, *kept, laid.lines);
-    else kept = nullptr;
+    if (kept && laid.facts.usable) {
+        keepFacts(laid.facts, *kept, laid.lines);
+        KeepSources(laid, cache->shaped, *kept);
+    } else {
+        kept = nullptr;
+    }
     if (!AskedBefore(hash)) return Place(laid, t.alignment(), rect, out, kept);
     static size_t next = 0;
     WrapSlot& slot = slots[next++ % slots.size()];
@@ -867,24 +921,65 @@ void LayoutText(const Text& t, Rect rect, float ppu, TextLayout& out) {
     Place(slot.wrapped, t.alignment(), rect, out, kept);
 }
 
+namespace {
+
+// Whether `now` is `before` with only digits changed, none inside a tag, and where each span's
+// text comes from in it: then the label's words keep their widths (in a face whose digits are
+// alike) and its line breaks (every digit breaks as any other), and the new digits are copied into
+// its spans in place, so that the words viewing them read the new text.
+bool OnlyDigitsChanged(Shaped& shaped, const std::string& now, bool write) {
+    const std::string& before = shaped.text;
+    if (now.size() != before.size() || before.find('\r') != std::string::npos) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!write)
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] != before[i] && !(digit(now[i]) && digit(before[i]))) return false;
+    if (!shaped.rich || before.find('<') == std::string::npos) {
+        if (shaped.spans.size() != 1) return false;
+        if (!write) return shaped.spans[0].text == before;
+        std::copy(now.begin(), now.end(), shaped.spans[0].text.begin());
+        return true;
+    }
+    if (!shaped.rich) return false;
+    // The spans are the text outside tags, one after another.
+    size_t span = 0, at = 0;
+    for (size_t i = 0; i < before.size();) {
+        if (before[i] == '<') {
+            if (const size_t close = before.find('>', i + 1); close != std::string::npos) {
+                if (!write && before.compare(i, close + 1 - i, now, i, close + 1 - i) != 0) return false;
+                i = close + 1;
+                continue;
+            }
+        }
+        while (span < shaped.spans.size() && at == shaped.spans[span].text.size()) ++span, at = 0;
+        if (span == shaped.spans.size()) return false;
+        std::string& text = shaped.spans[span].text;
+        if (write) text[at] = now[i];
+        else if (text[at] != before[i]) return false;
+        ++at;
+        ++i;
+    }
+    while (span < shaped.spans.size() && at == shaped.spans[span].text.size()) ++span, at = 0;
+    return span == shaped.spans.size();
+}
+
+}  // namespace
+
 bool LayoutTextInBox(const Text& t, Rect rect, float ppu, TextLayout& out) {
     if (ppu <= 0) ppu = 1;
-    const Text::LayoutCache* cache = t.keptLayout();
+    Text::LayoutCache* cache = t.keptLayout();
     if (!cache || cache->kept.layout == 0 || cache->kept.layout != out.id) return false;
     const Kept& kept = cache->kept;
+    Shaped& shaped = cache->shaped;
+    const bool newDigits = kept.text != t.text();
+    if (newDigits && (!kept.sourced || !kept.chosen.digitsAlike || shaped.rich != t.supportRichText() ||
+                      !OnlyDigitsChanged(shaped, t.text(), false)))
+        return false;
     const long fonts = Fonts::generation();
     // The lines come out the same where every pixel size and every choice of a line break do.
     auto holds = [&](const WrapFacts& f) {
-        if (!f.usable || f.fonts != fonts) return false;
-        if (f.ppu != ppu) {
-            const float scale = SizeScale(t, f.size);
-            if (Pixels(static_cast<float>(f.size), ppu) != Pixels(static_cast<float>(f.size), f.ppu)) return false;
-            for (const RichSpan& sp : cache->shaped.spans) {
-                const float units = sp.size > 0 ? sp.size * scale : static_cast<float>(f.size);
-                if (Pixels(units, ppu) != Pixels(units, f.ppu)) return false;
-            }
-        }
-        return !(f.maxStay > rect.width + Slack) && f.minWrap > rect.width + Slack;
+        return f.usable && f.fonts == fonts && ppu >= f.ppuMin && ppu <= f.ppuMax && !(f.maxStay > rect.width + Slack) &&
+               f.minWrap > rect.width + Slack;
     };
     auto fitsBox = [&](const WrapFacts& f) {
         return !f.brokeWord && f.total <= rect.height + Slack && f.widest <= rect.width + Slack;
@@ -896,7 +991,8 @@ bool LayoutTextInBox(const Text& t, Rect rect, float ppu, TextLayout& out) {
         const int size = kept.chosen.size;
         if (lo < hi) {
             if (size == lo || !fitsBox(kept.chosen)) return false;
-            if (size < hi && !(kept.hasNext && kept.next.size == size + 1 && holds(kept.next) && !fitsBox(kept.next)))
+            if (size < hi && !(kept.hasNext && kept.next.size == size + 1 && holds(kept.next) && !fitsBox(kept.next) &&
+                               (!newDigits || kept.next.digitsAlike)))
                 return false;
         }
     }
@@ -908,6 +1004,26 @@ bool LayoutTextInBox(const Text& t, Rect rect, float ppu, TextLayout& out) {
             h += kept.lineHeights[shown++];
     }
     if (static_cast<int>(shown) != out.linesShown) return false;
+    if (newDigits) {
+        OnlyDigitsChanged(shaped, t.text(), true);
+        shaped.text = t.text();
+        cache->kept.text = t.text();
+        // Widths measured in faces whose digits differ no longer hold.
+        for (auto& m : shaped.measured) m.fonts = -1;
+        // The runs' texts again from their pieces, of the same lengths.
+        for (size_t r = 0; r < kept.runStarts.size(); ++r) {
+            std::string& text = out.runs[r].text;
+            size_t at = 0;
+            const size_t end = r + 1 < kept.runStarts.size() ? kept.runStarts[r + 1] : kept.sources.size();
+            for (size_t k = kept.runStarts[r]; k < end; ++k) {
+                const Kept::Source& from = kept.sources[k];
+                if (from.span >= 0)
+                    std::copy_n(shaped.spans[static_cast<size_t>(from.span)].text.begin() + from.at, from.size,
+                                text.begin() + static_cast<std::ptrdiff_t>(at));
+                at += from.size;
+            }
+        }
+    }
     out.fits = kept.chosen.total <= rect.height + Slack && kept.chosen.widest <= rect.width + Slack;
     MoveRuns(kept, t.alignment(), rect, out);
     return true;

@@ -902,6 +902,53 @@ TEST_F(Rendering, OnlyALabelsLastLayoutIsMoved) {
     EXPECT_FALSE(LayoutTextInBox(first, wider, 1.f, none));
 }
 
+// A counter's new value moves into the runs it had when only digits outside tags changed, in a
+// face whose digits are alike; any other change lays the label out again. Either way it shows what a
+// new label with that text shows, and so does its next full layout.
+TEST_F(Rendering, ACounterWhoseDigitsChangeKeepsItsLinesAndShowsTheNewValue) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    struct Case {
+        const char* before;
+        const char* after;
+        bool bestFit;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"Score 12/3", "Score 45/3", false, true},
+        {"<b>Lv 12</b> ready", "<b>Lv 98</b> ready", false, true},
+        {"Table 12 <color=#ff0000>ready</color> for pickup now", "Table 34 <color=#ff0000>ready</color> for pickup now",
+         false, true},
+        {"Coins 1234", "Coins 5678", true, true},
+        {"Score 9", "Score 10", false, false},
+        {"Score 12", "Scare 12", false, false},
+        {"<size=20>Lv 1</size> ready", "<size=30>Lv 1</size> ready", false, false},
+        {"<size=0>Lv 5", "<size=9>Lv 5", false, false},
+        {"<color=#ff0000>1</color>2", "<color=#ff0001>1</color>2", false, false},
+    };
+    const Rect box{10, 20, 90, 60}, moved{14, 26, 96, 62}, other{0, 0, 200, 30};
+    for (const Case& c : cases) {
+        auto label = [&](const char* text) {
+            Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+            t->SetText(text);
+            t->SetFontSize(16);
+            t->SetResizeTextForBestFit(c.bestFit);
+            t->SetResizeTextMaxSize(24);
+            return t;
+        };
+        Text* t = label(c.before);
+        TextLayout layout;
+        LayoutText(*t, box, 1.f, layout);
+        LayoutText(*t, box, 1.f, layout);
+        t->SetText(c.after);
+        const bool wasMoved = LayoutTextInBox(*t, moved, 1.f, layout);
+        EXPECT_EQ(wasMoved, c.moved) << c.before << " -> " << c.after;
+        if (!wasMoved) LayoutText(*t, moved, 1.f, layout);
+        EXPECT_EQ(Describe(layout), Describe(LayoutText(*label(c.after), moved, 1.f))) << c.after;
+        // What it keeps of its words reads the new text too.
+        EXPECT_EQ(Describe(LayoutText(*t, other, 1.f)), Describe(LayoutText(*label(c.after), other, 1.f))) << c.after;
+    }
+}
+
 // A window edge dragged a pixel at a time: every frame draws each label where a new label of the
 // same settings would be laid out in its box, while the drag moves some line breaks and best-fit
 // sizes and leaves others.
@@ -945,6 +992,11 @@ TEST_F(Rendering, ADraggedWindowEdgeDrawsLabelsAsFreshLayoutsDo) {
     std::set<std::string> shapesSeen[std::size(specs)];
     for (int width = 1100; width <= 1500; width += 2) {
         SystemInfo::SetScreen(width, 720, 96);
+        // Counters ticking while the edge moves, every other frame.
+        if (width % 4 == 0) {
+            labels[0]->SetText("Coins " + std::to_string(1000 + width * 7 % 9000));
+            labels[2]->SetText("<b>Coffee</b> x" + std::to_string(10 + width % 90) + " ready for table seven");
+        }
         RenderSystem::DrawFrame(rec);
         std::string expected;
         for (size_t i = 0; i < labels.size(); ++i) {
