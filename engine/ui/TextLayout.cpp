@@ -155,7 +155,7 @@ struct WrapFacts {
     float minWrap = 0, maxStay = 0;
     float total = 0, widest = 0;  // of every line
     bool brokeWord = false;
-    bool usable = false;  // false where a broken word's pieces hang on the width
+    bool usable = false;  // false in facts never filled in
     bool digitsAlike = false;  // in every style: digits may change and measure the same
 };
 
@@ -429,18 +429,23 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             facts.brokeWord = true;
             facts.minWrap = std::min(facts.minWrap, w);
             if (!place) return;
-            facts.usable = false;
             size_t chunkBegin = 0, chunkEnd = 0;
             float chunkW = 0;
             for (size_t i = 0; i < tok.text.size();) {
                 size_t start = i;
                 NextCodepoint(tok.text, i);
                 float cw = measure(tok.text.substr(start, i - start), tok.span);
-                if (chunkEnd > chunkBegin && lines.back().width + chunkW + cw > rect.width + Slack) {
-                    add({tok.text.substr(chunkBegin, chunkEnd - chunkBegin), tok.span, chunkW, false});
-                    trimAndBreak();
-                    chunkBegin = start;
-                    chunkW = 0;
+                if (chunkEnd > chunkBegin) {
+                    const float reach = lines.back().width + chunkW + cw;
+                    if (reach > rect.width + Slack) {
+                        facts.minWrap = std::min(facts.minWrap, reach);
+                        add({tok.text.substr(chunkBegin, chunkEnd - chunkBegin), tok.span, chunkW, false});
+                        trimAndBreak();
+                        chunkBegin = start;
+                        chunkW = 0;
+                    } else {
+                        facts.maxStay = std::max(facts.maxStay, reach);
+                    }
                 }
                 chunkEnd = i;
                 chunkW += cw;

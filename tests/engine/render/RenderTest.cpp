@@ -839,6 +839,7 @@ TEST_F(Rendering, ALabelMovedToABoxThatKeepsItsLinesIsPlacedAsAFreshLayoutIs) {
          VerticalWrap::Overflow},
         {"a line feed, centred", "Level 3\nready to play now", TextAnchor::MiddleCenter, false, VerticalWrap::Truncate},
         {"best fit", "Dessert of the house for two", TextAnchor::UpperCenter, true, VerticalWrap::Truncate},
+        {"a word wider than the box", "Supercalifragilistic soup", TextAnchor::MiddleRight, false, VerticalWrap::Overflow},
     };
     const Rect first{10, 20, 120, 48};
     for (const Case& c : cases) {
