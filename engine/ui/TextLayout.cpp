@@ -541,8 +541,6 @@ struct FromScratch {
     const TextStyle& style(size_t k) const { return l.styles[l.pieces[k].span].style; }
 };
 
-// Puts a wrapped label in its rectangle. `out`'s runs are filled in place, so a layout made again
-// for the same label reuses their strings.
 // The top of the first line, by the anchor's row.
 float FirstLineTop(TextAnchor alignment, Rect rect, float shownHeight) {
     const int row = static_cast<int>(alignment) / 3;  // TextAnchor runs upper-left .. lower-right
@@ -554,7 +552,9 @@ float LineStart(TextAnchor alignment, Rect rect, float lineWidth) {
     return column == 0 ? rect.x : column == 1 ? rect.center().x - lineWidth / 2 : rect.xMax() - lineWidth;
 }
 
-// With `kept`, also notes where the runs sit on their lines, for MoveRuns.
+// Puts a wrapped label in its rectangle. `out`'s runs are filled in place, so a layout made again
+// for the same label reuses their strings. With `kept`, also notes where the runs sit on their
+// lines, for MoveRuns.
 template <class W>
 void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent, bool fits, bool brokeWord,
            TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
@@ -789,8 +789,8 @@ bool AskedBefore(size_t hash) {
 // more room. `hint` is the size this label fitted at last: a box that grew or shrank by a little
 // (a window dragged larger) mostly fits the same size, which two layouts confirm. The likely
 // answers (the hint, the largest size) are laid out whole into `out`, which then need not be
-// laid out again; `placed` tells whether `out` holds the size returned.
-// `fit` takes the size returned and what decided the size above it, when that was tried.
+// laid out again; `placed` tells whether `out` holds the size returned, and `fit` the size and what
+// decided the size above it, when that was tried.
 int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int lo,
             int hi, int hint, Laid& out, bool& placed, Fitted& fit) {
     Laid& trial = S().trial;
@@ -945,7 +945,6 @@ bool OnlyDigitsChanged(Shaped& shaped, const std::string& now, bool write) {
         std::copy(now.begin(), now.end(), shaped.spans[0].text.begin());
         return true;
     }
-    if (!shaped.rich) return false;
     // The spans are the text outside tags, one after another.
     size_t span = 0, at = 0;
     for (size_t i = 0; i < before.size();) {
