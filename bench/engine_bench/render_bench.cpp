@@ -92,8 +92,10 @@ void BM_Relayout250Labels(benchmark::State& state) {
     RenderSystem::SetRenderer(nullptr);
 }
 
-// The screen's size moves by a pixel every frame, as while a window is dragged larger.
+// The screen's width steps through `widths` values, one a frame: 64 as while a window's edge is
+// dragged, 2 as a window flipping between two sizes, whose layouts a cache may simply keep.
 void BM_ResizeRoot500Widgets(benchmark::State& state) {
+    const int widths = static_cast<int>(state.range(0));
     Engine::Init();
     SystemInfo::SetScreen(1280, 720, 96);
     RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
@@ -101,7 +103,7 @@ void BM_ResizeRoot500Widgets(benchmark::State& state) {
     RenderSystem::DrawFrame(RenderSystem::renderer());
     int tick = 0;
     for (auto _ : state) {
-        SystemInfo::SetScreen(1280 + (++tick % 64), 720, 96);
+        SystemInfo::SetScreen(1280 + (++tick % widths), 720, 96);
         RenderSystem::DrawFrame(RenderSystem::renderer());
     }
     Engine::Shutdown();
@@ -131,6 +133,8 @@ void BM_UnchangedFrameWindowPath(benchmark::State& state) {
 
 BENCHMARK(BM_Draw500WidgetsSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw500WidgetsHeadless)->Unit(benchmark::kMillisecond);
+// Goal for distinct:1: at most 149 us.
 BENCHMARK(BM_Relayout250Labels)->ArgName("distinct")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResizeRoot500Widgets)->Unit(benchmark::kMicrosecond);
+// Goal for widths:64 (the dragged edge): at most 132 us, and near widths:2.
+BENCHMARK(BM_ResizeRoot500Widgets)->ArgName("widths")->Arg(64)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedFrameWindowPath)->Unit(benchmark::kMicrosecond);

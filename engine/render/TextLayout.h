@@ -26,6 +26,7 @@ struct TextLayout {
     Vec2 extent;               // widest line and height of the shown lines, pixels
     bool fits = true;          // every line fits the rectangle's width and all of them its height
     bool brokeWord = false;    // a word wider than the rectangle was broken between characters
+    long id = 0;               // which layout of the run this is, for LayoutTextInBox
 };
 
 // `rect` is in screen pixels; `pixelsPerUnit` is the canvas scale factor (font sizes are in
@@ -34,5 +35,10 @@ TextLayout LayoutText(const Text& text, Rect rect, float pixelsPerUnit);
 // The same into `out`, whose runs' buffers serve again: a label laid out anew every frame
 // allocates nothing once its runs have grown.
 void LayoutText(const Text& text, Rect rect, float pixelsPerUnit, TextLayout& out);
+// Moves `layout`, the last one LayoutText made for this label, into another rectangle when the
+// label's lines, size and truncation come out there as they are: what LayoutText would make,
+// without laying out. The label may have changed since in nothing but digits of its text (a
+// counter), which then take their places in the runs. False when it must be laid out again.
+bool LayoutTextInBox(const Text& text, Rect rect, float pixelsPerUnit, TextLayout& layout);
 
 }  // namespace engine

@@ -46,10 +46,17 @@ struct TextCacheEntry {
     TextLayout layout;
     long frame;
     bool Matches(const Text& t, const std::string& resolvedFont, Rect r, float scale) const {
-        return text == t.text() && font == resolvedFont && fontSize == t.fontSize() && minSize == t.resizeTextMinSize() &&
+        return ppu == scale && rect == r && SameLabel(t, resolvedFont);
+    }
+    bool SameLabel(const Text& t, const std::string& resolvedFont) const {
+        return text == t.text() && SameSettings(t, resolvedFont);
+    }
+    // All but the box and the text.
+    bool SameSettings(const Text& t, const std::string& resolvedFont) const {
+        return font == resolvedFont && fontSize == t.fontSize() && minSize == t.resizeTextMinSize() &&
                maxSize == t.resizeTextMaxSize() && bold == t.bold() && bestFit == t.resizeTextForBestFit() &&
                rich == t.supportRichText() && alignment == t.alignment() && h == t.horizontalOverflow() &&
-               v == t.verticalOverflow() && lineSpacing == t.lineSpacing() && ppu == scale && rect == r && color == t.color();
+               v == t.verticalOverflow() && lineSpacing == t.lineSpacing() && color == t.color();
     }
 };
 
@@ -572,7 +579,17 @@ const TextLayout& CachedLayout(const Text& t, Rect box, float scale) {
     auto& s = R();
     const std::string& font = t.font().empty() ? Fonts::languageFont() : t.font();  // as Fonts::Resolve, without a copy
     TextCacheEntry& e = s.textCache[t.GetInstanceID()];
-    if (e.frame == 0 || !e.Matches(t, font, box, scale)) Relayout(e, t, font, box, scale);
+    if (e.frame == 0 || !e.Matches(t, font, box, scale)) {
+        // A label only moved or resized (a window being resized), or a counter whose digits
+        // changed, mostly keeps its lines.
+        if (e.frame != 0 && e.SameSettings(t, font) && LayoutTextInBox(t, box, scale, e.layout)) {
+            e.rect = box;
+            e.ppu = scale;
+            if (e.text != t.text()) e.text = t.text();
+        } else {
+            Relayout(e, t, font, box, scale);
+        }
+    }
     e.frame = s.frame;
     return e.layout;
 }

@@ -56,6 +56,7 @@ public:
     // the objects a frame visits, slows every frame.
     struct LayoutCache;
     LayoutCache* layoutCache() const;
+    LayoutCache* keptLayout() const { return layoutCache_; }  // what layoutCache() made, if anything
 
 private:
     std::string text_;

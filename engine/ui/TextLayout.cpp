@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -132,6 +133,30 @@ struct Styled {
     FontMetrics metrics;
     float lineHeight;
     long fonts;  // the registrations its face was found under
+    bool digitsAlike;  // every digit as wide as every other: a counter's new value measures as the old
+};
+
+bool DigitsAlike(const FontMetrics& m) {
+    const float zero = m.MeasureWidth("0");
+    for (const char d : std::string_view("123456789"))
+        if (m.MeasureWidth(std::string_view(&d, 1)) != zero) return false;
+    return true;
+}
+
+// What decided a label's lines at one size, so that a box of another width can tell whether they
+// would come out the same. Wrapping makes one choice per word, each a comparison of a line's
+// reach with the box's width; the lines stay while every word that stayed on its line still
+// fits (its reach at most `maxStay`) and every word that wrapped still does not (its reach at least
+// `minWrap`), and while the scale stays in [ppuMin, ppuMax], where every pixel size rounds the same.
+struct WrapFacts {
+    int size = 0;
+    float ppuMin = 0, ppuMax = 0;
+    long fonts = -1;
+    float minWrap = 0, maxStay = 0;
+    float total = 0, widest = 0;  // of every line
+    bool brokeWord = false;
+    bool usable = false;  // false in facts never filled in
+    bool digitsAlike = false;  // in every style: digits may change and measure the same
 };
 
 // A label laid out at one size, in buffers reused from label to label. Its pieces view the
@@ -141,6 +166,7 @@ struct Laid {
     int linesShown = 0, linesTotal = 0;
     Vec2 extent;
     bool fits = true, brokeWord = false;
+    WrapFacts facts;
     std::vector<Styled> styles;  // by span
     std::vector<Piece> pieces;
     std::vector<Line> lines;     // every line; the shown ones come first
@@ -155,6 +181,13 @@ Scratch& S() {
     static Scratch s;
     return s;
 }
+
+// Best fit scales spans of their own size with the label's.
+float SizeScale(const Text& t, int size) {
+    return t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0 ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
+}
+
+int Pixels(float units, float ppu) { return std::max(1, static_cast<int>(std::lround(units * ppu))); }
 
 // A label's spans and words, kept from layout to layout: a label that moves or resizes is not
 // parsed again. Its words' widths are kept for the last
@@ -179,8 +212,34 @@ struct Shaped {
 
 }  // namespace
 
+// Where a label's last layout put its runs, so that a box of another size whose width moves none of
+// its line breaks moves the runs instead of laying the label out again (a window being resized).
+struct Kept {
+    long layout = 0;  // the TextLayout::id it describes; 0: nothing kept
+    std::string text;  // the label's text then
+    WrapFacts chosen;
+    WrapFacts next;   // best fit: the size above the chosen one, which did not fit
+    bool hasNext = false;
+    std::vector<float> lineHeights;  // every line's, for truncation in another box
+    struct ShownLine {
+        float width, height;
+        uint32_t begin, end;  // in pieceWidths
+    };
+    std::vector<ShownLine> lines;
+    std::vector<float> pieceWidths;
+    std::vector<uint32_t> runStarts;  // the piece each run starts at
+    // Where each shown piece's text comes from, so that new digits can be copied into the runs.
+    struct Source {
+        int32_t span;  // -1: spaces
+        uint32_t at, size;
+    };
+    std::vector<Source> sources;
+    bool sourced = false;
+};
+
 struct Text::LayoutCache {
     Shaped shaped;
+    Kept kept;
 };
 
 Text::~Text() { delete layoutCache_; }
@@ -198,9 +257,8 @@ namespace {
 
 // The label's own shaping, made again when its text changed; on a label's first layout, one
 // shared by such labels.
-Shaped& ShapedText(const Text& t) {
+Shaped& ShapedText(const Text& t, Text::LayoutCache* kept) {
     static Shaped firstLayouts;
-    Text::LayoutCache* kept = t.layoutCache();
     Shaped& s = kept ? kept->shaped : firstLayouts;
     if (s.used && s.rich == t.supportRichText() && s.text == t.text()) return s;
     s.used = true;
@@ -247,9 +305,20 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     out.extent = {};
     out.fits = true;
     out.brokeWord = false;
-    const float sizeScale = t.resizeTextForBestFit() && t.resizeTextMaxSize() > 0
-                                ? static_cast<float>(size) / t.resizeTextMaxSize() : 1.f;
-    auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
+    const float sizeScale = SizeScale(t, size);
+    WrapFacts& facts = out.facts;
+    facts = {size, 0, std::numeric_limits<float>::infinity(), Fonts::generation(), std::numeric_limits<float>::infinity(),
+             -std::numeric_limits<float>::infinity(), 0, 0, false, true, false};
+    auto pixels = [&](float units) {
+        const int px = Pixels(units, ppu);
+        if (units > 0) {
+            // The scales at which this size rounds the same, a little inside so that no rounding of
+            // the product can cross.
+            facts.ppuMin = std::max(facts.ppuMin, px == 1 ? 0.f : (static_cast<float>(px) - 0.5f) / units * (1 + 1e-5f));
+            facts.ppuMax = std::min(facts.ppuMax, (static_cast<float>(px) + 0.5f) / units * (1 - 1e-5f));
+        }
+        return px;
+    };
 
     const long fonts = Fonts::generation();
     std::vector<Styled>& styles = out.styles;
@@ -261,7 +330,7 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
         const Color color = sp.color ? *sp.color : t.color();
         if (k == styles.size()) {
             const FontMetrics metrics(font, px, bold);
-            styles.push_back({TextStyle{font, px, bold, color}, metrics, metrics.LineHeight(), fonts});
+            styles.push_back({TextStyle{font, px, bold, color}, metrics, metrics.LineHeight(), fonts, DigitsAlike(metrics)});
             continue;
         }
         // The style before in this place is mostly the same face (labels alike, best fit a size
@@ -274,11 +343,13 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             st.metrics = FontMetrics(font, px, bold);
             st.lineHeight = st.metrics.LineHeight();
             st.fonts = fonts;
+            st.digitsAlike = DigitsAlike(st.metrics);
         } else {
             st.metrics.font = font;  // the same name, as this label holds it
         }
         st.style.color = color;
     }
+    facts.digitsAlike = std::all_of(styles.begin(), styles.end(), [](const Styled& st) { return st.digitsAlike; });
     // The label's own line height, from a span's metrics when one is at the label's size.
     const int basePx = pixels(static_cast<float>(size));
     auto sameFace = [&](const Styled& st) { return st.style.pixelSize == basePx && st.style.bold == t.bold(); };
@@ -343,10 +414,20 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             add({tok.text, tok.span, w, true});
             continue;
         }
-        if (wrap && !lineEmpty() && lines.back().width + w > rect.width + Slack) trimAndBreak();
+        if (wrap && !lineEmpty()) {
+            const float reach = lines.back().width + w;
+            if (reach > rect.width + Slack) {
+                facts.minWrap = std::min(facts.minWrap, reach);
+                trimAndBreak();
+            } else {
+                facts.maxStay = std::max(facts.maxStay, reach);
+            }
+        }
         if (wrap && w > rect.width + Slack) {
             // A word wider than the box breaks between characters.
             out.brokeWord = true;
+            facts.brokeWord = true;
+            facts.minWrap = std::min(facts.minWrap, w);
             if (!place) return;
             size_t chunkBegin = 0, chunkEnd = 0;
             float chunkW = 0;
@@ -354,11 +435,17 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
                 size_t start = i;
                 NextCodepoint(tok.text, i);
                 float cw = measure(tok.text.substr(start, i - start), tok.span);
-                if (chunkEnd > chunkBegin && lines.back().width + chunkW + cw > rect.width + Slack) {
-                    add({tok.text.substr(chunkBegin, chunkEnd - chunkBegin), tok.span, chunkW, false});
-                    trimAndBreak();
-                    chunkBegin = start;
-                    chunkW = 0;
+                if (chunkEnd > chunkBegin) {
+                    const float reach = lines.back().width + chunkW + cw;
+                    if (reach > rect.width + Slack) {
+                        facts.minWrap = std::min(facts.minWrap, reach);
+                        add({tok.text.substr(chunkBegin, chunkEnd - chunkBegin), tok.span, chunkW, false});
+                        trimAndBreak();
+                        chunkBegin = start;
+                        chunkW = 0;
+                    } else {
+                        facts.maxStay = std::max(facts.maxStay, reach);
+                    }
                 }
                 chunkEnd = i;
                 chunkW += cw;
@@ -366,6 +453,7 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
             if (chunkEnd > chunkBegin) add({tok.text.substr(chunkBegin, chunkEnd - chunkBegin), tok.span, chunkW, false});
             continue;
         }
+        if (wrap) facts.maxStay = std::max(facts.maxStay, w);
         add({tok.text, tok.span, w, false});
     }
     trimTrailingSpaces();
@@ -378,6 +466,8 @@ void LayoutAtSize(const Text& t, Shaped& shaped, const std::string& font, Rect r
     }
     out.linesTotal = static_cast<int>(lines.size());
     out.fits = total <= rect.height + Slack && widest <= rect.width + Slack;
+    facts.total = total;
+    facts.widest = widest;
     if (!place) return;
 
     size_t shown = lines.size();
@@ -451,11 +541,23 @@ struct FromScratch {
     const TextStyle& style(size_t k) const { return l.styles[l.pieces[k].span].style; }
 };
 
+// The top of the first line, by the anchor's row.
+float FirstLineTop(TextAnchor alignment, Rect rect, float shownHeight) {
+    const int row = static_cast<int>(alignment) / 3;  // TextAnchor runs upper-left .. lower-right
+    return row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
+}
+
+float LineStart(TextAnchor alignment, Rect rect, float lineWidth) {
+    const int column = static_cast<int>(alignment) % 3;
+    return column == 0 ? rect.x : column == 1 ? rect.center().x - lineWidth / 2 : rect.xMax() - lineWidth;
+}
+
 // Puts a wrapped label in its rectangle. `out`'s runs are filled in place, so a layout made again
-// for the same label reuses their strings.
+// for the same label reuses their strings. With `kept`, also notes where the runs sit on their
+// lines, for MoveRuns.
 template <class W>
 void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent, bool fits, bool brokeWord,
-           TextAnchor alignment, Rect rect, TextLayout& out) {
+           TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
     out.fontSize = fontSize;
     out.linesShown = linesShown;
     out.linesTotal = linesTotal;
@@ -464,16 +566,23 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
     out.brokeWord = brokeWord;
     std::vector<TextRunLayout>& runs = out.runs;
     size_t used = 0;
-    const float shownHeight = extent.y;
-    const int a = static_cast<int>(alignment);
-    const int column = a % 3, row = a / 3;  // TextAnchor runs upper-left .. lower-right
-    float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + shownHeight / 2 : rect.y + shownHeight;
+    float top = FirstLineTop(alignment, rect, extent.y);
     auto sameLook = [](const TextStyle& a, const TextStyle& b) {
         return a.pixelSize == b.pixelSize && a.bold == b.bold && a.color == b.color;
     };
+    if (kept) {
+        kept->lines.clear();
+        kept->pieceWidths.clear();
+        kept->runStarts.clear();
+    }
     for (size_t i = 0; i < w.shownLines(); ++i) {
         const Line& line = w.line(i);
-        float x = column == 0 ? rect.x : column == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
+        float x = LineStart(alignment, rect, line.width);
+        if (kept) {
+            const auto at = static_cast<uint32_t>(kept->pieceWidths.size());
+            kept->lines.push_back({line.width, line.height, at, at + static_cast<uint32_t>(line.end - line.begin)});
+            for (size_t k = line.begin; k < line.end; ++k) kept->pieceWidths.push_back(w.width(k));
+        }
         // Pieces that look alike make one run, its text put together in one go.
         for (size_t k = line.begin, end; k < line.end; k = end) {
             const TextStyle& st = w.style(k);
@@ -487,6 +596,7 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
                 run->style = st;
                 run->topLeft = {x, top};
                 run->width = 0;
+                if (kept) kept->runStarts.push_back(kept->lines.back().begin + static_cast<uint32_t>(k - line.begin));
             }
             size_t at = run->text.size();
             run->text.resize(at + length);
@@ -503,12 +613,50 @@ void Place(const W& w, int fontSize, int linesShown, int linesTotal, Vec2 extent
     runs.resize(used);
 }
 
-void Place(const Wrapped& w, TextAnchor alignment, Rect rect, TextLayout& out) {
-    Place(w, w.fontSize, w.linesShown, w.linesTotal, w.extent, w.fits, w.brokeWord, alignment, rect, out);
+void Place(const Wrapped& w, TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
+    Place(w, w.fontSize, w.linesShown, w.linesTotal, w.extent, w.fits, w.brokeWord, alignment, rect, out, kept);
 }
 
-void Place(const Laid& l, TextAnchor alignment, Rect rect, TextLayout& out) {
-    Place(FromScratch{l}, l.fontSize, l.linesShown, l.linesTotal, l.extent, l.fits, l.brokeWord, alignment, rect, out);
+void Place(const Laid& l, TextAnchor alignment, Rect rect, TextLayout& out, Kept* kept = nullptr) {
+    Place(FromScratch{l}, l.fontSize, l.linesShown, l.linesTotal, l.extent, l.fits, l.brokeWord, alignment, rect, out,
+          kept);
+}
+
+// Where the shown pieces of `laid` come from in the label's spans; not kept for text that had
+// carriage returns taken out.
+void KeepSources(const Laid& laid, const Shaped& shaped, Kept& kept) {
+    kept.sources.clear();
+    kept.sourced = false;
+    const size_t shown = laid.linesShown > 0 ? laid.lines[static_cast<size_t>(laid.linesShown) - 1].end : 0;
+    for (size_t k = 0; k < shown; ++k) {
+        const Piece& p = laid.pieces[k];
+        const auto size = static_cast<uint32_t>(p.text.size());
+        if (p.text.data() >= Blanks.data() && p.text.data() < Blanks.data() + Blanks.size()) {
+            kept.sources.push_back({-1, 0, size});
+            continue;
+        }
+        const std::string& from = shaped.spans[static_cast<size_t>(p.span)].text;
+        if (p.text.data() < from.data() || p.text.data() + p.text.size() > from.data() + from.size()) return;
+        kept.sources.push_back({p.span, static_cast<uint32_t>(p.text.data() - from.data()), size});
+    }
+    kept.sourced = true;
+}
+
+float LineHeightOf(const Line& line) { return line.height; }
+float LineHeightOf(float height) { return height; }
+
+// The runs Place made, put where it would put them in `rect`: the same sums from each line's start.
+void MoveRuns(const Kept& kept, TextAnchor alignment, Rect rect, TextLayout& out) {
+    float top = FirstLineTop(alignment, rect, out.extent.y);
+    size_t run = 0;
+    for (const Kept::ShownLine& line : kept.lines) {
+        float x = LineStart(alignment, rect, line.width);
+        for (uint32_t k = line.begin; k < line.end; ++k) {
+            if (run < kept.runStarts.size() && kept.runStarts[run] == k) out.runs[run++].topLeft = {x, top};
+            x += kept.pieceWidths[k];
+        }
+        top -= line.height;
+    }
 }
 
 // What decides the size best fit picks: not where the box is, nor the colour or alignment, so
@@ -588,8 +736,15 @@ struct KeyEqual {
 // Bounds, not policies: labels change text all the time.
 constexpr size_t KeptFits = 1024, KeptWraps = 8;
 
-std::unordered_map<FitKey, int, KeyHash, KeyEqual>& FittedSizes() {
-    static std::unordered_map<FitKey, int, KeyHash, KeyEqual> sizes;
+// A size best fit chose, and what made the size above it fail, when that was tried.
+struct Fitted {
+    int size = 0;
+    bool hasNext = false;
+    WrapFacts next;
+};
+
+std::unordered_map<FitKey, Fitted, KeyHash, KeyEqual>& FittedSizes() {
+    static std::unordered_map<FitKey, Fitted, KeyHash, KeyEqual> sizes;
     return sizes;
 }
 
@@ -601,6 +756,7 @@ struct WrapSlot {
     size_t hash = 0;
     WrapKey key;
     Wrapped wrapped;
+    Kept facts;  // what decided it, without the runs' places
 };
 
 std::array<WrapSlot, KeptWraps>& WrapSlots() {
@@ -633,39 +789,55 @@ bool AskedBefore(size_t hash) {
 // more room. `hint` is the size this label fitted at last: a box that grew or shrank by a little
 // (a window dragged larger) mostly fits the same size, which two layouts confirm. The likely
 // answers (the hint, the largest size) are laid out whole into `out`, which then need not be
-// laid out again; `placed` tells whether `out` holds the size returned.
+// laid out again; `placed` tells whether `out` holds the size returned, and `fit` the size and what
+// decided the size above it, when that was tried.
 int FitSize(const Text& t, Shaped& shaped, const std::string& font, Rect rect, float ppu, int lo,
-            int hi, int hint, Laid& out, bool& placed) {
+            int hi, int hint, Laid& out, bool& placed, Fitted& fit) {
     Laid& trial = S().trial;
     placed = false;
+    static std::vector<WrapFacts> tried;
+    tried.clear();
     auto whole = [&](int size, bool likely = false) {
         Laid& into = likely ? out : trial;
         LayoutAtSize(t, shaped, font, rect, ppu, size, likely, into);
+        tried.push_back(into.facts);
         const bool ok = into.fits && !into.brokeWord;
         if (likely) placed = ok;
         return ok;
     };
-    if (hint > lo && hint < hi) {
-        if (whole(hint, true)) {
-            if (!whole(hint + 1)) return hint;
-            lo = hint + 1;
-        } else {
-            hi = hint - 1;
+    const int size = [&] {
+        if (hint > lo && hint < hi) {
+            if (whole(hint, true)) {
+                if (!whole(hint + 1)) return hint;
+                lo = hint + 1;
+            } else {
+                hi = hint - 1;
+            }
         }
-    }
-    if (whole(hi, true)) return hi;
-    placed = false;
-    if (!whole(lo)) return lo;
-    while (hi - lo > 1) {
-        int mid = (lo + hi) / 2;
-        if (whole(mid)) lo = mid;
-        else hi = mid;
-    }
-    return lo;
+        if (whole(hi, true)) return hi;
+        placed = false;
+        if (!whole(lo)) return lo;
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            if (whole(mid)) lo = mid;
+            else hi = mid;
+        }
+        return lo;
+    }();
+    fit = {size, false, {}};
+    for (const WrapFacts& f : tried)
+        if (f.size == size + 1) {
+            fit.next = f;
+            fit.hasNext = true;
+        }
+    return size;
 }
 
-void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const FitLookup& fitKey, Laid& out) {
-    Shaped& shaped = ShapedText(t);
+void Wrap(const Text& t, Text::LayoutCache* cache, const std::string& font, Rect rect, float ppu, const FitLookup& fitKey,
+          Laid& out) {
+    Shaped& shaped = ShapedText(t, cache);
+    Kept* kept = cache ? &cache->kept : nullptr;
+    if (kept) kept->hasNext = false;
     if (!t.resizeTextForBestFit()) return LayoutAtSize(t, shaped, font, rect, ppu, std::max(1, t.fontSize()), true, out);
     const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
     auto& fitted = FittedSizes();
@@ -677,12 +849,17 @@ void Wrap(const Text& t, const std::string& font, Rect rect, float ppu, const Fi
         if (lastFit.size() >= 4096) lastFit.clear();
         int& last = lastFit[&t];
         bool placed = false;
-        last = FitSize(t, shaped, font, rect, ppu, lo, hi, last, out, placed);
-        fitted.emplace(fitKey.key.Kept(), last);
-        if (placed) return;
-        return LayoutAtSize(t, shaped, font, rect, ppu, last, true, out);
+        Fitted fit;
+        last = FitSize(t, shaped, font, rect, ppu, lo, hi, last, out, placed, fit);
+        it = fitted.emplace(fitKey.key.Kept(), fit).first;
+        if (!placed) LayoutAtSize(t, shaped, font, rect, ppu, last, true, out);
+    } else {
+        LayoutAtSize(t, shaped, font, rect, ppu, it->second.size, true, out);
     }
-    LayoutAtSize(t, shaped, font, rect, ppu, it->second, true, out);
+    if (kept) {
+        kept->hasNext = it->second.hasNext;
+        kept->next = it->second.next;
+    }
 }
 
 }  // namespace
@@ -703,19 +880,157 @@ void LayoutText(const Text& t, Rect rect, float ppu, TextLayout& out) {
     const FitLookup fitKey{key.fit, KeyHash{}(key.fit)};
     const size_t hash = KeyHash::Wrap(fitKey.hash, key);
     auto& slots = WrapSlots();
+    static long layouts = 0;
+    out.id = ++layouts;
+    Text::LayoutCache* cache = t.layoutCache();
+    Kept* kept = cache ? &cache->kept : nullptr;
+    if (kept) kept->layout = 0;
+    auto keepFacts = [&](const WrapFacts& chosen, const Kept& from, const auto& lineHeights) {
+        kept->layout = out.id;
+        kept->text.assign(t.text());
+        kept->chosen = chosen;
+        kept->hasNext = from.hasNext;
+        kept->next = from.next;
+        kept->lineHeights.clear();
+        for (const auto& h : lineHeights) kept->lineHeights.push_back(LineHeightOf(h));
+    };
     auto found = std::find_if(slots.begin(), slots.end(),
                               [&](const WrapSlot& s) { return s.used && s.hash == hash && s.key == key; });
-    if (found != slots.end()) return Place(found->wrapped, t.alignment(), rect, out);
+    if (found != slots.end()) {
+        if (kept && found->facts.chosen.usable) keepFacts(found->facts.chosen, found->facts, found->facts.lineHeights);
+        else kept = nullptr;
+        if (kept) kept->sourced = false;
+        return Place(found->wrapped, t.alignment(), rect, out, kept);
+    }
     Laid& laid = S().likely;
-    Wrap(t, font, rect, ppu, fitKey, laid);
-    if (!AskedBefore(hash)) return Place(laid, t.alignment(), rect, out);
+    Wrap(t, cache, font, rect, ppu, fitKey, laid);
+    if (kept && laid.facts.usable) {
+        keepFacts(laid.facts, *kept, laid.lines);
+        KeepSources(laid, cache->shaped, *kept);
+    } else {
+        kept = nullptr;
+    }
+    if (!AskedBefore(hash)) return Place(laid, t.alignment(), rect, out, kept);
     static size_t next = 0;
     WrapSlot& slot = slots[next++ % slots.size()];
     slot.wrapped.Keep(laid);
     Keep(slot.key, key);
     slot.hash = hash;
     slot.used = true;
-    Place(slot.wrapped, t.alignment(), rect, out);
+    // Best fit's size above is known only where this label's own search just ran.
+    slot.facts.chosen = laid.facts;
+    slot.facts.hasNext = kept && kept->hasNext;
+    slot.facts.next = slot.facts.hasNext ? kept->next : WrapFacts{};
+    slot.facts.lineHeights.clear();
+    for (const Line& line : laid.lines) slot.facts.lineHeights.push_back(line.height);
+    Place(slot.wrapped, t.alignment(), rect, out, kept);
+}
+
+namespace {
+
+// Whether `now` is `before` with only digits changed, none inside a tag, and where each span's
+// text comes from in it: then the label's words keep their widths (in a face whose digits are
+// alike) and its line breaks (every digit breaks as any other), and the new digits are copied into
+// its spans in place, so that the words viewing them read the new text.
+bool OnlyDigitsChanged(Shaped& shaped, const std::string& now, bool write) {
+    const std::string& before = shaped.text;
+    if (now.size() != before.size() || before.find('\r') != std::string::npos) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!write)
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] != before[i] && !(digit(now[i]) && digit(before[i]))) return false;
+    if (!shaped.rich || before.find('<') == std::string::npos) {
+        if (shaped.spans.size() != 1) return false;
+        if (!write) return shaped.spans[0].text == before;
+        std::copy(now.begin(), now.end(), shaped.spans[0].text.begin());
+        return true;
+    }
+    // The spans are the text outside tags, one after another.
+    size_t span = 0, at = 0;
+    for (size_t i = 0; i < before.size();) {
+        if (before[i] == '<') {
+            if (const size_t close = before.find('>', i + 1); close != std::string::npos) {
+                if (!write && before.compare(i, close + 1 - i, now, i, close + 1 - i) != 0) return false;
+                i = close + 1;
+                continue;
+            }
+        }
+        while (span < shaped.spans.size() && at == shaped.spans[span].text.size()) ++span, at = 0;
+        if (span == shaped.spans.size()) return false;
+        std::string& text = shaped.spans[span].text;
+        if (write) text[at] = now[i];
+        else if (text[at] != before[i]) return false;
+        ++at;
+        ++i;
+    }
+    while (span < shaped.spans.size() && at == shaped.spans[span].text.size()) ++span, at = 0;
+    return span == shaped.spans.size();
+}
+
+}  // namespace
+
+bool LayoutTextInBox(const Text& t, Rect rect, float ppu, TextLayout& out) {
+    if (ppu <= 0) ppu = 1;
+    Text::LayoutCache* cache = t.keptLayout();
+    if (!cache || cache->kept.layout == 0 || cache->kept.layout != out.id) return false;
+    const Kept& kept = cache->kept;
+    Shaped& shaped = cache->shaped;
+    const bool newDigits = kept.text != t.text();
+    if (newDigits && (!kept.sourced || !kept.chosen.digitsAlike || shaped.rich != t.supportRichText() ||
+                      !OnlyDigitsChanged(shaped, t.text(), false)))
+        return false;
+    const long fonts = Fonts::generation();
+    // The lines come out the same where every pixel size and every choice of a line break do.
+    auto holds = [&](const WrapFacts& f) {
+        return f.usable && f.fonts == fonts && ppu >= f.ppuMin && ppu <= f.ppuMax && !(f.maxStay > rect.width + Slack) &&
+               f.minWrap > rect.width + Slack;
+    };
+    auto fitsBox = [&](const WrapFacts& f) {
+        return !f.brokeWord && f.total <= rect.height + Slack && f.widest <= rect.width + Slack;
+    };
+    if (!holds(kept.chosen)) return false;
+    if (t.resizeTextForBestFit()) {
+        // Best fit would keep its size: it still fits, and the size above still does not.
+        const int lo = std::max(1, t.resizeTextMinSize()), hi = std::max(lo, t.resizeTextMaxSize());
+        const int size = kept.chosen.size;
+        if (lo < hi) {
+            if (size == lo || !fitsBox(kept.chosen)) return false;
+            if (size < hi && !(kept.hasNext && kept.next.size == size + 1 && holds(kept.next) && !fitsBox(kept.next) &&
+                               (!newDigits || kept.next.digitsAlike)))
+                return false;
+        }
+    }
+    size_t shown = kept.lineHeights.size();
+    if (t.verticalOverflow() == VerticalWrap::Truncate) {
+        float h = 0;
+        shown = 0;
+        while (shown < kept.lineHeights.size() && h + kept.lineHeights[shown] <= rect.height + Slack)
+            h += kept.lineHeights[shown++];
+    }
+    if (static_cast<int>(shown) != out.linesShown) return false;
+    if (newDigits) {
+        OnlyDigitsChanged(shaped, t.text(), true);
+        shaped.text = t.text();
+        cache->kept.text = t.text();
+        // Widths measured in faces whose digits differ no longer hold.
+        for (auto& m : shaped.measured) m.fonts = -1;
+        // The runs' texts again from their pieces, of the same lengths.
+        for (size_t r = 0; r < kept.runStarts.size(); ++r) {
+            std::string& text = out.runs[r].text;
+            size_t at = 0;
+            const size_t end = r + 1 < kept.runStarts.size() ? kept.runStarts[r + 1] : kept.sources.size();
+            for (size_t k = kept.runStarts[r]; k < end; ++k) {
+                const Kept::Source& from = kept.sources[k];
+                if (from.span >= 0)
+                    std::copy_n(shaped.spans[static_cast<size_t>(from.span)].text.begin() + from.at, from.size,
+                                text.begin() + static_cast<std::ptrdiff_t>(at));
+                at += from.size;
+            }
+        }
+    }
+    out.fits = kept.chosen.total <= rect.height + Slack && kept.chosen.widest <= rect.width + Slack;
+    MoveRuns(kept, t.alignment(), rect, out);
+    return true;
 }
 
 }  // namespace engine

@@ -39,6 +39,9 @@ class Accounts {
       nameAccount: db.prepare('UPDATE accounts SET fullname = ?, ref_code = ? WHERE id = ?'),
       insertDevice: db.prepare('INSERT INTO devices (device_id, account_id, created) VALUES (?, ?, ?)'),
       session: db.prepare('SELECT 1 FROM sessions WHERE device_id = ? AND account_id = ?'),
+      // The account, when this device has logged in to it: what most requests first ask, in one look-up.
+      sessionAccount: db.prepare(`SELECT a.* FROM sessions s JOIN accounts a ON a.id = s.account_id
+                                  WHERE s.device_id = ? AND s.account_id = ?`),
       addSession: db.prepare('INSERT OR IGNORE INTO sessions (device_id, account_id) VALUES (?, ?)'),
       seen: db.prepare('UPDATE accounts SET country = ?, app_version = ? WHERE id = ?'),
       synced: db.prepare('UPDATE accounts SET last_device = ?, last_time_sync = ?, other_info = ? WHERE id = ?'),
@@ -69,7 +72,7 @@ class Accounts {
     F.text(form, 'username', { optional: true, max: 128 });
     F.int(form, 'login_type', { optional: true, min: -1, max: 1 });
     if (userId === 0) return null;
-    const account = this.q.session.get(deviceId, userId) ? this.q.account.get(userId) : undefined;
+    const account = this.q.sessionAccount.get(deviceId, userId);
     if (!account || account.is_bot) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user');
     return account;
   }

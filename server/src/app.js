@@ -17,6 +17,7 @@ const { attachSocket } = require('./socket');
 const { createLog, clean } = require('./log');
 const { DEFAULT_SOCIAL_KEY } = require('./social');
 const { DEFAULT_LIMITS } = require('./limits');
+const { TurnCommit } = require('./turn');
 
 const BODY_LIMIT = '6mb';
 
@@ -70,6 +71,10 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     ...ctx.racing.commands(),
   };
 
+  // A command and all it writes commit together, or not at all. Made once: making it costs a little on each request.
+  const run = ctx.db.transaction((name, form, meta) => commands[name](form, meta));
+  const turn = new TurnCommit(ctx.db);
+
   const app = express();
   app.disable('x-powered-by');
   app.set('etag', false);
@@ -110,17 +115,23 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       if (ctx.behave) ctx.behave.beforeCommand(name, req.body || {});
       let reply;
       ctx.socket.begin();
+      turn.join();
       try {
-        const meta = { address: req.socket.remoteAddress || '' };
-        reply = ctx.db.transaction(() => commands[name](req.body || {}, meta))();
-        ctx.socket.commit();
+        reply = run(name, req.body || {}, { address: req.socket.remoteAddress || '' });
       } catch (e) {
         ctx.socket.rollback();
         if (!(e instanceof Refusal)) return next(e);
         reply = e.reply;
       }
-      res.locals.status = reply.status;
-      res.json(reply);
+      // Answered, and its socket events sent, once the turn's writes are committed: a refusal too,
+      // since it may tell of what others wrote in the same turn.
+      const events = ctx.socket.hold();
+      turn.after((failed) => {
+        if (failed) return next(failed);
+        ctx.socket.deliver(events);
+        res.locals.status = reply.status;
+        res.json(reply);
+      });
     });
   });
   app.use((req, res) => res.status(404).json(fail('404', 'not_found')));
@@ -145,6 +156,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       });
     },
     async close() {
+      turn.flush();
       if (ctx.behave) ctx.behave.release();
       const closed = new Promise((resolve) => io.close(() => resolve()));
       server.closeAllConnections();

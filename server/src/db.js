@@ -156,6 +156,11 @@ function open(file, created, log = () => {}, migrations = MIGRATIONS) {
       'start the newer server it came from, or give another database file');
   }
   db.pragma('journal_mode = WAL');
+  // With the log, a commit need not wait for the disk: a crash of the server loses nothing, and one of
+  // the machine only the last commits before it (the game then sees an older copy and offers its own).
+  db.pragma('synchronous = NORMAL');
+  // Copying the log into the file waits for the disk: done seldom, in larger steps.
+  db.pragma('wal_autocheckpoint = 8192');
   db.pragma('foreign_keys = ON');
   for (let v = found; v < latest; ++v) {
     db.transaction(() => {

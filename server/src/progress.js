@@ -83,39 +83,92 @@ function readPush(doc) {
   return ops;
 }
 
+// Stores last written or read, with their parsed entries: a push names a few stores, mostly the same
+// ones as the push before, and a store's text compared with what is kept spares parsing it again.
+// Bounded by the texts' length; the oldest go first.
+class ParsedStores {
+  constructor(maxChars = 16 * 1024 * 1024) {
+    this.maxChars = maxChars;
+    this.chars = 0;
+    this.byKey = new Map();
+  }
+
+  // The entries of `body` (the stored text of that store), a copy the caller may change.
+  entries(accountId, category, body) { return { ...this.peek(accountId, category, body) }; }
+
+  // The same, kept as it is: only to be read.
+  peek(accountId, category, body) {
+    const key = `${accountId}\n${category}`;
+    const kept = this.byKey.get(key);
+    if (kept && kept.body === body) return kept.entries;
+    const entries = JSON.parse(body);
+    this.keep(key, body, entries);
+    return entries;
+  }
+
+  // `entries` is what `body` reads as, and no longer changed by the caller.
+  written(accountId, category, body, entries) { this.keep(`${accountId}\n${category}`, body, entries); }
+
+  keep(key, body, entries) {
+    const kept = this.byKey.get(key);
+    if (kept) {
+      this.chars -= kept.body.length;
+      this.byKey.delete(key);
+    }
+    if (body.length > this.maxChars / 4) return;
+    this.byKey.set(key, { body, entries });
+    this.chars += body.length;
+    for (const [k, v] of this.byKey) {
+      if (this.chars <= this.maxChars) break;
+      this.byKey.delete(k);
+      this.chars -= v.body.length;
+    }
+  }
+}
+
 class ProgressStore {
   constructor(db) {
     this.db = db;
+    this.parsed = new ParsedStores();
     this.selectAll = db.prepare('SELECT category, body FROM progress WHERE account_id = ? ORDER BY category');
-    this.selectOne = db.prepare('SELECT body FROM progress WHERE account_id = ? AND category = ?');
+    this.selectOne = db.prepare('SELECT body FROM progress WHERE account_id = ? AND category = ?').pluck();
     this.upsert = db.prepare(`INSERT INTO progress (account_id, category, body) VALUES (?, ?, ?)
                               ON CONFLICT (account_id, category) DO UPDATE SET body = excluded.body`);
-    this.sizes = db.prepare('SELECT category, LENGTH(CAST(body AS BLOB)) AS n FROM progress WHERE account_id = ?');
+    this.sizeOne = db.prepare('SELECT octet_length(body) FROM progress WHERE account_id = ? AND category = ?').pluck();
+    this.sizeAll = db.prepare('SELECT COALESCE(SUM(octet_length(body)), 0) FROM progress WHERE account_id = ?').pluck();
   }
 
   // Applies the operations, or throws before writing anything when the stored document would
   // grow past its limit: the whole result is measured first, so an oversized push costs no writes.
+  // Only the stores a push names are read, and those it only changes are parsed unless kept.
   apply(accountId, ops) {
-    const bodies = new Map();
+    const results = new Map();  // category -> {body, entries, before: bytes stored before}
     for (const op of ops) {
-      let current = op.replace;
-      if (!current) {
-        const known = bodies.get(op.category);
-        const row = known === undefined ? this.selectOne.get(accountId, op.category) : null;
-        current = known !== undefined ? JSON.parse(known) : row ? JSON.parse(row.body) : {};
+      const known = results.get(op.category);
+      let current, before;
+      if (known) {
+        before = known.before;
+        current = op.replace ? { ...op.replace } : { ...known.entries };
+      } else if (op.replace) {
+        before = this.sizeOne.get(accountId, op.category) || 0;
+        current = { ...op.replace };
       } else {
-        current = { ...current };
+        const body = this.selectOne.get(accountId, op.category);
+        before = body !== undefined ? Buffer.byteLength(body) : 0;
+        current = body !== undefined ? this.parsed.entries(accountId, op.category, body) : {};
       }
-      for (const [k, v] of Object.entries(op.set)) current[k] = v;
+      for (const k of Object.keys(op.set)) current[k] = op.set[k];
       for (const k of op.del) delete current[k];
       if (Object.keys(current).length > LIMITS.entriesPerCategory) throw bad('data_sync', 'too_many_entries');
-      bodies.set(op.category, JSON.stringify(current));
+      results.set(op.category, { body: JSON.stringify(current), entries: current, before });
     }
-    let size = 0;
-    for (const row of this.sizes.all(accountId)) if (!bodies.has(row.category)) size += row.n;
-    for (const body of bodies.values()) size += Buffer.byteLength(body);
+    let size = this.sizeAll.get(accountId);
+    for (const r of results.values()) size += Buffer.byteLength(r.body) - r.before;
     if (size > LIMITS.documentBytes) throw bad('data_sync', 'too_large');
-    for (const [category, body] of bodies) this.upsert.run(accountId, category, body);
+    for (const [category, r] of results) {
+      this.upsert.run(accountId, category, r.body);
+      this.parsed.written(accountId, category, r.body, r.entries);
+    }
   }
 
   has(accountId) { return this.selectAll.all(accountId).length > 0; }
@@ -135,9 +188,9 @@ class ProgressStore {
   }
 
   entry(accountId, category, key, fallback = 0) {
-    const row = this.selectOne.get(accountId, category);
-    if (!row) return fallback;
-    const v = JSON.parse(row.body)[key];
+    const body = this.selectOne.get(accountId, category);
+    if (body === undefined) return fallback;
+    const v = this.parsed.peek(accountId, category, body)[key];
     return v === undefined ? fallback : v;
   }
 

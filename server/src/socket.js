@@ -61,15 +61,20 @@ class TeamSocket {
 
   // Pushes made while a command runs go out only once its transaction has committed.
   begin() { this.outbox = []; }
-  commit() {
-    const out = this.outbox || [];
-    this.outbox = null;
+  commit() { this.deliver(this.hold()); }
+  deliver(out) {
     for (const [room, event, payload] of out) {
       if (event === LEAVE) this.io.in(room).socketsLeave(payload || room);
       else this.io.to(room).emit(event, payload);
     }
   }
   rollback() { this.outbox = null; }
+  // The events of the command since begin(), to send once it is committed.
+  hold() {
+    const out = this.outbox || [];
+    this.outbox = null;
+    return out;
+  }
   send(room, event, payload) {
     if (this.outbox) this.outbox.push([room, event, payload]);
     else this.io.to(room).emit(event, payload);

@@ -254,3 +254,23 @@ test('a push whose document would pass the size limit is refused before anything
   assert.throws(() => store.apply(id, ops), (e) => JSON.parse(e.reply.msg_params).reason === 'too_large');
   assert.deepEqual(store.read(id), { cr_i: { pg: 5 } });
 });
+
+test('a store is read as it is stored, not as it was last written by a push that was rolled back', () => {
+  const { ProgressStore } = require('../src/progress');
+  const db = require('../src/db').open(':memory:', '2026/03/02 10:00:00');
+  const id = Number(db.prepare("INSERT INTO accounts (kind, created) VALUES (0, '')").run().lastInsertRowid);
+  const store = new ProgressStore(db);
+  store.apply(id, [{ category: 'cr_i', replace: { pg: 5, boost: 1 }, set: {}, del: [] }]);
+  // Written, then undone by what failed after it in the same request.
+  assert.throws(() => db.transaction(() => {
+    store.apply(id, [{ category: 'cr_i', replace: null, set: { pg: 6 }, del: ['boost'] }]);
+    throw new Error('a later step failed');
+  })(), /later step/);
+  store.apply(id, [{ category: 'cr_i', replace: null, set: { coin: 3 }, del: [] }]);
+  assert.deepEqual(store.read(id), { cr_i: { pg: 5, boost: 1, coin: 3 } });
+  // Changed behind the store's back: the stored text wins again.
+  db.prepare("UPDATE progress SET body = '{\"pg\":9}' WHERE account_id = ?").run(id);
+  store.apply(id, [{ category: 'cr_i', replace: null, set: { coin: 4 }, del: [] }]);
+  assert.deepEqual(store.read(id), { cr_i: { pg: 9, coin: 4 } });
+  assert.equal(store.entry(id, 'cr_i', 'coin'), 4);
+});

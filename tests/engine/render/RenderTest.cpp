@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -801,6 +803,216 @@ TEST_F(Rendering, ALayoutFilledAgainHoldsOnlyTheNewLabel) {
         LayoutText(*second, box, 1.f, reused);
         EXPECT_EQ(Describe(reused), Describe(LayoutText(*second, box, 1.f))) << second->text();
     }
+}
+
+// What a layout shows without where: its size, lines and runs by text, width and style.
+std::string Shape(const TextLayout& l) {
+    std::string out = std::to_string(l.fontSize) + "/" + std::to_string(l.linesShown) + "/" +
+                      std::to_string(l.linesTotal) + " " + std::to_string(l.extent.x) + "x" +
+                      std::to_string(l.extent.y) + (l.brokeWord ? " broke" : "");
+    float lineTop = 0;
+    for (size_t i = 0; i < l.runs.size(); ++i) {
+        const TextRunLayout& r = l.runs[i];
+        out += (i == 0 || r.topLeft.y != lineTop ? "\n" : "|") + r.text + " w" + std::to_string(r.width) + " " +
+               std::to_string(r.style.pixelSize);
+        lineTop = r.topLeft.y;
+    }
+    return out;
+}
+
+// A label laid out in one box and then moved into boxes of other sizes and scales: wherever its lines
+// stay as they were it is moved, not laid out, and lands exactly where a new label's layout puts it;
+// wherever they do not, it is laid out again.
+TEST_F(Rendering, ALabelMovedToABoxThatKeepsItsLinesIsPlacedAsAFreshLayoutIs) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    struct Case {
+        const char* what;
+        const char* text;
+        TextAnchor alignment;
+        bool bestFit;
+        VerticalWrap vertical;
+    };
+    const Case cases[] = {
+        {"short, centred", "Tea", TextAnchor::MiddleCenter, false, VerticalWrap::Truncate},
+        {"wrapping, upper left", "Soup of the day with bread and butter", TextAnchor::UpperLeft, false, VerticalWrap::Truncate},
+        {"rich, lower right", "<b>Coffee</b> x12 <color=#ff0000>ready</color> for table seven", TextAnchor::LowerRight, false,
+         VerticalWrap::Overflow},
+        {"a line feed, centred", "Level 3\nready to play now", TextAnchor::MiddleCenter, false, VerticalWrap::Truncate},
+        {"best fit", "Dessert of the house for two", TextAnchor::UpperCenter, true, VerticalWrap::Truncate},
+        {"a word wider than the box", "Supercalifragilistic soup", TextAnchor::MiddleRight, false, VerticalWrap::Overflow},
+    };
+    const Rect first{10, 20, 120, 48};
+    for (const Case& c : cases) {
+        int moved = 0, laidAgain = 0;
+        for (float ppu : {1.f, 1.02f, 1.1f})
+            for (float width = 40; width <= 260; width += 3)
+                for (float height : {20.f, 48.f, 90.f}) {
+                    auto label = [&] {
+                        Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+                        t->SetText(c.text);
+                        t->SetFontSize(18);
+                        t->SetAlignment(c.alignment);
+                        t->SetResizeTextForBestFit(c.bestFit);
+                        t->SetResizeTextMinSize(8);
+                        t->SetResizeTextMaxSize(30);
+                        t->SetVerticalOverflow(c.vertical);
+                        return t;
+                    };
+                    Text* t = label();
+                    TextLayout layout;
+                    LayoutText(*t, first, 1.f, layout);
+                    LayoutText(*t, first, 1.f, layout);  // the second layout is the one a label keeps
+                    const std::string before = Shape(layout);
+                    const Rect box{5 + width / 10, 30 - height / 10, width, height};
+                    const TextLayout fresh = LayoutText(*label(), box, ppu);
+                    const std::string at = c.what + std::string(" in ") + std::to_string(width) + "x" +
+                                           std::to_string(height) + " at " + std::to_string(ppu);
+                    if (LayoutTextInBox(*t, box, ppu, layout)) {
+                        ++moved;
+                        EXPECT_EQ(Describe(layout), Describe(fresh)) << at;
+                    } else {
+                        ++laidAgain;
+                        // Only a best-fit label may lay out again with its lines unmoved: its size
+                        // may have had to be tried.
+                        if (!c.bestFit) {
+                            EXPECT_NE(Shape(fresh), before) << at << " kept its lines";
+                        }
+                    }
+                }
+        EXPECT_GT(moved, 0) << c.what;
+        EXPECT_GT(laidAgain, 0) << c.what;
+    }
+}
+
+// A label laid out again, or changed, is not moved from what it was before.
+TEST_F(Rendering, OnlyALabelsLastLayoutIsMoved) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+    t->SetText("Soup of the day");
+    t->SetFontSize(18);
+    const Rect box{10, 20, 200, 40}, wider{10, 20, 220, 40};
+    TextLayout older, last;
+    LayoutText(*t, box, 1.f, older);
+    LayoutText(*t, box, 1.f, older);
+    LayoutText(*t, box, 1.f, last);
+    EXPECT_FALSE(LayoutTextInBox(*t, wider, 1.f, older)) << "another layout was made since";
+    EXPECT_TRUE(LayoutTextInBox(*t, wider, 1.f, last));
+    Text first;  // never laid out, so it keeps nothing
+    first.SetText("Soup of the day");
+    TextLayout none = LayoutText(first, box, 1.f);
+    EXPECT_FALSE(LayoutTextInBox(first, wider, 1.f, none));
+}
+
+// A counter's new value moves into the runs it had when only digits outside tags changed, in a
+// face whose digits are alike; any other change lays the label out again. Either way it shows what a
+// new label with that text shows, and so does its next full layout.
+TEST_F(Rendering, ACounterWhoseDigitsChangeKeepsItsLinesAndShowsTheNewValue) {
+    GameObject* canvas = MakeCanvas()->gameObject();
+    struct Case {
+        const char* before;
+        const char* after;
+        bool bestFit;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"Score 12/3", "Score 45/3", false, true},
+        {"<b>Lv 12</b> ready", "<b>Lv 98</b> ready", false, true},
+        {"Table 12 <color=#ff0000>ready</color> for pickup now", "Table 34 <color=#ff0000>ready</color> for pickup now",
+         false, true},
+        {"Coins 1234", "Coins 5678", true, true},
+        {"Score 9", "Score 10", false, false},
+        {"Score 12", "Scare 12", false, false},
+        {"<size=20>Lv 1</size> ready", "<size=30>Lv 1</size> ready", false, false},
+        {"<size=0>Lv 5", "<size=9>Lv 5", false, false},
+        {"<color=#ff0000>1</color>2", "<color=#ff0001>1</color>2", false, false},
+    };
+    const Rect box{10, 20, 90, 60}, moved{14, 26, 96, 62}, other{0, 0, 200, 30};
+    for (const Case& c : cases) {
+        auto label = [&](const char* text) {
+            Text* t = MakeUI<Text>("Label", canvas, {0, 0}, {100, 100});
+            t->SetText(text);
+            t->SetFontSize(16);
+            t->SetResizeTextForBestFit(c.bestFit);
+            t->SetResizeTextMaxSize(24);
+            return t;
+        };
+        Text* t = label(c.before);
+        TextLayout layout;
+        LayoutText(*t, box, 1.f, layout);
+        LayoutText(*t, box, 1.f, layout);
+        t->SetText(c.after);
+        const bool wasMoved = LayoutTextInBox(*t, moved, 1.f, layout);
+        EXPECT_EQ(wasMoved, c.moved) << c.before << " -> " << c.after;
+        if (!wasMoved) LayoutText(*t, moved, 1.f, layout);
+        EXPECT_EQ(Describe(layout), Describe(LayoutText(*label(c.after), moved, 1.f))) << c.after;
+        // What it keeps of its words reads the new text too.
+        EXPECT_EQ(Describe(LayoutText(*t, other, 1.f)), Describe(LayoutText(*label(c.after), other, 1.f))) << c.after;
+    }
+}
+
+// A window edge dragged a pixel at a time: every frame draws each label where a new label of the
+// same settings would be laid out in its box, while the drag moves some line breaks and best-fit
+// sizes and leaves others.
+TEST_F(Rendering, ADraggedWindowEdgeDrawsLabelsAsFreshLayoutsDo) {
+    class TextRecorder : public testsupport::ShapeRenderer {
+    public:
+        TextRecorder() : ShapeRenderer({1280, 720}) {}
+        std::string runs;
+        void BeginFrame(Color) override { runs.clear(); }
+        void FillTriangles(const std::vector<Vec2>&, Color) override {}
+        void DrawTextRun(const std::string& s, Vec2 at, const TextStyle& style) override {
+            runs += "|" + s + "@" + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
+                    std::to_string(style.pixelSize) + (style.bold ? "b" : "");
+        }
+    };
+    Canvas* canvas = MakeCanvas();
+    canvas->referenceResolution = {1280, 720};
+    struct Spec {
+        const char* text;
+        Vec2 pos, size;
+        TextAnchor alignment;
+        bool bestFit;
+    };
+    const Spec specs[] = {
+        {"Tea", {-500, 200}, {80, 40}, TextAnchor::MiddleCenter, false},
+        {"Soup of the day with bread", {-300, 200}, {140, 80}, TextAnchor::UpperLeft, false},
+        {"<b>Coffee</b> x12 ready for table seven", {0, 100}, {150, 90}, TextAnchor::LowerRight, false},
+        {"Dessert of the house for two", {200, -100}, {120, 60}, TextAnchor::MiddleCenter, true},
+        {"Level 3\nready to play", {-200, -200}, {100, 50}, TextAnchor::UpperRight, true},
+    };
+    std::vector<Text*> labels;
+    for (const Spec& s : specs) {
+        Text* t = MakeUI<Text>("Label", canvas->gameObject(), s.pos, s.size);
+        t->SetText(s.text);
+        t->SetFontSize(16);
+        t->SetAlignment(s.alignment);
+        t->SetResizeTextForBestFit(s.bestFit);
+        labels.push_back(t);
+    }
+    TextRecorder rec;
+    std::set<std::string> shapesSeen[std::size(specs)];
+    for (int width = 1100; width <= 1500; width += 2) {
+        SystemInfo::SetScreen(width, 720, 96);
+        // Counters ticking while the edge moves, every other frame.
+        if (width % 4 == 0) {
+            labels[0]->SetText("Coins " + std::to_string(1000 + width * 7 % 9000));
+            labels[2]->SetText("<b>Coffee</b> x" + std::to_string(10 + width % 90) + " ready for table seven");
+        }
+        RenderSystem::DrawFrame(rec);
+        std::string expected;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Text& t = *labels[i];
+            auto copy = t.Clone();
+            const TextLayout fresh = LayoutText(static_cast<const Text&>(*copy), t.rectTransform()->WorldRect(),
+                                                std::fabs(t.rectTransform()->lossyScale().y));
+            for (const TextRunLayout& r : fresh.runs)
+                expected += "|" + r.text + "@" + std::to_string(r.topLeft.x) + "," + std::to_string(r.topLeft.y) + " " +
+                            std::to_string(r.style.pixelSize) + (r.style.bold ? "b" : "");
+            shapesSeen[i].insert(Shape(fresh));
+        }
+        ASSERT_EQ(rec.runs, expected) << "at width " << width;
+    }
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_GT(shapesSeen[i].size(), 2u) << specs[i].text << " changed its lines";
 }
 
 // Faces found for one layout are gone once the fonts are closed: the next layout finds them again
