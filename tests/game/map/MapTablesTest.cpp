@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "DatabaseFixture.h"
+#include "game/data/database/DatabaseFixture.h"
 #include "core/rows/MapData.h"
 #include "core/rows/ResMap.h"
 #include "data/store/DataManager.h"
