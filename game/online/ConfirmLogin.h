@@ -37,6 +37,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The instance only while shown: taken in Show, given up in Hide, not on enabling.
+    void OnEnable() override { PopupBase::OnEnable(); }
 
 private:
     void Choose();

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "DatabaseFixture.h"
+#include "game/data/database/DatabaseFixture.h"
 #include "data/database/MapData.h"
 #include "data/database/ResMap.h"
 #include "data/store/DataManager.h"

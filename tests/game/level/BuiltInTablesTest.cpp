@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "DatabaseFixture.h"
+#include "game/data/database/DatabaseFixture.h"
 #include "data/database/Common.h"
 #include "data/database/RowReader.h"
 #include "level/flow/TopBar.h"
