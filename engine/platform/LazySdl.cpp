@@ -29,10 +29,16 @@ LAZY(SDL_Surface*, SDL_ConvertSurfaceFormat, (SDL_Surface* src, Uint32 pixel_for
 LAZY(SDL_AudioSpec*, SDL_LoadWAV_RW, (SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf, Uint32* audio_len),
      (src, freesrc, spec, audio_buf, audio_len), nullptr)
 LAZY(void, SDL_FreeWAV, (Uint8* audio_buf), (audio_buf), void())
+LAZY(int, SDL_BuildAudioCVT,
+     (SDL_AudioCVT* cvt, SDL_AudioFormat src_format, Uint8 src_channels, int src_rate, SDL_AudioFormat dst_format,
+      Uint8 dst_channels, int dst_rate),
+     (cvt, src_format, src_channels, src_rate, dst_format, dst_channels, dst_rate), -1)
+LAZY(int, SDL_ConvertAudio, (SDL_AudioCVT* cvt), (cvt), -1)
 LAZY(SDL_Window*, SDL_CreateWindow, (const char* title, int x, int y, int w, int h, Uint32 flags), (title, x, y, w, h, flags),
      nullptr)
 LAZY(void, SDL_DestroyWindow, (SDL_Window* window), (window), void())
 LAZY(void, SDL_GetWindowSize, (SDL_Window* window, int* w, int* h), (window, w, h), void())
+LAZY(void, SDL_SetWindowMinimumSize, (SDL_Window* window, int min_w, int min_h), (window, min_w, min_h), void())
 LAZY(int, SDL_SetWindowFullscreen, (SDL_Window* window, Uint32 flags), (window, flags), -1)
 LAZY(int, SDL_PollEvent, (SDL_Event* event), (event), 0)
 LAZY(void, SDL_StartTextInput, (void), (), void())

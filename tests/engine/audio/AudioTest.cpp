@@ -18,48 +18,42 @@ using namespace engine;
 
 namespace {
 
-// A mono 8-bit WAV of `seconds` at 8 kHz.
+// Appends a little-endian number of `size` bytes.
+void Put(std::string& out, uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+// The header of a mono PCM WAV whose data is `bytes` long.
+std::string MonoWavHeader(uint32_t rate, uint16_t bits, uint32_t bytes) {
+    std::string out = "RIFF";
+    Put(out, 36 + bytes, 4);
+    out += "WAVEfmt ";
+    Put(out, 16, 4);
+    Put(out, 1, 2);  // PCM
+    Put(out, 1, 2);  // mono
+    Put(out, rate, 4);
+    Put(out, rate * (bits / 8), 4);  // bytes a second
+    Put(out, bits / 8, 2);           // block align
+    Put(out, bits, 2);
+    out += "data";
+    Put(out, bytes, 4);
+    return out;
+}
+
+// A mono 8-bit WAV of `seconds` of silence at 8 kHz.
 std::string Wav(float seconds) {
     const uint32_t rate = 8000, bytes = static_cast<uint32_t>(rate * seconds);
-    std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-    out += "RIFF";
-    u32(36 + bytes);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);     // PCM
-    u16(1);     // mono
-    u32(rate);
-    u32(rate);  // bytes a second
-    u16(1);     // block align
-    u16(8);     // bits
-    out += "data";
-    u32(bytes);
+    std::string out = MonoWavHeader(rate, 8, bytes);
     out.append(bytes, static_cast<char>(128));
     return out;
 }
 
 // A mono 16-bit WAV at 44.1 kHz of a 441 Hz sine peaking at `peak` of full scale.
 std::string ToneWav(float seconds, float peak) {
-    const uint32_t rate = 44100, frames = static_cast<uint32_t>(rate * seconds), bytes = frames * 2;
-    std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff); };
-    out += "RIFF";
-    u32(36 + bytes);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(bytes);
+    const uint32_t rate = 44100, frames = static_cast<uint32_t>(rate * seconds);
+    std::string out = MonoWavHeader(rate, 16, frames * 2);
     for (uint32_t i = 0; i < frames; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(32767.0 * peak * std::sin(2 * M_PI * 441.0 * i / rate)))));
+        Put(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(32767.0 * peak * std::sin(2 * M_PI * 441.0 * i / rate)))), 2);
     return out;
 }
 

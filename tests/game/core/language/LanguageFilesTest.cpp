@@ -182,11 +182,13 @@ Terms CodeTerms() {
     return terms;
 }
 
+// The placeholders of a text by their numbers: a counted choice `{0|one|other}` names the number
+// it counts, and whether a language needs the choice at all is its own (Chinese counts with none).
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[^{}]*\})");
+    static const std::regex placeholder(R"(\{([^{}|]*)(\|[^{}]*)?\})");
     std::set<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+        found.insert("{" + (*it)[1].str() + "}");
     return found;
 }
 
