@@ -4,10 +4,10 @@
 #include <unordered_map>
 
 #include "core/state/GameSetting.h"
+#include "core/util/Required.h"
 #include "events/EventRacingControl.h"
 #include "engine/platform/Log.h"
 #include "online/APIRead.h"
-#include "core/util/Required.h"
 #include "online/QaSwitches.h"
 
 namespace {

@@ -501,7 +501,8 @@ void APIServerManager::TakeServerProgress(const std::string& allDatas) {
 
 void APIServerManager::KeepOrRunDecision(std::function<void()> decision) {
     // Progress is not swapped under a running level or a scene change; the map runs it when it starts.
-    const bool busy = GameManage::Instance() != nullptr || (!Required<StartupControl>::Get().ControllerUp() && !Required<MapScreens>::Get().MapOpen());
+    const bool busy = GameManage::Instance() != nullptr ||
+                      (!Required<StartupControl>::Get().ControllerUp() && !Required<MapScreens>::Get().MapOpen());
     if (busy) doChooseDataCb = std::move(decision);
     else decision();
 }

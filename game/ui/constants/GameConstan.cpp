@@ -17,7 +17,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
 #include "features/ManagerHeart.h"
-#include "ui/util/SkeletonIRVExample.h"
+#include "map/SkeletonIRVExample.h"
 
 namespace {
 
