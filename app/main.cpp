@@ -37,7 +37,7 @@
 #include "online/APIServerManager.h"
 #include "ui/qa/MapRoad.h"
 #include "ui/qa/QaScreens.h"
-#include "ui/util/SkeletonIRVExample.h"
+#include "map/SkeletonIRVExample.h"
 #include "social/qa/SocialRoad.h"
 
 namespace {

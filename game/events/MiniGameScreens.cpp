@@ -454,7 +454,8 @@ void UIInfoMinigame::SetData() {
 }
 
 void UIInfoMinigame::ClickPlay() {
-    if (!Required<SceneLoading>::Get().LoadThroughOverlay(GameConstan::id_MiniGame)) engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
+    if (!Required<SceneLoading>::Get().LoadThroughOverlay(GameConstan::id_MiniGame))
+        engine::SceneManager::LoadScene(GameConstan::id_MiniGame);
     EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
 }
 

@@ -36,7 +36,8 @@ void UIPopupLoginFB::OnEnable() {
     GameSetting::CheckScene(gameObject(), backdrop);
     if (!topbarShown_) {
         topbarShown_ = true;
-        if (MapScreens& maps = Required<MapScreens>::Get(); maps.MiniTopbarUp()) maps.ShowMiniTopbar(false, true, false, false);
+        if (MapScreens& maps = Required<MapScreens>::Get(); maps.MiniTopbarUp())
+            maps.ShowMiniTopbar(false, true, false, false);
         else if (UIController* ui = UIController::Instance()) ui->InitMiniTopbar(false, true, false, false);
     }
     GameSetting::setAlphaBlack(backdrop, 0.f);
@@ -78,7 +79,8 @@ void UIPopupLoginFB::HidePopup() {
         topbarShown_ = false;
         Required<MapScreens>::Get().HideMiniTopbar(true);
     }
-    if (MapScreens& maps = Required<MapScreens>::Get(); !maps.LevelScreenOpen() && maps.MapTopbarUp()) EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    if (MapScreens& maps = Required<MapScreens>::Get(); !maps.LevelScreenOpen() && maps.MapTopbarUp())
+        EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
     Hide();
 }
 

@@ -1,7 +1,7 @@
 #include "support/InternetSwitch.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/util/SkeletonIRVExample.h"
+#include "map/SkeletonIRVExample.h"
 
 namespace testsupport {
 

@@ -329,7 +329,8 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
     if (PopupWatchVideo* video = PopupWatchVideo::Instance(); video && video->gameObject()->activeInHierarchy())
         return TapIfShown(driver, video->gameObject(), "BG/BtnClaim");
     // A video the map offered cannot play offline; its no-internet notice closes on OK.
-    if (engine::GameObject* notice = Required<BootScreens>::Get().NoInternetNoticeShown()) return TapIfShown(driver, notice, "Main/BtnOK");
+    if (engine::GameObject* notice = Required<BootScreens>::Get().NoInternetNoticeShown())
+        return TapIfShown(driver, notice, "Main/BtnOK");
     // The error notice, the teams-locked notice and the mailbox the player closes again.
     for (PopupBase* popup : engine::FindObjectsOfType<PopupBase>())
         if (dynamic_cast<popupError*>(popup) || dynamic_cast<PopupUnlockSocial*>(popup) || dynamic_cast<MailManage*>(popup))

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "online/APIServerManager.h"
 #include "support/EngineTest.h"
-#include "ui/util/SkeletonIRVExample.h"
+#include "map/SkeletonIRVExample.h"
 
 #include <httplib.h>
 

@@ -1,4 +1,4 @@
-#include "ui/util/SkeletonIRVExample.h"
+#include "map/SkeletonIRVExample.h"
 
 #include <string_view>
 
