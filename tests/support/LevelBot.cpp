@@ -11,7 +11,6 @@
 #include "engine/scene/SceneManager.h"
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
-#include "tutorial/MoreTutorialBase.h"
 
 namespace testsupport {
 
@@ -36,9 +35,7 @@ void PassTutorials() {
         for (int level = 1; level <= 120; ++level) GameSettingTutorial::SetTutorial(GameSettingTutorial::TutorialKey(world, level), 1);
     // The level-rule explainer's key follows the level's rule, not known before the level loads.
     for (const char* key : {"tut_notrash", "tut_nocusleave", "tut_noburn"}) GameSettingTutorial::SetTutorial(key, 1);
-    for (int kind = 1; kind <= static_cast<int>(TypeMoreTutorial::UnlockNewResGift); ++kind)
-        for (const std::string& key : MoreTutorialBase::Script(static_cast<TypeMoreTutorial>(kind)).doneKeys)
-            GameSettingTutorial::SetTutorial(key, 1);
+    MarkFeatureTutorialsDone();
 }
 
 void LevelTest::SetUp() {

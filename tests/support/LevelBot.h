@@ -8,6 +8,10 @@
 
 namespace testsupport {
 
+// Marks every feature tutorial's steps done, so none starts over a test; a program without the
+// tutorial has none to mark (its quiet stand-in defines this as nothing).
+void MarkFeatureTutorialsDone();
+
 class LevelBot {
 public:
     explicit LevelBot(engine::HeadlessDriver& driver) : player_(driver) {}

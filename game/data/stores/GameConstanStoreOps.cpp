@@ -21,7 +21,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Analytics.h"
-#include "map/SkeletonIRVExample.h"
 
 namespace {
 

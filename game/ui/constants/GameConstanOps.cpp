@@ -7,7 +7,7 @@
 #include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "core/util/QaTools.h"
-#include "ui/util/SkeletonIRVExample.h"
+#include "map/SkeletonIRVExample.h"
 
 namespace {
 

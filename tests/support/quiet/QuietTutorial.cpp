@@ -5,6 +5,7 @@
 #include "core/tutorial/TutorialGate.h"
 #include "core/util/Required.h"
 #include "level/kitchen/TutorialTaps.h"
+#include "support/LevelBot.h"
 
 namespace {
 
@@ -41,3 +42,6 @@ NoTutorialTaps taps;
     (Required<TutorialGate>::Install(&gate), Required<TutorialTaps>::Install(&taps), true);
 
 }  // namespace
+
+// No tutorial is linked, so no feature tutorial can start over a test.
+void testsupport::MarkFeatureTutorialsDone() {}

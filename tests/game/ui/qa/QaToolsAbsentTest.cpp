@@ -12,7 +12,6 @@
 // The sources too: an unguarded definition or registration does not compile without its class.
 #include "ui/qa/CheatForQA.cpp"
 #include "ui/qa/DeletePrefs.cpp"
-#include "ui/qa/QaShared.cpp"
 
 #include <type_traits>
 
