@@ -8,8 +8,7 @@
 
 namespace testsupport {
 
-// Marks every feature tutorial's steps done, so none starts over a test; a program without the
-// tutorial has none to mark (its quiet stand-in defines this as nothing).
+// Marks every feature tutorial's steps done, so none starts over a test.
 void MarkFeatureTutorialsDone();
 
 class LevelBot {

@@ -233,6 +233,7 @@ TEST_F(AnalyticsEvents_, APackBoughtIsReportedButNotByTestersOrTheQaCountry) {
 }
 
 TEST_F(AnalyticsEvents_, ACompletedVideoIsNotReportedBeforeTheServiceInitialised) {
+    GameSetting::Num_Levels = 0;  // no level chosen, whatever a test before chose
     ByteBrewTracking::initialized = false;
     ByteBrewTracking::TrackAdsRewardComplete({}, "AdsGamewin");
     EXPECT_TRUE(AnalyticsEvents("CompleteAdsReward").empty());

@@ -4,7 +4,6 @@
 
 #include "core/util/QaTools.h"
 #include "core/util/Required.h"
-#include "core/util/RequiredCheck.h"
 #include "effects/MapScreens.h"
 #include "map/BootScreens.h"
 #include "online/QaSwitches.h"
@@ -24,7 +23,7 @@ TEST(InstalledInterfaces, EveryTierAboveInstallsWhatTheTiersBelowCall) {
     // The QA window's switches exist only where the QA tools are built.
     EXPECT_TRUE(Required<QaSwitches>::Installed());
 #endif
-    EXPECT_TRUE(CheckRequiredAtStart());
+    // The start check over every slot is RequiredInstalled's.
 }
 
 }  // namespace

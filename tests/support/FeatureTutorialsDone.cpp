@@ -1,4 +1,4 @@
-// The feature tutorials' done keys, for test programs that link the tutorial.
+// The feature tutorials' done keys.
 #include <string>
 
 #include "core/state/GameSettingTutorial.h"
