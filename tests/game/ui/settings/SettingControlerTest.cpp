@@ -248,7 +248,7 @@ TEST_F(SettingPopup, ProfileButtonWaitsForTheUnlockLevel) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->imgEdit->activeSelf());
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Profile/BtnChangeProfile"));
-    EXPECT_EQ(engine::GameObject::FindRoot("UITipsSocial"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("UITipsSocial"), nullptr);
     EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
     popup->ClosedPopup();
     Frame();
@@ -259,7 +259,7 @@ TEST_F(SettingPopup, ProfileButtonWaitsForTheUnlockLevel) {
     EXPECT_TRUE(popup->imgEdit->activeSelf());
     ASSERT_TRUE(Tap("Canvas/Setting/BG/Profile/BtnChangeProfile"));
     // Without a server id the button answers with the error tip.
-    EXPECT_NE(engine::GameObject::FindRoot("UITipsSocial"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("UITipsSocial"), nullptr);
 }
 
 TEST_F(SettingPopup, SupportOpensTheUnreadConversationOnceThenTheFaq) {
