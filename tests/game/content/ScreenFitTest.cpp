@@ -22,6 +22,7 @@
 #include "engine/render/ArtPictures.h"
 #include "engine/ui/Canvas.h"
 #include "support/MapSceneFixture.h"
+#include "core/util/QaTools.h"
 #include "support/ScreenFit.h"
 
 namespace {
@@ -35,6 +36,9 @@ const std::set<std::string> StillFaulty = {
     "PopupStarter_Kits", "PopupTutEvent", "PopupUIAchievements", "PopupUISocial", "PopupWarning", "RewardAdsMap",
     "SSP", "UIInfoUnlockPullPin",
 };
+
+// Popups of the QA tools, registered in every build but filled only where the tools are built.
+const std::set<std::string> QaToolPopups = {"PopupUnlockTest"};
 
 struct Window {
     const char* name;
@@ -110,6 +114,8 @@ TEST_P(ScreenFit, NothingAPlayerNoticesAtOnce) {
                 if (engine::GameObject* live = engine::GameObject::Find(t.path.substr(t.path.rfind('/') + 1)); live && live->activeInHierarchy())
                     opened.push_back(live);
     const bool known = StillFaulty.count(c.popup) > 0;
+    // A QA tool's popup has nothing to show in a build without the QA tools.
+    if (opened.empty() && !QaTools::Built && QaToolPopups.count(c.popup)) GTEST_SKIP() << c.popup << " is a QA tool";
     if (opened.empty()) {
         if (known) std::cout << c.popup << " opened nothing on the map (known)\n";
         else ADD_FAILURE() << c.popup << " opened nothing on the map";
