@@ -72,6 +72,21 @@ function layer_of(path,   l) {
     return "game/" l
 }
 function rank(layer) { return layer in rank_of ? rank_of[layer] : 0 }
+# The layer of the source of an object: one of the three engine layers, or a ranked game folder.
+function object_layer(path,   l) {
+    if (path ~ /^engine\/(platform|render)\//) return "engine-low"
+    if (path ~ /^engine\/ui\//) return "engine-ui"
+    l = layer_of(path)
+    return l == "engine" || rank(l) > 0 ? l : ""
+}
+# Whether one layer lies below the other: the other engine folders sit beside both engine layers,
+# and the folders of one rank beside one another.
+function below(low, high) {
+    if (low == "engine-low") return high == "engine-ui" || high !~ /^engine/
+    if (low ~ /^engine/) return high !~ /^engine/
+    if (high ~ /^engine/) return 0
+    return rank(low) < rank(high)
+}
 # The pending list: lines "KIND FROM -> TO" (kind "include" or "refers") still to be moved, each
 # tolerated while it holds; one that no longer holds must leave the list, so the list only shrinks.
 function read_pending(kind,   path, line, n, parts) {
@@ -202,21 +217,6 @@ check_objects() {
     trap 'rm -f "$classes"' EXIT
     declared_classes > "$classes"
     defined_symbols "$build" | awk -F'\t' "$rank_functions"'
-# The layer of the source of an object: one of the three engine layers, or a ranked game folder.
-function object_layer(path,   l) {
-    if (path ~ /^engine\/(platform|render)\//) return "engine-low"
-    if (path ~ /^engine\/ui\//) return "engine-ui"
-    l = layer_of(path)
-    return l == "engine" || rank(l) > 0 ? l : ""
-}
-# Whether one layer lies below the other: the other engine folders sit beside both engine layers,
-# and the folders of one rank beside one another.
-function below(low, high) {
-    if (low == "engine-low") return high == "engine-ui" || high !~ /^engine/
-    if (low ~ /^engine/) return high !~ /^engine/
-    if (high ~ /^engine/) return 0
-    return rank(low) < rank(high)
-}
 # The class a demangled symbol belongs to, or "".
 function class_of(sym,   n, i, c, depth, cur, k, comps, q, best, j, whole) {
     whole = 0
@@ -306,18 +306,6 @@ check_references() {
     local build="$1" found status=0
     found="$(mktemp)"
     all_symbols "$build" | awk "$rank_functions"'
-function object_layer(path,   l) {
-    if (path ~ /^engine\/(platform|render)\//) return "engine-low"
-    if (path ~ /^engine\/ui\//) return "engine-ui"
-    l = layer_of(path)
-    return l == "engine" || rank(l) > 0 ? l : ""
-}
-function below(low, high) {
-    if (low == "engine-low") return high == "engine-ui" || high !~ /^engine/
-    if (low ~ /^engine/) return high !~ /^engine/
-    if (high ~ /^engine/) return 0
-    return rank(low) < rank(high)
-}
 BEGIN { read_ranks(ENVIRON["LAYER_RANKS"]); read_pending("refers") }
 {
     # "object:ADDRESS TYPE name" or, undefined, "object: U name".

@@ -26,7 +26,7 @@ def tables():
                                  "TypeFame": 1, "TypeBundle": 1, "levelx3Point": 3}],
         "SSPRewardAll": {"Gem": 100, "Coin": 2000, "Boost": 3, "Sale1": 50, "Sale2": 70},
         "RemoteSSP": {"ID": 1, "TimeOn": "2026/01/01 00:00:00", "TimeOff": "2026/01/31 00:00:00"},
-        # One point a won level (Part 14.102), so the chests stand at wins a player makes in a festival week.
+        # A won level earns one festival point, so the chests stand at wins a player makes in a festival week.
         "FoodFest": {"Status": 1, "Point1": 5, "Point2": 12, "Point3": 25,
                      "TypeReward1": "14", "CountReward1": "300", "TypeReward2": "14,15", "CountReward2": "600,5",
                      "TypeReward3": "14,15,1", "CountReward3": "1200,10,2"},

@@ -2,7 +2,7 @@
 starter kits, the bundle, offer rows, the first-purchase gift, coin exchange and piggy bank."""
 
 # id: (name, gem price of one, effect value, unlock level, gems taken off one pack, quantity per pack).
-# The shop sells a pack of `quantity` for price x quantity - the gems off (Part 15.104): a
+# The shop sells a pack of `quantity` for price x quantity - the gems off: a
 # pack of three is a few gems cheaper than three singles, a pack of one costs its full price.
 BOOSTERS = {
     1: ("SuperCook", 12, 0, 9, 6, 3), 2: ("CookDouble", 10, 0, 12, 5, 3), 3: ("DoubleCoins", 10, 2, 8, 5, 3),
