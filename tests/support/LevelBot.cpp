@@ -1,9 +1,6 @@
 #include "support/LevelBot.h"
 
 #include "core/state/GameSetting.h"
-#include "core/state/GameSettingTutorial.h"
-#include "data/database/ConnectDB.h"
-#include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ArtCatalog.h"
@@ -22,20 +19,6 @@ AutoPlayer::Result LevelBot::Play(double timeoutSeconds) {
 AutoPlayer::Result LevelBot::Idle(double timeoutSeconds) {
     player_.idle = true;
     return player_.Play(timeoutSeconds);
-}
-
-void PassTutorials() {
-    if (!DataManager::GetInstance()) {
-        engine::GameObject* holder = engine::GameObject::Create("DataManager");
-        holder->AddComponent<DataManager>();
-        engine::MarkPersistent(holder);
-    }
-    ConnectDB::LoadDataGame();
-    for (int world = 1; world <= 3; ++world)
-        for (int level = 1; level <= 120; ++level) GameSettingTutorial::SetTutorial(GameSettingTutorial::TutorialKey(world, level), 1);
-    // The level-rule explainer's key follows the level's rule, not known before the level loads.
-    for (const char* key : {"tut_notrash", "tut_nocusleave", "tut_noburn"}) GameSettingTutorial::SetTutorial(key, 1);
-    MarkFeatureTutorialsDone();
 }
 
 void LevelTest::SetUp() {

@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// Marks every feature tutorial's steps done, so none starts over a test.
+// Marks every feature tutorial's steps done, so none starts over a test. It and PassTutorials are the
+// tutorial tier's fixtures (tests/support/FeatureTutorialsDone.cpp): a test that calls them drives that tier.
 void MarkFeatureTutorialsDone();
 
 class LevelBot {
