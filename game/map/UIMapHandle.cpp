@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "map/ButtonMap.h"
+#include "map/LevelScreen.h"
 #include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(UIMapHandle);
@@ -215,6 +216,8 @@ engine::Routine UIMapHandle::CheckShowSomething() {
     co_await WaitStep({"new-restaurant gift", FlagStepTimeout}, [this] { return !isThreadNewResGift; });
     co_await WaitStep({"gift box", FlagStepTimeout}, [this] { return !isThreadNormalGift; });
     co_await engine::NextFrame();
+    // A press under way ends on the button it began on; the map's own pick comes after it.
+    co_await engine::WaitUntil([] { return !PlayerTouching(); });
     if (!CheckShowTut() && !isNewResUnlockGift) InitAutoShowPopup();
     is_check_show_something = false;
     ++chainRunsDone_;
@@ -258,6 +261,8 @@ void UIMapHandle::ConsiderThankUpdate() {
 }
 
 bool UIMapHandle::ScreenOpenOverMap() {
+    // The start screen is a scene object beside the popups.
+    if (LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy()) return true;
     UIController* ui = UIController::Instance();
     if (!ui) return false;
     engine::Transform* parent = ui->PopupParent();
@@ -279,6 +284,8 @@ bool UIMapHandle::ScreenOpenOverMap() {
     }
     return false;
 }
+
+bool UIMapHandle::PlayerTouching() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
 
 bool UIMapHandle::PopupOpen(std::string_view rootName) {
     UIController* ui = UIController::Instance();

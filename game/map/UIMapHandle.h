@@ -200,6 +200,8 @@ public:
     // A screen stands over the map (one the player opened: settings, shop, a feature); bars and
     // notices do not count. The map's automatic popups never open over one.
     static bool ScreenOpenOverMap();
+    // A finger (or the mouse button) is down: a tap may be on its way to a map button.
+    static bool PlayerTouching();
 
 private:
     // Waits until `done` holds or `step`'s time-out passes; a time-out is logged and the chain goes on.
