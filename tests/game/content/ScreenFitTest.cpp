@@ -31,10 +31,28 @@ namespace {
 // and popups that only open inside a level). Their faults are printed, not failed on; once one comes
 // clean the test fails until it is taken off this list, so the list only shrinks.
 const std::set<std::string> StillFaulty = {
-    "DailyBonus", "DailyTask", "EventLevelPlay", "EventReviewReward", "FeaturePack", "Language", "MyFriends",
-    "NeedBuyCus", "NoAdsIAP", "PopupFullStar", "PopupInfoRes", "PopupLimitedOffer", "PopupShop", "PopupSpinWheel",
-    "PopupStarter_Kits", "PopupTutEvent", "PopupUIAchievements", "PopupUISocial", "PopupWarning", "RewardAdsMap",
-    "SSP", "UIInfoUnlockPullPin",
+    "DailyBonus",
+    "DailyTask",
+    "EventLevelPlay",
+    "EventReviewReward",
+    "FeaturePack",
+    "Language",
+    "MyFriends",
+    "NeedBuyCus",
+    "NoAdsIAP",
+    "PopupFullStar",
+    "PopupInfoRes",
+    "PopupLimitedOffer",
+    "PopupShop",
+    "PopupSpinWheel",
+    "PopupStarter_Kits",
+    "PopupTutEvent",
+    "PopupUIAchievements",
+    "PopupUISocial",
+    "PopupWarning",
+    "RewardAdsMap",
+    "SSP",
+    "UIInfoUnlockPullPin",
 };
 
 // Popups of the QA tools, registered in every build but filled only where the tools are built.
