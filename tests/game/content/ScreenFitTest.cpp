@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/LoadingOut.h"
 #include "core/constants/GameConstan.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
@@ -33,11 +34,9 @@ namespace {
 const std::set<std::string> StillFaulty = {
     "DailyBonus",
     "DailyTask",
-    "EventLevelPlay",
     "EventReviewReward",
     "FeaturePack",
     "Language",
-    "MyFriends",
     "NeedBuyCus",
     "NoAdsIAP",
     "PopupFullStar",
@@ -46,13 +45,8 @@ const std::set<std::string> StillFaulty = {
     "PopupShop",
     "PopupSpinWheel",
     "PopupStarter_Kits",
-    "PopupTutEvent",
-    "PopupUIAchievements",
-    "PopupUISocial",
     "PopupWarning",
     "RewardAdsMap",
-    "SSP",
-    "UIInfoUnlockPullPin",
 };
 
 // Popups of the QA tools, registered in every build but filled only where the tools are built.
@@ -100,6 +94,15 @@ protected:
         GameConstan::AddGem("test", TYPE_ECONOMY::EARN, "test", 120);
         GameConstan::AddCoin("test", TYPE_ECONOMY::EARN, "test", 12391);
         RunFor(1);
+        // A player opens nothing before the map's arrival overlay has faded out: the scene switch it
+        // announces then closes what belongs to the scene left behind.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                for (LoadingOut* arrival : engine::FindObjectsOfType<LoadingOut>())
+                    if (arrival->gameObject()->activeInHierarchy()) return false;
+                return true;
+            },
+            5));
     }
 
     // What is shown below every canvas, object by object.
