@@ -34,7 +34,6 @@ namespace {
 const std::set<std::string> StillFaulty = {
     "DailyBonus",
     "DailyTask",
-    "EventReviewReward",
     "FeaturePack",
     "Language",
     "NeedBuyCus",
