@@ -635,8 +635,6 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     if (r.updating) return;  // a callback asking for an update inside one
     r.updating = true;
     for (size_t i = 0; i < r.roots.size(); ++i) {
-        // Each tween is an allocation of its own: ask a few ahead for the line a step reads.
-        if (i + 4 < r.roots.size()) __builtin_prefetch(r.roots[i + 4].get());
         TweenCore& c = *r.roots[i];
         if (c.killed || c.parent) continue;
         if (!StillAlive(c)) {
