@@ -169,7 +169,10 @@ private:
     static int64_t SlotOf(double until) {
         if (!(until < FarAway)) return static_cast<int64_t>(FarAway * SlotsPerSecond);
         if (until < -FarAway) return -static_cast<int64_t>(FarAway * SlotsPerSecond);
-        return static_cast<int64_t>(std::floor(until * SlotsPerSecond));
+        // Flooring by hand: std::floor is a library call here, on every push.
+        const double x = until * SlotsPerSecond;
+        const int64_t slot = static_cast<int64_t>(x);
+        return static_cast<double>(slot) > x ? slot - 1 : slot;
     }
     static size_t Index(int64_t slot) { return static_cast<size_t>(slot & (SlotCount - 1)); }
     bool Busy(size_t index) const { return (busy_[index / 64] >> (index % 64)) & 1u; }
