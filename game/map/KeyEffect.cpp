@@ -174,8 +174,12 @@ void KeyEffect::TestShowKey() {
 
 void KeyEffect::StartNewResGiftTutorial() {
     UIMapHandle* map = UIMapHandle::Instance();
-    // Another tutorial on screen keeps the overlay; the box then waits for the player's own tap.
-    if (!map || !Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::UnlockNewResGift)) return;
+    // Another tutorial on screen keeps the overlay; the box then waits for the player's own tap,
+    // which it would refuse while it holds the key's claim on it.
+    if (!map || !Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::UnlockNewResGift)) {
+        GameSetting::isUnBoxGiftByNewKey = false;
+        return;
+    }
     Required<TutorialGate>::Get().BlockInput();
     engine::GameObject* host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
     Required<TutorialGate>::Get().Start(TypeMoreTutorial::UnlockNewResGift, host);

@@ -220,4 +220,7 @@ engine::Routine ManageLevel::GiftUnlockCheck() {
     }
     ScrollMap(gate, 1.f);
     map->isNormalUnlockGift = true;
+    // The key just won flies into the box, which then opens by itself: the map's start-up chain
+    // waits for that and lets the box take the key's tap meanwhile.
+    if (GameSetting::Num_Levels != 0) map->isThreadNormalGift = true;
 }
