@@ -118,7 +118,11 @@ engine::Routine KeyEffect::EffectStep1() {
     co_await engine::Wait(0.2f);
     UIMapHandle* map = UIMapHandle::Instance();
     if (isKey && GiftBoxOpening() && OpeningBox()) MoveKey_GiftBox(map && map->isNewResUnlockGift);
-    else if (isKey) MoveKey_TopBar();
+    else if (isKey) {
+        // A key that goes to the counter leaves the gate's box to the player's tap.
+        if (map) map->isThreadNormalGift = false;
+        MoveKey_TopBar();
+    }
     else if (isCard) MoveCard();
     else MoveIconRacing();
 }

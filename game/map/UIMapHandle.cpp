@@ -194,7 +194,7 @@ engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done
 engine::Routine UIMapHandle::CheckShowSomething() {
     is_check_show_something = true;
     engine::Log::Info("is_check_show_something = true");
-    const bool keyWon = GameSetting::isShowKey;
+    const bool keyWon = GameSetting::isShowKey && GameSetting::isEffectKeyCard;
     ConsiderAdsCross();
     co_await WaitStep({"cross-promotion popup", PopupStepTimeout}, [] { return !PopupOpen("AdsCross"); });
     ConsiderThankUpdate();
