@@ -60,7 +60,7 @@ public:
     bool is_creating_ui_boxReward = false;
     bool is_delay_effect_unlock = false;
     bool isNewResUnlockGift = false, isNormalUnlockGift = false;
-    // The new-restaurant gift box on the map now; null when the current gate has none.
+    // The gift box of the current gate, the one a won key flies into; null when the gate has none.
     engine::Handle<ControllGiftUnlockMap> currentGiftBox;
     bool isThreadNewResGift = false, isThreadNormalGift = false;
     bool is_showing_tutorial = false;
