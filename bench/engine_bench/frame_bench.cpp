@@ -27,6 +27,9 @@ public:
     }
 };
 
+// 1,000 behaviours, 500 routines waiting a quarter second and 200 repeating invokes. Goal: at least
+// 50 times faster than a general-purpose engine's frame of the same scene (308 us measured side by
+// side), so about 6 us.
 void BM_FrameWithBusyScene(benchmark::State& state) {
     Engine::Init();
     HeadlessDriver driver;

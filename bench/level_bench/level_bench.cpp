@@ -98,7 +98,9 @@ void FillPans(engine::HeadlessDriver& driver) {
 }
 
 // Restaurant 1's level 10 has every dish and a long customer line; the bench waits until four
-// customers sit, then fills every pan, and times single frames from there.
+// customers sit, then fills every pan, and times single frames from there. Goal: at least 50 times
+// faster than a general-purpose engine's frame of the same kitchen (63 us measured side by side),
+// so about 1.2 us.
 void BM_BusyKitchenFrame(benchmark::State& state) {
     Session session;
     engine::HeadlessDriver driver;

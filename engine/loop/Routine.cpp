@@ -1,6 +1,7 @@
 #include "engine/loop/Routine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -51,14 +52,19 @@ struct Timed {
 // Heap order: the earliest deadline on top.
 bool Later(const Timed& a, const Timed& b) { return a.until != b.until ? a.until > b.until : a.id > b.id; }
 
-// The waits on one clock. Waits of one length begun on a clock that never goes back fall due in
-// the order they began, and the game waits for a handful of lengths: so each wait joins a lane, a
-// queue in deadline order, rather than a heap. A wait goes behind the lane whose last deadline is
-// the latest one not after its own; one that fits no lane, with every lane taken, goes to a heap.
-// What is due is what it was with one heap: every wait whose deadline the clock has reached.
+// The waits on one clock, in a wheel of slots a 64th of a second wide: a wait joins the slot its
+// deadline falls in, and a pass takes every slot the clock has passed whole, then looks one by one
+// only at the waits of the slot the clock is in. Pushing and taking cost the same whatever the
+// lengths. A wait beyond the wheel's reach sits in a heap until the wheel comes near it. What is due
+// is what it was with one heap: every wait whose deadline the clock has reached; the pass puts them
+// in start order.
 class TimedQueue {
 public:
-    static constexpr size_t MaxLanes = 16;
+    static constexpr double SlotsPerSecond = 64;  // a power of two: slot numbers are exact
+    static constexpr int64_t SlotCount = 1024;    // 16 s ahead
+    static constexpr double FarAway = 1e12;       // deadlines past it all share one far slot number
+
+    TimedQueue() : slots_(SlotCount) {}
 
     bool AnyDue(double now) const { return now + TimeEpsilon >= earliest_; }
 
@@ -67,100 +73,158 @@ public:
             never_.push_back(t);
             return;
         }
-        Lane* best = nullptr;
-        Lane* spare = nullptr;
-        for (Lane& lane : lanes_) {
-            if (lane.empty()) {
-                if (!spare) spare = &lane;
-                continue;
-            }
-            const double tail = lane.items.back().until;
-            if (tail <= t.until && (!best || tail > best->items.back().until)) best = &lane;
-        }
-        if (!best) best = spare;
-        if (!best && lanes_.size() < MaxLanes) best = &lanes_.emplace_back();
-        if (best) {
-            best->items.push_back(t);
-        } else {
-            heap_.push_back(t);
-            std::push_heap(heap_.begin(), heap_.end(), Later);
-        }
+        ++count_;
         if (t.until < earliest_) earliest_ = t.until;
+        const int64_t slot = SlotOf(t.until);
+        if (slot - cursor_ >= SlotCount) {
+            far_.push_back(t);
+            std::push_heap(far_.begin(), far_.end(), Later);
+            return;
+        }
+        Place(t, std::max(slot, cursor_));  // a deadline already past waits in the current slot
     }
 
     void TakeDue(double now, std::vector<Waiting>& out) {
         const double limit = now + TimeEpsilon;
-        for (Lane& lane : lanes_) {
-            size_t head = lane.head;
-            const size_t end = lane.items.size();
-            while (head < end && limit >= lane.items[head].until) {
-                const Timed& t = lane.items[head++];
-                out.push_back({t.id, t.entry, t.generation});
+        const int64_t reached = SlotOf(limit);
+        if (reached > cursor_) {
+            // Every slot before the one the clock is in is due whole.
+            const int64_t whole = std::min(reached - cursor_, SlotCount);
+            for (int64_t k = 0; k < whole; ++k) {
+                const size_t index = Index(cursor_ + k);
+                if (!Busy(index)) continue;
+                Slot& slot = slots_[index];
+                for (const Timed& t : slot.items) out.push_back({t.id, t.entry, t.generation});
+                count_ -= slot.items.size();
+                Empty(index);
             }
-            lane.head = head;
-            lane.Settle();
+            cursor_ = reached;
+            // Waits from the heap that the wheel now reaches.
+            while (!far_.empty() && SlotOf(far_.front().until) - cursor_ < SlotCount) {
+                std::pop_heap(far_.begin(), far_.end(), Later);
+                const Timed t = far_.back();
+                far_.pop_back();
+                Place(t, std::max(SlotOf(t.until), cursor_));
+            }
         }
-        while (!heap_.empty() && limit >= heap_.front().until) {
-            std::pop_heap(heap_.begin(), heap_.end(), Later);
-            out.push_back({heap_.back().id, heap_.back().entry, heap_.back().generation});
-            heap_.pop_back();
+        // The slot the clock is in: only those it has reached.
+        const size_t index = Index(cursor_);
+        if (Busy(index) && limit >= slots_[index].earliest) {
+            Slot& slot = slots_[index];
+            size_t kept = 0;
+            double earliest = std::numeric_limits<double>::infinity();
+            for (const Timed& t : slot.items) {
+                if (limit >= t.until) {
+                    out.push_back({t.id, t.entry, t.generation});
+                } else {
+                    slot.items[kept++] = t;
+                    earliest = std::min(earliest, t.until);
+                }
+            }
+            count_ -= slot.items.size() - kept;
+            slot.items.resize(kept);
+            slot.earliest = earliest;
+            if (kept == 0) Empty(index);
         }
         Recompute();
     }
 
-    size_t size() const {
-        size_t n = heap_.size() + never_.size();
-        for (const Lane& lane : lanes_) n += lane.items.size() - lane.head;
-        return n;
-    }
+    size_t size() const { return count_ + never_.size(); }
 
     template <class Pred>
     void Prune(Pred stale) {
-        for (Lane& lane : lanes_) {
-            lane.items.erase(lane.items.begin(), lane.items.begin() + static_cast<std::ptrdiff_t>(lane.head));
-            lane.head = 0;
-            std::erase_if(lane.items, stale);  // keeps the order
+        count_ = 0;
+        for (size_t index = 0; index < slots_.size(); ++index) {
+            if (!Busy(index)) continue;
+            Slot& slot = slots_[index];
+            std::erase_if(slot.items, stale);
+            slot.earliest = std::numeric_limits<double>::infinity();
+            for (const Timed& t : slot.items) slot.earliest = std::min(slot.earliest, t.until);
+            count_ += slot.items.size();
+            if (slot.items.empty()) Empty(index);
         }
-        std::erase_if(heap_, stale);
-        std::make_heap(heap_.begin(), heap_.end(), Later);
+        std::erase_if(far_, stale);
+        std::make_heap(far_.begin(), far_.end(), Later);
+        count_ += far_.size();
         std::erase_if(never_, stale);
         Recompute();
     }
 
     void Clear() {
-        lanes_.clear();
-        heap_.clear();
+        for (size_t index = 0; index < slots_.size(); ++index)
+            if (Busy(index)) Empty(index);
+        far_.clear();
         never_.clear();
+        cursor_ = 0;
+        count_ = 0;
         earliest_ = std::numeric_limits<double>::infinity();
     }
 
 private:
-    struct Lane {
-        std::vector<Timed> items;  // deadlines never decrease from `head` on
-        size_t head = 0;           // items before it have been taken
-        bool empty() const { return head == items.size(); }
-        // Drops taken items once they are all taken or outnumber the rest.
-        void Settle() {
-            if (head == items.size()) {
-                items.clear();
-                head = 0;
-            } else if (head >= 64 && head * 2 >= items.size()) {
-                items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
-                head = 0;
-            }
-        }
+    struct Slot {
+        std::vector<Timed> items;  // in the order they were pushed
+        double earliest = std::numeric_limits<double>::infinity();
     };
 
+    static int64_t SlotOf(double until) {
+        if (!(until < FarAway)) return static_cast<int64_t>(FarAway * SlotsPerSecond);
+        if (until < -FarAway) return -static_cast<int64_t>(FarAway * SlotsPerSecond);
+        // Flooring by hand: std::floor is a library call here, on every push.
+        const double x = until * SlotsPerSecond;
+        const int64_t slot = static_cast<int64_t>(x);
+        return static_cast<double>(slot) > x ? slot - 1 : slot;
+    }
+    static size_t Index(int64_t slot) { return static_cast<size_t>(slot & (SlotCount - 1)); }
+    bool Busy(size_t index) const { return (busy_[index / 64] >> (index % 64)) & 1u; }
+
+    void Place(const Timed& t, int64_t slotNumber) {
+        const size_t index = Index(slotNumber);
+        Slot& slot = slots_[index];
+        if (slot.items.capacity() == 0 && !spare_.empty()) {
+            slot.items = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        slot.items.push_back(t);
+        if (t.until < slot.earliest) slot.earliest = t.until;
+        busy_[index / 64] |= uint64_t{1} << (index % 64);
+    }
+
+    void Empty(size_t index) {
+        // The buffer goes to the next slot to fill, while it is still in the cache: a slot's own
+        // turn comes again only once the wheel has gone round.
+        std::vector<Timed>& items = slots_[index].items;
+        items.clear();
+        if (items.capacity() > 0) spare_.push_back(std::move(items));
+        items = {};
+        slots_[index].earliest = std::numeric_limits<double>::infinity();
+        busy_[index / 64] &= ~(uint64_t{1} << (index % 64));
+    }
+
+    // The first busy slot from the cursor on holds the earliest deadline of the wheel: the slots
+    // after it hold later slot numbers, and waits already past sit in the cursor's slot.
     void Recompute() {
-        double e = std::numeric_limits<double>::infinity();
-        for (const Lane& lane : lanes_)
-            if (!lane.empty() && lane.items[lane.head].until < e) e = lane.items[lane.head].until;
-        if (!heap_.empty() && heap_.front().until < e) e = heap_.front().until;
+        double e = far_.empty() ? std::numeric_limits<double>::infinity() : far_.front().until;
+        const size_t start = Index(cursor_);
+        constexpr size_t Words = SlotCount / 64;
+        for (size_t step = 0; step <= Words; ++step) {
+            const size_t word = (start / 64 + step) % Words;
+            uint64_t bits = busy_[word];
+            if (step == 0) bits &= ~uint64_t{0} << (start % 64);  // from the cursor on
+            else if (step == Words) bits &= (uint64_t{1} << (start % 64)) - 1;  // wrapped round to it
+            if (!bits) continue;
+            const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            e = std::min(e, slots_[index].earliest);
+            break;
+        }
         earliest_ = e;
     }
 
-    std::vector<Lane> lanes_;
-    std::vector<Timed> heap_;
+    std::vector<Slot> slots_;
+    uint64_t busy_[SlotCount / 64] = {};  // which slots hold waits
+    int64_t cursor_ = 0;   // the slot the clock was in at the last pass; those before it are empty
+    size_t count_ = 0;     // waits in the wheel and the heap
+    std::vector<std::vector<Timed>> spare_;  // emptied slots' buffers, the last emptied at the back
+    std::vector<Timed> far_;    // heap of the waits beyond the wheel
     std::vector<Timed> never_;
     double earliest_ = std::numeric_limits<double>::infinity();  // the first deadline of all
 };
@@ -177,6 +241,8 @@ struct SchedulerState {
     std::vector<Waiting> fixedStep;
     std::vector<Waiting> polled;  // WaitUntil predicates and waits for another routine
     std::vector<Waiting> pass;    // scratch: the candidates of the current pass
+    std::vector<Waiting> merged;  // scratch of InStartOrder
+    std::vector<size_t> runs, nextRuns;
     uint64_t nextId = 0;
     int deadCount = 0;
 };
@@ -246,7 +312,11 @@ void Finish(Entry& e) {
 void Resume(Entry& e) {
     if (e.dead || !e.co || e.co.done()) return;
     if (!e.owner) { Kill(e); return; }
-    e.co.promise().wait = {};
+    // Only a WaitUntil leaves a predicate behind: the others need not touch it, here or when they
+    // next wait (see WaitAwaiter::await_suspend).
+    WaitState& wait = e.co.promise().wait;
+    if (wait.kind == WaitKind::Until) wait.predicate = nullptr;
+    wait.kind = WaitKind::None;
     ++e.generation;
     e.child = 0;
     e.running = true;
@@ -297,14 +367,45 @@ void TakeAll(std::vector<Waiting>& list, std::vector<Waiting>& out) {
     list.clear();
 }
 
+// Puts the candidates in start order. They come as a few runs already in it (the waits of one slot
+// or queue, pushed as their routines ran, in start order): merging the runs costs less than a sort.
+void InStartOrder(std::vector<Waiting>& pass) {
+    auto byStart = [](const Waiting& a, const Waiting& b) { return a.id < b.id; };
+    auto& runs = S().runs;
+    runs.clear();
+    runs.push_back(0);
+    for (size_t i = 1; i < pass.size(); ++i)
+        if (pass[i].id < pass[i - 1].id) runs.push_back(i);
+    runs.push_back(pass.size());
+    if (runs.size() <= 2) return;
+    if (runs.size() > 33) {
+        std::sort(pass.begin(), pass.end(), byStart);
+        return;
+    }
+    auto& merged = S().merged;
+    auto& next = S().nextRuns;
+    while (runs.size() > 2) {
+        merged.resize(pass.size());
+        next.clear();
+        next.push_back(0);
+        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+            const auto a = pass.begin() + static_cast<std::ptrdiff_t>(runs[r]);
+            const auto b = pass.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]);
+            const auto c = r + 2 < runs.size() ? pass.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]) : b;
+            std::merge(a, b, b, c, merged.begin() + static_cast<std::ptrdiff_t>(runs[r]), byStart);
+            next.push_back(r + 2 < runs.size() ? runs[r + 2] : runs[r + 1]);
+        }
+        pass.swap(merged);
+        runs.swap(next);
+    }
+}
+
 // Resumes the candidates in start order, as one pass over every routine would.
 void RunPass(bool checkWait) {
     auto& s = S();
     std::vector<Waiting> pass;
     pass.swap(s.pass);
-    auto byStart = [](const Waiting& a, const Waiting& b) { return a.id < b.id; };
-    // Often already in order: the waits of one lane that began together.
-    if (!std::is_sorted(pass.begin(), pass.end(), byStart)) std::sort(pass.begin(), pass.end(), byStart);
+    InStartOrder(pass);
     for (const Waiting& w : pass) {
         if (!Current(w)) continue;
         Entry* e = w.entry;
@@ -347,7 +448,15 @@ bool Routine::ChildAwaiter::await_suspend(CoHandle parent) {
     return true;
 }
 
-void WaitAwaiter::await_suspend(Routine::CoHandle h) { h.promise().wait = std::move(state); }
+// A routine only waits while it runs, and Resume left its predicate empty.
+void WaitAwaiter::await_suspend(Routine::CoHandle h) {
+    WaitState& w = h.promise().wait;
+    w.kind = state.kind;
+    w.frame = state.frame;
+    w.until = state.until;
+    w.routine = state.routine;
+    if (state.kind == WaitKind::Until) w.predicate = std::move(state.predicate);
+}
 
 WaitAwaiter Wait(float seconds) { return {{WaitKind::Scaled, Time::timeAsDouble + seconds, 0, 0, {}}}; }
 WaitAwaiter WaitRealtime(float seconds) { return {{WaitKind::Realtime, Time::realtimeAsDouble + seconds, 0, 0, {}}}; }

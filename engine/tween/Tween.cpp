@@ -256,9 +256,11 @@ bool PlainStep(TweenCore& c, double to) {
     c.position = to;
     c.complete = false;
     const double local = to - c.delay;
-    // local > 0 here, so truncating is flooring.
-    const int loop = static_cast<int>(local / c.duration);
-    float t = static_cast<float>((local - loop * static_cast<double>(c.duration)) / c.duration);
+    // local > 0 here, so truncating is flooring. In the first loop the progress is the quotient
+    // itself (local - 0 is local): the second division is only needed in later loops.
+    const double loops = local / c.duration;
+    const int loop = static_cast<int>(loops);
+    float t = static_cast<float>(loop == 0 ? loops : (local - loop * static_cast<double>(c.duration)) / c.duration);
     if (c.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
     // Inside the loop a linear ease is the progress itself, without the call.
     const float eased = c.ease == Ease::Linear && t > 0.f && t < 1.f ? t : Evaluate(c.ease, t);

@@ -532,12 +532,16 @@ bool DrawTurnedImage(Renderer& r, const Image& img, float groupAlpha) {
     const RectTransform* rt = img.rectTransform();
     const Affine& toScreen = rt->LocalToWorld();
     if (std::fabs(toScreen.b) < 1e-4f && std::fabs(toScreen.c) < 1e-4f) return false;
-    if (img.type() == ImageType::Filled || img.preserveAspect()) return false;
-    const Rect local = rt->rect();
+    if (img.type() == ImageType::Filled) return false;
+    Rect local = rt->rect();
     Color color = img.color();
     color.a *= groupAlpha;
     const Picture* art = img.picture() ? img.picture().get() : nullptr;
     if (!art && !img.sprite().empty() && r.DrawsPictures()) art = ArtPictures::Find(img.sprite());
+    // A prize icon kept to its aspect on a turning wheel is fitted inside its own rect, not its bounds.
+    if (img.preserveAspect())
+        local = FitAspect(local, art ? Vec2{static_cast<float>(art->width), static_cast<float>(art->height)}
+                                     : img.sprite().empty() ? Vec2{} : img.spriteInfo().size);
     if (art) {
         if (color.a > 0) r.DrawPicture(*art, local, toScreen, color);
         return true;

@@ -88,7 +88,14 @@ void LoadingController::Download(int idMap) {
     FetchBundle(idMap);
 }
 
+float LoadingController::RetryWait(int failures) {
+    if (failures <= 1) return 0.f;
+    return std::min(RetryWaitMaxSeconds, static_cast<float>(1 << std::min(failures - 2, 10)));
+}
+
 void LoadingController::FetchBundle(int idMap) {
+    CancelInvoke("RetryFetch");
+    fetching_ = true;
     IndexDownload = idMap;
     ShowText(DownloadHandle::WaitingText());
     const std::string url = DownloadBundleMap::MapUrl(idMap);
@@ -116,13 +123,23 @@ void LoadingController::Reload() {
 void LoadingController::CheckDisconnect() { ShowNoInternet(0.3f); }
 
 void LoadingController::ShowNoInternet(float delay) {
+    // Every way here ends the running fetch: a failure, a stall, no connection, no such world.
+    fetching_ = false;
     Invoke("ShowNoInternet", [this] {
         if (UINoInternetHandle::Instance()) {
             engine::Log::Info("return");
             return;
         }
         if (GameConstan::HasInternet()) {
-            Reload();
+            const float wait = RetryWait(failuresInARow_);
+            if (wait <= 0.f) {
+                Reload();
+                return;
+            }
+            engine::Log::Warning("World switch: world " + std::to_string(IndexDownload) + "'s bundle failed " +
+                                 std::to_string(failuresInARow_) + " times in a row; trying again in " +
+                                 std::to_string(static_cast<int>(wait)) + " s");
+            Invoke("RetryFetch", [this] { Reload(); }, wait);
             return;
         }
         engine::Log::Info("show no internet");
@@ -131,6 +148,7 @@ void LoadingController::ShowNoInternet(float delay) {
 }
 
 void LoadingController::OnDownloadError() {
+    ++failuresInARow_;
     if (!isError) {
         isError = true;
         CorotineDownload = {};
@@ -146,11 +164,13 @@ void LoadingController::OnSavedToDisk() {
         return;
     }
     RecordMapRowVersions(world);
+    failuresInARow_ = 0;
     Invoke("SwitchToDownloadedWorld", [this, world] {
         GameSettingBundles::LoadBundleMap(world);
         ResetDisplay();
         if (UIMapHandle* map = UIMapHandle::Instance()) map->LoadingMap(world);
         LoadScene(MapScene(world));
+        fetching_ = false;
         if (UIController* ui = UIController::Instance()) ui->isLoadMapDone = false;
     }, 1.f);
 }
@@ -191,6 +211,7 @@ engine::Routine LoadingController::LoadSceneRoutine(std::string idScene) {
         if (!loadingScene) {
             // A missing scene must not leave the overlay over a dead screen.
             engine::Log::Error("World switch: there is no scene " + idScene + "; staying here");
+            isClickLoadScene = false;
             gameObject()->SetActive(false);
             co_return;
         }

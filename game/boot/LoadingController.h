@@ -37,12 +37,19 @@ public:
     // The last world asked for, 0 before any.
     int requestedMap = 0;
 
-    // Whether a new switch may start: true while the fill is at most 5, which it always is.
-    bool CheckLoading() const { return fillAmount <= 5.f; }
+    // Whether a new switch may start: not while this overlay fetches a world's bundle, is about to
+    // switch to the world it installed, or loads a map scene. A failed fetch leaves it free again.
+    bool CheckLoading() const { return !fetching_ && !isClickLoadScene; }
     void Download(int idMap);
     void LoadScene(const std::string& idScene);
     void Reload();
     void CheckDisconnect();
+
+    // The first retry of a failed fetch while online comes at once; each further failure in a row
+    // doubles the wait from 1 s up to this, so a host that answers but fails is not asked in a loop.
+    static constexpr float RetryWaitMaxSeconds = 30.f;
+    // The extra wait before the retry after `failures` failures in a row.
+    static float RetryWait(int failures);
 
     void OnDownloadError() override;
     void OnSavedToDisk() override;
@@ -59,7 +66,10 @@ protected:
     std::string TransferName() const override { return "World-switch download"; }
     void ShowText(const std::string& text) override;
     void ShowFill(float progress) override { SetFill(progress); }
-    void OnStalled() override { ShowNoInternet(0.3f); }
+    void OnStalled() override {
+        ++failuresInARow_;
+        ShowNoInternet(0.3f);
+    }
 
 private:
     void ResetDisplay();
@@ -69,4 +79,6 @@ private:
     engine::Routine LoadSceneRoutine(std::string idScene);
     engine::Routine FillTo(float target, float seconds);
     bool NoteLoadDone();
+    bool fetching_ = false;
+    int failuresInARow_ = 0;
 };

@@ -110,11 +110,13 @@ bool TextStyle::ShadowOf(TYPE_OUTLINE_SHADOW kind, engine::Color& color, engine:
 bool TextStyle::Configure(const engine::Json& props, std::string& error) {
     if (!engine::CheckKnownKeys(props, {"customize", "textColor", "TypeText", "TypeOutlineShadow", "NoReplaceText",
                                         "isTextInTabHelp", "UseVerticalWap", "changeLineSpacing", "lineSpacingNormal",
-                                        "lineSpacingMesh", "templateLook"},
+                                        "lineSpacingMesh", "templateLook", "fitted"},
                                 error))
         return false;
     // Set on labels the loader styles itself: the template's colour and effects stand.
     if (!engine::ReadProp(props, "templateLook", templateLook_, error)) return false;
+    // Set on labels the loader gave a preset and styled as it built them.
+    if (!engine::ReadProp(props, "fitted", fitted_, error)) return false;
     if (templateLook_) customize = true;
     for (auto [key, flag] : {std::pair{"customize", &customize}, std::pair{"NoReplaceText", &NoReplaceText},
                              std::pair{"isTextInTabHelp", &isTextInTabHelp}, std::pair{"UseVerticalWap", &UseVerticalWap},
@@ -247,6 +249,11 @@ engine::Component* AddByName(engine::GameObject& go, const char* type, const eng
 
 void TextStyle::FitLabel(engine::GameObject& label) {
     if (!label.GetComponent<engine::Text>() || label.GetComponent<TextStyle>()) return;
+    // An outline or shadow the template drew for this label is its look: a preset would switch it off.
+    const auto* ownOutline = label.GetComponent<engine::Outline>();
+    const auto* ownShadow = label.GetComponent<engine::Shadow>();
+    const bool ownEffect = (ownOutline && ownOutline->enabled() && ownOutline->effectColor().a > 0) ||
+                           (ownShadow && ownShadow->enabled() && ownShadow->effectColor().a > 0);
     const engine::Json none = engine::Json::object();
     // Disabled until a style asks for them; a template's own effects stay as they are.
     if (!label.GetComponent<engine::Outline>())
@@ -255,17 +262,23 @@ void TextStyle::FitLabel(engine::GameObject& label) {
         if (auto* c = AddByName(label, "Shadow", none)) static_cast<engine::Behaviour*>(c)->SetEnabled(false);
     engine::Json props = engine::Json::object();
     TYPE_TEXT preset = TYPE_TEXT::None;
-    if (PresetFromPlace(label, preset)) {
+    const bool fromPlace = !ownEffect && PresetFromPlace(label, preset);
+    if (fromPlace) {
         props["TypeText"] = std::string(EnumName(preset));
         props["TypeOutlineShadow"] = std::string(EnumName(OutlineOf(preset)));
+        props["fitted"] = true;
     } else {
         props["templateLook"] = true;
     }
-    AddByName(label, "TextStyle", props);
+    auto* style = static_cast<TextStyle*>(AddByName(label, "TextStyle", props));
+    // The preset is the label's look as built: a colour the popup's code sets before the label's
+    // first frame (a tab it selects) stands, instead of being repainted at the label's start.
+    if (style && fromPlace) style->Apply();
 }
 
 void TextStyle::ChangeStyleText(TYPE_TEXT typeText) {
     templateLook_ = false;
+    fitted_ = false;
     customize = false;
     TypeText = typeText;
     SetStyleText();
@@ -273,6 +286,7 @@ void TextStyle::ChangeStyleText(TYPE_TEXT typeText) {
 
 void TextStyle::ChangeStyleTextCustomize(engine::Color strTextColor, TYPE_OUTLINE_SHADOW typeOutlineShadow) {
     templateLook_ = false;
+    fitted_ = false;
     textColor = strTextColor;
     customize = true;
     TypeOutlineShadow = typeOutlineShadow;
@@ -280,8 +294,12 @@ void TextStyle::ChangeStyleTextCustomize(engine::Color strTextColor, TYPE_OUTLIN
 }
 
 void TextStyle::SetStyleText() {
+    if (templateLook_ || fitted_) return;
+    Apply();
+}
+
+void TextStyle::Apply() {
     FindText();
-    if (templateLook_) return;
     if (!customize) TypeOutlineShadow = OutlineOf(TypeText);
     engine::Color color = customize ? textColor : ColorText(TypeText);
     // The sharp kind's fonts carry their own face colour for these headers.

@@ -61,9 +61,10 @@ public:
     void ConvertText(bool english);
 
     // Gives a label its style when its template names none: white labels take the preset of where
-    // they sit (a coloured button's, a title's, else the plain one); a label its template colours
-    // keeps that look until code styles it. Every fitted label gets a disabled outline and shadow
-    // for the styles it may take later.
+    // they sit (a coloured button's, a title's, else the plain one); a label its template colours,
+    // outlines or shadows keeps that look until code styles it. A preset is applied as the label is
+    // built, so what code sets on the label before its first frame stands. Every fitted label gets
+    // a disabled outline and shadow for the styles it may take later.
     static void FitLabel(engine::GameObject& label);
     // The preset a white label takes from its place; false for a label its template colours.
     static bool PresetFromPlace(const engine::GameObject& label, TYPE_TEXT& preset);
@@ -80,8 +81,10 @@ public:
 private:
     void FindText();
     void Convert(Kind to);
+    void Apply();  // the style's colour, outline and shadow onto the label
     bool listening_ = false;
     bool templateLook_ = false;  // colour and effects stay the template's until a style is chosen
+    bool fitted_ = false;        // the loader's preset, applied as the label was built
     Kind kind_ = Kind::Plain;
     // The label's spacing as its template gives it; every conversion derives from it, so switching
     // back and forth never drifts.

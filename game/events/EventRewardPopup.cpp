@@ -49,6 +49,19 @@ void PlaceAt(engine::GameObject* go, engine::Vec2 at) {
 
 float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// The preview lives over the event page or the leaderboard: the sample opens the board first and
+// shows two rewards above the middle of the screen.
+const bool sampled = PopupRegistry::RegisterSample("EventReviewReward", [](UIController& ui) {
+    ui.InitPopupLeaderBroad();
+    PopupRegistry::Open("EventReviewReward", ui);
+    EventLeaderboard* board = EventLeaderboard::Instance();
+    if (EventReviewReward* preview = EventReviewReward::Instance(); preview && board) {
+        preview->SetPosPopup(PositionOf(board->gameObject()));
+        preview->CreateOneItems(REWARD_TYPE::Coins, 500);
+        preview->CreateOneItems(REWARD_TYPE::Gems, 20);
+    }
+});
+
 // The map's event page or leaderboard, when one of them is open.
 PopupBase* OpenEventScreen(NamePopups name) {
     UIMapHandle* map = UIMapHandle::Instance();

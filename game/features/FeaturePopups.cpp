@@ -26,7 +26,7 @@ const bool registered = [] {
 }();
 
 const bool registeredWithConditions =
-    PopupRegistry::Register<>("DailyBonus",
+    PopupRegistry::Register<>("DailyBonus", "Prefabs/DailyBonus",
                               [](UIController& ui) {
                                   if (!DailyBonusController::Instance()) ui.InitStandard("Prefabs/DailyBonus");
                               }) &&

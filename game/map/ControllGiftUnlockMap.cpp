@@ -137,7 +137,8 @@ void ControllGiftUnlockMap::OnEnable() {
         return;
     }
     LoadReward();
-    if (UIMapHandle* map = UIMapHandle::Instance(); map && is_new_res_gift)
+    // The key won at the gate flies into this box, whichever kind it is.
+    if (UIMapHandle* map = UIMapHandle::Instance(); map && !isLandMark)
         map->currentGiftBox = engine::Handle<ControllGiftUnlockMap>(this);
     if (!listening_) {
         listening_ = true;
@@ -189,12 +190,12 @@ void ControllGiftUnlockMap::LoadReward() {
 
 void ControllGiftUnlockMap::ClickButton() {
     UIMapHandle* map = UIMapHandle::Instance();
-    if (map && map->is_check_show_something && !map->isThreadNormalGift) return;
-    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     // A restaurant's gate hands over to the restaurant's own card, which credits the gate's rewards.
+    // It comes before the start-up chain's guard: that chain waits for this very gift.
     if (is_new_res_gift && res_unlock > 0) {
         if (map && map->isNewResUnlockGift && map->isThreadNewResGift && GameSetting::isUnBoxGiftByNewKey) return;
         if (Keys() >= Gate() - 1) {
+            if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
             if (map) {
                 map->ShowNewResUnlockGift(res_unlock);
                 map->isNewResUnlockGift = true;
@@ -203,6 +204,8 @@ void ControllGiftUnlockMap::ClickButton() {
             return;
         }
     }
+    if (map && map->is_check_show_something && !map->isThreadNormalGift) return;
+    if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
     if (Keys() != Gate() - 1) {
         if (UIController* ui = UIController::Instance()) ui->InitPopupInfoRes(LevelUnlockGift);
         return;

@@ -118,7 +118,11 @@ engine::Routine KeyEffect::EffectStep1() {
     co_await engine::Wait(0.2f);
     UIMapHandle* map = UIMapHandle::Instance();
     if (isKey && GiftBoxOpening() && OpeningBox()) MoveKey_GiftBox(map && map->isNewResUnlockGift);
-    else if (isKey) MoveKey_TopBar();
+    else if (isKey) {
+        // A key that goes to the counter leaves the gate's box to the player's tap.
+        if (map) map->isThreadNormalGift = false;
+        MoveKey_TopBar();
+    }
     else if (isCard) MoveCard();
     else MoveIconRacing();
 }
@@ -174,8 +178,12 @@ void KeyEffect::TestShowKey() {
 
 void KeyEffect::StartNewResGiftTutorial() {
     UIMapHandle* map = UIMapHandle::Instance();
-    // Another tutorial on screen keeps the overlay; the box then waits for the player's own tap.
-    if (!map || !Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::UnlockNewResGift)) return;
+    // Another tutorial on screen keeps the overlay; the box then waits for the player's own tap,
+    // which it would refuse while it holds the key's claim on it.
+    if (!map || !Required<TutorialGate>::Get().CanStart(TypeMoreTutorial::UnlockNewResGift)) {
+        GameSetting::isUnBoxGiftByNewKey = false;
+        return;
+    }
     Required<TutorialGate>::Get().BlockInput();
     engine::GameObject* host = map->ObjectTut ? map->ObjectTut.get() : map->gameObject();
     Required<TutorialGate>::Get().Start(TypeMoreTutorial::UnlockNewResGift, host);

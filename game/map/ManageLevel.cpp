@@ -220,4 +220,8 @@ engine::Routine ManageLevel::GiftUnlockCheck() {
     }
     ScrollMap(gate, 1.f);
     map->isNormalUnlockGift = true;
+    // The key just won flies into the box, which then opens by itself: the map's start-up chain
+    // waits for that and lets the box take the key's tap meanwhile. Without a key on its way the
+    // box waits for the player's tap instead.
+    if (GameSetting::Num_Levels != 0 && GameSetting::isShowKey && GameSetting::isEffectKeyCard) map->isThreadNormalGift = true;
 }

@@ -69,8 +69,9 @@ public:
     void CaculatorAndAutoShow();
     void AutoShowLevelKey();
     void AutoSelectRes();
-    // Scrolls to the level and taps its button, once the map driver is up.
-    engine::Routine OpenLevelScreen(int level);
+    // Scrolls to the level and taps its button, once the map driver is up. A choice the map made on
+    // its own (`byItself`) gives way to a screen the player opened in the frames before the tap.
+    engine::Routine OpenLevelScreen(int level, bool byItself = false);
     // The level the choice opened last, 0 before any.
     int lastAutoLevel() const { return lastAutoLevel_; }
 

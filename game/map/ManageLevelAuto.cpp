@@ -150,13 +150,18 @@ void ManageLevel::AutoSelectRes() { AutoShowLevelKey(); }
 
 void ManageLevel::Open(int level) {
     lastAutoLevel_ = level;
-    StartRoutine(OpenLevelScreen(level));
+    StartRoutine(OpenLevelScreen(level, true));
 }
 
-engine::Routine ManageLevel::OpenLevelScreen(int level) {
+engine::Routine ManageLevel::OpenLevelScreen(int level, bool byItself) {
     co_await engine::WaitUntil([] { return UIMapHandle::Instance() != nullptr; });
     co_await engine::EndOfFrame();
     if (GameSetting::isPlayLevelExtra) co_return;
+    if (byItself) co_await engine::WaitUntil([] { return !UIMapHandle::PlayerTouching(); });
+    if (byItself && UIMapHandle::ScreenOpenOverMap()) {
+        engine::Log::Info("Map: a screen is open, so level " + std::to_string(level) + "'s start screen does not open by itself");
+        co_return;
+    }
     ScrollMap(level - 1, 0.5f);
     if (DragSelectLevel* button = Button(level)) {
         button->idLevel = level;

@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "map/ButtonMap.h"
+#include "map/LevelScreen.h"
 #include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(UIMapHandle);
@@ -194,6 +195,7 @@ engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done
 engine::Routine UIMapHandle::CheckShowSomething() {
     is_check_show_something = true;
     engine::Log::Info("is_check_show_something = true");
+    const bool keyWon = GameSetting::isShowKey && GameSetting::isEffectKeyCard;
     ConsiderAdsCross();
     co_await WaitStep({"cross-promotion popup", PopupStepTimeout}, [] { return !PopupOpen("AdsCross"); });
     ConsiderThankUpdate();
@@ -212,9 +214,14 @@ engine::Routine UIMapHandle::CheckShowSomething() {
     co_await WaitStep({"update check", FlagStepTimeout}, [] { return !GameSetting::isCheckUpdateAvailable; });
     co_await WaitStep({"full-star reward", PopupStepTimeout}, [] { return !PopupOpen("FullStar"); });
     co_await WaitStep({"piggy-bank collection", FlagStepTimeout}, [] { return !GameSetting::CollectPiggy; });
-    co_await WaitStep({"new-restaurant gift", FlagStepTimeout}, [this] { return !isThreadNewResGift; });
-    co_await WaitStep({"gift box", FlagStepTimeout}, [this] { return !isThreadNormalGift; });
+    // The key a win brought opens its gate's gift: the key's flight, the box's lesson, card or reveal
+    // taken by the player's taps, then the levels' unlock effect. That is waited for as a popup is.
+    const float giftTimeout = keyWon ? PopupStepTimeout : FlagStepTimeout;
+    co_await WaitStep({"new-restaurant gift", giftTimeout}, [this] { return !isThreadNewResGift; });
+    co_await WaitStep({"gift box", giftTimeout}, [this] { return !isThreadNormalGift; });
     co_await engine::NextFrame();
+    // A press under way ends on the button it began on; the map's own pick comes after it.
+    co_await engine::WaitUntil([] { return !PlayerTouching(); });
     if (!CheckShowTut() && !isNewResUnlockGift) InitAutoShowPopup();
     is_check_show_something = false;
     ++chainRunsDone_;
@@ -258,6 +265,8 @@ void UIMapHandle::ConsiderThankUpdate() {
 }
 
 bool UIMapHandle::ScreenOpenOverMap() {
+    // The start screen is a scene object beside the popups.
+    if (LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy()) return true;
     UIController* ui = UIController::Instance();
     if (!ui) return false;
     engine::Transform* parent = ui->PopupParent();
@@ -279,6 +288,8 @@ bool UIMapHandle::ScreenOpenOverMap() {
     }
     return false;
 }
+
+bool UIMapHandle::PlayerTouching() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
 
 bool UIMapHandle::PopupOpen(std::string_view rootName) {
     UIController* ui = UIController::Instance();

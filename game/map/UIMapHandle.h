@@ -60,7 +60,7 @@ public:
     bool is_creating_ui_boxReward = false;
     bool is_delay_effect_unlock = false;
     bool isNewResUnlockGift = false, isNormalUnlockGift = false;
-    // The new-restaurant gift box on the map now; null when the current gate has none.
+    // The gift box of the current gate, the one a won key flies into; null when the gate has none.
     engine::Handle<ControllGiftUnlockMap> currentGiftBox;
     bool isThreadNewResGift = false, isThreadNormalGift = false;
     bool is_showing_tutorial = false;
@@ -200,6 +200,8 @@ public:
     // A screen stands over the map (one the player opened: settings, shop, a feature); bars and
     // notices do not count. The map's automatic popups never open over one.
     static bool ScreenOpenOverMap();
+    // A finger (or the mouse button) is down: a tap may be on its way to a map button.
+    static bool PlayerTouching();
 
 private:
     // Waits until `done` holds or `step`'s time-out passes; a time-out is logged and the chain goes on.

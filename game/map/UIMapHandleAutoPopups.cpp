@@ -156,6 +156,8 @@ engine::Routine UIMapHandle::CreateBoxWCB(std::vector<std::pair<REWARD_TYPE, int
         co_await engine::WaitUntil([version] { return DataUtils::GetString("ThanksVersion", "") == version; });
         co_await engine::WaitUntil([] { return !PopupOpen("ThankUpdate"); });
     }
+    // The gift is already in the stores; its box waits for a screen the player opened meanwhile.
+    co_await engine::WaitUntil([] { return !ScreenOpenOverMap(); });
     UIController* ui = UIController::Instance();
     if (!ui) co_return;
     ui->InitWelcomeBack();
@@ -211,8 +213,9 @@ bool UIMapHandle::CheckInitIAP() {
             }
         }
     }
-    // Every feature pack bought: the season pass below is still considered.
-    if (GameSetting::FeaturePack == 0 && !DataUtils::HasKey("FeaturePackBuy3")) {
+    if (GameSetting::FeaturePack == 0) {
+        // Every feature pack bought: this check opens nothing more, not even the season pass.
+        if (DataUtils::HasKey("FeaturePackBuy3")) return false;
         if (!DataUtils::HasKey("IDPack")) DataUtils::SetInt("IDPack", 1);
         auto row = ConnectDB::_dicFeatureData.find(DataUtils::GetInt("IDPack", 1));
         if (row != ConnectDB::_dicFeatureData.end() && Level() >= row->second.LevelUnlock) {
@@ -299,10 +302,12 @@ bool UIMapHandle::CheckInitEventRacing() {
         if (GameSetting::isShowRacingInfo) return false;
         GameSetting::isShowRacingInfo = true;
         ui->InitPopupEventRacingInfo();
+        lastAutoPopup_ = "RacingInfo";
         return true;
     }
     if (race.isWinRacing() <= 0) return false;
     ui->InitPLayEventRacing();
+    lastAutoPopup_ = "RacingResult";
     return true;
 }
 

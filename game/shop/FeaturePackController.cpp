@@ -244,13 +244,14 @@ void FeaturePackController::FillRewards() {
 }
 
 // On the map popup boosters 1, 3 and 5 always open the first row; the others fill it up to three
-// and then go to the second, where the hearts follow once three boosters are placed.
+// and then go to the second, where the hearts follow once three boosters are placed. The icons
+// keep their own size, so the second row spaces them as the first does.
 void FeaturePackController::LayOutRows(const std::vector<engine::GameObject*>& boosters) {
     if (!objGroup1 || !objGroup2) return;
     const bool crowded = boosters.size() == 5 || boosters.size() == 6;
     for (engine::GameObject* group : {objGroup1.get(), objGroup2.get()})
         group->transform()->SetLocalScale(crowded ? engine::Vec3{0.85f, 0.85f, 1.f} : engine::Vec3{1.f, 1.f, 1.f});
-    if (auto* row = objGroup2->GetComponent<engine::HorizontalLayoutGroup>()) row->SetSpacing(crowded ? 90.f : -130.f);
+    if (auto* row = objGroup2->GetComponent<engine::HorizontalLayoutGroup>()) row->SetSpacing(crowded ? 90.f : 60.f);
     int placed = 0;
     for (engine::GameObject* booster : boosters) {
         const std::string& name = booster->name();

@@ -156,4 +156,6 @@ void TargetTutorial::LayCover() {
     const engine::Rect hole{x0, y0, std::max(low.x, high.x) - x0, std::max(low.y, high.y) - y0};
     const bool cut = hasHole_ && shape != UIFocusTypeGM::none;
     LayFocusCover(cover, covers, cut ? &hole : nullptr, alpha);
+    // One circle's hole is round; the rectangle shapes and the unions of circles stay square.
+    LayRoundEdges(cover, covers, roundEdges, cut && shape == UIFocusTypeGM::Circle ? &hole : nullptr, alpha);
 }

@@ -18,6 +18,8 @@ public:
     std::vector<engine::Handle<engine::Image>> imgFocus;
     // The cover: four dark panels around the hole.
     std::array<engine::Handle<engine::Image>, 4> covers;
+    // Strips that round the corners of a circle's hole, made on first use.
+    std::vector<engine::Handle<engine::Image>> roundEdges;
     engine::Handle<engine::Image> _coverImage;
     UIFocusTypeGM shape = UIFocusTypeGM::none;
     float coverAlpha = 0.f;

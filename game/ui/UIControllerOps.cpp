@@ -105,7 +105,10 @@ void CheckAndCompensateKey() {
 // ---- loaders ----
 
 void LoadingMap(UIController& ui, int idMap) {
-    if (LoadingController* live = LoadingController::Instance(); live && !live->CheckLoading()) return;
+    if (LoadingController* live = LoadingController::Instance(); live && !live->CheckLoading()) {
+        engine::Log::Info("UIController: a world switch is under way; world " + std::to_string(idMap) + " is not loaded again");
+        return;
+    }
     engine::Log::Info("UIController: loading the map of world " + std::to_string(idMap));
     ui.BindSceneObjects(false);
     if (LoadingController* loader = ui._loadingMap.get()) {

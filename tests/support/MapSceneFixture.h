@@ -53,6 +53,9 @@ protected:
         ConnectDB::LoadDataGame();
         data->SetTutorial("Tutorial11", 1);
         GameSetting::isCheckUpdateAvailable = false;
+        // No prize of an earlier test's win is still on its way.
+        GameSetting::isShowKey = GameSetting::isShowCard = GameSetting::isShowRacing = GameSetting::isEffectKeyCard = false;
+        GameSetting::isUnBoxGiftByNewKey = false;
     }
 
     // Loads world `world`'s map scene and lets its objects wake; its start-up chain is still running.

@@ -141,7 +141,7 @@ def tables():
                                  "LevelUnlock": 10 * i, "TimeCountDown": 48, "Bonus": 100 + 50 * i}
                         for i in range(1, 4)},
         "NoAdsIAP": {"ID": 1, "Lable": "NoAds", "LstIDBoost": [15, 1], "LstQuantityReward": [100, 2],
-                     "LevelUnlock": 10, "TimeCountDown": 72, "Bonus": 100},
+                     "LevelUnlock": 10, "TimeCountDown": 72, "Bonus": 70},
         "FirstPurchaseEvent": [{"Type": 15, "Quantity": 100}, {"Type": 14, "Quantity": 1000},
                                {"Type": 0, "Quantity": 60}, {"Type": 1, "Quantity": 2}],
         "ExchanceCoinShop": [

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/constants/GameConstan.h"
 #include "core/constants/GameSupportUI.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventPayloads.h"
+#include "core/language/I18nText.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupRegistry.h"
 #include "data/store/DataLoginUtils.h"
@@ -356,7 +358,24 @@ void MyFriends::InitFriends() {
             if (FriendsItem* row = child->GetComponent<FriendsItem>()) row->SetRank(++rank);
         }
     }
+    if (!GameConstan::HasInternet()) {
+        if (objLoading) objLoading->SetActive(false);
+        SayOffline();
+        ShowSend();
+        return;
+    }
     StartRoutine(OpenSendLater());
+}
+
+void MyFriends::SayOffline() {
+    static const std::string term = "Friends/OFFLINE";
+    for (engine::GameObject* list : { objListSendAsk.get(), objListInbox.get() }) {
+        engine::Transform* empty = list ? list->transform()->Find("Empty") : nullptr;
+        if (!empty) continue;
+        // The binding applies its term when the line first shows, so it takes the new one too.
+        if (auto* binding = empty->gameObject()->GetComponent<I18nText>()) binding->key = term;
+        TeamUi::SetTerm(empty->gameObject()->GetComponent<engine::Text>(), term);
+    }
 }
 
 engine::Routine MyFriends::OpenSendLater() {

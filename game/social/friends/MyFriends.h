@@ -131,4 +131,6 @@ private:
     FriendsItem* MakeRow(const std::string& name);
     void ShowTab(int index, std::vector<engine::GameObject*> shown);
     engine::Routine OpenSendLater();
+    // Offline no friend can come: the lists say so in place of their empty line.
+    void SayOffline();
 };

@@ -129,7 +129,9 @@ void EmailItem::Select() {
     if (MailManage* box = MailManage::instance.get())
         if (EmailDetail* pane = box->detail.get()) {
             const auto items = mail.gift.empty() ? std::nullopt : MailGift::ParseRewards(mail);
-            pane->ShowMailDetail(mail.id, mail.content, mail.expire_time, timeExpire(), items);
+            // A mail without a message still fills the pane, with its title rather than the last one read.
+            const std::string& message = mail.content.empty() ? mail.title : mail.content;
+            pane->ShowMailDetail(mail.id, message, mail.expire_time, timeExpire(), items);
         }
     ReadMail();
 }
@@ -148,7 +150,11 @@ void EmailItem::ReadMail() {
 
 // ---- the detail pane ----
 
-void EmailDetail::Awake() {
+void EmailDetail::Awake() { Bind(); }
+
+void EmailDetail::Bind() {
+    if (bound_) return;
+    bound_ = true;
     engine::Transform* root = transform();
     txtExpire = Find<engine::Text>(root, "Expire");
     txtContent = Find<engine::Text>(root, "ContentScroll/Viewport/Content");
@@ -173,6 +179,7 @@ void EmailDetail::Awake() {
 void EmailDetail::OnEnable() { lstIdClaimed.clear(); }
 
 void EmailDetail::ShowNoMail(bool isNoMail, int count) {
+    Bind();
     if (txtNoMail) {
         txtNoMail->SetText(isNoMail ? engine::Localization::GetTranslation("Social/no_massage")
                                     : engine::Localization::Translate("you_have_mail", {count}));
@@ -185,6 +192,7 @@ void EmailDetail::ShowNoMail(bool isNoMail, int count) {
 
 void EmailDetail::ShowMailDetail(int id, const std::string& content, const std::string& expire,
                                  const std::string& expireText, const std::optional<std::vector<GameRewardItem>>& items) {
+    Bind();
     ScrollToTop(scrollContent.get(), this);
     expireTime = expire;
     if (txtExpire)

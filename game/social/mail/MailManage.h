@@ -72,6 +72,9 @@ public:
     virtual void CreateOneItems(REWARD_TYPE type, int value);
 
 private:
+    // The pane's parts, found once; the mailbox fills the pane as it opens, before the pane's own Awake.
+    void Bind();
+    bool bound_ = false;
     // The granted pairs of a confirmed claim: their views over the gift cells, then their flight.
     void EffectReward(std::vector<std::pair<REWARD_TYPE, int>> paid);
     void FlyItemReward();

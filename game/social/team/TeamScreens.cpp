@@ -207,6 +207,7 @@ void AboutTeam::ShowAboutTeam(const std::vector<MemberData>& members, const Team
     for (const MemberData& member : members)
         if (engine::GameObject* row = TeamUi::MakeRow(objItemMember.get(), _target.get(), "Member" + std::to_string(member.id)))
             if (auto* item = row->GetComponent<ItemMember>()) item->ShowMemberTeam(++rank, member);
+    TeamUi::ShowEmptyLine(_target.get());
 }
 
 void AboutTeam::ShowAboutMyTeam(const TeamData& team) {
@@ -330,6 +331,8 @@ void FindTeamController::Awake() {
 void FindTeamController::OnEnable() {
     isClickSearch = false;
     TeamUi::ClearRows(_target.get());
+    // Before a search there is nothing to say of the results.
+    TeamUi::ShowEmptyLine(_target.get(), false);
     if (_txtTeamName) _txtTeamName->SetText("");
     UpdateButton("");
 }
@@ -363,6 +366,7 @@ void FindTeamController::OnSearchClick() {
         for (const TeamData& t : teams)
             if (engine::GameObject* row = TeamUi::MakeRow(screen->objItem.get(), screen->_target.get(), "Team" + std::to_string(t.id)))
                 if (auto* item = row->GetComponent<ItemTeamJoin>()) item->ShowInfoTeam(t.id, t.avatar_id, t.member, t.name);
+        TeamUi::ShowEmptyLine(screen->_target.get());
     });
 }
 
@@ -375,6 +379,7 @@ void JoinTeam::Awake() {
 }
 
 void JoinTeam::OnEnable() {
+    TeamUi::ShowEmptyLine(_target.get());
     if (teamDatas.empty()) LoadTeam();
 }
 
@@ -388,6 +393,7 @@ void JoinTeam::LoadTeam() {
         for (const TeamData& t : teams)
             if (engine::GameObject* row = TeamUi::MakeRow(tab->objItemTeam.get(), tab->_target.get(), "Team" + std::to_string(t.id)))
                 if (auto* item = row->GetComponent<ItemTeamJoin>()) item->ShowInfoTeam(t.id, t.avatar_id, t.member, t.name);
+        TeamUi::ShowEmptyLine(tab->_target.get());
     });
 }
 
@@ -415,6 +421,7 @@ void MyTeam::OnEnable() {
 
 void MyTeam::RequestMyTeam() {
     TeamUi::ClearRows(_target.get());
+    TeamUi::ShowEmptyLine(_target.get());
     const int teamId = DataLoginUtils::SyncTeamId();
     if (teamId == 0) return;
     if (!GameConstan::HasInternet()) return TeamUi::NoInternet();
@@ -439,6 +446,7 @@ void MyTeam::ShowMyTeam() {
     for (const MemberData& member : memberDatas)
         if (engine::GameObject* row = TeamUi::MakeRow(_itemMember.get(), _target.get(), "Member" + std::to_string(member.id)))
             if (auto* item = row->GetComponent<ItemMember>()) item->ShowMemberTeam(++rank, member);
+    TeamUi::ShowEmptyLine(_target.get());
 }
 
 void MyTeam::ShowAboutTeam() {
@@ -449,6 +457,7 @@ void MyTeam::ShowAboutTeam() {
 void MyTeam::ClearMyTeam() {
     teamDatas.id = 0;
     TeamUi::ClearRows(_target.get());
+    TeamUi::ShowEmptyLine(_target.get());
 }
 
 // ---- rankings ----
@@ -475,9 +484,14 @@ void RatingController::OnEnable() {
 void RatingController::ClearList() {
     for (auto* list : {&lstObjTopGlobal, &lstObjTopCountry}) {
         for (auto& row : *list)
-            if (row) engine::Destroy(row->gameObject());
+            if (row) {
+                row->gameObject()->SetActive(false);
+                engine::Destroy(row->gameObject());
+            }
         list->clear();
     }
+    TeamUi::ShowEmptyLine(_targetGlobal.get());
+    TeamUi::ShowEmptyLine(_targetCountry.get());
 }
 
 void RatingController::Fill(const std::vector<TeamData>& teams, bool global) {
@@ -493,6 +507,7 @@ void RatingController::Fill(const std::vector<TeamData>& teams, bool global) {
     }
     if (panelGlobal) panelGlobal->SetActive(global);
     if (panelCountry) panelCountry->SetActive(!global);
+    TeamUi::ShowEmptyLine((global ? _targetGlobal : _targetCountry).get());
 }
 
 void RatingController::ShowTopTeam() {

@@ -77,8 +77,22 @@ void ClearRows(engine::GameObject* root, engine::GameObject* keep) {
     engine::Transform* t = root->transform();
     for (int i = t->childCount() - 1; i >= 0; --i) {
         engine::GameObject* child = t->GetChild(i)->gameObject();
-        if (child != keep) engine::Destroy(child);
+        if (child == keep) continue;
+        // Hidden at once: the object itself goes at the end of the frame.
+        child->SetActive(false);
+        engine::Destroy(child);
     }
+}
+
+void ShowEmptyLine(engine::GameObject* content, bool allowed) {
+    engine::Transform* viewport = content ? content->transform()->parent() : nullptr;
+    engine::Transform* list = viewport ? viewport->parent() : nullptr;
+    engine::Transform* line = list ? list->Find("Empty") : nullptr;
+    if (!line) return;
+    bool rows = false;
+    for (int i = 0; i < content->transform()->childCount() && !rows; ++i)
+        rows = content->transform()->GetChild(i)->gameObject()->activeSelf();
+    line->gameObject()->SetActive(allowed && !rows);
 }
 
 engine::GameObject* MakeRow(engine::GameObject* rowTemplate, engine::GameObject* root, const std::string& name) {

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
@@ -104,6 +105,17 @@ public:
     void BeginFrame(Color) override { shapes.clear(); stats_.Clear(); }
     void FillTriangles(const std::vector<Vec2>& t, Color) override { shapes.push_back(t); }
     void DrawTextRun(const std::string& s, Vec2, const TextStyle&) override { stats_.labels.push_back(s); }
+    // A picture is recorded as the quad it covers on the screen, in two triangles.
+    void DrawPicture(const Picture& picture, Rect local, const Affine& toScreen, Color tint) override {
+        Renderer::DrawPicture(picture, local, toScreen, tint);
+        auto at = [&](float x, float y) {
+            const Vec3 p = toScreen.Apply({x, y, 0});
+            return Vec2{p.x, p.y};
+        };
+        const Vec2 a = at(local.x, local.y), b = at(local.xMax(), local.y), c = at(local.xMax(), local.yMax()),
+                   d = at(local.x, local.yMax());
+        shapes.push_back({a, b, c, a, c, d});
+    }
     void Present() override {}
     bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
     bool SavePng(const std::string&) override { return false; }
@@ -175,6 +187,23 @@ TEST_F(Rendering, ATurnedImageCoversItsOwnAreaNotItsBounds) {
     EXPECT_NEAR(Area(rec.shapes[0]), 100 * 100, 60.f) << "the bounds of a square turned 22.5 degrees are 131 px wide";
     EXPECT_TRUE(Covers(rec.shapes[0], {160, 90}));
     EXPECT_FALSE(Covers(rec.shapes[0], {160 - 64, 90 - 64})) << "the bounds' corner lies outside the turned square";
+}
+
+// A picture kept to its aspect on a turned image (an icon on a wheel that spun) is fitted inside its
+// own rect and turned with it, not fitted to the rect's larger screen bounds.
+TEST_F(Rendering, ATurnedPictureKeptToItsAspectFitsItsOwnRect) {
+    Canvas* canvas = MakeCanvas();
+    Image* img = MakeUI<Image>("Icon", canvas->gameObject(), {0, 0}, {200, 100});
+    img->SetPicture(Pictures::FromRgba(2, 2, std::vector<uint8_t>(16, 255)));
+    img->SetPreserveAspect(true);
+    img->transform()->SetLocalEulerAngles({0, 0, 30.f});
+    RecordingRenderer rec;
+    SystemInfo::SetScreen(320, 180, 96);
+    RenderSystem::DrawFrame(rec);
+    ASSERT_EQ(rec.shapes.size(), 1u);
+    EXPECT_NEAR(Area(rec.shapes[0]), 100 * 100, 60.f) << "a square picture in a 200x100 rect is 100 px a side";
+    EXPECT_TRUE(Covers(rec.shapes[0], {160, 90}));
+    EXPECT_FALSE(Covers(rec.shapes[0], {160 - 48, 90 - 48})) << "a corner of an upright square lies outside the turned one";
 }
 
 // A frame that would show the same picture leaves the window alone; any change to what is seen

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/LoadingOut.h"
 #include "core/constants/GameConstan.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
@@ -27,15 +28,9 @@
 
 namespace {
 
-// Popups still known to show faults (mostly low contrast from colours set in code, a few cut texts,
-// and popups that only open inside a level). Their faults are printed, not failed on; once one comes
-// clean the test fails until it is taken off this list, so the list only shrinks.
-const std::set<std::string> StillFaulty = {
-    "DailyBonus", "DailyTask", "EventLevelPlay", "EventReviewReward", "FeaturePack", "Language", "MyFriends",
-    "NeedBuyCus", "NoAdsIAP", "PopupFullStar", "PopupInfoRes", "PopupLimitedOffer", "PopupShop", "PopupSpinWheel",
-    "PopupStarter_Kits", "PopupTutEvent", "PopupUIAchievements", "PopupUISocial", "PopupWarning", "RewardAdsMap",
-    "SSP", "UIInfoUnlockPullPin",
-};
+// Popups still known to show faults (none today). Their faults are printed, not failed on; once one
+// comes clean the test fails until it is taken off this list, so the list only shrinks.
+const std::set<std::string> StillFaulty = {};
 
 // Popups of the QA tools, registered in every build but filled only where the tools are built.
 const std::set<std::string> QaToolPopups = {"PopupUnlockTest"};
@@ -82,6 +77,15 @@ protected:
         GameConstan::AddGem("test", TYPE_ECONOMY::EARN, "test", 120);
         GameConstan::AddCoin("test", TYPE_ECONOMY::EARN, "test", 12391);
         RunFor(1);
+        // A player opens nothing before the map's arrival overlay has faded out: the scene switch it
+        // announces then closes what belongs to the scene left behind.
+        ASSERT_TRUE(RunUntil(
+            [] {
+                for (LoadingOut* arrival : engine::FindObjectsOfType<LoadingOut>())
+                    if (arrival->gameObject()->activeInHierarchy()) return false;
+                return true;
+            },
+            5));
     }
 
     // What is shown below every canvas, object by object.

@@ -116,6 +116,54 @@ TEST_F(LabelStyles, AColouredLabelKeepsItsTemplateLookUntilCodeStylesIt) {
     EXPECT_EQ(shadow->effectDistance(), (engine::Vec2{0, -2}));
 }
 
+// A white label whose template draws its own outline or shadow keeps it wherever it sits: the
+// preset of its place (the plain one switches every effect off) would leave white on a light panel.
+TEST_F(LabelStyles, AWhiteLabelKeepsTheOutlineOrShadowItsTemplateDraws) {
+    const json outline = json::array({{{"type", "Outline"}, {"effectColor", "#5A3414"}, {"effectDistance", {2, -2}}}});
+    const json shadow = json::array({{{"type", "Shadow"}, {"effectColor", "#5A3414"}, {"effectDistance", {0, -3}}}});
+    ASSERT_TRUE(Build(json::array({Label("Count", "#FFFFFF", outline), Label("Title", nullptr, outline),
+                                   Button("BtnGo", "UI2020/btn_green", Label("Label", nullptr, outline)),
+                                   Label("Amount", nullptr, shadow)})));
+    for (const char* path : {"Count", "Title", "BtnGo/Label", "Amount"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* label = At(path);
+        auto* style = label->GetComponent<TextStyle>();
+        ASSERT_NE(style, nullptr);
+        EXPECT_TRUE(style->keepsTemplateLook());
+        EXPECT_TRUE(Same(label->GetComponent<engine::Text>()->color(), engine::Color{1, 1, 1, 1}));
+        const bool outlined = std::string(path) != "Amount";
+        auto* effect = outlined ? static_cast<engine::Behaviour*>(label->GetComponent<engine::Outline>())
+                                : static_cast<engine::Behaviour*>(label->GetComponent<engine::Shadow>());
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(effect->enabled());
+        const engine::Color color = outlined ? label->GetComponent<engine::Outline>()->effectColor()
+                                             : label->GetComponent<engine::Shadow>()->effectColor();
+        EXPECT_TRUE(Same(color, UIUtils::HexToColor("5A3414")));
+    }
+    // Code choosing a style still takes over.
+    At("Count")->GetComponent<TextStyle>()->ChangeStyleText(TYPE_TEXT::None);
+    EXPECT_FALSE(At("Count")->GetComponent<engine::Outline>()->enabled());
+}
+
+// A popup's code runs before its labels' first frame (a shop selects its tab as it is shown): the
+// colour it sets on a label the loader styled stands, and a style code picks later still applies.
+TEST_F(LabelStyles, AColourCodeSetsBeforeTheLabelsFirstFrameStands) {
+    json node = {{"name", "Popup"},
+                 {"rect", {{"size", {900, 600}}}},
+                 {"children", json::array({Button("BtnTab", "IAPSprite/Ui_boost_button_select", Label("Label")), Label("Title")})}};
+    root = engine::Prefabs::Build(node, nullptr, nullptr, "test:LabelStyles");
+    ASSERT_NE(root, nullptr);
+    const engine::Color brown = UIUtils::HexToColor("B86D37");
+    At("BtnTab/Label")->GetComponent<engine::Text>()->SetColor(brown);
+    At("Title")->GetComponent<engine::Outline>()->SetEnabled(false);
+    Frame();
+    Frame();
+    EXPECT_TRUE(Same(At("BtnTab/Label")->GetComponent<engine::Text>()->color(), brown));
+    EXPECT_FALSE(At("Title")->GetComponent<engine::Outline>()->enabled());
+    At("Title")->GetComponent<TextStyle>()->ChangeStyleText(TYPE_TEXT::Header);
+    EXPECT_TRUE(At("Title")->GetComponent<engine::Outline>()->enabled());
+}
+
 TEST_F(LabelStyles, ALabelWithItsOwnStyleIsLeftAsItsTemplateSays) {
     json label = Label("Label");
     label["behaviours"] = json::array({{{"type", "TextStyle"}, {"TypeText", "ButtonBlue"}}});

@@ -1,9 +1,12 @@
 // The focus components of single popups: the closing hole and the focus group moved onto a button.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "support/EffectCanvasTest.h"
+#include "tutorial/FocusCover.h"
 #include "tutorial/FocusHelpers.h"
 
 namespace {
@@ -98,4 +101,37 @@ TEST_F(FocusHelpers, WithNoButtonFoundTheGroupStays) {
     EXPECT_FALSE(tus->btnFocus);
     EXPECT_EQ(group->transform()->position().x, before.x);
     EXPECT_EQ(group->transform()->position().y, before.y);
+}
+
+// A circle's hole is round: its strips darken the square's corners and leave the whole circle lit.
+TEST_F(FocusHelpers, TheRoundEdgesLeaveTheCircleLitAndDarkenTheCorners) {
+    auto* rect = cover->rectTransform();
+    const auto panels = FindFocusPanels(rect);
+    std::vector<engine::Handle<engine::Image>> edges;
+    const engine::Rect all = rect->rect();
+    const engine::Rect hole{-100, -100, 200, 200};  // a circle of radius 100 round the cover's centre
+    LayRoundEdges(rect, panels, edges, &hole, 0.75f);
+    ASSERT_FALSE(edges.empty());
+    auto covered = [&](engine::Vec2 p) {
+        for (const auto& edge : edges) {
+            if (!edge || !edge->gameObject()->activeSelf()) continue;
+            auto* e = edge->rectTransform();
+            const engine::Rect r{all.x + e->anchoredPosition().x, all.y + e->anchoredPosition().y, e->sizeDelta().x, e->sizeDelta().y};
+            if (p.x > r.x && p.x < r.xMax() && p.y > r.y && p.y < r.yMax()) return true;
+        }
+        return false;
+    };
+    struct Point {
+        engine::Vec2 at;
+        bool dark;
+    };
+    const Point points[] = {{{0, 0}, false},     {{97, 0}, false},   {{0, -97}, false},  {{68, 68}, false},
+                            {{-95, -95}, true},  {{95, 95}, true},   {{95, -95}, true},  {{-95, 95}, true},
+                            {{80, 80}, true},    {{-50, 99}, true}};
+    for (const Point& p : points) EXPECT_EQ(covered(p.at), p.dark) << "(" << p.at.x << ", " << p.at.y << ")";
+    for (const auto& edge : edges) EXPECT_NEAR(edge->color().a, 0.75f, 1e-4f);
+
+    // Without a hole nothing of the strips is left on the screen.
+    LayRoundEdges(rect, panels, edges, nullptr, 0.75f);
+    for (const Point& p : points) EXPECT_FALSE(covered(p.at)) << "(" << p.at.x << ", " << p.at.y << ")";
 }

@@ -23,6 +23,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "engine/loop/Time.h"
+#include "support/LevelBot.h"
 #include "level/kitchen/AutoPlayer.h"
 #include "boot/bot/AutoPlayerMap.h"
 #include "map/ControllGiftUnlockMap.h"
@@ -131,6 +133,63 @@ TEST_F(LevelRoad, TheKeyLandingInABoxPlaysItsArrivalThenOpensIt) {
     RunFor(0.6);
     EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 11);
     EXPECT_FALSE(UIMapHandle::Instance()->isNormalUnlockGift);
+}
+
+// The win that completes a plain gate's keys sends the key into the gate's box, which opens by
+// itself while the map's start-up waits for it; the reveal goes on with the player's taps, and the
+// map waits for the levels it opens without running out of time.
+TEST_F(LevelRoad, TheKeyOfAPlainGateOpensItsBoxWhileTheMapWaits) {
+    testsupport::PassTutorials();
+    Progress(20);
+    for (int restaurant : {1, 2, 3}) data->GetDataRes(restaurant).SetUnlockRes("ok");
+    data->GetDataWorld(1).SetKeyUnlock(21);
+    GameSetting::Num_Levels = 20;
+    GameSetting::isShowKey = GameSetting::isEffectKeyCard = true;
+    GameSetting::IDWorldMap = 1;
+    ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+    testsupport::HoldAutoLevelScreen();
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->is_check_show_something; }, 5));
+    UIMapHandle* map = UIMapHandle::Instance();
+    ASSERT_TRUE(map->isThreadNormalGift) << "the map waits for the box the key flies into";
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::PopupOpen("BoxReward"); }, 15)) << "the box opened with no tap";
+    EXPECT_FALSE(GameSetting::isShowKey) << "after the key had landed in it";
+    EXPECT_TRUE(map->is_check_show_something);
+    double lastTap = -10;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!map->isThreadNormalGift) return true;
+        if (engine::Time::timeAsDouble - lastTap > 1.0 && AutoPlayerMap::Step(*driver)) lastTap = engine::Time::timeAsDouble;
+        return false;
+    }, 60)) << "the levels behind the gate opened";
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 31);
+    EXPECT_TRUE(RunUntil([&] { return !map->is_check_show_something; }, 5));
+    EXPECT_FALSE(Logged("did not end within", engine::LogLevel::Warning));
+}
+
+// After the win that completes restaurant 2's keys the map's start-up waits for the whole gift, as
+// long as a player takes for it: the key into the box, the box's lesson, the restaurant's card and
+// the levels it opens.
+TEST_F(LevelRoad, TheMapWaitsForANewRestaurantsGiftTheWholeWay) {
+    testsupport::PassTutorials();
+    Progress(10);
+    data->GetDataRes(1).SetUnlockRes("ok");
+    data->GetDataWorld(1).SetKeyUnlock(11);
+    GameSetting::Num_Levels = 10;
+    GameSetting::isShowKey = GameSetting::isEffectKeyCard = true;
+    GameSetting::IDWorldMap = 1;
+    ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+    testsupport::HoldAutoLevelScreen();
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->isThreadNewResGift; }, 5));
+    UIMapHandle* map = UIMapHandle::Instance();
+    double lastTap = -10;
+    // The player taps what the map shows, a second or more apart.
+    ASSERT_TRUE(RunUntil([&] {
+        if (!map->isThreadNewResGift) return true;
+        if (engine::Time::timeAsDouble - lastTap > 1.0 && AutoPlayerMap::Step(*driver)) lastTap = engine::Time::timeAsDouble;
+        return false;
+    }, 60)) << "the gift was opened";
+    EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 21) << "restaurant 2's levels opened";
+    EXPECT_TRUE(RunUntil([&] { return !map->is_check_show_something; }, 5));
+    EXPECT_FALSE(Logged("'new-restaurant gift' did not end", engine::LogLevel::Warning));
 }
 
 // A box nudges the player only while the map waits for a new restaurant's gift to be opened: the

@@ -2,6 +2,7 @@
 // world's map bundle is downloaded and recorded first, and a broken one is never recorded.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "core/util/ListUrl.h"
@@ -102,6 +103,33 @@ TEST_F(WorldSwitch, ABrokenArchiveIsNeverRecordedAndTheSwitchStays) {
     EXPECT_FALSE(engine::Prefs::HasKey("GM_Map3Installed"));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), before);
     EXPECT_FALSE(engine::Files::Exists(dataDir + "/map3"));
+}
+
+// A host that serves an archive that will not open is asked again later each time, not every few
+// frames, and once it serves a sound one the switch goes through.
+TEST_F(WorldSwitch, ARefusedArchiveIsFetchedLessOftenUntilASoundOneArrives) {
+    testsupport::LoopbackServer host;
+    std::atomic<int> gets{0};
+    std::atomic<bool> sound{false};
+    const std::string good = testsupport::MakeZip({ { "map3", testsupport::MakeBundle("{}") } });
+    host.server.Get("/files/Grillmoor/Android/Bundle/New2022/map3.zip", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "HEAD") ++gets;
+        res.set_content(sound ? good : std::string("<html>gateway error</html>"), "application/zip");
+    });
+    host.Start();
+    ListUrl::SetHost(host.Url(""));
+    ListUrl::SetUrl(0);
+    loader->Download(3);
+    RunFor(20);
+    // The retries wait 0, 1, 2, 4 and 8 s after the fetches that failed, each after the 0.3 s check.
+    EXPECT_GE(gets, 5) << "a failed fetch is tried again";
+    EXPECT_LE(gets, 7) << "but not in a loop";
+    EXPECT_TRUE(Logged("failed 5 times in a row; trying again in 8 s", engine::LogLevel::Warning));
+    EXPECT_FALSE(engine::Prefs::HasKey("GM_Map3Installed"));
+    sound = true;
+    ASSERT_TRUE(ReachesScene("SceneMap3", 60.0));
+    EXPECT_EQ(engine::Prefs::GetString("GM_Map3Installed"), "v3");
+    host.Stop();
 }
 
 TEST_F(WorldSwitch, AWorldOutsideTheMapTableStartsNoRequest) {

@@ -155,6 +155,54 @@ TEST_P(SocialScreensFit, AMembersRankStaysOffTheirName) {
     }
 }
 
+// Offline no friend can come: the popup stops loading at once and says why its lists are empty.
+TEST_P(SocialScreensFit, OfflineTheFriendsPopupSaysSoAndStopsLoading) {
+    internet.Set(false);
+    ASSERT_TRUE(PopupRegistry::Open("MyFriends", *UIController::Instance()));
+    ASSERT_TRUE(RunUntil([] { return MyFriends::Instance.get() != nullptr; }, 3));
+    Frame();
+    engine::GameObject* root = MyFriends::Instance.get()->gameObject();
+    EXPECT_FALSE(Child(root, "Frame/Loading")->activeSelf()) << "nothing is being loaded";
+    engine::GameObject* empty = Child(root, "Frame/ListSendAsk/Empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->activeInHierarchy());
+    EXPECT_EQ(TextOf(empty), "Friends could not be loaded: you are offline");
+    MyFriends::Instance.get()->ShowInbox();
+    EXPECT_EQ(TextOf(Child(root, "Frame/ListInbox/Empty")), "Friends could not be loaded: you are offline");
+    RunFor(1);
+    ExpectFits(root, Child(root, "Frame"), {"BtnClose"});
+}
+
+// A team list with nothing in it says so; a search says nothing before it is made.
+TEST_P(SocialScreensFit, AnEmptyTeamListSaysSo) {
+    UISocialHandle* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    DataLoginUtils::SetSyncTeamId(0);
+    internet.Set(false);
+    struct Case {
+        const char* screen;
+        const char* line;
+        const char* text;  // empty: the line stays hidden
+    };
+    const Case cases[] = {
+        {"Prefabs/Social/JoinTeam", "List/Empty", "No teams to join yet"},
+        {"Prefabs/Social/Rating", "Global/Empty", "No teams ranked yet"},
+        {"Prefabs/Social/MyTeam", "List/Empty", "No members to show yet"},
+        {"Prefabs/Social/FindTeam", "Results/Empty", ""},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* screen = engine::Prefabs::Instantiate(c.screen, hub->transform());
+        ASSERT_NE(screen, nullptr) << c.screen;
+        RunFor(0.5);
+        engine::GameObject* line = Child(screen, c.line);
+        ASSERT_NE(line, nullptr) << c.screen;
+        EXPECT_EQ(line->activeInHierarchy(), *c.text != 0) << c.screen;
+        if (*c.text) EXPECT_EQ(TextOf(line), c.text) << c.screen;
+        engine::Destroy(screen);
+        RunFor(0.1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, SocialScreensFit, ::testing::ValuesIn(testsupport::CheckedWindows), WindowName);
 
 }  // namespace
