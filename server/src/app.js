@@ -18,6 +18,7 @@ const { createLog, clean } = require('./log');
 const { DEFAULT_SOCIAL_KEY } = require('./social');
 const { DEFAULT_LIMITS } = require('./limits');
 const { TurnCommit } = require('./turn');
+const { Checkpointer } = require('./checkpoint');
 
 const BODY_LIMIT = '6mb';
 
@@ -28,6 +29,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   const clock = new Clock();
   const ctx = { clock, log: createLog({ level: logLevel, write: log }), socialKey, limits: { ...DEFAULT_LIMITS, ...limits } };
   ctx.db = db.open(dbFile, clock.text(), ctx.log);
+  const checkpointer = dbFile && dbFile !== ':memory:' ? new Checkpointer(dbFile, ctx.log) : null;
   ctx.progress = new ProgressStore(ctx.db);
   ctx.mail = new Mail(ctx);
   ctx.accounts = new Accounts(ctx);
@@ -161,6 +163,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       const closed = new Promise((resolve) => io.close(() => resolve()));
       server.closeAllConnections();
       await closed;
+      if (checkpointer) await checkpointer.stop();
       ctx.db.close();
     },
   };
