@@ -19,8 +19,9 @@ const { DEFAULT_SOCIAL_KEY } = require('./social');
 const { DEFAULT_LIMITS } = require('./limits');
 const { TurnCommit } = require('./turn');
 const { Checkpointer } = require('./checkpoint');
+const { formReader, sendJson } = require('./form');
 
-const BODY_LIMIT = '6mb';
+const BODY_LIMIT = 6 * 1024 * 1024;
 
 // `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
@@ -95,7 +96,8 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   });
   if (ctx.behave) app.use('/__test', ctx.behave.router());
 
-  const form = express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 });
+  const form = formReader({ limit: BODY_LIMIT, parameterLimit: 64,
+    fallback: express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 }) });
   // The game asks its base address whether it is online before it pushes anything.
   app.get(['/apix', '/apix/'], (req, res) => res.json({ status: '0', data: {}, msg: '', msg_params: '{}' }));
   app.post('/apix/country', (req, res) => {
@@ -132,7 +134,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
         if (failed) return next(failed);
         ctx.socket.deliver(events);
         res.locals.status = reply.status;
-        res.json(reply);
+        sendJson(res, reply);
       });
     });
   });

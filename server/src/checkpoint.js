@@ -36,10 +36,11 @@ if (!isMainThread && workerData && workerData.checkpointFile) {
 class Checkpointer {
   constructor(file, log, everyMs = EVERY_MS) {
     this.worker = new Worker(__filename, { workerData: { checkpointFile: file, everyMs } });
-    this.worker.unref();
     this.stopped = new Promise((resolve) => this.worker.once('exit', resolve));
     this.worker.on('message', (m) => log.warn(`database ${file}: copying the log into the file failed: ${m.failed}`));
     this.worker.on('error', (e) => log.error(`database ${file}: the thread that copies the log stopped: ${e.message}`));
+    // After the listeners, which would hold the process open again: the thread never keeps it.
+    this.worker.unref();
   }
 
   // Resolves once the thread has closed its connection.

@@ -129,6 +129,7 @@ class ParsedStores {
     if (body.length > this.maxChars / 4) return;
     this.byKey.set(key, { body, entries });
     this.chars += body.length;
+    if (this.chars <= this.maxChars) return;
     for (const [k, v] of this.byKey) {
       if (this.chars <= this.maxChars) break;
       this.byKey.delete(k);
@@ -143,9 +144,12 @@ class ProgressStore {
     this.parsed = new ParsedStores();
     this.selectAll = db.prepare('SELECT category, body FROM progress WHERE account_id = ? ORDER BY category');
     this.selectOne = db.prepare('SELECT body FROM progress WHERE account_id = ? AND category = ?').pluck();
+    this.any = db.prepare('SELECT 1 FROM progress WHERE account_id = ? LIMIT 1').pluck();
+    // A store about to be written is found by its row: [rowid, body] or [rowid, bytes].
+    this.storedBody = db.prepare('SELECT rowid, body FROM progress WHERE account_id = ? AND category = ?').raw();
+    this.storedBytes = db.prepare('SELECT rowid, octet_length(body) FROM progress WHERE account_id = ? AND category = ?').raw();
     this.insert = db.prepare('INSERT INTO progress (account_id, category, body) VALUES (?, ?, ?)');
-    this.update = db.prepare('UPDATE progress SET body = ? WHERE account_id = ? AND category = ?');
-    this.sizeOne = db.prepare('SELECT octet_length(body) FROM progress WHERE account_id = ? AND category = ?').pluck();
+    this.update = db.prepare('UPDATE progress SET body = ? WHERE rowid = ?');
     this.sizeAll = db.prepare('SELECT progress_bytes FROM accounts WHERE id = ?').pluck();
   }
 
@@ -153,40 +157,44 @@ class ProgressStore {
   // grow past its limit: the whole result is measured first, so an oversized push costs no writes.
   // Only the stores a push names are read, and those it only changes are parsed unless kept.
   apply(accountId, ops) {
-    const results = new Map();  // category -> {body, entries, before: bytes stored before, stored}
+    const results = new Map();  // category -> {body, entries, before: bytes stored before, row: its rowid or null}
     for (const op of ops) {
       const known = results.get(op.category);
-      let current, before, stored;
+      let current, before, row = null;
       if (known) {
-        ({ before, stored } = known);
+        ({ before, row } = known);
         current = op.replace ? { ...op.replace } : known.entries;
       } else if (op.replace) {
-        const bytes = this.sizeOne.get(accountId, op.category);
-        stored = bytes !== undefined;
-        before = bytes || 0;
+        const stored = this.storedBytes.get(accountId, op.category);
+        before = 0;
+        if (stored) [row, before] = stored;
         current = { ...op.replace };
       } else {
-        const body = this.selectOne.get(accountId, op.category);
-        stored = body !== undefined;
-        before = stored ? Buffer.byteLength(body) : 0;
-        current = stored ? this.parsed.take(accountId, op.category, body) : {};
+        const stored = this.storedBody.get(accountId, op.category);
+        before = 0;
+        current = {};
+        if (stored) {
+          row = stored[0];
+          before = Buffer.byteLength(stored[1]);
+          current = this.parsed.take(accountId, op.category, stored[1]);
+        }
       }
       for (const k of Object.keys(op.set)) current[k] = op.set[k];
       for (const k of op.del) delete current[k];
       if (Object.keys(current).length > LIMITS.entriesPerCategory) throw bad('data_sync', 'too_many_entries');
-      results.set(op.category, { body: JSON.stringify(current), entries: current, before, stored });
+      results.set(op.category, { body: JSON.stringify(current), entries: current, before, row });
     }
     let size = this.sizeAll.get(accountId) || 0;
     for (const r of results.values()) size += Buffer.byteLength(r.body) - r.before;
     if (size > LIMITS.documentBytes) throw bad('data_sync', 'too_large');
     for (const [category, r] of results) {
-      if (r.stored) this.update.run(r.body, accountId, category);
+      if (r.row !== null) this.update.run(r.body, r.row);
       else this.insert.run(accountId, category, r.body);
       this.parsed.written(accountId, category, r.body, r.entries);
     }
   }
 
-  has(accountId) { return this.selectAll.all(accountId).length > 0; }
+  has(accountId) { return this.any.get(accountId) !== undefined; }
 
   // {category: entries object}
   read(accountId) {
