@@ -43,8 +43,9 @@ class Checkpointer {
     this.worker.unref();
   }
 
-  // Resolves once the thread has closed its connection.
+  // Resolves once the thread has closed its connection; waiting for that holds the process open.
   stop() {
+    this.worker.ref();
     this.worker.postMessage('stop');
     return this.stopped;
   }
