@@ -2,7 +2,7 @@
 // Reading the form of a command. The game posts plain UTF-8 forms with their length given; those are
 // read here in a few steps, to the same fields, limits and refusals as express's urlencoded reader,
 // which its machinery (type and charset parsing, a decoder and a bound callback per request) made
-// cost about a third of a whole request. Any other body (another type or charset, compressed, sent in
+// cost about a quarter of a whole sync. Any other body (another type or charset, compressed, sent in
 // chunks) goes to that reader as before.
 const querystring = require('node:querystring');
 
