@@ -66,6 +66,9 @@ public:
 
     void CheckToShowAuto();
     void CheckSomeStepOrAutoSelectLevel();
+    // The same choice made on a player's tap (a lesson pointing at the level): its start screen opens
+    // even with the lesson's own screen still over the map.
+    void SelectLevelForPlayer();
     void CaculatorAndAutoShow();
     void AutoShowLevelKey();
     void AutoSelectRes();
@@ -93,6 +96,7 @@ private:
     void Open(int level);
     std::string overlayPath_;
     int lastAutoLevel_ = 0;
+    bool playerChose_ = false;
     // The scroll in progress: a new scroll, or a jump, replaces it instead of being undone by it.
     engine::RoutineHandle scrolling_{};
 };

@@ -69,6 +69,12 @@ void ManageLevel::CheckToShowAuto() {
 
 void ManageLevel::CheckSomeStepOrAutoSelectLevel() { CaculatorAndAutoShow(); }
 
+void ManageLevel::SelectLevelForPlayer() {
+    playerChose_ = true;
+    CaculatorAndAutoShow();
+    playerChose_ = false;
+}
+
 void ManageLevel::CaculatorAndAutoShow() {
     if (!isAutoShowLevel) return;
     const Progress p = Read();
@@ -150,7 +156,7 @@ void ManageLevel::AutoSelectRes() { AutoShowLevelKey(); }
 
 void ManageLevel::Open(int level) {
     lastAutoLevel_ = level;
-    StartRoutine(OpenLevelScreen(level, true));
+    StartRoutine(OpenLevelScreen(level, !playerChose_));
 }
 
 engine::Routine ManageLevel::OpenLevelScreen(int level, bool byItself) {

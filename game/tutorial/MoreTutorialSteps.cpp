@@ -664,7 +664,7 @@ FeatureScript MoreTutorialBase::Script(TypeMoreTutorial kind) {
             FeatureStep s = Spot(Pointer::Circle, PosTarget::LevelReplay, UIFocusTypeGM::Circle, {"TUTORIAL_COLLECT_KEY"}, nullptr, 0.f);
             s.action = [](MoreTutorialBase&) {
                 GameSetting::isFirstTimeLoginGame = true;
-                if (ManageLevel* levels = ManageLevel::Instance()) levels->CheckSomeStepOrAutoSelectLevel();
+                if (ManageLevel* levels = ManageLevel::Instance()) levels->SelectLevelForPlayer();
             };
             return One(std::move(s), {"TUTORIAL_COLLECT_KEY"});
         }

@@ -6,6 +6,12 @@
 // express (bench/bare-express.js) reading the same posts. Rounds alternate the two; each round
 // prints both rates, and the last line their medians. Traffic stays on 127.0.0.0/8 and every loop
 // ends by its deadline and a request count.
+// Goal: the game server at 0.8x of bare express or better (median of alternated rounds, 50 clients).
+// Seen on the shared 15-core machine under load 14-25 (5 rounds each): 0.52x before the log copy moved
+// to its own thread and the form reader, stores and sizes were reworked (606 vs 1174 req/s); 0.86x to
+// 0.98x after (1189 vs 1380, 1438 vs 1469 req/s). Under that load the two client threads themselves
+// bound bare express near 1400 req/s: its processor time per request (about 440-520 us against the
+// server's 550-650 us) is the stricter yardstick.
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');

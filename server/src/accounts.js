@@ -42,6 +42,10 @@ class Accounts {
       // The account, when this device has logged in to it: what most requests first ask, in one look-up.
       sessionAccount: db.prepare(`SELECT a.* FROM sessions s JOIN accounts a ON a.id = s.account_id
                                   WHERE s.device_id = ? AND s.account_id = ?`),
+      // The same for a push, with only what it reads: each column of a row costs a property.
+      sessionPusher: db.prepare(`SELECT a.id, a.is_bot, a.fullname, a.avatar_id, a.last_device, a.last_time_sync, a.other_info
+                                 FROM sessions s JOIN accounts a ON a.id = s.account_id
+                                 WHERE s.device_id = ? AND s.account_id = ?`),
       addSession: db.prepare('INSERT OR IGNORE INTO sessions (device_id, account_id) VALUES (?, ?)'),
       seen: db.prepare('UPDATE accounts SET country = ?, app_version = ? WHERE id = ?'),
       synced: db.prepare('UPDATE accounts SET last_device = ?, last_time_sync = ?, other_info = ? WHERE id = ?'),
@@ -58,21 +62,21 @@ class Accounts {
   get db() { return this.ctx.db; }
 
   // The account a request speaks for: its "user_id" must be an account this device has logged in to.
-  identify(form) {
-    const account = this.identifyOrGuest(form);
+  identify(form, query) {
+    const account = this.identifyOrGuest(form, query);
     if (!account) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user');
     return account;
   }
 
   // As identify, but a device that has no account yet ("user_id" 0) is a guest, answered with
   // null: what is the same for every player needs no account.
-  identifyOrGuest(form) {
+  identifyOrGuest(form, query = this.q.sessionAccount) {
     const deviceId = F.deviceId(form);
     const userId = F.int(form, 'user_id', { min: 0 });
     F.text(form, 'username', { optional: true, max: 128 });
     F.int(form, 'login_type', { optional: true, min: -1, max: 1 });
     if (userId === 0) return null;
-    const account = this.q.sessionAccount.get(deviceId, userId);
+    const account = query.get(deviceId, userId);
     if (!account || account.is_bot) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user');
     return account;
   }
@@ -206,7 +210,7 @@ class Accounts {
     const deviceId = F.deviceId(form);
     let account;
     try {
-      account = this.identify(form);
+      account = this.identify(form, this.q.sessionPusher);
     } catch (e) {
       if (e instanceof Refusal) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user', {}, { need_relogin: 1 });
       throw e;

@@ -18,8 +18,10 @@ const { createLog, clean } = require('./log');
 const { DEFAULT_SOCIAL_KEY } = require('./social');
 const { DEFAULT_LIMITS } = require('./limits');
 const { TurnCommit } = require('./turn');
+const { Checkpointer } = require('./checkpoint');
+const { formReader, sendJson } = require('./form');
 
-const BODY_LIMIT = '6mb';
+const BODY_LIMIT = 6 * 1024 * 1024;
 
 // `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
@@ -28,6 +30,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   const clock = new Clock();
   const ctx = { clock, log: createLog({ level: logLevel, write: log }), socialKey, limits: { ...DEFAULT_LIMITS, ...limits } };
   ctx.db = db.open(dbFile, clock.text(), ctx.log);
+  const checkpointer = dbFile && dbFile !== ':memory:' ? new Checkpointer(dbFile, ctx.log) : null;
   ctx.progress = new ProgressStore(ctx.db);
   ctx.mail = new Mail(ctx);
   ctx.accounts = new Accounts(ctx);
@@ -93,7 +96,8 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
   });
   if (ctx.behave) app.use('/__test', ctx.behave.router());
 
-  const form = express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 });
+  const form = formReader({ limit: BODY_LIMIT, parameterLimit: 64,
+    fallback: express.urlencoded({ extended: false, limit: BODY_LIMIT, parameterLimit: 64 }) });
   // The game asks its base address whether it is online before it pushes anything.
   app.get(['/apix', '/apix/'], (req, res) => res.json({ status: '0', data: {}, msg: '', msg_params: '{}' }));
   app.post('/apix/country', (req, res) => {
@@ -130,7 +134,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
         if (failed) return next(failed);
         ctx.socket.deliver(events);
         res.locals.status = reply.status;
-        res.json(reply);
+        sendJson(res, reply);
       });
     });
   });
@@ -161,6 +165,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       const closed = new Promise((resolve) => io.close(() => resolve()));
       server.closeAllConnections();
       await closed;
+      if (checkpointer) await checkpointer.stop();
       ctx.db.close();
     },
   };

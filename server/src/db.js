@@ -138,6 +138,26 @@ const BOT_NAMES = [
 // once shipped is never edited.
 const MIGRATIONS = [
   (db) => db.exec(SCHEMA),
+  // The size of an account's stored progress, kept by the database itself whoever writes a store:
+  // a push measures the document it would leave without reading the stores it does not name.
+  (db) => db.exec(`
+    ALTER TABLE accounts ADD COLUMN progress_bytes INTEGER NOT NULL DEFAULT 0;
+    UPDATE accounts SET progress_bytes =
+      (SELECT COALESCE(SUM(octet_length(body)), 0) FROM progress WHERE account_id = accounts.id);
+    CREATE TRIGGER progress_bytes_insert AFTER INSERT ON progress BEGIN
+      UPDATE accounts SET progress_bytes = progress_bytes + octet_length(NEW.body) WHERE id = NEW.account_id;
+    END;
+    CREATE TRIGGER progress_bytes_update AFTER UPDATE OF body ON progress BEGIN
+      UPDATE accounts SET progress_bytes = progress_bytes + octet_length(NEW.body) - octet_length(OLD.body)
+        WHERE id = NEW.account_id;
+    END;
+    CREATE TRIGGER progress_bytes_delete AFTER DELETE ON progress BEGIN
+      UPDATE accounts SET progress_bytes = progress_bytes - octet_length(OLD.body) WHERE id = OLD.account_id;
+    END;
+    -- A store never moves to another account: the size above would stay with the old one.
+    CREATE TRIGGER progress_stays BEFORE UPDATE OF account_id ON progress WHEN NEW.account_id IS NOT OLD.account_id BEGIN
+      SELECT RAISE(ABORT, 'a store stays with its account');
+    END;`),
 ];
 const SCHEMA_VERSION = MIGRATIONS.length;
 
@@ -159,7 +179,8 @@ function open(file, created, log = () => {}, migrations = MIGRATIONS) {
   // With the log, a commit need not wait for the disk: a crash of the server loses nothing, and one of
   // the machine only the last commits before it (the game then sees an older copy and offers its own).
   db.pragma('synchronous = NORMAL');
-  // Copying the log into the file waits for the disk: done seldom, in larger steps.
+  // Copying the log into the file waits for the disk: the server does it from a thread of its own
+  // (checkpoint.js), and this connection only once the log has grown this long.
   db.pragma('wal_autocheckpoint = 8192');
   db.pragma('foreign_keys = ON');
   for (let v = found; v < latest; ++v) {

@@ -20,8 +20,10 @@ function raw(form, name, optional) {
 function text(form, name, { max = 256, min = 0, optional = false, fallback = '' } = {}) {
   const v = raw(form, name, optional);
   if (v === undefined) return fallback;
-  if ([...v].length > max) throw bad(name, 'too_long');
-  if ([...v].length < min) throw bad(name, 'too_short');
+  // Counted in characters, not UTF-16 units: a text is spread into them only when its length in
+  // units cannot settle it (a character is one or two units).
+  if (v.length > max && [...v].length > max) throw bad(name, 'too_long');
+  if (min > 0 && v.length < 2 * min && [...v].length < min) throw bad(name, 'too_short');
   if (/[\u0000-\u001f\u007f]/.test(v)) throw bad(name, 'control_character');
   return v;
 }

@@ -17,9 +17,36 @@ function createLog({ level = 'info', write = (line) => process.stdout.write(`${l
   if (min < 0) throw new Error(`the log level is one of ${LEVELS.join(', ')}, not ${clean(level, 20)}`);
   const log = (message) => log.info(message);
   LEVELS.forEach((name, i) => {
-    log[name] = i < min ? () => {} : (message) => write(`${now().toISOString()} ${name.toUpperCase().padEnd(5)} ${message}`);
+    const tag = ` ${name.toUpperCase().padEnd(5)} `;
+    log[name] = i < min ? () => {} : (message) => write(`${now().toISOString()}${tag}${message}`);
   });
   return log;
 }
 
-module.exports = { createLog, clean, LEVELS };
+// Takes finished lines and hands them to `write` (which takes a text of whole lines) a turn of the
+// event loop at a time: under load a turn answers many requests, and a line each cost a write of its
+// own. What is held is written before the process exits, and at once by flush().
+function heldLines(write) {
+  let held = '';
+  let waiting = false;
+  const flush = () => {
+    waiting = false;
+    if (held === '') return;
+    const text = held;
+    held = '';
+    write(text);
+  };
+  process.on('exit', flush);
+  return {
+    line(text) {
+      held += `${text}\n`;
+      if (!waiting) {
+        waiting = true;
+        setImmediate(flush);
+      }
+    },
+    flush,
+  };
+}
+
+module.exports = { createLog, clean, heldLines, LEVELS };

@@ -4,7 +4,7 @@
 // (port 0: any free port), then one log line per request on stdout.
 const path = require('node:path');
 const { createServer } = require('./app');
-const { createLog, LEVELS } = require('./log');
+const { createLog, heldLines, LEVELS } = require('./log');
 
 const USAGE = `usage: main.js [options]
   --port N             port to listen on, 0 for any free one (GRILLMOOR_SERVER_PORT; default 8420)
@@ -67,18 +67,20 @@ async function main() {
     process.stderr.write(`grillmoor-server: ${e.message}\n`);
     process.exit(2);
   }
-  const log = createLog({ level: opts.logLevel });
+  const out = heldLines((text) => process.stdout.write(text));
+  const log = createLog({ level: opts.logLevel, write: out.line });
   let s;
   try {
     s = createServer({ dbFile: opts.db, testControls: opts.testControls, latestVersion: opts.latestVersion,
-      country: opts.country, logLevel: opts.logLevel });
+      country: opts.country, logLevel: opts.logLevel, log: out.line });
   } catch (e) {
     createLog({ write: (line) => process.stderr.write(`${line}\n`) }).error(`grillmoor-server: cannot start: ${e.message}`);
     process.exit(1);
   }
   log.info(`grillmoor-server: database ${opts.db}, log level ${opts.logLevel}${opts.testControls ? ', test controls open' : ''}`);
   const port = await s.listen(opts.port, opts.host);
-  // Read by the scripts and tests that start the server, so it stays one plain line.
+  // Read by the scripts and tests that start the server, so it stays one plain line, after those before it.
+  out.flush();
   process.stdout.write(`listening on ${opts.host.includes(':') ? `[${opts.host}]` : opts.host}:${port}\n`);
   let closing = false;
   const stop = async () => {

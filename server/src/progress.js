@@ -93,8 +93,19 @@ class ParsedStores {
     this.byKey = new Map();
   }
 
-  // The entries of `body` (the stored text of that store), a copy the caller may change.
-  entries(accountId, category, body) { return { ...this.peek(accountId, category, body) }; }
+  // The entries of `body` (the stored text of that store), handed over: no longer kept, so the
+  // caller may change them, and gives them back with written() once stored. A write that never
+  // comes (a refused or undone push) costs one parse the next time.
+  take(accountId, category, body) {
+    const key = `${accountId}\n${category}`;
+    const kept = this.byKey.get(key);
+    if (kept) {
+      this.byKey.delete(key);
+      this.chars -= kept.body.length;
+      if (kept.body === body) return kept.entries;
+    }
+    return JSON.parse(body);
+  }
 
   // The same, kept as it is: only to be read.
   peek(accountId, category, body) {
@@ -118,6 +129,7 @@ class ParsedStores {
     if (body.length > this.maxChars / 4) return;
     this.byKey.set(key, { body, entries });
     this.chars += body.length;
+    if (this.chars <= this.maxChars) return;
     for (const [k, v] of this.byKey) {
       if (this.chars <= this.maxChars) break;
       this.byKey.delete(k);
@@ -132,46 +144,57 @@ class ProgressStore {
     this.parsed = new ParsedStores();
     this.selectAll = db.prepare('SELECT category, body FROM progress WHERE account_id = ? ORDER BY category');
     this.selectOne = db.prepare('SELECT body FROM progress WHERE account_id = ? AND category = ?').pluck();
-    this.upsert = db.prepare(`INSERT INTO progress (account_id, category, body) VALUES (?, ?, ?)
-                              ON CONFLICT (account_id, category) DO UPDATE SET body = excluded.body`);
-    this.sizeOne = db.prepare('SELECT octet_length(body) FROM progress WHERE account_id = ? AND category = ?').pluck();
-    this.sizeAll = db.prepare('SELECT COALESCE(SUM(octet_length(body)), 0) FROM progress WHERE account_id = ?').pluck();
+    this.any = db.prepare('SELECT 1 FROM progress WHERE account_id = ? LIMIT 1').pluck();
+    // A store about to be written is found by its row: [rowid, body] or [rowid, bytes].
+    this.storedBody = db.prepare('SELECT rowid, body FROM progress WHERE account_id = ? AND category = ?').raw();
+    this.storedBytes = db.prepare('SELECT rowid, octet_length(body) FROM progress WHERE account_id = ? AND category = ?').raw();
+    this.insert = db.prepare('INSERT INTO progress (account_id, category, body) VALUES (?, ?, ?)');
+    this.update = db.prepare('UPDATE progress SET body = ? WHERE rowid = ?');
+    this.sizeAll = db.prepare('SELECT progress_bytes FROM accounts WHERE id = ?').pluck();
   }
 
   // Applies the operations, or throws before writing anything when the stored document would
   // grow past its limit: the whole result is measured first, so an oversized push costs no writes.
   // Only the stores a push names are read, and those it only changes are parsed unless kept.
   apply(accountId, ops) {
-    const results = new Map();  // category -> {body, entries, before: bytes stored before}
+    const results = new Map();  // category -> {body, entries, before: bytes stored before, row: its rowid or null}
     for (const op of ops) {
       const known = results.get(op.category);
-      let current, before;
+      let current, before, row = null;
       if (known) {
-        before = known.before;
-        current = op.replace ? { ...op.replace } : { ...known.entries };
+        ({ before, row } = known);
+        current = op.replace ? { ...op.replace } : known.entries;
       } else if (op.replace) {
-        before = this.sizeOne.get(accountId, op.category) || 0;
+        const stored = this.storedBytes.get(accountId, op.category);
+        before = 0;
+        if (stored) [row, before] = stored;
         current = { ...op.replace };
       } else {
-        const body = this.selectOne.get(accountId, op.category);
-        before = body !== undefined ? Buffer.byteLength(body) : 0;
-        current = body !== undefined ? this.parsed.entries(accountId, op.category, body) : {};
+        const stored = this.storedBody.get(accountId, op.category);
+        before = 0;
+        current = {};
+        if (stored) {
+          row = stored[0];
+          before = Buffer.byteLength(stored[1]);
+          current = this.parsed.take(accountId, op.category, stored[1]);
+        }
       }
       for (const k of Object.keys(op.set)) current[k] = op.set[k];
       for (const k of op.del) delete current[k];
       if (Object.keys(current).length > LIMITS.entriesPerCategory) throw bad('data_sync', 'too_many_entries');
-      results.set(op.category, { body: JSON.stringify(current), entries: current, before });
+      results.set(op.category, { body: JSON.stringify(current), entries: current, before, row });
     }
-    let size = this.sizeAll.get(accountId);
+    let size = this.sizeAll.get(accountId) || 0;
     for (const r of results.values()) size += Buffer.byteLength(r.body) - r.before;
     if (size > LIMITS.documentBytes) throw bad('data_sync', 'too_large');
     for (const [category, r] of results) {
-      this.upsert.run(accountId, category, r.body);
+      if (r.row !== null) this.update.run(r.body, r.row);
+      else this.insert.run(accountId, category, r.body);
       this.parsed.written(accountId, category, r.body, r.entries);
     }
   }
 
-  has(accountId) { return this.selectAll.all(accountId).length > 0; }
+  has(accountId) { return this.any.get(accountId) !== undefined; }
 
   // {category: entries object}
   read(accountId) {

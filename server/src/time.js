@@ -3,20 +3,37 @@
 
 const pad = (n, w = 2) => String(n).padStart(w, '0');
 
+// Under load most times asked for are of the same few seconds: the last second's text is kept, and
+// the times of recent texts.
+let lastSecond = NaN;
+let lastText = '';
+const parsed = new Map();
+const PARSED_KEPT = 256;
+
 function format(ms) {
+  const second = Math.floor(ms / 1000);
+  if (second === lastSecond) return lastText;
   const d = new Date(ms);
-  return `${pad(d.getUTCFullYear(), 4)}/${pad(d.getUTCMonth() + 1)}/${pad(d.getUTCDate())} ` +
+  const text = `${pad(d.getUTCFullYear(), 4)}/${pad(d.getUTCMonth() + 1)}/${pad(d.getUTCDate())} ` +
     `${pad(d.getUTCHours())}:${pad(d.getUTCMinutes())}:${pad(d.getUTCSeconds())}`;
+  lastSecond = second;
+  lastText = text;
+  return text;
 }
 
 // Milliseconds of a wire time, or null when the text is not one.
 function parse(text) {
   if (typeof text !== 'string') return null;
+  const known = parsed.get(text);
+  if (known !== undefined) return known;
   const m = /^(\d{4})\/(\d{2})\/(\d{2}) (\d{2}):(\d{2}):(\d{2})$/.exec(text);
   if (!m) return null;
   const [y, mo, d, h, mi, s] = m.slice(1).map(Number);
   const ms = Date.UTC(y, mo - 1, d, h, mi, s);
-  return format(ms) === text ? ms : null;
+  if (format(ms) !== text) return null;
+  if (parsed.size >= PARSED_KEPT) parsed.clear();
+  parsed.set(text, ms);
+  return ms;
 }
 
 // The server's clock; tests may set it.

@@ -133,3 +133,54 @@ test('the database keeps its schema version: an older one is brought up at start
   assert.deepEqual(fs.readFileSync(newer), bytes);
   assert.deepEqual(fs.readdirSync(dir).filter((f) => f.startsWith('newer')), ['newer.db']);
 });
+
+test('while the server runs, what it commits reaches the database file itself within a moment', async (t) => {
+  const dir = tempDir(t);
+  const file = path.join(dir, 'server.db');
+  const srv = await start({ dbFile: file });
+  let open = true;
+  t.after(() => open && srv.close());
+  const a = await srv.device('dev-a');
+  const pushed = await srv.post('user_sync_data', { ...a.id, data_sync: JSON.stringify({ cr_i: { ch: '{"pg":42}' } }),
+    last_time_sync: '', is_force_update: '1' });
+  assert.equal(pushed.status, '0');
+  // The file alone, as a copy of it taken now would be: without the log beside it.
+  const copy = path.join(dir, 'copy.db');
+  let found;
+  for (let i = 0; i < 100 && found === undefined; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    fs.copyFileSync(file, copy);
+    for (const end of ['-wal', '-shm']) fs.rmSync(copy + end, { force: true });
+    try {
+      const c = new Database(copy);
+      found = c.prepare("SELECT body FROM progress WHERE category = 'cr_i'").pluck().get();
+      c.close();
+    } catch {
+      // Copied while a page was being written: the next copy is whole.
+    }
+  }
+  assert.equal(found, '{"pg":42}');
+  open = false;
+  await srv.close();
+});
+
+test('log lines of one turn go out in one write, in order, and those held when the process exits are written', async () => {
+  const { heldLines } = require('../src/log');
+  const writes = [];
+  const out = heldLines((text) => writes.push(text));
+  out.line('one');
+  out.line('two');
+  out.line('three');
+  assert.deepEqual(writes, []);
+  await new Promise((resolve) => setImmediate(resolve));
+  assert.deepEqual(writes, ['one\ntwo\nthree\n']);
+  out.line('four');
+  out.flush();
+  assert.deepEqual(writes, ['one\ntwo\nthree\n', 'four\n']);
+  const { spawnSync } = require('node:child_process');
+  const log = path.join(__dirname, '..', 'src', 'log.js');
+  const child = spawnSync(process.execPath, ['-e', `const o = require(${JSON.stringify(log)}).heldLines((t) => process.stdout.write(t));
+    o.line('last words'); process.exit(3);`]);
+  assert.equal(child.status, 3);
+  assert.equal(child.stdout.toString(), 'last words\n');
+});

@@ -274,3 +274,56 @@ test('a store is read as it is stored, not as it was last written by a push that
   assert.deepEqual(store.read(id), { cr_i: { pg: 9, coin: 4 } });
   assert.equal(store.entry(id, 'cr_i', 'coin'), 4);
 });
+
+test('the stored size of a player\'s progress follows every write of a store, and counts at the limit', (t) => {
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+  const Database = require('better-sqlite3');
+  const dbm = require('../src/db');
+  const { ProgressStore, LIMITS } = require('../src/progress');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'grillmoor-size-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  // Stores written before the size was kept: it is measured when the database is brought up.
+  const file = path.join(dir, 'server.db');
+  const old = new Database(file);
+  dbm.MIGRATIONS[0](old);
+  old.exec(`INSERT INTO accounts (id, created) VALUES (1, ''), (2, '');
+            INSERT INTO progress VALUES (1, 'cr_i', '{"pg":5}'), (1, 'name_i', '{"n":"Zoë ✓"}'), (2, 'cr_i', '{}');`);
+  old.close();
+  const db = dbm.open(file, '2026/03/02 10:00:00');
+  t.after(() => db.close());
+  const store = new ProgressStore(db);
+  const sizes = () => db.prepare(`SELECT a.id, a.progress_bytes AS kept, (SELECT COALESCE(SUM(octet_length(body)), 0)
+                                  FROM progress p WHERE p.account_id = a.id) AS stored FROM accounts a WHERE a.id IN (1, 2)`).all();
+  const change = (category, set, del = []) => ({ category, replace: null, set, del });
+  // what is written | how
+  const writes = [
+    ['nothing yet', () => {}],
+    ['a store changed', () => store.apply(1, [change('cr_i', { pg: 6, coin: 'ünïcode' })])],
+    ['a new store', () => store.apply(1, [change('world1_i', { unlock: 3 })])],
+    ['a store replaced whole', () => store.apply(2, [{ category: 'cr_i', replace: { pg: 1, boost: [1, 2] }, set: {}, del: [] }])],
+    ['entries deleted', () => store.apply(1, [change('cr_i', {}, ['coin', 'pg'])])],
+    ['a store written behind the store\'s back', () => db.prepare("UPDATE progress SET body = '{\"pg\":99999}' WHERE account_id = 2").run()],
+    ['a store removed', () => db.prepare("DELETE FROM progress WHERE account_id = 1 AND category = 'name_i'").run()],
+  ];
+  for (const [name, write] of writes) {
+    write();
+    for (const { id, kept, stored } of sizes()) assert.equal(kept, stored, `${name}: account ${id}`);
+  }
+  assert.throws(() => db.prepare('UPDATE progress SET account_id = 2 WHERE account_id = 1').run(), /stays with its account/);
+
+  // The stores a push does not name count towards the limit as well.
+  const big = 'x'.repeat(LIMITS.textLength);
+  const filled = (n) => Object.fromEntries(Array.from({ length: n }, (_, i) => [`k${i}`, big]));
+  const storedBytes = () => db.prepare('SELECT SUM(octet_length(body)) FROM progress WHERE account_id = 2').pluck().get();
+  store.apply(2, [change('w_a', filled(128))]);
+  store.apply(2, [change('w_b', filled(Math.floor((LIMITS.documentBytes - storedBytes()) / (big.length + 16))))]);
+  const room = LIMITS.documentBytes - storedBytes();
+  assert.ok(room > 100 && room < LIMITS.textLength, `room ${room}`);
+  assert.throws(() => store.apply(2, [change('cr_i', { more: 'y'.repeat(room) })]),
+    (e) => JSON.parse(e.reply.msg_params).reason === 'too_large');
+  assert.deepEqual(store.read(2).cr_i, { pg: 99999 });
+  store.apply(2, [change('cr_i', { more: 'y'.repeat(room - 20) })]);
+  assert.equal(store.read(2).cr_i.more.length, room - 20);
+});
