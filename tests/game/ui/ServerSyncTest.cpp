@@ -493,10 +493,12 @@ TEST_F(ServerSync, ASocialTokenTheServerCannotVerifyIsRefusedAndTheDeviceKeepsIt
     Frame();
     SocialPlatformManager::LoginByFacebook();
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [this] { return !Of("user_login_by_cloud_username").empty(); }));
+    // The server's line comes with its turn's other lines, so it is waited for, not looked for once.
+    EXPECT_TRUE(testsupport::PumpUntil(*driver, [this] { return server.Output().find("social login refused") != std::string::npos; }))
+        << server.Output();
     RunFor(3);
     EXPECT_EQ(DataLoginUtils::SyncLoginType(), 0);
     EXPECT_EQ(DataLoginUtils::SyncUserId(), deviceAccount);
-    EXPECT_NE(server.Output().find("social login refused"), std::string::npos) << server.Output();
     EXPECT_EQ(server.Output().find(engine::SocialPlatform::AccessToken()), std::string::npos);
 }
 
