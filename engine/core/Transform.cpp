@@ -27,14 +27,16 @@ Affine Affine::TRS(Vec3 t, float rotZDegrees, Vec2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
 }
 
-namespace {
-uint64_t treeGeneration = 0;
-uint64_t layoutGeneration = 0;
-uint64_t drawGeneration = 0;
-uint64_t currentLayoutMark = 1;
+uint64_t detail::treeGeneration = 0;
+uint64_t detail::layoutGeneration = 0;
+uint64_t detail::drawGeneration = 0;
 // Moves when anything a rect's size or placement within its parent depends on changes (anchors,
 // pivot, size, the tree), but not with anchored positions, which move a rect without resizing any.
-uint64_t rectGeneration = 1;
+uint64_t detail::rectGeneration = 1;
+
+namespace {
+using detail::rectGeneration;
+uint64_t currentLayoutMark = 1;
 uint64_t lastStamp = 0;
 uint64_t NextStamp() { return ++lastStamp; }
 
@@ -55,18 +57,6 @@ template <class T> bool SameBits(const T& a, const T& b) {
 }
 }  // namespace
 
-uint64_t TreeGeneration() { return treeGeneration; }
-void TouchTree() {
-    ++treeGeneration;
-    ++rectGeneration;
-}
-uint64_t LayoutGeneration() { return layoutGeneration; }
-uint64_t DrawGeneration() { return drawGeneration; }
-void TouchLayout() {
-    ++layoutGeneration;
-    ++drawGeneration;
-}
-void TouchDraw() { ++drawGeneration; }
 uint64_t CurrentLayoutMark() { return currentLayoutMark; }
 uint64_t NextLayoutMark() { return ++currentLayoutMark; }
 

@@ -20,18 +20,32 @@ struct Affine {
 
 class RectTransform;
 
+namespace detail {
+extern uint64_t treeGeneration;
+extern uint64_t layoutGeneration;
+extern uint64_t drawGeneration;
+extern uint64_t rectGeneration;
+}  // namespace detail
+
 // Moves whenever objects or drawn components come or go, or children are reordered or reparented,
-// so a view kept of the tree (what the last frame drew from) knows it may be stale.
-uint64_t TreeGeneration();
-void TouchTree();
+// so a view kept of the tree (what the last frame drew from) knows it may be stale. Inline: read by
+// every widget on every frame.
+inline uint64_t TreeGeneration() { return detail::treeGeneration; }
+inline void TouchTree() {
+    ++detail::treeGeneration;
+    ++detail::rectGeneration;
+}
 
 // Move whenever a setter changes what layout reads (a rect's anchors, pivot, position or size, an
 // object's active flag, a layout component's settings) or what is drawn; a view kept of those inputs
 // that sees the same generation needs no second look. Touching the layout touches the drawing too.
-uint64_t LayoutGeneration();
-void TouchLayout();
-uint64_t DrawGeneration();
-void TouchDraw();
+inline uint64_t LayoutGeneration() { return detail::layoutGeneration; }
+inline void TouchLayout() {
+    ++detail::layoutGeneration;
+    ++detail::drawGeneration;
+}
+inline uint64_t DrawGeneration() { return detail::drawGeneration; }
+inline void TouchDraw() { ++detail::drawGeneration; }
 
 // Marks that rects carry when a layout input below them changes. A layout root that takes a new
 // watch point moves the current mark, so later changes are told apart from earlier ones.

@@ -222,6 +222,7 @@ void Input::InjectWheel(Vec2 delta) { S().queue.push_back(Raw(RawKind::Wheel, 0,
 
 bool Input::GetKey(KeyCode key) { return S().held[KeyIndex(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().down[KeyIndex(key)]; }
+bool Input::AnyKeyChanged() { return S().keyEdges; }
 bool Input::GetKeyUp(KeyCode key) { return S().up[KeyIndex(key)]; }
 
 bool Input::GetMouseButton(int button) {

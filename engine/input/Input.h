@@ -41,6 +41,8 @@ struct Input {
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // A key went down or up this frame: the one look a poller of many keys needs on most frames.
+    static bool AnyKeyChanged();
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

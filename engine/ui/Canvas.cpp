@@ -322,8 +322,7 @@ bool CanvasGroup::GroupInteractable(const GameObject* go) {
 
 // ---- GroupChain ----
 
-const std::vector<std::pair<const CanvasGroup*, int>>& GroupChain::For(const GameObject* go) const {
-    if (tree_ != 0 && tree_ == TreeGeneration() && of_ == go) return groups_;
+void GroupChain::Take(const GameObject* go) const {
     tree_ = TreeGeneration();
     of_ = go;
     groups_.clear();
@@ -333,22 +332,6 @@ const std::vector<std::pair<const CanvasGroup*, int>>& GroupChain::For(const Gam
     for (const GameObject* p = go; p; p = p->parent(), ++depth)
         for (const auto& c : p->components())
             if (const CanvasGroup* g = c->As<CanvasGroup>()) groups_.emplace_back(g, depth);
-    return groups_;
-}
-
-bool GroupChain::Interactable(const GameObject* go) const {
-    int depth = -1;
-    bool stop = false;
-    for (const auto& [g, at] : For(go)) {
-        if (at != depth) {
-            if (stop) break;  // the object below held a group that ignores its parents
-            depth = at;
-        }
-        if (g->IsDestroyed() || !g->enabled()) continue;
-        if (!g->interactable) return false;
-        stop = stop || g->ignoreParentGroups();
-    }
-    return true;
 }
 
 bool CanvasGroup::Configure(const Json& props, std::string& error) {

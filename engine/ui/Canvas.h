@@ -114,11 +114,25 @@ private:
 // or an object is reparented).
 class GroupChain {
 public:
-    // As CanvasGroup::GroupInteractable(go).
-    bool Interactable(const GameObject* go) const;
+    // As CanvasGroup::GroupInteractable(go). Inline: every selectable asks on every frame.
+    bool Interactable(const GameObject* go) const {
+        if (tree_ == 0 || tree_ != TreeGeneration() || of_ != go) Take(go);
+        int depth = -1;
+        bool stop = false;
+        for (const auto& [g, at] : groups_) {
+            if (at != depth) {
+                if (stop) break;  // the object below held a group that ignores its parents
+                depth = at;
+            }
+            if (g->IsDestroyed() || !g->enabled()) continue;
+            if (!g->interactable) return false;
+            stop = stop || g->ignoreParentGroups();
+        }
+        return true;
+    }
 
 private:
-    const std::vector<std::pair<const CanvasGroup*, int>>& For(const GameObject* go) const;
+    void Take(const GameObject* go) const;
 
     mutable uint64_t tree_ = 0;
     mutable const GameObject* of_ = nullptr;

@@ -57,6 +57,7 @@ void HotKeys(UIController& ui) {
         {engine::KeyCode::A, REWARD_TYPE::SupperCook_Inf},  {engine::KeyCode::B, REWARD_TYPE::DoubleCoins_Inf},
         {engine::KeyCode::C, REWARD_TYPE::FastCooking_Inf}, {engine::KeyCode::D, REWARD_TYPE::EasyCombo_Inf},
         {engine::KeyCode::E, REWARD_TYPE::HelpingHand_Inf}};
+    if (!engine::Input::AnyKeyChanged()) return;
     for (auto [key, booster] : boosters)
         if (engine::Input::GetKeyDown(key))
             if (DataManager* data = DataManager::GetInstance()) data->m_DataCurrency().AddBoostInfi(booster, 20, "", "");
