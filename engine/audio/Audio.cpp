@@ -108,7 +108,8 @@ bool Advance(Voice& v, float delta, const AudioMixer& mixer) {
     }
     const float length = v.clip->length();
     if (v.loop) {
-        if (length > 0.f) v.time = std::fmod(v.time, length);
+        // Inside the loop the remainder is the time itself; the library call is kept for the wrap.
+        if (length > 0.f && v.time >= length) v.time = std::fmod(v.time, length);
         return true;
     }
     if (v.time >= length) {
