@@ -411,8 +411,9 @@ int main(int argc, char** argv) {
     engine::Engine::Init();
     if (!o.deviceId.empty()) DataLoginUtils::SetSyncDeviceId(o.deviceId);
     engine::RenderSystem::Install();
+    // Read when a sprite, clip or skeleton is first asked for: a headless start often names none.
     if (std::filesystem::exists(std::filesystem::path(engine::Application::dataPath()) / "art" / "catalog.json"))
-        engine::ArtCatalog::Load();
+        engine::ArtCatalog::LoadOnFirstUse();
     // From here on the engine holds objects that live until the process ends: every way out goes
     // through EndProcess, as the end of a run does.
     if (!engine::SceneManager::LoadBuildSettings()) EndProcess(1);

@@ -1,57 +1,97 @@
 // Opens the WebSocket module beside the program when the first connection is made, so a run that
 // never talks to the team does not load TLS.
-#include <dlfcn.h>
-#include <unistd.h>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
 
-#include <climits>
-#include <mutex>
-
+#include "engine/net/WebSocketModule.h"
 #include "engine/net/WebSocketTransport.h"
+#include "engine/platform/LazyLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace engine::net {
 namespace {
 
-using Open = WebSocketTransport* (*)(const std::string*, WebSocketCallbacks*, double, std::size_t);
-
-std::string ProgramDir() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (n <= 0) return ".";
-    std::string dir(path, static_cast<size_t>(n));
-    return dir.substr(0, dir.find_last_of('/'));
+const GmWebSocketApi* Api() {
+    static const GmWebSocketApi* const api = []() -> const GmWebSocketApi* {
+        static LazyLibrary module("the team socket", LazyLibrary::BesideProgram("libgrillmoor_websocket.so"));
+        auto entry = reinterpret_cast<GmWebSocketEntry>(module.Symbol(GRILLMOOR_WEBSOCKET_ENTRY));
+        if (!entry) return nullptr;
+        const GmWebSocketApi* table = entry(GRILLMOOR_WEBSOCKET_API_VERSION);
+        if (!table) Log::Error("the WebSocket module beside the program is of another build: the team socket is off");
+        return table;
+    }();
+    return api;
 }
 
-Open Entry() {
-    static Open entry = nullptr;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const std::string dir = ProgramDir();
-        std::string tried;
-        // Beside the program, or one folder up for the test programs.
-        for (const std::string& path : {dir + "/libgrillmoor_websocket.so", dir + "/../libgrillmoor_websocket.so"}) {
-            if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-                entry = reinterpret_cast<Open>(::dlsym(handle, "grillmoor_open_websocket"));
-                if (entry) return;
-            }
-            const char* why = ::dlerror();
-            tried += (tried.empty() ? "" : "; ") + std::string(why ? why : path);
+// The game's side of one connection: the callbacks stay here, the module calls them through plain
+// functions, and nothing the game throws reaches the module's thread.
+class ModuleConnection final : public WebSocketTransport {
+public:
+    explicit ModuleConnection(WebSocketCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+
+    ~ModuleConnection() override {
+        if (socket_) Api()->destroy(socket_);
+    }
+
+    bool Open(const std::string& url, double openTimeoutSeconds, std::size_t maxMessageBytes) {
+        const GmSocketEvents events{this, OnOpen, OnMessage, OnFail, OnClose};
+        socket_ = Api()->open(url.c_str(), &events, openTimeoutSeconds, maxMessageBytes);
+        return socket_ != nullptr;
+    }
+
+    void Send(const std::string& text) override { Api()->send(socket_, text.data(), text.size()); }
+    void Close() override { Api()->close(socket_); }
+
+private:
+    template <class F>
+    static void Guarded(const char* what, F&& f) noexcept {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("the team socket's ") + what + " handler failed: " + e.what());
+        } catch (...) {
+            Log::Error(std::string("the team socket's ") + what + " handler failed");
         }
-        Log::Error("the WebSocket module cannot be loaded (" + tried + "): the team socket is off");
-    });
-    return entry;
-}
+    }
+    static ModuleConnection& Self(void* context) { return *static_cast<ModuleConnection*>(context); }
+    static void OnOpen(void* context) {
+        Guarded("open", [&] {
+            if (auto& f = Self(context).callbacks_.onOpen) f();
+        });
+    }
+    static void OnMessage(void* context, const char* text, size_t length) {
+        Guarded("message", [&] {
+            if (auto& f = Self(context).callbacks_.onMessage) f(std::string(text, length));
+        });
+    }
+    static void OnFail(void* context, const char* reason) {
+        Guarded("failure", [&] {
+            if (auto& f = Self(context).callbacks_.onFail) f(reason);
+        });
+    }
+    static void OnClose(void* context, const char* reason) {
+        Guarded("close", [&] {
+            if (auto& f = Self(context).callbacks_.onClose) f(reason);
+        });
+    }
+
+    WebSocketCallbacks callbacks_;
+    GmSocket* socket_ = nullptr;
+};
 
 }  // namespace
 
 std::unique_ptr<WebSocketTransport> OpenWebSocket(const std::string& url, WebSocketCallbacks callbacks,
                                                   double openTimeoutSeconds, std::size_t maxMessageBytes) {
-    Open open = Entry();
-    if (!open) {
+    if (!Api()) {
         if (callbacks.onFail) callbacks.onFail("no WebSocket module");
         return nullptr;
     }
-    return std::unique_ptr<WebSocketTransport>(open(&url, &callbacks, openTimeoutSeconds, maxMessageBytes));
+    auto connection = std::make_unique<ModuleConnection>(std::move(callbacks));
+    if (!connection->Open(url, openTimeoutSeconds, maxMessageBytes)) return nullptr;
+    return connection;
 }
 
 }  // namespace engine::net

@@ -1,5 +1,6 @@
 // Compiled as C++17: the WebSocket library does not build under C++20.
 #include "engine/net/WebSocketTransport.h"
+#include "engine/net/WebSocketModule.h"
 
 #include <atomic>
 #include <mutex>
@@ -152,9 +153,54 @@ std::unique_ptr<WebSocketTransport> OpenWebSocketHere(const std::string& url, We
 
 }  // namespace engine::net
 
-// The module's one entry point; the caller owns the connection (null when the address is refused).
-extern "C" __attribute__((visibility("default"))) engine::net::WebSocketTransport* grillmoor_open_websocket(
-    const std::string* url, engine::net::WebSocketCallbacks* callbacks, double openTimeoutSeconds,
-    std::size_t maxMessageBytes) {
-    return engine::net::OpenWebSocketHere(*url, std::move(*callbacks), openTimeoutSeconds, maxMessageBytes).release();
+// The module's table: a connection behind a plain handle, its callbacks turned into the caller's C
+// functions.
+struct GmSocket {
+    std::unique_ptr<engine::net::WebSocketTransport> connection;
+};
+
+namespace {
+
+GmSocket* OpenSocket(const char* url, const GmSocketEvents* events, double openTimeoutSeconds,
+                     std::size_t maxMessageBytes) noexcept {
+    const GmSocketEvents e = *events;
+    try {
+        engine::net::WebSocketCallbacks callbacks;
+        if (e.onOpen) callbacks.onOpen = [e] { e.onOpen(e.context); };
+        if (e.onMessage) callbacks.onMessage = [e](std::string text) { e.onMessage(e.context, text.data(), text.size()); };
+        if (e.onFail) callbacks.onFail = [e](std::string reason) { e.onFail(e.context, reason.c_str()); };
+        if (e.onClose) callbacks.onClose = [e](std::string reason) { e.onClose(e.context, reason.c_str()); };
+        auto socket = std::make_unique<GmSocket>();
+        socket->connection = engine::net::OpenWebSocketHere(url, std::move(callbacks), openTimeoutSeconds, maxMessageBytes);
+        return socket->connection ? socket.release() : nullptr;
+    } catch (const std::exception& error) {
+        if (e.onFail) e.onFail(e.context, error.what());
+    } catch (...) {
+        if (e.onFail) e.onFail(e.context, "the connection could not be set up");
+    }
+    return nullptr;
+}
+
+void SendText(GmSocket* socket, const char* text, std::size_t length) noexcept {
+    try {
+        socket->connection->Send(std::string(text, length));
+    } catch (...) {  // out of memory: the message is lost, as on a broken line
+    }
+}
+
+void CloseSocket(GmSocket* socket) noexcept {
+    try {
+        socket->connection->Close();
+    } catch (...) {
+    }
+}
+
+void DestroySocket(GmSocket* socket) noexcept { delete socket; }
+
+const GmWebSocketApi api = {GRILLMOOR_WEBSOCKET_API_VERSION, OpenSocket, SendText, CloseSocket, DestroySocket};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const GmWebSocketApi* grillmoor_websocket_api(int version) {
+    return version == GRILLMOOR_WEBSOCKET_API_VERSION ? &api : nullptr;
 }

@@ -6,12 +6,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-class b2Body;
-class b2Fixture;
-
 namespace engine {
 
 struct Affine;
+
+// A collider's shape in its body's space, as the world makes it a fixture.
+struct BodyShape2D {
+    bool circle = false;
+    std::vector<Vec2> points;  // a polygon's, in order
+    Vec2 center{0, 0};         // a circle's
+    float radius = 0;
+};
 
 class Collider2D : public Behaviour {
 public:
@@ -27,8 +32,8 @@ public:
     // Whether a world point lies inside the shape (an inactive or disabled collider holds nothing).
     bool OverlapPoint(Vec2 world) const;
 
-    // The shape as a fixture of `body`, given the map from this object's space to the body's.
-    virtual b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const = 0;
+    // The shape in its body's space, given the map from this object's space to the body's.
+    virtual BodyShape2D ShapeInBody(const Affine& toBody) const = 0;
 
 protected:
     virtual bool ContainsLocal(Vec2 local) const = 0;
@@ -42,7 +47,7 @@ public:
     Vec2 size{1, 1};
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
-    b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const override;
+    BodyShape2D ShapeInBody(const Affine& toBody) const override;
 
 protected:
     bool ContainsLocal(Vec2 local) const override;
@@ -53,7 +58,7 @@ public:
     float radius = 0.5f;
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
-    b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const override;
+    BodyShape2D ShapeInBody(const Affine& toBody) const override;
 
 protected:
     bool ContainsLocal(Vec2 local) const override;
@@ -64,7 +69,7 @@ public:
     std::vector<Vec2> points;  // a simple polygon, in order
     bool Configure(const Json& props, std::string& error) override;
     std::unique_ptr<Component> Clone() const override;
-    b2Fixture* MakeFixture(b2Body* body, const Affine& toBody) const override;
+    BodyShape2D ShapeInBody(const Affine& toBody) const override;
 
 protected:
     bool ContainsLocal(Vec2 local) const override;

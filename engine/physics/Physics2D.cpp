@@ -1,7 +1,5 @@
 #include "engine/physics/Physics2D.h"
 
-#include <box2d/box2d.h>
-
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -15,7 +13,10 @@
 #include "engine/loop/Lifecycle.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/LazyLibrary.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -33,25 +34,22 @@ struct ContactEvent {
     bool trigger = false;
 };
 
-// Keeps the handles of the colliders behind the fixtures, so a contact never reaches a freed one.
-class Listener : public b2ContactListener {
-public:
-    std::vector<ContactEvent> events;
-    void BeginContact(b2Contact* contact) override { Record(contact, true); }
-    void EndContact(b2Contact* contact) override { Record(contact, false); }
-
-private:
-    void Record(b2Contact* contact, bool begin) {
-        auto* a = reinterpret_cast<Handle<Collider2D>*>(contact->GetFixtureA()->GetUserData().pointer);
-        auto* b = reinterpret_cast<Handle<Collider2D>*>(contact->GetFixtureB()->GetUserData().pointer);
-        if (!a || !b) return;
-        events.push_back({*a, *b, begin, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()});
-    }
-};
+// Box2D lives in the physics module, opened on the first step that has bodies. Without it the
+// bodies stay where the scene puts them and nothing collides.
+const GmPhysicsApi* Api() {
+    static const GmPhysicsApi* const api = []() -> const GmPhysicsApi* {
+        static LazyLibrary module("2D physics", LazyLibrary::BesideProgram("libgrillmoor_physics.so"));
+        auto entry = reinterpret_cast<GmPhysicsEntry>(module.Symbol(GRILLMOOR_PHYSICS_ENTRY));
+        if (!entry) return nullptr;
+        const GmPhysicsApi* table = entry(GRILLMOOR_PHYSICS_API_VERSION);
+        if (!table) Log::Error("the physics module beside the program is of another build: 2D physics off");
+        return table;
+    }();
+    return api;
+}
 
 struct WorldState {
-    std::unique_ptr<b2World> world;
-    Listener listener;
+    GmWorld* world = nullptr;
     unsigned generation = 1;
     uint64_t steps = 0;
     bool hooked = false;
@@ -62,61 +60,55 @@ WorldState& W() {
     return s;
 }
 
-b2World& World() {
+// Null when the module is missing or the world cannot be made.
+GmWorld* World() {
     WorldState& w = W();
     if (!w.world) {
-        w.world = std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
-        w.world->SetContactListener(&w.listener);
+        const GmPhysicsApi* api = Api();
+        if (!api) return nullptr;
+        w.world = api->createWorld({Physics2D::gravity.x, Physics2D::gravity.y});
+        if (!w.world) Log::Error("no memory for the 2D world: bodies stay where they are");
     }
-    return *w.world;
+    return w.world;
 }
 
-b2BodyType ToB2(BodyType2D t) {
+int ToModule(BodyType2D t) {
     switch (t) {
-        case BodyType2D::Static: return b2_staticBody;
-        case BodyType2D::Kinematic: return b2_kinematicBody;
-        case BodyType2D::Dynamic: return b2_dynamicBody;
+        case BodyType2D::Static: return GM_BODY_STATIC;
+        case BodyType2D::Kinematic: return GM_BODY_KINEMATIC;
+        case BodyType2D::Dynamic: return GM_BODY_DYNAMIC;
     }
-    return b2_dynamicBody;
+    return GM_BODY_DYNAMIC;
 }
 
-b2FixtureDef BaseDef(const Collider2D& c) {
-    b2FixtureDef def;
-    def.density = c.density;
-    def.friction = c.friction;
-    def.restitution = c.bounciness;
-    def.isSensor = c.isTrigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(new Handle<Collider2D>(const_cast<Collider2D*>(&c)));
-    return def;
-}
-
-b2Vec2 ToBody(const Affine& m, Vec2 p) {
+Vec2 ToBody(const Affine& m, Vec2 p) {
     Vec3 q = m.Apply(Vec3{p.x, p.y, 0});
     return {q.x, q.y};
 }
 
-void FreeUserData(b2Fixture* f) {
-    delete reinterpret_cast<Handle<Collider2D>*>(f->GetUserData().pointer);
-    f->GetUserData().pointer = 0;
-}
+// Each fixture carries a handle of its collider, so a contact never reaches a freed one.
+void FreeUserData(uintptr_t data) { delete reinterpret_cast<Handle<Collider2D>*>(data); }
 
-void DestroyFixture(b2Body* body, b2Fixture* f) {
-    FreeUserData(f);
-    body->DestroyFixture(f);
-}
-
-b2Fixture* PolygonFixture(b2Body* body, const Collider2D& c, const std::vector<b2Vec2>& pts) {
-    b2FixtureDef def = BaseDef(c);
-    b2PolygonShape poly;
-    b2ChainShape chain;
-    if (pts.size() <= b2_maxPolygonVertices) {
-        poly.Set(pts.data(), static_cast<int32>(pts.size()));
-        def.shape = &poly;
-    } else {
-        chain.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
-        def.shape = &chain;
-    }
-    return body->CreateFixture(&def);
+GmFixture* MakeFixture(GmBody* body, const Collider2D& c, const Affine& toBody, uintptr_t& userData) {
+    const BodyShape2D shape = c.ShapeInBody(toBody);
+    std::vector<GmVec2> points;
+    for (Vec2 p : shape.points) points.push_back({p.x, p.y});
+    GmFixtureDef def{};
+    def.shape = shape.circle ? GM_SHAPE_CIRCLE : GM_SHAPE_POLYGON;
+    def.points = points.data();
+    def.pointCount = static_cast<int>(points.size());
+    def.center = {shape.center.x, shape.center.y};
+    def.radius = shape.radius;
+    def.density = c.density;
+    def.friction = c.friction;
+    def.restitution = c.bounciness;
+    def.isSensor = c.isTrigger ? 1 : 0;
+    auto* handle = new Handle<Collider2D>(const_cast<Collider2D*>(&c));
+    def.userData = reinterpret_cast<uintptr_t>(handle);
+    GmFixture* fixture = Api()->createFixture(body, &def);
+    userData = fixture ? def.userData : 0;
+    if (!fixture) delete handle;
+    return fixture;
 }
 
 Affine BodyFrame(const Transform* t) {
@@ -126,27 +118,27 @@ Affine BodyFrame(const Transform* t) {
 
 }  // namespace
 
-b2Fixture* BoxCollider2D::MakeFixture(b2Body* body, const Affine& m) const {
+BodyShape2D BoxCollider2D::ShapeInBody(const Affine& m) const {
     const float hx = size.x / 2, hy = size.y / 2;
-    std::vector<b2Vec2> pts{ToBody(m, offset + Vec2{-hx, -hy}), ToBody(m, offset + Vec2{hx, -hy}),
-                            ToBody(m, offset + Vec2{hx, hy}), ToBody(m, offset + Vec2{-hx, hy})};
-    return PolygonFixture(body, *this, pts);
+    BodyShape2D s;
+    s.points = {ToBody(m, offset + Vec2{-hx, -hy}), ToBody(m, offset + Vec2{hx, -hy}), ToBody(m, offset + Vec2{hx, hy}),
+                ToBody(m, offset + Vec2{-hx, hy})};
+    return s;
 }
 
-b2Fixture* CircleCollider2D::MakeFixture(b2Body* body, const Affine& m) const {
-    b2FixtureDef def = BaseDef(*this);
-    b2CircleShape circle;
-    circle.m_p = ToBody(m, offset);
+BodyShape2D CircleCollider2D::ShapeInBody(const Affine& m) const {
+    BodyShape2D s;
+    s.circle = true;
+    s.center = ToBody(m, offset);
     const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
-    circle.m_radius = std::max(radius * std::max(sx, sy), 0.001f);
-    def.shape = &circle;
-    return body->CreateFixture(&def);
+    s.radius = std::max(radius * std::max(sx, sy), 0.001f);
+    return s;
 }
 
-b2Fixture* PolygonCollider2D::MakeFixture(b2Body* body, const Affine& m) const {
-    std::vector<b2Vec2> pts;
-    for (Vec2 p : points) pts.push_back(ToBody(m, offset + p));
-    return PolygonFixture(body, *this, pts);
+BodyShape2D PolygonCollider2D::ShapeInBody(const Affine& m) const {
+    BodyShape2D s;
+    for (Vec2 p : points) s.points.push_back(ToBody(m, offset + p));
+    return s;
 }
 
 struct Physics2DWorld {
@@ -154,62 +146,62 @@ struct Physics2DWorld {
         if (!rb.body_) return;
         if (rb.worldGeneration_ == W().generation && W().world) {
             for (auto& slot : rb.fixtures_)
-                if (slot.fixture) FreeUserData(slot.fixture);
-            W().world->DestroyBody(rb.body_);
+                if (slot.fixture) FreeUserData(slot.userData);
+            Api()->destroyBody(W().world, rb.body_);
         }
         rb.body_ = nullptr;
         rb.fixtures_.clear();
     }
 
-    static void WriteBackIfMoving(Rigidbody2D& rb) {
-        if (rb.body_ && rb.bodyType == BodyType2D::Dynamic && rb.body_->IsEnabled() && rb.body_->IsAwake()) WriteBack(rb);
+    static void WriteBackIfMoving(const GmPhysicsApi& api, Rigidbody2D& rb) {
+        if (rb.body_ && rb.bodyType == BodyType2D::Dynamic && api.isEnabled(rb.body_) && api.isAwake(rb.body_))
+            WriteBack(api, rb);
     }
 
-    static void WriteBack(Rigidbody2D& rb) {
+    static void WriteBack(const GmPhysicsApi& api, Rigidbody2D& rb) {
         Transform* t = rb.transform();
-        const b2Vec2 p = rb.body_->GetPosition();
+        const GmVec2 p = api.position(rb.body_);
         const Vec3 old = t->position();
         t->SetPosition({p.x, p.y, old.z});
-        t->SetRotationZ(rb.body_->GetAngle() / DegToRad);
+        t->SetRotationZ(api.angle(rb.body_) / DegToRad);
         rb.lastWritten_ = t->position();
         rb.lastWrittenRotation_ = t->rotationZ();
     }
 
     // Makes the body and fixtures match the scene: new colliders become fixtures, disabled or
     // destroyed ones leave, and a body that something else moved is put where its object is.
-    static void Sync(Rigidbody2D& rb, bool treeChanged) {
-        b2World& world = World();
+    static void Sync(const GmPhysicsApi& api, GmWorld* world, Rigidbody2D& rb, bool treeChanged) {
         Transform* t = rb.transform();
         bool made = false;
         if (!rb.body_ || rb.worldGeneration_ != W().generation) {
             rb.body_ = nullptr;
             rb.fixtures_.clear();
-            b2BodyDef def;
-            def.type = ToB2(rb.bodyType);
+            GmBodyDef def{};
+            def.type = ToModule(rb.bodyType);
             const Vec3 p = t->position();
-            def.position.Set(p.x, p.y);
+            def.position = {p.x, p.y};
             def.angle = t->rotationZ() * DegToRad;
             def.gravityScale = rb.gravityScale;
             def.linearDamping = rb.linearDamping;
             def.angularDamping = rb.angularDamping;
-            def.fixedRotation = rb.fixedRotation;
-            rb.body_ = world.CreateBody(&def);
+            def.fixedRotation = rb.fixedRotation ? 1 : 0;
+            rb.body_ = api.createBody(world, &def);
             rb.worldGeneration_ = W().generation;
             rb.lastWritten_ = p;
             rb.lastWrittenRotation_ = t->rotationZ();
             made = true;
         }
-        b2Body* body = rb.body_;
-        body->SetGravityScale(rb.gravityScale);
-        if (body->IsEnabled() != rb.simulated) body->SetEnabled(rb.simulated);
+        GmBody* body = rb.body_;
+        api.setGravityScale(body, rb.gravityScale);
+        if ((api.isEnabled(body) != 0) != rb.simulated) api.setEnabled(body, rb.simulated ? 1 : 0);
 
         const Vec3 p = t->position();
         const float rot = t->rotationZ();
         const bool moved = std::fabs(p.x - rb.lastWritten_.x) > 1e-5f || std::fabs(p.y - rb.lastWritten_.y) > 1e-5f ||
                            std::fabs(rot - rb.lastWrittenRotation_) > 1e-4f;
         if (moved || (rb.bodyType != BodyType2D::Dynamic && !made)) {
-            if (moved) body->SetTransform({p.x, p.y}, rot * DegToRad);
-            if (moved && rb.bodyType != BodyType2D::Dynamic) body->SetAwake(true);
+            if (moved) api.setTransform(body, {p.x, p.y}, rot * DegToRad);
+            if (moved && rb.bodyType != BodyType2D::Dynamic) api.setAwake(body, 1);
             rb.lastWritten_ = p;
             rb.lastWrittenRotation_ = rot;
         }
@@ -220,7 +212,7 @@ struct Physics2DWorld {
                 if (c->GetComponentInParent<Rigidbody2D>() != &rb) continue;
                 bool known = false;
                 for (auto& slot : rb.fixtures_) known = known || slot.collider.get() == c;
-                if (!known) rb.fixtures_.push_back({Handle<Collider2D>(c), nullptr});
+                if (!known) rb.fixtures_.push_back({Handle<Collider2D>(c), nullptr, 0});
             }
         }
         const Affine toBody = BodyFrame(t).Inverse();
@@ -229,21 +221,23 @@ struct Physics2DWorld {
             Collider2D* c = it->collider.get();
             const bool wanted = c && c->isActiveAndEnabled();
             if (!wanted && it->fixture) {
-                DestroyFixture(body, it->fixture);
+                FreeUserData(it->userData);
+                api.destroyFixture(body, it->fixture);
                 it->fixture = nullptr;
+                it->userData = 0;
                 massChanged = true;
             } else if (wanted && !it->fixture) {
-                it->fixture = c->MakeFixture(body, toBody * c->transform()->LocalToWorld());
+                it->fixture = MakeFixture(body, *c, toBody * c->transform()->LocalToWorld(), it->userData);
                 massChanged = true;
             }
             if (!c) it = rb.fixtures_.erase(it);
             else ++it;
         }
-        if (massChanged) body->ResetMassData();
+        if (massChanged) api.resetMassData(body);
 
-        if (rb.pendingForce_.x != 0 || rb.pendingForce_.y != 0) body->ApplyForceToCenter({rb.pendingForce_.x, rb.pendingForce_.y}, true);
+        if (rb.pendingForce_.x != 0 || rb.pendingForce_.y != 0) api.applyForceToCenter(body, {rb.pendingForce_.x, rb.pendingForce_.y});
         if (rb.pendingImpulse_.x != 0 || rb.pendingImpulse_.y != 0)
-            body->ApplyLinearImpulseToCenter({rb.pendingImpulse_.x, rb.pendingImpulse_.y}, true);
+            api.applyImpulseToCenter(body, {rb.pendingImpulse_.x, rb.pendingImpulse_.y});
         rb.pendingForce_ = {0, 0};
         rb.pendingImpulse_ = {0, 0};
     }
@@ -293,12 +287,12 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) { pendingImpulse_ = pendingImpulse_ +
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return {0, 0};
-    const b2Vec2 v = body_->GetLinearVelocity();
+    const GmVec2 v = Api()->linearVelocity(body_);
     return {v.x, v.y};
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
-    if (body_) body_->SetLinearVelocity({v.x, v.y});
+    if (body_) Api()->setLinearVelocity(body_, {v.x, v.y});
 }
 
 bool Rigidbody2D::Configure(const Json& props, std::string& error) {
@@ -339,25 +333,35 @@ void Physics2D::Step(float dt) {
     WorldState& w = W();
     std::vector<Rigidbody2D*> bodies = FindObjectsOfType<Rigidbody2D>(true);
     if (bodies.empty() && !w.world) return;
-    b2World& world = World();
-    world.SetGravity({gravity.x, gravity.y});
+    GmWorld* world = World();
+    if (!world) return;
+    const GmPhysicsApi& api = *Api();
+    api.setGravity(world, {gravity.x, gravity.y});
     const uint64_t tree = TreeGeneration();
     const bool treeChanged = tree != lastTree;
     lastTree = tree;
     for (Rigidbody2D* rb : bodies) {
-        if (rb->isActiveAndEnabled()) Physics2DWorld::Sync(*rb, treeChanged);
+        if (rb->isActiveAndEnabled()) Physics2DWorld::Sync(api, world, *rb, treeChanged);
         else Physics2DWorld::DestroyBody(*rb);
     }
-    w.listener.events.clear();
-    world.Step(dt, velocityIterations, positionIterations);
+    if (!api.step(world, dt, velocityIterations, positionIterations)) {
+        Log::WarningOnce("physics2d:step", "a 2D step ran out of memory: its contacts are lost");
+        return;
+    }
     ++w.steps;
-    for (Rigidbody2D* rb : bodies) Physics2DWorld::WriteBackIfMoving(*rb);
+    for (Rigidbody2D* rb : bodies) Physics2DWorld::WriteBackIfMoving(api, *rb);
+    // The handles are copied before any handler runs: one may destroy a body and free its fixtures'.
+    const GmContact* contacts = nullptr;
+    const int count = api.contacts(world, &contacts);
     std::vector<ContactEvent> events;
-    events.swap(w.listener.events);
+    events.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        events.push_back({*reinterpret_cast<Handle<Collider2D>*>(contacts[i].a), *reinterpret_cast<Handle<Collider2D>*>(contacts[i].b),
+                          contacts[i].begin != 0, contacts[i].trigger != 0});
     for (const ContactEvent& e : events) Physics2DWorld::Dispatch(e);
 }
 
-int Physics2D::BodyCount() { return W().world ? W().world->GetBodyCount() : 0; }
+int Physics2D::BodyCount() { return W().world ? Api()->bodyCount(W().world) : 0; }
 uint64_t Physics2D::StepCount() { return W().steps; }
 
 namespace {
@@ -366,11 +370,10 @@ const bool registered = [] {
     Engine::AddResetListener([] {
         WorldState& w = W();
         if (w.world) {
-            for (b2Body* b = w.world->GetBodyList(); b; b = b->GetNext())
-                for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) FreeUserData(f);
+            Api()->forEachUserData(w.world, [](void*, uintptr_t data) { FreeUserData(data); }, nullptr);
+            Api()->destroyWorld(w.world);
+            w.world = nullptr;
         }
-        w.world.reset();
-        w.listener.events.clear();
         ++w.generation;
         w.steps = 0;
     });

@@ -1,8 +1,9 @@
 #pragma once
-// A 2D body simulated by Box2D. The colliders on its object and on children without a body of their
+// A 2D body simulated by Box2D (in the physics module, opened when the first body steps). The colliders on its object and on children without a body of their
 // own become its fixtures. Dynamic bodies move their object; static and kinematic ones follow it,
 // so a piece moved by a tween or a clip pushes what lies on it. The world steps on the engine's
 // fixed step, so a headless run gives the same result every time.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,8 +11,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-class b2Body;
-class b2Fixture;
+struct GmBody;
+struct GmFixture;
 
 namespace engine {
 
@@ -47,9 +48,10 @@ private:
     friend struct Physics2DWorld;
     struct FixtureSlot {
         Handle<Collider2D> collider;
-        b2Fixture* fixture = nullptr;
+        GmFixture* fixture = nullptr;
+        uintptr_t userData = 0;  // the handle of the collider that the fixture's contacts carry
     };
-    b2Body* body_ = nullptr;
+    GmBody* body_ = nullptr;
     unsigned worldGeneration_ = 0;
     std::vector<FixtureSlot> fixtures_;
     Vec2 pendingForce_{0, 0};

@@ -1,6 +1,9 @@
 #include "engine/platform/LazyLibrary.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include "engine/platform/Log.h"
 
@@ -8,6 +11,20 @@ namespace engine {
 
 LazyLibrary::LazyLibrary(std::string feature, std::initializer_list<const char*> sonames)
     : feature_(std::move(feature)), sonames_(sonames.begin(), sonames.end()) {}
+
+LazyLibrary::LazyLibrary(std::string feature, std::vector<std::string> paths)
+    : feature_(std::move(feature)), sonames_(std::move(paths)) {}
+
+std::vector<std::string> LazyLibrary::BesideProgram(const std::string& file) {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    std::string dir = ".";
+    if (n > 0) {
+        dir.assign(path, static_cast<size_t>(n));
+        dir = dir.substr(0, dir.find_last_of('/'));
+    }
+    return {dir + "/" + file, dir + "/../" + file, dir + "/../../" + file};
+}
 
 void LazyLibrary::Open() {
     std::string tried;

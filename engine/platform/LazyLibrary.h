@@ -12,6 +12,12 @@ class LazyLibrary {
 public:
     // `feature` names what goes missing without the library, for the log line.
     LazyLibrary(std::string feature, std::initializer_list<const char*> sonames);
+    // `paths`: tried in order, each a soname or a file.
+    LazyLibrary(std::string feature, std::vector<std::string> paths);
+
+    // Where a module of the game's own may be: beside the program, or one or two folders up for the
+    // test programs and benchmarks of a build tree.
+    static std::vector<std::string> BesideProgram(const std::string& file);
 
     bool Available();
     // The named function, or nullptr when the library or the function is missing.

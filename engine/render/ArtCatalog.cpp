@@ -49,6 +49,15 @@ Catalog& C() {
     return c;
 }
 
+// Set by LoadOnFirstUse: the next lookup, merge or removal loads the catalogue first.
+bool loadPending = false;
+
+// The catalogue as the public calls see it, loaded first when its load was put off.
+Catalog& Used() {
+    if (loadPending) ArtCatalog::Load();
+    return C();
+}
+
 // A member of another kind reads as missing: catalogues also come from downloaded bundles.
 float NumberOr(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
@@ -322,7 +331,10 @@ std::string PackedArtCatalogFile() {
     return (std::filesystem::path(PackedDataPath()) / "art-catalog.bin").string();
 }
 
+void ArtCatalog::LoadOnFirstUse() { loadPending = true; }
+
 bool ArtCatalog::Load() {
+    loadPending = false;
     ++catalogGeneration;
     const auto art = std::filesystem::path(Application::dataPath()) / "art";
     const std::vector<std::string> files = CatalogFiles(art);
@@ -429,7 +441,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
         Log::Error("Art catalogue " + source + " must be a JSON object");
         return false;
     }
-    auto& c = C();
+    auto& c = Used();
     bool ok = true;
     auto bad = [&](const std::string& what, const std::string& why) {
         Log::Error("Art catalogue " + source + ": " + what + ": " + why + "; entry skipped");
@@ -549,7 +561,7 @@ bool ArtCatalog::Merge(const Json& j, const std::string& source) {
 void ArtCatalog::Remove(const Json& j) {
     ++catalogGeneration;
     if (!j.is_object()) return;
-    auto& c = C();
+    auto& c = Used();
     auto each = [&](const char* kind, auto&& drop) {
         if (auto it = j.find(kind); it != j.end() && it->is_object())
             for (auto e = it->begin(); e != it->end(); ++e) drop(e.key());
@@ -575,12 +587,13 @@ void ArtCatalog::Remove(const Json& j) {
 }
 
 void ArtCatalog::Clear() {
+    loadPending = false;
     ++catalogGeneration;
     C() = Catalog{};
 }
 
 const SpriteInfo* ArtCatalog::FindSprite(std::string_view name) {
-    auto& s = C().sprites;
+    auto& s = Used().sprites;
     auto it = s.find(name);
     if (it == s.end()) {
         Take(C(), name);
@@ -610,23 +623,27 @@ const SpriteInfo& ArtCatalog::SpriteOrDefault(std::string_view name) {
 }
 
 std::vector<std::string> ArtCatalog::AtlasSprites(std::string_view atlas) {
-    auto it = C().atlases.find(atlas);
-    return it == C().atlases.end() ? std::vector<std::string>{} : it->second;
+    auto& c = Used();
+    auto it = c.atlases.find(atlas);
+    return it == c.atlases.end() ? std::vector<std::string>{} : it->second;
 }
 
 const SkeletonInfo* ArtCatalog::FindSkeleton(std::string_view name) {
-    auto it = C().skeletons.find(name);
-    return it == C().skeletons.end() ? nullptr : &it->second;
+    auto& c = Used();
+    auto it = c.skeletons.find(name);
+    return it == c.skeletons.end() ? nullptr : &it->second;
 }
 
 const ClipInfo* ArtCatalog::FindClip(std::string_view name) {
-    auto it = C().clips.find(name);
-    return it == C().clips.end() ? nullptr : &it->second;
+    auto& c = Used();
+    auto it = c.clips.find(name);
+    return it == c.clips.end() ? nullptr : &it->second;
 }
 
 const ParticleInfo* ArtCatalog::FindParticle(std::string_view name) {
-    auto it = C().particles.find(name);
-    return it == C().particles.end() ? nullptr : &it->second;
+    auto& c = Used();
+    auto it = c.particles.find(name);
+    return it == c.particles.end() ? nullptr : &it->second;
 }
 
 Color ArtCatalog::ColorForName(std::string_view name) {

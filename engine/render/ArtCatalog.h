@@ -64,6 +64,9 @@ struct ArtCatalog {
     // Reads Application::dataPath()/art/catalog.json, then art/catalog/*.json in name order; a malformed
     // file logs and adds nothing.
     static bool Load();
+    // Load, put off until the catalogue is first looked up, merged into or removed from: a start
+    // whose first scene names no art reads none of it. Clear and Load cancel it.
+    static void LoadOnFirstUse();
     // Adds or replaces entries (content bundles bring their own); `source` names them in logs.
     static bool Merge(const Json& catalog, const std::string& source);
     // Drops the entries a Merge of `catalog` added, atlas sprites included (an unloaded bundle's art).

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/net/WebSocketModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/LazyLibrary.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemLibraries.h"
@@ -57,6 +61,29 @@ TEST_F(LazyLibraryTest, EveryDeferredSystemLibraryOpens) {
                              &engine::SystemLibraries::Icu(), &engine::SystemLibraries::LibZip(),
                              &engine::SystemLibraries::Crypto(), &engine::SystemLibraries::Curl()})
         EXPECT_TRUE(lib->Available()) << lib->failure();
+}
+
+// The game's own modules are found from a test program of the build tree, one folder below them, and
+// each answers its own version of its table and no other.
+TEST_F(LazyLibraryTest, TheGameModulesAreFoundBesideOrAboveTheProgram) {
+    struct Module {
+        const char* file;
+        const char* entry;
+        int version;
+    };
+    for (const Module& m : {Module{"libgrillmoor_physics.so", GRILLMOOR_PHYSICS_ENTRY, GRILLMOOR_PHYSICS_API_VERSION},
+                            Module{"libgrillmoor_websocket.so", GRILLMOOR_WEBSOCKET_ENTRY, GRILLMOOR_WEBSOCKET_API_VERSION}}) {
+        const std::vector<std::string> paths = LazyLibrary::BesideProgram(m.file);
+        ASSERT_EQ(paths.size(), 3u);
+        EXPECT_EQ(paths[1], paths[0].substr(0, paths[0].rfind('/')) + "/../" + m.file);
+        LazyLibrary lib(m.file, paths);
+        ASSERT_TRUE(lib.Available()) << lib.failure();
+        auto entry = reinterpret_cast<const void* (*)(int)>(lib.Symbol(m.entry));
+        ASSERT_NE(entry, nullptr) << m.file;
+        EXPECT_NE(entry(m.version), nullptr) << m.file;
+        EXPECT_EQ(entry(m.version + 1), nullptr) << m.file;
+    }
+    EXPECT_EQ(ErrorLines(), 0);
 }
 
 }  // namespace
