@@ -64,10 +64,14 @@ RawEvent Raw(RawKind kind, int pointerId = 0, Vec2 value = {}) {
     return e;
 }
 
-InputState& S() {
+// Built on first use (main thread only); the pointer spares the many calls of a frame the guard
+// of a function-local static, so the look-up inlines.
+InputState& MakeInputState() {
     static InputState s;
     return s;
 }
+InputState* SState = nullptr;
+inline InputState& S() { return SState ? *SState : *(SState = &MakeInputState()); }
 
 int KeyIndex(KeyCode k) {
     int i = static_cast<int>(k);

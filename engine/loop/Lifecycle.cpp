@@ -43,10 +43,14 @@ struct LifecycleState {
     bool needsCompact = false;
 };
 
-LifecycleState& L() {
+// Built on first use (main thread only); the pointer spares the many calls of a frame the guard
+// of a function-local static, so the look-up inlines.
+LifecycleState& MakeLifecycleState() {
     static LifecycleState s;
     return s;
 }
+LifecycleState* LState = nullptr;
+inline LifecycleState& L() { return LState ? *LState : *(LState = &MakeLifecycleState()); }
 
 std::string Describe(const Behaviour* b) {
     std::string type = b->typeName().empty() ? std::string("behaviour") : b->typeName();

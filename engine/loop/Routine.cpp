@@ -247,10 +247,14 @@ struct SchedulerState {
     int deadCount = 0;
 };
 
-SchedulerState& S() {
+// Built on first use (main thread only); the pointer spares the many calls of a frame the guard
+// of a function-local static, so the look-up inlines.
+SchedulerState& MakeSchedulerState() {
     static SchedulerState s;
     return s;
 }
+SchedulerState* SState = nullptr;
+inline SchedulerState& S() { return SState ? *SState : *(SState = &MakeSchedulerState()); }
 
 Entry* Find(uint64_t id) {
     auto& s = S();
