@@ -153,6 +153,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             pending_.push_back(shared);
+            ++running_;
         }
         Wake();
     }
@@ -376,7 +377,6 @@ private:
                 SharedPtr s = *it;
                 Finish(s, msg->data.result, {});
             }
-            running_ = static_cast<int>(active_.size());
             curl_multi_poll(multi_, nullptr, 0, active_.empty() ? 1000 : 50, nullptr);
         }
         for (size_t i = active_.size(); i-- > 0;) {
@@ -391,6 +391,8 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> clearCookies_{false};
     std::atomic<bool> abortAll_{false};
+    // From the hand-over to the worker to the end: a request the worker has not picked up yet counts,
+    // so a caller pacing game time on it never sees none while one waits for the worker to wake.
     std::atomic<int> running_{0};
     CURLM* multi_ = nullptr;
     CURLSH* share_ = nullptr;
@@ -551,7 +553,7 @@ void Client::Finish(const SharedPtr& s, CURLcode code, std::string error) {
     out.text = std::move(s->body);
     out.headers = std::move(s->headers);
     active_.erase(std::remove(active_.begin(), active_.end(), s), active_.end());
-    running_ = static_cast<int>(active_.size());
+    --running_;
     Deliver(s, std::move(out));
 }
 

@@ -81,7 +81,7 @@ struct Http {
     // Blocks until the worker has posted something for the main thread, or `seconds` passed.
     // For tests and shutdown, which must wait on the network without spinning.
     static bool WaitForDelivery(double seconds);
-    // Requests on the worker right now.
+    // Requests handed to the worker and not finished yet.
     static int Running();
     // Blocks while a request that holds the headless clock is in flight, until each has delivered
     // its answer to the main-thread queue or its own time-out passed.
