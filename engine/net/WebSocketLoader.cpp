@@ -14,14 +14,8 @@ namespace engine::net {
 namespace {
 
 const GmWebSocketApi* Api() {
-    static const GmWebSocketApi* const api = []() -> const GmWebSocketApi* {
-        static LazyLibrary module("the team socket", LazyLibrary::BesideProgram("libgrillmoor_websocket.so"));
-        auto entry = reinterpret_cast<GmWebSocketEntry>(module.Symbol(GRILLMOOR_WEBSOCKET_ENTRY));
-        if (!entry) return nullptr;
-        const GmWebSocketApi* table = entry(GRILLMOOR_WEBSOCKET_API_VERSION);
-        if (!table) Log::Error("the WebSocket module beside the program is of another build: the team socket is off");
-        return table;
-    }();
+    static const GmWebSocketApi* const api = OpenModuleTable<GmWebSocketApi>(
+        "the team socket", "libgrillmoor_websocket.so", GRILLMOOR_WEBSOCKET_ENTRY, GRILLMOOR_WEBSOCKET_API_VERSION);
     return api;
 }
 

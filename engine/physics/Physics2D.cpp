@@ -37,14 +37,8 @@ struct ContactEvent {
 // Box2D lives in the physics module, opened on the first step that has bodies. Without it the
 // bodies stay where the scene puts them and nothing collides.
 const GmPhysicsApi* Api() {
-    static const GmPhysicsApi* const api = []() -> const GmPhysicsApi* {
-        static LazyLibrary module("2D physics", LazyLibrary::BesideProgram("libgrillmoor_physics.so"));
-        auto entry = reinterpret_cast<GmPhysicsEntry>(module.Symbol(GRILLMOOR_PHYSICS_ENTRY));
-        if (!entry) return nullptr;
-        const GmPhysicsApi* table = entry(GRILLMOOR_PHYSICS_API_VERSION);
-        if (!table) Log::Error("the physics module beside the program is of another build: 2D physics off");
-        return table;
-    }();
+    static const GmPhysicsApi* const api = OpenModuleTable<GmPhysicsApi>(
+        "2D physics", "libgrillmoor_physics.so", GRILLMOOR_PHYSICS_ENTRY, GRILLMOOR_PHYSICS_API_VERSION);
     return api;
 }
 

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+void LogModuleOfAnotherBuild(const char* file, const char* feature) {
+    Log::Error(std::string("the module ") + file + " beside the program is of another build: " + feature + " off");
+}
+
 LazyLibrary::LazyLibrary(std::string feature, std::initializer_list<const char*> sonames)
     : feature_(std::move(feature)), sonames_(sonames.begin(), sonames.end()) {}
 

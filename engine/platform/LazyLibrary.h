@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// One error line: the module `file` beside the program does not speak this build's table.
+void LogModuleOfAnotherBuild(const char* file, const char* feature);
+
 class LazyLibrary {
 public:
     // `feature` names what goes missing without the library, for the log line.
@@ -35,6 +38,20 @@ private:
     void* handle_ = nullptr;
     std::string failure_;
 };
+
+// The table of functions a module of the game's own hands out from its entry point `entryName`
+// for `version`; null when the module or its entry is missing (logged by the library), or with one
+// line of its own when the module beside the program is of another build.
+template <class Api>
+const Api* OpenModuleTable(const char* feature, const char* file, const char* entryName, int version) {
+    static LazyLibrary module(feature, LazyLibrary::BesideProgram(file));
+    using Entry = const Api* (*)(int);
+    auto entry = reinterpret_cast<Entry>(module.Symbol(entryName));
+    if (!entry) return nullptr;
+    const Api* table = entry(version);
+    if (!table) LogModuleOfAnotherBuild(file, feature);
+    return table;
+}
 
 }  // namespace engine
 
