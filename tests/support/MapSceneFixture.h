@@ -16,6 +16,10 @@
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
+#include "online/APIServerManager.h"
+#include "shop/RewardIAP2020.h"
+#include "data/store/DataLoginUtils.h"
+#include "support/LocalGameServer.h"
 #include "support/EngineTest.h"
 #include "support/GameAssets.h"
 #include "support/InternetSwitch.h"
@@ -95,6 +99,36 @@ protected:
     // Runs until the object is gone, not only hidden; take the handle before the step that removes it.
     bool Gone(const engine::Handle<engine::GameObject>& object) {
         return RunUntil([object] { return !object; }, 10);
+    }
+
+    // The player waits for the reward reveal's continue button and taps it; true once the reveal is gone.
+    bool ContinuePastTheReveal() {
+        RewardIAP2020* reveal = RewardIAP2020::Instance();
+        if (!reveal) return false;
+        engine::Handle<engine::GameObject> popup(reveal->gameObject());
+        engine::GameObject* next = reveal->btnTaptocontinue.get();
+        if (!RunUntil([next] { return next->activeInHierarchy(); }, 5) || !driver->Tap(next)) return false;
+        return Gone(popup);
+    }
+
+    // Logs in on `server` as the device `deviceId` from the map of world 1, levels up to 14 open and
+    // the map's lessons done; null (with the test failed) when the server or the login is missing.
+    APIServerManager* LogInOnTheMap(LocalGameServer& server, const std::string& deviceId) {
+        if (!server.Running()) {
+            ADD_FAILURE() << server.Error();
+            return nullptr;
+        }
+        GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
+        DataLoginUtils::SetSyncDeviceId(deviceId);
+        auto* api = engine::GameObject::Create("APIServerManager")->AddComponent<APIServerManager>();
+        GameData::OnSetLevelUnlock(1, 14);
+        MarkMapTutorialsDone();
+        OpenMap(1);
+        if (!RunUntil([api] { return api->isLogin; }, 10)) {
+            ADD_FAILURE() << "the login did not come";
+            return nullptr;
+        }
+        return api;
     }
 
     // Lets the map's bot open the start screen of the level the map proposes; null when none shows.

@@ -9,36 +9,21 @@
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
-#include "engine/render/ArtCatalog.h"
 #include "engine/services/Ads.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "shop/CustomerAds.h"
-#include "support/EngineTest.h"
-#include "support/InternetSwitch.h"
+#include "support/PopupCanvasFixture.h"
 
 namespace {
 
-class CustomerGift : public testsupport::EngineTest {
+class CustomerGift : public testsupport::PopupCanvasFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        data = Make<DataManager>("DataManager");
-        engine::GameObject* canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-        ui = canvas->AddComponent<UIController>();
-        internet.Place(*driver);
-    }
     CustomerAds* Open() {
         ui->InitPopupCustomerAds();
         Frame();
         return CustomerAds::Instance();
     }
-    DataManager* data = nullptr;
-    UIController* ui = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 struct DrawCase {

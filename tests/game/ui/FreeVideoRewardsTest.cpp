@@ -13,7 +13,6 @@
 #include "effects/BoxReward2020.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
-#include "engine/render/ArtCatalog.h"
 #include "engine/services/Ads.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,23 +20,16 @@
 #include "shop/FreeCoins.h"
 #include "shop/IAPAds.h"
 #include "shop/RewaredInterAdsError.h"
-#include "support/EngineTest.h"
-#include "support/InternetSwitch.h"
+#include "support/PopupCanvasFixture.h"
 
 namespace {
 
 constexpr const char* Now = "2026/12/27 10:00:00";
 
-class FreeVideo : public testsupport::EngineTest {
+class FreeVideo : public testsupport::PopupCanvasFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);
-        engine::ArtCatalog::Load();
-        data = Make<DataManager>("DataManager");
-        engine::GameObject* canvas = Object("Canvas", nullptr, true);
-        canvas->AddComponent<engine::Canvas>();
-        ui = canvas->AddComponent<UIController>();
+        PopupCanvasFixture::SetUp();
         SetUtcNow(Now);
         TableFreeBoostAds coins;
         coins.ID = FreeCoins::FreeCoinsRow;
@@ -49,12 +41,8 @@ protected:
         gems.Quantity = -1;
         gems.Reward = 7;
         ConnectDB::_tableFreeBoostAds = std::map<int, TableFreeBoostAds>{{coins.ID, coins}, {gems.ID, gems}};
-        internet.Place(*driver);
     }
     static bool FindError() { return engine::FindObjectOfType<RewaredInterAdsError>() != nullptr; }
-    DataManager* data = nullptr;
-    UIController* ui = nullptr;
-    testsupport::InternetSwitch internet;
 };
 
 // One watched video pays the row's coins once, even with a second tap, starts the cool-down, and

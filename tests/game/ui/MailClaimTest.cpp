@@ -39,15 +39,8 @@ class MailOnServer : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
-        ASSERT_TRUE(server.Running()) << server.Error();
-        GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
-        DataLoginUtils::SetSyncDeviceId("dev-mail");
-        engine::GameObject* holder = engine::GameObject::Create("APIServerManager");
-        api = holder->AddComponent<APIServerManager>();
-        GameData::OnSetLevelUnlock(1, 14);
-        MarkMapTutorialsDone();
-        OpenMap(1);
-        ASSERT_TRUE(RunUntil([this] { return api->isLogin; }, 10));
+        api = LogInOnTheMap(server, "dev-mail");
+        ASSERT_NE(api, nullptr);
         data->m_DataCurrency().SetPlayerMaxHeart(5);
     }
     // Sends a gift mail to the player and answers the mail as the mailbox reads it.

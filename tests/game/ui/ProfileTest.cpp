@@ -31,15 +31,8 @@ class Profile : public testsupport::MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
-        ASSERT_TRUE(server.Running()) << server.Error();
-        GameSetting::SERVER_API_BASE_URL = server.BaseUrl();
-        DataLoginUtils::SetSyncDeviceId("dev-profile");
-        engine::GameObject* holder = engine::GameObject::Create("APIServerManager");
-        api = holder->AddComponent<APIServerManager>();
-        GameData::OnSetLevelUnlock(1, 14);
-        MarkMapTutorialsDone();
-        OpenMap(1);
-        ASSERT_TRUE(RunUntil([this] { return api->isLogin; }, 10));
+        api = LogInOnTheMap(server, "dev-profile");
+        ASSERT_NE(api, nullptr);
         uid = DataLoginUtils::SyncUserId();
         ASSERT_GT(uid, 0);
     }

@@ -78,16 +78,6 @@ protected:
         return RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2);
     }
 
-    // The player waits for the continue button and taps it; true once the reveal is gone.
-    bool Continue() {
-        RewardIAP2020* reveal = RewardIAP2020::Instance();
-        if (!reveal) return false;
-        engine::Handle<engine::GameObject> popup(reveal->gameObject());
-        engine::GameObject* next = reveal->btnTaptocontinue.get();
-        if (!RunUntil([next] { return next->activeInHierarchy(); }, 5) || !driver->Tap(next)) return false;
-        return Gone(popup);
-    }
-
     DataCurrency& currency() { return data->m_DataCurrency(); }
 };
 
@@ -119,7 +109,7 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     ASSERT_TRUE(driver->Tap(gem3->transform()->Find("BtnBuy")->gameObject()));
     RunFor(0.5);
     EXPECT_EQ(PurchaseService::Purchases().size(), 1u);
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemsPack3Sales);
     EXPECT_EQ(currency().CountPurchase(), 1);
     EXPECT_FLOAT_EQ(currency().TotalPurchases(), 9.99f);
@@ -134,7 +124,7 @@ TEST_F(ShopOnTheMap, PurchasesThatWentThroughLogNoError) {
     engine::Log::ClearCaptured();
     ASSERT_TRUE(BuyAndReveal(Tile(shop, "BG/TabGem/Content/Gem1")));
     RunFor(1.5);
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     ASSERT_TRUE(driver->Tap(shop->btnBoost.get()));
     ItemShopBoost* tile = shop->itemShopBoost[6].get();
     ASSERT_EQ(tile->id, 7);
@@ -200,7 +190,7 @@ TEST_F(ShopOnTheMap, BundleGrantsCoinsGemsAndBoostersOnce) {
     ASSERT_GE(reveal->Clones.size(), 3u);
     EXPECT_EQ(reveal->Clones[0]->Type_, REWARD_TYPE::Coins);
     EXPECT_EQ(reveal->Clones[1]->Type_, REWARD_TYPE::Gems);
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
 }
 
 // Refused by the store: nothing granted, no reveal, no spend.

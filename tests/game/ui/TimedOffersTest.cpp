@@ -91,16 +91,6 @@ protected:
         return t && driver->Tap(t->gameObject());
     }
 
-    // The player waits for the reveal's continue button and taps it.
-    bool Continue() {
-        RewardIAP2020* reveal = RewardIAP2020::Instance();
-        if (!reveal) return false;
-        engine::Handle<engine::GameObject> popup(reveal->gameObject());
-        engine::GameObject* next = reveal->btnTaptocontinue.get();
-        if (!RunUntil([next] { return next->activeInHierarchy(); }, 5) || !driver->Tap(next)) return false;
-        return Gone(popup);
-    }
-
     void Restart() {
         engine::Engine::Shutdown();
         engine::Prefs::Close();
@@ -371,7 +361,7 @@ TEST_F(TimedOffers, NoAdsPackSetsTheFlagAndGrantsItsRewards) {
     RewardIAP2020* reveal = RewardIAP2020::Instance();
     ASSERT_FALSE(reveal->Clones.empty());
     EXPECT_EQ(reveal->Clones[0]->Type_, REWARD_TYPE::NoAds);
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     EXPECT_TRUE(Gone(handle)) << "the offer closes behind its reveal";
 }
 
@@ -508,7 +498,7 @@ TEST_F(TimedOffers, StarterAndBundleButtonsKeepTheirOwnMarks) {
     EXPECT_EQ(DataUtils::GetString("BUY_STARTER_PACK"), "OK");
     EXPECT_FALSE(DataUtils::HasKey("BUY_STARTER_PACK_3"));
     EXPECT_FALSE(DataUtils::HasKey("OpenOffer"));
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
 
     item->iapType = IAPType::IAP_BundlePack1_Sale;
     const int gems = GameConstan::GetGem();
@@ -667,7 +657,7 @@ TEST_F(TimedOffers, AttachedNoAdsCardHidesOnceAdsAreRemoved) {
     ASSERT_TRUE(RunUntil([] { return RewardIAP2020::Instance() != nullptr; }, 2));
     EXPECT_EQ(currency().NoAds(), "ok");
     EXPECT_TRUE(held->activeSelf()) << "the card stays while its reveal shows";
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     ASSERT_TRUE(held);
     EXPECT_FALSE(held->activeSelf());
 }
@@ -707,7 +697,7 @@ TEST_P(FeaturePackTake, GrantsOnlyOnConfirmation) {
     EXPECT_GT(end, engine::DateTime::SpecifyKind(engine::Clock::UtcNow().AddHours(47), engine::DateTimeKind::Unspecified))
         << "the countdown starts afresh";
     engine::Handle<engine::GameObject> popup(pack->gameObject());
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     EXPECT_TRUE(Gone(popup)) << "the map's feature pack closes behind its reveal";
 }
 INSTANTIATE_TEST_SUITE_P(Answers, FeaturePackTake,
@@ -781,7 +771,7 @@ TEST_F(TimedOffers, FeaturePackThreeTakenIsOfferedAtFullPrice) {
     FeaturePackController::GrantPack(3, "featurepack03sale", false);
     EXPECT_EQ(DataUtils::GetInt("IDPack"), 3);
     EXPECT_EQ(FeaturePackController::ProductKey(3), "featurepack03");
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     ui()->InitFeaturePack();
     Frame();
     FeaturePackController* pack = FeaturePackController::instance();
@@ -808,7 +798,7 @@ TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
     EventDispatcher::Instance().RemoveListener<EventName::PurchaseAttachOffer>(listener);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(DataUtils::GetString("FeaturePackBuy1"), "Ok");
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->activeSelf()) << "the card stays with its host";
 }
@@ -970,7 +960,7 @@ TEST_F(TimedOffers, HelperPackGrantsOnConfirmationAndClosesBehindItsReveal) {
     EXPECT_EQ(GameConstan::GetGem(), gems + GameSetting::GemHelperPack);
     EXPECT_EQ(currency().Boost7(), boosters + GameSetting::QuatityBoostHelperPack.at(0));
     EXPECT_FALSE(pack->BG->activeSelf());
-    ASSERT_TRUE(Continue());
+    ASSERT_TRUE(ContinuePastTheReveal());
     EXPECT_TRUE(Gone(popup));
 }
 
