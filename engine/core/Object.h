@@ -65,11 +65,33 @@ public:
             if (!control_->target) ptr_ = nullptr;
         }
     }
+    Handle(const Handle&) = default;
+    Handle& operator=(const Handle&) = default;
+    // A moved-from handle reads null, as its control block went with the move.
+    Handle(Handle&& other) noexcept : control_(std::move(other.control_)), ptr_(other.ptr_), seenAt_(other.seenAt_) {
+        other.ptr_ = nullptr;
+        other.seenAt_ = Unseen;
+    }
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            control_ = std::move(other.control_);
+            ptr_ = other.ptr_;
+            seenAt_ = other.seenAt_;
+            other.ptr_ = nullptr;
+            other.seenAt_ = Unseen;
+        }
+        return *this;
+    }
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : control_(other.control_), ptr_(other.ptr_) {}
+    Handle(const Handle<U>& other) : control_(other.control_), ptr_(other.ptr_), seenAt_(other.seenAt_) {}
 
-    T* get() const { return control_ && control_->target ? ptr_ : nullptr; }
+    // While the activity generation holds, no object has died since this handle last saw its
+    // target alive: the answer needs no look at the shared control block.
+    T* get() const {
+        if (seenAt_ == detail::activityGeneration) return ptr_;
+        return Check();
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -77,7 +99,11 @@ public:
     // The identity of the last target, 0 for a handle that never had one.
     int id() const { return control_ ? control_->instanceId : 0; }
     bool WasSet() const { return control_ != nullptr; }
-    void Reset() { control_.reset(); ptr_ = nullptr; }
+    void Reset() {
+        control_.reset();
+        ptr_ = nullptr;
+        seenAt_ = Unseen;
+    }
 
     template <class U>
     Handle<U> As() const {
@@ -91,8 +117,16 @@ public:
 
 private:
     template <class U> friend class Handle;
+    static constexpr uint64_t Unseen = UINT64_MAX;
+    // Out of line: the fast path above is what most calls take, and it stays small where it inlines.
+    [[gnu::noinline, gnu::cold]] T* Check() const {
+        if (!control_ || !control_->target) return nullptr;
+        seenAt_ = detail::activityGeneration;
+        return ptr_;
+    }
     std::shared_ptr<ObjectControl> control_;
     T* ptr_ = nullptr;
+    mutable uint64_t seenAt_ = Unseen;  // the activity generation at which the target was last seen alive
 };
 
 }  // namespace engine

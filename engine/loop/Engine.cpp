@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -25,13 +26,26 @@ struct System {
 using SystemList = std::vector<std::shared_ptr<const System>>;
 constexpr int PhaseCount = static_cast<int>(Phase::EndOfFrame) + 1;
 
+// What a frame calls, phase after phase, side by side in one array: a pass reads a few lines
+// rather than a list and a system object per call. Each entry is a copy of its system's function
+// (systems keep their state outside the callable) and names it for the log of an exception.
+struct PhaseTable {
+    struct Entry {
+        std::function<void()> fn;
+        std::string_view origin;  // into the system, which `keep` holds
+    };
+    std::vector<Entry> entries;
+    size_t begin[PhaseCount + 1] = {};  // a phase's entries are [begin[p], begin[p + 1])
+    SystemList keep;
+};
+
 struct EngineState {
     bool initialized = false;
     SystemList systems;
-    // Per phase, rebuilt only when the set changes. A system may add or remove systems while it
-    // runs: the lists of a pass still running are kept in `retired` until the outermost pass ends.
-    std::shared_ptr<const SystemList> byPhase[PhaseCount];
-    std::vector<std::shared_ptr<const SystemList>> retired;
+    // Rebuilt only when the set changes. A system may add or remove systems while it runs: the
+    // tables of a pass still running are kept in `retired` until the outermost pass ends.
+    std::shared_ptr<const PhaseTable> table;
+    std::vector<std::shared_ptr<const PhaseTable>> retired;
     int passDepth = 0;
     bool phasesStale = true;
     std::vector<std::function<void()>> resetListeners;
@@ -46,13 +60,17 @@ EngineState& E() {
 
 [[gnu::noinline]] void SortIntoPhases() {
     auto& e = E();
+    auto table = std::make_shared<PhaseTable>();
+    table->entries.reserve(e.systems.size());
     for (int p = 0; p < PhaseCount; ++p) {
-        auto list = std::make_shared<SystemList>();
+        table->begin[p] = table->entries.size();
         for (auto& s : e.systems)
-            if (static_cast<int>(s->phase) == p) list->push_back(s);
-        if (e.passDepth > 0 && e.byPhase[p]) e.retired.push_back(std::move(e.byPhase[p]));
-        e.byPhase[p] = std::move(list);
+            if (static_cast<int>(s->phase) == p) table->entries.push_back({s->fn, s->origin});
     }
+    table->begin[PhaseCount] = table->entries.size();
+    table->keep = e.systems;
+    if (e.passDepth > 0 && e.table) e.retired.push_back(std::move(e.table));
+    e.table = std::move(table);
     e.phasesStale = false;
 }
 
@@ -60,9 +78,13 @@ void RunSystems(Phase phase) {
     auto& e = E();
     if (e.phasesStale) SortIntoPhases();
     // Held by address, not by a copy of the shared pointer: no reference count to touch per phase.
-    const SystemList& list = *e.byPhase[static_cast<int>(phase)];
+    const PhaseTable& table = *e.table;
+    const auto p = static_cast<size_t>(phase);
     ++e.passDepth;
-    for (auto& s : list) Lifecycle::Guard(s->origin, s->fn);
+    for (size_t i = table.begin[p]; i < table.begin[p + 1]; ++i) {
+        const PhaseTable::Entry& entry = table.entries[i];
+        Lifecycle::Guard(entry.origin, entry.fn);
+    }
     if (--e.passDepth == 0 && !e.retired.empty()) e.retired.clear();
 }
 

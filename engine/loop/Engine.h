@@ -20,7 +20,8 @@ struct Engine {
     static void Frame(double realDelta);
 
     // Engine subsystems (tweens, animation, physics, renderer, input) hook into their phase.
-    // A Physics system is called once per fixed step. Returns an id for RemoveSystem.
+    // A Physics system is called once per fixed step. Returns an id for RemoveSystem. The frame
+    // calls a copy of `fn`, made again whenever the set of systems changes: keep state outside it.
     static int AddSystem(Phase phase, std::string name, std::function<void()> fn);
     static void RemoveSystem(int id);
 

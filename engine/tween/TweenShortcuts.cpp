@@ -229,9 +229,13 @@ public:
         way.reserve(points_.size() + 1);
         way.push_back(get_());
         for (Vec3 p : points_) way.push_back(relative ? way[0] + p : p);
-        std::vector<Vec3> samples;
+        nodes_.clear();
+        auto add = [this](Vec3 p) {
+            nodes_.push_back({p, nodes_.empty() ? 0.f : nodes_.back().length + Vec3::Distance(nodes_.back().at, p)});
+        };
         if (type_ == PathType::Linear || way.size() < 3) {
-            samples = way;
+            nodes_.reserve(way.size());
+            for (Vec3 p : way) add(p);
         } else {
             // Mirrored end points keep the curve's ends pointing along the first and last spans.
             const size_t n = way.size();
@@ -240,29 +244,31 @@ public:
                 if (i >= static_cast<long>(n)) return way[n - 1] * 2.f - way[n - 2];
                 return way[static_cast<size_t>(i)];
             };
-            samples.reserve((n - 1) * static_cast<size_t>(resolution_) + 1);
-            samples.push_back(way[0]);
+            nodes_.reserve((n - 1) * static_cast<size_t>(resolution_) + 1);
+            add(way[0]);
             for (long i = 0; i + 1 < static_cast<long>(n); ++i) {
                 const Vec3 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+                const bool lastSpan = i + 2 == static_cast<long>(n);
                 for (int s = 1; s <= resolution_; ++s) {
+                    // The curve ends exactly on the last point.
+                    if (lastSpan && s == resolution_) {
+                        add(way.back());
+                        break;
+                    }
                     const float t = static_cast<float>(s) / static_cast<float>(resolution_);
-                    samples.push_back(CatmullRom(p0, p1, p2, p3, t));
+                    add(CatmullRom(p0, p1, p2, p3, t));
                 }
             }
-            samples.back() = way.back();
         }
-        nodes_.resize(samples.size());
-        for (size_t i = 0; i < samples.size(); ++i) {
-            nodes_[i].at = samples[i];
-            nodes_[i].length = i == 0 ? 0.f : nodes_[i - 1].length + Vec3::Distance(samples[i - 1], samples[i]);
-        }
+        total_ = nodes_.back().length;
         span_ = 1;
     }
     void Apply(float, float eased, int, bool) override {
         if (nodes_.empty()) return;
         const Node* n = nodes_.data();
         const size_t count = nodes_.size();
-        float total = n[count - 1].length;
+        // The total is kept beside the nodes' pointer: a step reads only the two samples it lands between.
+        const float total = total_;
         if (eased >= 1.f || total <= 0) {
             set_(eased >= 1.f ? n[count - 1].at : n[0].at);
             return;
@@ -295,6 +301,7 @@ private:
     };
     std::vector<Node> nodes_;
     size_t span_ = 1;  // the span the last step fell in: nodes_[span_ - 1].length <= d < nodes_[span_].length
+    float total_ = 0;  // the way's length: nodes_.back().length
     Channel set_;
     Channel get_;
     std::vector<Vec3> points_;

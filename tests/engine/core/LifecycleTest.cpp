@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,62 @@ TEST_F(LifecycleOrder, DestroyedObjectReadsNullThroughEveryHandle) {
     EXPECT_EQ(hChild.id(), childId) << "identity survives for comparison";
     EXPECT_TRUE(hBase == hChild);
     EXPECT_EQ(GameObject::Find("Parent"), nullptr);
+}
+
+// A handle read just before its target dies must read null right after, however it died; one to
+// an object that lives on keeps reading it.
+TEST_F(LifecycleOrder, AHandleReadJustBeforeADeathReadsNullAfterIt) {
+    struct Case {
+        const char* how;
+        std::function<void(GameObject* object, Recorder* rec)> kill;
+    };
+    const Case cases[] = {
+        {"the object destroyed, at the end of the frame", [this](GameObject* o, Recorder*) { Destroy(o); Frame(); }},
+        {"the object destroyed at once", [](GameObject* o, Recorder*) { DestroyImmediate(o); }},
+        {"the component destroyed at once", [](GameObject*, Recorder* r) { DestroyImmediate(r); }},
+        {"the parent destroyed at once", [](GameObject* o, Recorder*) { DestroyImmediate(o->parent()); }},
+        {"destroyed after a delay", [this](GameObject* o, Recorder*) { Destroy(o, 0.2f); RunFor(0.5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameObject* parent = Object("Parent");
+        auto* rec = Make<Recorder>("Child", parent);
+        auto* survivor = Make<Recorder>("Survivor");
+        Handle<Recorder> hRec(rec);
+        Handle<Behaviour> hBase = hRec;
+        Handle<Recorder> hSurvivor(survivor);
+        Handle<GameObject> hParent(parent);
+        Frame();
+        ASSERT_EQ(hRec.get(), rec);
+        ASSERT_EQ(hBase.get(), rec);
+        ASSERT_EQ(hSurvivor.get(), survivor);
+        const Handle<Recorder> copy = hRec;  // copied after it was seen alive
+        ASSERT_EQ(copy.get(), rec);
+
+        c.kill(rec->gameObject(), rec);
+        EXPECT_EQ(hRec.get(), nullptr);
+        EXPECT_EQ(hBase.get(), nullptr);
+        EXPECT_EQ(copy.get(), nullptr);
+        EXPECT_EQ(hSurvivor.get(), survivor);
+        DestroyImmediate(survivor->gameObject());
+        if (GameObject* left = hParent.get()) DestroyImmediate(left);
+    }
+}
+
+TEST_F(LifecycleOrder, AMovedFromHandleReadsNull) {
+    auto* rec = Make<Recorder>("A");
+    Handle<Recorder> a(rec);
+    ASSERT_EQ(a.get(), rec);
+    Handle<Recorder> b(std::move(a));
+    EXPECT_EQ(a.get(), nullptr);  // NOLINT(bugprone-use-after-move): what is read after a move is the point
+    EXPECT_EQ(a.id(), 0);
+    EXPECT_EQ(b.get(), rec);
+    Handle<Recorder> c;
+    c = std::move(b);
+    EXPECT_EQ(b.get(), nullptr);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(c.get(), rec);
+    c.Reset();
+    EXPECT_EQ(c.get(), nullptr);
 }
 
 TEST_F(LifecycleOrder, DestroyImmediateOfAComponentLeavesTheObject) {
