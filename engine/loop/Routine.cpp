@@ -219,6 +219,8 @@ private:
         earliest_ = e;
     }
 
+    // First: the one field every frame reads, beside what the scheduler keeps before the queue.
+    double earliest_ = std::numeric_limits<double>::infinity();  // the first deadline of all
     std::vector<Slot> slots_;
     uint64_t busy_[SlotCount / 64] = {};  // which slots hold waits
     int64_t cursor_ = 0;   // the slot the clock was in at the last pass; those before it are empty
@@ -226,25 +228,26 @@ private:
     std::vector<std::vector<Timed>> spare_;  // emptied slots' buffers, the last emptied at the back
     std::vector<Timed> far_;    // heap of the waits beyond the wheel
     std::vector<Timed> never_;
-    double earliest_ = std::numeric_limits<double>::infinity();  // the first deadline of all
 };
 
-struct SchedulerState {
+// What a frame with nothing due reads (whether each queue is empty, the first deadlines, the count
+// of the dead) sits in the first two lines.
+struct alignas(64) SchedulerState {
+    std::vector<Waiting> nextFrame;
+    std::vector<Waiting> polled;  // WaitUntil predicates and waits for another routine
+    std::vector<Waiting> endOfFrame;
+    std::vector<Waiting> fixedStep;
+    int deadCount = 0;
+    TimedQueue scaled;    // scaled-time waits
+    TimedQueue realtime;  // real-time waits
     std::vector<std::unique_ptr<Entry>> entries;  // in start order, which is id order
     std::vector<std::unique_ptr<Entry>> pool;     // reaped entries, for the next starts
     std::unordered_map<uint64_t, Entry*> byId;
     std::unordered_map<const Behaviour*, int> liveByOwner;
-    TimedQueue scaled;    // scaled-time waits
-    TimedQueue realtime;  // real-time waits
-    std::vector<Waiting> nextFrame;
-    std::vector<Waiting> endOfFrame;
-    std::vector<Waiting> fixedStep;
-    std::vector<Waiting> polled;  // WaitUntil predicates and waits for another routine
     std::vector<Waiting> pass;    // scratch: the candidates of the current pass
     std::vector<Waiting> merged;  // scratch of InStartOrder
     std::vector<size_t> runs, nextRuns;
     uint64_t nextId = 0;
-    int deadCount = 0;
 };
 
 // Built on first use (main thread only); the pointer spares the many calls of a frame the guard

@@ -53,7 +53,8 @@ struct alignas(64) TweenCore {
     bool playing = true;
     bool complete = false;
     bool unscaled = false;
-    // The rest is read when a tween starts, ends, calls back or changes.
+    // The second line: what a step that is not plain reads every frame (a tween calling back on
+    // each update takes that road every frame).
     bool started = false;
     bool captured = false;
     bool autoKill = true;
@@ -61,11 +62,13 @@ struct alignas(64) TweenCore {
     bool relative = false;
     bool isSequence = false;
     bool targetIsBound = false;  // target and bound hold the same object, so one check covers both
+    std::function<void()> onUpdate;
+    std::function<void()> onStepComplete;
+    // The rest is read when a tween starts, ends or changes.
     Handle<Object> bound;   // what the plugin writes into; the tween dies with it
     Handle<Object> target;  // what Kill(target) and IsTweening(target) match
-    std::function<void()> onUpdate;
 
-    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+    std::function<void()> onStart, onComplete, onKill;
     std::string id;
 
     // Sequences.
