@@ -251,10 +251,36 @@ INSTANTIATE_TEST_SUITE_P(
         RectChangeCase{"ParentMovedOnly", [](RectTransform*, RectTransform* b, RectTransform*, RectTransform*) {
                            b->SetAnchoredPosition({30, 0});
                        }, {205, 155}},
+        RectChangeCase{"OwnAnchorsMoved", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform*) {
+                           i->SetAnchorMin({1, 1});
+                           i->SetAnchorMax({1, 1});
+                       }, {-195, -145}},
+        RectChangeCase{"OwnPivotMovedOnStretchedAnchors", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform*) {
+                           i->SetAnchorMax({1, 1});
+                           i->SetPivot({1, 1});
+                       }, {-195, -145}},
+        RectChangeCase{"MovedToTheRoot", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform*) {
+                           i->SetParent(nullptr, false);
+                       }, {5, 5}},
         RectChangeCase{"MovedUnderAnotherParent", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform* o) {
                            i->SetParent(o, false);
                        }, {55, 35}}),
     [](const ::testing::TestParamInfo<RectChangeCase>& info) { return std::string(info.param.name); });
+
+// A step that moves only the depth still changes the layout; one that changes nothing does not.
+TEST_F(CacheCheck, LocalPositionWritesTheDepthAlone) {
+    RectTransform* panel = Object("Panel", nullptr, true)->rectTransform();
+    RectTransform* item = Object("Item", panel->gameObject(), true)->rectTransform();
+    item->SetLocalPosition({5, 5, 0});
+    const uint64_t before = LayoutGeneration();
+    item->SetLocalPosition({5, 5, 2});
+    EXPECT_NE(LayoutGeneration(), before);
+    EXPECT_EQ(item->anchoredZ(), 2.f);
+    EXPECT_EQ(item->localPosition(), (Vec3{5, 5, 2}));
+    const uint64_t settled = LayoutGeneration();
+    item->SetLocalPosition({5, 5, 2});
+    EXPECT_EQ(LayoutGeneration(), settled);
+}
 
 TEST_F(CacheCheck, ReparentingMovesToTheNewParentsSpace) {
     GameObject* a = Object("A");
