@@ -108,6 +108,16 @@ bool SameColors(const Color& a, const Color& b, const Color& c, const Color& d) 
 #endif
 }
 
+// Out of line: a frame that changes no tint makes no call.
+[[gnu::noinline]] void Retint(Graphic& g, Color tint, bool& tinted, Color& base, Color& lastApplied, Color& lastTint) {
+    // Someone else set the colour since our last tint: that is the new base.
+    if (!tinted || !(g.color() == lastApplied)) base = g.color();
+    g.SetColor({base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a});
+    lastApplied = g.color();
+    lastTint = tint;
+    tinted = true;
+}
+
 }  // namespace
 
 void Selectable::ApplyTransition() {
@@ -123,13 +133,7 @@ void Selectable::ApplyTransition() {
     }
     // The same tint over a colour nobody else touched would write back what the graphic holds.
     if (tinted_ && SameColors(g->color(), lastApplied_, *tint, lastTint_)) return;
-    // Someone else set the colour since our last tint: that is the new base.
-    if (!tinted_ || !(g->color() == lastApplied_)) baseColor_ = g->color();
-    const Color t = *tint;
-    g->SetColor({baseColor_.r * t.r, baseColor_.g * t.g, baseColor_.b * t.b, baseColor_.a * t.a});
-    lastApplied_ = g->color();
-    lastTint_ = t;
-    tinted_ = true;
+    Retint(*g, *tint, tinted_, baseColor_, lastApplied_, lastTint_);
 }
 
 bool Selectable::ConfigureSelectable(const Json& props, std::string& error) {
