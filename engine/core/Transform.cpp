@@ -78,7 +78,15 @@ Affine Transform::LocalMatrix() const {
 }
 
 const Affine& Transform::World() const {
-    if (const Transform* p = parent()) p->World();
+    if (const Transform* p = parent()) {
+        p->World();
+    } else if (worldStamp_ != 0 && !localDirty_ && !worldParent_ && parentWorldStamp_ == 0) {
+        // A root whose own values are as they were when its matrix was worked out keeps it, as
+        // WorldAfterParent would find, without the call (a root canvas is asked every frame).
+        if (!isRect_) return world_;
+        const auto* rt = static_cast<const RectTransform*>(this);
+        if (rt->rectStamp_ != 0 && !rt->layoutDirty_ && !rt->layoutParent_ && rt->parentRectStamp_ == 0) return world_;
+    }
     return WorldAfterParent();
 }
 
@@ -323,8 +331,17 @@ Vec3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
-    SetAnchoredPosition(Vec2{p.x, p.y} - AnchorReference());
-    SetAnchoredZ(p.z);
+    if (anchorReferenceAt_ != rectGeneration) {
+        anchorReference_ = AnchorReference();
+        anchorReferenceAt_ = rectGeneration;
+    }
+    // SetAnchoredPosition and SetAnchoredZ in one: a single change of the layout for both.
+    const Vec2 anchored = Vec2{p.x, p.y} - anchorReference_;
+    if (SameBits(anchoredPosition_, anchored) && SameBits(anchoredZ_, p.z)) return;
+    anchoredPosition_ = anchored;
+    anchoredZ_ = p.z;
+    layoutDirty_ = true;
+    LayoutInputChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {

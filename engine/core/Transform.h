@@ -227,6 +227,10 @@ private:
     void RefreshLayout(const RectTransform* rectParent) const;
     void RefreshCorners() const;
     Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent's local space
+    // The anchor reference as worked out at a rect generation: only a change of a rect's size or
+    // placement, or of the tree, moves it, and a tween sets the local position on every step.
+    mutable Vec2 anchorReference_{};
+    mutable uint64_t anchorReferenceAt_ = 0;  // the rect generation it holds at; zero before
 
     mutable Rect rect_{};
     mutable Vec3 layoutPosition_{};

@@ -82,8 +82,7 @@ int SortingLayerOrder(std::string_view name) {
 
 // ---- Canvas ----
 
-const std::vector<const Canvas*>& Canvas::CanvasesAbove() const {
-    if (aboveTree_ == TreeGeneration() && aboveTree_ != 0) return above_;
+const std::vector<const Canvas*>& Canvas::TakeCanvasesAbove() const {
     aboveTree_ = TreeGeneration();
     above_.clear();
     for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
@@ -186,9 +185,13 @@ struct ActiveCache {
     std::vector<Canvas*> roots;
 };
 
-const ActiveCache& FreshActiveCanvases() {
+ActiveCache& ActiveCanvasCache() {
     static ActiveCache cache;
-    if (cache.tree != 0 && cache.tree == TreeGeneration() && cache.activity == ActivityGeneration()) return cache;
+    return cache;
+}
+
+// Out of line, so the check that the list holds, made on every frame, stays small enough to inline.
+[[gnu::noinline]] void RefreshActiveCanvases(ActiveCache& cache) {
     const auto& live = LiveCanvases();
     cache.scenes = SceneManager::LoadedScenes();  // once for all canvases
     cache.tree = TreeGeneration();
@@ -203,6 +206,12 @@ const ActiveCache& FreshActiveCanvases() {
     }
     for (Canvas* c : cache.active)
         if (c->isRootCanvas()) cache.roots.push_back(c);
+}
+
+const ActiveCache& FreshActiveCanvases() {
+    ActiveCache& cache = ActiveCanvasCache();
+    if (cache.tree == 0 || cache.tree != TreeGeneration() || cache.activity != ActivityGeneration())
+        RefreshActiveCanvases(cache);
     return cache;
 }
 

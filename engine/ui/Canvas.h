@@ -60,7 +60,11 @@ public:
 private:
     // The first canvas on each object above this one, nearest first, as the tree stood when taken;
     // only their enabled states can change until the tree generation moves.
-    const std::vector<const Canvas*>& CanvasesAbove() const;
+    const std::vector<const Canvas*>& CanvasesAbove() const {
+        if (aboveTree_ == TreeGeneration() && aboveTree_ != 0) return above_;
+        return TakeCanvasesAbove();
+    }
+    const std::vector<const Canvas*>& TakeCanvasesAbove() const;
 
     Vec2 screenSize_{0, 0};  // as last laid out; zero until then (the current screen is used)
     // What the last layout for the screen left on the rect and what it was worked out from: a frame

@@ -250,7 +250,9 @@ void LayoutInputs::Watch(const RectTransform* root) {
     // Objects and components that come, go or are reordered below the root move its content stamp;
     // one moved in from or out to elsewhere moves it too. Objects elsewhere leave it alone.
     content_ = root->gameObject()->contentStamp();
+    root_ = root;
     parentSize_ = root->ParentSize();
+    rect_ = detail::rectGeneration;
     WatchTree(root->gameObject());
     Rebase();
     valid_ = true;
@@ -263,6 +265,17 @@ void LayoutInputs::Forget() {
     settings_.clear();
 }
 
+bool LayoutInputs::Quiet(const GameObject* go) {
+    // Compared, not followed: a watch of another object's rect may outlive it.
+    if (!valid_ || go->transform() != root_ || go->contentStamp() != content_) return false;
+    if (LayoutGeneration() == layout_) return true;
+    // No rect's size or placement and no tree changed since the root's parent size was last found
+    // as kept, so it still is.
+    if (detail::rectGeneration != rect_ || root_->layoutMark() >= mark_) return false;
+    layout_ = LayoutGeneration();
+    return true;
+}
+
 bool LayoutInputs::Unchanged(const RectTransform* root) {
     if (!valid_ || root->gameObject()->contentStamp() != content_ || entries_.empty() || entries_.front().rt != root)
         return false;
@@ -270,6 +283,7 @@ bool LayoutInputs::Unchanged(const RectTransform* root) {
     // the root's parent size is made of such values too (a reparenting above moves it as well).
     if (LayoutGeneration() == layout_) return true;
     if (!(root->ParentSize() == parentSize_)) return false;
+    rect_ = detail::rectGeneration;
     // A change below the root marks it: without that mark, what moved lies elsewhere.
     if (root->layoutMark() < mark_) {
         layout_ = LayoutGeneration();
@@ -353,7 +367,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode v) { SetSetting(this, verticalFit
 void LayoutGroup::LateUpdate() {
     // A settled root with nothing changed below does nothing either way, so it skips the look up
     // its parents too.
-    if (settled_.Unchanged(gameObject()->rectTransform())) return;
+    if (settled_.Quiet(gameObject()) || settled_.Unchanged(gameObject()->rectTransform())) return;
     if (FitterOf(gameObject()) || HasLayoutAncestor(gameObject())) return;
     LayoutRebuilder::RebuildChanged(gameObject()->rectTransform(), settled_);
 }
@@ -729,7 +743,7 @@ void ContentSizeFitter::Apply() {
 }
 
 void ContentSizeFitter::LateUpdate() {
-    if (settled_.Unchanged(gameObject()->rectTransform())) return;
+    if (settled_.Quiet(gameObject()) || settled_.Unchanged(gameObject()->rectTransform())) return;
     if (HasLayoutAncestor(gameObject())) return;
     LayoutRebuilder::RebuildChanged(gameObject()->rectTransform(), settled_);
 }

@@ -32,6 +32,9 @@ public:
     // marks setters leave on the rects above a change when it can, and walks the tree only when a
     // change may lie in it.
     bool Unchanged(const RectTransform* root);
+    // Unchanged(go's rect) answered from the counters and the root's mark alone, for a watch taken of
+    // `go`'s own rect; false when that is not enough to tell (Unchanged then looks further).
+    bool Quiet(const GameObject* go);
     // How often this watch has walked its tree, comparing or re-reading it.
     uint64_t walks() const { return walks_; }
 
@@ -58,6 +61,8 @@ private:
     uint64_t layout_ = 0;
     uint64_t mark_ = 0;
     uint64_t walks_ = 0;
+    const RectTransform* root_ = nullptr;  // the rect watched
+    uint64_t rect_ = 0;  // the rect generation at which the root's parent size was last found as kept
     Vec2 parentSize_{};
     std::vector<Entry> entries_;
     std::vector<unsigned char> settings_;  // the groups' own settings, in tree order

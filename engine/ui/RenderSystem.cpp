@@ -984,6 +984,7 @@ struct RenderSystemBodies : RenderSystem {
     static Renderer& renderer();
     static void UpdateCanvasLayout(Vec2 screen);
     static void DrawFrame(Renderer& r);
+    static void DrawPicture(Renderer& r, HeadlessRenderer* headless, Vec2 screen);
     static const DrawStats& lastFrameStats();
     static void SetLayoutOnly(bool layoutOnly);
 };
@@ -1038,6 +1039,12 @@ void RenderSystemBodies::DrawFrame(Renderer& r) {
         ++s.changedFrames;  // nothing is compared, so every frame may have changed
         return;
     }
+    DrawPicture(r, headless, screen);
+}
+
+// Out of line, so a layout-only frame sets up none of what drawing needs.
+[[gnu::noinline]] void RenderSystemBodies::DrawPicture(Renderer& r, HeadlessRenderer* headless, Vec2 screen) {
+    auto& s = R();
     if (headless) {
         // Tests read what each frame asked for, so the headless backend sees every frame.
         headless->SetSize(screen);

@@ -1,6 +1,9 @@
 #include "engine/ui/Selectable.h"
 
 #include <nlohmann/json.hpp>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/JsonValues.h"
 #include "engine/ui/Canvas.h"
@@ -90,26 +93,47 @@ Graphic* Selectable::ResolveTargetGraphic() const {
     return ownGraphic_;
 }
 
+namespace {
+
+// Both pairs equal as floats compare (a zero of either sign, never a NaN): asked by every button
+// on every frame, four lanes at once.
+bool SameColors(const Color& a, const Color& b, const Color& c, const Color& d) {
+#if defined(__SSE__)
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    const __m128 same = _mm_and_ps(_mm_cmpeq_ps(_mm_loadu_ps(&a.r), _mm_loadu_ps(&b.r)),
+                                   _mm_cmpeq_ps(_mm_loadu_ps(&c.r), _mm_loadu_ps(&d.r)));
+    return _mm_movemask_ps(same) == 0xF;
+#else
+    return a == b && c == d;
+#endif
+}
+
+// Out of line: a frame that changes no tint makes no call.
+[[gnu::noinline]] void Retint(Graphic& g, Color tint, bool& tinted, Color& base, Color& lastApplied, Color& lastTint) {
+    // Someone else set the colour since our last tint: that is the new base.
+    if (!tinted || !(g.color() == lastApplied)) base = g.color();
+    g.SetColor({base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a});
+    lastApplied = g.color();
+    lastTint = tint;
+    tinted = true;
+}
+
+}  // namespace
+
 void Selectable::ApplyTransition() {
     if (transition != SelectableTransition::ColorTint) return;
     Graphic* g = ResolveTargetGraphic();
     if (!g) return;
-    Color tint = normalColor;
+    const Color* tint = &normalColor;
     switch (currentState()) {
-        case SelectionState::Normal: tint = normalColor; break;
-        case SelectionState::Highlighted: tint = highlightedColor; break;
-        case SelectionState::Pressed: tint = pressedColor; break;
-        case SelectionState::Disabled: tint = disabledColor; break;
+        case SelectionState::Normal: break;
+        case SelectionState::Highlighted: tint = &highlightedColor; break;
+        case SelectionState::Pressed: tint = &pressedColor; break;
+        case SelectionState::Disabled: tint = &disabledColor; break;
     }
     // The same tint over a colour nobody else touched would write back what the graphic holds.
-    const bool touched = !tinted_ || !(g->color() == lastApplied_);
-    if (!touched && tint == lastTint_) return;
-    // Someone else set the colour since our last tint: that is the new base.
-    if (touched) baseColor_ = g->color();
-    g->SetColor({baseColor_.r * tint.r, baseColor_.g * tint.g, baseColor_.b * tint.b, baseColor_.a * tint.a});
-    lastApplied_ = g->color();
-    lastTint_ = tint;
-    tinted_ = true;
+    if (tinted_ && SameColors(g->color(), lastApplied_, *tint, lastTint_)) return;
+    Retint(*g, *tint, tinted_, baseColor_, lastApplied_, lastTint_);
 }
 
 bool Selectable::ConfigureSelectable(const Json& props, std::string& error) {

@@ -251,10 +251,72 @@ INSTANTIATE_TEST_SUITE_P(
         RectChangeCase{"ParentMovedOnly", [](RectTransform*, RectTransform* b, RectTransform*, RectTransform*) {
                            b->SetAnchoredPosition({30, 0});
                        }, {205, 155}},
+        RectChangeCase{"OwnAnchorsMoved", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform*) {
+                           i->SetAnchorMin({1, 1});
+                           i->SetAnchorMax({1, 1});
+                       }, {-195, -145}},
+        RectChangeCase{"OwnPivotMovedOnStretchedAnchors", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform*) {
+                           i->SetAnchorMax({1, 1});
+                           i->SetPivot({1, 1});
+                       }, {-195, -145}},
+        RectChangeCase{"MovedToTheRoot", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform*) {
+                           i->SetParent(nullptr, false);
+                       }, {5, 5}},
         RectChangeCase{"MovedUnderAnotherParent", [](RectTransform*, RectTransform*, RectTransform* i, RectTransform* o) {
                            i->SetParent(o, false);
                        }, {55, 35}}),
     [](const ::testing::TestParamInfo<RectChangeCase>& info) { return std::string(info.param.name); });
+
+// A step that moves only the depth still changes the layout; one that changes nothing does not.
+TEST_F(CacheCheck, LocalPositionWritesTheDepthAlone) {
+    RectTransform* panel = Object("Panel", nullptr, true)->rectTransform();
+    RectTransform* item = Object("Item", panel->gameObject(), true)->rectTransform();
+    item->SetLocalPosition({5, 5, 0});
+    const uint64_t before = LayoutGeneration();
+    item->SetLocalPosition({5, 5, 2});
+    EXPECT_NE(LayoutGeneration(), before);
+    EXPECT_EQ(item->anchoredZ(), 2.f);
+    EXPECT_EQ(item->localPosition(), (Vec3{5, 5, 2}));
+    const uint64_t settled = LayoutGeneration();
+    item->SetLocalPosition({5, 5, 2});
+    EXPECT_EQ(LayoutGeneration(), settled);
+}
+
+// A rect at the root keeps its world matrix between frames only while none of its own values
+// change: each change here reaches the world rect read right after it.
+TEST_F(CacheCheck, RootRectWorldFollowsItsOwnChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(RectTransform*);
+        Rect world;
+    };
+    const Case cases[] = {
+        {"anchored position", [](RectTransform* r) { r->SetAnchoredPosition({30, -10}); }, {-20, -35, 100, 50}},
+        {"depth", [](RectTransform* r) { r->SetAnchoredZ(4); }, {-50, -25, 100, 50}},
+        {"size", [](RectTransform* r) { r->SetSizeDelta({40, 20}); }, {-20, -10, 40, 20}},
+        {"pivot", [](RectTransform* r) { r->SetPivot({0, 0}); }, {0, 0, 100, 50}},
+        {"scale", [](RectTransform* r) { r->SetLocalScale({2, 3, 1}); }, {-100, -75, 200, 150}},
+        {"rotation", [](RectTransform* r) { r->SetLocalRotationZ(90); }, {-25, -50, 50, 100}},
+        {"local position", [](RectTransform* r) { r->SetLocalPosition({7, 8, 0}); }, {-43, -17, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        RectTransform* rt = Object(std::string("Root ") + c.name, nullptr, true)->rectTransform();
+        rt->SetSizeDelta({100, 50});
+        ASSERT_EQ(rt->WorldRect(), (Rect{-50, -25, 100, 50})) << c.name;
+        const uint64_t stamp = rt->worldStamp();
+        ASSERT_EQ(rt->worldStamp(), stamp) << c.name << ": a second read finds it unchanged";
+        c.change(rt);
+        const Rect got = rt->WorldRect();
+        EXPECT_NEAR(got.x, c.world.x, 1e-4f) << c.name;
+        EXPECT_NEAR(got.y, c.world.y, 1e-4f) << c.name;
+        EXPECT_NEAR(got.width, c.world.width, 1e-4f) << c.name;
+        EXPECT_NEAR(got.height, c.world.height, 1e-4f) << c.name;
+        if (std::string(c.name) == "depth") {
+            EXPECT_EQ(rt->position().z, 4.f);
+        }
+        DestroyImmediate(rt->gameObject());
+    }
+}
 
 TEST_F(CacheCheck, ReparentingMovesToTheNewParentsSpace) {
     GameObject* a = Object("A");

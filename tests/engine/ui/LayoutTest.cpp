@@ -146,6 +146,45 @@ INSTANTIATE_TEST_SUITE_P(
         RowChange{"FirstChildMovedAway", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->SetParent(nullptr); }, -1, 200, 100}),
     [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
 
+// A settled row that fills its panel lays out again when the panel's size changes, though nothing
+// below the row changed.
+struct PanelChange {
+    const char* name;
+    std::function<void(GameObject* panel, GameObject* row, GameObject* wide)> change;
+    float secondX, secondWidth;  // the row's second child afterwards
+};
+
+class LayoutAfterPanelChange : public LayoutTest, public ::testing::WithParamInterface<PanelChange> {};
+
+TEST_P(LayoutAfterPanelChange, ReachesTheChildrenOnTheNextFrame) {
+    // A 600-wide panel from x 200, and a 1200-wide one from x -100; the row stretches over the
+    // first and splits it among three children.
+    GameObject* panel = Box("Panel", {500, 500}, {600, 100}, nullptr, false);
+    GameObject* wide = Box("Wide", {500, 200}, {1200, 100}, nullptr, false);
+    GameObject* row = Box("Row", {0, 0}, {0, 0}, panel, false);
+    row->rectTransform()->SetAnchorMax({1, 1});
+    row->AddComponent<HorizontalLayoutGroup>();
+    auto kids = Children(row, 3);
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_FLOAT_EQ(kids[1]->WorldRect().x, 400);
+    ASSERT_FLOAT_EQ(kids[1]->WorldRect().width, 200);
+
+    GetParam().change(panel, row, wide);
+    Frame();
+    EXPECT_FLOAT_EQ(kids[1]->WorldRect().x, GetParam().secondX);
+    EXPECT_FLOAT_EQ(kids[1]->WorldRect().width, GetParam().secondWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, LayoutAfterPanelChange,
+    ::testing::Values(
+        PanelChange{"PanelWidened", [](GameObject* p, GameObject*, GameObject*) { p->rectTransform()->SetSizeDeltaX(900); }, 350, 300},
+        PanelChange{"PanelNarrowed", [](GameObject* p, GameObject*, GameObject*) { p->rectTransform()->SetSizeDeltaX(300); }, 450, 100},
+        PanelChange{"RowMovedIntoAWiderPanel", [](GameObject*, GameObject* r, GameObject* w) { r->transform()->SetParent(w->transform(), false); },
+                    300, 400},
+        PanelChange{"PanelMovedOnly", [](GameObject* p, GameObject*, GameObject*) { p->rectTransform()->SetAnchoredPositionX(540); }, 440, 200}),
+    [](const ::testing::TestParamInfo<PanelChange>& info) { return std::string(info.param.name); });
+
 // Two settled rows side by side on one canvas; a change below one of them reaches its children on
 // the frame it is made, while the other row, whose tree nothing touched, does not even walk it.
 struct WatchedChange {

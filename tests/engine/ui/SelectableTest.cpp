@@ -153,6 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
                   SelectionState::Normal, Base},
         StaleCase{"ColourSetBySomeoneElse", nullptr, [](Rig& r, HeadlessDriver&) { r.image->SetColor(NewBase); },
                   SelectionState::Normal, NewBase},
+        StaleCase{"AlphaSetBySomeoneElse", nullptr,
+                  [](Rig& r, HeadlessDriver&) { r.image->SetColor({Base.r, Base.g, Base.b, 0.5f}); }, SelectionState::Normal,
+                  Color{Base.r, Base.g, Base.b, 0.5f}},
+        StaleCase{"PressedTintChangedWhilePressed",
+                  [](Rig&, HeadlessDriver& d) {
+                      d.PointerMove(500, 400);
+                      d.PointerDown(500, 400);
+                  },
+                  [](Rig& r, HeadlessDriver&) { r.button->pressedColor = {0.3f, 0.4f, 0.9f, 1}; }, SelectionState::Pressed,
+                  Base},
+        StaleCase{"DisabledTintAlphaChanged", [](Rig& r, HeadlessDriver&) { r.button->interactable = false; },
+                  [](Rig& r, HeadlessDriver&) { r.button->disabledColor.a = 0.9f; }, SelectionState::Disabled, Base},
         StaleCase{"TintColourChanged", nullptr,
                   [](Rig& r, HeadlessDriver&) { r.button->normalColor = {0.4f, 0.4f, 0.4f, 1}; }, SelectionState::Normal,
                   Base},
