@@ -35,25 +35,27 @@ struct PointerSlot {
     long order = 0;  // press order, so touches list in the order fingers landed
 };
 
-struct InputState {
+// What a frame without events reads (the queue, the flags, the touches, the pointers' root) sits
+// in the first two lines.
+struct alignas(64) InputState {
     std::deque<RawEvent> queue;
+    // The last frame left nothing to carry over (no pointer, edge, text or wheel): a frame without
+    // events would rebuild the same empty state and dispatch nothing, so it is skipped.
+    bool settled = false;
+    bool keyEdges = false;  // a key went down or up this frame
+    bool mouseSeen = false;
+    std::vector<Touch> touches;
+    std::map<int, PointerSlot> pointers;
     std::array<bool, KeyCount> held{};
     std::array<bool, KeyCount> down{};
     std::array<bool, KeyCount> up{};
-    std::map<int, PointerSlot> pointers;
-    std::vector<Touch> touches;
     std::vector<PointerState> current;
     Vec2 mousePosition;
     Vec2 lastHover;
-    bool mouseSeen = false;
     Vec2 wheel;
     std::string text;
     int primaryPointer = -1;  // the one pointer that counts while multi-touch is off
     long pressCounter = 0;
-    bool keyEdges = false;  // a key went down or up this frame
-    // The last frame left nothing to carry over (no pointer, edge, text or wheel): a frame without
-    // events would rebuild the same empty state and dispatch nothing, so it is skipped.
-    bool settled = false;
 };
 
 RawEvent Raw(RawKind kind, int pointerId = 0, Vec2 value = {}) {
