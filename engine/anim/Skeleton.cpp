@@ -22,6 +22,21 @@ bool SkinExists(const SkeletonInfo& info, const std::string& skin) {
 
 }  // namespace
 
+// The first time that the loop's count of cycles (time / duration, truncated, as the full step
+// counts them) puts past `cycle`: a step ending below it stays in the cycle. Division rounds
+// monotonically, so the times past it are one run, and the walk finds its first exactly.
+// Negative infinity, so no step is taken as quiet, where the count cannot be trusted.
+float detail::NextCycleStart(int cycle, float duration) {
+    constexpr float none = -std::numeric_limits<float>::infinity();
+    if (!(duration > 0.f) || !std::isfinite(duration) || cycle < 0 || cycle >= (1 << 24) - 1) return none;
+    const float next = static_cast<float>(cycle + 1);
+    float t = next * duration;
+    if (!std::isfinite(t)) return none;
+    while (t > 0.f && t / duration >= next) t = std::nextafter(t, 0.f);
+    while (t / duration < next) t = std::nextafter(t, std::numeric_limits<float>::infinity());
+    return t;
+}
+
 // ---- TrackEntry ----
 
 float TrackEntry::AnimationTime() const {
@@ -152,6 +167,10 @@ void AnimationState::EndEntry(const TrackEntryPtr& e) {
 void AnimationState::Update(float delta) {
     if (detached_ || delta < 0.f) return;
     if (QuietStep(delta)) return;
+    StepTracks(delta);
+}
+
+void AnimationState::StepTracks(float delta) {
     auto heard = [](const TrackEntry& e) {
         return !e.Start.empty() || !e.Complete.empty() || !e.End.empty() || !e.Event.empty();
     };
@@ -257,34 +276,50 @@ void AnimationState::NoteQuiet(TrackEntry& e) {
         }
         // A completion already passed means rounding put the time past the cycle's end: no shortcut.
         until = end > from ? std::min(until, end) : -std::numeric_limits<float>::infinity();
-        e.quietCycle_ = cycle;
+        until = std::min(until, detail::NextCycleStart(cycle, d));
     }
     e.quietUntil_ = until;
 }
 
+bool AnimationState::QuietStepOf(const Track& t, const TrackEntry& e, float delta, float& step) {
+    step = delta * std::max(0.f, e.timeScale);
+    // A held entry does not move, but one not yet started or still waiting needs its full step.
+    if (step <= 0.f) return e.started_ && !(e.delayLeft_ > 0.f);
+    const float to = e.trackTime + step;
+    // Only a step that played the entry notes where it is quiet (its quietFrom_ is NaN until
+    // then), so a time the note holds for is one the entry has started at, its delay behind it.
+    if (!(e.trackTime == e.quietFrom_ && e.loop == e.quietLoop_ && to < e.quietUntil_)) return false;
+    if (!t.queue.empty()) {
+        const TrackEntry& next = *t.queue.front();
+        const float handover = next.delay > 0.f ? next.delay : e.duration_;
+        if (!(to < handover)) return false;
+    }
+    return true;
+}
+
 bool AnimationState::QuietStep(float delta) {
+    float step = 0.f;
+    // Most skeletons play one track: checked and moved in one go.
+    if (tracks_.size() == 1) {
+        TrackEntry* e = tracks_.front().current.get();
+        if (!e || !QuietStepOf(tracks_.front(), *e, delta, step)) return false;
+        if (step > 0.f) {
+            e->trackTime += step;
+            e->quietFrom_ = e->trackTime;
+        }
+        return true;
+    }
     bool playing = false;
     for (const Track& t : tracks_) {
         const TrackEntry* e = t.current.get();
         if (!e) continue;
         playing = true;
-        if (!e->started_ || e->delayLeft_ > 0.f) return false;
-        const float step = delta * std::max(0.f, e->timeScale);
-        if (step <= 0.f) continue;  // a held entry does not move
-        const float to = e->trackTime + step;
-        if (!(e->trackTime == e->quietFrom_ && e->loop == e->quietLoop_ && to < e->quietUntil_)) return false;
-        // The cycle as FireEventsAndCompletes works it out; `to` is positive here, so truncating floors.
-        if (e->loop && e->duration_ > 0.f && static_cast<int>(to / e->duration_) != e->quietCycle_) return false;
-        if (!t.queue.empty()) {
-            const TrackEntry& next = *t.queue.front();
-            const float handover = next.delay > 0.f ? next.delay : e->duration_;
-            if (!(to < handover)) return false;
-        }
+        if (!QuietStepOf(t, *e, delta, step)) return false;
     }
     if (!playing) return false;
     for (const Track& t : tracks_)
         if (TrackEntry* e = t.current.get()) {
-            const float step = delta * std::max(0.f, e->timeScale);
+            step = delta * std::max(0.f, e->timeScale);
             if (step <= 0.f) continue;
             e->trackTime += step;
             e->quietFrom_ = e->trackTime;
