@@ -281,32 +281,32 @@ void AnimationState::NoteQuiet(TrackEntry& e) {
     e.quietUntil_ = until;
 }
 
-bool AnimationState::QuietStepOf(const Track& t, const TrackEntry& e, float delta, float& step) {
-    step = delta * std::max(0.f, e.timeScale);
-    // A held entry does not move, but one not yet started or still waiting needs its full step.
-    if (step <= 0.f) return e.started_ && !(e.delayLeft_ > 0.f);
-    const float to = e.trackTime + step;
+// A held entry (its step zero or less) does not move, but one not yet started or still waiting
+// needs its full step.
+bool AnimationState::HeldQuietly(const TrackEntry& e) { return e.started_ && !(e.delayLeft_ > 0.f); }
+
+bool AnimationState::QuietTo(const Track& t, const TrackEntry& e, float to) {
     // Only a step that played the entry notes where it is quiet (its quietFrom_ is NaN until
     // then), so a time the note holds for is one the entry has started at, its delay behind it.
     if (!(e.trackTime == e.quietFrom_ && e.loop == e.quietLoop_ && to < e.quietUntil_)) return false;
-    if (!t.queue.empty()) {
-        const TrackEntry& next = *t.queue.front();
-        const float handover = next.delay > 0.f ? next.delay : e.duration_;
-        if (!(to < handover)) return false;
-    }
-    return true;
+    if (t.queue.empty()) return true;
+    const TrackEntry& next = *t.queue.front();
+    const float handover = next.delay > 0.f ? next.delay : e.duration_;
+    return to < handover;
 }
 
 bool AnimationState::QuietStep(float delta) {
-    float step = 0.f;
     // Most skeletons play one track: checked and moved in one go.
     if (tracks_.size() == 1) {
-        TrackEntry* e = tracks_.front().current.get();
-        if (!e || !QuietStepOf(tracks_.front(), *e, delta, step)) return false;
-        if (step > 0.f) {
-            e->trackTime += step;
-            e->quietFrom_ = e->trackTime;
-        }
+        const Track& t = tracks_.front();
+        TrackEntry* e = t.current.get();
+        if (!e) return false;
+        const float step = delta * std::max(0.f, e->timeScale);
+        if (step <= 0.f) return HeldQuietly(*e);
+        const float to = e->trackTime + step;
+        if (!QuietTo(t, *e, to)) return false;
+        e->trackTime = to;
+        e->quietFrom_ = to;
         return true;
     }
     bool playing = false;
@@ -314,12 +314,13 @@ bool AnimationState::QuietStep(float delta) {
         const TrackEntry* e = t.current.get();
         if (!e) continue;
         playing = true;
-        if (!QuietStepOf(t, *e, delta, step)) return false;
+        const float step = delta * std::max(0.f, e->timeScale);
+        if (step <= 0.f ? !HeldQuietly(*e) : !QuietTo(t, *e, e->trackTime + step)) return false;
     }
     if (!playing) return false;
     for (const Track& t : tracks_)
         if (TrackEntry* e = t.current.get()) {
-            step = delta * std::max(0.f, e->timeScale);
+            const float step = delta * std::max(0.f, e->timeScale);
             if (step <= 0.f) continue;
             e->trackTime += step;
             e->quietFrom_ = e->trackTime;
@@ -433,12 +434,16 @@ bool SkeletonCore::SetSkin(const std::string& name) {
     return true;
 }
 
+void SkeletonCore::AskWhetherToAdvance() {
+    advances_ = ShouldAdvance();
+    advancesAt_ = ActivityGeneration();
+}
+
+// Every skeleton passes here every frame; the asking and the full step are kept out of line, so
+// a quiet frame touches no more than it reads.
 void SkeletonCore::AdvanceAnimation() {
     if (!initialized_) return;
-    if (const uint64_t now = ActivityGeneration(); advancesAt_ != now) {
-        advances_ = ShouldAdvance();
-        advancesAt_ = now;
-    }
+    if (advancesAt_ != ActivityGeneration()) AskWhetherToAdvance();
     if (!advances_) return;
     state_->Update(AnimationDelta(unscaledTime) * std::max(0.f, timeScale));
 }

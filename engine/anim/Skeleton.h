@@ -121,8 +121,9 @@ private:
     // Advances every track at once when no step passes anything: nothing fires, no entry hands
     // over, so no listener can run. False, with nothing moved, when a track needs its full step.
     bool QuietStep(float delta);
-    // Whether the entry's `step` (from `delta`, zero or less when held) passes nothing.
-    static bool QuietStepOf(const Track& t, const TrackEntry& e, float delta, float& step);
+    // Whether a step of the entry passes nothing: held where it is, or moving on to `to`.
+    static bool HeldQuietly(const TrackEntry& e);
+    static bool QuietTo(const Track& t, const TrackEntry& e, float to);
     // The full step of every track, for when something may fire or hand over.
     [[gnu::noinline]] void StepTracks(float delta);
     static void NoteQuiet(TrackEntry& e);
@@ -184,6 +185,7 @@ protected:
 private:
     friend class AnimationState;
     void AdvanceAnimation() override;
+    [[gnu::noinline]] void AskWhetherToAdvance();
     void SetTracksIdle(bool idle) { SetIdle(idle && initialized_); }
 
     std::string skeletonDataName_;

@@ -186,7 +186,7 @@ inline bool PlayOn(Voice& v, float run, const AudioSource* src, uint64_t mixerGe
 
 // Advances one voice by `delta` real seconds; false once it is over. Most frames a voice just
 // plays on (no delay left, so it has begun), and that takes the short way.
-bool Advance(Voice& v, float delta, uint64_t mixerGeneration) {
+inline bool Advance(Voice& v, float delta, uint64_t mixerGeneration) {
     const AudioSource* src = v.source.get();
     if ((v.hadSource && !src) || v.paused || v.appliedPause || AudioListener::pause || v.delayLeft > 0.f)
         return AdvanceUnsteady(v, delta, src, mixerGeneration);
@@ -201,7 +201,17 @@ void UpdateVoices() {
     if (!s.backend) return;
     const float delta = Time::unscaledDeltaTime;
     const uint64_t mixerGeneration = s.mixer->generation();
-    std::erase_if(s.voices, [delta, mixerGeneration](Voice& v) { return !Advance(v, delta, mixerGeneration); });
+    // As erase_if, in one loop the step is written into: a voice that is over leaves, the rest
+    // close up in their order.
+    std::vector<Voice>& voices = s.voices;
+    const size_t count = voices.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!Advance(voices[i], delta, mixerGeneration)) continue;
+        if (kept != i) voices[kept] = std::move(voices[i]);
+        ++kept;
+    }
+    if (kept != count) voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(kept), voices.end());
 }
 
 void ResetAudio() {
