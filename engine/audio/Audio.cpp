@@ -54,8 +54,14 @@ struct AudioState {
     const AudioMixer* mixer = &AudioMixer::Main();  // asked for once, not every frame
 };
 
-AudioState& S() {
+[[gnu::noinline]] AudioState& MakeState() {
     static AudioState s;
+    return s;
+}
+
+// Asked for every frame; the making is kept out of line so the asking is a load and a test.
+AudioState& S() {
+    static AudioState& s = MakeState();
     return s;
 }
 
