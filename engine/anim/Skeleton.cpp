@@ -22,6 +22,21 @@ bool SkinExists(const SkeletonInfo& info, const std::string& skin) {
 
 }  // namespace
 
+// The first time that the loop's count of cycles (time / duration, truncated, as the full step
+// counts them) puts past `cycle`: a step ending below it stays in the cycle. Division rounds
+// monotonically, so the times past it are one run, and the walk finds its first exactly.
+// Negative infinity, so no step is taken as quiet, where the count cannot be trusted.
+float detail::NextCycleStart(int cycle, float duration) {
+    constexpr float none = -std::numeric_limits<float>::infinity();
+    if (!(duration > 0.f) || !std::isfinite(duration) || cycle < 0 || cycle >= (1 << 24) - 1) return none;
+    const float next = static_cast<float>(cycle + 1);
+    float t = next * duration;
+    if (!std::isfinite(t)) return none;
+    while (t > 0.f && t / duration >= next) t = std::nextafter(t, 0.f);
+    while (t / duration < next) t = std::nextafter(t, std::numeric_limits<float>::infinity());
+    return t;
+}
+
 // ---- TrackEntry ----
 
 float TrackEntry::AnimationTime() const {
@@ -152,6 +167,10 @@ void AnimationState::EndEntry(const TrackEntryPtr& e) {
 void AnimationState::Update(float delta) {
     if (detached_ || delta < 0.f) return;
     if (QuietStep(delta)) return;
+    StepTracks(delta);
+}
+
+void AnimationState::StepTracks(float delta) {
     auto heard = [](const TrackEntry& e) {
         return !e.Start.empty() || !e.Complete.empty() || !e.End.empty() || !e.Event.empty();
     };
@@ -257,29 +276,46 @@ void AnimationState::NoteQuiet(TrackEntry& e) {
         }
         // A completion already passed means rounding put the time past the cycle's end: no shortcut.
         until = end > from ? std::min(until, end) : -std::numeric_limits<float>::infinity();
-        e.quietCycle_ = cycle;
+        until = std::min(until, detail::NextCycleStart(cycle, d));
     }
     e.quietUntil_ = until;
 }
 
+// A held entry (its step zero or less) does not move, but one not yet started or still waiting
+// needs its full step.
+bool AnimationState::HeldQuietly(const TrackEntry& e) { return e.started_ && !(e.delayLeft_ > 0.f); }
+
+bool AnimationState::QuietTo(const Track& t, const TrackEntry& e, float to) {
+    // Only a step that played the entry notes where it is quiet (its quietFrom_ is NaN until
+    // then), so a time the note holds for is one the entry has started at, its delay behind it.
+    if (!(e.trackTime == e.quietFrom_ && e.loop == e.quietLoop_ && to < e.quietUntil_)) return false;
+    if (t.queue.empty()) return true;
+    const TrackEntry& next = *t.queue.front();
+    const float handover = next.delay > 0.f ? next.delay : e.duration_;
+    return to < handover;
+}
+
 bool AnimationState::QuietStep(float delta) {
+    // Most skeletons play one track: checked and moved in one go.
+    if (tracks_.size() == 1) {
+        const Track& t = tracks_.front();
+        TrackEntry* e = t.current.get();
+        if (!e) return false;
+        const float step = delta * std::max(0.f, e->timeScale);
+        if (step <= 0.f) return HeldQuietly(*e);
+        const float to = e->trackTime + step;
+        if (!QuietTo(t, *e, to)) return false;
+        e->trackTime = to;
+        e->quietFrom_ = to;
+        return true;
+    }
     bool playing = false;
     for (const Track& t : tracks_) {
         const TrackEntry* e = t.current.get();
         if (!e) continue;
         playing = true;
-        if (!e->started_ || e->delayLeft_ > 0.f) return false;
         const float step = delta * std::max(0.f, e->timeScale);
-        if (step <= 0.f) continue;  // a held entry does not move
-        const float to = e->trackTime + step;
-        if (!(e->trackTime == e->quietFrom_ && e->loop == e->quietLoop_ && to < e->quietUntil_)) return false;
-        // The cycle as FireEventsAndCompletes works it out; `to` is positive here, so truncating floors.
-        if (e->loop && e->duration_ > 0.f && static_cast<int>(to / e->duration_) != e->quietCycle_) return false;
-        if (!t.queue.empty()) {
-            const TrackEntry& next = *t.queue.front();
-            const float handover = next.delay > 0.f ? next.delay : e->duration_;
-            if (!(to < handover)) return false;
-        }
+        if (step <= 0.f ? !HeldQuietly(*e) : !QuietTo(t, *e, e->trackTime + step)) return false;
     }
     if (!playing) return false;
     for (const Track& t : tracks_)
@@ -398,12 +434,16 @@ bool SkeletonCore::SetSkin(const std::string& name) {
     return true;
 }
 
+void SkeletonCore::AskWhetherToAdvance() {
+    advances_ = ShouldAdvance();
+    advancesAt_ = ActivityGeneration();
+}
+
+// Every skeleton passes here every frame; the asking and the full step are kept out of line, so
+// a quiet frame touches no more than it reads.
 void SkeletonCore::AdvanceAnimation() {
     if (!initialized_) return;
-    if (const uint64_t now = ActivityGeneration(); advancesAt_ != now) {
-        advances_ = ShouldAdvance();
-        advancesAt_ = now;
-    }
+    if (advancesAt_ != ActivityGeneration()) AskWhetherToAdvance();
     if (!advances_) return;
     state_->Update(AnimationDelta(unscaledTime) * std::max(0.f, timeScale));
 }

@@ -21,6 +21,13 @@ namespace engine {
 class AnimationState;
 class SkeletonCore;
 
+namespace detail {
+// The first track time at which a looping entry of `duration` counts (time / duration, truncated)
+// past `cycle`; negative infinity where the count cannot be trusted (no positive finite
+// duration, a cycle past float's whole numbers).
+float NextCycleStart(int cycle, float duration);
+}  // namespace detail
+
 // One animation playing, or queued, on a track. Handed out as a shared pointer, so holding one is
 // always safe: once the entry is replaced or its track cleared it reads isEnded() and none of its
 // callbacks fire again (End, fired as it leaves, is the last).
@@ -40,10 +47,10 @@ private:
     bool started_ = false;
     bool ended_ = false;
     // What the last step learnt about the next ones: from `quietFrom_` (the track time it left)
-    // on, steps that stay below `quietUntil_` (and, looping, in cycle `quietCycle_`) pass no event
-    // and no completion. Read only while the track time and the loop flag are as it left them.
+    // on, steps that stay below `quietUntil_` (which, looping, is no later than the next cycle's
+    // start) pass no event and no completion. Read only while the track time and the loop flag
+    // are as it left them.
     bool quietLoop_ = false;
-    int quietCycle_ = 0;
     float quietFrom_ = std::numeric_limits<float>::quiet_NaN();
     float quietUntil_ = 0.f;
 
@@ -114,6 +121,11 @@ private:
     // Advances every track at once when no step passes anything: nothing fires, no entry hands
     // over, so no listener can run. False, with nothing moved, when a track needs its full step.
     bool QuietStep(float delta);
+    // Whether a step of the entry passes nothing: held where it is, or moving on to `to`.
+    static bool HeldQuietly(const TrackEntry& e);
+    static bool QuietTo(const Track& t, const TrackEntry& e, float to);
+    // The full step of every track, for when something may fire or hand over.
+    [[gnu::noinline]] void StepTracks(float delta);
     static void NoteQuiet(TrackEntry& e);
     bool Alive(const TrackEntry& e) const { return !detached_ && !e.ended_; }
     std::string Origin(const TrackEntry& e, const char* what) const;
@@ -173,6 +185,7 @@ protected:
 private:
     friend class AnimationState;
     void AdvanceAnimation() override;
+    [[gnu::noinline]] void AskWhetherToAdvance();
     void SetTracksIdle(bool idle) { SetIdle(idle && initialized_); }
 
     std::string skeletonDataName_;

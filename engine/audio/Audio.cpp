@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -28,10 +31,15 @@ struct Voice {
     bool appliedPause = false;   // what the backend was last told
     bool started = false;        // the backend has been asked to play it
     float lastVolume = -1.f;
-    // The mixer gain of `gainGroup`, good while the mixer's generation is still `gainGeneration`.
+    float length = 0.f;  // the clip's, which never changes
+    // What the volume was last worked out from; while all of it reads the same, so would the
+    // volume, so a frame compares these instead of working it out again.
     std::string gainGroup;
-    uint64_t gainGeneration = 0;
-    float gain = 1.f;
+    uint64_t gainGeneration = 0;  // the mixer's
+    uint32_t seenSourceVolume = 0;
+    uint32_t seenListenerVolume = 0;
+    bool seenMute = false;
+    float gain = 1.f;  // the mixer gain of `gainGroup`
 };
 
 struct AudioState {
@@ -43,19 +51,66 @@ struct AudioState {
     bool waitingForDevice = false;  // the recorder stands in and the device is tried again
     double retryAt = 0.0;           // real seconds
     int failedOpens = 0;
+    const AudioMixer* mixer = &AudioMixer::Main();  // asked for once, not every frame
 };
 
-AudioState& S() {
+[[gnu::noinline]] AudioState& MakeState() {
     static AudioState s;
     return s;
 }
 
-// Every voice asks every frame, so the gain is looked up by name only when the source's group or
-// the mixer changed.
-float GroupGain(Voice& v, const AudioSource* src, const AudioMixer& mixer) {
+// Asked for every frame; the making is kept out of line so the asking is a load and a test.
+AudioState& S() {
+    static AudioState& s = MakeState();
+    return s;
+}
+
+template <class Word>
+Word Load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+const std::string& GroupOf(const AudioSource* src) {
     static const std::string none;  // the master group
-    const std::string& group = src ? src->outputMixerGroup : none;
-    if (v.gainGeneration != mixer.generation() || v.gainGroup != group) {
+    return src ? src->outputMixerGroup : none;
+}
+
+[[gnu::noinline]] bool SameLongText(const char* p, const char* q, size_t n) { return std::memcmp(p, q, n) == 0; }
+
+// Equal texts, compared in place: a group name is a few letters and every voice reads its own
+// every frame, where a library compare costs more than the rest of the step. The two words
+// compared overlap rather than run past the end.
+inline bool SameText(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n > 16) return SameLongText(p, q, n);
+    if (n >= 8) return Load<uint64_t>(p) == Load<uint64_t>(q) && Load<uint64_t>(p + n - 8) == Load<uint64_t>(q + n - 8);
+    if (n >= 4) return Load<uint32_t>(p) == Load<uint32_t>(q) && Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
+
+// By their bits: the volume is a function of them, so equal bits give the same volume, whatever
+// they hold (a NaN included).
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// True when the volume would come out as it did last time it was worked out.
+bool VolumeInputsHold(const Voice& v, const AudioSource* src, uint64_t mixerGeneration) {
+    if (v.gainGeneration != mixerGeneration || v.seenListenerVolume != Bits(AudioListener::volume)) return false;
+    if (!src) return v.gainGroup.empty();
+    return v.seenMute == src->mute && v.seenSourceVolume == Bits(src->volume) &&
+           SameText(v.gainGroup, src->outputMixerGroup);
+}
+
+// The gain is looked up by name only when the source's group or the mixer changed.
+float GroupGain(Voice& v, const AudioSource* src, const AudioMixer& mixer) {
+    const std::string& group = GroupOf(src);
+    if (v.gainGeneration != mixer.generation() || !SameText(v.gainGroup, group)) {
         v.gain = mixer.GroupGain(group);
         v.gainGroup = group;
         v.gainGeneration = mixer.generation();
@@ -65,11 +120,25 @@ float GroupGain(Voice& v, const AudioSource* src, const AudioMixer& mixer) {
 
 float EffectiveVolume(Voice& v, const AudioSource* src, const AudioMixer& mixer) {
     float volume = v.volumeScale;
-    if (src) volume *= src->mute ? 0.f : std::clamp(src->volume, 0.f, 1.f);
+    if (src) {
+        v.seenMute = src->mute;
+        v.seenSourceVolume = Bits(src->volume);
+        volume *= src->mute ? 0.f : std::clamp(src->volume, 0.f, 1.f);
+    }
+    v.seenListenerVolume = Bits(AudioListener::volume);
     return std::max(0.f, volume * GroupGain(v, src, mixer) * std::max(0.f, AudioListener::volume));
 }
 
 float EffectiveVolume(Voice& v) { return EffectiveVolume(v, v.source.get(), AudioMixer::Main()); }
+
+// Off the steady path: only when something the volume reads has changed.
+[[gnu::noinline]] void FollowVolume(Voice& v, const AudioSource* src) {
+    const float volume = EffectiveVolume(v, src, AudioMixer::Main());
+    if (std::fabs(volume - v.lastVolume) > 1e-4f) {
+        v.lastVolume = volume;
+        S().backend->SetVolume(v.id, volume);
+    }
+}
 
 float Pitch(const AudioSource* src) { return src ? std::max(0.f, src->pitch) : 1.f; }
 
@@ -79,9 +148,27 @@ void Begin(Voice& v) {
     S().backend->Play(v.id, *v.clip, v.lastVolume, v.loop);
 }
 
-// Advances one voice by `delta` real seconds; false once it is over.
-bool Advance(Voice& v, float delta, const AudioMixer& mixer) {
-    const AudioSource* src = v.source.get();
+[[gnu::noinline]] void Finish(const Voice& v) { S().backend->Finished(v.id); }
+
+// Runs a playing voice on by `run` real seconds; false once it is over.
+inline bool PlayOn(Voice& v, float run, const AudioSource* src, uint64_t mixerGeneration) {
+    v.time += run * Pitch(src);
+    if (!VolumeInputsHold(v, src, mixerGeneration)) FollowVolume(v, src);
+    const float length = v.length;
+    if (v.loop) {
+        // Inside the loop the remainder is the time itself; the library call is kept for the wrap.
+        if (length > 0.f && v.time >= length) v.time = std::fmod(v.time, length);
+        return true;
+    }
+    if (v.time >= length) {
+        Finish(v);
+        return false;
+    }
+    return true;
+}
+
+// A voice whose source went away, that is paused or was, or that waits on its delay.
+[[gnu::noinline]] bool AdvanceUnsteady(Voice& v, float delta, const AudioSource* src, uint64_t mixerGeneration) {
     if (v.hadSource && !src) {
         if (v.started) S().backend->Stop(v.id);
         return false;
@@ -100,23 +187,16 @@ bool Advance(Voice& v, float delta, const AudioMixer& mixer) {
         v.delayLeft = 0.f;
         Begin(v);
     }
-    v.time += run * Pitch(src);
-    const float volume = EffectiveVolume(v, src, mixer);
-    if (std::fabs(volume - v.lastVolume) > 1e-4f) {
-        v.lastVolume = volume;
-        S().backend->SetVolume(v.id, volume);
-    }
-    const float length = v.clip->length();
-    if (v.loop) {
-        // Inside the loop the remainder is the time itself; the library call is kept for the wrap.
-        if (length > 0.f && v.time >= length) v.time = std::fmod(v.time, length);
-        return true;
-    }
-    if (v.time >= length) {
-        S().backend->Finished(v.id);
-        return false;
-    }
-    return true;
+    return PlayOn(v, run, src, mixerGeneration);
+}
+
+// Advances one voice by `delta` real seconds; false once it is over. Most frames a voice just
+// plays on (no delay left, so it has begun), and that takes the short way.
+inline bool Advance(Voice& v, float delta, uint64_t mixerGeneration) {
+    const AudioSource* src = v.source.get();
+    if ((v.hadSource && !src) || v.paused || v.appliedPause || AudioListener::pause || v.delayLeft > 0.f)
+        return AdvanceUnsteady(v, delta, src, mixerGeneration);
+    return PlayOn(v, delta, src, mixerGeneration);
 }
 
 bool TryOpenDevice();
@@ -126,8 +206,18 @@ void UpdateVoices() {
     if (s.waitingForDevice && Time::realtimeAsDouble >= s.retryAt) TryOpenDevice();
     if (!s.backend) return;
     const float delta = Time::unscaledDeltaTime;
-    const AudioMixer& mixer = AudioMixer::Main();
-    std::erase_if(s.voices, [delta, &mixer](Voice& v) { return !Advance(v, delta, mixer); });
+    const uint64_t mixerGeneration = s.mixer->generation();
+    // As erase_if, in one loop the step is written into: a voice that is over leaves, the rest
+    // close up in their order.
+    std::vector<Voice>& voices = s.voices;
+    const size_t count = voices.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!Advance(voices[i], delta, mixerGeneration)) continue;
+        if (kept != i) voices[kept] = std::move(voices[i]);
+        ++kept;
+    }
+    if (kept != count) voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(kept), voices.end());
 }
 
 void ResetAudio() {
@@ -236,6 +326,7 @@ int Audio::StartVoice(AudioSource* source, AudioClipPtr clip, float volumeScale,
     v.source = Handle<AudioSource>(source);
     v.hadSource = source != nullptr;
     v.clip = std::move(clip);
+    v.length = v.clip->length();
     v.volumeScale = std::max(0.f, volumeScale);
     v.loop = loop;
     v.delayLeft = std::max(0.f, delay);

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <limits>
+#include <ostream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Skeleton.h"
@@ -140,6 +144,98 @@ TEST_F(SkeletonFixture, QuietFramesStillNoticeRewindsLoopChangesAndNewListeners)
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(wave->completions(), 2);
 }
+
+// Between events a looping entry steps without the cycle walk until the time the walk would count
+// as the next cycle; that time must be the exact first one, whatever the rounding of the duration.
+struct CycleCase {
+    int cycle;
+    float duration;
+};
+
+std::ostream& operator<<(std::ostream& out, const CycleCase& c) { return out << "cycle " << c.cycle << " of " << c.duration; }
+
+class NextCycle : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(NextCycle, IsTheFirstTimeCountedPastTheCycle) {
+    const auto [cycle, duration] = GetParam();
+    const float t = detail::NextCycleStart(cycle, duration);
+    ASSERT_TRUE(std::isfinite(t));
+    EXPECT_EQ(static_cast<int>(t / duration), cycle + 1);
+    const float before = std::nextafter(t, 0.f);
+    EXPECT_EQ(static_cast<int>(before / duration), cycle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, NextCycle,
+                         ::testing::Values(CycleCase{0, 0.5f}, CycleCase{0, 0.1f}, CycleCase{2, 0.1f},
+                                           CycleCase{29, 0.1f}, CycleCase{5, 1.f / 3.f}, CycleCase{6, 0.7f},
+                                           CycleCase{999, 0.0625f}, CycleCase{123456, 0.3f},
+                                           CycleCase{77, 1e-3f}, CycleCase{3, 1e-38f}, CycleCase{10, 4000.7f}));
+
+TEST(NextCycleStart, NoneWhereTheCountCannotBeTrusted) {
+    const float none = -std::numeric_limits<float>::infinity();
+    for (float d : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(detail::NextCycleStart(3, d), none) << d;
+    EXPECT_EQ(detail::NextCycleStart(1 << 25, 0.5f), none);
+    EXPECT_EQ(detail::NextCycleStart(-1, 0.5f), none);
+    EXPECT_EQ(detail::NextCycleStart(1000, 3e36f), none);  // past float's range
+}
+
+// Looping animations whose lengths floats cannot hold exactly complete once for every cycle their
+// track time holds, frame after frame.
+class LoopCycles : public SkeletonFixture, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LoopCycles, CompleteOncePerCycleOfTrackTime) {
+    const float d = GetParam();
+    ArtCatalog::Merge(Json::parse(R"({ "skeletons": { "Timer": { "animations": { "tick": )" + std::to_string(d) +
+                                  " } } } }"),
+                      "test");
+    auto* timer = Make<SkeletonAnimation>("Timer");
+    timer->SetSkeletonData("Timer");
+    timer->Initialize(true);
+    TrackEntryPtr tick = timer->animationState().SetAnimation(0, "tick", true);
+    ASSERT_TRUE(tick);
+    const float duration = tick->animationDuration();
+    int heard = 0;
+    tick->Complete += [&](TrackEntry&) { ++heard; };
+    int checked = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        Frame();
+        const double cycles = static_cast<double>(tick->trackTime) / duration;
+        if (std::fabs(cycles - std::round(cycles)) < 1e-3) continue;  // on a boundary either count is fair
+        ++checked;
+        ASSERT_EQ(tick->completions(), static_cast<int>(cycles)) << "frame " << frame << " at " << tick->trackTime;
+    }
+    EXPECT_GT(checked, 300);
+    EXPECT_EQ(heard, tick->completions());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LoopCycles, ::testing::Values(1.f / 3.f, 0.7f, 0.0625f, 0.3f, 0.45f, 0.15f));
+
+// A held entry (time scale 0) does not move, but it still starts, after its delay when it has one.
+struct HeldStart {
+    float delay;
+    double startsAt;
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldStart& h) { return out << "delay " << h.delay; }
+
+class HeldEntry : public SkeletonFixture, public ::testing::WithParamInterface<HeldStart> {};
+
+TEST_P(HeldEntry, StartsThoughItDoesNotMove) {
+    SkeletonAnimation* chef = MakeChef();
+    TrackEntryPtr wave = chef->animationState().AddAnimation(0, "wave", true, GetParam().delay);
+    ASSERT_TRUE(wave);
+    wave->timeScale = 0.f;
+    const double from = Time::timeAsDouble;
+    double startedAt = -1;
+    wave->Start += [&](TrackEntry&) { startedAt = Time::timeAsDouble - from; };
+    RunFor(1.0);
+    EXPECT_NEAR(startedAt, GetParam().startsAt, OneFrame + 1e-6);
+    EXPECT_EQ(wave->trackTime, 0.f);
+    EXPECT_EQ(wave->completions(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, HeldEntry, ::testing::Values(HeldStart{0.f, OneFrame}, HeldStart{0.5f, 0.5}));
 
 TEST_F(SkeletonFixture, MissingAnimationReturnsNullLogsAndKeepsTheCurrentOne) {
     SkeletonAnimation* chef = MakeChef();

@@ -235,17 +235,17 @@ TEST_F(AudioFixture, MixerChangeReachesASoundAlreadyPlaying) {
     EXPECT_FLOAT_EQ(events.back().volume, 0.f);
 }
 
-// A playing voice keeps its group's gain between frames; every change to the mixer or to the
-// source's group must reach it on the next frame.
-struct GroupChange {
+// A playing voice keeps its volume between frames; every change to the mixer, the listener or to
+// the source's volume, mute or group must reach it on the next frame.
+struct VolumeChange {
     const char* what;
     std::function<void(AudioSource&, AudioMixer&)> change;
     float volume;  // the voice's volume after it
 };
 
-std::ostream& operator<<(std::ostream& out, const GroupChange& c) { return out << c.what; }
+std::ostream& operator<<(std::ostream& out, const VolumeChange& c) { return out << c.what; }
 
-class VoiceGain : public AudioFixture, public ::testing::WithParamInterface<GroupChange> {};
+class VoiceGain : public AudioFixture, public ::testing::WithParamInterface<VolumeChange> {};
 
 TEST_P(VoiceGain, FollowsTheChange) {
     AudioMixer& mixer = AudioMixer::Main();
@@ -269,13 +269,94 @@ TEST_P(VoiceGain, FollowsTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, VoiceGain,
     ::testing::Values(
-        GroupChange{"SourceMovesToSound", [](AudioSource& s, AudioMixer&) { s.outputMixerGroup = "Sound"; }, 0.1f},
-        GroupChange{"SourceMovesToMaster", [](AudioSource& s, AudioMixer&) { s.outputMixerGroup.clear(); }, 1.f},
-        GroupChange{"ParameterSet", [](AudioSource&, AudioMixer& m) { m.SetFloat("MasterVol", -20.f); }, 0.05f},
-        GroupChange{"ParameterCleared", [](AudioSource&, AudioMixer& m) { m.ClearFloat("MusicVol"); }, 1.f},
-        GroupChange{"GroupMoved", [](AudioSource&, AudioMixer& m) { m.AddGroup("Music", "MusicVol", "Sound"); }, 0.05f},
-        GroupChange{"MixerReset", [](AudioSource&, AudioMixer& m) { m.Reset(); }, 1.f}),
-    [](const ::testing::TestParamInfo<GroupChange>& info) { return std::string(info.param.what); });
+        VolumeChange{"SourceMovesToSound", [](AudioSource& s, AudioMixer&) { s.outputMixerGroup = "Sound"; }, 0.1f},
+        VolumeChange{"SourceMovesToMaster", [](AudioSource& s, AudioMixer&) { s.outputMixerGroup.clear(); }, 1.f},
+        VolumeChange{"ParameterSet", [](AudioSource&, AudioMixer& m) { m.SetFloat("MasterVol", -20.f); }, 0.05f},
+        VolumeChange{"ParameterCleared", [](AudioSource&, AudioMixer& m) { m.ClearFloat("MusicVol"); }, 1.f},
+        VolumeChange{"GroupMoved", [](AudioSource&, AudioMixer& m) { m.AddGroup("Music", "MusicVol", "Sound"); }, 0.05f},
+        VolumeChange{"MixerReset", [](AudioSource&, AudioMixer& m) { m.Reset(); }, 1.f},
+        VolumeChange{"SourceVolume", [](AudioSource& s, AudioMixer&) { s.volume = 0.5f; }, 0.25f},
+        VolumeChange{"SourceMuted", [](AudioSource& s, AudioMixer&) { s.mute = true; }, 0.f},
+        VolumeChange{"ListenerVolume", [](AudioSource&, AudioMixer&) { AudioListener::volume = 0.5f; }, 0.25f},
+        VolumeChange{"ListenerSilenced", [](AudioSource&, AudioMixer&) { AudioListener::volume = 0.f; }, 0.f}),
+    [](const ::testing::TestParamInfo<VolumeChange>& info) { return std::string(info.param.what); });
+
+// A group renamed in place to another of the same length, differing in one letter (first, middle
+// or last) of names short and long: the voice must move to the new group's gain.
+struct Rename {
+    const char* from;  // under Music, at 0.5
+    const char* to;    // under Sound, at 0.1
+};
+
+std::ostream& operator<<(std::ostream& out, const Rename& r) { return out << r.from << " -> " << r.to; }
+
+class VoiceGroupRename : public AudioFixture, public ::testing::WithParamInterface<Rename> {};
+
+TEST_P(VoiceGroupRename, ReachesTheNewGroupsGain) {
+    AudioMixer& mixer = AudioMixer::Main();
+    mixer.SetFloat("MusicVol", -6.0206f);
+    mixer.SetFloat("SoundVol", -20.f);
+    mixer.AddGroup(GetParam().from, "", "Music");
+    mixer.AddGroup(GetParam().to, "", "Sound");
+    AudioSource* src = MakeSource(GetParam().from);
+    src->SetClip("Sounds/missing");
+    src->loop = true;
+    src->Play();
+    RunFor(0.1);
+    ASSERT_NEAR(recorder->Plays("Sounds/missing").at(0).volume, 0.5f, 1e-4f);
+
+    const size_t eventsBefore = recorder->events().size();
+    std::string& group = src->outputMixerGroup;
+    ASSERT_EQ(group.size(), std::string(GetParam().to).size());
+    std::copy_n(GetParam().to, group.size(), group.begin());
+    Frame();
+    const auto& events = recorder->events();
+    ASSERT_EQ(events.size(), eventsBefore + 1);
+    EXPECT_EQ(events.back().kind, AudioEvent::Kind::Volume);
+    EXPECT_NEAR(events.back().volume, 0.1f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, VoiceGroupRename,
+                         ::testing::Values(Rename{"A", "B"}, Rename{"Mus", "Muz"}, Rename{"Fryer", "Fryes"},
+                                           Rename{"Kitchen", "Kitchem"}, Rename{"Kitchen", "Litchen"},
+                                           Rename{"Ambience", "Ambiencf"}, Rename{"Ambience", "Bmbience"},
+                                           Rename{"KitchenLoops", "KitchfnLoops"},
+                                           Rename{"KitchenLoopsLeft", "KitchenLoopsLefu"},
+                                           Rename{"KitchenLoopsLeft", "KitchenLoppsLeft"},
+                                           Rename{"KitchenLoopsFarLeft", "KitchenLoopsFarLefu"},
+                                           Rename{"KitchenLoopsFarLeft", "KitchenLoopsGarLeft"}));
+
+// Frames that change nothing the volume is made of, or change it by less than the backend is told
+// about, send nothing; a real change is sent once.
+TEST_F(AudioFixture, AVoiceIsToldItsVolumeOnlyWhenItMoves) {
+    AudioMixer::Main().SetFloat("MusicVol", -6.0206f);
+    AudioSource* src = MakeSource("Music");
+    src->SetClip("Sounds/missing");
+    src->loop = true;
+    src->volume = 0.8f;
+    src->Play();
+    auto volumeEvents = [&] {
+        return std::count_if(recorder->events().begin(), recorder->events().end(),
+                             [](const AudioEvent& e) { return e.kind == AudioEvent::Kind::Volume; });
+    };
+    for (int i = 0; i < 30; ++i) {
+        src->volume = 0.8f;
+        src->mute = false;
+        src->outputMixerGroup = "Music";
+        AudioListener::volume = 1.f;
+        Frame();
+    }
+    EXPECT_EQ(volumeEvents(), 0);
+
+    src->volume = 0.80005f;  // 0.4 -> 0.400025: under the step the backend hears
+    RunFor(0.2);
+    EXPECT_EQ(volumeEvents(), 0);
+
+    src->volume = 0.6f;
+    RunFor(0.2);
+    ASSERT_EQ(volumeEvents(), 1);
+    EXPECT_NEAR(recorder->events().back().volume, 0.3f, 1e-4f);
+}
 
 TEST_F(AudioFixture, DelayedPlayStartsAfterItsDelayAndStopEndsEverything) {
     AudioSource* src = MakeSource();
