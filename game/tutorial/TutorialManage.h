@@ -3,6 +3,7 @@
 // step's callback, six pointer slots placed on named places, a dark mask with holes, the speech
 // bubble, and the flags by which the rest of the game knows that a tutorial step is showing.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -87,4 +88,7 @@ private:
     void ForgetVanishedTargets();
     float retryIn_ = 0.f;
     float frameAlpha_ = 1.f;
+    // The placement count at which every slot was last seen idle (valid while idleSeen_).
+    bool idleSeen_ = false;
+    uint64_t idleAt_ = 0;
 };
