@@ -54,7 +54,8 @@ public:
     static bool LocalTarget(PosTarget posTarget, engine::Vec3& out);
     // The object at the place, null when it is missing.
     static engine::GameObject* TargetObject(PosTarget posTarget);
-    // Whether the last placement found its place.
+    // Whether the last placement found its place. Only SetPositionTarget sets it or `placed`; the
+    // overlay only clears them.
     bool found = false;
     PosTarget placed = PosTarget::NONE;
     // The object the last placement found; empty for a fixed spot of the screen.

@@ -31,6 +31,7 @@ public:
     engine::Handle<engine::GameObject> panelBlock;
     engine::Handle<engine::GameObject> parent;
     engine::Handle<TargetTutorial> targetTutorial;
+    // Bound when the overlay wakes; Update's idle check counts on no other binding.
     std::array<engine::Handle<PositionTarget>, 6> positionTargets;
     engine::Handle<ConversationTutorial> conversationTutorial;
     bool DontMoveCus = false;
