@@ -117,10 +117,8 @@ void AutoTutorial::Update() {
     }
     if (showError || showAT) return;
     GameManage* gm = Level();
-    bool seatTaken = false;
-    if (gm)
-        for (const auto& bar : gm->lstBar) seatTaken = seatTaken || (bar && bar->ObjCustomerCurrent);
-    if (!seatTaken) return;
+    if (!gm || std::none_of(gm->lstBar.begin(), gm->lstBar.end(), [](const auto& bar) { return bar && bar->ObjCustomerCurrent; }))
+        return;
     timeShowAT -= engine::Time::deltaTime;
     findMinCus();
 }
@@ -157,7 +155,8 @@ void AutoTutorial::findMinCus() {
     if (!showAT && timeShowAT <= 0) showAutoTutorial();
 }
 
-void AutoTutorial::showAutoTutorial() {
+// Out of line, as is taking the hand away: the frame that only counts down stays short.
+[[gnu::noinline]] void AutoTutorial::showAutoTutorial() {
     CustomerObject* c = minCus.get();
     if (c && c->StatusObj) {
         const int foods[] = {c->ID_Food1, c->ID_Food2, c->ID_Food3};
@@ -355,7 +354,7 @@ void AutoTutorial::setHand(engine::Transform* parent, engine::Vec3 local, ItemCl
     }
 }
 
-void AutoTutorial::destroyHand() {
+[[gnu::noinline]] void AutoTutorial::destroyHand() {
     showAT = false;
     if (hand) engine::Destroy(hand.get());
     hand.Reset();

@@ -64,6 +64,7 @@ void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::f
 }
 
 bool PositionTarget::SetPositionTarget(PosTarget posTarget) {
+    ++placements_;
     placed = posTarget;
     engine::Vec3 where{};
     targetObject = {};

@@ -2,6 +2,7 @@
 // The pieces of the tutorial overlay: the base that times taps, the pointer slots that move onto a
 // named place, and the speech bubble.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,12 +54,20 @@ public:
     static bool LocalTarget(PosTarget posTarget, engine::Vec3& out);
     // The object at the place, null when it is missing.
     static engine::GameObject* TargetObject(PosTarget posTarget);
-    // Whether the last placement found its place.
+    // Whether the last placement found its place. Only SetPositionTarget sets it or `placed`; the
+    // overlay only clears them.
     bool found = false;
     PosTarget placed = PosTarget::NONE;
     // The object the last placement found; empty for a fixed spot of the screen.
     engine::Handle<engine::GameObject> targetObject;
     bool onObject = false;
+
+    // Moves with every placement: only a placement engages a slot (clearing never does), so an
+    // overlay that found its slots idle need not look again until this moves.
+    static uint64_t Placements() { return placements_; }
+
+private:
+    static inline uint64_t placements_ = 0;
 };
 
 // The tutorial character's speech bubble.

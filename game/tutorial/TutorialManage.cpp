@@ -125,6 +125,7 @@ void MoveAside(ConversationTutorial& bubble, const std::vector<engine::Rect>& ke
 }  // namespace
 
 void TutorialManage::Awake() {
+    idleSeen_ = false;
     engine::Transform* root = transform()->Find("Parent");
     parent = engine::Handle<engine::GameObject>(root ? root->gameObject() : gameObject());
     engine::Transform* base = parent->transform();
@@ -154,10 +155,14 @@ void TutorialManage::Start() {
 }
 
 void TutorialManage::Update() {
-    // Between steps every slot is cleared: neither pass below could find anything.
+    // Between steps every slot is cleared: neither pass below could find anything. Only a placement
+    // engages a slot again, so idle slots need no second look until one happens.
+    if (idleSeen_ && idleAt_ == PositionTarget::Placements()) return;
     bool engaged = false;
     for (const auto& slot : positionTargets)
         if (const PositionTarget* s = slot.get(); s && (s->found || s->placed != PosTarget::NONE)) engaged = true;
+    idleSeen_ = !engaged;
+    idleAt_ = PositionTarget::Placements();
     if (!engaged) return;
     ForgetVanishedTargets();
     if (!StepTargetMissing()) return;

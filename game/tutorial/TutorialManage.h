@@ -3,6 +3,7 @@
 // step's callback, six pointer slots placed on named places, a dark mask with holes, the speech
 // bubble, and the flags by which the rest of the game knows that a tutorial step is showing.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,7 @@ public:
     engine::Handle<engine::GameObject> panelBlock;
     engine::Handle<engine::GameObject> parent;
     engine::Handle<TargetTutorial> targetTutorial;
+    // Bound when the overlay wakes; Update's idle check counts on no other binding.
     std::array<engine::Handle<PositionTarget>, 6> positionTargets;
     engine::Handle<ConversationTutorial> conversationTutorial;
     bool DontMoveCus = false;
@@ -87,4 +89,7 @@ private:
     void ForgetVanishedTargets();
     float retryIn_ = 0.f;
     float frameAlpha_ = 1.f;
+    // The placement count at which every slot was last seen idle (valid while idleSeen_).
+    bool idleSeen_ = false;
+    uint64_t idleAt_ = 0;
 };

@@ -116,7 +116,14 @@ void ClockBase::Step(float dt) {
         }
         time += dt;
         if (ImgClockFull && TimeCook > 0.f) ImgClockFull->SetFillAmount(ImgClockFull->fillAmount() + dt / TimeCook);
-    } else if (time < TimeCook + TimeBurnt) {
+    } else {
+        StepCooked();
+    }
+}
+
+// Out of line: the frames that only cook stay short without the done and burnt steps.
+[[gnu::noinline]] void ClockBase::StepCooked() {
+    if (time < TimeCook + TimeBurnt) {
         changeTimeCook = false;
         if (!isComplete) {
             Cooking();

@@ -99,6 +99,7 @@ protected:
     void BindArt();
     // The frame's step of the clock: cooking, done window, or burn.
     void Step(float dt);
+    void StepCooked();  // Step once the food is done
     void StartClock();
     void SetDoneArt();
     void StartPop();

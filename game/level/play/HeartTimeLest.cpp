@@ -79,7 +79,8 @@ void HeartTimeLest::Update() {
     if (!settled) Thresholds();
 }
 
-void HeartTimeLest::Thresholds() {
+// Out of line: most frames never come here, and the countdown stays short without it.
+[[gnu::noinline]] void HeartTimeLest::Thresholds() {
     CustomerObject* cus = _CusScript.get();
     const float f = _fillAmount;
     if (f >= 0.5f && (isSad || isAngry)) {

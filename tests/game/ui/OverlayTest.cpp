@@ -1,4 +1,6 @@
 // The tutorial overlay's primitives: the tap delay, the pointer frames and the mask's holes.
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -85,6 +87,40 @@ TEST_F(Overlay, HandPictureHidesWhenItsStepIsCleared) {
         if (round == 0) overlay->ClearHand();
         else overlay->OnClear();
         EXPECT_FALSE(shown()) << "cleared by " << (round == 0 ? "ClearHand" : "OnClear");
+    }
+}
+
+// However long the overlay stood with nothing placed, a pointer placed afterwards lets its place go
+// when the place leaves the screen and finds it again when it comes back.
+TEST_F(Overlay, PointerPlacedAfterAnIdleSpellFollowsItsPlace) {
+    struct Case {
+        const char* name;
+        TutorialManage::Slot slot;
+        std::function<void(TutorialManage&)> place;
+    };
+    const Case cases[] = {
+        {"circle 1", TutorialManage::Circle1, [](TutorialManage& o) { o.SetCircle1({1, 1, 0}, PosTarget::STORAGE1, nullptr); }},
+        {"circle 3", TutorialManage::Circle3, [](TutorialManage& o) { o.SetCircle3({1, 1, 0}, PosTarget::PAN1, nullptr); }},
+        {"button", TutorialManage::ButtonFrame, [](TutorialManage& o) { o.SetButton({1, 1, 0}, PosTarget::STORAGE1, nullptr); }},
+        {"hand", TutorialManage::Hand, [](TutorialManage& o) { o.SetHand(PosTarget::STORAGE1, nullptr, 1); }},
+    };
+    for (const Case& c : cases) {
+        overlay->OnClear();
+        RunFor(0.5);
+        c.place(*overlay);
+        PositionTarget* slot = overlay->positionTargets[c.slot].get();
+        ASSERT_TRUE(slot && slot->found && slot->onObject && slot->GroupFocus) << c.name;
+        engine::GameObject* place = slot->targetObject.get();
+        ASSERT_NE(place, nullptr) << c.name;
+        place->SetActive(false);
+        RunFor(0.05);
+        EXPECT_FALSE(slot->found) << c.name << ": the pointer still claims a place that left the screen";
+        EXPECT_FALSE(slot->GroupFocus->gameObject()->activeSelf()) << c.name;
+        place->SetActive(true);
+        RunFor(0.5);
+        EXPECT_TRUE(slot->found) << c.name << ": the place came back";
+        EXPECT_TRUE(slot->GroupFocus->gameObject()->activeSelf()) << c.name;
+        EXPECT_EQ(slot->targetObject.get(), place) << c.name;
     }
 }
 
