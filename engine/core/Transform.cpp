@@ -80,12 +80,10 @@ Affine Transform::LocalMatrix() const {
 const Affine& Transform::World() const {
     if (const Transform* p = parent()) {
         p->World();
-    } else if (worldStamp_ != 0 && !localDirty_ && !worldParent_ && parentWorldStamp_ == 0) {
+    } else if (WorldHolds(nullptr) && (!isRect_ || static_cast<const RectTransform*>(this)->LayoutHolds(nullptr))) {
         // A root whose own values are as they were when its matrix was worked out keeps it, as
         // WorldAfterParent would find, without the call (a root canvas is asked every frame).
-        if (!isRect_) return world_;
-        const auto* rt = static_cast<const RectTransform*>(this);
-        if (rt->rectStamp_ != 0 && !rt->layoutDirty_ && !rt->layoutParent_ && rt->parentRectStamp_ == 0) return world_;
+        return world_;
     }
     return WorldAfterParent();
 }
@@ -96,8 +94,8 @@ const Affine& Transform::WorldAfterParent() const {
         const RectTransform* rectParent = p && p->isRect_ ? static_cast<const RectTransform*>(p) : nullptr;
         static_cast<const RectTransform*>(this)->RefreshLayout(rectParent);
     }
+    if (WorldHolds(p)) return world_;
     const uint64_t parentStamp = p ? p->worldStamp_ : 0;
-    if (worldStamp_ != 0 && !localDirty_ && p == worldParent_ && parentStamp == parentWorldStamp_) return world_;
     if (linearDirty_) {
         linear_ = Affine::TRS({0, 0, 0}, localEuler_.z, {localScale_.x, localScale_.y});
         linearDirty_ = false;
@@ -245,8 +243,7 @@ std::unique_ptr<Component> RectTransform::Clone() const {
 template <class T> bool RectTransform::Assign(T& field, T value) {
     if (SameBits(field, value)) return false;
     field = value;
-    layoutDirty_ = true;
-    LayoutInputChanged();
+    LayoutValueChanged();
     return true;
 }
 
@@ -289,8 +286,8 @@ const Rect& RectTransform::CachedRect() const {
 const Rect& RectTransform::CurrentRect() const { return rectCurrentAt_ == rectGeneration ? rect_ : CachedRect(); }
 
 void RectTransform::RefreshLayout(const RectTransform* pr) const {
+    if (LayoutHolds(pr)) return;
     const uint64_t parentStamp = pr ? pr->rectStamp_ : 0;
-    if (rectStamp_ != 0 && !layoutDirty_ && pr == layoutParent_ && parentStamp == parentRectStamp_) return;
     const Vec2 ps = pr ? pr->rect_.size() : Vec2{0, 0};
     const Vec2 s{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     const Rect r{-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
@@ -340,8 +337,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
     if (SameBits(anchoredPosition_, anchored) && SameBits(anchoredZ_, p.z)) return;
     anchoredPosition_ = anchored;
     anchoredZ_ = p.z;
-    layoutDirty_ = true;
-    LayoutInputChanged();
+    LayoutValueChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float value) {

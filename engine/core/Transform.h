@@ -120,6 +120,10 @@ protected:
 
 private:
     friend class RectTransform;
+    // Whether the world matrix still holds under parent `p`, as last worked out.
+    bool WorldHolds(const Transform* p) const {
+        return worldStamp_ != 0 && !localDirty_ && p == worldParent_ && (p ? p->worldStamp_ : 0) == parentWorldStamp_;
+    }
     void TurnedOrScaled() {
         localDirty_ = linearDirty_ = true;
         TouchDraw();
@@ -210,6 +214,10 @@ public:
 private:
     friend class Transform;
     template <class T> bool Assign(T& field, T value);  // whether it changed
+    void LayoutValueChanged() {
+        layoutDirty_ = true;
+        LayoutInputChanged();
+    }
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -225,6 +233,11 @@ private:
     const Rect& CurrentRect() const;
     // Brings rect and local position up to date; the parent's rect must already be.
     void RefreshLayout(const RectTransform* rectParent) const;
+    // Whether rect and local position still hold under `rectParent`, as last worked out.
+    bool LayoutHolds(const RectTransform* rectParent) const {
+        return rectStamp_ != 0 && !layoutDirty_ && rectParent == layoutParent_ &&
+               (rectParent ? rectParent->rectStamp_ : 0) == parentRectStamp_;
+    }
     void RefreshCorners() const;
     Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent's local space
     // The anchor reference as worked out at a rect generation: only a change of a rect's size or
