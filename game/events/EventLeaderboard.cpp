@@ -288,7 +288,7 @@ void EventLeaderboard::PinOwnRow(const DataItemLeaderBoard& entry) {
     row->score = std::max(0, entry.score);
     row->rank = std::max(0, entry.rank);
     row->is_claimed = entry.is_claimed;
-    if (row->txtName) row->txtName->SetText(DataLoginUtils::SyncFullName());
+    if (row->txtName) row->txtName->SetText(DataLoginUtils::ShownFullName());
     row->UpdateUI();
     // Unranked until the first score.
     if (row->rank == 0 && row->txtRank) row->txtRank->SetText("-");

@@ -67,8 +67,7 @@ void ItemRacing::SetupPlayer(int target) {
     if (bindingFailed()) return;
     id = 0;
     // The player's own lane carries their name as the rivals' carry theirs.
-    const std::string name = DataLoginUtils::SyncFullName();
-    txtName->SetText(name.empty() ? "Chef" + std::to_string(DataLoginUtils::SyncUserId()) : name);
+    txtName->SetText(DataLoginUtils::ShownFullName());
     txtScore->SetText(std::to_string(score));
     if (GameSetting::DicProfile)
         if (auto it = GameSetting::DicProfile->find(DataLoginUtils::SyncUserId()); it != GameSetting::DicProfile->end())

@@ -2,6 +2,7 @@
 
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
 #include "features/DailyBonusController.h"
 
 namespace {
@@ -31,5 +32,11 @@ const bool registeredWithConditions =
                                   if (!DailyBonusController::Instance()) ui.InitStandard("Prefabs/DailyBonus");
                               }) &&
     PopupRegistry::Register<>("NotiAchievement", [](UIController& ui) { ui.InitStandard("Prefabs/achievement"); });
+
+// As the map's spin buttons open it: the prizes are read first, or every one shows 0.
+const bool sampled = PopupRegistry::RegisterSample("PopupSpinWheel", [](UIController& ui) {
+    ConnectDB::LoadSpinWheelReward();
+    ui.InitPopupSpinWheel();
+});
 
 }  // namespace

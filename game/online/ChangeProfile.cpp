@@ -427,7 +427,7 @@ void ChangeProfile::ClickBtnOK() {
         }
     }
     std::string name = InputField ? InputField->text() : std::string();
-    if (name.empty()) name = "Chef" + std::to_string(uid);
+    if (name.empty()) name = DataLoginUtils::DefaultFullName(uid);
 
     newProfile = ChangeProfileParam{ avatarId, address.value_or(""), name, frameId };
     nlohmann::ordered_json record = { { "avatar_id", avatarId },

@@ -30,7 +30,7 @@ void Click() {
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayButtonNormalClick();
 }
 
-std::string DefaultName() { return "Chef" + std::to_string(DataLoginUtils::SyncUserId()); }
+std::string DefaultName() { return DataLoginUtils::DefaultFullName(DataLoginUtils::SyncUserId()); }
 
 // Letters, not bytes: a name of accented or CJK letters counts each letter once.
 int Letters(const std::string& text) {

@@ -63,6 +63,11 @@ std::string DataLoginUtils::SyncUserName() { return DataUtils::GetString(Key::Sy
 void DataLoginUtils::SetSyncUserName(std::string_view value) { DataUtils::SetString(Key::SyncUserName, value); }
 std::string DataLoginUtils::SyncFullName() { return DataUtils::GetString(Key::SyncFullName, ""); }
 void DataLoginUtils::SetSyncFullName(std::string_view value) { DataUtils::SetString(Key::SyncFullName, value); }
+std::string DataLoginUtils::DefaultFullName(int userId) { return "Chef" + std::to_string(userId); }
+std::string DataLoginUtils::ShownFullName() {
+    std::string name = SyncFullName();
+    return name.empty() ? DefaultFullName(SyncUserId()) : name;
+}
 std::string DataLoginUtils::SyncDeviceId() { return DataUtils::GetString(Key::SyncDeviceId, ""); }
 void DataLoginUtils::SetSyncDeviceId(std::string_view value) { DataUtils::SetString(Key::SyncDeviceId, value); }
 std::string DataLoginUtils::FBFriendData() { return DataUtils::GetString("fb_friend_data", ""); }

@@ -16,6 +16,10 @@ struct DataLoginUtils {
     static void SetSyncUserName(std::string_view value);
     static std::string SyncFullName();
     static void SetSyncFullName(std::string_view value);
+    // "Chef" and the account id: the name a player goes by until they choose one.
+    static std::string DefaultFullName(int userId);
+    // The full name, or the default one while none is set: what the player's own rows show.
+    static std::string ShownFullName();
     static std::string SyncDeviceId();
     static void SetSyncDeviceId(std::string_view value);
     static std::string FBFriendData();

@@ -329,7 +329,7 @@ void MyFriends::InitFriends() {
     if (FriendsItem* me = MakeRow("Me")) {
         me->isDisabled = true;
         const int level = std::max(1, GameData::OnGetLevel(0));
-        me->SetData(DataLoginUtils::GetUserName(), DataLoginUtils::SyncFullName(), level, 1);
+        me->SetData(DataLoginUtils::GetUserName(), DataLoginUtils::ShownFullName(), level, 1);
         lstFriends.emplace_back(me);
         lstLevels.push_back(level);
         lstObjects.emplace_back(me->gameObject());

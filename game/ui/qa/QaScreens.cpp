@@ -6,7 +6,6 @@
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
-#include "data/database/ConnectDB.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/HeadlessDriver.h"
@@ -97,8 +96,7 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
             ui->InitDailyTask();
             opened = [] { return DailyTaskController::intance() != nullptr; };
         } else {
-            ConnectDB::LoadSpinWheelReward();  // as the map's spin button does, or every prize reads 0
-            ui->InitPopupSpinWheel();
+            PopupRegistry::OpenSample("PopupSpinWheel", *ui);  // with its prizes, as the map's spin button opens it
             opened = [] { return SpinWheel::Instance() != nullptr; };
         }
         if (!driver.RunUntil(opened, 5)) return Refuse("the " + screen + " screen did not open");

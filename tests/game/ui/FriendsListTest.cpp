@@ -106,6 +106,16 @@ TEST_F(FriendsList, ThePlayerRanksFirstAtLeastLevelOneAndTheTopChefCarriesNoRank
         EXPECT_FALSE(panel->activeSelf()) << panel->name();
 }
 
+// Before the player chooses a name their own row reads the name the other screens give them.
+TEST_F(FriendsList, ThePlayersOwnRowReadsTheDefaultNameUntilOneIsChosen) {
+    DataLoginUtils::SetSyncUserId(4321);
+    DataLoginUtils::SetSyncFullName("");
+    MyFriends* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->lstFriends.empty());
+    EXPECT_EQ(TextOf(popup->lstFriends[0]->gameObject(), "Name"), "Chef4321");
+}
+
 TEST_F(FriendsList, TheInboxBadgeCountsAsksAndGiftsAndOnlyEverSwitchesTheMapNoticeOff) {
     MyFriends* popup = Open();
     ASSERT_NE(popup, nullptr);

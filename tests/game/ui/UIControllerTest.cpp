@@ -7,8 +7,10 @@
 
 #include "boot/LoadingController.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/DataCurrency.h"
@@ -91,6 +93,15 @@ TEST_F(PopupFactory, AStandardLoaderOpensOneMorePopupOnEachCall) {
 
     Controller()->InitBoxReward();
     EXPECT_EQ(Layer()->GetChild(Layer()->childCount() - 1)->gameObject()->name(), "BoxReward");
+}
+
+// Opened on its own (as the screen tool does), the wheel reads its prizes first, as the map's spin
+// buttons make it; without them every prize would show 0.
+TEST_F(PopupFactory, TheSpinWheelsSampleReadsItsPrizesBeforeItOpens) {
+    Common::SpinIDPack = {};
+    ASSERT_TRUE(PopupRegistry::OpenSample("PopupSpinWheel", *Controller()));
+    EXPECT_EQ(Open("SpinWheel"), 1);
+    EXPECT_EQ(Common::SpinIDPack[3], 11) << "the prize table's row for the player's segment";
 }
 
 TEST_F(PopupFactory, AMissingTemplateOpensNothingAndIsLogged) {
