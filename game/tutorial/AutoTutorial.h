@@ -3,6 +3,8 @@
 // for a while, a hand points at the next step towards the least patient customer's order; and the
 // error hand that restaurants 4 and 8 put on a station tapped wrongly.
 #include <any>
+#include <array>
+#include <cstdint>
 
 #include "core/events/EventName.h"
 #include "core/events/EventPayloads.h"
@@ -14,8 +16,12 @@
 
 class ClockBase;
 class CustomerObject;
+class GameManage;
+class HeartTimeLest;
 class ItemClickBase;
 class StorageBase;
+class TutorialManage;
+class UIGameplayManager;
 
 class AutoTutorial : public SceneSingleton<AutoTutorial> {
 public:
@@ -50,8 +56,28 @@ public:
     void Destroy(int payload);
 
 private:
+    // What the hand reads of the level that moves only with the activity generation and the
+    // customers' seat generation: the screens over the kitchen, the level's managers, and the
+    // customers seated with an order. Their patience moves every frame and is read each time.
+    struct Waiting {
+        CustomerObject* customer;
+        const HeartTimeLest* bar;
+    };
+    struct LevelView {
+        uint64_t activity = UINT64_MAX;
+        uint64_t seats = UINT64_MAX;
+        bool blocked = false;    // a popup or screen is over the kitchen
+        bool seatTaken = false;  // a counter seat has its customer
+        int waiting = 0;         // entries of `queue` in pool order; -1 when the pool is larger
+        TutorialManage* overlay = nullptr;
+        UIGameplayManager* ui = nullptr;
+        std::array<Waiting, 12> queue{};
+    };
+    const LevelView& View();
+    void Gather();
     bool ScreenBlocks() const;
     void findMinCus();
+    CustomerObject* LeastPatient(UIGameplayManager* ui) const;
     void showAutoTutorial();
     void showFirstStep();
     bool HintRes1();
@@ -61,4 +87,5 @@ private:
     void setHand(engine::Transform* parent, engine::Vec3 local, ItemClickBase* station);
     engine::GameObject* MakeHand(engine::Transform* parent, engine::Vec3 local);
     bool listening_ = false;
+    LevelView view_;
 };
