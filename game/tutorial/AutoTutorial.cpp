@@ -99,6 +99,7 @@ const AutoTutorial::LevelView& AutoTutorial::View() {
     view_.seatTaken =
         gm && std::any_of(gm->lstBar.begin(), gm->lstBar.end(), [](const auto& bar) { return bar && bar->ObjCustomerCurrent; });
     view_.ui = UIGameplayManager::Instance();
+    view_.noPool = !view_.ui || view_.ui->lstCustomer.empty();
     view_.waiting = 0;
     if (!view_.ui) return;
     for (const auto& handle : view_.ui->lstCustomer) {
@@ -156,11 +157,11 @@ void AutoTutorial::Update() {
 
 // The customer seated with an order whose patience is least and still above zero; the first in
 // the pool on a tie.
-CustomerObject* AutoTutorial::LeastPatient(UIGameplayManager* ui) const {
+CustomerObject* AutoTutorial::LeastPatient() const {
     CustomerObject* best = nullptr;
     float least = 1000.f;
     if (view_.waiting < 0) {
-        for (const auto& handle : ui->lstCustomer) {
+        for (const auto& handle : view_.ui->lstCustomer) {
             CustomerObject* c = handle.get();
             if (!c || !c->isOrder) continue;
             HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
@@ -184,15 +185,14 @@ CustomerObject* AutoTutorial::LeastPatient(UIGameplayManager* ui) const {
 }
 
 void AutoTutorial::findMinCus() {
-    UIGameplayManager* ui = View().ui;
-    if (!ui || ui->lstCustomer.empty()) {
+    if (View().noPool) {
         minCus.Reset();
         destroyHand();
         idFood = 0;
         timeShowAT = IdleSeconds;
         return;
     }
-    CustomerObject* best = LeastPatient(ui);
+    CustomerObject* best = LeastPatient();
     if (!best) return;
     // The same customer two frames running: a hint for a customer just overtaken would jump.
     if (minCus.get() != best) {
