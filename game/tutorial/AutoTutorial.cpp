@@ -84,8 +84,41 @@ void AutoTutorial::OnDestroy() {
 
 void AutoTutorial::Start() { timeShowAT = IdleSeconds; }
 
+const AutoTutorial::LevelView& AutoTutorial::View() {
+    if (view_.activity != engine::ActivityGeneration() || view_.seats != CustomerObject::SeatGeneration()) Gather();
+    return view_;
+}
+
+// Out of line: it runs only on the frames after something came, went or changed seats.
+[[gnu::noinline]] void AutoTutorial::Gather() {
+    view_.activity = engine::ActivityGeneration();
+    view_.seats = CustomerObject::SeatGeneration();
+    view_.blocked = ScreenBlocks();
+    view_.overlay = TutorialManage::Instance();
+    GameManage* gm = Level();
+    view_.seatTaken =
+        gm && std::any_of(gm->lstBar.begin(), gm->lstBar.end(), [](const auto& bar) { return bar && bar->ObjCustomerCurrent; });
+    view_.ui = UIGameplayManager::Instance();
+    view_.noPool = !view_.ui || view_.ui->lstCustomer.empty();
+    view_.waiting = 0;
+    if (!view_.ui) return;
+    for (const auto& handle : view_.ui->lstCustomer) {
+        CustomerObject* c = handle.get();
+        if (!c || !c->isOrder) continue;
+        HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
+        if (!bar || !c->gameObject()->activeInHierarchy()) continue;
+        BarClick* seat = c->_barClick.get();
+        if (!seat || !seat->IsLock) continue;
+        if (view_.waiting == static_cast<int>(view_.queue.size())) {
+            view_.waiting = -1;
+            return;
+        }
+        view_.queue[static_cast<size_t>(view_.waiting++)] = {c, bar};
+    }
+}
+
+// Screens over the kitchen as of the last gathering; the game's own end flags are read each frame.
 bool AutoTutorial::ScreenBlocks() const {
-    if (GameSetting::isGamewin || GameSetting::isGameLose) return true;
     if (NeedBuyCus::intance() || UIChanceHandle::Instance() || NeedBuyTimes::intance()) return true;
     if (UIBoostInfo* info = UIBoostInfo::Instance(); info && Shown(info->gameObject())) return true;
     if (GameLost* lost = GameLost::Instance(); lost && Shown(lost->gameObject())) return true;
@@ -97,15 +130,16 @@ void AutoTutorial::Update() {
         destroyHand();
         EventDispatcher::Instance().Dispatch<EventName::DestroyHandError>(id);
     };
-    if (ScreenBlocks()) return standDown();
+    if (GameSetting::isGamewin || GameSetting::isGameLose) return standDown();
+    const LevelView& view = View();
+    if (view.blocked) return standDown();
     const int restaurant = GameSetting::IDRestaurant;
     if (restaurant == 4 || restaurant == 8) return;
     if (restaurant != 1 && restaurant != 2) {
         engine::Destroy(this);
         return;
     }
-    const TutorialManage* overlay = TutorialManage::Instance();
-    if ((overlay && overlay->isTutorial) || !GameSetting::isStartGame || GameSetting::isOnPause) return standDown();
+    if ((view.overlay && view.overlay->isTutorial) || !GameSetting::isStartGame || GameSetting::isOnPause) return standDown();
     bool touched = engine::Input::GetMouseButtonDown(0);
     for (int i = 0; i < engine::Input::touchCount() && !touched; ++i) touched = engine::Input::GetTouch(i).phase == engine::TouchPhase::Began;
     if (touched) {
@@ -116,36 +150,49 @@ void AutoTutorial::Update() {
         return;
     }
     if (showError || showAT) return;
-    GameManage* gm = Level();
-    if (!gm || std::none_of(gm->lstBar.begin(), gm->lstBar.end(), [](const auto& bar) { return bar && bar->ObjCustomerCurrent; }))
-        return;
+    if (!view.seatTaken) return;
     timeShowAT -= engine::Time::deltaTime;
     findMinCus();
 }
 
+// The customer seated with an order whose patience is least and still above zero; the first in
+// the pool on a tie.
+CustomerObject* AutoTutorial::LeastPatient() const {
+    CustomerObject* best = nullptr;
+    float least = 1000.f;
+    if (view_.waiting < 0) {
+        for (const auto& handle : view_.ui->lstCustomer) {
+            CustomerObject* c = handle.get();
+            if (!c || !c->isOrder) continue;
+            HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
+            if (!bar || bar->timeTemp <= 0 || bar->timeTemp >= least) continue;
+            if (!c->gameObject()->activeInHierarchy()) continue;
+            BarClick* seat = c->_barClick.get();
+            if (!seat || !seat->IsLock) continue;
+            least = bar->timeTemp;
+            best = c;
+        }
+        return best;
+    }
+    for (int i = 0; i < view_.waiting; ++i) {
+        const Waiting& w = view_.queue[static_cast<size_t>(i)];
+        const float left = w.bar->timeTemp;
+        if (left <= 0 || left >= least) continue;
+        least = left;
+        best = w.customer;
+    }
+    return best;
+}
+
 void AutoTutorial::findMinCus() {
-    UIGameplayManager* ui = UIGameplayManager::Instance();
-    if (!ui || ui->lstCustomer.empty()) {
+    if (View().noPool) {
         minCus.Reset();
         destroyHand();
         idFood = 0;
         timeShowAT = IdleSeconds;
         return;
     }
-    CustomerObject* best = nullptr;
-    float least = 1000.f;
-    for (const auto& handle : ui->lstCustomer) {
-        // The cheap reads first: most customers fail on the order or on the patience.
-        CustomerObject* c = handle.get();
-        if (!c || !c->isOrder) continue;
-        HeartTimeLest* bar = c->StatusObj ? c->StatusObj->TimeLest.get() : nullptr;
-        if (!bar || bar->timeTemp <= 0 || bar->timeTemp >= least) continue;
-        if (!c->gameObject()->activeInHierarchy()) continue;
-        BarClick* seat = c->_barClick.get();
-        if (!seat || !seat->IsLock) continue;
-        least = bar->timeTemp;
-        best = c;
-    }
+    CustomerObject* best = LeastPatient();
     if (!best) return;
     // The same customer two frames running: a hint for a customer just overtaken would jump.
     if (minCus.get() != best) {

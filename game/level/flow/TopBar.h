@@ -36,13 +36,10 @@ public:
     engine::Handle<engine::GameObject> iconCoins, IconTypeLevel, iconFinish;
     // The easy-combo booster's indication: the bar's image ("Boosters/Snow") and the scene's snow.
     engine::Handle<engine::GameObject> imgSnow, EffectSnow;
-    // An unlimited easy-combo period runs and its end is watched.
-    bool checkBoost11 = false;
     engine::Handle<engine::Text> NoteIsfinish;   // "Note", optional
     engine::Handle<engine::Text> txtCusTime;     // "CusTime", optional
     engine::Handle<engine::Text> txtScore;       // "Score", optional
     engine::Handle<engine::Image> progressBar;   // "Progress", optional
-    engine::Handle<engine::Image> ClockCombo;    // "Combo/Clock", optional
     engine::Handle<engine::Text> txtCoinCombo;   // "Combo/Coins", optional
     std::vector<engine::Handle<engine::GameObject>> LstItemCombo;  // list "comboMarks"
     engine::Tween tween;
@@ -63,7 +60,6 @@ public:
     static constexpr const char* ColorBehind = "7f1c00";
     engine::Handle<engine::GameObject> imgNumLike;   // "NumLike", optional
     engine::Handle<engine::GameObject> objEvents;    // "EventIcon": the live event's badge
-    engine::Handle<engine::Text> txtEvent;           // "EventIcon/Text": the event points of this level
     engine::Handle<engine::GameObject> BlackBG;      // "BlackBG", optional
     engine::Handle<engine::RectTransform> ButtonPause;
     // The seasonal decoration ("Deco") and its side pieces.
@@ -83,6 +79,21 @@ public:
     // Progress received from the landing coin or like effects since the bar was shown.
     int _totalValue = 0;
     bool isTypeLevelTimes = false;
+    // An unlimited easy-combo period runs and its end is watched.
+    bool checkBoost11 = false;
+    // Every frame reads these with the combo's fields above: they sit together.
+    engine::Handle<engine::Image> ClockCombo;  // "Combo/Clock", optional
+    engine::Handle<engine::Text> txtEvent;     // "EventIcon/Text": the event points of this level
+
+private:
+    // The numbers the score and event labels show (the progress fill follows the score's), so that a
+    // frame with the same ones builds no text and fills nothing.
+    static constexpr int NotShown = std::numeric_limits<int>::min();
+    int shownScore_ = NotShown, shownGoal_ = NotShown, shownEventPoints_ = NotShown;
+    // A new showing put the text back to nothing; the next frame shows the score again.
+    bool refill_ = false;
+
+public:
 
     // Coins a combo of `n` serves pays: the "CoinCombo" table for 3 to 8, nothing otherwise.
     static int CoinsForCombo(int n);
@@ -157,14 +168,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // The numbers the score and event labels show (the progress fill follows the score's), so that a
-    // frame with the same ones builds no text and fills nothing.
-    static constexpr int NotShown = std::numeric_limits<int>::min();
-    int shownScore_ = NotShown, shownGoal_ = NotShown, shownEventPoints_ = NotShown;
     // The level's score as its owner last announced it: the bar never reads the global score.
     LevelScoreShown score_;
-    // A new showing put the text back to nothing; the next frame shows the score again.
-    bool refill_ = false;
     void OnScoreChanged(const LevelScoreShown& score);
 
     void AddCoinsCombo(int n);

@@ -32,9 +32,10 @@ public:
     engine::Handle<ClockEffect> _clockEffect;
     engine::Handle<engine::GameObject> item;
     std::vector<engine::Handle<engine::GameObject>> FriedFood;
-    engine::Handle<engine::Image> ImgClockFull;
     engine::Handle<engine::Image> ImgClockEmpty;
     engine::Handle<engine::Image> ImgClock;
+    // What every frame of a running clock reads or writes sits together.
+    engine::Handle<engine::Image> ImgClockFull;
     float TimeCook = 10.f;
     float TimeBurnt = 8.f;
     float time = 0.f;
@@ -42,8 +43,14 @@ public:
     bool isDone = false;
     bool isNull = false;
     bool isOpenClock = false;
-    std::vector<int> LstCoffee;
     bool OpenEffectBurn = false;
+    bool changeTimeCook = false;
+
+protected:
+    float frameTime_ = 0.f;
+
+public:
+    std::vector<int> LstCoffee;
     engine::Handle<engine::GameObject> cookSmoke;
     engine::Handle<engine::GameObject> burnSmoke;
     bool Burn = false;
@@ -51,7 +58,6 @@ public:
     int idCup = -1;
     engine::Vec2 sizeClock3Defaul{};
     bool isHavePan = false;
-    bool changeTimeCook = false;
 
     // The kind's steps. SetData: times, cooking art and start sound, once per start. Cooking: the
     // done art and completion. CookingBurn: burn bookkeeping (call the base first), then burnt art.
@@ -111,7 +117,6 @@ protected:
     bool PortionShown(int i) const;
     // Keeps LstCoffee at least `n` entries long.
     void EnsureCoffee(size_t n);
-    float frameTime_ = 0.f;
 
 private:
     struct ArtPaths {

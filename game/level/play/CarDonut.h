@@ -17,11 +17,11 @@ class CarDonut : public engine::Behaviour {
 public:
     std::array<engine::Handle<engine::GameObject>, 2> wheels;  // list "wheels"
     float timeRotion = 9.f;
+    float x = 0.f;  // the wheels' turn; beside what turns them, all read by every frame
+    int speedWheel = 35;
     engine::Vec2 PosLeft{-1000, 295};
     engine::Vec2 PosRight{1000, 295};
     engine::Vec3 localscale{1, 1, 1};
-    float x = 0.f;
-    int speedWheel = 35;
 
     // Which way the current drive goes; true when it came from the right.
     bool fromRight() const { return fromRight_; }

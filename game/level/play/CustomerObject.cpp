@@ -116,6 +116,7 @@ void CustomerObject::OnEnable() {
     isHungry = false;
     isSad = false;
     isOrder = false;
+    TouchSeats();
     is_playing_happy_anim = false;
     Style = 0;
     isFlyLike = false;
@@ -137,6 +138,7 @@ void CustomerObject::OnDisable() {
     stepPending_ = false;
     if (par_happy) par_happy->SetActive(false);
     _barClick.Reset();
+    TouchSeats();
 }
 
 // ---------------------------------------------------------------- order
@@ -185,6 +187,7 @@ void CustomerObject::StartPostionRes() {
         BarClick* bar = LstBarClick[c.seat].get();
         if (!bar || bar->IsLock) continue;
         bar->IsLock = true;
+        TouchSeats();
         IDPos = c.idPos;
         const bool leftSide = c.seat <= 1;
         if (_currentModeMove == ModeMove::MOVE_HORIZONTAL) {
@@ -260,6 +263,7 @@ void CustomerObject::SetCusBar(int seat) {
     transform()->SetLocalPosition({_posBar[seat].x, _posBar[seat].y, 0});
     _barClick = seat < static_cast<int>(LstBarClick.size()) ? LstBarClick[seat] : engine::Handle<BarClick>();
     if (_barClick) _barClick->ObjCustomerCurrent = engine::Handle<CustomerObject>(this);
+    TouchSeats();
     IndexLine = seat;
 }
 
@@ -423,6 +427,7 @@ engine::Routine CustomerObject::HappyRoutine() {
     randomType = 0;
     co_await engine::Wait(0.2f);
     isOrder = false;
+    TouchSeats();
     if (MoveTarget == Target::GOTOBAR) {
         isPayment = true;
         StartRoutine(PaymentClick());
@@ -453,6 +458,7 @@ void CustomerObject::DoneLest(int index, Target /*trg*/) {
         if (BarClick* bar = LstBarClick[index].get()) {
             bar->ObjCustomerCurrent.Reset();
             bar->IsLock = false;
+            TouchSeats();
         }
     if (!StatusPopup) {
         WalkPosEnd(index);
@@ -474,6 +480,7 @@ void CustomerObject::ExitTimeLest(bool /*isLeave*/) {
     isHungry = true;
     DoneLest(IndexLine, Target::DONTSERVE);
     isOrder = false;
+    TouchSeats();
     Required<TutorialGate>::Get().DropHint();
     if (idCus == ID_Cus) return;
     idCus = ID_Cus;
@@ -687,6 +694,7 @@ void CustomerObject::SetPosMoveTarget(int valueLastIndex) {
     MoveTarget = Target::GOTOBAR;
     MoveCustomer();
     if (seat < static_cast<int>(LstBarClick.size()) && LstBarClick[seat]) LstBarClick[seat]->IsLock = true;
+    TouchSeats();
 }
 
 void CustomerObject::Update() {
@@ -726,6 +734,7 @@ void CustomerObject::CheckTargetAction() {
     SetLayerBubble();
     if (seat < static_cast<int>(LstBarClick.size()) && LstBarClick[seat]) LstBarClick[seat]->IsLock = true;
     isOrder = true;
+    TouchSeats();
     if (_audio && _audio->isPlaying()) _audio->Stop();
     SetAnimationCus();
     if (StatusPopup) StatusPopup->SetActive(true);

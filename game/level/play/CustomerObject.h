@@ -3,6 +3,7 @@
 // its bubble, pays each dish as it is served (the tips with the last one) and walks out, happy or
 // hungry. The level driver activates a free pool object and calls InitDataCustomerObject.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     bool isOrder = false;
     bool isServe = false;
     bool DoneSever = false;
+    bool isCusMove = false;  // walking; beside DoneSever, as both are read by every frame
     bool isPayment = false;
     bool isLeave = false;
     bool isActive = false;
@@ -78,7 +80,6 @@ public:
     int currentPos = 0, nextPos = 0;
     int idMove = 0;
     bool IsMoving = false;
-    bool isCusMove = false;
     bool isLeft = false, isRight = false, isDown = false, isUp = false;
     ModeMove _currentModeMove = ModeMove::MOVE_HORIZONTAL;
     float _speed = 0.f;
@@ -146,6 +147,12 @@ public:
     // The grid node's position in the customers' layer.
     static engine::Vec2 NodePosition(int node);
 
+    // Moves whenever a customer's order flag or seat may have changed (isOrder, _barClick, a seat's
+    // IsLock or ObjCustomerCurrent): a view kept of who waits where that sees the same count, and
+    // the same activity generation, needs no second look.
+    static uint64_t SeatGeneration() { return seatGeneration_; }
+    static void TouchSeats() { ++seatGeneration_; }
+
     // Template values: "fixedWalkSpeed", "useFixedWalkSpeed", "seats" ([[x, y] x 4]), "clips".
     bool Configure(const engine::Json& props, std::string& error) override;
 
@@ -187,4 +194,5 @@ private:
     engine::Tween popTween_;
     bool stepPending_ = false;  // a step was cut short by a pause and must resume
     engine::Vec3 statusScale_{1, 1, 1};
+    static inline uint64_t seatGeneration_ = 0;
 };

@@ -312,7 +312,10 @@ void HeartTimeLest::SetTimeCupcake() {
         .OnComplete([self] {
             if (!self) return;
             if (self->TimeBar) self->TimeBar->SetSprite(self->Red);
-            if (CustomerObject* cus = self->_CusScript.get()) cus->isOrder = true;
+            if (CustomerObject* cus = self->_CusScript.get()) {
+                cus->isOrder = true;
+                CustomerObject::TouchSeats();
+            }
             self->SetMood(false, true);
             Show(self->imgLike, false);
             self->StartMood(3);

@@ -20,20 +20,21 @@ class HeartTimeLest : public engine::Behaviour {
 public:
     // Scene references, bound by child path below the bar's object when it wakes.
     engine::Handle<engine::Image> TimeBar;  // "." : the filled bar itself
-    engine::Handle<engine::Image> imgLike;  // "Like"
+    // What every countdown frame reads sits together, next to the bar.
     float times = 0.f;     // full patience of this wait, seconds
     float timeTemp = 0.f;  // patience left, seconds; may go below 0
     float _fillAmount = 1.f;
+    bool isSad = false, isAngry = false;
+    bool isCupcakeAnimationRunning = false;
+    engine::Handle<CustomerObject> _CusScript;  // the customer that owns the bubble
+    engine::Handle<engine::Image> imgLike;      // "Like"
     std::string Yellow = "Gameplay/bar_yellow";
     std::string Red = "Gameplay/bar_red";
     std::string Green = "Gameplay/bar_green";
-    engine::Handle<CustomerObject> _CusScript;  // the customer that owns the bubble
-    bool isSad = false, isAngry = false;
     bool isAddTime = false;
     bool isAddTimeBoost = false;
     engine::RoutineHandle _timeWait;
     float timeWait = 0.f;
-    bool isCupcakeAnimationRunning = false;
     engine::Handle<engine::Image> creamImg;         // "Cream"
     engine::Handle<engine::Image> patinceImg;       // "Patience"
     engine::Handle<engine::GameObject> CoinEffect;  // "CoinEffect"

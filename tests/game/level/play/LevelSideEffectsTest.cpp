@@ -80,4 +80,35 @@ TEST_F(LevelDecor, CarDrivesAcrossAndStandsFiveSeconds) {
     EXPECT_NEAR(car->transform()->localPosition().x, end, 1.f);
 }
 
+// The wheels take the car's turn every frame; a wheel swapped for another object, even with
+// nothing made or destroyed in between, turns from the next frame, and a destroyed one is left out.
+TEST_F(LevelDecor, WheelsTurnWithTheCarAndFollowASwap) {
+    auto* car = Make<CarDonut>("Car");
+    engine::GameObject* front = Object("Front", car->gameObject());
+    engine::GameObject* back = Object("Back", car->gameObject());
+    engine::GameObject* spare = Object("Spare", car->gameObject());
+    car->wheels = {engine::Handle<engine::GameObject>(front), engine::Handle<engine::GameObject>(back)};
+    auto turn = [](engine::GameObject* go) { return go->transform()->localRotationZ(); };
+    Frame();
+    const float first = car->x;
+    Frame();
+    ASSERT_LT(car->x, first) << "the wheels turn on";
+    EXPECT_EQ(turn(front), car->x);
+    EXPECT_EQ(turn(back), car->x);
+    EXPECT_EQ(turn(spare), 0.f);
+
+    car->wheels[1] = engine::Handle<engine::GameObject>(spare);
+    const float backStoppedAt = turn(back);
+    Frame();
+    EXPECT_EQ(turn(spare), car->x) << "the new wheel turns";
+    EXPECT_EQ(turn(back), backStoppedAt) << "the old one no longer does";
+    EXPECT_EQ(turn(front), car->x);
+
+    engine::Destroy(front);
+    Frame();
+    Frame();
+    EXPECT_FALSE(car->wheels[0]);
+    EXPECT_EQ(turn(spare), car->x) << "the other wheel keeps turning";
+}
+
 }  // namespace
