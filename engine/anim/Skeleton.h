@@ -123,7 +123,7 @@ private:
     bool QuietStep(float delta);
     // Whether a step of the entry passes nothing: held where it is, or moving on to `to`.
     static bool HeldQuietly(const TrackEntry& e);
-    static bool QuietTo(const Track& t, const TrackEntry& e, float to);
+    bool QuietTo(const Track& t, const TrackEntry& e, float to) const;
     // The full step of every track, for when something may fire or hand over.
     [[gnu::noinline]] void StepTracks(float delta);
     static void NoteQuiet(TrackEntry& e);
@@ -134,6 +134,7 @@ private:
     std::string ownerName_;
     std::vector<Track> tracks_;
     bool detached_ = false;
+    int queued_ = 0;  // entries in the tracks' queues: while none, a quiet step reads no queue
     SkeletonCore* owner_ = nullptr;  // idle while no track plays; null once detached
     friend class SkeletonCore;
 };
