@@ -16,24 +16,25 @@ struct Entry {
     Animated* a;  // null once destroyed or idle; the slot is dropped after the next advance
 };
 
-struct Registry {
+// Read every frame: one line, constant-initialised, so no guard is read.
+struct alignas(64) Registry {
     // By id, and ids only grow, so the list keeps creation order, which keeps runs reproducible.
     // Idle ones are left out, so they cost a frame nothing.
     std::vector<Entry> live;
-    int count = 0;
-    int nextId = 0;
-    bool advancing = false;
     size_t cursor = 0;     // the slot being advanced
     size_t end = 0;        // slots from here on wait for the next frame
-    int lastIdAtStart = 0;  // ids above were made during this frame's advances
     size_t holes = 0;
+    int count = 0;
+    int nextId = 0;
+    int lastIdAtStart = 0;  // ids above were made during this frame's advances
+    bool advancing = false;
     bool hooked = false;
 };
+static_assert(sizeof(Registry) == 64);
 
-Registry& R() {
-    static Registry r;
-    return r;
-}
+constinit Registry registry;
+
+inline Registry& R() { return registry; }
 
 void Compact(Registry& r) {
     std::erase_if(r.live, [](const Entry& e) { return !e.a; });

@@ -108,6 +108,7 @@ TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, b
         Replace(track, e);
     } else {
         t.queue.push_back(e);
+        ++queued_;
     }
     return e;
 }
@@ -138,10 +139,12 @@ void AnimationState::Detach() {
         for (auto& q : t.queue) q->ended_ = true;
     }
     tracks_.clear();
+    queued_ = 0;
 }
 
 void AnimationState::DiscardQueue(Track& t) {
     // Queued entries never played, so they end without an End call.
+    queued_ -= static_cast<int>(t.queue.size());
     auto queue = std::move(t.queue);
     t.queue.clear();
     for (auto& q : queue) q->ended_ = true;
@@ -234,6 +237,7 @@ void AnimationState::AdvanceEntry(int track, TrackEntry& e, float delta) {
     // The time past the handover, in unscaled-by-entry seconds, goes to the next entry.
     const float left = e.timeScale > 0.f ? (e.trackTime - handover) / e.timeScale : 0.f;
     t.queue.pop_front();
+    --queued_;
     Replace(track, next);
     if (Alive(*next) && tracks_.size() > static_cast<size_t>(track) && tracks_[track].current == next)
         AdvanceEntry(track, *next, left);
@@ -285,11 +289,11 @@ void AnimationState::NoteQuiet(TrackEntry& e) {
 // needs its full step.
 bool AnimationState::HeldQuietly(const TrackEntry& e) { return e.started_ && !(e.delayLeft_ > 0.f); }
 
-bool AnimationState::QuietTo(const Track& t, const TrackEntry& e, float to) {
+bool AnimationState::QuietTo(const Track& t, const TrackEntry& e, float to) const {
     // Only a step that played the entry notes where it is quiet (its quietFrom_ is NaN until
     // then), so a time the note holds for is one the entry has started at, its delay behind it.
     if (!(e.trackTime == e.quietFrom_ && e.loop == e.quietLoop_ && to < e.quietUntil_)) return false;
-    if (t.queue.empty()) return true;
+    if (queued_ == 0 || t.queue.empty()) return true;
     const TrackEntry& next = *t.queue.front();
     const float handover = next.delay > 0.f ? next.delay : e.duration_;
     return to < handover;

@@ -123,7 +123,7 @@ private:
     bool QuietStep(float delta);
     // Whether a step of the entry passes nothing: held where it is, or moving on to `to`.
     static bool HeldQuietly(const TrackEntry& e);
-    static bool QuietTo(const Track& t, const TrackEntry& e, float to);
+    bool QuietTo(const Track& t, const TrackEntry& e, float to) const;
     // The full step of every track, for when something may fire or hand over.
     [[gnu::noinline]] void StepTracks(float delta);
     static void NoteQuiet(TrackEntry& e);
@@ -134,19 +134,31 @@ private:
     std::string ownerName_;
     std::vector<Track> tracks_;
     bool detached_ = false;
+    int queued_ = 0;  // entries in the tracks' queues: while none, a quiet step reads no queue
     SkeletonCore* owner_ = nullptr;  // idle while no track plays; null once detached
     friend class SkeletonCore;
 };
 
 // What the world and UI skeletons share: the catalogue skeleton, skin, time scale, starting
 // animation and the AnimationState that plays it.
-class SkeletonCore : public Animated {
+// Aligned to a cache line, which holds all that a frame's advance reads here (the vtable pointer,
+// the time scale, whether it advances, the state).
+class alignas(64) SkeletonCore : public Animated {
 public:
     SkeletonCore();
     ~SkeletonCore() override;
 
     float timeScale = 1.f;          // 0 freezes every track
     bool unscaledTime = false;      // advance on real time, e.g. in a paused game's popup
+
+private:
+    bool initialized_ = false;
+    bool advances_ = false;                  // ShouldAdvance's answer...
+    uint64_t advancesAt_ = UINT64_MAX;       // ...at this activity generation
+    // Shared so a listener that destroys the owner cannot pull the state out from under Update.
+    std::shared_ptr<AnimationState> state_;
+
+public:
     std::string startingAnimation;  // played on track 0 by Initialize
     bool startingLoop = false;
 
@@ -191,11 +203,6 @@ private:
     std::string skeletonDataName_;
     std::string initialSkin_;
     std::string skin_ = "default";
-    bool initialized_ = false;
-    bool advances_ = false;                  // ShouldAdvance's answer...
-    uint64_t advancesAt_ = UINT64_MAX;       // ...at this activity generation
-    // Shared so a listener that destroys the owner cannot pull the state out from under Update.
-    std::shared_ptr<AnimationState> state_;
 };
 
 // A skeleton in the world, drawn with the sprites by sorting layer and order.

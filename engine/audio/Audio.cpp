@@ -42,16 +42,17 @@ struct Voice {
     float gain = 1.f;  // the mixer gain of `gainGroup`
 };
 
-struct AudioState {
-    std::unique_ptr<AudioBackend> backend;
-    std::vector<Voice> voices;
-    int nextVoice = 0;
-    bool registered = false;
-    Audio::DeviceOpener opener;
+// What every frame reads comes first, on one line.
+struct alignas(64) AudioState {
     bool waitingForDevice = false;  // the recorder stands in and the device is tried again
     double retryAt = 0.0;           // real seconds
-    int failedOpens = 0;
+    std::unique_ptr<AudioBackend> backend;
+    std::vector<Voice> voices;
     const AudioMixer* mixer = &AudioMixer::Main();  // asked for once, not every frame
+    int nextVoice = 0;
+    bool registered = false;
+    int failedOpens = 0;
+    Audio::DeviceOpener opener;
 };
 
 [[gnu::noinline]] AudioState& MakeState() {
@@ -72,10 +73,9 @@ Word Load(const char* p) {
     return w;
 }
 
-const std::string& GroupOf(const AudioSource* src) {
-    static const std::string none;  // the master group
-    return src ? src->outputMixerGroup : none;
-}
+constinit const std::string masterGroup;  // constant-initialised: asked for per voice, no guard to read
+
+const std::string& GroupOf(const AudioSource* src) { return src ? src->outputMixerGroup : masterGroup; }
 
 [[gnu::noinline]] bool SameLongText(const char* p, const char* q, size_t n) { return std::memcmp(p, q, n) == 0; }
 

@@ -35,17 +35,18 @@ struct PointerSlot {
     long order = 0;  // press order, so touches list in the order fingers landed
 };
 
-// What a frame without events reads (the queue, the flags, the touches, the pointers' root) sits
-// in the first two lines.
+// What a quiet frame reads (the flags, the queue's two ends) sits in the first line.
 struct alignas(64) InputState {
-    std::deque<RawEvent> queue;
     // The last frame left nothing to carry over (no pointer, edge, text or wheel): a frame without
-    // events would rebuild the same empty state and dispatch nothing, so it is skipped.
+    // events would rebuild the same empty state and dispatch nothing, so it is skipped. No pointer
+    // is held or listed meanwhile, so the game's questions about the mouse button and the touches
+    // are answered without reading them.
     bool settled = false;
     bool keyEdges = false;  // a key went down or up this frame
     bool mouseSeen = false;
-    std::vector<Touch> touches;
+    std::deque<RawEvent> queue;
     std::map<int, PointerSlot> pointers;
+    std::vector<Touch> touches;
     std::array<bool, KeyCount> held{};
     std::array<bool, KeyCount> down{};
     std::array<bool, KeyCount> up{};
@@ -233,6 +234,7 @@ bool Input::GetKeyUp(KeyCode key) { return S().up[KeyIndex(key)]; }
 
 bool Input::GetMouseButton(int button) {
     if (button == 0) {
+        if (S().settled) return false;
         auto it = S().pointers.find(0);
         return it != S().pointers.end() && it->second.held;
     }
@@ -240,6 +242,7 @@ bool Input::GetMouseButton(int button) {
 }
 bool Input::GetMouseButtonDown(int button) {
     if (button == 0) {
+        if (S().settled) return false;
         auto it = S().pointers.find(0);
         return it != S().pointers.end() && it->second.pressedThisFrame;
     }
@@ -247,6 +250,7 @@ bool Input::GetMouseButtonDown(int button) {
 }
 bool Input::GetMouseButtonUp(int button) {
     if (button == 0) {
+        if (S().settled) return false;
         auto it = S().pointers.find(0);
         return it != S().pointers.end() && it->second.releasedThisFrame;
     }
@@ -255,7 +259,7 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vec2 Input::mousePosition() { return S().mousePosition; }
 Vec2 Input::mouseScrollDelta() { return S().wheel; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return S().settled ? 0 : static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return {};
@@ -267,6 +271,7 @@ void Input::ProcessFrame() {
     auto& s = S();
     // A resting mouse would be listed (and raycast) each frame once hovering is switched on.
     if (s.settled && s.queue.empty() && !(s.mouseSeen && hoverPointer)) return;
+    s.settled = false;  // what the dispatch below reads of the pointers is this frame's
     BeginFrame();
     while (!s.queue.empty()) {
         if (ConflictsWithThisFrame(s.queue.front())) break;

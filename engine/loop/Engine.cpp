@@ -39,24 +39,24 @@ struct PhaseTable {
     SystemList keep;
 };
 
-struct EngineState {
+// What every frame reads sits in the first line; constant-initialised, so no guard is read.
+struct alignas(64) EngineState {
     bool initialized = false;
-    SystemList systems;
+    bool phasesStale = true;
+    int passDepth = 0;
+    double fixedAccumulator = 0;
     // Rebuilt only when the set changes. A system may add or remove systems while it runs: the
     // tables of a pass still running are kept in `retired` until the outermost pass ends.
     std::shared_ptr<const PhaseTable> table;
     std::vector<std::shared_ptr<const PhaseTable>> retired;
-    int passDepth = 0;
-    bool phasesStale = true;
+    SystemList systems;
     std::vector<std::function<void()>> resetListeners;
     int nextSystemId = 0;
-    double fixedAccumulator = 0;
 };
 
-EngineState& E() {
-    static EngineState s;
-    return s;
-}
+constinit EngineState engineState;
+
+inline EngineState& E() { return engineState; }
 
 [[gnu::noinline]] void SortIntoPhases() {
     auto& e = E();

@@ -36,21 +36,18 @@ struct FrameCall {
 
 void Skip(Behaviour*) {}
 
-struct LifecycleState {
-    std::vector<FrameCall> frameLists[HookCount];
+// What a frame reads (the flag, whether anything waits to start or be destroyed, the three lists)
+// fills two lines exactly. Constant-initialised, so the look-up is an address: no guard, no pointer.
+struct alignas(64) LifecycleState {
+    bool needsCompact = false;
     std::vector<Handle<Behaviour>> pendingStart;
     std::vector<PendingDestroy> destroyQueue;
-    bool needsCompact = false;
+    std::vector<FrameCall> frameLists[HookCount];
 };
+static_assert(sizeof(LifecycleState) == 128);
 
-// Built on first use (main thread only); the pointer spares the many calls of a frame the guard
-// of a function-local static, so the look-up inlines.
-LifecycleState& MakeLifecycleState() {
-    static LifecycleState s;
-    return s;
-}
-LifecycleState* LState = nullptr;
-inline LifecycleState& L() { return LState ? *LState : *(LState = &MakeLifecycleState()); }
+constinit LifecycleState lifecycleState;
+inline LifecycleState& L() { return lifecycleState; }
 
 std::string Describe(const Behaviour* b) {
     std::string type = b->typeName().empty() ? std::string("behaviour") : b->typeName();

@@ -64,9 +64,13 @@ public:
     static constexpr int64_t SlotCount = 1024;    // 16 s ahead
     static constexpr double FarAway = 1e12;       // deadlines past it all share one far slot number
 
-    TimedQueue() : slots_(SlotCount) {}
+    // `earliest` is where the queue keeps its first deadline: beside what the scheduler reads every
+    // frame, so a frame with nothing due reads nothing of the queue itself.
+    explicit TimedQueue(double& earliest) : earliest_(earliest), slots_(SlotCount) {
+        earliest_ = std::numeric_limits<double>::infinity();
+    }
 
-    bool AnyDue(double now) const { return now + TimeEpsilon >= earliest_; }
+    static bool AnyDue(double earliest, double now) { return now + TimeEpsilon >= earliest; }
 
     void Push(const Timed& t) {
         if (std::isnan(t.until)) {  // never due; kept only until it is pruned
@@ -219,8 +223,7 @@ private:
         earliest_ = e;
     }
 
-    // First: the one field every frame reads, beside what the scheduler keeps before the queue.
-    double earliest_ = std::numeric_limits<double>::infinity();  // the first deadline of all
+    double& earliest_;  // the first deadline of all, kept in the scheduler (see the constructor)
     std::vector<Slot> slots_;
     uint64_t busy_[SlotCount / 64] = {};  // which slots hold waits
     int64_t cursor_ = 0;   // the slot the clock was in at the last pass; those before it are empty
@@ -238,8 +241,10 @@ struct alignas(64) SchedulerState {
     std::vector<Waiting> endOfFrame;
     std::vector<Waiting> fixedStep;
     int deadCount = 0;
-    TimedQueue scaled;    // scaled-time waits
-    TimedQueue realtime;  // real-time waits
+    double scaledEarliest = std::numeric_limits<double>::infinity();  // their first deadlines, kept by the queues
+    double realtimeEarliest = std::numeric_limits<double>::infinity();
+    TimedQueue scaled{scaledEarliest};      // scaled-time waits
+    TimedQueue realtime{realtimeEarliest};  // real-time waits
     std::vector<std::unique_ptr<Entry>> entries;  // in start order, which is id order
     std::vector<std::unique_ptr<Entry>> pool;     // reaped entries, for the next starts
     std::unordered_map<uint64_t, Entry*> byId;
@@ -555,8 +560,8 @@ void Routines::RunPhase(WaitKind phase) {
         TakeAll(s.fixedStep, s.pass);
         RunPass(false);
     } else {
-        const bool scaledDue = s.scaled.AnyDue(Time::timeAsDouble);
-        const bool realtimeDue = s.realtime.AnyDue(Time::realtimeAsDouble);
+        const bool scaledDue = TimedQueue::AnyDue(s.scaledEarliest, Time::timeAsDouble);
+        const bool realtimeDue = TimedQueue::AnyDue(s.realtimeEarliest, Time::realtimeAsDouble);
         if (s.nextFrame.empty() && s.polled.empty() && !scaledDue && !realtimeDue) return;
         s.pass.clear();
         if (scaledDue) s.scaled.TakeDue(Time::timeAsDouble, s.pass);

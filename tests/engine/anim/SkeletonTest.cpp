@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -341,6 +343,70 @@ TEST_F(SkeletonFixture, PositiveDelayCountsFromTheStartOfThePreviousEntry) {
 
     EXPECT_NEAR(startedAt, 0.25, OneFrame + 1e-6);
 }
+
+// A delayed entry takes over before anything of the current one fires, so the quiet step must see
+// it waiting, whatever the queues went through before.
+struct QueueHistory {
+    const char* name;
+    std::function<void(AnimationState&)> build;
+    int track;
+    const char* before;  // playing at 0.2 s
+    const char* after;   // playing at 0.4 s
+};
+
+void PrintTo(const QueueHistory& row, std::ostream* os) { *os << row.name; }
+
+class DelayedTakeOver : public SkeletonFixture, public ::testing::WithParamInterface<QueueHistory> {};
+
+TEST_P(DelayedTakeOver, HappensAtItsDelay) {
+    const QueueHistory& row = GetParam();
+    SkeletonAnimation* chef = MakeChef();
+    row.build(chef->animationState());
+    RunFor(0.2);
+    ASSERT_TRUE(chef->animationState().GetCurrent(row.track));
+    EXPECT_EQ(chef->animationState().GetCurrent(row.track)->animationName(), row.before);
+    RunFor(0.2);
+    ASSERT_TRUE(chef->animationState().GetCurrent(row.track));
+    EXPECT_EQ(chef->animationState().GetCurrent(row.track)->animationName(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, DelayedTakeOver,
+    ::testing::Values(
+        QueueHistory{"queued_after_a_replace_dropped_the_queue",
+                     [](AnimationState& s) {
+                         s.SetAnimation(0, "idle", false);
+                         s.AddAnimation(0, "wave", true, 0.25f);
+                         s.SetAnimation(0, "cook", false);
+                         s.AddAnimation(0, "wave", true, 0.25f);
+                     },
+                     0, "cook", "wave"},
+        QueueHistory{"second_of_two_after_the_first_took_over",
+                     [](AnimationState& s) {
+                         s.SetAnimation(0, "cook", false);
+                         s.AddAnimation(0, "idle", false, 0.1f);
+                         s.AddAnimation(0, "wave", false, 0.15f);
+                     },
+                     0, "idle", "wave"},
+        QueueHistory{"beside_a_track_cleared_with_its_queue",
+                     [](AnimationState& s) {
+                         s.SetAnimation(1, "cook", true);
+                         s.AddAnimation(1, "wave", true, 0.25f);
+                         s.SetAnimation(0, "idle", false);
+                         s.AddAnimation(0, "wave", true, 0.25f);
+                         s.ClearTrack(1);
+                     },
+                     0, "idle", "wave"},
+        QueueHistory{"queued_again_after_every_track_was_cleared",
+                     [](AnimationState& s) {
+                         s.SetAnimation(0, "idle", false);
+                         s.AddAnimation(0, "wave", true, 0.25f);
+                         s.ClearTracks();
+                         s.SetAnimation(0, "idle", false);
+                         s.AddAnimation(0, "cook", false, 0.25f);
+                     },
+                     0, "idle", "cook"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkeletonFixture, ReplacedEntryNeverFiresAgain) {
     SkeletonAnimation* chef = MakeChef();

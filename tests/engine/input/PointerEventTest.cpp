@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -245,6 +248,71 @@ TEST_F(PointerEventTest, HoverSwitchedOnAfterQuietFramesFindsTheRestingMouse) {
     EXPECT_EQ(rec->events, (std::vector<std::string>{"enter"}));
     EXPECT_TRUE(EventSystem::current()->IsPointerOverUI(0));
 }
+
+// What a handler asks of the input while the press and the release are dispatched.
+class PollingHandler : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    std::vector<std::string> seen;
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+
+private:
+    void Note(const char* what) {
+        seen.push_back(std::string(what) + " touches=" + std::to_string(Input::touchCount()) +
+                       " held=" + std::to_string(Input::GetMouseButton(0)) +
+                       " pressed=" + std::to_string(Input::GetMouseButtonDown(0)) +
+                       " released=" + std::to_string(Input::GetMouseButtonUp(0)));
+    }
+};
+
+struct PollCase {
+    const char* name;
+    bool hover;
+    int pointer;  // 0 is the mouse
+    std::vector<std::string> seen;
+};
+
+void PrintTo(const PollCase& row, std::ostream* os) { *os << row.name; }
+
+class PollAfterQuietFrames : public PointerEventTest, public ::testing::WithParamInterface<PollCase> {
+protected:
+    void TearDown() override {
+        Input::hoverPointer = true;
+        PointerEventTest::TearDown();
+    }
+};
+
+// Quiet frames are skipped; a handler of the press that ends them must already see this frame's
+// pointers, and once the tap is over and frames are quiet again, the next tap must too.
+TEST_P(PollAfterQuietFrames, HandlersSeeTheFramesPointers) {
+    const PollCase& row = GetParam();
+    Input::hoverPointer = row.hover;
+    auto* handler = Box("Btn", {400, 400}, {100, 100})->AddComponent<PollingHandler>();
+    for (int i = 0; i < 3; ++i) Frame();
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        handler->seen.clear();
+        driver->PointerDown(400, 400, row.pointer);
+        EXPECT_EQ(Input::touchCount(), 1);
+        driver->PointerUp(400, 400, row.pointer);
+        EXPECT_EQ(Input::touchCount(), 1);
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(handler->seen, row.seen);
+        EXPECT_EQ(Input::touchCount(), 0);
+        EXPECT_FALSE(Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerEvents, PollAfterQuietFrames,
+    ::testing::Values(
+        PollCase{"mouse_without_hover", false, 0,
+                 {"down touches=1 held=1 pressed=1 released=0", "up touches=1 held=0 pressed=0 released=1"}},
+        PollCase{"mouse_with_hover", true, 0,
+                 {"down touches=1 held=1 pressed=1 released=0", "up touches=1 held=0 pressed=0 released=1"}},
+        PollCase{"finger", false, 3,
+                 {"down touches=1 held=0 pressed=0 released=0", "up touches=1 held=0 pressed=0 released=0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerEventTest, TapOfMissingObjectFailsWithALogLine) {
     EXPECT_FALSE(driver->Tap("Canvas/Nothing"));
