@@ -120,7 +120,7 @@ class GroupChain {
 public:
     // As CanvasGroup::GroupInteractable(go). Inline: every selectable asks on every frame.
     bool Interactable(const GameObject* go) const {
-        if (tree_ == 0 || tree_ != TreeGeneration() || of_ != go) Take(go);
+        if (tree_ == 0 || tree_ != TreeGeneration() || of_ != go) [[unlikely]] Take(go);
         int depth = -1;
         bool stop = false;
         for (const auto& [g, at] : groups_) {
@@ -136,11 +136,12 @@ public:
     }
 
 private:
-    void Take(const GameObject* go) const;
+    [[gnu::noinline]] void Take(const GameObject* go) const;
 
+    // The list first: an object with no group above reads its two ends and the two stamps beside.
+    mutable std::vector<std::pair<const CanvasGroup*, int>> groups_;  // and the depth of its object
     mutable uint64_t tree_ = 0;
     mutable const GameObject* of_ = nullptr;
-    mutable std::vector<std::pair<const CanvasGroup*, int>> groups_;  // and the depth of its object
 };
 
 // Sorting layers, back to front: "Default", "Player1", "Player4", "TableBottom", "TableTop",
