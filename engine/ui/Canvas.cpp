@@ -180,9 +180,9 @@ namespace {
 struct ActiveCache {
     uint64_t tree = 0;
     uint64_t activity = 0;
-    std::vector<Scene*> scenes;
+    std::vector<Canvas*> roots;  // beside the counters: layout reads them every frame
     std::vector<Canvas*> active;
-    std::vector<Canvas*> roots;
+    std::vector<Scene*> scenes;
 };
 
 ActiveCache& ActiveCanvasCache() {
