@@ -78,11 +78,13 @@ private:
     };
     bool FitHolds(const RectTransform& rt, Vec2 screenSize) const;
     ScreenFit fit_;
+    // Beside what the layout for the screen compares, which asks for them every frame too.
+    mutable uint64_t aboveTree_ = 0;
+    mutable RectTransform* rect_ = nullptr;  // this object's rect, taken with the canvases above
+    mutable std::vector<const Canvas*> above_;
     // The scale factor rule's inputs and answer as last worked out.
     mutable Vec3 scaleInputs_[2]{};
     mutable float scale_ = 0;
-    mutable uint64_t aboveTree_ = 0;
-    mutable std::vector<const Canvas*> above_;
     TreeTouch treeTouch_;
     bool overrideSorting_ = false;
     std::string sortingLayerName_ = "Default";
