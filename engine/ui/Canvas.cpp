@@ -84,6 +84,8 @@ int SortingLayerOrder(std::string_view name) {
 
 const std::vector<const Canvas*>& Canvas::TakeCanvasesAbove() const {
     aboveTree_ = TreeGeneration();
+    // An object keeps its transform for life, and one that goes moves the tree generation.
+    rect_ = gameObject() ? gameObject()->rectTransform() : nullptr;
     above_.clear();
     for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
         if (const Canvas* c = p->GetComponent<Canvas>()) above_.push_back(c);
@@ -141,8 +143,9 @@ bool Canvas::FitHolds(const RectTransform& rt, Vec2 screenSize) const {
 }
 
 void Canvas::UpdateLayoutForScreen(Vec2 screenSize) {
-    if (!isRootCanvas()) return;
-    RectTransform* rt = gameObject() ? gameObject()->rectTransform() : nullptr;
+    if (!isRootCanvas()) return;  // which also brings rect_ up to the tree
+    // None taken is looked for again: a canvas asked before it was attached took none.
+    RectTransform* rt = rect_ ? rect_ : (gameObject() ? gameObject()->rectTransform() : nullptr);
     if (!rt) return;
     // Asked every frame; the world stamp also stands for the parent's scale and placement.
     if (FitHolds(*rt, screenSize)) return;
@@ -180,9 +183,9 @@ namespace {
 struct ActiveCache {
     uint64_t tree = 0;
     uint64_t activity = 0;
-    std::vector<Scene*> scenes;
+    std::vector<Canvas*> roots;  // beside the counters: layout reads them every frame
     std::vector<Canvas*> active;
-    std::vector<Canvas*> roots;
+    std::vector<Scene*> scenes;
 };
 
 ActiveCache& ActiveCanvasCache() {

@@ -78,11 +78,13 @@ private:
     };
     bool FitHolds(const RectTransform& rt, Vec2 screenSize) const;
     ScreenFit fit_;
+    // Beside what the layout for the screen compares, which asks for them every frame too.
+    mutable uint64_t aboveTree_ = 0;
+    mutable RectTransform* rect_ = nullptr;  // this object's rect, taken with the canvases above
+    mutable std::vector<const Canvas*> above_;
     // The scale factor rule's inputs and answer as last worked out.
     mutable Vec3 scaleInputs_[2]{};
     mutable float scale_ = 0;
-    mutable uint64_t aboveTree_ = 0;
-    mutable std::vector<const Canvas*> above_;
     TreeTouch treeTouch_;
     bool overrideSorting_ = false;
     std::string sortingLayerName_ = "Default";
@@ -120,7 +122,7 @@ class GroupChain {
 public:
     // As CanvasGroup::GroupInteractable(go). Inline: every selectable asks on every frame.
     bool Interactable(const GameObject* go) const {
-        if (tree_ == 0 || tree_ != TreeGeneration() || of_ != go) Take(go);
+        if (tree_ == 0 || tree_ != TreeGeneration() || of_ != go) [[unlikely]] Take(go);
         int depth = -1;
         bool stop = false;
         for (const auto& [g, at] : groups_) {
@@ -136,11 +138,12 @@ public:
     }
 
 private:
-    void Take(const GameObject* go) const;
+    [[gnu::noinline]] void Take(const GameObject* go) const;
 
+    // The list first: an object with no group above reads its two ends and the two stamps beside.
+    mutable std::vector<std::pair<const CanvasGroup*, int>> groups_;  // and the depth of its object
     mutable uint64_t tree_ = 0;
     mutable const GameObject* of_ = nullptr;
-    mutable std::vector<std::pair<const CanvasGroup*, int>> groups_;  // and the depth of its object
 };
 
 // Sorting layers, back to front: "Default", "Player1", "Player4", "TableBottom", "TableTop",

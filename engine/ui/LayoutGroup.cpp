@@ -251,8 +251,10 @@ void LayoutInputs::Watch(const RectTransform* root) {
     // one moved in from or out to elsewhere moves it too. Objects elsewhere leave it alone.
     content_ = root->gameObject()->contentStamp();
     root_ = root;
+    rootObject_ = root->gameObject();
     parentSize_ = root->ParentSize();
     rect_ = detail::rectGeneration;
+    activity_ = ActivityGeneration();
     WatchTree(root->gameObject());
     Rebase();
     valid_ = true;
@@ -266,8 +268,20 @@ void LayoutInputs::Forget() {
 }
 
 bool LayoutInputs::Quiet(const GameObject* go) {
+    if (!valid_) return false;
+    // An object's content stamp moves only with a change that also moves the tree or the activity
+    // generation, and each of those moves the counters below: while they hold, the root's object is
+    // as it was found when they were taken, and is not read.
+    if (detail::rectGeneration == rect_ && ActivityGeneration() == activity_ && go == rootObject_) [[likely]] {
+        if (LayoutGeneration() == layout_) return true;
+        if (root_->layoutMark() >= mark_) return false;
+        layout_ = LayoutGeneration();
+        return true;
+    }
     // Compared, not followed: a watch of another object's rect may outlive it.
-    if (!valid_ || go->transform() != root_ || go->contentStamp() != content_) return false;
+    if (go->transform() != root_ || go->contentStamp() != content_) return false;
+    // Found in place just now: the shortcut above may take it from here.
+    if (detail::rectGeneration == rect_) activity_ = ActivityGeneration();
     if (LayoutGeneration() == layout_) return true;
     // No rect's size or placement and no tree changed since the root's parent size was last found
     // as kept, so it still is.
@@ -284,6 +298,7 @@ bool LayoutInputs::Unchanged(const RectTransform* root) {
     if (LayoutGeneration() == layout_) return true;
     if (!(root->ParentSize() == parentSize_)) return false;
     rect_ = detail::rectGeneration;
+    activity_ = ActivityGeneration();
     // A change below the root marks it: without that mark, what moved lies elsewhere.
     if (root->layoutMark() < mark_) {
         layout_ = LayoutGeneration();

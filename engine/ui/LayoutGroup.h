@@ -22,6 +22,15 @@ enum class FitMode;
 // where they were read from, flat, so a frame that changed none of them skips the walk down the
 // tree and the look-ups of layout components.
 class LayoutInputs {
+    // What a settled frame reads, together and first.
+    bool valid_ = false;
+    uint64_t rect_ = 0;  // the rect generation at which the root's parent size was last found as kept
+    uint64_t activity_ = 0;  // the activity generation beside it
+    uint64_t layout_ = 0;
+    uint64_t mark_ = 0;
+    const RectTransform* root_ = nullptr;  // the rect watched
+    const GameObject* rootObject_ = nullptr;  // its object, compared and never followed
+
 public:
     std::vector<unsigned char> bytes;
 
@@ -56,13 +65,8 @@ private:
     void WatchTree(const GameObject* go);
     void Rebase();
     friend struct LayoutRebuilder;
-    bool valid_ = false;
     uint64_t content_ = 0;  // the root object's content stamp
-    uint64_t layout_ = 0;
-    uint64_t mark_ = 0;
     uint64_t walks_ = 0;
-    const RectTransform* root_ = nullptr;  // the rect watched
-    uint64_t rect_ = 0;  // the rect generation at which the root's parent size was last found as kept
     Vec2 parentSize_{};
     std::vector<Entry> entries_;
     std::vector<unsigned char> settings_;  // the groups' own settings, in tree order

@@ -121,18 +121,25 @@ private:
 };
 
 struct RenderState {
+    // What every frame reads, together.
     bool installed = false;
     bool layoutOnly = false;
     std::unique_ptr<Renderer> renderer;
+    HeadlessRenderer* ownHeadless = nullptr;  // the renderer above when it is the headless one
+    long frame = 0;
+    long changedFrames = 0;
     DrawStats lastStats;
     std::unordered_map<int, TextCacheEntry> textCache;
-    long frame = 0;
     FrameRecorder recorder;
     std::vector<unsigned char> lastFrame;  // the recording of what the backend shows now
     FrameWatch watch;                       // what that recording was taken from
     const Renderer* lastTarget = nullptr;
-    long changedFrames = 0;
 };
+
+// Final, so its exact type answers as a cast would, without the cast's walk.
+HeadlessRenderer* AsHeadless(Renderer* r) {
+    return r && typeid(*r) == typeid(HeadlessRenderer) ? static_cast<HeadlessRenderer*>(r) : nullptr;
+}
 
 RenderState& R() {
     static RenderState s;
@@ -1006,6 +1013,7 @@ void RenderSystemBodies::Install() {
 
 void RenderSystemBodies::SetRenderer(std::unique_ptr<Renderer> renderer) {
     R().renderer = std::move(renderer);
+    R().ownHeadless = AsHeadless(R().renderer.get());
     R().textCache.clear();
     Invalidate();
 }
@@ -1020,7 +1028,10 @@ long RenderSystemBodies::changedFrames() { return R().changedFrames; }
 
 Renderer& RenderSystemBodies::renderer() {
     auto& s = R();
-    if (!s.renderer) s.renderer = std::make_unique<HeadlessRenderer>();
+    if (!s.renderer) {
+        s.renderer = std::make_unique<HeadlessRenderer>();
+        s.ownHeadless = AsHeadless(s.renderer.get());
+    }
     return *s.renderer;
 }
 
@@ -1033,8 +1044,8 @@ void RenderSystemBodies::DrawFrame(Renderer& r) {
     ++s.frame;
     const Vec2 screen = ScreenSize();
     UpdateCanvasLayout(screen);
-    // Final, so its exact type answers as a cast would, without the cast's walk each frame.
-    auto* headless = typeid(r) == typeid(HeadlessRenderer) ? static_cast<HeadlessRenderer*>(&r) : nullptr;
+    // The renderer of our own was typed when it was set; only another one is looked at here.
+    HeadlessRenderer* headless = &r == s.renderer.get() ? s.ownHeadless : AsHeadless(&r);
     if (headless && s.layoutOnly) {
         ++s.changedFrames;  // nothing is compared, so every frame may have changed
         return;

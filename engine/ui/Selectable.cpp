@@ -85,10 +85,13 @@ void Selectable::OnDisable() {
 
 Graphic* Selectable::ResolveTargetGraphic() const {
     if (Graphic* g = targetGraphic.Get(this)) return g;
-    // Buttons ask every frame; a graphic that comes or goes moves the tree generation.
-    if (ownGraphicTree_ == 0 || ownGraphicTree_ != TreeGeneration() || (ownGraphic_ && ownGraphic_->IsDestroyed())) {
+    // Buttons ask every frame; a graphic that comes or goes moves the tree generation, and one
+    // that dies moves the activity generation, so while both hold the answer does too. Never zero
+    // once this button exists: making it moved the activity generation.
+    const uint64_t at = TreeGeneration() + ActivityGeneration();
+    if (ownGraphicAt_ != at) [[unlikely]] {
         ownGraphic_ = GetComponent<Graphic>();
-        ownGraphicTree_ = TreeGeneration();
+        ownGraphicAt_ = at;
     }
     return ownGraphic_;
 }

@@ -66,6 +66,9 @@ std::string RelativePathTo(const GameObject* from, const GameObject* to);
 // copy made by Instantiate points into the copy's tree.
 template <class T>
 class UIRef {
+    // First, so a frame's look reads one short stretch: the handle, then the path's length.
+    mutable Handle<T> target_;
+
 public:
     std::string path;
 
@@ -74,7 +77,9 @@ public:
         path.clear();
     }
     T* Get(const Component* owner) const {
-        if (T* t = target_.get()) return t;
+        // A handle never set would take the slow look at its target on every call.
+        if (target_.WasSet())
+            if (T* t = target_.get()) return t;
         if (path.empty() || !owner) return nullptr;
         GameObject* go = ResolveRelativePath(owner->gameObject(), path);
         T* t = go ? Pick(go) : nullptr;
@@ -102,7 +107,6 @@ private:
         if constexpr (std::is_same_v<T, GameObject>) return t;
         else return t->gameObject();
     }
-    mutable Handle<T> target_;
 };
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
@@ -112,10 +116,30 @@ class Selectable : public Behaviour,
                    public IPointerDownHandler, public IPointerUpHandler, public IPointerEnterHandler,
                    public IPointerExitHandler, public ISelectHandler, public IDeselectHandler {
 public:
+    // Every button reads these on every frame: they and the private state beside them sit together,
+    // in the order a frame reads them, so an unchanged button touches as few lines as it can.
     bool interactable = true;
+
+private:
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
+    bool tinted_ = false;
+
+public:
     SelectableTransition transition = SelectableTransition::ColorTint;
-    UIRef<Graphic> targetGraphic;  // the graphic on this object when unset
+
+private:
+    // The graphic on this object, as the tree and the live objects stood when looked up: both
+    // counters only grow, so their sum holds exactly while each of them does.
+    mutable Graphic* ownGraphic_ = nullptr;
+    mutable uint64_t ownGraphicAt_ = 0;
+    GroupChain groups_;
+    Color lastApplied_{1, 1, 1, 1};
+    Color lastTint_{1, 1, 1, 1};
+
+public:
     Color normalColor{1, 1, 1, 1};
+    UIRef<Graphic> targetGraphic;  // the graphic on this object when unset
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -144,16 +168,7 @@ protected:
     void ApplyTransition();
 
 private:
-    bool pointerInside_ = false;
-    bool pointerDown_ = false;
-    bool tinted_ = false;
     Color baseColor_{1, 1, 1, 1};
-    Color lastApplied_{1, 1, 1, 1};
-    Color lastTint_{1, 1, 1, 1};
-    GroupChain groups_;
-    // The graphic on this object, as the tree stood when looked up.
-    mutable Graphic* ownGraphic_ = nullptr;
-    mutable uint64_t ownGraphicTree_ = 0;
 };
 
 }  // namespace engine

@@ -406,6 +406,52 @@ TEST_F(Rendering, WindowRedrawsAFillBarOnlyWhenItsAmountMoves) {
     EXPECT_EQ(RenderSystem::changedFrames(), drawn + 1);
 }
 
+// The headless backend sees every frame, sized to the screen, and a window's backend only the frames
+// that changed, whichever was set before it and however it came to be set.
+struct BackendCase {
+    const char* name;
+    std::function<void()> install;  // leaves the backend under test in place
+    bool headless;
+};
+
+class RenderingBackend : public Rendering, public ::testing::WithParamInterface<BackendCase> {};
+
+TEST_P(RenderingBackend, HeadlessSeesEveryFrameAndAWindowOnlyChangedOnes) {
+    SystemInfo::SetScreen(320, 180, 96);
+    Canvas* canvas = MakeCanvas();
+    MakeUI<Image>("Icon", canvas->gameObject(), {0, 0}, {100, 60})->SetSprite("Test/icon");
+    GetParam().install();
+    Frame();
+    const long drawn = RenderSystem::changedFrames();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(RenderSystem::changedFrames(), drawn + (GetParam().headless ? 3 : 0));
+    if (GetParam().headless) {
+        EXPECT_EQ(RenderSystem::renderer().OutputSize(), (Vec2{320, 180}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rendering, RenderingBackend,
+    ::testing::Values(
+        BackendCase{"HeadlessSet", [] { RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>()); }, true},
+        BackendCase{"HeadlessMadeOnFirstUse", [] { RenderSystem::SetRenderer(nullptr); }, true},
+        BackendCase{"WindowSet", [] { RenderSystem::SetRenderer(std::make_unique<RecordingRenderer>()); }, false},
+        BackendCase{"HeadlessAfterAWindow",
+                    [] {
+                        RenderSystem::SetRenderer(std::make_unique<RecordingRenderer>());
+                        RenderSystem::DrawFrame(RenderSystem::renderer());
+                        RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
+                    },
+                    true},
+        BackendCase{"WindowAfterHeadless",
+                    [] {
+                        RenderSystem::SetRenderer(std::make_unique<HeadlessRenderer>());
+                        RenderSystem::DrawFrame(RenderSystem::renderer());
+                        RenderSystem::SetRenderer(std::make_unique<RecordingRenderer>());
+                    },
+                    false}),
+    [](const ::testing::TestParamInfo<BackendCase>& info) { return std::string(info.param.name); });
+
 // Writing back the values a frame was drawn with draws nothing, and a change after that is still seen.
 TEST_F(Rendering, WindowSeesAChangeAfterValuesWereWrittenBackUnchanged) {
     SystemInfo::SetScreen(320, 180, 96);

@@ -295,6 +295,12 @@ INSTANTIATE_TEST_SUITE_P(
                           nested->transform()->SetParent(nullptr);
                           return nested;
                       }},
+        FrameRootCase{"CanvasMadeAfterSettling",
+                      [](Canvas*, Canvas*) {
+                          Canvas* late = GameObject::Create("Late", nullptr, true)->AddComponent<Canvas>();
+                          late->referenceResolution = {960, 540};
+                          return late;
+                      }},
         FrameRootCase{"RootsReferenceResolutionChanged",
                       [](Canvas* outer, Canvas*) {
                           outer->referenceResolution = {960, 540};

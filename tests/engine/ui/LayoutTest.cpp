@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                   240, 350, 100},
         RowChange{"FirstChildsHintsTurnedOff", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false); },
                   200, 210, 100},
+        RowChange{"LastChildMovedToTheFront", [](GameObject*, std::vector<RectTransform*>& k) { k[2]->SetAsFirstSibling(); },
+                  310, 420, 100},
         RowChange{"FirstChildMovedAway", [](GameObject*, std::vector<RectTransform*>& k) { k[0]->SetParent(nullptr); }, -1, 200, 100}),
     [](const ::testing::TestParamInfo<RowChange>& info) { return std::string(info.param.name); });
 

@@ -174,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
                       r.checked = r.other;
                   },
                   SelectionState::Normal, OtherBase},
+        StaleCase{"TargetGraphicDestroyed",
+                  [](Rig& r, HeadlessDriver&) { r.button->targetGraphic.Set(r.other); },
+                  [](Rig& r, HeadlessDriver& d) {
+                      // Torn down at the end of this frame: the next one tints the button's own image.
+                      Destroy(r.other->gameObject());
+                      d.Frame();
+                      r.image->SetColor(NewBase);
+                  },
+                  SelectionState::Normal, NewBase},
+        StaleCase{"TargetByPathRecoloured",
+                  [](Rig& r, HeadlessDriver&) { r.button->targetGraphic.path = "../Other"; },
+                  [](Rig& r, HeadlessDriver&) {
+                      r.checked = r.other;
+                      r.other->SetColor(NewBase);
+                  },
+                  SelectionState::Normal, NewBase},
         StaleCase{"GraphicAddedLater",
                   [](Rig& r, HeadlessDriver&) {
                       DestroyImmediate(r.image);
