@@ -447,8 +447,12 @@ void DrawSliced(Renderer& r, const Picture& art, const SpriteInfo& info, Rect bo
     sl *= fx; sr *= fx; sb *= fy; st *= fy;
     const float us[4] = {0, l * sx / art.width, 1 - rt * sx / art.width, 1};
     const float vs[4] = {0, t * sy / art.height, 1 - b * sy / art.height, 1};  // v runs down from the top row
-    const float xs[4] = {box.x, box.x + sl, box.xMax() - sr, box.xMax()};
-    const float ys[4] = {box.yMax(), box.yMax() - st, box.y + sb, box.y};  // screen y runs up
+    // Every piece's edges lie on whole pixels: a renderer that blits a straight quad truncates its
+    // place and size, and pieces meeting between pixels would leave a line of what lies behind.
+    const float x0 = std::round(box.x), x1 = std::round(box.xMax()), y0 = std::round(box.y), y1 = std::round(box.yMax());
+    auto snap = [](float v, float lo, float hi) { return std::clamp(std::round(v), lo, hi); };
+    const float xs[4] = {x0, snap(box.x + sl, x0, x1), snap(box.xMax() - sr, x0, x1), x1};
+    const float ys[4] = {y1, snap(box.yMax() - st, y0, y1), snap(box.y + sb, y0, y1), y0};  // screen y runs up
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const Rect local{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};

@@ -133,6 +133,31 @@ TEST_F(ArtOnScreen, ASlicedPictureKeepsItsBorderWidth) {
     EXPECT_TRUE(Blue(Pixel(160, 90)));
 }
 
+// Where a box's edges fall between pixels the nine pieces still meet: no column or row of the
+// background shows through between the border and the middle.
+TEST_F(ArtOnScreen, ASlicedPictureOffThePixelGridLeavesNoSeam) {
+    DrawArt("Test/panel", *Ringed(40, 10));
+    struct Box {
+        float x, y, w, h;
+    };
+    for (const Box b : {Box{60.4f, 50.3f, 200.3f, 80.4f}, Box{60.7f, 50.6f, 199.6f, 79.7f}, Box{61.5f, 49.5f, 150.25f, 90.5f},
+                        Box{60.33f, 50.66f, 173.67f, 66.67f}}) {
+        Image* img = ImageAt("Test/panel", b.x, b.y, b.w, b.h);
+        img->SetType(ImageType::Sliced);
+        Frame();
+        const int midY = static_cast<int>(b.y + b.h / 2), midX = static_cast<int>(b.x + b.w / 2);
+        for (int x = static_cast<int>(std::ceil(b.x)) + 1; x < static_cast<int>(b.x + b.w) - 1; ++x) {
+            const Rgb c = Pixel(x, midY);
+            EXPECT_TRUE(Red(c) || Blue(c)) << c[0] << "," << c[1] << "," << c[2] << " at column " << x << " of the box from " << b.x << " wide " << b.w;
+        }
+        for (int y = static_cast<int>(std::ceil(b.y)) + 1; y < static_cast<int>(b.y + b.h) - 1; ++y) {
+            const Rgb c = Pixel(midX, y);
+            EXPECT_TRUE(Red(c) || Blue(c)) << c[0] << "," << c[1] << "," << c[2] << " at row " << y << " of the box from " << b.y << " high " << b.h;
+        }
+        engine::DestroyImmediate(img->gameObject());
+    }
+}
+
 // A bundle's own pictures, packed under art/, are found by the bundle's addresses, and go with it.
 TEST_F(ArtOnScreen, ABundlesPicturesComeAndGoWithIt) {
     const std::string png = Png(*Ringed(8, 2), dataDir);
