@@ -73,7 +73,8 @@ Word Load(const char* p) {
     return w;
 }
 
-constinit const std::string masterGroup;  // constant-initialised: asked for per voice, no guard to read
+// At namespace scope, made before any frame runs: asked for per voice, with no guard to read.
+const std::string masterGroup;
 
 const std::string& GroupOf(const AudioSource* src) { return src ? src->outputMixerGroup : masterGroup; }
 
