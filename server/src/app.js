@@ -26,7 +26,9 @@ const BODY_LIMIT = 6 * 1024 * 1024;
 // `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
   log = (line) => process.stdout.write(`${line}\n`), logLevel = 'info',
-  socialKey = process.env.GRILLMOOR_SOCIAL_KEY || DEFAULT_SOCIAL_KEY, limits = {} } = {}) {
+  socialKey = testControls ? DEFAULT_SOCIAL_KEY : undefined, limits = {} } = {}) {
+  // The key in the game's source would let anyone sign in as anyone.
+  if (!socialKey || (socialKey === DEFAULT_SOCIAL_KEY && !testControls)) throw new Error('no social key of its own');
   const clock = new Clock();
   const ctx = { clock, log: createLog({ level: logLevel, write: log }), socialKey, limits: { ...DEFAULT_LIMITS, ...limits } };
   ctx.db = db.open(dbFile, clock.text(), ctx.log);

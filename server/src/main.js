@@ -5,6 +5,7 @@
 const path = require('node:path');
 const { createServer } = require('./app');
 const { createLog, heldLines, LEVELS } = require('./log');
+const { serverKey } = require('./social');
 
 const USAGE = `usage: main.js [options]
   --port N             port to listen on, 0 for any free one (GRILLMOOR_SERVER_PORT; default 8420)
@@ -14,6 +15,8 @@ const USAGE = `usage: main.js [options]
   --latest-version V   the game version the update check offers (GRILLMOOR_SERVER_LATEST_VERSION; default none)
   --country CODE:NAME  what the country lookup answers (GRILLMOOR_SERVER_COUNTRY; default US:United States)
   --test-controls      open the test controls under /__test (a flag only, so no environment left set opens them)
+                       and take the social stand-in's default key
+The social key comes from GRILLMOOR_SOCIAL_KEY, else from FILE.social-key beside the database (made on first start).
   --exit-with-stdin    stop when standard input closes
   --help               print this and exit
 `;
@@ -69,15 +72,18 @@ async function main() {
   }
   const out = heldLines((text) => process.stdout.write(text));
   const log = createLog({ level: opts.logLevel, write: out.line });
-  let s;
+  let s, key;
   try {
+    key = serverKey({ env: process.env, dbFile: opts.db, testControls: opts.testControls });
     s = createServer({ dbFile: opts.db, testControls: opts.testControls, latestVersion: opts.latestVersion,
-      country: opts.country, logLevel: opts.logLevel, log: out.line });
+      country: opts.country, logLevel: opts.logLevel, log: out.line, socialKey: key.key });
+    if (key.save) key.save();
   } catch (e) {
     createLog({ write: (line) => process.stderr.write(`${line}\n`) }).error(`grillmoor-server: cannot start: ${e.message}`);
     process.exit(1);
   }
   log.info(`grillmoor-server: database ${opts.db}, log level ${opts.logLevel}${opts.testControls ? ', test controls open' : ''}`);
+  log.info(`grillmoor-server: ${key.said}`);
   const port = await s.listen(opts.port, opts.host);
   // Read by the scripts and tests that start the server, so it stays one plain line, after those before it.
   out.flush();

@@ -8,7 +8,9 @@ const path = require('node:path');
 const { spawn } = require('node:child_process');
 const Database = require('better-sqlite3');
 const db = require('../src/db');
-const { start } = require('./helpers');
+const { start, socialToken } = require('./helpers');
+const social = require('../src/social');
+const { createServer } = require('../src/app');
 
 const MAIN = path.join(__dirname, '..', 'src', 'main.js');
 const LINE = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (DEBUG|INFO |WARN |ERROR) \S/;
@@ -183,4 +185,42 @@ test('log lines of one turn go out in one write, in order, and those held when t
     o.line('last words'); process.exit(3);`]);
   assert.equal(child.status, 3);
   assert.equal(child.stdout.toString(), 'last words\n');
+});
+
+test('a server without test controls signs in with a key of its own, never the one in the game\'s source', async (t) => {
+  const dir = tempDir(t);
+  const dbFile = path.join(dir, 'live.db');
+  const keyFile = `${dbFile}.social-key`;
+  const first = await run(['--db', dbFile, '--port', '0']);
+  assert.ok(first.listening, first.out + first.err);
+  assert.ok(first.out.includes(`social key: made one and kept it in ${keyFile}`), first.out);
+  const key = fs.readFileSync(keyFile, 'utf8').trim();
+  assert.notEqual(key, social.DEFAULT_SOCIAL_KEY);
+  assert.equal(fs.statSync(keyFile).mode & 0o077, 0, 'only the server\'s user reads the key');
+
+  const again = await run(['--db', dbFile, '--port', '0']);
+  assert.ok(again.out.includes(`social key from ${keyFile}`), again.out);
+  assert.equal(fs.readFileSync(keyFile, 'utf8').trim(), key);
+
+  const fromEnv = await run(['--db', path.join(dir, 'env.db'), '--port', '0'], { GRILLMOOR_SOCIAL_KEY: 'k'.repeat(40) });
+  assert.ok(fromEnv.out.includes('social key from GRILLMOOR_SOCIAL_KEY'), fromEnv.out);
+  const sourceKey = await run(['--db', path.join(dir, 'src.db'), '--port', '0'], { GRILLMOOR_SOCIAL_KEY: social.DEFAULT_SOCIAL_KEY });
+  assert.equal(sourceKey.code, 1, sourceKey.out + sourceKey.err);
+  assert.match(sourceKey.err, /key in the game's source/);
+  const tested = await run(['--db', path.join(dir, 'test.db'), '--port', '0', '--test-controls']);
+  assert.ok(tested.out.includes('social key: the stand-in\'s default (test controls open)'), tested.out);
+
+  // A token signed with the key in the source proves nothing to a server of its own key.
+  assert.throws(() => createServer({ log: () => {} }), /no social key of its own/);
+  const srv = await start({ testControls: false, socialKey: key });
+  t.after(srv.close);
+  const login = await srv.post('user_login_by_cloud_username', {
+    device_id: 'thief', username: 'victim', login_type: '1', user_id: '0', token: socialToken('victim'),
+  });
+  assert.equal(login.status, '1');
+  assert.equal(login.msg, 'bad_token');
+  const owner = await srv.post('user_login_by_cloud_username', {
+    device_id: 'owner', username: 'victim', login_type: '1', user_id: '0', token: social.sign(key, 'victim'),
+  });
+  assert.equal(owner.status, '0', JSON.stringify(owner));
 });
