@@ -5,7 +5,7 @@ const { ok, Refusal, STATUS } = require('./envelope');
 const F = require('./fields');
 const { readPush } = require('./progress');
 const social = require('./social');
-const { Window } = require('./limits');
+const { Window, Bucket } = require('./limits');
 const T = require('./time');
 
 const PROFILE_NAME_MAX = 32;
@@ -29,6 +29,7 @@ class Accounts {
   constructor(ctx) {
     this.ctx = ctx;
     this.created = new Window(ctx.limits.accountsPerAddressPerHour, 3600 * 1000);
+    this.pushes = new Bucket(ctx.limits.pushBurst, ctx.limits.pushEveryMs);
     const db = ctx.db;
     this.q = {
       device: db.prepare('SELECT * FROM devices WHERE device_id = ?'),
@@ -214,6 +215,11 @@ class Accounts {
     } catch (e) {
       if (e instanceof Refusal) throw new Refusal(STATUS.UNKNOWN_USER, 'unknown_user', {}, { need_relogin: 1 });
       throw e;
+    }
+    // Before the document is read: a client pushing in a loop costs the others as little as can be.
+    if (!this.pushes.take(account.id, this.ctx.clock.now())) {
+      this.ctx.log.warn(`push refused: account ${account.id} pushes faster than one each ${this.pushes.everyMs} ms`);
+      throw new Refusal(STATUS.REFUSED, 'too_fast');
     }
     const force = F.int(form, 'is_force_update', { optional: true, min: 0, max: 1 }) === 1;
     F.text(form, 'last_time_sync', { optional: true, max: 32 });

@@ -56,6 +56,9 @@ const DEFAULT_LIMITS = {
   accountsPerAddressPerHour: 20,
   chatBurst: 5,
   chatEveryMs: 1000,
+  // The game pushes every 3 s, and at once after a reply: a few in a row, then one each 2 s.
+  pushBurst: 5,
+  pushEveryMs: 2000,
 };
 
 module.exports = { Window, Bucket, DEFAULT_LIMITS };

@@ -50,7 +50,7 @@ test('a dropped request is cut without an answer, and the next one is answered',
 });
 
 test('without the start flag there are no test controls', async (t) => {
-  const srv = await start({ testControls: false });
+  const srv = await start({ testControls: false, socialKey: 'k'.repeat(40) });
   t.after(srv.close);
   const r = await fetch(`${srv.base}/__test/behave`, { method: 'POST', headers: { 'content-type': 'application/json' },
     body: JSON.stringify({ command: '*', mode: 'refuse' }) });

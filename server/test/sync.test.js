@@ -102,7 +102,7 @@ test('an unknown device that remembers an account is asked for a new device id, 
 });
 
 test('a malformed document is refused whole, naming the field, and leaves the stored progress as it was', async (t) => {
-  const srv = await start();
+  const srv = await start({ limits: { pushBurst: 100 } });
   t.after(srv.close);
   const a = await srv.device('dev-a');
   await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 7 } })));
@@ -326,4 +326,26 @@ test('the stored size of a player\'s progress follows every write of a store, an
   assert.deepEqual(store.read(2).cr_i, { pg: 99999 });
   store.apply(2, [change('cr_i', { more: 'y'.repeat(room - 20) })]);
   assert.equal(store.read(2).cr_i.more.length, room - 20);
+});
+
+test('one account pushing in a loop is refused after a few pushes, and others push on', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  const b = await srv.device('dev-b');
+  await srv.control('POST', 'clock', { now: '2026/03/02 10:00:00' });
+  const statuses = [];
+  for (let i = 0; i < 8; ++i) {
+    const r = await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: i } }), { force: true }));
+    statuses.push(`${r.status}${r.msg ? ` ${r.msg}` : ''}`);
+  }
+  assert.deepEqual(statuses, [...Array(5).fill('0'), ...Array(3).fill('1 too_fast')]);
+  assert.ok(srv.lines.some((l) => /WARN  push refused: account \d+ pushes faster than one each 2000 ms/.test(l)));
+  // Nothing of a refused push is stored.
+  const stored = await srv.control('GET', `progress?device_id=dev-a`);
+  assert.equal(stored.progress.cr_i.pg, 4, JSON.stringify(stored));
+  assert.equal((await srv.post('user_sync_data', push(b.id, whole({ cr_i: { pg: 1 } }), { force: true }))).status, '0');
+  await srv.control('POST', 'clock', { now: '2026/03/02 10:00:02' });
+  assert.equal((await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 9 } }), { force: true }))).status, '0');
+  assert.equal((await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 10 } }), { force: true }))).msg, 'too_fast');
 });
