@@ -3,7 +3,7 @@
 const crypto = require('node:crypto');
 const { ok, Refusal, STATUS } = require('./envelope');
 const F = require('./fields');
-const { readPush } = require('./progress');
+const { readPush, checkStars } = require('./progress');
 const social = require('./social');
 const { Window, Bucket } = require('./limits');
 const T = require('./time');
@@ -224,6 +224,7 @@ class Accounts {
     const force = F.int(form, 'is_force_update', { optional: true, min: 0, max: 1 }) === 1;
     F.text(form, 'last_time_sync', { optional: true, max: 32 });
     const ops = readPush(F.json(form, 'data_sync', { max: 4 * 1024 * 1024 }));
+    checkStars(ops, this.ctx.game.starsMax);
     const { clientInfo } = this.clientState(form);
 
     if (!force && account.last_device !== '' && account.last_device !== deviceId) {

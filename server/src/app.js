@@ -20,20 +20,22 @@ const { DEFAULT_LIMITS } = require('./limits');
 const { TurnCommit } = require('./turn');
 const { Checkpointer } = require('./checkpoint');
 const { formReader, sendJson } = require('./form');
+const { gameLimits, DATA_DIR } = require('./gamedata');
 
 const BODY_LIMIT = 6 * 1024 * 1024;
 
 // `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',
   log = (line) => process.stdout.write(`${line}\n`), logLevel = 'info',
-  socialKey = testControls ? DEFAULT_SOCIAL_KEY : undefined, limits = {} } = {}) {
+  socialKey = testControls ? DEFAULT_SOCIAL_KEY : undefined, limits = {}, gameDataDir = DATA_DIR } = {}) {
   // The key in the game's source would let anyone sign in as anyone.
   if (!socialKey || (socialKey === DEFAULT_SOCIAL_KEY && !testControls)) throw new Error('no social key of its own');
   const clock = new Clock();
   const ctx = { clock, log: createLog({ level: logLevel, write: log }), socialKey, limits: { ...DEFAULT_LIMITS, ...limits } };
   ctx.db = db.open(dbFile, clock.text(), ctx.log);
   const checkpointer = dbFile && dbFile !== ':memory:' ? new Checkpointer(dbFile, ctx.log) : null;
-  ctx.progress = new ProgressStore(ctx.db);
+  ctx.game = gameLimits(gameDataDir, (line) => ctx.log.warn(line));
+  ctx.progress = new ProgressStore(ctx.db, ctx.game.starsMax);
   ctx.mail = new Mail(ctx);
   ctx.accounts = new Accounts(ctx);
   ctx.events = new Events(ctx);

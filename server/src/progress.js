@@ -16,6 +16,15 @@ const LIMITS = {
 };
 
 const CATEGORY = /^[A-Za-z0-9_.-]{1,64}$/;
+// A store's last letters say what the game reads its entries into: "_i" a 32-bit integer, "_f" a
+// 32-bit float. A number past those would not read back, and the game would drop what holds it.
+const INT_MAX = 2147483647;
+const FLOAT_MAX = 3.4028234663852886e38;
+function numberFits(category, v) {
+  if (category.endsWith('_i')) return Number.isInteger(v) && v >= -INT_MAX - 1 && v <= INT_MAX;
+  if (category.endsWith('_f')) return Math.abs(v) <= FLOAT_MAX;
+  return true;
+}
 
 // A stored entry: a number, a text, a flag, null, or one flat array or object of those
 // (the upgrade and achievement records).
@@ -36,12 +45,14 @@ function isPlainObject(x) {
   return x !== null && typeof x === 'object' && !Array.isArray(x);
 }
 
-function entries(map, field) {
+function entries(map, field, category) {
   if (!isPlainObject(map)) throw bad(field, 'wrong_shape');
   const keys = Object.keys(map);
   if (keys.length > LIMITS.entriesPerCategory) throw bad(field, 'too_many_entries');
   for (const k of keys) {
-    if (k.length === 0 || k.length > LIMITS.keyLength || !validValue(map[k])) throw bad(field, 'bad_entry');
+    const v = map[k];
+    if (k.length === 0 || k.length > LIMITS.keyLength || !validValue(v)) throw bad(field, 'bad_entry');
+    if (typeof v === 'number' && !numberFits(category, v)) throw bad(field, 'number_out_of_range');
   }
   return map;
 }
@@ -68,8 +79,8 @@ function readPush(doc) {
     if (!isPlainObject(record)) throw bad(field, 'wrong_shape');
     const op = { category, replace: null, set: {}, del: [] };
     if (record.ch !== undefined) {
-      if (typeof record.ch === 'string') op.replace = entries(record.ch === '' ? {} : parseText(record.ch, field), field);
-      else op.set = entries(record.ch, field);
+      if (typeof record.ch === 'string') op.replace = entries(record.ch === '' ? {} : parseText(record.ch, field), field, category);
+      else op.set = entries(record.ch, field, category);
     }
     if (record.del !== undefined) {
       if (!Array.isArray(record.del) || record.del.length > LIMITS.entriesPerCategory ||
@@ -138,9 +149,22 @@ class ParsedStores {
   }
 }
 
+// The star count pushed in the currency store must be one the levels can give.
+function checkStars(ops, starsMax) {
+  for (const op of ops) {
+    if (op.category !== 'cr_i') continue;
+    for (const source of [op.replace, op.set]) {
+      if (!source || !Object.hasOwn(source, 'total_stars')) continue;
+      const v = source.total_stars;
+      if (!Number.isInteger(v) || v < 0 || v > starsMax) throw bad('data_sync', 'bad_stars');
+    }
+  }
+}
+
 class ProgressStore {
-  constructor(db) {
+  constructor(db, starsMax = Infinity) {
     this.db = db;
+    this.starsMax = starsMax;
     this.parsed = new ParsedStores();
     this.selectAll = db.prepare('SELECT category, body FROM progress WHERE account_id = ? ORDER BY category');
     this.selectOne = db.prepare('SELECT body FROM progress WHERE account_id = ? AND category = ?').pluck();
@@ -221,7 +245,8 @@ class ProgressStore {
   // newest world reached.
   stats(accountId) {
     const int = (v) => (Number.isFinite(Number(v)) ? Math.trunc(Number(v)) : 0);
-    const star = int(this.entry(accountId, 'cr_i', 'total_stars'));
+    // A count stored before pushes were bounded is shown within what the levels can give.
+    const star = Math.min(this.starsMax, Math.max(0, int(this.entry(accountId, 'cr_i', 'total_stars'))));
     let level = 1;
     for (let w = 1; w <= 3; ++w) {
       const unlock = int(this.entry(accountId, `world${w}_i`, 'unlock'));
@@ -231,4 +256,4 @@ class ProgressStore {
   }
 }
 
-module.exports = { readPush, ProgressStore, LIMITS };
+module.exports = { readPush, checkStars, ProgressStore, LIMITS };

@@ -75,3 +75,39 @@ test('a team that asks for stars takes only players who have them', async (t) =>
   await srv.post('user_sync_data', { ...cook.id, data_sync: JSON.stringify({ cr_i: { ch: '{"total_stars":31}' } }), last_time_sync: '', is_force_update: '0' });
   assert.equal((await join()).status, '0');
 });
+
+test('a member cannot push a star count the levels cannot give, nor a number the game cannot hold', async (t) => {
+  const srv = await start({ limits: { pushBurst: 100 } });
+  t.after(srv.close);
+  const owner = await srv.device('dev-owner');
+  const cheat = await srv.device('dev-cheat');
+  const teamId = (await srv.post('team_create', { ...owner.id, ...settings('Star Hall', 0, 99999) })).data.id;
+  const pushOf = (device, text) => srv.post('user_sync_data', { ...device.id, data_sync: text, last_time_sync: '', is_force_update: '1' });
+  // JSON texts, so numbers past what JavaScript writes back stay as they were sent.
+  const cases = [
+    ['{"cr_i":"{\\"ch\\":{\\"total_stars\\":3000000000}}"}', 'bad_field', 'number_out_of_range'],
+    ['{"cr_i":"{\\"ch\\":{\\"total_stars\\":1e308}}"}', 'bad_field', 'number_out_of_range'],
+    ['{"cr_i":"{\\"ch\\":{\\"total_stars\\":-5e9}}"}', 'bad_field', 'number_out_of_range'],
+    ['{"cr_i":{"ch":"{\\"total_stars\\":1021}"}}', 'bad_field', 'bad_stars'],
+    ['{"cr_i":"{\\"ch\\":{\\"total_stars\\":-1}}"}', 'bad_field', 'bad_stars'],
+    ['{"world1_i":"{\\"ch\\":{\\"unlock\\":2.5}}"}', 'bad_field', 'number_out_of_range'],
+    ['{"set_f":"{\\"ch\\":{\\"volume\\":1e39}}"}', 'bad_field', 'number_out_of_range'],
+  ];
+  for (const [text, msg, reason] of cases) {
+    const r = await pushOf(cheat, text);
+    assert.equal(r.status, '4', text);
+    assert.equal(r.msg, msg, text);
+    assert.equal(JSON.parse(r.msg_params).reason, reason, text);
+  }
+  assert.equal((await srv.post('team_join', { ...cheat.id, team_id: String(teamId), confirmed: '1' })).msg, 'not_enough_stars');
+  assert.equal((await pushOf(cheat, '{"cr_i":"{\\"ch\\":{\\"total_stars\\":1020}}","set_f":"{\\"ch\\":{\\"volume\\":0.5}}"}')).status, '0');
+
+  // A count stored before the bound is shown within it, and the member list still reads.
+  const open = (await srv.post('team_create', { ...cheat.id, ...settings('Open Door') })).data.id;
+  srv.s.ctx.db.prepare("UPDATE progress SET body = '{\"total_stars\":3000000000}' WHERE category = 'cr_i'").run();
+  srv.s.ctx.progress.parsed = new (srv.s.ctx.progress.parsed.constructor)();
+  const newcomer = await srv.device('dev-new');
+  assert.equal((await srv.post('team_join', { ...newcomer.id, team_id: String(open), confirmed: '1' })).status, '0');
+  const members = JSON.parse((await srv.post('team_me', newcomer.id)).data.mem);
+  assert.deepEqual(members.map((m) => m.star).sort(), [0, 1020]);
+});
