@@ -9,6 +9,8 @@ const { Window, Bucket } = require('./limits');
 const T = require('./time');
 
 const PROFILE_NAME_MAX = 32;
+// The stores of the levels' stages, one per world.
+const LEVEL_STAGES = /^lvlstg_world\d+_i$/;
 
 function jsonObjectField(form, name) {
   return F.json(form, name, {
@@ -55,6 +57,8 @@ class Accounts {
       version: db.prepare('UPDATE accounts SET app_version = ? WHERE id = ?'),
       clearFriends: db.prepare('DELETE FROM friends WHERE account_id = ?'),
       addFriend: db.prepare('INSERT OR IGNORE INTO friends (account_id, friend_cloud_name) VALUES (?, ?)'),
+      addPlays: db.prepare(`INSERT INTO level_plays (account_id, week, levels) VALUES (?, ?, ?)
+                             ON CONFLICT (account_id, week) DO UPDATE SET levels = levels + excluded.levels`),
       friends: db.prepare(`SELECT a.* FROM friends f JOIN accounts a ON a.cloud_name = f.friend_cloud_name
                            WHERE f.account_id = ? ORDER BY a.id`),
     };
@@ -235,11 +239,28 @@ class Accounts {
         other_info: account.other_info,
       });
     }
+    const won = this.levelsWon(account.id, ops);
     this.ctx.progress.apply(account.id, ops);
+    if (won > 0) this.q.addPlays.run(account.id, T.weekOf(this.ctx.clock.now()), won);
     const info = force || account.last_device !== deviceId ? otherInfo(clientInfo) : account.other_info;
     const stamp = this.nextSyncTime(account);
     this.q.synced.run(deviceId, stamp, info, account.id);
     return ok({ last_time_sync: stamp, fullname: account.fullname, avatar_id: account.avatar_id });
+  }
+
+  // How many level wins a push shows: the game writes a level's stage again on every win, so each
+  // stage of 1 or more a push of changes carries is one; a whole store counts the stages it raises.
+  levelsWon(accountId, ops) {
+    let won = 0;
+    for (const op of ops) {
+      if (!LEVEL_STAGES.test(op.category)) continue;
+      for (const v of Object.values(op.set)) if (Number.isInteger(v) && v >= 1) ++won;
+      if (!op.replace) continue;
+      for (const [k, v] of Object.entries(op.replace)) {
+        if (Number.isInteger(v) && v >= 1 && v > Number(this.ctx.progress.entry(accountId, op.category, k, 0))) ++won;
+      }
+    }
+    return won;
   }
 
   // Sync times are compared as texts of whole seconds, so each accepted push gets a later one.

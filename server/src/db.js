@@ -158,6 +158,14 @@ const MIGRATIONS = [
     CREATE TRIGGER progress_stays BEFORE UPDATE OF account_id ON progress WHEN NEW.account_id IS NOT OLD.account_id BEGIN
       SELECT RAISE(ABORT, 'a store stays with its account');
     END;`),
+  // The levels each account's pushes show it won, by tournament week: what its tournament points are bounded by.
+  (db) => db.exec(`
+    CREATE TABLE level_plays (
+      account_id INTEGER NOT NULL REFERENCES accounts(id),
+      week INTEGER NOT NULL,
+      levels INTEGER NOT NULL DEFAULT 0,
+      PRIMARY KEY (account_id, week)
+    );`),
 ];
 const SCHEMA_VERSION = MIGRATIONS.length;
 

@@ -12,12 +12,10 @@ const PLAY_MS = 6 * 86400000 + 12 * 3600000;
 const FINAL_DELAY_MS = 5 * 60000;
 const MAX_USER = 20;
 const BOTS_PER_BOARD = 12;
-// A tournament point is one dish served in a level. The richest level orders 89 dishes, and the
-// customers or time a rescue adds stay well within 200; the busiest levels serve about a dish a
-// second, half the pace allowed here. An account's total therefore never passes one level's points
-// plus what that pace earns in the time the tournament has run: points earned offline and pushed
-// later fit, points no level could have given do not.
-const LEVEL_POINTS_MAX = 200;
+// A tournament point is one dish served in a level won. An account's total never passes what the levels
+// its pushes show it won this week can give (the game's tables say how much one level can), with one
+// level more for a win whose push has not come in yet; nor what the busiest levels, about a dish a
+// second served at half the pace allowed here, earn in the time the tournament has run.
 const POINTS_PER_MINUTE_MAX = 120;
 const CLAIMABLE_WEEKS = 4;
 // Older tournaments are not answered for.
@@ -62,6 +60,7 @@ class Events {
       score: db.prepare('SELECT * FROM scores WHERE event_id = ? AND account_id = ?'),
       addScore: db.prepare('UPDATE scores SET score = score + ?, reached = ? WHERE event_id = ? AND account_id = ?'),
       board: db.prepare(`SELECT s.*, a.is_bot FROM scores s JOIN accounts a ON a.id = s.account_id WHERE s.event_id = ?`),
+      plays: db.prepare('SELECT levels FROM level_plays WHERE account_id = ? AND week = ?').pluck(),
       claim: db.prepare('UPDATE scores SET is_claimed = 1 WHERE event_id = ? AND account_id = ? AND is_claimed = 0'),
     };
   }
@@ -123,9 +122,11 @@ class Events {
   }
 
   // The most points an account can hold in a tournament at `now`.
-  earnable(t, now = this.ctx.clock.now()) {
+  earnable(t, accountId, now = this.ctx.clock.now()) {
+    const perLevel = this.ctx.game.levelPointsMax;
     const minutes = Math.max(0, now - T.parse(t.time_from)) / 60000;
-    return LEVEL_POINTS_MAX + Math.floor(POINTS_PER_MINUTE_MAX * minutes);
+    const won = this.q.plays.get(accountId, t.id) || 0;
+    return Math.min((won + 1) * perLevel, perLevel + Math.floor(POINTS_PER_MINUTE_MAX * minutes));
   }
 
   // The season of the calendar month holding `now`: the season pass with the art built into the
@@ -197,7 +198,7 @@ class Events {
         if (!t) throw new Refusal(STATUS.NOT_FOUND, 'no_such_event');
         if (!this.playing(t)) throw new Refusal(STATUS.REFUSED, 'event_not_running');
         const held = this.q.score.get(t.id, a.id);
-        const limit = this.earnable(t);
+        const limit = this.earnable(t, a.id);
         if ((held ? held.score : 0) + s.score > limit) {
           this.ctx.log(`event_ft_add_multi: a score of ${s.score} would pass the ${limit} points tournament ${t.id} can have given; refused`);
           throw F.bad('list_score', 'bad_score');
@@ -229,4 +230,4 @@ class Events {
   }
 }
 
-module.exports = { Events, band, PLAY_MS, FINAL_DELAY_MS, LEVEL_POINTS_MAX, POINTS_PER_MINUTE_MAX };
+module.exports = { Events, band, PLAY_MS, FINAL_DELAY_MS, POINTS_PER_MINUTE_MAX };

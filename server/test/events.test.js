@@ -4,6 +4,15 @@ const assert = require('node:assert/strict');
 const { start } = require('./helpers');
 const T = require('../src/time');
 
+// Pushes `count` level wins of world 1 from level `from` on, as the game's pending changes carry them.
+async function win(srv, who, count, from = 1) {
+  const ch = {};
+  for (let level = from; level < from + count; ++level) ch[String(level)] = 1;
+  const r = await srv.post('user_sync_data', { ...who.id, data_sync: JSON.stringify({ lvlstg_world1_i: JSON.stringify({ ch }) }),
+    last_time_sync: '', is_force_update: '1' });
+  assert.equal(r.status, '0', JSON.stringify(r));
+}
+
 // Week 2973 runs from Monday 2026/12/28 00:00 to Monday 2027/01/04 00:00; play ends Sunday 12:00.
 const WEEK = 2973;
 
@@ -45,9 +54,12 @@ test('scores count during play only and rank the player among the bots, best fir
   t.after(srv.close);
   await srv.control('POST', 'clock', { now: '2026/12/28 00:00:01' });
   const a = await srv.device('dev-a');
+  await win(srv, a, 40);
   const board0 = (await srv.post('event_ft_get_leaderboard', { ...a.id, event_id: String(WEEK) })).data;
   assert.ok(board0.length >= 10, 'bots fill a board from the first second');
   const best = board0[0].score;
+  // Ten minutes in, what the bots lead with is within what the time allows.
+  await srv.control('POST', 'clock', { now: '2026/12/28 00:10:00' });
 
   const add = (score, event = WEEK) => srv.post('event_ft_add_multi', { ...a.id, list_score: { event_id: event, score } });
   assert.equal((await add(best + 1)).data.score, best + 1);
@@ -79,6 +91,7 @@ test('the reward of a finished tournament is claimed once, by rank band, after t
   const top = await srv.device('dev-top');
   const low = await srv.device('dev-low');
   const none = await srv.device('dev-none');
+  await win(srv, top, 40);
   await srv.post('event_ft_add_multi', { ...top.id, list_score: { event_id: WEEK, score: 1000 } });
   await srv.post('event_ft_add_multi', { ...top.id, list_score: { event_id: WEEK, score: 1000 } });
   await srv.post('event_ft_add_multi', { ...low.id, list_score: { event_id: WEEK, score: 1 } });
@@ -86,6 +99,7 @@ test('the reward of a finished tournament is claimed once, by rank band, after t
   const crowd = [];
   for (let i = 0; i < 9; ++i) crowd.push(await srv.device(`dev-crowd${i}`));
   for (const c of crowd) {
+    await win(srv, c, 40);
     // Above every bot (whose final scores stay under 1950) and below the top player.
     await srv.post('event_ft_add_multi', { ...c.id, list_score: { event_id: WEEK, score: 990 } });
     await srv.post('event_ft_add_multi', { ...c.id, list_score: { event_id: WEEK, score: 990 } });
@@ -131,26 +145,48 @@ test('a season runs each calendar month with the art built into the game, asked 
   assert.equal((await srv.post('event_getall_config_ssp', {})).status, '4', 'a request names its device');
 });
 
-test('tournament points are bounded by what levels can earn in the time the tournament has run', async (t) => {
+test('tournament points are bounded by the levels the account won this week and the time the tournament has run', async (t) => {
   const srv = await start();
   t.after(srv.close);
-  const { LEVEL_POINTS_MAX, POINTS_PER_MINUTE_MAX } = require('../src/events');
-  await srv.control('POST', 'clock', { now: '2026/12/28 00:01:00' });
-  const cheat = await srv.device('dev-cheat');
+  const { POINTS_PER_MINUTE_MAX } = require('../src/events');
+  const perLevel = srv.s.ctx.game.levelPointsMax;
+  assert.ok(perLevel >= 89 && perLevel <= 200, `one level gives at most ${perLevel} points`);
   const add = (who, score) => srv.post('event_ft_add_multi', { ...who.id, list_score: { event_id: WEEK, score } });
-  // A minute in, no levels could have given three thousand points.
-  const pushes = [await add(cheat, 1000), await add(cheat, 1000), await add(cheat, 1000)];
-  assert.deepEqual(pushes.map((p) => p.status), ['4', '4', '4']);
-  assert.deepEqual(JSON.parse(pushes[0].msg_params), { field: 'list_score', reason: 'bad_score' });
-  assert.ok(srv.lines.some((l) => l.includes('event_ft_add_multi') && l.includes('refused')), 'a refusal leaves a log line');
-  const first = LEVEL_POINTS_MAX + POINTS_PER_MINUTE_MAX;
-  assert.equal((await add(cheat, first)).data.score, first, 'up to what the time allows is taken');
-  assert.equal((await add(cheat, 1)).status, '4', 'and not a point more');
 
-  // A player who won levels offline for a day pushes a total far above a thousand at once.
+  // A day in, an account that never played cannot post more than the one level whose push may not have come in.
   await srv.control('POST', 'clock', { now: '2026/12/29 00:00:00' });
+  const fresh = await srv.device('dev-fresh');
+  const refused = await add(fresh, 432000);
+  assert.equal(refused.status, '4');
+  assert.deepEqual(JSON.parse(refused.msg_params), { field: 'list_score', reason: 'bad_score' });
+  assert.ok(srv.lines.some((l) => l.includes('event_ft_add_multi') && l.includes('refused')), 'a refusal leaves a log line');
+  assert.equal((await add(fresh, perLevel + 1)).status, '4');
+  assert.equal((await add(fresh, perLevel)).data.score, perLevel);
+  assert.equal((await add(fresh, 1)).status, '4');
+
+  // A player who won 25 levels offline pushes them, then its points at once.
   const honest = await srv.device('dev-honest');
-  assert.equal((await add(honest, 4321)).data.score, 4321);
+  await win(srv, honest, 25);
+  assert.equal((await add(honest, 26 * perLevel)).data.score, 26 * perLevel);
+  assert.equal((await add(honest, 1)).status, '4', 'and not a point more');
+  // The whole store sent again shows no new win; a stage it raises does.
+  const whole = (stages) => srv.post('user_sync_data', { ...honest.id, last_time_sync: '', is_force_update: '1',
+    data_sync: JSON.stringify({ lvlstg_world1_i: { ch: JSON.stringify(stages) } }) });
+  const stages = Object.fromEntries(Array.from({ length: 25 }, (_, i) => [String(i + 1), 1]));
+  assert.equal((await whole(stages)).status, '0');
+  assert.equal((await add(honest, 1)).status, '4');
+  assert.equal((await whole({ ...stages, 3: 2, 26: 0 })).status, '0');
+  assert.equal((await add(honest, perLevel)).data.score, 27 * perLevel);
   const board = (await srv.post('event_ft_get_leaderboard', { ...honest.id, event_id: String(WEEK) })).data;
-  assert.equal(board.find((r) => r.user_id === honest.userId).score, 4321);
+  assert.equal(board[0].user_id, honest.userId);
+
+  // A minute into the week, many wins still cannot have given more than that minute allows.
+  await srv.control('POST', 'clock', { now: '2027/01/04 00:01:00' });
+  const quick = await srv.device('dev-quick');
+  await win(srv, quick, 40);
+  const next = (who, score) => srv.post('event_ft_add_multi', { ...who.id, list_score: { event_id: WEEK + 1, score } });
+  assert.equal((await next(quick, perLevel + POINTS_PER_MINUTE_MAX + 1)).status, '4');
+  assert.equal((await next(quick, perLevel + POINTS_PER_MINUTE_MAX)).status, '0');
+  // Last week's wins count for last week only.
+  assert.equal((await next(honest, perLevel + 1)).status, '4');
 });
