@@ -8,7 +8,7 @@ const social = require('./social');
 const { Window, Bucket } = require('./limits');
 const T = require('./time');
 
-const PROFILE_NAME_MAX = 32;
+const names = require('./names');
 // The stores of the levels' stages, one per world.
 const LEVEL_STAGES = /^lvlstg_world\d+_i$/;
 
@@ -179,7 +179,10 @@ class Accounts {
     const deviceId = F.deviceId(form);
     F.int(form, 'login_type', { min: 1, max: 1 });
     const cloudName = F.text(form, 'username', { min: 1, max: 128 });
-    const fullname = F.text(form, 'fullname', { optional: true, max: 64 });
+    // The network's name is not the player's to fix: one that may not be shown leaves the account's own.
+    const given = form.fullname;
+    if (given !== undefined && (typeof given !== 'string' || given.length > 1024)) throw F.bad('fullname', 'too_long');
+    const fullname = Accounts.socialName(given || '');
     // The network's token must prove the social id now; it is never stored nor logged.
     const token = F.text(form, 'token', { min: 1, max: 4096 });
     const avatarUrl = F.text(form, 'avatar_url', { optional: true, max: 512 });
@@ -279,6 +282,13 @@ class Accounts {
     this.q.synced.run(`other-device-${accountId}`, this.nextSyncTime(account), info, accountId);
   }
 
+  // The name a social network gives, as a profile name may be: cut to the profile's length, or none
+  // (the account keeps its own) when it holds what a name may not.
+  static socialName(given) {
+    const name = [...given.trim()].slice(0, names.PROFILE_NAME_MAX).join('').trim();
+    return names.refusal(name) ? '' : name;
+  }
+
   publicProfile(a) {
     return { avatar_id: a.avatar_id, avatar_url: a.avatar_url, fullname: a.fullname, avatar_frame: a.avatar_frame };
   }
@@ -299,7 +309,13 @@ class Accounts {
       if (typeof v !== 'string' || [...v].length > max || /[\u0000-\u001f\u007f]/.test(v)) throw F.bad('new_profile', 'bad_text');
       return v;
     };
-    const fullname = str(p.fullname, PROFILE_NAME_MAX, account.fullname).trim() || account.fullname;
+    let fullname = account.fullname;
+    if (typeof p.fullname === 'string' && p.fullname.trim() !== '') {
+      fullname = p.fullname.trim();
+      if (names.refusal(fullname) || names.length(fullname) > names.PROFILE_NAME_MAX) throw F.bad('new_profile', 'bad_name');
+    } else if (p.fullname !== undefined && p.fullname !== null && typeof p.fullname !== 'string') {
+      throw F.bad('new_profile', 'bad_text');
+    }
     this.q.profile.run(int(p.avatar_id, account.avatar_id), str(p.avatar_url, 512, account.avatar_url), fullname,
       int(p.avatar_frame, account.avatar_frame), account.id);
     return ok(this.publicProfile(this.q.account.get(account.id)));

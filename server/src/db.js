@@ -3,6 +3,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const Database = require('better-sqlite3');
+const { nameKey } = require('./names');
 
 const SCHEMA = `
 CREATE TABLE IF NOT EXISTS accounts (
@@ -191,6 +192,7 @@ function open(file, created, log = () => {}, migrations = MIGRATIONS) {
   // (checkpoint.js), and this connection only once the log has grown this long.
   db.pragma('wal_autocheckpoint = 8192');
   db.pragma('foreign_keys = ON');
+  db.function('team_name_key', { deterministic: true }, (name) => (typeof name === 'string' ? nameKey(name) : name));
   for (let v = found; v < latest; ++v) {
     db.transaction(() => {
       migrations[v](db);

@@ -1,6 +1,7 @@
 'use strict';
 // Readers of form fields. Each throws a Refusal naming the field when it is missing or malformed.
 const { Refusal, STATUS } = require('./envelope');
+const names = require('./names');
 
 function bad(name, why) {
   return new Refusal(STATUS.BAD_FIELD, 'bad_field', { field: name, reason: why });
@@ -25,6 +26,17 @@ function text(form, name, { max = 256, min = 0, optional = false, fallback = '' 
   if (v.length > max && [...v].length > max) throw bad(name, 'too_long');
   if (min > 0 && v.length < 2 * min && [...v].length < min) throw bad(name, 'too_short');
   if (/[\u0000-\u001f\u007f]/.test(v)) throw bad(name, 'control_character');
+  return v;
+}
+
+// A name others read (see names.js), trimmed, of `min` to `max` characters.
+function name(form, field, { max, min = 1 }) {
+  const v = text(form, field, { max: 4 * max }).trim();
+  const why = names.refusal(v);
+  if (why) throw bad(field, why);
+  const n = names.length(v);
+  if (n > max) throw bad(field, 'too_long');
+  if (n < min) throw bad(field, 'too_short');
   return v;
 }
 
@@ -72,4 +84,4 @@ function idList(form, name, { max = 200 } = {}) {
   });
 }
 
-module.exports = { text, int, json, deviceId, idList, bad };
+module.exports = { text, name, int, json, deviceId, idList, bad };

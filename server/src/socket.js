@@ -14,7 +14,7 @@ const REQUEST_HOURS = 24;
 const HEART_COOLDOWN_MS = 4 * 3600000;
 const BOOST_COOLDOWN_MS = 8 * 3600000;
 const FULL = { [TYPE.HEART]: 3, [TYPE.BOOST]: 1 };
-const MSG_MAX = 200;
+const { CHAT_LINE_MAX: MSG_MAX, refusal } = require('./names');
 const LEAVE = Symbol('leave the room');
 const BOOSTERS = new Set([1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 26]);
 
@@ -192,7 +192,7 @@ class TeamSocket {
       const a = m && m.arg;
       const sticker = a && Number.isInteger(a.sticker_id) && Number.isInteger(a.sticker_cate) && a.sticker_id > 0 && a.sticker_cate > 0;
       const text = a && typeof a.msg === 'string' ? a.msg.trim() : '';
-      if (!m || (!sticker && (text === '' || [...text].length > MSG_MAX))) {
+      if (!m || (!sticker && (refusal(text) !== '' || [...text].length > MSG_MAX))) {
         return socket.emit('team_chat_send_message_result', envelope({}, 1, 'refused'));
       }
       if (!this.chat.take(state.userId, this.ctx.clock.now())) {

@@ -3,10 +3,10 @@
 // and the lists the team screens read. Changes are told to the team's socket room.
 const { ok, Refusal, STATUS } = require('./envelope');
 const F = require('./fields');
+const names = require('./names');
 
 const MAX_MEMBERS = 30;
 const PAGE = 20;
-const NAME = { min: 3, max: 20 };
 const LINE = { MEMBER_JOIN: 6, MEMBER_LEFT: 7, REQUEST_JOIN: 5 };
 
 class Teams {
@@ -15,7 +15,8 @@ class Teams {
     const db = ctx.db;
     this.q = {
       team: db.prepare('SELECT * FROM teams WHERE id = ?'),
-      byName: db.prepare('SELECT id FROM teams WHERE name = ?'),
+      // Names compared as they read (names.js); teams are few enough to be looked through.
+      byName: db.prepare('SELECT id FROM teams WHERE team_name_key(name) = ?'),
       insert: db.prepare(`INSERT INTO teams (name, avatar_id, avatar_url, type, description, require_star, owner_id, country, created)
                           VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`),
       edit: db.prepare(`UPDATE teams SET name = ?, avatar_id = ?, avatar_url = ?, type = ?, description = ?, require_star = ?
@@ -78,14 +79,16 @@ class Teams {
   }
 
   settings(form) {
-    const name = F.text(form, 'team_name', { max: 64 }).trim();
+    const name = F.text(form, 'team_name', { max: 4 * names.TEAM_NAME.max }).trim();
     const avatarId = F.int(form, 'team_avatar_id', { min: 0 });
     const avatarUrl = F.text(form, 'team_avatar_url', { optional: true, max: 512 });
     const type = F.int(form, 'team_type', { min: 0, max: 1 });
     const description = F.text(form, 'team_description', { optional: true, max: 200 });
     const requireStar = F.int(form, 'require_star', { min: 0, max: 100000 });
-    const len = [...name].length;
-    if (len < NAME.min || len > NAME.max) throw new Refusal(STATUS.NAME_TAKEN, 'bad_team_name');
+    const len = names.length(name);
+    if (len < names.TEAM_NAME.min || len > names.TEAM_NAME.max || names.refusal(name)) {
+      throw new Refusal(STATUS.NAME_TAKEN, 'bad_team_name');
+    }
     return { name, avatarId, avatarUrl, type, description, requireStar };
   }
 
@@ -142,7 +145,7 @@ class Teams {
         const a = A.identify(f);
         const s = this.settings(f);
         if (this.membership(a.id)) throw new Refusal(STATUS.REFUSED, 'already_in_team');
-        if (this.q.byName.get(s.name)) throw new Refusal(STATUS.NAME_TAKEN, 'name_taken');
+        if (this.q.byName.get(names.nameKey(s.name))) throw new Refusal(STATUS.NAME_TAKEN, 'name_taken');
         const id = Number(this.q.insert.run(s.name, s.avatarId, s.avatarUrl, s.type, s.description, s.requireStar, a.id,
           a.country, this.ctx.clock.text()).lastInsertRowid);
         for (const r of this.q.requestsOf.all(a.id)) this.dropRequestOf(r.team_id, a.id);
@@ -153,7 +156,7 @@ class Teams {
         const a = A.identify(f);
         const s = this.settings(f);
         const t = this.ownTeam(a, F.int(f, 'team_id', { min: 1 }));
-        const other = this.q.byName.get(s.name);
+        const other = this.q.byName.get(names.nameKey(s.name));
         if (other && other.id !== t.id) throw new Refusal(STATUS.NAME_TAKEN, 'name_taken');
         this.q.edit.run(s.name, s.avatarId, s.avatarUrl, s.type, s.description, s.requireStar, t.id);
         this.ctx.socket?.teamEdited(t.id);
