@@ -1,5 +1,6 @@
 #include "engine/core/JsonParse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -11,8 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Far above any template or table; a deeper text goes to nlohmann's parser, which has no limit.
-constexpr int MaxDepth = 200;
+constexpr int MaxDepth = JsonMaxDepth;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -275,9 +275,28 @@ private:
 
 }  // namespace
 
+int JsonNestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
+        else if (c == '}' || c == ']') --depth;
+    }
+    return deepest;
+}
+
 nlohmann::json ParseJson(std::string_view text) {
     Json out;
     if (FastParser(text.data(), text.data() + text.size()).Document(out)) return out;
+    // nlohmann's parser has no depth limit of its own.
+    if (JsonNestingDepth(text) > MaxDepth) return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/l10n/Localization.h"
+#include "engine/core/JsonParse.h"
 #include "engine/l10n/LocalizationPack.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ Terms ReadJsonTerms(const std::string& language, int& skipped) {
         Log::Error("Language file " + file + " cannot be read; its terms show as their keys");
         return terms;
     }
-    Json j = Json::parse(text, nullptr, false);
+    Json j = engine::ParseJson(text);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("Language file " + file + " is not a JSON object of term -> text; its terms show as their keys");
         return terms;

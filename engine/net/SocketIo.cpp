@@ -8,6 +8,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/core/JsonParse.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/MainThread.h"
 #include "engine/loop/Time.h"
@@ -18,7 +19,7 @@
 namespace engine {
 
 nlohmann::json SocketIoEncoder::Decode(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = engine::ParseJson(text);
     return j.is_array() ? j : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
@@ -181,7 +182,7 @@ struct SocketIo::Impl : std::enable_shared_from_this<SocketIo::Impl> {
         if (text.empty()) return;
         switch (text[0]) {
             case '0': {  // open: the heartbeat settings; Engine.IO 4 then asks for the namespace
-                const nlohmann::json open = nlohmann::json::parse(text.substr(1), nullptr, false);
+                const nlohmann::json open = engine::ParseJson(text.substr(1));
                 if (open.is_object()) {
                     if (auto it = open.find("pingInterval"); it != open.end() && it->is_number_integer())
                         link.pingIntervalMs = std::clamp(it->get<int>(), 100, 600000);
@@ -241,7 +242,7 @@ struct SocketIo::Impl : std::enable_shared_from_this<SocketIo::Impl> {
                 Fire(p.event, p.args);
                 break;
             case '4': {
-                const nlohmann::json error = nlohmann::json::parse(p.body, nullptr, false);
+                const nlohmann::json error = engine::ParseJson(p.body);
                 Fire("connect_error", nlohmann::json::array({error.is_discarded() ? nlohmann::json(p.body) : error}));
                 Lost("the server refused the namespace", false);
                 break;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/JsonParse.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -126,7 +127,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& name, std::uni
         Log::Error("Bundle " + name + " (" + impl->origin + "): no readable bundle.json; nothing loaded");
         return nullptr;
     }
-    impl->manifest = Json::parse(text, nullptr, false);
+    impl->manifest = engine::ParseJson(text);
     if (impl->manifest.is_discarded() || !impl->manifest.is_object()) {
         Log::Error("Bundle " + name + " (" + impl->origin + "): bundle.json is not a JSON object; nothing loaded");
         return nullptr;

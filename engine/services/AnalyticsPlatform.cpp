@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/services/RemoteConfig.h"
 
 namespace engine {
 namespace {
@@ -77,13 +78,7 @@ void StartWorker(std::function<void()> work) {
 // booleans as their JSON text.
 std::map<std::string, std::string, std::less<>> ReadValues(const std::string& path) {
     std::map<std::string, std::string, std::less<>> values;
-    std::string text;
-    if (!Files::ReadText(path, text)) return values;
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_object()) {
-        Log::Error("Remote configuration " + path + " is not a JSON object; nothing fetched");
-        return values;
-    }
+    const nlohmann::json parsed = RemoteConfig::ReadFile(path);
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_null()) continue;
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();

@@ -17,6 +17,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
@@ -174,8 +175,8 @@ nlohmann::json ReadAll() {
     nlohmann::json all;
     bool old = false;
     if (MasterKey(master, false)) {
-        if (Open(master, sealed, plain)) all = nlohmann::json::parse(plain, nullptr, false);
-        else if ((old = legacy::Open(master, sealed, plain))) all = nlohmann::json::parse(plain, nullptr, false);
+        if (Open(master, sealed, plain)) all = engine::ParseJson(plain);
+        else if ((old = legacy::Open(master, sealed, plain))) all = engine::ParseJson(plain);
     }
     if (!all.is_object()) {
         Log::Error("CredentialStore: the credential file failed its integrity check; it holds no credential");

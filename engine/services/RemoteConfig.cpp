@@ -1,11 +1,14 @@
 #include "engine/services/RemoteConfig.h"
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
@@ -34,28 +37,6 @@ struct State {
 
 State& S();
 
-// The settings are flat key-value pairs; a value nested deeper than this is no setting, and its
-// reading and writing would recurse once per level.
-constexpr int MaxNesting = 64;
-
-// The deepest nesting of objects and arrays in a JSON text, strings skipped.
-int NestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
-        else if (c == '}' || c == ']') --depth;
-    }
-    return deepest;
-}
-
 void Deliver() {
     auto& pending = S().pending;
     if (pending.empty()) return;
@@ -72,20 +53,7 @@ void Deliver() {
     for (auto& p : due) {
         bool ok = !S().failing;
         S().values = nlohmann::json::object();
-        if (ok) {
-            std::string text;
-            if (Files::ReadText(RemoteConfig::FilePath(), text)) {
-                if (NestingDepth(text) > MaxNesting) {
-                    Log::Error("Remote configuration " + RemoteConfig::FilePath() + " nests deeper than " +
-                               std::to_string(MaxNesting) + " levels; using the defaults");
-                    if (p.done) p.done(ok);
-                    continue;
-                }
-                auto parsed = nlohmann::json::parse(text, nullptr, false);
-                if (parsed.is_object()) S().values = std::move(parsed);
-                else Log::Error("Remote configuration " + RemoteConfig::FilePath() + " is not a JSON object; using the defaults");
-            }
-        }
+        if (ok) S().values = RemoteConfig::ReadFile(RemoteConfig::FilePath());
         if (p.done) p.done(ok);
     }
 }
@@ -127,6 +95,24 @@ std::string RemoteConfig::GetString(std::string_view key, std::string_view defau
 }
 
 bool RemoteConfig::HasValue(std::string_view key) { return S().values.contains(key); }
+
+nlohmann::json RemoteConfig::ReadFile(const std::string& path) {
+    std::string text;
+    if (!Files::ReadText(path, text)) return nlohmann::json::object();
+    nlohmann::json parsed = ParseJson(text);
+    if (parsed.is_object()) return parsed;
+    // The remote configuration and the analytics platform both read the file at start-up.
+    static std::mutex mutex;
+    static std::string told;
+    const std::string what = path + '\n' + std::to_string(text.size()) + '\n' + std::to_string(std::hash<std::string>{}(text));
+    std::lock_guard lock(mutex);
+    if (told != what) {
+        told = what;
+        Log::Error("Remote configuration " + path + " is not a JSON object of settings (or nests deeper than " +
+                   std::to_string(JsonMaxDepth) + " levels); using the defaults");
+    }
+    return nlohmann::json::object();
+}
 
 std::string RemoteConfig::FilePath() { return Application::persistentDataPath() + "/remote_config.json"; }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 struct RemoteConfig {
@@ -21,6 +23,9 @@ struct RemoteConfig {
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasValue(std::string_view key);
     static std::string FilePath();  // persistentDataPath()/remote_config.json
+    // The members of the file at `path` (a JSON object), or an empty object when it is missing or does
+    // not read; a file that does not read is logged once however many services read it. Any thread.
+    static nlohmann::json ReadFile(const std::string& path);
 
     // ---- the service's behaviour, for tests; an engine reset restores all of it ----
     static void SetStartDelay(double realSeconds);   // 0 by default

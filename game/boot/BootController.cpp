@@ -19,6 +19,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/database/DatabaseUpdate.h"
 #include "data/store/GameData.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -319,7 +320,7 @@ void BootController::CheckVersionDataFunctions(const nlohmann::json& file) {
 
 void BootController::SetVersionInfo(const std::string& text) {
     engine::Analytics::LogEvent("EndLoadVersionDB");
-    nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json file = engine::ParseJson(text);
     if (file.is_discarded() || !file.is_object()) {
         engine::Log::Error(VersionFileSource() + " is not a JSON object; starting on the database we have");
         OnNextScene();

@@ -19,6 +19,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -147,7 +148,7 @@ void DataController::UpdateUISync() {
         StartGameOnce();
         return;
     }
-    const nlohmann::json copy = nlohmann::json::parse(model.ForceSyncServerData, nullptr, false);
+    const nlohmann::json copy = engine::ParseJson(model.ForceSyncServerData);
     if (!copy.is_object()) {
         engine::Log::Error("DataController: the stored server copy SYNC_DATA_CLOUD is not a JSON object");
         return;

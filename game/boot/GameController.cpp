@@ -12,6 +12,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/GameData.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -69,7 +70,7 @@ void GameController::FetchProfile() {
 }
 
 void GameController::StoreProfile(int userId, const std::string& data) {
-    const nlohmann::json parsed = nlohmann::json::parse(data, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJson(data);
     ChangeProfileParam profile;
     const auto text = [&](const char* key, std::string& out) {
         if (!parsed.contains(key)) return true;

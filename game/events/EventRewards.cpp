@@ -6,6 +6,7 @@
 #include "core/constants/RewardBounds.h"
 #include "core/state/GameSetting.h"
 #include "data/store/DataManager.h"
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -54,7 +55,7 @@ const std::string* BandText(const EventRewardInfo& info, int rank) {
 std::vector<ItemReward> ParseList(std::string_view text, std::string_view source) {
     std::vector<ItemReward> out;
     if (text.empty()) return out;
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json list = engine::ParseJson(text);
     bool readable = list.is_array();
     if (readable) {
         for (const auto& entry : list) {

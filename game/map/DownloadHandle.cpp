@@ -17,6 +17,7 @@
 #include "core/constants/GameConstan.h"
 #include "data/database/ResMap.h"
 #include "core/ui/AudioManage.h"
+#include "engine/core/JsonParse.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Application.h"
@@ -37,7 +38,7 @@ bool OpensAsBundle(const std::string& path) {
     auto zip = engine::Zip::OpenFile(path);
     std::string manifest;
     if (!zip || !zip->Contains("bundle.json") || !zip->Read("bundle.json", manifest)) return false;
-    auto parsed = nlohmann::json::parse(manifest, nullptr, false);
+    auto parsed = engine::ParseJson(manifest);
     return parsed.is_object();
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -87,7 +88,7 @@ int ResExtraLevel::RandomLevelExtra() {
 void ResExtraLevel::ReadUsed() {
     if (!engine::Prefs::HasKey(PrefsKey())) return;
     _levelUse.clear();
-    const engine::Json list = engine::Json::parse(engine::Prefs::GetString(PrefsKey()), nullptr, false);
+    const engine::Json list = engine::ParseJson(engine::Prefs::GetString(PrefsKey()));
     if (!list.is_array()) {
         engine::Log::Warning("Extra levels: \"" + PrefsKey() + "\" is not a list of levels; the cycle starts again");
         return;

@@ -1,5 +1,6 @@
 #include "online/APIResultBase.h"
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 #include "online/APIResults.h"
 
@@ -45,7 +46,7 @@ nlohmann::json APIResultBase::ReadJson(std::string_view text, std::string_view s
         engine::Log::Error(std::string(source) + ": reply nested deeper than " + std::to_string(MaxReplyDepth) + " refused");
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions*/ false);
+    nlohmann::json parsed = engine::ParseJson(text);
     if (parsed.is_discarded()) engine::Log::Error(std::string(source) + ": reply is not JSON");
     return parsed;
 }

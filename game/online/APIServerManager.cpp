@@ -11,6 +11,7 @@
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataSyncUtils.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/MainThread.h"
@@ -337,7 +338,7 @@ void APIServerManager::GetCountry() {
 }
 
 void APIServerManager::OnCountry(const std::string& body) {
-    const auto reply = nlohmann::json::parse(body, nullptr, false);
+    const auto reply = engine::ParseJson(body);
     if (!reply.is_object()) return;
     auto text = [&reply](const char* key) {
         auto it = reply.find(key);

@@ -4,11 +4,12 @@
 
 #include "core/util/DateTimeUtils.h"
 #include "online/APIRead.h"
+#include "engine/core/JsonParse.h"
 
 std::vector<std::string> MessageData::ParseAcceptedUsers() const {
     std::vector<std::string> out;
     if (accepted_users.empty()) return out;
-    const nlohmann::json j = nlohmann::json::parse(accepted_users, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(accepted_users);
     if (!j.is_array()) return out;
     for (const auto& v : j) {
         if (v.is_string()) out.push_back(v.get<std::string>());

@@ -7,6 +7,7 @@
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Registry.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
@@ -156,7 +157,7 @@ void FacebookManager::GetInvitableFriend(const engine::SocialLoginResult& result
 }
 
 void FacebookManager::GetInvitableFriendsCallback(const engine::SocialGraphResult& result) {
-    const auto reply = nlohmann::json::parse(result.rawResult, nullptr, false);
+    const auto reply = engine::ParseJson(result.rawResult);
     if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_array()) {
         engine::Log::Error("GetInvitableFriendsCallback: the social network's answer has no friend list");
         return;

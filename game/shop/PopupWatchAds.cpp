@@ -13,6 +13,7 @@
 #include "data/store/DataUtils.h"
 #include "data/tracking/MyFirebaseTracking.h"
 #include "effects/BoxReward2020.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -57,7 +58,7 @@ std::string RowJson(const ItemRewardAdsMap& row) {
 }
 
 bool RowFromJson(const std::string& text, ItemRewardAdsMap& row) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = engine::ParseJson(text);
     if (!json.is_object()) return false;
     auto number = [&](const char* key) { return json.contains(key) && json[key].is_number_integer() ? json[key].get<int>() : 0; };
     auto words = [&](const char* key) { return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : std::string(); };

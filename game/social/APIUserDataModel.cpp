@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 
 APIUserDataModel::APIUserDataModel(int coin, int gem, int heart, std::string max_level, std::string curr_level,
@@ -34,7 +35,7 @@ bool WholeInt(const nlohmann::json& v, int& out) {
 const std::map<std::string, int>& APIUserDataModel::UpgradeListDict() {
     upgradeListDict = {};
     if (upgrade_list.empty()) return upgradeListDict;
-    const nlohmann::json j = nlohmann::json::parse(upgrade_list, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(upgrade_list);
     std::map<std::string, int> read;
     bool ok = j.is_object();
     if (ok) {
@@ -55,7 +56,7 @@ const std::map<std::string, int>& APIUserDataModel::UpgradeListDict() {
 const std::vector<int>& APIUserDataModel::ListLevelStarPassed() {
     listLevelStarPassed = {};
     if (levelStarPassed.empty()) return listLevelStarPassed;
-    const nlohmann::json j = nlohmann::json::parse(levelStarPassed, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(levelStarPassed);
     if (!j.is_array()) {
         engine::Log::Error("APIUserDataModel: levelStarPassed of the server's record is not an array");
         return listLevelStarPassed;

@@ -4,6 +4,7 @@
 #include "core/state/GameSetting.h"
 #include "core/util/DateTimeUtils.h"
 #include "data/store/DataLoginUtils.h"
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DebugLog.h"
@@ -25,7 +26,7 @@ const char* const GameSocketManager::kPushEvents[14] = {
 };
 
 json JsonSocketEncoder::Decode(const std::string& text) {
-    json j = json::parse(text, nullptr, false);
+    json j = engine::ParseJson(text);
     // Which message came and how long it was, never what it says: messages carry players' names and ids.
     const std::string event = j.is_array() && !j.empty() && j[0].is_string() ? j[0].get<std::string>() : "(unreadable)";
     engine::DebugLog::Write("GameSocketManager: socket message " + event.substr(0, 64) + " of " + std::to_string(text.size()) +
@@ -123,7 +124,7 @@ void GameSocketManager::OnUserConnectResult(const json& args) {
     result.Parse(args);
     if (!result.IsSuccess()) return;
     // The server answers for the player it was told of; an answer for someone else is not ours.
-    const json data = json::parse(result.data, nullptr, false);
+    const json data = engine::ParseJson(result.data);
     if (data.is_object() && data.contains("user_id") && data["user_id"] != DataLoginUtils::SyncUserId()) {
         engine::Log::Warning("GameSocketManager: the handshake answer names another player; ignored");
         return;
@@ -291,10 +292,10 @@ void GameSocketManager::OnRequestTime(const json& args) {
     GameSocketResultBase r;
     r.Parse(args);
     if (!r.HasData()) return;
-    const json data = json::parse(r.data, nullptr, false);
+    const json data = engine::ParseJson(r.data);
     if (!data.is_object() || !data.contains("data")) return;
     json inner = data["data"];
-    if (inner.is_string()) inner = json::parse(inner.get<std::string>(), nullptr, false);
+    if (inner.is_string()) inner = engine::ParseJson(inner.get<std::string>());
     if (!inner.is_object()) {
         engine::Log::Warning("GameSocketManager: the request times are not an object; ignored");
         return;

@@ -1,5 +1,6 @@
 #include "social/GameSocketResult.h"
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -24,7 +25,7 @@ GameSocketResultBase& GameSocketResultBase::Parse(const nlohmann::json& args) {
     msg_params_dict.emplace();
     if (!data.empty() && data[0] == '{') {
         if (auto it = o.find("msg_params"); it != o.end() && it->is_string()) {
-            const nlohmann::json params = nlohmann::json::parse(it->get<std::string>(), nullptr, false);
+            const nlohmann::json params = engine::ParseJson(it->get<std::string>());
             if (params.is_object()) {
                 std::map<std::string, std::string> read;
                 bool texts = true;
@@ -46,7 +47,7 @@ GameSocketResultBase& GameSocketResultBase::Parse(const nlohmann::json& args) {
 GameSocketResultBase& SocketNewMsgResult::Parse(const nlohmann::json& args) {
     GameSocketResultBase::Parse(args);
     if (!HasData()) return *this;
-    const nlohmann::json j = nlohmann::json::parse(data, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(data);
     MessageData line;
     if (j.is_object() && MessageData::Read(j, line)) msgData = line;
     else engine::Log::Error("GameSocketResultBase : the line of a push does not read");
@@ -57,7 +58,7 @@ SocketNewMsgResult SocketNewMsgResult::_Parse(const nlohmann::json& args) { retu
 GameSocketResultBase& SocketCurrentMsgResult::Parse(const nlohmann::json& args) {
     GameSocketResultBase::Parse(args);
     if (!HasData()) return *this;
-    const nlohmann::json j = nlohmann::json::parse(data, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(data);
     std::vector<MessageData> lines;
     bool ok = j.is_array();
     for (size_t i = 0; ok && i < j.size(); ++i) {
@@ -78,7 +79,7 @@ SocketAcceptRequestResult SocketAcceptRequestResult::_Parse(const nlohmann::json
 }
 
 bool ReadIntArray(const std::string& text, std::vector<int>& out) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = engine::ParseJson(text);
     if (!j.is_array()) return false;
     std::vector<int> read;
     for (const auto& v : j) {
@@ -103,7 +104,7 @@ GameSocketResultBase& SocketTeamRequestResult::Parse(const nlohmann::json& args)
     GameSocketResultBase::Parse(args);
     if (HasData()) {
         MessageData unused;
-        MessageData::Read(nlohmann::json::parse(data, nullptr, false), unused);
+        MessageData::Read(engine::ParseJson(data), unused);
     }
     return *this;
 }

@@ -8,6 +8,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/GameData.h"
 #include "data/tracking/MyFirebaseTracking.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonNumbers.h"
 #include "engine/l10n/Localization.h"
@@ -35,7 +36,7 @@ bool Recorded(const std::string& key) { return GameSettingTutorial::HasTutorial(
 
 MoreTutorial MoreTutorial::Parse(std::string_view text) {
     MoreTutorial table;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions*/ false);
+    const nlohmann::json doc = engine::ParseJson(text);
     if (!doc.is_array()) {
         engine::Log::Error("MoreTutorialGP: the table is not a JSON array; feature tutorials show no bubbles");
         return table;

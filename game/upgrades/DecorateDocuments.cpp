@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 
 namespace DecorateDocuments {
@@ -103,7 +104,7 @@ void Refuse(std::string_view source, const std::string& why) {
 }
 
 Json Parse(std::string_view text, std::string_view source, bool& ok) {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = engine::ParseJson(text);
     ok = !doc.is_discarded();
     if (!ok) Refuse(source, "it is not valid JSON");
     return doc;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SystemInfo.h"
@@ -24,7 +25,7 @@ std::optional<std::vector<int>> PrefIntListSetting::get() const {
     if (!engine::Prefs::HasKey(key_)) return std::nullopt;
     const std::string text = engine::Prefs::GetString(key_);
     if (text.empty()) return std::nullopt;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJson(text);
     bool readable = parsed.is_array();
     std::vector<int> values;
     if (readable) {

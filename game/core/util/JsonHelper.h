@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 
 struct JsonHelper {
@@ -16,7 +17,7 @@ struct JsonHelper {
     // The wrapper's items; empty (logged) for text that is not such a wrapper.
     template <class T>
     static std::vector<T> FromJson(const std::string& json) {
-        nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+        nlohmann::json parsed = engine::ParseJson(json);
         if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("Items") || !parsed["Items"].is_array()) {
             engine::Log::Error("JsonHelper: no Items array in: " + json.substr(0, 80));
             return {};

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 
 struct JsonUtils {
@@ -16,7 +17,7 @@ struct JsonUtils {
     // None (logged) for text that is not JSON or not of type T.
     template <class T>
     static std::optional<T> DeserializeObject(const std::string& json) {
-        nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+        nlohmann::json parsed = engine::ParseJson(json);
         if (parsed.is_discarded()) {
             engine::Log::Error("JsonUtils: not JSON: " + json.substr(0, 80));
             return std::nullopt;

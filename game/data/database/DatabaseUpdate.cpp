@@ -8,6 +8,7 @@
 
 #include "data/database/ConnectDBCore.h"
 #include "data/database/TableRanges.h"
+#include "engine/core/JsonParse.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -38,7 +39,7 @@ bool CheckTables(const fs::path& folder, const std::string& archive) {
         std::string text;
         const std::string table = entry.path().stem().string();
         nlohmann::json parsed;
-        if (engine::Files::ReadText(entry.path().string(), text)) parsed = nlohmann::json::parse(text, nullptr, false);
+        if (engine::Files::ReadText(entry.path().string(), text)) parsed = engine::ParseJson(text);
         if (parsed.is_discarded() || text.empty()) {
             engine::Log::Error("Database archive " + archive + ": table " + table + " does not parse; keeping the current database");
             return false;

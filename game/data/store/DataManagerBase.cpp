@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/store/DataUtils.h"
+#include "engine/core/JsonParse.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Json = nlohmann::json;
 // the map's kind, so a half-understood entry is never taken for progress.
 template <class Map, class Accept>
 bool ParseEntry(std::string_view text, Map& out, std::string& error, Accept accept) {
-    Json parsed = Json::parse(text, nullptr, /*allow_exceptions*/ false);
+    Json parsed = engine::ParseJson(text);
     if (parsed.is_discarded()) {
         error = "unreadable store entry: not JSON";
         return false;

@@ -12,6 +12,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataSyncUtils.h"
 #include "data/store/DataUtils.h"
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SystemInfo.h"
 
@@ -33,7 +34,7 @@ std::string ValueText(const Json& value) {
 
 bool IntegerText(const Json& element, int& out) {
     std::string text = ValueText(element);
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = engine::ParseJson(text);
     if (!parsed.is_number_integer()) return false;
     // The store holds ints: a larger number would arrive truncated.
     if (parsed.is_number_unsigned() ? parsed.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
@@ -47,12 +48,12 @@ bool IntegerText(const Json& element, int& out) {
 // Records of the server's upgrade or achievement entry, as arrays or as objects, into the stored
 // form keyed by each record's own id; nothing when any part of it is unreadable.
 std::optional<std::string> ConvertRecords(std::string_view text, const std::vector<const char*>& fields) {
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = engine::ParseJson(text);
     if (!parsed.is_object()) return std::nullopt;
     std::map<int, Json> records;
     for (auto& [member, value] : parsed.items()) {
         std::string valueText = ValueText(value);
-        Json element = Json::parse(valueText, nullptr, false);
+        Json element = engine::ParseJson(valueText);
         std::vector<int> numbers(fields.size());
         if (!valueText.empty() && valueText[0] == '{') {
             if (!element.is_object()) continue;
@@ -92,7 +93,7 @@ bool IsKeptKey(std::string_view key) {
 
 // Whether the text reads, member by member, as the map of the kind its entry name ends with.
 bool FitsItsStore(std::string_view name, std::string_view text, std::string& why) {
-    if (!Json::parse(text, nullptr, false).is_object()) {
+    if (!engine::ParseJson(text).is_object()) {
         why = "not a JSON object";
         return false;
     }
@@ -105,7 +106,7 @@ bool FitsItsStore(std::string_view name, std::string_view text, std::string& why
 
 // Reads the server copy whole into entry texts, or says why it cannot be used.
 bool StageServerCopy(std::string_view serverText, std::map<std::string, std::string>& staged, std::string& error) {
-    Json copy = Json::parse(serverText, nullptr, false);
+    Json copy = engine::ParseJson(serverText);
     if (!copy.is_object()) {
         error = "the server copy is not a JSON object";
         return false;
@@ -224,8 +225,8 @@ std::string DataSyncUtils::BeginPushFull() {
     const std::string lite = BeginPushLite();
     std::string full = ToJson();
     if (full.empty() || lite.empty()) return {};
-    Json document = Json::parse(full, nullptr, false);
-    const Json changes = Json::parse(lite, nullptr, false);
+    Json document = engine::ParseJson(full);
+    const Json changes = engine::ParseJson(lite);
     if (!document.is_object() || !changes.is_object()) return {};
     for (auto& [category, record] : changes.items())
         if (!document.contains(category)) document[category] = record;
@@ -284,7 +285,7 @@ StorageData DataSyncUtils::GetServerStorageData(std::string_view serverText, con
     // Views of the server's text only: nothing is read from or written to the local entries.
     DataCurrency currency;
     currency.LoadAllDatas("{}", "{}", "{}");
-    Json copy = Json::parse(serverText, nullptr, false);
+    Json copy = engine::ParseJson(serverText);
     if (copy.is_object()) {
         if (auto it = copy.find("cr_i"); it != copy.end() && !ValueText(*it).empty())
             currency.LoadAllDatas(ValueText(*it), "{}", "{}");
@@ -303,7 +304,7 @@ StorageData DataSyncUtils::GetServerStorageData(std::string_view serverText, con
     }
     if (reply.is_object()) {
         if (auto it = reply.find("other_info"); it != reply.end()) {
-            Json info = Json::parse(ValueText(*it), nullptr, false);
+            Json info = engine::ParseJson(ValueText(*it));
             if (info.is_object() && info.contains("device_name")) data.deviceName = ValueText(info["device_name"]);
         }
         if (auto it = reply.find("last_time_sync"); it != reply.end()) data.lastTimeSync = ValueText(*it);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/store/DataUtils.h"
+#include "engine/core/JsonParse.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void Load() {
     s.pushing = false;
     std::string text = DataUtils::GetString(DataSyncUtils::PendingKey, "");
     if (text.empty()) return;
-    Json stored = Json::parse(text, nullptr, false);
+    Json stored = engine::ParseJson(text);
     if (stored.is_discarded() || !stored.is_object() || !IsDocument(stored.value("pending", Json::object())) ||
         !IsDocument(stored.value("inflight", Json::object()))) {
         // Which changes were waiting is lost; pushing everything once loses none of them.

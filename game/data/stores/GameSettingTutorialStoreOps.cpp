@@ -11,6 +11,7 @@
 #include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/JsonNumbers.h"
 #include "engine/platform/Log.h"
 
@@ -84,7 +85,7 @@ void GameSettingTutorialStoreBodies::LoadJsonTutorials() { LoadJsonTutorials(Con
 
 void GameSettingTutorialStoreBodies::LoadJsonTutorials(std::string_view tableText) {
     GameSetting::Tutorial.clear();
-    nlohmann::json table = nlohmann::json::parse(tableText, nullptr, /*allow_exceptions*/ false);
+    nlohmann::json table = engine::ParseJson(tableText);
     if (!table.is_array()) {
         engine::Log::Error("Tutorials: the table is not a JSON array; no level tutorials");
         return;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <nlohmann/json.hpp>
+#include "engine/core/JsonParse.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool ReadId(const std::string& key, int& out) {
 
 bool RecordEntry::Read(std::string_view text, Fields fields, Records& out, std::string& error) {
     out.clear();
-    Json parsed = Json::parse(text, nullptr, /*allow_exceptions*/ false);
+    Json parsed = engine::ParseJson(text);
     if (!parsed.is_object()) {
         error = parsed.is_discarded() ? "not JSON" : "not a JSON object";
         return false;

@@ -4,6 +4,7 @@
 
 #include "core/state/GameSetting.h"
 #include "data/store/DataUtils.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -180,7 +181,7 @@ void MyFirebase::OnFetchDataComplete() {
     GameSetting::TypeOfPredict = PredictionRemote::DEFAULT;
     bool ok = false;
     if (auto text = engine::AnalyticsPlatform::GetValue("User_Prediction")) {
-        const auto prediction = nlohmann::json::parse(*text, nullptr, false);
+        const auto prediction = engine::ParseJson(*text);
         if (prediction.is_object()) {
             if (auto type = IntMember(prediction, "type_user")) {
                 const int typeUser = *type == 1 || *type == 2 ? *type : 0;

@@ -8,6 +8,7 @@
 #include "core/events/EventDispatcher.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Log.h"
 #include "engine/services/SocialPlatform.h"
 #include "features/ManagerHeart.h"
@@ -47,7 +48,7 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 std::map<std::string, RequetsInfo> ReadRequests(const std::string& rawAnswer, const std::string& type,
                                                 const std::string& message, const std::string& btnName) {
     std::map<std::string, RequetsInfo> found;
-    const json answer = json::parse(rawAnswer, nullptr, false);
+    const json answer = engine::ParseJson(rawAnswer);
     if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array()) return found;
     for (const json& entry : answer["data"]) {
         if (!entry.is_object() || !entry.contains("data") || !entry["data"].is_string() || !entry.contains("from") ||
@@ -55,7 +56,7 @@ std::map<std::string, RequetsInfo> ReadRequests(const std::string& rawAnswer, co
             engine::Log::Warning("FriendLives: an app request without its data or sender ends the reading");
             break;
         }
-        const json data = json::parse(entry["data"].get<std::string>(), nullptr, false);
+        const json data = engine::ParseJson(entry["data"].get<std::string>());
         if (!data.is_object()) {
             engine::Log::Warning("FriendLives: app request " + entry["id"].get<std::string>() + " has a data text that is not JSON");
             break;

@@ -19,6 +19,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -205,7 +206,7 @@ void SettingControler::SendLoginRequest() {
 void SettingControler::ParseResultToObject(const std::string& json) {
     // A reply without a profile has nothing to show or to log.
     if (json.empty()) return;
-    const nlohmann::json reply = nlohmann::json::parse(json, nullptr, /*allow_exceptions*/ false);
+    const nlohmann::json reply = engine::ParseJson(json);
     if (reply.is_discarded() || !reply.is_object()) return;
     ChangeProfileParam profile;
     auto readInt = [&](const char* key, int& out) {

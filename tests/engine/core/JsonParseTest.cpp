@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         "1.7976931348623157e308", "1e-310", "1e-400", "123456789012345678901234567890",
         R"({ "a": 1, "a": [2] })", R"({ "b": { "x": 1 }, "b": { "y": 2 } })",
         R"(["\"\\\/\b\f\n\r\t", "\u0041\u00e9\u20ac", "\u0000", "\ud83d\ude00"])", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\"",
-        "\xef\xbb\xbf{\"bom\": 1}", std::string(300, '[') + std::string(300, ']'), R"({"k":"v","":[{},[[]],null]})"));
+        "\xef\xbb\xbf{\"bom\": 1}", std::string(engine::JsonMaxDepth, '[') + std::string(engine::JsonMaxDepth, ']'),
+        R"({"k":"v","":[{},[[]],null]})"));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, JsonParseMatches,
@@ -42,5 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"\xc0\x80\"", "\"\xed\xa0\x80\"", "\"\xf5\x80\x80\x80\"", "\"\xe2\x82\"", "\"\x80\"",
                       "[1] [2]", "{} x", "// note\n{}", "\xef\xbb{}", std::string("[1\0]", 4), "[\"a\"]]",
                       std::string(300, '[') + std::string(299, ']')));
+
+// A text from outside nested deeper than any the game writes is refused, not read into a value whose
+// copies and dumps would recurse once per level; brackets inside texts are no nesting.
+TEST(JsonParse, RefusesTextsNestedDeeperThanTheLimit) {
+    const int deep = engine::JsonMaxDepth + 1;
+    EXPECT_TRUE(engine::ParseJson(std::string(deep, '[') + std::string(deep, ']')).is_discarded());
+    EXPECT_TRUE(engine::ParseJson("{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}").is_discarded());
+    // Handed to nlohmann's reader (an escaped surrogate pair), and still bounded.
+    EXPECT_TRUE(engine::ParseJson("[\"\\ud83d\\ude00\", " + std::string(deep, '[') + std::string(deep, ']') + "]").is_discarded());
+    const nlohmann::json texts = engine::ParseJson("[\"\\ud83d\\ude00\", \"" + std::string(100000, '[') + "\"]");
+    ASSERT_TRUE(texts.is_array());
+    EXPECT_EQ(texts[1].get<std::string>().size(), 100000u);
+    EXPECT_EQ(engine::JsonNestingDepth(R"({"a": "[[[", "b": [[1], {"c": "\"]"}]})"), 3);
+}
 
 }  // namespace

@@ -235,13 +235,15 @@ TEST_F(Templates, TreeUpToTheDepthLimitBuilds) {
 TEST_F(Templates, TreeDeeperThanTheLimitFailsWithOneLineAndBuildsNothing) {
     WriteAsset("prefabs/Deep/Children.json", NestedChildren(65));
     WriteAsset("prefabs/Deep/Huge.json", NestedChildren(50000));  // would overflow the stack unchecked
-    for (const char* path : {"Deep/Children", "Deep/Huge"}) {
+    // The tree past the limit is refused where it is built; text nested past what any reader takes,
+    // where it is read.
+    for (const auto& [path, line] : {std::pair{"Deep/Children", "' at 'N/N/N"}, std::pair{"Deep/Huge", "' is not a valid JSON object"}}) {
         SCOPED_TRACE(path);
         Log::ClearCaptured();
         const size_t before = AllObjects(true).size();
         EXPECT_EQ(Prefabs::Instantiate(path), nullptr);
-        EXPECT_TRUE(Logged(std::string("Template '") + path + "' at 'N/N/N"));
-        EXPECT_TRUE(Logged("nest deeper than 64 levels"));
+        EXPECT_TRUE(Logged(std::string("Template '") + path + line));
+        if (std::string(path) == "Deep/Children") EXPECT_TRUE(Logged("nest deeper than 64 levels"));
         EXPECT_EQ(ErrorLines(), 1u);
         EXPECT_EQ(AllObjects(true).size(), before);
     }

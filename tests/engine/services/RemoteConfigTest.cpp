@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Log.h"
+#include "engine/services/AnalyticsPlatform.h"
 #include "engine/services/RemoteConfig.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +39,27 @@ TEST_F(RemoteConfigFile, NestedTooDeepReadsAsTheDefaults) {
     EXPECT_EQ(Fetch(), std::optional<bool>(true));
     EXPECT_EQ(RemoteConfig::GetString("OpenPiggy", "0"), "1");
     EXPECT_EQ(RemoteConfig::GetString("list"), "[[1,2]]");
+}
+
+// The analytics platform's fetch reads the same file: it too takes nothing from a file nested too
+// deep, and the start-up's two reads of it leave one line.
+TEST_F(RemoteConfigFile, BothReadersOfADeepFileStartOnTheDefaultsWithOneLine) {
+    {
+        std::ofstream file(RemoteConfig::FilePath());
+        file << "{\"OpenPiggy\": 1, \"deep\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+    }
+    std::optional<engine::FetchOutcome> outcome;
+    engine::AnalyticsPlatform::FetchAsync([&outcome](engine::FetchOutcome o) { outcome = o; });
+    engine::AnalyticsPlatform::WaitForWorkers();
+    EXPECT_EQ(outcome, std::optional<engine::FetchOutcome>(engine::FetchOutcome::Completed));
+    engine::AnalyticsPlatform::ActivateAsync();
+    EXPECT_EQ(engine::AnalyticsPlatform::GetValue("OpenPiggy"), std::nullopt);
+    EXPECT_EQ(engine::AnalyticsPlatform::GetValue("deep"), std::nullopt);
+    EXPECT_EQ(Fetch(), std::optional<bool>(true));
+    EXPECT_EQ(RemoteConfig::GetString("OpenPiggy", "0"), "0");
+    int lines = 0;
+    for (const auto& line : engine::Log::Captured()) lines += line.text.find("remote_config.json") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
