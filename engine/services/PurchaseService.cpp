@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/MainThread.h"
 #include "engine/platform/Application.h"
@@ -59,43 +64,120 @@ void Save() {
 
 // Receipt ids stay far below the largest int, so that the next id never overflows.
 constexpr int LargestReceiptId = 1000000000;
+// Receipts files set aside are kept, the oldest first; past the last name the newest replaces it.
+constexpr int SetAsideNames = 10;
 
-// Reads the receipts of earlier runs once; a receipts file that does not read is set aside whole
-// (kept beside as ".bad", with a log line), so nothing in it is granted twice and the game starts.
+// One receipt as Save writes it, or nothing when it does not read. An id out of range reads as 0.
+std::optional<PurchaseRecord> ReadReceipt(const nlohmann::json& item) {
+    if (!item.is_object()) return std::nullopt;
+    const auto id = item.find("id"), product = item.find("product"), state = item.find("state"),
+               granted = item.find("granted");
+    if (id == item.end() || !id->is_number_integer() || product == item.end() || !product->is_string() ||
+        state == item.end() || !state->is_string() || (granted != item.end() && !granted->is_boolean()))
+        return std::nullopt;
+    const std::string stateText = state->get<std::string>();
+    if (stateText != "pending" && stateText != "confirmed" && stateText != "cancelled" && stateText != "refused")
+        return std::nullopt;
+    PurchaseRecord r;
+    const long long number = id->get<long long>();
+    r.purchaseId = number >= 1 && number <= LargestReceiptId ? static_cast<int>(number) : 0;
+    r.productId = product->get<std::string>();
+    r.answered = stateText != "pending";
+    r.confirmed = stateText == "confirmed";
+    r.cancelled = stateText == "cancelled";
+    r.granted = granted != item.end() && granted->get<bool>();
+    return r;
+}
+
+// The flat objects of a text that does not read whole (cut short, a stray byte): each that reads on its own.
+std::vector<nlohmann::json> SalvageObjects(std::string_view text) {
+    std::vector<nlohmann::json> found;
+    for (size_t open = text.find('{'); open != std::string_view::npos;) {
+        bool inString = false, escaped = false;
+        size_t at = open + 1, next = std::string_view::npos;
+        for (; at < text.size(); ++at) {
+            const char c = text[at];
+            if (inString) {
+                if (escaped) escaped = false;
+                else if (c == '\\') escaped = true;
+                else if (c == '"') inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{') {
+                next = at;  // a receipt holds no object: what began before this one is lost
+                break;
+            } else if (c == '}') {
+                nlohmann::json item = ParseJson(text.substr(open, at - open + 1));
+                if (item.is_object()) found.push_back(std::move(item));
+                next = text.find('{', at + 1);
+                break;
+            }
+        }
+        if (at >= text.size()) break;
+        open = next;
+    }
+    return found;
+}
+
+// The highest id any receipt in the text names, read or not.
+int HighestIdIn(std::string_view text) {
+    int highest = 0;
+    for (const nlohmann::json& item : SalvageObjects(text)) {
+        const auto id = item.find("id");
+        if (id != item.end() && id->is_number_integer()) {
+            const long long n = id->get<long long>();
+            if (n >= 1 && n <= LargestReceiptId) highest = std::max(highest, static_cast<int>(n));
+        }
+    }
+    return highest;
+}
+
+std::string SetAsidePath(const std::string& path, int index) {
+    return path + ".bad" + (index == 0 ? "" : std::to_string(index + 1));
+}
+
+// Keeps the file as it was beside the receipts, under the first free set-aside name; answers that name.
+std::string SetAside(const std::string& path) {
+    int index = 0;
+    while (index + 1 < SetAsideNames && Files::Exists(SetAsidePath(path, index))) ++index;
+    const std::string to = SetAsidePath(path, index);
+    if (Files::Exists(to)) Files::Remove(to);
+    Files::Rename(path, to);
+    return to;
+}
+
+// Reads the receipts of earlier runs once. A receipts file that does not read whole is kept beside as
+// ".bad" with a log line, and every receipt in it that reads goes on (a confirmed one not yet granted is
+// granted once); new purchases are numbered above every id any receipts file named.
 void Load() {
     StoreState& s = State();
     if (s.loaded) return;
     s.loaded = true;
     const std::string path = ReceiptsPath();
+    for (int i = 0; i < SetAsideNames; ++i) {
+        std::string aside;
+        if (Files::Exists(SetAsidePath(path, i)) && Files::ReadText(SetAsidePath(path, i), aside))
+            s.nextId = std::max(s.nextId, HighestIdIn(aside) + 1);
+    }
     std::string text;
     if (!Files::Exists(path) || !Files::ReadText(path, text)) return;
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    auto bad = [&](const std::string& why) {
-        Log::Error("PurchaseService: " + path + " " + why + "; it is kept as " + ReceiptsFile + ".bad");
-        Files::Rename(path, path + ".bad");
-        s.purchases.clear();
-        s.nextId = 1;
-    };
-    if (!list.is_array()) return bad("is not a list of receipts");
+    const nlohmann::json list = ParseJson(text);
+    std::string damage;
+    std::vector<nlohmann::json> items;
+    if (list.is_array()) {
+        items.assign(list.begin(), list.end());
+    } else {
+        damage = "is not a list of receipts";
+        items = SalvageObjects(text);
+    }
     bool renumber = false, merged = false;
-    for (const nlohmann::json& item : list) {
-        if (!item.is_object()) return bad("holds a receipt that does not read");
-        const auto id = item.find("id"), product = item.find("product"), state = item.find("state"),
-                   granted = item.find("granted");
-        if (id == item.end() || !id->is_number_integer() || product == item.end() || !product->is_string() ||
-            state == item.end() || !state->is_string() || (granted != item.end() && !granted->is_boolean()))
-            return bad("holds a receipt that does not read");
-        const std::string stateText = state->get<std::string>();
-        if (stateText != "pending" && stateText != "confirmed" && stateText != "cancelled" && stateText != "refused")
-            return bad("holds a receipt in an unknown state");
-        PurchaseRecord r;
-        const long long number = id->get<long long>();
-        r.purchaseId = number >= 1 && number <= LargestReceiptId ? static_cast<int>(number) : 0;
-        r.productId = product->get<std::string>();
-        r.answered = stateText != "pending";
-        r.confirmed = stateText == "confirmed";
-        r.cancelled = stateText == "cancelled";
-        r.granted = granted != item.end() && granted->get<bool>();
+    for (const nlohmann::json& item : items) {
+        std::optional<PurchaseRecord> read = ReadReceipt(item);
+        if (!read) {
+            if (damage.empty()) damage = "holds a receipt that does not read";
+            continue;
+        }
+        PurchaseRecord r = std::move(*read);
         if (r.purchaseId == 0) renumber = true;
         // One purchase written twice is one purchase: what it reached in either copy holds, so a
         // grant made once is never made again.
@@ -113,15 +195,22 @@ void Load() {
         if (same != s.purchases.end()) renumber = true;
         s.purchases.push_back(std::move(r));
     }
+    if (!damage.empty()) {
+        s.nextId = std::max(s.nextId, HighestIdIn(text) + 1);
+        const std::string aside = SetAside(path);
+        Log::Error("PurchaseService: " + path + " " + damage + "; it is kept as " + std::filesystem::path(aside).filename().string() + ", and the " +
+                   std::to_string(s.purchases.size()) + " receipts in it that read go on");
+    }
     if (renumber) {
-        // Ids that clash or run out of range: each receipt gets one of its own, in file order.
+        // Ids that clash or run out of range: each receipt gets one of its own, in file order, above
+        // every id a set-aside file names.
         Log::Warning("PurchaseService: " + path + " holds receipt ids that repeat or are out of range; they are numbered afresh");
-        int next = 1;
+        int next = s.nextId;
         for (PurchaseRecord& r : s.purchases) r.purchaseId = next++;
     }
     if (merged) Log::Warning("PurchaseService: " + path + " holds one purchase twice; its copies are kept as one");
     for (const PurchaseRecord& r : s.purchases) s.nextId = std::max(s.nextId, r.purchaseId + 1);
-    if (renumber || merged) Save();
+    if (renumber || merged || !damage.empty()) Save();
 }
 
 PurchaseRecord* Record(int purchaseId) {

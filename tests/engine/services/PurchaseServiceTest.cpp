@@ -174,8 +174,32 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedReceipts, ::testing::Values(
     R"([{"id":1,"product":"gem01","state":"granted"}])",
     R"([{"id":1.5,"product":"gem01","state":"confirmed"}])",
     R"([{"id":1,"product":7,"state":"confirmed"}])",
-    R"({"id":1})",
-    R"([{"id":1,"product":"gem01","state":"confirmed"}, 3])"));
+    R"({"id":1})"));
+
+// A receipts file cut short or damaged in one place: every receipt that reads goes on, a confirmed one
+// not yet granted is granted once, the file as it was is kept aside, and new purchases are numbered
+// above every id either file names.
+TEST_F(PurchaseServiceTest, ReceiptsThatReadAreSalvagedFromADamagedFile) {
+    std::ofstream(Receipts()) << R"([{"id":3,"product":"gem01","state":"confirmed","granted":false},
+                                     {"id":4,"product":"gem02","state":"confirmed","granted":true}, 7,
+                                     {"id":12,"product":"gem03","state":"granted"},
+                                     {"id":5,"product":"gem04","state":"confirmed","granted":false},
+                                     {"id":9,"product":"gem05","state":"conf)";
+    Restart();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"gem01", "gem04"}));
+    EXPECT_TRUE(Logged("it is kept as purchases.json.bad, and the 3 receipts in it that read go on"));
+    EXPECT_TRUE(engine::Files::Exists(Receipts() + ".bad"));
+    Restart();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"gem01", "gem04"})) << "granted once";
+    EXPECT_GT(Buy("gem06"), 12) << "above the ids of receipts that did not read";
+
+    // A second damaged file is kept beside the first, and ids go on above both.
+    std::ofstream(Receipts()) << R"([{"id":2,"product":"gem07","state":"confirmed","granted":false}, {"id":)";
+    Restart();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"gem01", "gem04", "gem07"}));
+    EXPECT_TRUE(engine::Files::Exists(Receipts() + ".bad2"));
+    EXPECT_GT(Buy("gem08"), 12);
+}
 
 // One purchase written twice is granted once at most; two purchases that share an id are each
 // granted once, and neither comes back at the start after.
