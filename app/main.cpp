@@ -125,6 +125,8 @@ void StopOnSignal(const Options& o) {
 
 int RunHeadless(const Options& o) {
     engine::HeadlessDriver driver;
+    // The run's own limit holds whatever the network does: a reply that never ends holds its clock no longer.
+    if (o.runFor >= 0) driver.LimitHeldWaits(o.runFor);
     engine::RenderSystem::SetLayoutOnly(true);  // nobody sees these frames
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     int rc = 0;

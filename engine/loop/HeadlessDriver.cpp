@@ -27,10 +27,15 @@ void HeadlessDriver::Frame() {
     if (beforeFrame) beforeFrame(*this);
     // Game time stands still while the game server or the content host is asked, so a fast machine
     // does not play on past a reply that a slow one would already have.
-    Http::WaitForHeldRequests();
+    Http::WaitForHeldRequests(heldWaitsEnd_);
     Clock::Advance(step_);
     Engine::Frame(step_);
     ++frames_;
+}
+
+void HeadlessDriver::LimitHeldWaits(double realSeconds) {
+    heldWaitsEnd_ = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(std::max(0.0, realSeconds)));
 }
 
 void HeadlessDriver::RunFor(double seconds) {

@@ -2,6 +2,7 @@
 // Runs the game without a window on a fixed step, as fast as the CPU allows. Scaled time, real
 // time and the wall clock advance together, so a run is deterministic; they hold while a request
 // that asks for it is in flight.
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -39,6 +40,10 @@ public:
     // Where Tap would press on the object, if it is on screen.
     static bool ScreenPointOf(GameObject* object, Vec2& out);
 
+    // A run bounded to `realSeconds` (its --run-for) waits for held requests no later than that
+    // long after this call: past it, frames run on whatever the network does.
+    void LimitHeldWaits(double realSeconds);
+
     double step() const { return step_; }
     long framesRun() const { return frames_; }
 
@@ -49,6 +54,7 @@ public:
 private:
     double step_;
     long frames_ = 0;
+    std::chrono::steady_clock::time_point heldWaitsEnd_ = std::chrono::steady_clock::time_point::max();
 };
 
 }  // namespace engine

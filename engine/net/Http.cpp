@@ -88,7 +88,7 @@ public:
         }
         Get().changed_.notify_all();
     }
-    static void WaitForHolds() {
+    static void WaitForHolds(Deadline limit) {
         Signals& g = Get();
         // Asked before every headless frame, and nearly always with nothing held.
         if (g.holdCount_.load(std::memory_order_acquire) == 0) return;
@@ -96,7 +96,7 @@ public:
         while (!g.holds_.empty()) {
             Deadline latest = Deadline::min();
             for (const auto& [request, until] : g.holds_) latest = std::max(latest, until);
-            if (g.changed_.wait_until(lock, latest) == std::cv_status::timeout) return;
+            if (g.changed_.wait_until(lock, std::min(latest, limit)) == std::cv_status::timeout) return;
         }
     }
     static int Holds() {
@@ -618,7 +618,7 @@ bool Http::WaitForDelivery(double seconds) { return Signals::WaitForDelivery(sec
 
 int Http::Running() { return Client::Exists() ? Client::Get().Running() : 0; }
 
-void Http::WaitForHeldRequests() { Signals::WaitForHolds(); }
+void Http::WaitForHeldRequests(std::chrono::steady_clock::time_point limit) { Signals::WaitForHolds(limit); }
 
 void Http::HoldHeadlessClock(const void* key, double seconds) {
     if (!HoldEnabled()) return;

@@ -4,6 +4,7 @@
 // main thread through the main-thread queue; a request that was destroyed hears nothing more.
 // TLS peers and host names are always verified.
 #include <cstdint>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,8 +85,8 @@ struct Http {
     // Requests handed to the worker and not finished yet.
     static int Running();
     // Blocks while a request that holds the headless clock is in flight, until each has delivered
-    // its answer to the main-thread queue or its own time-out passed.
-    static void WaitForHeldRequests();
+    // its answer to the main-thread queue or its own time-out passed, and never past `limit`.
+    static void WaitForHeldRequests(std::chrono::steady_clock::time_point limit = std::chrono::steady_clock::time_point::max());
     static int HeldRequests();
     // For other network clients: the headless clock waits, as for a request, until the key is released
     // or `seconds` of real time passed; NoteDelivery wakes WaitForDelivery after a post.

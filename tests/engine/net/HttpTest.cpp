@@ -224,3 +224,27 @@ TEST_F(Http, FileAddressesGoThroughTheSameClient) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless run limited in time waits for a reply that never ends no longer than its limit, however
+// long that request's own time-out.
+TEST_F(Http, ARunsLimitBoundsItsWaitForAHeldRequest) {
+    host.server.Get("/drip", [&](const httplib::Request&, httplib::Response& res) {
+        host.Hold();
+        res.set_content("late", "text/plain");
+    });
+    host.Start();
+    engine::HttpOptions o = Options(host.Url("/drip"), {}, 20.f);
+    o.holdsHeadlessClock = true;
+    auto r = engine::Http::Send(o);
+    driver->LimitHeldWaits(0.3);
+    const auto started = std::chrono::steady_clock::now();
+    driver->RunFor(1.0);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(waited, 10.0) << "the request's 20 s time-out held the run";
+    EXPECT_FALSE(r->isDone);
+    host.Release();
+}
+
+}  // namespace
