@@ -12,6 +12,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "effects/RemoteImage.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Log.h"
@@ -255,7 +256,7 @@ void ChangeProfile::OnDestroy() {
 }
 
 bool ChangeProfile::ReadProfile(const std::string& json, ChangeProfileParam& out) {
-    const auto data = nlohmann::json::parse(json, nullptr, false);
+    const auto data = engine::ParseJson(json);
     if (!data.is_object()) {
         engine::Log::Warning("ChangeProfile: the server's profile is not a JSON object; nothing shown");
         return false;
@@ -427,6 +428,11 @@ void ChangeProfile::ClickBtnOK() {
         }
     }
     std::string name = InputField ? InputField->text() : std::string();
+    if (!name.empty() && !IsShowableName(name)) {
+        // The server would refuse the whole profile for it.
+        engine::Log::Warning("ChangeProfile: the name holds characters a name may not; the default name is sent");
+        name.clear();
+    }
     if (name.empty()) name = DataLoginUtils::DefaultFullName(uid);
 
     newProfile = ChangeProfileParam{ avatarId, address.value_or(""), name, frameId };

@@ -9,6 +9,7 @@
 #include "core/rows/ChangeProfileParam.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
+#include "online/ProfileName.h"
 
 namespace engine {
 class Button;
@@ -62,7 +63,7 @@ public:
     static inline const engine::Handle<ChangeProfile>& Instance = current_;
     static inline ChangeProfileParam newProfile;
     // The longest name that can be typed.
-    static constexpr int NameLimit = 12;
+    static constexpr int NameLimit = ProfileNameLimit;
 
     ChangeProfileParam selft;
     engine::Handle<engine::InputField> InputField;

@@ -7,6 +7,7 @@
 #include "core/rows/ChangeProfileParam.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "online/ProfileName.h"
 
 namespace engine {
 class GameObject;
@@ -47,7 +48,7 @@ public:
 // A name field of 12 characters that starts from the profile the server knows.
 class EnterYourName : public engine::Behaviour {
 public:
-    static constexpr int NameLimit = 12;
+    static constexpr int NameLimit = ProfileNameLimit;
     engine::Handle<engine::InputField> inputName;
     ChangeProfileParam profile;
 

@@ -9,6 +9,7 @@
 #include "core/events/SceneSingleton.h"
 #include "core/ui/PopupBase.h"
 #include "engine/core/Object.h"
+#include "online/ProfileName.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class UIProfile : public SceneSingleton<UIProfile, PopupBase> {
 public:
     static constexpr bool KeepWhileDisabled = true;
     static inline const engine::Handle<UIProfile>& Instance = current_;
-    static constexpr int NameLimit = 12;
+    static constexpr int NameLimit = ProfileNameLimit;
     static constexpr int NameMinimum = 3;
 
     engine::Handle<engine::InputField> inputName;

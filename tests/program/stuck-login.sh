@@ -39,8 +39,8 @@ start=$(date +%s)
 timeout 200 "$program" --headless --run-for 3 --server "http://127.0.0.1:$port/apix/" --data-dir "$dir/data" >"$dir/out" 2>"$dir/err"
 rc=$?
 took=$(( $(date +%s) - start ))
-if [ "$rc" -ne 0 ] || ! grep -q '^grillmoor: [0-9]* frames, scene ' "$dir/out" || [ "$took" -gt 60 ]; then
-  echo "a --run-for 3 run against a dripping login: exit code $rc after ${took} s (0 within a minute expected)"
+if [ "$rc" -ne 0 ] || ! grep -q '^grillmoor: [0-9]* frames, scene ' "$dir/out" || [ "$took" -gt 25 ]; then
+  echo "a --run-for 3 run against a dripping login: exit code $rc after ${took} s (0 within 25 s expected)"
   cat "$dir/out"; tail -5 "$dir/err" | cut -c1-300
   exit 1
 fi

@@ -243,7 +243,9 @@ TEST_F(Templates, TreeDeeperThanTheLimitFailsWithOneLineAndBuildsNothing) {
         const size_t before = AllObjects(true).size();
         EXPECT_EQ(Prefabs::Instantiate(path), nullptr);
         EXPECT_TRUE(Logged(std::string("Template '") + path + line));
-        if (std::string(path) == "Deep/Children") EXPECT_TRUE(Logged("nest deeper than 64 levels"));
+        if (std::string(path) == "Deep/Children") {
+            EXPECT_TRUE(Logged("nest deeper than 64 levels"));
+        }
         EXPECT_EQ(ErrorLines(), 1u);
         EXPECT_EQ(AllObjects(true).size(), before);
     }
