@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Log.h"
+
 #include "core/rows/ChangeProfileParam.h"
 #include "core/rows/DataItemLeaderBoard.h"
 #include "core/rows/EmailData.h"
@@ -65,6 +67,22 @@ bool ReadRecords(const nlohmann::json& j, List& out) {
             return false;
         }
         out.push_back(std::move(record));
+    }
+    return true;
+}
+
+// Reads a JSON array of records, skipping each row that does not read with a log line naming
+// `source` and `what`: one player's bad record leaves the rest of a list. False when it is no array.
+template <class T, class List>
+bool ReadRecordsSkippingBad(const nlohmann::json& j, List& out, const std::string& source, const std::string& what) {
+    out.clear();
+    if (!j.is_array()) return false;
+    size_t row = 0;
+    for (const auto& item : j) {
+        T record;
+        if (ReadRecord(item, record)) out.push_back(std::move(record));
+        else engine::Log::Warning(source + ": row " + std::to_string(row) + " of " + what + " does not read; skipped");
+        ++row;
     }
     return true;
 }

@@ -176,7 +176,7 @@ void APITeamMeResult::Parse(const std::string& json) {
     nlohmann::json members = Embedded(*dataResponse, "mem", source_, present);
     if (present) {
         std::vector<MemberData> list;
-        if (!members.is_discarded() && ReadRecords<MemberData>(members, list)) memberDatas = std::move(list);
+        if (!members.is_discarded() && ReadRecordsSkippingBad<MemberData>(members, list, source_, "mem")) memberDatas = std::move(list);
         else LogBad(source_, "mem");
     }
 }
@@ -189,7 +189,8 @@ void APITeamGetInfoResult::Parse(const std::string& json) {
         nlohmann::json members = Embedded(*dataResponse, "mem", source_, present);
         if (present) {
             std::vector<MemberData> list;
-            if (!members.is_discarded() && ReadRecords<MemberData>(members, list)) memberDatas = std::move(list);
+            if (!members.is_discarded() && ReadRecordsSkippingBad<MemberData>(members, list, source_, "mem"))
+                memberDatas = std::move(list);
             else return LogBad(source_, "mem");
         }
     }

@@ -108,6 +108,26 @@ TEST_F(Results, MailListAndTeamRecords) {
     EXPECT_EQ((*me->memberDatas)[1].leader, 1);
 }
 
+// One member whose record does not read (a star count past what the game holds) is skipped with a
+// line; the team's other members are read all the same.
+TEST_F(Results, AMemberListWithOneBadRowKeepsTheOtherMembers) {
+    const std::string mem = R"([{\"id\":1,\"star\":40},{\"id\":2,\"star\":3000000000},{\"id\":3,\"star\":1e308},{\"id\":4}])";
+    auto me = Read<APITeamMeResult>(R"({"status":"0","data":{"team_info":"{\"id\":3}","mem":")" + mem + R"("}})", "team_me");
+    ASSERT_TRUE(me && me->memberDatas);
+    ASSERT_EQ(me->memberDatas->size(), 2u);
+    EXPECT_EQ((*me->memberDatas)[0].star, 40);
+    EXPECT_EQ((*me->memberDatas)[1].id, 4);
+    EXPECT_TRUE(Logged("team_me: row 1 of mem does not read; skipped", engine::LogLevel::Warning));
+    EXPECT_FALSE(Logged("team_me: cannot read mem"));
+
+    auto info = Read<APITeamGetInfoResult>(R"({"status":"0","data":{"team_info":"{\"id\":3}","mem":")" + mem + R"("}})",
+                                           "team_get_info");
+    ASSERT_TRUE(info && info->memberDatas);
+    EXPECT_EQ(info->memberDatas->size(), 2u);
+    ASSERT_TRUE(info->teamDatas.has_value());
+    EXPECT_EQ(info->teamDatas->id, 3);
+}
+
 TEST_F(Results, UserListsKeepWhatWasReadAndAnEmptyObjectLeavesNoMap) {
     auto friends = Read<APIUserInfoGetListFBResult>(R"({"status":"0","data":{}})", "user_info_get_list_facebook");
     ASSERT_TRUE(friends);
