@@ -1,7 +1,9 @@
 #include "core/util/MyUtils.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "core/util/Md5Utils.h"
@@ -84,9 +86,21 @@ void MyUtils::CacheImage(const engine::Picture& texture, const std::string& url)
     static const bool dropped = std::filesystem::remove_all(engine::Application::persistentDataPath() + "/CachedImages", ec) > 0;
     (void)dropped;
     std::filesystem::create_directories(folder, ec);
+    // Written beside under a name of this writer's own and renamed into place: another copy of the
+    // game sharing the cache reads the whole picture or none, never a half-written one.
+    static const unsigned writer = std::random_device{}();
+    static std::atomic<unsigned> written{0};
+    const std::string temp = path + ".part-" + std::to_string(writer) + "-" + std::to_string(++written);
     std::string error;
-    if (ec || !engine::Pictures::SavePng(texture, path, error)) {
+    if (ec || !engine::Pictures::SavePng(texture, temp, error)) {
         engine::Log::Warning("Image cache: " + path + " was not written: " + (ec ? ec.message() : error));
+        std::filesystem::remove(temp, ec);
+        return;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        engine::Log::Warning("Image cache: " + path + " was not written: " + ec.message());
+        std::filesystem::remove(temp, ec);
         return;
     }
     engine::Log::Info("Save image to file: " + path);

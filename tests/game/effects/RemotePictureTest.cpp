@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,34 @@ TEST_F(RemotePictures, InactiveObjectShowsTheCacheOnly) {
     RunFor(1);
     Settle();
     EXPECT_EQ(requests["/pic.png"], 0);
+}
+
+// Another copy of the game writes the same entry while this one reads it: this one reads the whole
+// picture every time, never a half-written file, and no temporary file stays behind.
+TEST_F(RemotePictures, AnEntryBeingRewrittenReadsWholeOrNotAtAll) {
+    const std::string url = host.Url("/shared.png");
+    // Noise, so the file is large and takes a while to write.
+    std::vector<uint8_t> rgba(512 * 512 * 4);
+    uint32_t noise = 12345;
+    for (uint8_t& b : rgba) b = static_cast<uint8_t>((noise = noise * 1103515245u + 12345u) >> 24);
+    rgba[0] = 33;
+    const engine::PicturePtr picture = engine::Pictures::FromRgba(512, 512, std::move(rgba));
+    MyUtils::CacheImage(*picture, url);
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        for (int i = 0; i < 40; ++i) MyUtils::CacheImage(*picture, url);
+        done = true;
+    });
+    int reads = 0, missed = 0;
+    while (!done || reads == 0) {
+        const engine::PicturePtr read = MyUtils::LoadImageCache(url, RemoteImage::MaxPicture);
+        ++reads;
+        if (!read || read->rgba.empty() || read->rgba[0] != 33) ++missed;
+    }
+    other.join();
+    EXPECT_EQ(missed, 0) << "of " << reads << " reads";
+    for (const auto& entry : std::filesystem::directory_iterator(MyUtils::GetCacheDirectory()))
+        EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
 }
 
 struct Refusal {
