@@ -135,7 +135,7 @@ TEST_F(RemotePictures, InactiveObjectShowsTheCacheOnly) {
     EXPECT_EQ(requests["/pic.png"], 0);
 }
 
-// Another copy of the game writes the same entry while this one reads it: this one reads the whole
+// Two other copies of the game write the same entry while this one reads it: this one reads the whole
 // picture every time, never a half-written file, and no temporary file stays behind.
 TEST_F(RemotePictures, AnEntryBeingRewrittenReadsWholeOrNotAtAll) {
     const std::string url = host.Url("/shared.png");
@@ -147,10 +147,12 @@ TEST_F(RemotePictures, AnEntryBeingRewrittenReadsWholeOrNotAtAll) {
     const engine::PicturePtr picture = engine::Pictures::FromRgba(512, 512, std::move(rgba));
     MyUtils::CacheImage(*picture, url);
     std::atomic<bool> done{false};
-    std::thread other([&] {
+    std::atomic<int> writing{2};
+    auto write = [&] {
         for (int i = 0; i < 40; ++i) MyUtils::CacheImage(*picture, url);
-        done = true;
-    });
+        if (--writing == 0) done = true;
+    };
+    std::thread other(write), third(write);
     int reads = 0, missed = 0;
     while (!done || reads == 0) {
         const engine::PicturePtr read = MyUtils::LoadImageCache(url, RemoteImage::MaxPicture);
@@ -158,6 +160,7 @@ TEST_F(RemotePictures, AnEntryBeingRewrittenReadsWholeOrNotAtAll) {
         if (!read || read->rgba.empty() || read->rgba[0] != 33) ++missed;
     }
     other.join();
+    third.join();
     EXPECT_EQ(missed, 0) << "of " << reads << " reads";
     for (const auto& entry : std::filesystem::directory_iterator(MyUtils::GetCacheDirectory()))
         EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
