@@ -137,7 +137,10 @@ std::vector<std::string> BoxesWithoutPicture(engine::GameObject* root) {
             faults.push_back(where + " is a box with no picture for '" + name + "'");
             continue;
         }
-        if (!picture || !FlatMiddle(*picture)) continue;
+        // A plain colour (no sprite) is as flat as a box gets; a backdrop is see-through.
+        const auto* plain = dynamic_cast<const engine::Image*>(&g);
+        const bool flat = picture ? FlatMiddle(*picture) : plain && plain->sprite().empty() && g.color().a >= 0.5f;
+        if (!flat) continue;
         const engine::Rect r = testsupport::SeenRect(g.gameObject());
         if (r.width < 40 || r.height < 40) continue;  // a bar, a rule, a dot
         // Something drawn on it (a label, an icon, a fill) makes it a panel.
