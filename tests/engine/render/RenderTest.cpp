@@ -587,7 +587,7 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
         {"a < b and <unknown>", "a < b and <unknown>", 1},
         // Markup that cannot be applied is dropped, never printed.
         {"<color=nothex>x</color>", "x", 1},
-        {"<u>under</u></b> line", "under line", 1},
+        {"<u>under</u></b> line", "under line", 2},
         {"<color=yellow>30</color>/0", "30/0", 2},
     };
     for (const Case& c : cases) {
