@@ -1,6 +1,7 @@
 #pragma once
-// The rich-text subset labels understand: <color=#rrggbb(aa)>, <size=n>, <b>, <i> and their closing
-// tags. Anything else that looks like a tag is kept as text, as players would see it.
+// The rich-text subset labels understand: <color=#rrggbb(aa)> or <color=name>, <size=n>, <b>, <i>
+// and their closing tags. A tag of the markup that cannot be applied (a bad colour, <u>, <quad>) is
+// dropped; anything else that looks like a tag ("a < b", "<unknown>") is kept as text.
 #include <optional>
 #include <string>
 #include <string_view>

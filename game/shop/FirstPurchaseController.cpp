@@ -1,5 +1,6 @@
 #include "shop/FirstPurchaseController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/constants/GameConstan.h"
@@ -151,6 +152,20 @@ void FirstPurchaseController::Awake() {
         if (!cell) continue;
         cell->SetUp(static_cast<REWARD_TYPE>(rows[i].Type), rows[i].Quantity);
         itemFirstPurchases.emplace_back(cell);
+    }
+    // A slot the table leaves without a reward is not shown as an empty box; those shown stand
+    // centred on the panel, as far apart as the template sets them.
+    const size_t filled = std::min(ParentReward.size(), rows.empty() ? size_t{0} : rows.size() - 1);
+    const float step = ParentReward.size() >= 2 && ParentReward[0] && ParentReward[1]
+                           ? ParentReward[1]->transform()->localPosition().x - ParentReward[0]->transform()->localPosition().x
+                           : 0.f;
+    for (size_t k = 0; k < ParentReward.size(); ++k) {
+        engine::GameObject* slot = ParentReward[k].get();
+        if (!slot) continue;
+        slot->SetActive(k < filled);
+        engine::Vec3 at = slot->transform()->localPosition();
+        at.x = (static_cast<float>(k) - static_cast<float>(filled - 1) / 2.f) * step;
+        if (k < filled) slot->transform()->SetLocalPosition(at);
     }
     engine::Handle<FirstPurchaseController> self(this);
     btnClose->onClick.RemoveAllListeners();

@@ -26,14 +26,16 @@ void TutMapExplainer::Awake() {
     txtkey = engine::Handle<engine::Text>(Require<engine::Text>("BG/Col2/txtkey"));
     txtComplete = engine::Handle<engine::Text>(Require<engine::Text>("BG/Col3/txtComplete"));
     txtKeepPlaying = engine::Handle<engine::Text>(Require<engine::Text>("BG/Top/txtKeepPlaying"));
-    txtGo = engine::Handle<engine::GameObject>(RequireChild("BG/txtGo"));
+    txtGo = engine::Handle<engine::GameObject>(RequireChild("BG/BtnGo/txtGo"));
+    auto* go = Require<engine::Button>("BG/BtnGo");
     static constexpr const char* pictures[] = {"BG/Col1/Anim0", "BG/Anim1", "BG/Col2/Anim2", "BG/Anim3", "BG/Col3/Anim4", "BG/Anim5"};
     for (size_t k = 0; k < anim.size(); ++k) anim[k] = engine::Handle<engine::SkeletonGraphic>(Require<engine::SkeletonGraphic>(pictures[k]));
     auto* close = Require<engine::Button>("BG/BtnClose");
     if (bindingFailed()) return;
-    close->onClick.AddListener([self = engine::Handle<TutMapExplainer>(this)] {
-        if (self) self->Hiden();
-    });
+    for (engine::Button* button : {close, go})
+        button->onClick.AddListener([self = engine::Handle<TutMapExplainer>(this)] {
+            if (self) self->Hiden();
+        });
 }
 
 void TutMapExplainer::OnEnable() {

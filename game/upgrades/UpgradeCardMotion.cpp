@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace {
 constexpr const char* BurstEffect = "Prefabs/Upgrade/UpgradeBurst";
@@ -32,7 +33,10 @@ void UpgradeCardMotion::SpawnBurst(engine::Transform* card, engine::Handle<engin
     effect->SetActive(true);
     effect->transform()->SetLocalScale({0.3f, 0.3f, 1.f});
     engine::Handle<engine::GameObject> handle(effect);
-    engine::Tweens::Scale(effect->transform(), 1.2f, 0.5f).SetTarget(effect).OnComplete([handle] {
+    // Every card of a board may reveal at once: each burst stays inside its own card and fades as
+    // it grows, so no price or heading is ever hidden under one.
+    engine::Tweens::Scale(effect->transform(), 0.55f, 0.5f).SetTarget(effect).OnComplete([handle] {
         if (handle) engine::Destroy(handle.get());
     });
+    if (auto* picture = effect->GetComponent<engine::Image>()) engine::Tweens::Fade(picture, 0.f, 0.5f).SetTarget(effect);
 }

@@ -176,6 +176,23 @@ def picture(r, item_id, name):
     return names[item_id - 1] if item_id <= len(names) else name
 
 
+def unlock_step(r, item_id, rank):
+    """How many levels after the restaurant's first one the item's level `rank` opens."""
+    _, _, count = RESTAURANTS[r]
+    return 0 if rank == 1 else min(count - 1, (rank - 1) * 2 + item_id % 3)
+
+
+def upgrade_price(r, rank, kind, step):
+    """The coins of an upgrade: dearer in later restaurants, for stations and plates than for an
+    ingredient, and for a level that opens later, so each card of a board asks its own price."""
+    scale = 1 + 0.5 * (r - 1)
+    base = 150 if rank == 2 else 400
+    if r == 1:
+        return round(scale * base / 10) * 10
+    own = 1.1 if kind == "station" else 1.0 if kind == "storage" else 0.85
+    return round(scale * base * own * (1 + 0.05 * step) / 10) * 10
+
+
 def upgrade_rows(r, item_id, name):
     world, first, count = RESTAURANTS[r]
     kind = item_kind(name)
@@ -186,10 +203,10 @@ def upgrade_rows(r, item_id, name):
             "Rank": rank,
             "Time": 0,
             "CostCoin": 0,
-            "PriceCoin": 0 if rank == 1 else round(scale * (150 if rank == 2 else 400) / 10) * 10,
+            "PriceCoin": 0 if rank == 1 else upgrade_price(r, rank, kind, unlock_step(r, item_id, rank)),
             # The second level costs coins only; the last one a few gems besides.
             "PriceGem": 0 if rank < 3 else 3 + r // 3,
-            "levelUnlock": first + (0 if rank == 1 else min(count - 1, (rank - 1) * 2 + item_id % 3)),
+            "levelUnlock": first + unlock_step(r, item_id, rank),
             "NameItem": name,
             # Lower is recommended first; stations come before ingredients, second levels before third.
             "Recomment": 0 if rank == 1 else (rank - 2) * 18 + (1 if kind == "station" else 2 if kind == "storage" else 3)

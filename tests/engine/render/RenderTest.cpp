@@ -585,7 +585,10 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
         {"<size=20>big</size><b>bold</b>", "bigbold", 2},
         {"<color=#00ff0080><b>both</b></color>", "both", 1},
         {"a < b and <unknown>", "a < b and <unknown>", 1},
-        {"<color=nothex>x</color>", "<color=nothex>x", 1},
+        // Markup that cannot be applied is dropped, never printed.
+        {"<color=nothex>x</color>", "x", 1},
+        {"<u>under</u></b> line", "under line", 2},
+        {"<color=yellow>30</color>/0", "30/0", 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StripRichText(c.text), c.plain) << c.text;
@@ -597,6 +600,10 @@ TEST(RichTextTags, ParseIntoStyledSpans) {
     EXPECT_NEAR(spans[0].color->a, 128 / 255.f, 1e-3f);
     EXPECT_TRUE(spans[0].bold);
     EXPECT_EQ(ParseRichText("<size=20>big</size>")[0].size, 20);
+    auto named = ParseRichText("<color=yellow>30</color>/0");
+    ASSERT_TRUE(named.front().color.has_value());
+    EXPECT_EQ(named.front().color->b, 0.f);
+    EXPECT_EQ(named.front().color->r, 1.f);
 }
 
 // Best fit answers for the label as it is now: the box's size and the way its text reads decide the

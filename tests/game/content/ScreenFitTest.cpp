@@ -1,12 +1,15 @@
 // Every registered popup, opened over the map as a player meets it (with what the game passes it)
 // in the default window and in the smallest one the game allows, shows nothing a player notices at
 // once: no text cut or broken inside a word, nothing off the screen or off the panel it is written
-// on, no widgets over one another, no placeholder left unfilled, no sprite drawn without its
-// picture and no text too close in colour to what lies under it.
+// on, no widgets over one another, no placeholder left unfilled, no sprite or animation drawn
+// without its picture, no markup printed as text, nothing under the top bar drawn over it and no
+// text too close in colour to what lies under it.
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +24,11 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ArtPictures.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+#include "map/MiniTopbar.h"
 #include "support/MapSceneFixture.h"
 #include "core/util/QaTools.h"
 #include "support/ScreenFit.h"
@@ -54,6 +61,144 @@ std::vector<ScreenCase> Cases() {
     for (const std::string& name : PopupRegistry::Names())
         for (const Window& w : Windows) cases.push_back({name, w});
     return cases;
+}
+
+// Markup a label shows as letters: what is left of a tag of the markup once the label has drawn
+// its styles ("<color=yellow>30</color>/0" on a label that cannot read it).
+std::vector<std::string> PrintedMarkup(engine::GameObject* root) {
+    static const std::regex tag(R"(<\s*/?\s*(b|i|u|s|color|size|material|quad)\s*(=[^>]*)?>)", std::regex::icase);
+    std::vector<std::string> faults;
+    testsupport::Drawn drawn;
+    testsupport::CollectDrawn(root, drawn);
+    for (const engine::Text* text : drawn.texts) {
+        const std::string shown = text->supportRichText() ? engine::StripRichText(text->text()) : text->text();
+        if (std::regex_search(shown, tag))
+            faults.push_back(testsupport::PathBelow(root, text->gameObject()) + " prints markup \"" + shown.substr(0, 40) + "\"");
+    }
+    return faults;
+}
+
+// The picture drawn for a graphic: an image's sprite or a skeleton's animation; null for a plain
+// colour and for what has no picture at all.
+const engine::Picture* PictureOf(const engine::Graphic& g, std::string* name) {
+    if (const auto* img = dynamic_cast<const engine::Image*>(&g)) {
+        if (name) *name = img->sprite();
+        if (img->picture()) return img->picture().get();
+        return img->sprite().empty() ? nullptr : engine::ArtPictures::Find(img->sprite());
+    }
+    const auto* drawable = dynamic_cast<const engine::UIDrawable*>(&g);
+    engine::PlaceholderDraw d;
+    if (!drawable || !drawable->GetUIDraw(d)) return nullptr;
+    if (name) *name = d.colorKey.empty() ? d.label : d.colorKey;
+    return d.colorKey.empty() ? engine::ArtPictures::Find(d.label)
+                              : engine::ArtPictures::FindAnimation(d.colorKey, d.label == d.colorKey ? std::string_view{} : std::string_view{d.label});
+}
+
+// Whether the middle of the picture is one colour: a panel's or a button's face, not a drawing.
+bool FlatMiddle(const engine::Picture& p) {
+    if (p.width < 8 || p.height < 8) return false;
+    double sum[3] = {0, 0, 0}, square[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = p.height / 4; y < p.height * 3 / 4; y += std::max(1, p.height / 32))
+        for (int x = p.width / 4; x < p.width * 3 / 4; x += std::max(1, p.width / 32)) {
+            const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+            if (px[3] < 128) return false;  // see-through: a shape, not a box
+            for (int c = 0; c < 3; ++c) sum[c] += px[c] / 255.0, square[c] += (px[c] / 255.0) * (px[c] / 255.0);
+            ++n;
+        }
+    double spread = 0;
+    for (int c = 0; c < 3; ++c) spread += square[c] / n - (sum[c] / n) * (sum[c] / n);
+    return spread < 0.0004;  // a standard deviation of about a hundredth per channel
+}
+
+// Boxes with no picture: an animation drawn as a bare box with its name on it, or a box of one
+// plain colour with nothing drawn on it where a picture is meant to be (the art of an icon that
+// is only a panel, an empty slot).
+std::vector<std::string> BoxesWithoutPicture(engine::GameObject* root) {
+    std::vector<std::string> faults;
+    std::vector<const engine::Graphic*> drawn;  // in drawing order
+    std::function<void(const engine::GameObject*)> collect = [&](const engine::GameObject* go) {
+        if (!go->activeSelf()) return;
+        for (const auto& c : go->components())
+            if (const auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && !c->IsDestroyed() && testsupport::Visible(*g)) {
+                if (const auto* t = dynamic_cast<const engine::Text*>(g); t && t->text().empty()) continue;
+                drawn.push_back(g);
+            }
+        for (const auto& child : go->children()) collect(child.get());
+    };
+    collect(root);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const engine::Graphic& g = *drawn[i];
+        const bool animation = dynamic_cast<const engine::UIDrawable*>(&g) != nullptr;
+        std::string name;
+        const engine::Picture* picture = PictureOf(g, &name);
+        const std::string where = testsupport::PathBelow(root, g.gameObject());
+        if (animation && !picture) {
+            faults.push_back(where + " is a box with no picture for '" + name + "'");
+            continue;
+        }
+        // A plain colour (no sprite) is as flat as a box gets; a backdrop is see-through.
+        const auto* plain = dynamic_cast<const engine::Image*>(&g);
+        const bool flat = picture ? FlatMiddle(*picture) : plain && plain->sprite().empty() && g.color().a >= 0.5f;
+        if (!flat) continue;
+        const engine::Rect r = testsupport::SeenRect(g.gameObject());
+        if (r.width < 40 || r.height < 40) continue;  // a bar, a rule, a dot
+        // Something drawn on it (a label, an icon, a fill) makes it a panel.
+        bool holds = false;
+        for (size_t j = i + 1; j < drawn.size() && !holds; ++j) {
+            const engine::Rect o = testsupport::SeenRect(drawn[j]->gameObject());
+            const engine::Vec2 centre{o.x + o.width / 2, o.y + o.height / 2};
+            holds = o.width * o.height < r.width * r.height && testsupport::Inside({centre.x, centre.y, 0, 0}, r, 0);
+        }
+        if (!holds) faults.push_back(where + " " + testsupport::Describe(r) + " is an empty box ('" + name + "' is one plain colour)");
+    }
+    return faults;
+}
+
+// Whether `a` comes before `b` in a walk of the hierarchy, so `b` is drawn over it.
+bool DrawnBefore(const engine::GameObject* a, const engine::GameObject* b) {
+    std::vector<const engine::Transform*> pa, pb;
+    for (const engine::Transform* t = a->transform(); t; t = t->parent()) pa.insert(pa.begin(), t);
+    for (const engine::Transform* t = b->transform(); t; t = t->parent()) pb.insert(pb.begin(), t);
+    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i) {
+        if (pa[i] == pb[i]) continue;
+        if (i == 0) return false;  // two scenes' roots: no order this check knows
+        for (const auto& child : pa[i - 1]->gameObject()->children()) {
+            if (child->transform() == pa[i]) return true;
+            if (child->transform() == pb[i]) return false;
+        }
+        return false;
+    }
+    return false;
+}
+
+// What a player reads or taps of the popup under a top bar drawn over it (the bar opened for it
+// or left open on the map).
+std::vector<std::string> UnderTheBar(engine::GameObject* popup) {
+    std::vector<std::string> faults;
+    for (MiniTopbar* bar : engine::FindObjectsOfType<MiniTopbar>()) {
+        engine::GameObject* go = bar->gameObject();
+        if (go == popup || testsupport::Below(popup, go) || !go->activeInHierarchy() || !DrawnBefore(popup, go)) continue;
+        const auto* back = go->GetComponent<engine::Image>();
+        if (!back || !testsupport::Visible(*back)) continue;
+        const engine::Rect band = testsupport::SeenRect(go);
+        testsupport::Drawn drawn;
+        testsupport::CollectDrawn(popup, drawn);
+        std::vector<testsupport::Widget> widgets;
+        for (const engine::Text* text : drawn.texts) widgets.push_back({text->gameObject(), testsupport::InkRect(*text)});
+        for (engine::Selectable* button : popup->GetComponentsInChildren<engine::Selectable>())
+            if (button->enabled() && button->gameObject()->activeInHierarchy() && button->gameObject()->rectTransform())
+                widgets.push_back({button->gameObject(), testsupport::SeenRect(button->gameObject())});
+        for (const testsupport::Widget& w : widgets) {
+            if (w.rect.width <= 1 || w.rect.height <= 1) continue;
+            // A backdrop over the whole screen lies under the bar by design.
+            if (testsupport::Inside(band, w.rect) && w.rect.width * w.rect.height >= 4 * band.width * band.height) continue;
+            if (testsupport::Overlap(w.rect, band, 2))
+                faults.push_back(testsupport::PathBelow(popup, w.object) + " " + testsupport::Describe(w.rect) + " is under the top bar " +
+                                 testsupport::Describe(band));
+        }
+    }
+    return faults;
 }
 
 class ScreenFit : public testsupport::MapSceneFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -134,8 +279,12 @@ TEST_P(ScreenFit, NothingAPlayerNoticesAtOnce) {
     check.pictures = false;
 #endif
     std::vector<std::string> faults;
-    for (engine::GameObject* go : opened)
-        for (const std::string& fault : testsupport::ScreenFaults(go, check)) faults.push_back(go->name() + "/" + fault);
+    for (engine::GameObject* go : opened) {
+        std::vector<std::string> found = testsupport::ScreenFaults(go, check);
+        for (auto more : {PrintedMarkup(go), UnderTheBar(go), check.pictures ? BoxesWithoutPicture(go) : std::vector<std::string>{}})
+            found.insert(found.end(), more.begin(), more.end());
+        for (const std::string& fault : found) faults.push_back(go->name() + "/" + fault);
+    }
     std::string list;
     for (const std::string& line : faults) list += "\n  " + line;
     if (known) {

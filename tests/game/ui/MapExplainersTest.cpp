@@ -80,6 +80,18 @@ TEST_P(MapExplainer, ClosingBringsTheNavigationBack) {
     EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi, EventName::ShowNavi}));
 }
 
+// "Let's go!" is a button a player taps to go on, as the close button does.
+TEST_P(MapExplainer, LetsGoClosesThePopup) {
+    engine::GameObject* root = Open(GetParam().templatePath);
+    ASSERT_NE(root, nullptr);
+    engine::Handle<engine::GameObject> held(root);
+    RunFor(1.7);
+    ASSERT_TRUE(driver->Tap(root->transform()->Find("BG/BtnGo")->gameObject()));
+    RunFor(0.5);
+    EXPECT_FALSE(held) << "going on removes the popup";
+    EXPECT_EQ(events, (std::vector<EventName>{EventName::HideNavi, EventName::ShowNavi}));
+}
+
 INSTANTIATE_TEST_SUITE_P(KeyAndCard, MapExplainer,
                          ::testing::Values(ExplainerCase{"Key", "Prefabs/PopupTutKey", "EarnKey", "CompleteRes", 0.f},
                                            ExplainerCase{"Card", "Prefabs/PopupTutCard", "EarnCard", "CompleteDecorate", -30.f}),

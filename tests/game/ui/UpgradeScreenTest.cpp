@@ -117,6 +117,19 @@ private:
     std::vector<ItemUpgrade> rows_;
 };
 
+// A later restaurant's board asks each card its own price: stations dearer than ingredients, a
+// level that opens later dearer than one that opens sooner, not one figure on every card.
+TEST_F(UpgradeScreen, LaterBoardsAskEachCardItsOwnPrice) {
+    for (int restaurant = 2; restaurant <= 11; ++restaurant) {
+        const auto table = ConnectDB::GetUpgradeRes(restaurant);
+        ASSERT_TRUE(table && !table->empty()) << "restaurant " << restaurant;
+        std::set<int> prices;
+        for (const auto& [id, rows] : *table)
+            if (rows.size() > 1) prices.insert(rows[1].PriceCoin);
+        EXPECT_GT(prices.size(), 2u) << "restaurant " << restaurant << "'s second levels";
+    }
+}
+
 struct PurchaseCase {
     const char* name;
     int item, level, coins, gems;
