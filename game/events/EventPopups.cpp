@@ -4,12 +4,14 @@
 #include "core/ui/UIController.h"
 #include "core/state/GameSettingDay.h"
 #include "core/util/TimeUtils.h"
+#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/scene/Prefabs.h"
 #include "events/EventLeaderboard.h"
 #include "events/EventRacingControl.h"
 #include "events/EventRacingStore.h"
 #include "events/FoodFestController.h"
+#include "events/RewardPopupSSP.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassManager.h"
 
@@ -92,6 +94,19 @@ const bool raceSamples =
         if (DataManager* data = DataManager::GetInstance(); data && data->m_DataEventRacing().start() != 1) EventRacingControl::StartRace();
         OpenEventRacing(ui);
     });
+
+// A season tier claimed on its free track: the reveal of the first tier's rewards.
+void SampleSeasonReveal(UIController& ui) {
+    if (ConnectDB::SeasonPassRewardData.empty()) ConnectDB::LoadSeasonPass();
+    PopupRegistry::OpenTemplate("RewardSSP", ui);
+    RewardPopupSSP* reveal = RewardPopupSSP::InstanceSSP.get();
+    const auto tier = ConnectDB::SeasonPassRewardData.find(0);
+    if (!reveal || tier == ConnectDB::SeasonPassRewardData.end() || tier->second.size() < 2) return;
+    for (const auto& [type, amount] : tier->second[1])
+        if (amount > 0) reveal->CreateOneItems(static_cast<REWARD_TYPE>(type), amount);
+}
+
+const bool seasonSample = PopupRegistry::RegisterSample("RewardSSP", SampleSeasonReveal);
 
 // A festival loss offered the way back: points above the first chest, which giving up loses.
 const bool samples = PopupRegistry::RegisterSample("DontGiveUpFF", [](UIController& ui) {
