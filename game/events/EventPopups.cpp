@@ -7,6 +7,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/scene/Prefabs.h"
+#include "events/BoxRewardSSP.h"
 #include "events/EventLeaderboard.h"
 #include "events/EventRacingControl.h"
 #include "events/EventRacingStore.h"
@@ -106,7 +107,19 @@ void SampleSeasonReveal(UIController& ui) {
         if (amount > 0) reveal->CreateOneItems(static_cast<REWARD_TYPE>(type), amount);
 }
 
-const bool seasonSample = PopupRegistry::RegisterSample("RewardSSP", SampleSeasonReveal);
+// A season tier's box: the same first tier's rewards.
+void SampleSeasonBox(UIController& ui) {
+    if (ConnectDB::SeasonPassRewardData.empty()) ConnectDB::LoadSeasonPass();
+    PopupRegistry::OpenTemplate("BoxRewardSSP", ui);
+    BoxRewardSSP* box = BoxRewardSSP::InstanceSSP.get();
+    const auto tier = ConnectDB::SeasonPassRewardData.find(0);
+    if (!box || tier == ConnectDB::SeasonPassRewardData.end() || tier->second.size() < 2) return;
+    for (const auto& [type, amount] : tier->second[1])
+        if (amount > 0) box->CreateOneItems(static_cast<REWARD_TYPE>(type), amount, true);
+}
+
+const bool seasonSample = PopupRegistry::RegisterSample("RewardSSP", SampleSeasonReveal) &&
+                          PopupRegistry::RegisterSample("BoxRewardSSP", SampleSeasonBox);
 
 // A festival loss offered the way back: points above the first chest, which giving up loses.
 const bool samples = PopupRegistry::RegisterSample("DontGiveUpFF", [](UIController& ui) {

@@ -70,9 +70,12 @@ const bool rewardSampled = PopupRegistry::RegisterSample("EventRewardPopup", [](
     std::vector<ItemReward> prize = EventRewards::ParseList(GameSetting::rewardInfos.rank_to7, "EventRewardPopup");
     if (prize.empty()) prize = {{static_cast<int>(REWARD_TYPE::Coins), 500}, {static_cast<int>(REWARD_TYPE::SupperCook), 1}};
     PopupRegistry::Open("EventRewardPopup", ui);
-    if (EventRewardPopup* box = EventRewardPopup::Instance())
-        for (const ItemReward& r : prize)
-            if (EventRewards::TournamentPays(r.type)) box->CreateOneItems(static_cast<REWARD_TYPE>(r.type), r.quantity);
+    EventRewardPopup* box = EventRewardPopup::Instance();
+    if (!box) return;
+    for (const ItemReward& r : prize)
+        if (EventRewards::TournamentPays(r.type)) box->CreateOneItems(static_cast<REWARD_TYPE>(r.type), r.quantity);
+    // The box flies in from the middle of the screen and opens on its cells.
+    box->RunEffectBox(EventRewardPopup::Origin());
 });
 
 // The map's event page or leaderboard, when one of them is open.
