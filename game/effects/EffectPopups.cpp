@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "core/ui/PopupRegistry.h"
+#include "effects/BoxReward2020.h"
 #include "core/ui/UIController.h"
 #include "effects/UIRewardHandle.h"
 #include "effects/UIWarningHandle.h"
@@ -51,6 +52,11 @@ const bool samples =
                                                   engine::Localization::Translate("New_Text_UnlockAt_Boost", {"12-1", engine::Localization::GetTranslation("Map5")}),
                                                   {0, 75, 0}, 3.f);
                                   }) &&
-    PopupRegistry::RegisterSample("UpgradeReward", [](UIController& ui) { OpenUpgradeReward(ui, 1); });
+    PopupRegistry::RegisterSample("UpgradeReward", [](UIController& ui) { OpenUpgradeReward(ui, 1); }) &&
+    // As a video's coins are paid: the box opens on what was given.
+    PopupRegistry::RegisterSample("BoxReward", [](UIController& ui) {
+        PopupRegistry::OpenTemplate("BoxReward", ui);
+        BoxReward2020::AddItems({{REWARD_TYPE::Coins, 100}});
+    });
 
 }  // namespace

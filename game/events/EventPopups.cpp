@@ -4,12 +4,15 @@
 #include "core/ui/UIController.h"
 #include "core/state/GameSettingDay.h"
 #include "core/util/TimeUtils.h"
+#include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "engine/scene/Prefabs.h"
+#include "events/BoxRewardSSP.h"
 #include "events/EventLeaderboard.h"
 #include "events/EventRacingControl.h"
 #include "events/EventRacingStore.h"
 #include "events/FoodFestController.h"
+#include "events/RewardPopupSSP.h"
 #include "events/SeasonPassControl.h"
 #include "events/SeasonPassManager.h"
 
@@ -92,6 +95,31 @@ const bool raceSamples =
         if (DataManager* data = DataManager::GetInstance(); data && data->m_DataEventRacing().start() != 1) EventRacingControl::StartRace();
         OpenEventRacing(ui);
     });
+
+// A season tier claimed on its free track: the reveal of the first tier's rewards.
+void SampleSeasonReveal(UIController& ui) {
+    if (ConnectDB::SeasonPassRewardData.empty()) ConnectDB::LoadSeasonPass();
+    PopupRegistry::OpenTemplate("RewardSSP", ui);
+    RewardPopupSSP* reveal = RewardPopupSSP::InstanceSSP.get();
+    const auto tier = ConnectDB::SeasonPassRewardData.find(0);
+    if (!reveal || tier == ConnectDB::SeasonPassRewardData.end() || tier->second.size() < 2) return;
+    for (const auto& [type, amount] : tier->second[1])
+        if (amount > 0) reveal->CreateOneItems(static_cast<REWARD_TYPE>(type), amount);
+}
+
+// A season tier's box: the same first tier's rewards.
+void SampleSeasonBox(UIController& ui) {
+    if (ConnectDB::SeasonPassRewardData.empty()) ConnectDB::LoadSeasonPass();
+    PopupRegistry::OpenTemplate("BoxRewardSSP", ui);
+    BoxRewardSSP* box = BoxRewardSSP::InstanceSSP.get();
+    const auto tier = ConnectDB::SeasonPassRewardData.find(0);
+    if (!box || tier == ConnectDB::SeasonPassRewardData.end() || tier->second.size() < 2) return;
+    for (const auto& [type, amount] : tier->second[1])
+        if (amount > 0) box->CreateOneItems(static_cast<REWARD_TYPE>(type), amount, true);
+}
+
+const bool seasonSample = PopupRegistry::RegisterSample("RewardSSP", SampleSeasonReveal) &&
+                          PopupRegistry::RegisterSample("BoxRewardSSP", SampleSeasonBox);
 
 // A festival loss offered the way back: points above the first chest, which giving up loses.
 const bool samples = PopupRegistry::RegisterSample("DontGiveUpFF", [](UIController& ui) {

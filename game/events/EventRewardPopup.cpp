@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/constants/GameConstan.h"
+#include "core/state/GameSetting.h"
 #include "core/events/EventDispatcher.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/PopupRegistry.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventLeaderboard.h"
+#include "events/EventRewards.h"
 #include "events/ItemRewardPopup.h"
 #include "map/ButtonMap.h"
 #include "map/ManageLevel.h"
@@ -60,6 +62,20 @@ const bool sampled = PopupRegistry::RegisterSample("EventReviewReward", [](UICon
         preview->CreateOneItems(REWARD_TYPE::Coins, 500);
         preview->CreateOneItems(REWARD_TYPE::Gems, 20);
     }
+});
+
+// A tournament's reward claimed from the map: fourth to seventh place's, the tournament's own
+// when the server sent it, else what the game server gives that place.
+const bool rewardSampled = PopupRegistry::RegisterSample("EventRewardPopup", [](UIController& ui) {
+    std::vector<ItemReward> prize = EventRewards::ParseList(GameSetting::rewardInfos.rank_to7, "EventRewardPopup");
+    if (prize.empty()) prize = {{static_cast<int>(REWARD_TYPE::Coins), 500}, {static_cast<int>(REWARD_TYPE::SupperCook), 1}};
+    PopupRegistry::Open("EventRewardPopup", ui);
+    EventRewardPopup* box = EventRewardPopup::Instance();
+    if (!box) return;
+    for (const ItemReward& r : prize)
+        if (EventRewards::TournamentPays(r.type)) box->CreateOneItems(static_cast<REWARD_TYPE>(r.type), r.quantity);
+    // The box flies in from the middle of the screen and opens on its cells.
+    box->RunEffectBox(EventRewardPopup::Origin());
 });
 
 // The map's event page or leaderboard, when one of them is open.

@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Routine.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,6 +68,15 @@ void ReviewRewardMSB::Awake() {
 void ReviewRewardMSB::OnEnable() {
     SceneSingleton::OnEnable();
     StartRoutine(AutoClose());
+    StartRoutine(CloseIfEmpty());
+}
+
+// Its opener fills it within a frame or two; a preview of nothing is not left standing.
+engine::Routine ReviewRewardMSB::CloseIfEmpty() {
+    for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame();
+    if (!Clones.empty()) co_return;
+    engine::Log::Warning("ReviewRewardMSB: '" + gameObject()->name() + "' was given no reward to preview; it closes");
+    PopupBase::Hide();
 }
 
 void ReviewRewardMSB::OnDestroy() {

@@ -47,4 +47,5 @@ public:
 
 private:
     engine::Routine AutoClose();
+    engine::Routine CloseIfEmpty();
 };

@@ -148,6 +148,7 @@ void ItemDailyBonus::SetTypeReward(bool) {
 
 void ItemDailyBonus::SetUINormal() {
     Bind();
+    if (txtDay) txtDay->gameObject()->SetActive(true);
     Active(objNomalDay, true);
     Active(objLight, false);
     Active(objToday, false);
@@ -157,6 +158,7 @@ void ItemDailyBonus::SetUINormal() {
 
 void ItemDailyBonus::SetUIClaimed() {
     Bind();
+    if (txtDay) txtDay->gameObject()->SetActive(true);
     SetTypeReward(false);
     if (imgBg) imgBg->SetSprite("DailyBonus/day_bg");
     Active(objLight, true);
@@ -170,6 +172,8 @@ void ItemDailyBonus::SetUIToday() {
     SetTypeReward(true);
     if (imgBg) imgBg->SetSprite("DailyBonus/today_bg");
     Active(objLight, true);
+    // The "Today" band stands in the day's name place, inside its own card.
+    if (txtDay) txtDay->gameObject()->SetActive(false);
     Active(objToday, true);
     Active(imgCheck, false);
     Active(objNomalDay, id == DailyBonusController::Days);

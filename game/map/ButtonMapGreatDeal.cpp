@@ -7,6 +7,7 @@
 #include "core/ui/UIController.h"
 #include "core/util/Required.h"
 #include "data/database/ConnectDB.h"
+#include "data/iap/OfferPacks.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
@@ -66,7 +67,9 @@ void ButtonMap::SetActiveBtnGreatDeal() {
             engine::Log::Warning("ButtonMap: table GreatDeal has no row for step " + std::to_string(step) +
                                  "; the great deal ends there");
         } else if (greatDealData->LevelUnlock < WorldOneLevel()) {
-            SetLabel(txtSaleGreatDeal, std::to_string(greatDealData->Bonus) + "%");
+            // As the deal's own badge says it: a sale under 100 %, else the bonus content.
+            const int bonus = greatDealData->Bonus;
+            SetLabel(txtSaleGreatDeal, OfferPacks::BadgeText(1.f, bonus > 0 && bonus < 100 ? 100.f / (100 - bonus) : 0.f, bonus, true));
             Show(objGreatDeal, true);
             Show(noticeGreartDeal, !GameSetting::checkNoticeGD);
             CancelInvoke("CountTimeGD");

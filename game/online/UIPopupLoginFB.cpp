@@ -6,6 +6,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/Required.h"
+#include "data/database/ConnectDBRewards.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -44,8 +45,15 @@ void UIPopupLoginFB::OnEnable() {
 }
 
 void UIPopupLoginFB::Start() {
+    // Every opener shows what the first link pays, read fresh from the game database.
+    ConnectDBRewards::LoadRewardLoginFB();
     if (txtGem) txtGem->SetText("x" + std::to_string(GameSetting::FB_RewardGem));
     if (txtHeart) txtHeart->SetText("x" + std::to_string(GameSetting::FB_RewardHeart) + " min");
+    // A part of the gift the table leaves at nothing is not shown.
+    if (iconGem) iconGem->SetActive(GameSetting::FB_RewardGem > 0);
+    if (txtGem) txtGem->gameObject()->SetActive(GameSetting::FB_RewardGem > 0);
+    if (iconHeath) iconHeath->SetActive(GameSetting::FB_RewardHeart > 0);
+    if (txtHeart) txtHeart->gameObject()->SetActive(GameSetting::FB_RewardHeart > 0);
     engine::Handle<UIPopupLoginFB> self(this);
     if (btnLogin) btnLogin->onClick.AddListener([self] { if (self) self->LoginFB(); });
     if (btnClose) btnClose->onClick.AddListener([self] { if (self) self->HidePopup(); });

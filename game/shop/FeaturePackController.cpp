@@ -294,7 +294,6 @@ void FeaturePackController::CountTime() {
 void FeaturePackController::SetUpTakeButton() {
     if (LoadIAPDone || featureData.ID == 0) return;
     if (objMore) objMore->SetActive(true);
-    if (txtMore) txtMore->SetText(OfferPacks::BonusText(featureData.Bonus, is_attach));
     boundKey_.clear();
     if (!OfferPacks::PricesLoaded()) {
         OfferPacks::ShowWaitingForPrices(txtPrice.get(), txtSale.get(), objMore.get());
@@ -310,9 +309,15 @@ void FeaturePackController::SetUpTakeButton() {
     if (key == GameConstanIAP::IAP_FEATURE_PACK3) {
         if (objMore) objMore->SetActive(false);
         if (txtSale) txtSale->gameObject()->SetActive(false);
-    } else if (txtSale) {
-        txtSale->gameObject()->SetActive(true);
-        txtSale->SetText(GameSetting::getIAPPriceText(FullPriceKey(pack)));
+    } else {
+        if (txtSale) {
+            txtSale->gameObject()->SetActive(true);
+            txtSale->SetText(GameSetting::getIAPPriceText(FullPriceKey(pack)));
+        }
+        // The badge is the discount of the price against the full price shown beside it.
+        const std::string badge = OfferPacks::BadgeTextOf(key, FullPriceKey(pack), featureData.Bonus, is_attach);
+        if (objMore) objMore->SetActive(!badge.empty());
+        if (txtMore) txtMore->SetText(badge);
     }
     if (txtPrice) txtPrice->SetText(GameSetting::getIAPPriceText(key));
     boundKey_ = key;

@@ -25,6 +25,7 @@
 #include "map/TopBarMap.h"
 #include "map/UIMapHandle.h"
 #include "shop/HelperPack.h"
+#include "shop/IAPControler.h"
 #include "shop/IAPLimitedOffer.h"
 #include "shop/IAPManagerStarterKit.h"
 #include "shop/IAPManagerStarterPack.h"
@@ -161,7 +162,7 @@ engine::Routine GroupRewardIAP::LayOut(int type) {
         SetShown(ImgCoin, true);
         SetShown(ImgGem, true);
         ShowBoosts(starter ? GameSetting::lstBoostStarterPack : GameSetting::lstBoostSpecial);
-        SetDataTextBoost(starter ? GameSetting::QuatityBoostStarterPack : GameSetting::lstRewardSupperPack);
+        SetDataTextBoost(starter ? GameSetting::QuatityBoostStarterPack : IAPControler::SpecialOfferCounts());
         if (Required<LevelGate>::Get().InLevel() && Blen)
             if (auto* image = Blen->GetComponent<engine::Image>()) image->SetEnabled(false);
     } else if (const int combo = ComboOf(type)) {

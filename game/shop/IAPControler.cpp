@@ -211,7 +211,14 @@ void IAPControler::SetBoostCb4(int c, int g, const std::string& n) { SetReward(G
 void IAPControler::SetBoostCb5(int c, int g, const std::string& n) { SetReward(GameSetting::lstBoostCombo5, GameSetting::QuatityBoostCombo5, c, g, n); }
 void IAPControler::SetBoostCb6(int c, int g, const std::string& n) { SetReward(GameSetting::lstBoostCombo6, GameSetting::QuatityBoostCombo6, c, g, n); }
 void IAPControler::SetBoostCbSP(int c, int g, const std::string& n) { SetReward(GameSetting::lstBoostStarterPack, GameSetting::QuatityBoostStarterPack, c, g, n); }
-void IAPControler::SetBoostCbSO(int c, int g, const std::string& n) { SetReward(GameSetting::lstBoostSpecial, GameSetting::lstRewardSupperPack, c, g, n); }
+const std::vector<int>& IAPControler::SpecialOfferCounts() {
+    if (GameSetting::lstRewardSupperPack.size() >= GameSetting::lstBoostSpecial.size()) return GameSetting::lstRewardSupperPack;
+    static std::vector<int> each;
+    each.assign(GameSetting::lstBoostSpecial.size(), GameSetting::QuatityBoostSpecial);
+    return each;
+}
+
+void IAPControler::SetBoostCbSO(int c, int g, const std::string& n) { SetReward(GameSetting::lstBoostSpecial, SpecialOfferCounts(), c, g, n); }
 void IAPControler::SetBoostCbMegaPack(int c, int g, const std::string& n) { SetReward(GameSetting::lstBoostMegaPack, GameSetting::lstRewardMegaPack, c, g, n); }
 void IAPControler::SetBoostHelperPack(int c, int g, const std::string& n) {
     SetReward(GameSetting::lstBoostHelperPack, GameSetting::QuatityBoostHelperPack, c, g, n);

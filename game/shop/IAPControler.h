@@ -42,6 +42,10 @@ public:
     void SetBoostCb6(int CoinPack = 0, int GemPack = 0, const std::string& PackName = {});
     void SetBoostCbSP(int CoinPack = 0, int GemPack = 0, const std::string& PackName = {});
     void SetBoostCbSO(int CoinPack = 0, int GemPack = 0, const std::string& PackName = {});
+    // The super welcome pack's booster counts: its own list where it has one for every booster, else
+    // the pack's one count for all (the plain shop table leaves the list unset), so that what the
+    // offer shows is what it grants.
+    static const std::vector<int>& SpecialOfferCounts();
     void SetBoostCbMegaPack(int CoinPack = 0, int GemPack = 0, const std::string& PackName = {});
     void SetBoostHelperPack(int CoinPack = 0, int GemPack = 0, const std::string& PackName = {});
     void SetBoostStarterKit(int idPack, int CoinPack = 0, int GemPack = 0, const std::string& PackName = {});

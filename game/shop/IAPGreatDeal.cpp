@@ -163,6 +163,17 @@ std::string IAPGreatDeal::GetPriceOriginOfSale(const std::string& key, int saleP
     return IAPControler::FormatPrice(GameSettingIAP::IAP_Currency, d * 0.01);
 }
 
+// The former price is worked out from the sale, so the badge says the sale only while the former
+// price can be shown beside it; a sale of 100 or more is the pack's bonus content instead.
+void IAPGreatDeal::ShowBadge(engine::Text* label, engine::GameObject* badge, const std::string& key, int salePercent,
+                             bool cardLayout) const {
+    const float price = GameSetting::getIAPPriceInt(key);
+    const float former = salePercent > 0 && salePercent < 100 ? price * 100.f / static_cast<float>(100 - salePercent) : 0.f;
+    const std::string text = OfferPacks::BadgeText(price, former, salePercent, cardLayout || is_attach);
+    if (badge) badge->SetActive(!text.empty());
+    if (label) label->SetText(text);
+}
+
 std::string IAPGreatDeal::TxtRewardInf(int seconds) { return OfferPacks::TimedBoostText(seconds); }
 
 void IAPGreatDeal::ResetWeeklyOnMonday() {
@@ -446,7 +457,6 @@ void IAPGreatDeal::ShowUIIAP() {
     const int step = Step();
     const bool single = SingleLayout();
     if (objMore) objMore->SetActive(true);
-    if (txtMore) txtMore->SetText(OfferPacks::BonusText(greatDealData.Bonus, is_attach));
     boundKey_.clear();
     boundAltKey_.clear();
     if (!OfferPacks::PricesLoaded()) {
@@ -459,18 +469,20 @@ void IAPGreatDeal::ShowUIIAP() {
     if (key.empty()) return;
     if (single) {
         if (txtPrice) txtPrice->SetText(GameSetting::getIAPPriceText(key));
+        const std::string former = GetPriceOriginOfSale(key, greatDealData.Bonus);
         if (txtSale) {
-            txtSale->gameObject()->SetActive(true);
-            txtSale->SetText(GetPriceOriginOfSale(key, greatDealData.Bonus));
+            txtSale->gameObject()->SetActive(!former.empty());
+            txtSale->SetText(former);
         }
+        ShowBadge(txtMore.get(), objMore.get(), key, greatDealData.Bonus);
         boundKey_ = key;
     } else {
         const std::string alternative = AlternativeKey(step);
         const int altSale = step == 2 ? 80 : 90;
         if (txtPrice1) txtPrice1->SetText(GameSetting::getIAPPriceText(alternative));
         if (txtPrice2) txtPrice2->SetText(GameSetting::getIAPPriceText(key));
-        if (txtMore1) txtMore1->SetText("-" + std::to_string(altSale) + "%");
-        if (txtMore2) txtMore2->SetText("-" + std::to_string(greatDealData.Bonus) + "%");
+        ShowBadge(txtMore1.get(), nullptr, alternative, altSale, true);
+        ShowBadge(txtMore2.get(), nullptr, key, greatDealData.Bonus, true);
         if (txtSale1) txtSale1->SetText(GetPriceOriginOfSale(alternative, altSale));
         if (txtSale2) txtSale2->SetText(GetPriceOriginOfSale(key, greatDealData.Bonus));
         boundKey_ = key;

@@ -56,6 +56,9 @@ public:
     void LoadUIABGreat();
     void CountTime();
     void ShowUIIAP();
+    // The badge of the pack `key` sold at `salePercent` off: hidden (with `badge`) when it has nothing true to say.
+    void ShowBadge(engine::Text* label, engine::GameObject* badge, const std::string& key, int salePercent,
+                   bool cardLayout = false) const;
     void buyIAPs(const std::string& key);
     void buyIAPs2(const std::string& key);
     void Close();

@@ -38,7 +38,7 @@ Pack ValuesOf(int step) {
     if (step == 1) return {GameSetting::CoinsStarterPack, GameSetting::GemStarterPack, GameSetting::infinityHeartWelcomePack,
                            GameSetting::MoreStarterPack, nullptr, nullptr};
     if (step == 2) return {GameSetting::CoinSpecialOffer, GameSetting::GemSpecialOffer, GameSetting::infinityHeartSPWelcomePack,
-                           GameSetting::MoreSpecialPack, &GameSetting::lstBoostSpecial, &GameSetting::lstRewardSupperPack};
+                           GameSetting::MoreSpecialPack, &GameSetting::lstBoostSpecial, &IAPControler::SpecialOfferCounts()};
     return {GameSetting::CoinMegaPack, GameSetting::GemMegaPack, GameSetting::infinityHeartMegaPack, GameSetting::MoreMegaPack,
             &GameSetting::lstBoostMegaPack, &GameSetting::lstRewardMegaPack};
 }
@@ -180,7 +180,7 @@ void WelcomePackPopup::OnEnable() {
     pricesMissingAtOpen_ = !OfferPacks::PricesLoaded();
     RefreshData();
     GameSetting::setAlphaBlack(imgBlack.get(), 0.f);
-    if (engine::Text* more = txtMore.get()) more->SetText("- " + std::to_string(ValuesOf(step).more) + "%");
+    if (OfferPacks::PricesLoaded()) ShowBadge();
     if (main) AnimShowPopup(main.get());
     MyFirebaseTracking::TrackShowPopup(ShowName(step), STATE_POPUP::OPEN);
 }
@@ -262,7 +262,18 @@ void WelcomePackPopup::OnShowSales() {
             regular->SetText(GameSetting::getIAPPriceText(step == 1 ? GameConstanIAP::IAP_WELCOMEPACK
                                                                     : GameConstanIAP::IAP_SUPER_WELCOMEPACK));
     if (objCountDown) objCountDown->SetActive(true);
+    ShowBadge();
     buyBound_ = true;
+}
+
+void WelcomePackPopup::ShowBadge() {
+    const int step = Step();
+    const std::string regular = step == 1   ? GameConstanIAP::IAP_WELCOMEPACK
+                                : step == 2 ? GameConstanIAP::IAP_SUPER_WELCOMEPACK
+                                            : std::string();
+    const std::string badge = OfferPacks::BadgeTextOf(SaleKey(step), regular, ValuesOf(step).more, false);
+    if (objMore) objMore->SetActive(!badge.empty());
+    if (engine::Text* more = txtMore.get()) more->SetText(badge);
 }
 
 void WelcomePackPopup::buyIAPSales() {

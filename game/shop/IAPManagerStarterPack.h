@@ -54,6 +54,8 @@ public:
     void RefreshData();
     void OnCountDownOffer();
     void OnShowSales();
+    // The badge of the sale against the regular price shown beside it, or the pack's bonus content.
+    void ShowBadge();
     void buyIAPSales();
     void Close();
     // Whether the take button does anything yet.

@@ -2,6 +2,9 @@
 
 #include "online/EventManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "core/language/I18nExtension.h"
@@ -40,6 +43,37 @@ GemContent Content(int n) {
 }
 
 }  // namespace
+
+float ItemShopGem::PackPrice(int idPack) {
+    if (idPack < 1 || idPack > 8 || !GameSettingIAP::isLoadIAPDone) return 0.f;
+    return GameSetting::getIAPPriceInt(IAPControler::ProductKey(GemPackKind(idPack)));
+}
+
+int ItemShopGem::PackGems(int idPack) { return Content(idPack).gems; }
+
+int ItemShopGem::SavePercent(float price, int gems, float basePrice, int baseGems) {
+    if (price <= 0.f || gems <= 0 || basePrice <= 0.f || baseGems <= 0) return 0;
+    const double perGem = static_cast<double>(price) / gems, basePerGem = static_cast<double>(basePrice) / baseGems;
+    // Rounded down: a tile never promises more than it gives.
+    const int saved = static_cast<int>(std::floor((1.0 - perGem / basePerGem) * 100.0 + 1e-9));
+    return std::clamp(saved, 0, 99);
+}
+
+int ItemShopGem::BasePack() {
+    int base = 0;
+    for (int n = 1; n <= 8; ++n)
+        if (PackPrice(n) > 0.f && PackGems(n) > 0 && (base == 0 || PackPrice(n) < PackPrice(base))) base = n;
+    return base;
+}
+
+int ItemShopGem::BestValuePack() {
+    int best = 0;
+    for (int n = 1; n <= 8; ++n) {
+        if (PackPrice(n) <= 0.f || PackGems(n) <= 0) continue;
+        if (best == 0 || static_cast<double>(PackGems(n)) / PackPrice(n) > static_cast<double>(PackGems(best)) / PackPrice(best)) best = n;
+    }
+    return best;
+}
 
 std::string HeartBadge(int minutes) {
     return minutes > 59 ? std::to_string(minutes / 60) + "h" : std::to_string(minutes) + "m";
@@ -94,6 +128,9 @@ void ItemShopGem::SetPricePack() {
         return;
     }
     txtPrice->SetText(GameSetting::getIAPPriceText(IAPControler::ProductKey(GemPackKind(idPack))));
+    // The share saved and the best value are worked out from the prices shown, once they are in.
+    SetLabelPack();
+    SetData();
 }
 
 engine::Routine ItemShopGem::WaitPrices() {
@@ -104,7 +141,8 @@ engine::Routine ItemShopGem::WaitPrices() {
 void ItemShopGem::SetLabelPack() {
     objLabel1->SetActive(false);
     objLabel2->SetActive(false);
-    const char* ribbon = idPack == 8 ? "IAP10" : idPack == 3 ? "IAP21" : nullptr;
+    const bool best = BestValuePack() == idPack;
+    const char* ribbon = best ? "IAP10" : idPack == 3 ? "IAP21" : nullptr;
     if (ribbon) {
         objLabel1->SetActive(true);
         I18nExtension::SetTextI18n(txtLabel.get(), ribbon);
@@ -120,11 +158,13 @@ void ItemShopGem::SetData() {
     const GemContent pack = Content(idPack);
     imgPack->SetSprite("IAPSprite/gem_pack" + std::to_string(idPack));
     txtGem->SetText(std::to_string(pack.gems));
-    // Only a pack that gives more than its plain amount saves anything.
-    txtMore->gameObject()->SetActive(pack.save > 0);
-    if (pack.save <= 0) return;
+    // What the pack saves against the gems a dollar of the cheapest pack, as the prices shown say.
+    const int base = BasePack();
+    const int save = base == 0 ? 0 : SavePercent(PackPrice(idPack), pack.gems, PackPrice(base), PackGems(base));
+    txtMore->gameObject()->SetActive(save > 0);
+    if (save <= 0) return;
     // The term's {0} is positional; a named parameter would leave it unfilled.
     I18nExtension::SetTextI18n(txtMore.get(), "Save");
     if (auto* binding = txtMore ? txtMore->GetComponent<engine::Localize>() : nullptr)
-        binding->SetParameters({engine::TermArg(std::to_string(pack.save) + "%")});
+        binding->SetParameters({engine::TermArg(std::to_string(save) + "%")});
 }

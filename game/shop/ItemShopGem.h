@@ -23,6 +23,16 @@ public:
     engine::Handle<engine::Image> imgPack;
     engine::Handle<IAPItem> iapItem;
 
+    // The share a pack of `gems` at `price` saves against the gems a dollar of the base pack, in
+    // whole percent; 0 when it saves nothing or a price is unknown.
+    static int SavePercent(float price, int gems, float basePrice, int baseGems);
+    // The base of the savings: the cheapest pack (1 to 8) with a known price and gems; 0 when none.
+    static int BasePack();
+    // The pack (1 to 8) that gives the most gems for its price; 0 while no price is known.
+    static int BestValuePack();
+    static float PackPrice(int idPack);
+    static int PackGems(int idPack);
+
     void RefreshPrice();
     void SetPricePack();
     void SetLabelPack();

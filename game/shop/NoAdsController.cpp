@@ -147,6 +147,8 @@ void NoAdsController::SetPrices() {
     txtSale->gameObject()->SetActive(true);
     txtPrice->SetText(GameSetting::getIAPPriceText(GameConstanIAP::IAP_REMOVE_ADS_SALE));
     txtSale->SetText(GameSetting::getIAPPriceText(GameConstanIAP::IAP_REMOVE_ADS));
+    // The badge says the discount of the two prices shown.
+    txtMore->SetText(OfferPacks::BadgeTextOf(GameConstanIAP::IAP_REMOVE_ADS_SALE, GameConstanIAP::IAP_REMOVE_ADS, Row().Bonus, true));
     txtPriceNoAds->SetText(GameSetting::getIAPPriceText(GameConstanIAP::IAP_REMOVE_ADS_NORMAL));
     buyBound_ = true;
 }

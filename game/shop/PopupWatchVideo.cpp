@@ -35,6 +35,16 @@ void Bind(engine::GameObject* object, std::function<void()> action) {
 }
 }  // namespace
 
+// No table fills the tiers; until a setting does, they are the map videos' own amounts (table
+// "RewardWatchVideo"), the smaller ones the likelier, so the popup never offers nothing.
+void PopupWatchVideo::SupplyTiers() {
+    if (GameSetting::raterewardAds1 + GameSetting::raterewardAds2 + GameSetting::raterewardAds3 + GameSetting::raterewardAds4 > 0)
+        return;
+    GameSetting::raterewardAds1 = 40, GameSetting::raterewardAds2 = 30, GameSetting::raterewardAds3 = 20, GameSetting::raterewardAds4 = 10;
+    GameSetting::rewardAdsCoin1 = 50, GameSetting::rewardAdsCoin2 = 70, GameSetting::rewardAdsCoin3 = 90, GameSetting::rewardAdsCoin4 = 110;
+    GameSetting::rewardAdsGem1 = 1, GameSetting::rewardAdsGem2 = 2, GameSetting::rewardAdsGem3 = 2, GameSetting::rewardAdsGem4 = 3;
+}
+
 int PopupWatchVideo::TierFor(int draw) {
     int sum = GameSetting::raterewardAds1;
     if (draw < sum) return 1;
@@ -97,6 +107,7 @@ void PopupWatchVideo::SetReward() {
         Value_reward_video = DataUtils::GetInt(DoubleKey, 0) * 2;
         imgReward->SetSprite(GameSetting::typeRewardAds == 1 ? sprGem5 : sprCoin);
     } else {
+        SupplyTiers();
         const int tier = TierFor(engine::Random::Range(0, 100));
         const int coins[] = {GameSetting::rewardAdsCoin1, GameSetting::rewardAdsCoin2, GameSetting::rewardAdsCoin3,
                              GameSetting::rewardAdsCoin4};

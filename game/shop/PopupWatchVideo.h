@@ -20,6 +20,8 @@ public:
 
     // The tier a draw from 0 to 99 falls in (1 to 4) by the cumulative rates.
     static int TierFor(int draw);
+    // Gives the tiers their amounts and rates when no setting has.
+    static void SupplyTiers();
     static constexpr float AutoClaimSeconds = 10.f;
 
     engine::Handle<engine::Text> txtRewardNum;

@@ -100,6 +100,14 @@ void ConvertCoinToGem::OnEnable() {
 void ConvertCoinToGem::OnConvert(int totalCoin, int totalGem, int id) {
     if (bindingFailed()) return;
     currentCoin = GameConstan::GetCoin(false, 0);
+    // It is opened for an upgrade short of coins; one the purse already pays has nothing to convert.
+    if (currentCoin >= totalCoin) {
+        engine::Log::Warning("ConvertCoinToGem: " + std::to_string(currentCoin) + " coins pay the " + std::to_string(totalCoin) +
+                             " asked; nothing to convert, the popup closes");
+        if (InfoUpgrade* info = InfoUpgrade::Instance()) info->SetUIBlur(true);
+        Hide();
+        return;
+    }
     Gem = GemsFor(totalCoin, totalGem, currentCoin, ConnectDB::GetGemRestConvert(GameSetting::IDRestaurant));
     idConvert = id;
     engine::Log::Info("ConvertCoinToGem: text coin " + std::to_string(currentCoin) + ", text gem " + std::to_string(Gem) +

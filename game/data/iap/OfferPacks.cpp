@@ -1,5 +1,6 @@
 #include "data/iap/OfferPacks.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -101,6 +102,20 @@ void OfferPacks::ShowWaitingForPrices(engine::Text* price, engine::Text* formerP
 }
 
 std::string OfferPacks::BonusText(int bonus, bool attached) { return std::to_string(bonus) + (attached ? "%" : "% OFF"); }
+
+std::string OfferPacks::BadgeText(float price, float formerPrice, int bonus, bool attached) {
+    if (price > 0.f && formerPrice > price) {
+        const int off = static_cast<int>(std::lround((1.0 - static_cast<double>(price) / formerPrice) * 100.0));
+        if (off >= 1 && off <= 99) return attached ? "-" + std::to_string(off) + "%" : std::to_string(off) + "% OFF";
+    }
+    if (bonus <= 0) return {};
+    return "+" + std::to_string(bonus) + (attached ? "%" : "% more");
+}
+
+std::string OfferPacks::BadgeTextOf(const std::string& key, const std::string& formerKey, int bonus, bool attached) {
+    const float former = formerKey.empty() ? 0.f : GameSetting::getIAPPriceInt(formerKey);
+    return BadgeText(GameSetting::getIAPPriceInt(key), former, bonus, attached);
+}
 
 std::string OfferPacks::Countdown(engine::TimeSpan left) {
     const long long hours = static_cast<long long>(left.Days()) * 24 + left.Hours();

@@ -46,6 +46,13 @@ struct OfferPacks {
     static void ShowWaitingForPrices(engine::Text* price, engine::Text* formerPrice, engine::GameObject* badge);
     // A timed pack's bonus badge: "%" alone on a card beside another popup, else "% OFF".
     static std::string BonusText(int bonus, bool attached);
+    // A pack's badge as a buyer can check it: the discount of `price` against the former price shown
+    // beside it ("N% OFF", "-N%" on a card beside another popup), else, with no former price, the
+    // bonus as more content ("+N% more", "+N%" on a card). A bonus table of 100 or more is never a
+    // discount. Empty when there is nothing true to show.
+    static std::string BadgeText(float price, float formerPrice, int bonus, bool attached);
+    // The same from the product keys' loaded prices; an empty `formerKey` has no former price.
+    static std::string BadgeTextOf(const std::string& key, const std::string& formerKey, int bonus, bool attached);
 
     // H:M:S, the hours counting whole days too, each part at least two digits.
     static std::string Countdown(engine::TimeSpan left);

@@ -1,5 +1,7 @@
 #include "level/flow/DontGiveUp.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -57,7 +59,16 @@ void DontGiveUp::OnEnable() {
 }
 
 void DontGiveUp::UpdateUI() {
-    if (content_) I18nExtension::SetTextI18n(content_.get(), "DontGiveUpPoints", {{"POINTS", std::to_string(ValueContent)}});
+    // What giving up loses: the level's season points, else the tournament points at stake; a line
+    // about losing nothing is not shown.
+    const EventTournamentInfo& stake = GameSetting::EventInfo;
+    const int eventPoints =
+        stake.id == 0 ? 0 : GameSetting::ScorePlus + engine::Prefs::GetInt("Score_Event" + std::to_string(stake.id), 0);
+    const int lost = ValueContent > 0 ? ValueContent : std::max(0, eventPoints);
+    if (content_) {
+        content_->gameObject()->SetActive(lost > 0);
+        if (lost > 0) I18nExtension::SetTextI18n(content_.get(), "DontGiveUpPoints", {{"POINTS", std::to_string(lost)}});
+    }
     if (imgTarget) GameSetting::changeUISSP(imgTarget.get());
     const EventTournamentInfo& event = GameSetting::EventInfo;
     engine::DateTime end;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "effects/TipText.h"
 #include "social/UISocialHandle.h"
+#include "social/friends/MyFriends.h"
 #include "social/friends/SocialFriends.h"
 #include "social/team/TeamUi.h"
 
@@ -39,7 +40,7 @@ void ItemsRequet::Start() {
         if (Avata) Avata->SetSprite(cached->second);
         return;
     }
-    ShowFriendAvatar(0, 0, ID + "/picture?type=square&height=200&width=200", Avata.get());
+    ShowFriendAvatar(0, 0, FriendAvatar::PictureAddress(ID), Avata.get());
 }
 
 void ItemsRequet::ShowInfo(const std::string& id, const std::string& btnName, const std::string& title,

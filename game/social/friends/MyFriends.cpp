@@ -17,7 +17,6 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/Routine.h"
 #include "engine/platform/Log.h"
-#include "engine/services/RemoteConfig.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -47,9 +46,12 @@ namespace FriendAvatar {
 
 std::string PictureAddress(const std::string& id) {
     if (id.empty()) return {};
-    const std::string host =
-        engine::RemoteConfig::GetString(FacebookManager::PictureHostSetting, "https://graph.social.example");
-    return host + "/" + id + "/picture?type=square&height=200&width=200";
+    // Only the game server's answer names a friend's picture: no other host is ever asked.
+    for (const auto* friends : {&GameSetting::_lstInfoFriends, &GameSetting::infoHeightscore}) {
+        if (!*friends) continue;
+        if (const auto it = (*friends)->find(id); it != (*friends)->end()) return it->second.avatar_url;
+    }
+    return {};
 }
 
 std::map<std::string, SocialSprite>& Cache() {
@@ -64,12 +66,14 @@ void Show(engine::Image* image, const std::string& id, bool keepOwn, bool store)
         it->second.ApplyTo(*image);
         return;
     }
-    if (id.empty()) return;
+    // A friend the server's answer gives no picture keeps the default, without a word.
+    const std::string address = PictureAddress(id);
+    if (address.empty()) return;
     SocialResouces* pictures = SocialResouces::Instance();
     if (!pictures) return;
     engine::Handle<engine::Image> img(image);
     pictures->LoadFaceBookOrGoogleAvatar(
-        PictureAddress(id),
+        address,
         [img, id, store](const SocialSprite& sprite) {
             if (!sprite.picture || sprite.picture->width < MinWidth) {
                 engine::Log::Warning("FriendAvatar: a blank picture for friend " + id);

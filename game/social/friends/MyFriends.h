@@ -28,7 +28,8 @@ inline constexpr const char* Failed = "avata_default";
 // A downloaded picture narrower than this is the network's blank answer.
 inline constexpr int MinWidth = 11;
 
-// The social network's square picture of a friend; empty for an empty id.
+// A friend's picture as the game server's answer names it (by social id or by user id); empty
+// when the answer names none.
 std::string PictureAddress(const std::string& id);
 // Friend pictures by social-network id, for the run. A failed picture never enters it.
 std::map<std::string, SocialSprite>& Cache();

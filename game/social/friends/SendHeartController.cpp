@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "social/UISocialHandle.h"
 #include "social/friends/FriendLives.h"
+#include "social/friends/MyFriends.h"
 #include "social/friends/SocialFriends.h"
 #include "social/team/TeamUi.h"
 
@@ -53,8 +54,7 @@ void SocialItemSendLives::Start() {
 void SocialItemSendLives::SetData(const std::string& fbId, const std::string& name, const std::string& requestId) {
     _fbID = fbId;
     _idRequest = requestId;
-    const std::string picture = fbId.empty() ? std::string() : fbId + "/picture?type=square&height=256&width=256";
-    ShowFriendAvatar(0, 0, picture, imgAvatar.get());
+    ShowFriendAvatar(0, 0, FriendAvatar::PictureAddress(fbId), imgAvatar.get());
     TeamUi::SetText(txtUsername.get(), name);
 }
 

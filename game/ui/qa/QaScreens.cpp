@@ -2,6 +2,7 @@
 
 #if GRILLMOOR_QA_TOOLS
 
+#include "boot/LoadingOut.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupBase.h"
 #include "core/ui/PopupRegistry.h"
@@ -80,6 +81,15 @@ void CloseOpenPopups(engine::HeadlessDriver& driver) {
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
     if (screen.rfind("popup:", 0) == 0) {
+        // A player opens nothing before the map's arrival has faded out: the scene switch it
+        // announces closes what belongs to the scene left behind.
+        driver.RunUntil(
+            [] {
+                for (LoadingOut* arrival : engine::FindObjectsOfType<LoadingOut>())
+                    if (arrival->gameObject()->activeInHierarchy()) return false;
+                return true;
+            },
+            10);
         UIController* ui = UIController::Instance();
         if (!ui || !PopupRegistry::OpenSample(screen.substr(6), *ui)) return Refuse("the popup \"" + screen.substr(6) + "\" did not open");
         driver.RunFor(1.5);

@@ -6,6 +6,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/constants/GameSupportUI.h"
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDBRewards.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,9 @@ void ThanksUpdate::Awake() {
 }
 
 void ThanksUpdate::Start() {
+    // The gift is read from the game database as the panel opens, whoever opened it.
+    ConnectDBRewards::LoadThanksUpdate();
+    if (GameSetting::ratioGemUpdate == 0) ConnectDBRewards::LoadInfoVersion();
     if (numberReward) numberReward->SetText(std::to_string(GameSetting::coinThanks));
     _gemReward = GameData::OnGetLevel(0) * GameSetting::ratioGemUpdate;
     if (txtGemReward) txtGemReward->SetText(std::to_string(_gemReward));

@@ -5,10 +5,12 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <thread>
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/EventPayloads.h"
+#include "core/rows/InfoFriends.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupRegistry.h"
 #include "data/store/DataLoginUtils.h"
@@ -148,7 +150,8 @@ TEST_F(FriendsList, CheckingAFriendTwiceKeepsOneEntryAndUncheckingRemovesIt) {
     EXPECT_EQ(GameSetting::LstNameFriends, std::vector<std::string>{"Cy"}) << "the name leaves with its id";
 }
 
-// Friend pictures served by a local web server in place of the social network's picture host.
+// Friend pictures served by a local web server, named by the game server's friend list; the
+// social network's picture host is set to the same server, so a request built from it is counted.
 class FriendPictures : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -175,11 +178,21 @@ protected:
         bool fetched = false;
         engine::RemoteConfig::FetchAndActivate([&](bool ok) { fetched = ok; });
         ASSERT_TRUE(RunUntil([&] { return fetched; }, 3));
+        std::map<std::string, InfoFriends> friends;
+        for (const char* id : {"77", "broken", "narrow", "kim", "lee"}) {
+            InfoFriends f;
+            f.username = id;
+            f.avatar_url = host + "/" + id + "/picture";
+            friends.emplace(id, f);
+        }
+        GameSetting::_lstInfoFriends = friends;
+        GameSetting::infoHeightscore.reset();
     }
     void TearDown() override {
         web.stop();
         serving.join();
         FriendAvatar::Cache().clear();
+        GameSetting::_lstInfoFriends.reset();
         EngineTest::TearDown();
     }
     std::string Png(int width) {
@@ -210,10 +223,21 @@ protected:
     int hits = 0;
 };
 
-TEST_F(FriendPictures, AddressIsTheSquarePictureOfTheIdAndEmptyWithoutOne) {
-    EXPECT_EQ(FriendAvatar::PictureAddress("77"),
-              "http://127.0.0.1:" + std::to_string(port) + "/77/picture?type=square&height=200&width=200");
+TEST_F(FriendPictures, AddressIsTheOneTheServersAnswerNamesAndNoOther) {
+    EXPECT_EQ(FriendAvatar::PictureAddress("77"), "http://127.0.0.1:" + std::to_string(port) + "/77/picture");
     EXPECT_EQ(FriendAvatar::PictureAddress(""), "");
+    EXPECT_EQ(FriendAvatar::PictureAddress("stranger"), "") << "no address is built from the social network's host";
+}
+
+// A friend the answer gives no picture keeps the default and asks no host at all.
+TEST_F(FriendPictures, AFriendWithoutAPictureInTheAnswerKeepsTheDefaultAndAsksNoHost) {
+    engine::Image* row = Img("Stranger");
+    FriendAvatar::Show(row, "stranger", false, true);
+    Settle();
+    EXPECT_EQ(row->sprite(), "avt");
+    EXPECT_FALSE(row->picture());
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(res->downloadsRunning(), 0);
 }
 
 TEST_F(FriendPictures, AMissingIdKeepsThePlaceholderOrTheRowsOwnPicture) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -780,8 +781,8 @@ TEST_F(TimedOffers, FeaturePackThreeTakenIsOfferedAtFullPrice) {
     EXPECT_FALSE(pack->objMore->activeSelf());
 }
 
-// The attached card neither shows the small top bar nor takes the close button, and its bonus
-// reads "%" alone; taking it tells the host.
+// The attached card neither shows the small top bar nor takes the close button, and its badge
+// reads the discount of its two prices ($1.99 against $3.99) alone; taking it tells the host.
 TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
     GameData::OnSetLevelUnlock(1, 15);
     engine::GameObject* card = engine::Prefabs::Instantiate("Prefab/IAPPopup/CardFeaturePack", ui()->PopupParent());
@@ -789,7 +790,7 @@ TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
     engine::Handle<engine::GameObject> held(card);
     card->SetActive(true);
     Frame();
-    EXPECT_EQ(Label(card, "More/TxtMore"), "150%");
+    EXPECT_EQ(Label(card, "More/TxtMore"), "-50%");
     int told = 0;
     const auto listener = EventHandlerFor<EventName::PurchaseAttachOffer>::Of(this, "host", [&told]() { ++told; });
     EventDispatcher::Instance().AddListener<EventName::PurchaseAttachOffer>(listener);
@@ -801,6 +802,90 @@ TEST_F(TimedOffers, AttachedFeaturePackTellsItsHost) {
     ASSERT_TRUE(ContinuePastTheReveal());
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->activeSelf()) << "the card stays with its host";
+}
+
+// A badge a buyer can check: the discount of the price against the former one shown beside it, else
+// the table's bonus as more content; never a discount of 100 % or more.
+TEST(OfferTexts, BadgeIsTheTrueDiscountOrTheBonusAsMore) {
+    struct Case {
+        float price, former;
+        int bonus;
+        bool attached;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.99f, 3.99f, 150, false, "50% OFF"},  // the feature pack's table says 150
+        {9.99f, 24.99f, 300, false, "60% OFF"}, {1.99f, 3.99f, 150, true, "-50%"},
+        {19.99f, 0.f, 100, false, "+100% more"},  // no former price: the bonus is content
+        {19.99f, 0.f, 400, true, "+400%"},        {4.99f, 4.99f, 70, false, "+70% more"},
+        {5.f, 4.f, 20, false, "+20% more"},       // a "former" price below the price is no discount
+        {4.99f, 0.f, 0, false, ""},               {0.f, 3.99f, 50, false, "+50% more"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OfferPacks::BadgeText(c.price, c.former, c.bonus, c.attached), c.text)
+            << c.price << " against " << c.former << ", bonus " << c.bonus;
+}
+
+// The super welcome pack's badge says the discount of the sale price against the regular one shown
+// beside it, not the table's bonus.
+TEST_F(TimedOffers, SuperWelcomeBadgeIsTheDiscountOfItsTwoPrices) {
+    // $9.99 against $24.99 is 60 %; the table's bonus says 300.
+    ui()->InitSuperWelcomePack();
+    RunFor(1.5);
+    UISpecialOfferHandle* super = UISpecialOfferHandle::Instance();
+    ASSERT_NE(super, nullptr);
+    const float sale = GameSetting::getIAPPriceInt(GameConstanIAP::IAP_SUPER_WELCOMEPACK_SALE);
+    const float regular = GameSetting::getIAPPriceInt(GameConstanIAP::IAP_SUPER_WELCOMEPACK);
+    ASSERT_GT(regular, sale);
+    const int off = static_cast<int>(std::lround((1.0 - sale / regular) * 100));
+    EXPECT_EQ(super->txtMore->text(), std::to_string(off) + "% OFF");
+    EXPECT_LT(off, 100);
+}
+
+// The super welcome pack of the plain shop table, which leaves its booster counts unset, shows and
+// grants the pack's one count for every booster: what it shows is what it gives.
+TEST_F(TimedOffers, SuperWelcomeWithoutItsCountsShowsAndGrantsThePacksCount) {
+    GameSetting::lstBoostSpecial = {1, 3};
+    GameSetting::lstRewardSupperPack.clear();
+    GameSetting::QuatityBoostSpecial = 3;
+    ui()->InitSuperWelcomePack();
+    Frame();
+    UISpecialOfferHandle* popup = UISpecialOfferHandle::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Boost1/Txt"), "x3");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Boost2/Txt"), "x3");
+    const int boosters = currency().Boost1();
+    engine::Handle<engine::GameObject> handle(popup->gameObject());
+    ASSERT_TRUE(TapPath(popup->gameObject(), "Main/BtnBuy"));
+    ASSERT_TRUE(Gone(handle));
+    EXPECT_EQ(currency().Boost1(), boosters + 3);
+}
+
+// A gem pack's saving is worked out from the prices and gems shown: against the gems a dollar of the
+// cheapest pack, rounded down; "Best value" goes to the pack of the most gems a dollar.
+TEST(GemPackValue, SavingAndBestValueComeFromThePricesAndGemsShown) {
+    struct Case {
+        float price;
+        int gems;
+        int save;
+    };
+    const Case cases[] = {{0.99f, 96, 0}, {4.99f, 275, 0}, {19.99f, 3250, 40}, {24.99f, 7800, 68}, {99.99f, 16800, 42}, {0.f, 100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ItemShopGem::SavePercent(c.price, c.gems, 0.99f, 96), c.save) << c.price;
+
+    const bool loaded = GameSettingIAP::isLoadIAPDone;
+    const auto prices = GameSetting::_priceDictionary;
+    GameSettingIAP::isLoadIAPDone = true;
+    const float shown[] = {0.99f, 4.99f, 9.99f, 14.99f, 19.99f, 24.99f, 49.99f, 99.99f};
+    for (int n = 1; n <= 8; ++n) GameSetting::_priceDictionary[IAPControler::ProductKey(GemPackKind(n))] = shown[n - 1];
+    GameSetting::GemsPack1Sales = 96, GameSetting::GemsPack2Sales = 275, GameSetting::GemsPack3Sales = 632;
+    GameSetting::GemsPack4Sales = 1440, GameSetting::GemsPack5Sales = 3250, GameSetting::GemsPack6Sales = 7800;
+    GameSetting::GemsPack7Sales = 12150, GameSetting::GemsPack8Sales = 16800;
+    EXPECT_EQ(ItemShopGem::BasePack(), 1);
+    EXPECT_EQ(ItemShopGem::BestValuePack(), 6) << "7,800 gems for $24.99 beat 16,800 for $99.99";
+    GameSettingIAP::isLoadIAPDone = false;
+    EXPECT_EQ(ItemShopGem::BestValuePack(), 0) << "no best value before the prices are in";
+    GameSettingIAP::isLoadIAPDone = loaded;
+    GameSetting::_priceDictionary = prices;
 }
 
 TEST(OfferTexts, FeaturePackCountdownTurnsToDaysFromADay) {
