@@ -111,12 +111,13 @@ float FitScale(engine::Vec2 size, engine::Vec2 box) {
 
 }  // namespace
 
-// Slot heights share the bubble's 250 inner units; sizes checked against one another by the tests.
+// Slot heights share the bubble's 360 inner units alike (its layout splits them); the pictures and
+// names are sized so a dish reads at 40 pixels and more and its name at 10 in a 1280x720 window.
 constexpr int BubblePadding = 10;
 constexpr BubbleSlotLayout SlotLayouts[3] = {
-    {250.f, {0, 25}, {120, 120}, {0, -80}, {140, 50}, 20},
-    {125.f, {0, 18}, {100, 78}, {0, -44}, {140, 34}, 17},
-    {250.f / 3, {0, 13}, {84, 54}, {0, -28}, {140, 26}, 14},
+    {360.f, {0, 50}, {170, 170}, {0, -90}, {190, 56}, 24},
+    {180.f, {0, 28}, {150, 110}, {0, -60}, {190, 48}, 21},
+    {120.f, {0, 22}, {150, 70}, {0, -36}, {190, 44}, 18},
 };
 
 const BubbleSlotLayout& StatusObject::LayoutFor(int dishes) { return SlotLayouts[std::clamp(dishes, 1, 3) - 1]; }
