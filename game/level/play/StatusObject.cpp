@@ -10,6 +10,7 @@
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ArtCatalog.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -111,9 +112,10 @@ float FitScale(engine::Vec2 size, engine::Vec2 box) {
 
 }  // namespace
 
-// Slot heights share the bubble's 360 inner units alike (its layout splits them); the pictures and
-// names are sized so a dish reads at 40 pixels and more and its name at 10 in a 1280x720 window.
-constexpr int BubblePadding = 10;
+// Slot heights share the bubble's 360 inner units alike (its layout splits them; the bottom padding
+// keeps clear of its tail); the pictures and names are sized so a dish reads at 40 pixels and more
+// and its name at 10 in a 1280x720 window.
+constexpr int BubblePaddingTop = 12, BubblePaddingBottom = 48;
 constexpr BubbleSlotLayout SlotLayouts[3] = {
     {360.f, {0, 50}, {170, 170}, {0, -90}, {190, 56}, 24},
     {180.f, {0, 28}, {150, 110}, {0, -60}, {190, 48}, 21},
@@ -189,8 +191,8 @@ void StatusObject::ShowSlots(const std::vector<int>& foods) {
     const int n = static_cast<int>(foods.size());
     if (auto* layout = BubbleOrder ? BubbleOrder->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
         engine::RectOffset padding = layout->padding();
-        padding.top = BubblePadding;
-        padding.bottom = BubblePadding;
+        padding.top = BubblePaddingTop;
+        padding.bottom = BubblePaddingBottom;
         layout->SetPadding(padding);
     }
     if (n == 3 && BubbleOrder) BubbleOrder->transform()->SetLocalPosition({0, 0.5f, 0});
