@@ -11,6 +11,7 @@
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/ArtCatalog.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -8,6 +8,7 @@
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ArtCatalog.h"
 #include "engine/render/ArtPictures.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Canvas.h"
