@@ -41,7 +41,8 @@ engine::GameObject* BoosterRecommend::ShowBubble(const std::string& bubbleTempla
     const engine::RectTransform* own = bubble->rectTransform();
     if (box && own && own->sizeDelta().x > 0) {
         scale = std::min(1.f, box->size().x * 0.75f / own->sizeDelta().x);
-        y = -box->size().y / 2 - own->sizeDelta().y * scale / 2 - 2.f;
+        // Clear of the count badge, which hangs a little below the slot.
+        y = -box->size().y / 2 - own->sizeDelta().y * scale / 2 - 8.f;
     }
     bubble->transform()->SetLocalPosition({0, y, 0});
     bubble->transform()->SetLocalScale({scale / 2, scale / 2, 1.f});

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, PaleText,
                                            LabelCase{"ComingSoon", "Main/Title"}, LabelCase{"GameLose", "Panel/Header"},
                                            LabelCase{"UIChance", "Panel/SurvivalPack/Title"},
                                            LabelCase{"UIChance", "Panel/SurvivalPack/Description"},
+                                           LabelCase{"UIGameplayMiniGamePullPin", "Title"},
                                            LabelCase{"UI/Gameplay/SaveMePack", "Description"}));
 
 // The kitchen's warnings over the top bar.

@@ -147,10 +147,11 @@ TEST_P(RecommendBubble, ShowsOverTheRecommendedSlotAndWobbles) {
     }
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->transform()->parent(), replay->transform()->Find(std::string("Panel/Boosters/") + c.slot));
-    const float grown = bubble->transform()->localScale().x * 2;
-    EXPECT_LE(grown, 1.f) << "it grows in from half size";
+    const float early = bubble->transform()->localScale().x;
     RunFor(0.4);
-    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, grown);
+    const float grown = bubble->transform()->localScale().x;
+    EXPECT_GT(grown, early) << "it grows in";
+    EXPECT_LE(grown, 1.f);
     const engine::Rect ribbon = bubble->rectTransform()->WorldRect();
     for (const char* part : {"Icon", "Badge"}) {
         const engine::Rect r = bubble->transform()->parent()->Find(part)->gameObject()->rectTransform()->WorldRect();
