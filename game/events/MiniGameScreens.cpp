@@ -7,6 +7,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataLoginUtils.h"
+#include "data/database/ConnectDBEvents.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataCurrency.h"
@@ -170,52 +171,41 @@ void UIGameWinPullPin::SetKeyWinMiniGame() { engine::Prefs::SetInt("SkipMiniLeve
 
 void UIGameWinPullPin::LoadImgHeader() { ::LoadImgHeader(imgHeader.get(), txtHeader.get(), lstText); }
 
-// The screen comes in part by part, on real time.
+// The whole screen shows from its first frame, its rewards popping in, so it never stands empty
+// waiting on timers (which a busy frame stretches) and always holds its way on.
 engine::Routine UIGameWinPullPin::DelayAnim() {
-    for (auto& part : Groupobj) SetShown(part, false);
-    for (auto& cell : Items) SetShown(cell, false);
-    for (auto& glow : GrEfReward) SetShown(glow, false);
-    SetShown(btnClaim, false);
-    SetShown(Groupobj[0], true);
-    co_await engine::WaitRealtime(0.25f);
-    SetShown(Groupobj[1], true);
+    for (auto& part : Groupobj) SetShown(part, true);
     LoadImgHeader();
-    co_await engine::WaitRealtime(0.25f);
-    SetShown(Groupobj[2], true);
-    co_await engine::WaitRealtime(0.5f);
     ShowItem();
+    co_return;
 }
 
 void UIGameWinPullPin::ShowItem() { StartRoutine(ShowItemSteps()); }
 
 engine::Routine UIGameWinPullPin::ShowItemSteps() {
-    SetShown(txtCoin, false);
-    SetShown(txtGem, false);
-    SetShown(btnClaim, false);
-    co_await engine::WaitRealtime(0.3f);
-    StartRoutine(ShowCoin());
-    StartRoutine(ShowGem());
-    co_await engine::WaitRealtime(0.4f);
+    ShowCoin();
+    ShowGem();
     if (!claimed_) SetShown(btnClaim, true);
+    co_return;
 }
 
-engine::Routine UIGameWinPullPin::ShowCoin() {
-    co_await engine::EndOfFrame();
-    SetShown(Items[0], true);
-    SetShown(txtCoin, true);
-    txtCoin->SetText(std::to_string(AddCoin));
-    SetShown(GrEfReward[0], true);
+void UIGameWinPullPin::ShowReward(size_t k, engine::Text* amount, int value) {
+    // A level that pays none of a kind leaves that kind out.
+    const bool paid = value != 0;
+    SetShown(Items[k], paid);
+    SetShown(GrEfReward[k], paid);
+    if (!paid || !amount) return;
+    amount->gameObject()->SetActive(true);
+    amount->SetText(std::to_string(value));
+    if (engine::GameObject* cell = Items[k].get()) {
+        cell->transform()->SetLocalScale({0.6f, 0.6f, 1.f});
+        engine::Tweens::Scale(cell->transform(), 1.f, 0.25f).SetEase(engine::Ease::OutBack).SetUpdate(true).SetTarget(cell);
+    }
 }
 
-engine::Routine UIGameWinPullPin::ShowGem() {
-    co_await engine::EndOfFrame();
-    // A level that pays no gems shows only its coins.
-    if (AddGem == 0) co_return;
-    SetShown(Items[1], true);
-    SetShown(txtGem, true);
-    txtGem->SetText(std::to_string(AddGem));
-    SetShown(GrEfReward[1], true);
-}
+void UIGameWinPullPin::ShowCoin() { ShowReward(0, txtCoin.get(), AddCoin); }
+
+void UIGameWinPullPin::ShowGem() { ShowReward(1, txtGem.get(), AddGem); }
 
 void UIGameWinPullPin::OnClaim() {
     if (claimed_) return;
@@ -448,7 +438,10 @@ engine::Routine UIInfoMinigame::Character() {
     play("popup win_loop");
 }
 
+// The rewards of the puzzle the player plays next, read from its row: nothing else may have loaded
+// it yet (the map opens this before any puzzle starts).
 void UIInfoMinigame::SetData() {
+    ConnectDBEvents::LoadGPMiniGamePullPin(Progress());
     txtRewardCoins->SetText(std::to_string(Reward(0)));
     txtRewardGems->SetText(std::to_string(Reward(1)));
 }

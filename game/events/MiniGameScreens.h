@@ -54,8 +54,9 @@ public:
 private:
     engine::Routine DelayAnim();
     engine::Routine ShowItemSteps();
-    engine::Routine ShowCoin();
-    engine::Routine ShowGem();
+    void ShowCoin();
+    void ShowGem();
+    void ShowReward(size_t k, engine::Text* amount, int value);
     engine::Routine IEDelayClaim();
     engine::Routine FlyCoinGem();
     engine::Routine WaitQuitGame();

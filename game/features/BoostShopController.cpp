@@ -43,6 +43,7 @@ void BoostShopController::Awake() {
     imgBlack = Require<engine::Image>("ImgBlack");
     txtCoins = Require<engine::Text>("Panel/Coins/Amount");
     txtGems = Require<engine::Text>("Panel/Gems/Amount");
+    home_ = transform()->localPosition();
 }
 
 void BoostShopController::OnEnable() {
@@ -57,8 +58,9 @@ void BoostShopController::OnEnable() {
 void BoostShopController::ShowShop(GameSupport::TAB_IAP) { Open(); }
 
 void BoostShopController::Open() {
+    // The strip pops in where it stands, under the tiles, never over the boosters' names.
     engine::Transform* panel = transform();
-    panel->SetLocalPosition(engine::Vec3(0.f, 0.f, 0.f));
+    panel->SetLocalPosition(home_);
     panel->SetLocalScale(engine::Vec3(0.f, 0.f, 0.f));
     imgBlack->gameObject()->SetActive(true);
     GameSupportUI::OnSetAlphaImage(imgBlack.get(), 0);

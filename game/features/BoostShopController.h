@@ -6,6 +6,7 @@
 #include "core/events/SharedEnums.h"
 #include "core/events/SceneSingleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ public:
 
 private:
     void Open();
+    engine::Vec3 home_{0, 0, 0};  // where the template puts the strip, below the tiles
 };
 
 // The booster button: the number of boosters the player holds.

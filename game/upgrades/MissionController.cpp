@@ -197,7 +197,7 @@ void MissionController::SetTab(int index) {
         tabPictures(0, 1);
         cards(true);
         entries(false);
-        if (lstItemmissionClone.empty()) SetShown(txtRestaurantCompleted, true);
+        if (lstItemmissionClone.empty()) SetShown(txtRestaurantCompleted, EveryMissionBuilt());
         if (showItemAds && !lstBtnTabInbox.empty() && lstBtnTabInbox[0]) {
             lstBtnTabInbox[0]->transform()->SetAsLastSibling();
             lstBtnTabInbox[0]->SetActive(true);
@@ -353,11 +353,18 @@ int MissionController::DailyAdsLimit() const {
     return it == ads->end() ? 0 : it->second.Quantity;
 }
 
+// Only a set whose missions were read and are all built is complete: with no set open there is
+// nothing to say.
+bool MissionController::EveryMissionBuilt() {
+    return !processMissions.empty() &&
+           std::all_of(processMissions.begin(), processMissions.end(), [](const ProcessMission& p) { return p.Builted; });
+}
+
 void MissionController::CaculatorMission() {
     const auto unbuilt = std::find_if(processMissions.begin(), processMissions.end(),
                                       [](const ProcessMission& p) { return !p.Builted; });
     if (unbuilt == processMissions.end()) {
-        SetShown(txtRestaurantCompleted, true);
+        SetShown(txtRestaurantCompleted, EveryMissionBuilt());
         return;
     }
     const int phase = unbuilt->Phase;

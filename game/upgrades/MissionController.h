@@ -68,6 +68,7 @@ public:
 
     void CheckProgress();
     void CaculatorMission();
+    static bool EveryMissionBuilt();
     void InitnextItemMission(const MisionData& row);
     void EventHide();
     void UpdateUIMSB();

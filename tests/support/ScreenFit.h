@@ -243,6 +243,24 @@ inline bool HasTextEffect(const engine::GameObject* go) {
     return shadow && shadow->enabled() && shadow->effectColor().a >= 0.5f;
 }
 
+// The contrast of a label against the topmost opaque picture drawn before it under its letters,
+// outline or not; 0 when nothing opaque of `drawn` lies under it.
+inline float ContrastUnder(const Drawn& drawn, const engine::Text& text) {
+    const engine::Rect ink = InkRect(text);
+    const engine::Rect core{ink.x + ink.width / 4, ink.y + ink.height / 4, ink.width / 2, ink.height / 2};
+    const int place = PlaceOf(drawn, &text);
+    for (auto it = drawn.order.rbegin(); it != drawn.order.rend(); ++it) {
+        if (it->second >= place) continue;
+        const auto* img = dynamic_cast<const engine::Image*>(it->first);
+        if (!img || !Inside(core, DrawnRect(*img), 0)) continue;
+        if (img->type() == engine::ImageType::Filled && img->fillAmount() < 0.99f) continue;
+        const engine::Color back = ShownColor(*img, core);
+        if (back.a < 0.6f) continue;
+        return ContrastRatio(text.color(), back);
+    }
+    return 0;
+}
+
 struct ScreenCheck {
     engine::Rect screen;           // the window, in pixels
     bool pictures = true;          // the art's pictures are at hand, so a sprite without one is a fault

@@ -353,6 +353,16 @@ class OnePicturePerMeaning(unittest.TestCase):
                 with self.subTest(sprite=name):
                     self.assertIn(must, shown(generate.recipe_for(*self.jobs[name.lower()])))
 
+    def test_the_set_chooser_shows_each_sets_own_furniture(self):
+        for set_ in ("1", "2"):
+            furniture = set(art.RULES["decor_sets"][set_])
+            with self.subTest(set=set_):
+                card = generate.recipe_for(*self.jobs[f"decorate/entry_set{set_}"])
+                self.assertEqual(card["kind"], "bg")
+                self.assertGreaterEqual(len(set(card["items"]) & furniture), 3, "the card shows the set's furniture")
+                badge = generate.recipe_for(*self.jobs[f"decorate/badge_set{set_}"])
+                self.assertIn(badge["emoji"], furniture, "the badge is one of the set's pieces")
+
     def test_a_decoration_is_the_furniture_its_mission_names_in_the_chooser_and_the_room(self):
         # Set 1's missions: bench, flower bed, lantern, picnic table, fountain, parasol, bird house, pergola.
         for set_, prefix, items in (("1", "decorate1/{n}_atlasdecorate/{n}_decorate_{k}", 8),

@@ -1,5 +1,7 @@
 #include "data/store/BoosterRecommend.h"
 
+#include <algorithm>
+
 #include "core/state/GameSetting.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
@@ -33,10 +35,19 @@ engine::GameObject* BoosterRecommend::ShowBubble(const std::string& bubbleTempla
     if (!slot) return nullptr;
     engine::GameObject* bubble = engine::Prefabs::Instantiate(bubbleTemplate, slot->transform());
     if (!bubble) return nullptr;
-    bubble->transform()->SetLocalPosition({0, 40, 0});
-    bubble->transform()->SetLocalScale({0.5f, 0.5f, 1.f});
+    // Under the slot and no wider than most of it, so the booster's picture and count stay in view.
+    float scale = 1.f, y = -40.f;
+    const engine::RectTransform* box = slot->rectTransform();
+    const engine::RectTransform* own = bubble->rectTransform();
+    if (box && own && own->sizeDelta().x > 0) {
+        scale = std::min(1.f, box->size().x * 0.75f / own->sizeDelta().x);
+        // Clear of the count badge, which hangs a little below the slot.
+        y = -box->size().y / 2 - own->sizeDelta().y * scale / 2 - 8.f;
+    }
+    bubble->transform()->SetLocalPosition({0, y, 0});
+    bubble->transform()->SetLocalScale({scale / 2, scale / 2, 1.f});
     bubble->SetActive(true);
-    engine::Tweens::Scale(bubble->transform(), {1.f, 1.f, 1.f}, 0.3f).SetUpdate(true).SetTarget(bubble);
+    engine::Tweens::Scale(bubble->transform(), {scale, scale, 1.f}, 0.3f).SetUpdate(true).SetTarget(bubble);
     return bubble;
 }
 

@@ -14,7 +14,7 @@ struct BoosterRecommend {
     // The slot of booster `id` on the start and replay screens (boosters 1, 6, 3, 11), or -1: booster 26
     // has no bubble there.
     static int StartScreenSlot(int id);
-    // A copy of `bubbleTemplate` over `slot`, growing in from half size; null without a slot.
+    // A copy of `bubbleTemplate` just under `slot`, growing in from half size; null without a slot.
     static engine::GameObject* ShowBubble(const std::string& bubbleTemplate, engine::GameObject* slot);
     // One wobble of the bubble about the screen axis; `last` holds it so the next one can stop it first.
     static void Wobble(engine::GameObject* bubble, engine::Tween& last);

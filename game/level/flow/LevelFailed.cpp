@@ -95,6 +95,7 @@ void LevelFailed::Awake() {
     imgGoal2 = Require<engine::Image>("Panel/Target/Condition/Icon");
     if (engine::GameObject* x = RequireChild("Panel/Target/Condition/X")) objX = engine::Handle<engine::GameObject>(x);
     if (engine::GameObject* row = RequireChild("Panel/Target/Condition")) objGoal3 = engine::Handle<engine::GameObject>(row);
+    txtCondition = Require<engine::Text>("Panel/Target/Condition/Label");
     txtCoin = Require<engine::Text>("Panel/Target/Coins");
     txt_skip_info = Require<engine::Text>("Panel/BtnWinByAds/Info");
     txt_skip_count = Require<engine::Text>("Panel/BtnSkip/Count");
@@ -353,13 +354,16 @@ void LevelFailed::ShowGoal() {
                                                          : engine::Color{40 / 255.f, 165 / 255.f, 54 / 255.f, 1.f});
     }
     bool broken = false;
+    // The rule is written beside its picture, so the crossed sign says what it forbids.
+    const char* rule = nullptr;
     switch (GameSetting::Condition_Level) {
-        case 1: imgGoal2->SetSprite(LstSpirte[2]); broken = GameSetting::isItemRecebin; break;
-        case 2: imgGoal2->SetSprite(LstSpirte[3]); broken = GameSetting::isItemFire; break;
-        case 3: imgGoal2->SetSprite(LstSpirte[4]); broken = GameSetting::isHungry; break;
+        case 1: imgGoal2->SetSprite(LstSpirte[2]); broken = GameSetting::isItemRecebin; rule = "Gameplay/Goal_trash"; break;
+        case 2: imgGoal2->SetSprite(LstSpirte[3]); broken = GameSetting::isItemFire; rule = "Gameplay/Goal_burn"; break;
+        case 3: imgGoal2->SetSprite(LstSpirte[4]); broken = GameSetting::isHungry; rule = "Gameplay/Goal_cus_leave"; break;
         default: objGoal3->SetActive(false); return;
     }
     objGoal3->SetActive(true);
+    I18nExtension::SetTextI18n(txtCondition.get(), rule);
     if (broken) {
         objX->SetActive(true);
         return;

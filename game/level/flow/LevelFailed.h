@@ -23,6 +23,7 @@ class LevelFailed : public PopupBase {
 public:
     engine::Handle<engine::Button> btnRetry, btnUpgrade, btnClose, btnCloseRed, btnWinByAds, btnSkip;
     engine::Handle<engine::Text> txtGoal1, txtCurrent, txtCoin, txtLevel, txt_skip_info, txt_skip_count;
+    engine::Handle<engine::Text> txtCondition;  // the level's rule, beside its picture
     engine::Handle<engine::Image> imgGoal1, imgGoal2, imgBlack;
     engine::Handle<engine::GameObject> objX, objGoal3, icon_noti_upgrade;
     engine::Handle<engine::Image> imgBG, imgHeader;

@@ -1,5 +1,6 @@
 #include "level/play/StatusObject.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/events/EventDispatcher.h"
@@ -7,12 +8,15 @@
 #include "core/state/GameSettingStations.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ArtCatalog.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "level/flow/TopBar.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/HeartTimeLest.h"
@@ -23,70 +27,64 @@ namespace {
 
 using S = GameSettingStations;
 
-BubbleDish Sprite(std::string name, float scale, engine::Vec3 pos = {0, 0, 0}) {
-    return {BubbleDish::Kind::Sprite, std::move(name), pos, scale, true};
-}
-BubbleDish Obj(std::string name, float scale, engine::Vec3 pos = {0, 0, 0}, bool setsPos = true) {
-    return {BubbleDish::Kind::Object, std::move(name), pos, scale, setsPos};
-}
+BubbleDish Sprite(std::string name) { return {BubbleDish::Kind::Sprite, std::move(name)}; }
+BubbleDish Obj(std::string name) { return {BubbleDish::Kind::Object, std::move(name)}; }
 std::string N(const char* text, int value) { return text + std::to_string(value); }
 
 BubbleDish Res1(int k) {
-    if (k == 1) return Sprite("Donut/Up" + std::to_string(S::DonutJuice_Up.get()) + "/juice", 0.5f);
-    if (k >= 2 && k <= 6) return Obj(N("Donut/MainFood/Prefab/Food", k), 0.45f);
+    if (k == 1) return Sprite("Donut/Up" + std::to_string(S::DonutJuice_Up.get()) + "/juice");
+    if (k >= 2 && k <= 6) return Obj(N("Donut/MainFood/Prefab/Food", k));
     return {};
 }
 BubbleDish Res2(int k) {
-    if (k == 1) return Sprite(N("Juice_", S::Res2_Juice_Up), 0.45f);
-    if (k >= 2 && k <= 5) return Obj(N("Egg", k), 0.4f, {0, -5, 0});
-    if (k >= 6 && k <= 9) return Obj(N("Flour", k), 0.5f, {0, -5, 0});
-    if (k == 10) return Sprite(N("kem_lv", S::Res2_Yogurt_Up), 0.5f);
+    if (k == 1) return Sprite(N("Juice_", S::Res2_Juice_Up));
+    if (k >= 2 && k <= 5) return Obj(N("Egg", k));
+    if (k >= 6 && k <= 9) return Obj(N("Flour", k));
+    if (k == 10) return Sprite(N("kem_lv", S::Res2_Yogurt_Up));
     return {};
 }
 BubbleDish Res3(int k) {
-    if (k == 1) return Sprite(N("nuoclv", S::Res3_Juice_Up), 0.65f);
-    if (k >= 2 && k <= 5) return Obj(N("Crab", k - 1), 0.55f);
-    if (k >= 6 && k <= 9) return Obj(N("Lobster", k - 4), 0.55f);
-    if (k >= 10 && k <= 12) return Obj(N("Soup", k - 9), 1.f);
+    if (k == 1) return Sprite(N("nuoclv", S::Res3_Juice_Up));
+    if (k >= 2 && k <= 5) return Obj(N("Crab", k - 1));
+    if (k >= 6 && k <= 9) return Obj(N("Lobster", k - 4));
+    if (k >= 10 && k <= 12) return Obj(N("Soup", k - 9));
     return {};
 }
 BubbleDish Res4(int k) {
-    if (k == 1) return Sprite(N("cocnuoc", S::Res4_Juice_Up), 0.55f, {5, 5, 0});
-    if (k >= 2 && k <= 5) return Sprite(N("burgers_", S::Res4_BunBurrger_Up) + std::to_string(k - 1), 0.5f);
-    if (k >= 6 && k <= 9) return Obj(N("HotDog", k - 5), 0.6f, {0, 0, 0}, false);
-    if (k == 10) return Sprite(N("potato", S::Res4_Potato_Up), 0.7f);
+    if (k == 1) return Sprite(N("cocnuoc", S::Res4_Juice_Up));
+    if (k >= 2 && k <= 5) return Sprite(N("burgers_", S::Res4_BunBurrger_Up) + std::to_string(k - 1));
+    if (k >= 6 && k <= 9) return Obj(N("HotDog", k - 5));
+    if (k == 10) return Sprite(N("potato", S::Res4_Potato_Up));
     return {};
 }
 BubbleDish Res5(int k) {
-    if (k == 1) return Sprite(N("coc", S::Res5_Juice_Up), S::Res5_Juice_Up.get() == 1 ? 0.7f : 0.65f);
-    if (k >= 2 && k <= 5) return Obj(N("Duck", k - 1), 0.6f, {0, 0, 0}, false);
-    if (k >= 6 && k <= 9) return Obj(N("Fish", k - 5), 0.65f, {0, 0, 0}, false);
-    if (k == 10) return Sprite(N("banh-macaron", S::Res5_Macaron_Up), 0.8f);
+    if (k == 1) return Sprite(N("coc", S::Res5_Juice_Up));
+    if (k >= 2 && k <= 5) return Obj(N("Duck", k - 1));
+    if (k >= 6 && k <= 9) return Obj(N("Fish", k - 5));
+    if (k == 10) return Sprite(N("banh-macaron", S::Res5_Macaron_Up));
     return {};
 }
 BubbleDish Res6(int k) {
-    const engine::Vec3 up{0, 10, 0};
-    if (k == 1) return Sprite(N("cocnuoc", S::Res6_Juice_Up), 0.4f, up);
-    if (k >= 2 && k <= 5) return Obj(N("Bread", k - 1), 0.7f, up);
-    if (k >= 6 && k <= 9) return Obj(N("Egg", k - 5), 0.7f, up);
-    if (k == 10) return Sprite(N("icream2_", S::Res6_Cake_Up), 0.38f, up);
-    if (k == 11) return Sprite(N("catalan-cream", S::Res6_Cake_Up) + N("_b", S::Res6_kemdau_Up), 0.38f, up);
-    if (k == 12) return Sprite(N("kem", S::Res6_Cake_Up) + N("-OQ", S::Res6_Socola_Up), 0.38f, up);
+    if (k == 1) return Sprite(N("cocnuoc", S::Res6_Juice_Up));
+    if (k >= 2 && k <= 5) return Obj(N("Bread", k - 1));
+    if (k >= 6 && k <= 9) return Obj(N("Egg", k - 5));
+    if (k == 10) return Sprite(N("icream2_", S::Res6_Cake_Up));
+    if (k == 11) return Sprite(N("catalan-cream", S::Res6_Cake_Up) + N("_b", S::Res6_kemdau_Up));
+    if (k == 12) return Sprite(N("kem", S::Res6_Cake_Up) + N("-OQ", S::Res6_Socola_Up));
     return {};
 }
 BubbleDish Res7(int k) {
-    if (k == 1) return Sprite(N("coclv", S::Res7_Juice_Up), 0.6f);
-    if (k == 2) return Sprite(N("Sdlv", S::Res7_Fruits_Up), 0.75f);
-    if (k >= 3 && k <= 10) return Obj(N("Meat", k - 2), 0.5f, {0, 0, 0}, false);
-    if (k >= 11 && k <= 13) return Obj(N("Bread", k - 10), 0.6f, {0, 0, 0}, false);
+    if (k == 1) return Sprite(N("coclv", S::Res7_Juice_Up));
+    if (k == 2) return Sprite(N("Sdlv", S::Res7_Fruits_Up));
+    if (k >= 3 && k <= 10) return Obj(N("Meat", k - 2));
+    if (k >= 11 && k <= 13) return Obj(N("Bread", k - 10));
     return {};
 }
 BubbleDish Res8(int k) {
-    if (k == 1) return Sprite(N("Cup_lv", S::Res_Item7_Up), 0.6f);
-    if (k >= 2 && k <= 17) return Obj(N("Pizza", k - 1), 0.6f, {5, 0, 0});
-    if (k == 18) return Obj("MeatFood1", 0.7f, {5, 0, 0});
-    if (k >= 19 && k <= 21) return Obj(N("MeatFood", k - 17), 0.7f);
-    if (k == 22) return Sprite(N("Cannoli", S::Res_Item17_Up), S::Res_Item17_Up.get() == 1 ? 0.7f : 0.65f);
+    if (k == 1) return Sprite(N("Cup_lv", S::Res_Item7_Up));
+    if (k >= 2 && k <= 17) return Obj(N("Pizza", k - 1));
+    if (k >= 18 && k <= 21) return Obj(N("MeatFood", k - 17));
+    if (k == 22) return Sprite(N("Cannoli", S::Res_Item17_Up));
     return {};
 }
 
@@ -106,7 +104,29 @@ void SetShown(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+// The scale that fits a picture of `size` whole into `box`.
+float FitScale(engine::Vec2 size, engine::Vec2 box) {
+    if (size.x <= 0 || size.y <= 0) return 1.f;
+    return std::min(box.x / size.x, box.y / size.y);
+}
+
 }  // namespace
+
+// Slot heights share the bubble's 360 inner units alike (its layout splits them; the bottom padding
+// keeps clear of its tail); the pictures and names are sized so a dish reads at 40 pixels and more
+// and its name at 10 in a 1280x720 window.
+constexpr int BubblePaddingTop = 12, BubblePaddingBottom = 48;
+constexpr BubbleSlotLayout SlotLayouts[3] = {
+    {360.f, {0, 50}, {170, 170}, {0, -90}, {190, 56}, 24},
+    {180.f, {0, 28}, {150, 110}, {0, -60}, {190, 48}, 21},
+    {120.f, {0, 22}, {150, 70}, {0, -36}, {190, 44}, 18},
+};
+
+const BubbleSlotLayout& StatusObject::LayoutFor(int dishes) { return SlotLayouts[std::clamp(dishes, 1, 3) - 1]; }
+
+std::string StatusObject::NameTerm(int idRes, int IDFood) {
+    return "Food/Res" + std::to_string(idRes) + "_" + std::to_string(IDFood);
+}
 
 BubbleDish StatusObject::DishFor(int idRes, int IDFood) {
     switch (idRes) {
@@ -118,7 +138,7 @@ BubbleDish StatusObject::DishFor(int idRes, int IDFood) {
         case 6: return Res6(IDFood);
         case 7: return Res7(IDFood);
         case 8: return Res8(IDFood);
-        default: return Obj(N("Food", IDFood), 0.55f, idRes == 9 ? engine::Vec3{5, 0, 0} : engine::Vec3{0, 0, 0});
+        default: return Obj(N("Food", IDFood));
     }
 }
 
@@ -137,6 +157,7 @@ void StatusObject::Awake() {
         _lstImgFood[k] = Require<engine::Image>(slot + "/Food");
         LstImgProduct[k] = Require<engine::Image>(slot + "/Product");
         _parentDish[k] = RequireChild(slot + "/Place");
+        captions[k] = Require<engine::Text>(slot + "/Caption");
     }
 }
 
@@ -170,21 +191,35 @@ void StatusObject::ShowSlots(const std::vector<int>& foods) {
     const int n = static_cast<int>(foods.size());
     if (auto* layout = BubbleOrder ? BubbleOrder->GetComponent<engine::VerticalLayoutGroup>() : nullptr) {
         engine::RectOffset padding = layout->padding();
-        if (n == 2) {
-            padding.top = 45;
-            padding.bottom = 45;
-        } else if (n == 3) {
-            padding.top = 13;
-            padding.bottom = 10;
-        }
+        padding.top = BubblePaddingTop;
+        padding.bottom = BubblePaddingBottom;
         layout->SetPadding(padding);
     }
     if (n == 3 && BubbleOrder) BubbleOrder->transform()->SetLocalPosition({0, 0.5f, 0});
-    for (int k = 0; k < 3; ++k) SetShown(_dish[k].get(), k < n);
-    for (int k = 0; k < n; ++k) DrawSlot(k, foods[k]);
+    const BubbleSlotLayout& at = LayoutFor(n);
+    for (int k = 0; k < 3; ++k) {
+        SetShown(_dish[k].get(), k < n);
+        if (k >= n || !_dish[k]) continue;
+        if (auto* slot = _dish[k]->rectTransform()) slot->SetSizeDeltaY(at.slotHeight);
+        for (engine::GameObject* picture : {_parentDish[k].get(), _lstImgFood[k] ? _lstImgFood[k]->gameObject() : nullptr,
+                                            LstImgProduct[k] ? LstImgProduct[k]->gameObject() : nullptr}) {
+            if (!picture || !picture->rectTransform()) continue;
+            picture->rectTransform()->SetAnchoredPosition(at.pictureCentre);
+            picture->rectTransform()->SetSizeDelta(at.pictureSize);
+        }
+        if (lstAnim[k] && lstAnim[k]->rectTransform())
+            lstAnim[k]->rectTransform()->SetAnchoredPosition({at.pictureSize.x / 2 - 5, at.pictureCentre.y + at.pictureSize.y / 4});
+        if (engine::Text* caption = captions[k].get(); caption && caption->gameObject()->rectTransform()) {
+            caption->gameObject()->rectTransform()->SetAnchoredPosition(at.captionCentre);
+            caption->gameObject()->rectTransform()->SetSizeDelta(at.captionSize);
+            caption->SetFontSize(at.captionFont);
+            caption->SetResizeTextMaxSize(at.captionFont);
+        }
+    }
+    for (int k = 0; k < n; ++k) DrawSlot(k, foods[k], at);
 }
 
-void StatusObject::DrawSlot(int k, int IDFood) {
+void StatusObject::DrawSlot(int k, int IDFood, const BubbleSlotLayout& at) {
     const int idRes = GameSetting::IDRestaurant;
     ObjFood.clear();
     if (lstImgDish[k]) lstImgDish[k]->gameObject()->SetActive(idRes == 2);
@@ -192,30 +227,34 @@ void StatusObject::DrawSlot(int k, int IDFood) {
     engine::GameObject* place = _parentDish[k].get();
     DestroyFood(place);
     SetShown(place, true);
+    engine::Text* caption = captions[k].get();
+    if (caption) caption->gameObject()->SetActive(false);
 
     const BubbleDish dish = DishFor(idRes, IDFood);
     if (dish.kind == BubbleDish::Kind::None) return;
     if (idRes == 2 && lstImgDish[k]) lstImgDish[k]->gameObject()->SetActive(false);
     const std::string name = Resolve(idRes, dish);
     if (name.empty()) return;
+    if (const std::string term = NameTerm(idRes, IDFood); caption && engine::Localization::HasTerm(term)) {
+        caption->SetText(engine::Localization::GetTranslation(term));
+        caption->gameObject()->SetActive(true);
+    }
     if (dish.kind == BubbleDish::Kind::Sprite) {
         engine::Image* food = _lstImgFood[k].get();
         if (!food) return;
         food->gameObject()->SetActive(true);
         food->SetSprite(name);
-        food->SetNativeSize();
-        food->transform()->SetLocalScale({dish.scale, dish.scale, dish.scale});
-        food->transform()->SetLocalPosition(dish.pos);
+        const engine::Vec2 native = food->spriteInfo().size;
+        food->rectTransform()->SetSizeDelta(native);
+        const float scale = FitScale(native, at.pictureSize);
+        food->transform()->SetLocalScale({scale, scale, scale});
         return;
     }
     ObjFood = name;
-    if (dish.setsPos) _curentPos = dish.pos;
-    _curentScale = dish.scale;
-    InitObjFood(ObjFood, place, _curentScale, _curentPos.x, _curentPos.y, _curentPos.z);
+    InitObjFood(ObjFood, place, at.pictureSize);
 }
 
-void StatusObject::InitObjFood(const std::string& Obj, engine::GameObject* targer, float scale, float pos_x,
-                               float pos_y, float pos_z) {
+void StatusObject::InitObjFood(const std::string& Obj, engine::GameObject* targer, engine::Vec2 box) {
     if (!targer) return;
     const auto& children = targer->children();
     for (size_t i = 1; i < children.size(); ++i) engine::Destroy(children[i].get());
@@ -227,7 +266,9 @@ void StatusObject::InitObjFood(const std::string& Obj, engine::GameObject* targe
     engine::GameObject* copy = engine::Prefabs::Instantiate(Obj, targer->transform());
     ObjInit = copy;
     if (!copy) return;
-    copy->transform()->SetLocalPosition({pos_x, pos_y, pos_z});
+    const engine::Vec2 size = copy->rectTransform() ? copy->rectTransform()->sizeDelta() : box;
+    const float scale = FitScale(size, box);
+    copy->transform()->SetLocalPosition({0, 0, 0});
     copy->transform()->SetLocalScale({scale, scale, scale});
 }
 

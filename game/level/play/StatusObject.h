@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Canvas;
+class Text;
 class VerticalLayoutGroup;
 }  // namespace engine
 
@@ -26,15 +27,23 @@ struct BubbleDish {
     enum class Kind { None, Sprite, Object };
     Kind kind = Kind::None;
     std::string name;  // sprite name or object template name
-    engine::Vec3 pos{0, 0, 0};
-    float scale = 1.f;
-    bool setsPos = true;  // restaurants 4, 5 and 7 leave the template's position alone
+};
+
+// Where a slot's picture and caption stand in a bubble of one to three dishes, in the slot's own
+// units (its centre is 0, 0): each count splits the bubble's height alike, the picture above its
+// caption, so no caption runs into the next dish.
+struct BubbleSlotLayout {
+    float slotHeight;
+    engine::Vec2 pictureCentre, pictureSize;
+    engine::Vec2 captionCentre, captionSize;
+    int captionFont;  // largest letters; best fit shrinks a long name
 };
 
 class StatusObject : public engine::Behaviour {
 public:
     // Scene references, bound by child path when the bubble wakes; slot k lives under
-    // "Bubble/Slot<k+1>" with "Anchor", "Dish" (plate), "Food" (sprite dish), "Product" and "Place".
+    // "Bubble/Slot<k+1>" with "Anchor", "Dish" (plate), "Food" (sprite dish), "Product", "Place" and
+    // "Caption" (the dish's name).
     std::array<engine::Handle<engine::GameObject>, 3> lstAnim;
     engine::Handle<engine::Canvas> ObjCanvas;  // on the bubble's object
     engine::Handle<CustomerObject> ObjCustomer;
@@ -43,12 +52,11 @@ public:
     std::array<engine::Handle<engine::Image>, 3> LstImgProduct;
     std::array<engine::Handle<engine::GameObject>, 3> _dish;
     std::array<engine::Handle<engine::GameObject>, 3> _parentDish;
+    std::array<engine::Handle<engine::Text>, 3> captions;
     engine::Handle<HeartTimeLest> TimeLest;            // "Bubble/TimeBar"
     engine::Handle<engine::GameObject> BubbleOrder;    // "Bubble"
     engine::Handle<engine::GameObject> BubbleEffect;   // "Bubble" too: the tap pop plays on it
     std::string ObjFood;                               // template chosen for the slot being drawn
-    engine::Vec3 _curentPos{0, 0, 0};
-    float _curentScale = 1.f;
     engine::Vec2 PosImgFood{1, 1};
     engine::Handle<engine::Image> imgCheck;            // "Check": the check-mark template
     engine::Handle<engine::GameObject> CloneCheck;
@@ -62,18 +70,21 @@ public:
     void ShowBubbleType3(int idFood1, int idFood2, int idFood3);
     // Ticks slot `id` off; in coin and dish levels (isPriceFood) also pops the price or a dish icon.
     void ActiveDoneOrder(int id, int NumPriceFood, bool isPriceFood);
-    void InitObjFood(const std::string& Obj, engine::GameObject* targer, float scale, float pos_x, float pos_y,
-                     float pos_z);
+    // Puts template `Obj` in `targer`, scaled to fit `box` (the picture's room in the slot).
+    void InitObjFood(const std::string& Obj, engine::GameObject* targer, engine::Vec2 box);
     void ResetItem();
     static void DestroyFood(engine::GameObject* target);
 
     // The dish of `IDFood` in restaurant `idRes` at the player's current upgrade levels.
     static BubbleDish DishFor(int idRes, int IDFood);
+    // The term of that dish's name ("Food/Res<restaurant>_<food>").
+    static std::string NameTerm(int idRes, int IDFood);
+    static const BubbleSlotLayout& LayoutFor(int dishes);
 
     void Awake() override;
     void OnEnable() override;
 
 private:
     void ShowSlots(const std::vector<int>& foods);
-    void DrawSlot(int k, int IDFood);
+    void DrawSlot(int k, int IDFood, const BubbleSlotLayout& at);
 };

@@ -3,7 +3,6 @@
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "level/flow/TopBar.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/StatusObject.h"
@@ -52,11 +51,9 @@ TEST_F(OrderBubble, LikesLevelsShowOnlyTheCheckMark) {
 TEST_F(OrderBubble, LayoutFollowsTheDishCountAndReenablingClearsTheChecks) {
     CustomerObject* c = Seated(1);
     StatusObject* bubble = c->StatusObj.get();
-    auto* layout = bubble->BubbleOrder->GetComponent<engine::VerticalLayoutGroup>();
     EXPECT_EQ(bubble->BubbleOrder->transform()->localPosition().y, 0.5f);
     bubble->ShowBubbleType2(1, 2);
-    EXPECT_EQ(layout->padding().top, 45);
-    EXPECT_EQ(layout->padding().bottom, 45);
+    EXPECT_EQ(bubble->_dish[0]->rectTransform()->sizeDelta().y, StatusObject::LayoutFor(2).slotHeight);
     EXPECT_EQ(bubble->BubbleOrder->transform()->localPosition().y, 0.5f);
     EXPECT_FALSE(bubble->_dish[2]->activeSelf());
 
@@ -87,7 +84,6 @@ struct DishCase {
     int restaurant, food;
     BubbleDish::Kind kind;
     const char* name;
-    float scale, y;
 };
 class BubbleDishes : public ::testing::TestWithParam<DishCase> {};
 
@@ -96,19 +92,18 @@ TEST_P(BubbleDishes, ComeFromTheRestaurantsTable) {
     const BubbleDish dish = StatusObject::DishFor(d.restaurant, d.food);
     EXPECT_EQ(dish.kind, d.kind);
     EXPECT_EQ(dish.name, d.name);
-    EXPECT_FLOAT_EQ(dish.scale, d.scale);
-    EXPECT_FLOAT_EQ(dish.pos.y, d.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, BubbleDishes,
-                         ::testing::Values(DishCase{1, 1, BubbleDish::Kind::Sprite, "Donut/Up1/juice", 0.5f, 0},
-                                           DishCase{1, 4, BubbleDish::Kind::Object, "Donut/MainFood/Prefab/Food4", 0.45f, 0},
-                                           DishCase{1, 7, BubbleDish::Kind::None, "", 1.f, 0},
-                                           DishCase{2, 7, BubbleDish::Kind::Object, "Flour7", 0.5f, -5},
-                                           DishCase{3, 7, BubbleDish::Kind::Object, "Lobster3", 0.55f, 0},
-                                           DishCase{5, 1, BubbleDish::Kind::Sprite, "coc1", 0.7f, 0},
-                                           DishCase{6, 11, BubbleDish::Kind::Sprite, "catalan-cream1_b1", 0.38f, 10},
-                                           DishCase{8, 20, BubbleDish::Kind::Object, "MeatFood3", 0.7f, 0},
-                                           DishCase{10, 9, BubbleDish::Kind::Object, "Food9", 0.55f, 0}));
+                         ::testing::Values(DishCase{1, 1, BubbleDish::Kind::Sprite, "Donut/Up1/juice"},
+                                           DishCase{1, 4, BubbleDish::Kind::Object, "Donut/MainFood/Prefab/Food4"},
+                                           DishCase{1, 7, BubbleDish::Kind::None, ""},
+                                           DishCase{2, 7, BubbleDish::Kind::Object, "Flour7"},
+                                           DishCase{3, 7, BubbleDish::Kind::Object, "Lobster3"},
+                                           DishCase{5, 1, BubbleDish::Kind::Sprite, "coc1"},
+                                           DishCase{6, 11, BubbleDish::Kind::Sprite, "catalan-cream1_b1"},
+                                           DishCase{8, 18, BubbleDish::Kind::Object, "MeatFood1"},
+                                           DishCase{8, 20, BubbleDish::Kind::Object, "MeatFood3"},
+                                           DishCase{10, 9, BubbleDish::Kind::Object, "Food9"}));
 
 }  // namespace

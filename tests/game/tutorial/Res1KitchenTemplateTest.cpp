@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Prefabs.h"
 #include "level/kitchen/ClockBase.h"
@@ -14,7 +13,6 @@
 #include "level/kitchen/ItemSpine.h"
 #include "level/kitchen/StorageRes1.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -76,10 +74,9 @@ std::multiset<std::string> Drawn(engine::GameObject* root) {
     return out;
 }
 
-// An order reads as the dish that fills it: the bubble's picture of each donut is the plate's, and
-// it carries the donut's name.
-TEST_F(Res1Kitchen, EachOrderShowsTheDishThatFillsItAndItsName) {
-    engine::Localization::SetCurrentLanguage("English");
+// An order reads as the dish that fills it: the bubble's picture of each donut is the plate's (its
+// name is the bubble slot's caption).
+TEST_F(Res1Kitchen, EachOrderShowsTheDishThatFillsIt) {
     for (int food = 2; food <= 6; ++food) {
         engine::GameObject* kitchen = engine::Prefabs::Instantiate("Kitchen/Res1Kitchen");
         ASSERT_NE(kitchen, nullptr);
@@ -99,11 +96,6 @@ TEST_F(Res1Kitchen, EachOrderShowsTheDishThatFillsItAndItsName) {
         ASSERT_NE(order, nullptr) << food;
         Frame();
         EXPECT_EQ(Drawn(order), dish) << "food " << food;
-        engine::Transform* name = order->transform()->Find("Name");
-        ASSERT_NE(name, nullptr) << food;
-        const std::string term = "Food/Res1_" + std::to_string(food);
-        EXPECT_TRUE(engine::Localization::HasTerm(term)) << "no name for food " << food;
-        EXPECT_EQ(name->gameObject()->GetComponent<engine::Text>()->text(), engine::Localization::GetTranslation(term));
     }
 }
 

@@ -2,6 +2,7 @@
 // map's booster button, which shows how many boosters the player holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/constants/GameConstan.h"
@@ -9,6 +10,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "features/BoostShopController.h"
 #include "map/ButtonMap.h"
@@ -48,6 +50,30 @@ TEST_F(BoosterCounters, TheStripCountsToTheGemsLeftOverASecond) {
     RunFor(0.7);
     EXPECT_EQ(Shown(strip->txtGems), before - 30);
     EXPECT_EQ(strip->txtCoins->text(), coins);
+}
+
+// The strip pops in under the tiles, and each tile's name stays clear of its info button, so every
+// booster's name is read whole.
+TEST_F(BoosterCounters, TheStripAndTheInfoButtonsLeaveTheNamesClear) {
+    BoostShopController* strip = OpenBoosterTab();
+    ASSERT_NE(strip, nullptr);
+    RunFor(1);
+    const engine::Rect bar = strip->transform()->Find("Panel")->gameObject()->rectTransform()->WorldRect();
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > 1 && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > 1;
+    };
+    int tiles = 0;
+    for (const auto& child : strip->transform()->parent()->gameObject()->children()) {
+        engine::Transform* name = child->transform()->Find("TxtName");
+        engine::Transform* info = child->transform()->Find("BtnInfo");
+        if (!name || !info) continue;
+        ++tiles;
+        const engine::Rect label = name->gameObject()->rectTransform()->WorldRect();
+        EXPECT_FALSE(overlap(label, bar)) << child->name() << "'s name lies under the strip";
+        EXPECT_FALSE(overlap(label, info->gameObject()->rectTransform()->WorldRect())) << child->name() << "'s name runs under its info button";
+        EXPECT_FALSE(overlap(child->rectTransform()->WorldRect(), bar)) << child->name() << " lies under the strip";
+    }
+    EXPECT_EQ(tiles, 12);
 }
 
 TEST_F(BoosterCounters, ALabelThatIsNotANumberStopsTheRefresh) {

@@ -9,6 +9,7 @@
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/Ads.h"
 #include "engine/ui/Button.h"
@@ -206,6 +207,16 @@ TEST_F(LevelFailedTest, HardLevelDressesTheBodyAndTheHeader) {
     EXPECT_EQ(failed->imgBG->sprite(), "UI2020/popup_bg_hard");
     ASSERT_TRUE(failed->imgHeader);
     EXPECT_EQ(failed->imgHeader->sprite(), "UI2020/popup_header_hard");
+}
+
+// The level's rule is written beside its crossed-out picture, so the sign says what it forbids.
+TEST_F(LevelFailedTest, TheConditionSaysWhatItForbids) {
+    ASSERT_TRUE(StartLevel(1, 1, 2));
+    GameSetting::Condition_Level = 2;
+    LevelFailed* failed = LoseStartedLevel();
+    ASSERT_NE(failed, nullptr);
+    ASSERT_TRUE(Shown(failed, "Panel/Target/Condition/Label"));
+    EXPECT_EQ(failed->txtCondition->text(), engine::Localization::GetTranslation("Gameplay/Goal_burn"));
 }
 
 // Closing for the map keeps a return step the trail already holds.

@@ -6,6 +6,8 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/GameData.h"
 #include "data/stores/DataCurrency.h"
@@ -64,6 +66,18 @@ TEST_F(MiniGameInfo, TheListsInfoButtonShowsTheNextLevelsRewardAndTheCharacterCo
     ASSERT_TRUE(shown);
     ASSERT_TRUE(driver->Tap(info->btnSkip->gameObject()));
     EXPECT_TRUE(Gone(shown));
+}
+
+// Opened by itself (nothing has loaded a puzzle yet), it still names the next puzzle's reward.
+TEST_F(MiniGameInfo, OpenedAloneItShowsTheNextLevelsReward) {
+    data->GetDataCurrency().SetTotalLevelMiniGamePullPin(2);
+    GameSetting::RewardNum.clear();
+    ASSERT_TRUE(PopupRegistry::Open("UIInfoMinigame", *UIController::Instance()));
+    Frame();
+    UIInfoMinigame* info = UIInfoMinigame::Instance.get();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->txtRewardCoins->text(), "70");
+    EXPECT_EQ(info->txtRewardGems->text(), "1");
 }
 
 TEST_F(MiniGameInfo, TheBotPlaysTheNextLevelFromTheInfoPopupBackToTheMap) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,17 @@ TEST_F(MissionPicker, ADoItClosesTheRewardPreviewWithTheList) {
     EXPECT_EQ(MissionController::Instance(), nullptr);
     EXPECT_EQ(ReviewRewardMSB::Instance(), nullptr) << "the preview does not stay over the picker";
     EXPECT_EQ(data->GetDataCurrency().TotalCard(), 5) << "the cards wait for the confirmation";
+}
+
+// Over the map no set is open, so no missions were read: the list never says everything is built.
+TEST_F(MissionPicker, WithNoSetOpenTheListDoesNotSayEverythingIsBuilt) {
+    OpenMapReached(30);
+    ASSERT_TRUE(PopupRegistry::Open("MissionNew", *UIController::Instance()));
+    ASSERT_TRUE(RunUntil([] { return MissionController::Instance() != nullptr; }, 3));
+    RunFor(1);
+    MissionController* missions = MissionController::Instance();
+    ASSERT_TRUE(missions->txtRestaurantCompleted);
+    EXPECT_FALSE(missions->txtRestaurantCompleted->activeInHierarchy());
 }
 
 struct PanelCase {

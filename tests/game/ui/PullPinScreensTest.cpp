@@ -1,4 +1,4 @@
-// The win screen of a pull-pin level as the player sees it: its parts coming in, the title by
+// The win screen of a pull-pin level as the player sees it: shown whole at once, the title by
 // language, the claim that flies the coins and gems to the small top bar and returns to the map.
 #include <gtest/gtest.h>
 
@@ -45,30 +45,32 @@ protected:
     int coinsLanded = 0, gemsLanded = 0;
 };
 
-TEST_F(PullPinScreens, TheWinScreenComesInPartByPartAndOffersTheClaimLast) {
+// The panel is never empty: its title, what the level pays and the claim are there from its first
+// frame; a kind the level does not pay is left out.
+TEST_F(PullPinScreens, TheWinScreenShowsItsRewardsAndTheClaimAtOnce) {
     UIGameWinPullPin* win = Win({60, 1});
     ASSERT_TRUE(win);
-    EXPECT_TRUE(Shown(win->Groupobj[0]));
-    EXPECT_FALSE(Shown(win->Groupobj[1]));
-    EXPECT_FALSE(Shown(win->btnClaim));
-    RunFor(0.27);
-    EXPECT_TRUE(Shown(win->Groupobj[1]));
-    EXPECT_FALSE(Shown(win->Groupobj[2]));
+    Frame();
+    for (const auto& part : win->Groupobj) EXPECT_TRUE(Shown(part)) << part->name();
     // English has a title picture, shown at its own size in place of the text.
     EXPECT_TRUE(Shown(win->imgHeader));
     EXPECT_EQ(win->imgHeader->sprite(), "MiniGame/title_en");
     EXPECT_FALSE(Shown(win->txtHeader));
-    RunFor(0.25);
-    EXPECT_TRUE(Shown(win->Groupobj[2]));
-    EXPECT_FALSE(Shown(win->Items[0]));
-    RunFor(0.85);
     EXPECT_TRUE(Shown(win->Items[0]));
     EXPECT_TRUE(Shown(win->GrEfReward[0]));
     EXPECT_EQ(win->txtCoin->text(), "60");
     EXPECT_TRUE(Shown(win->Items[1]));
     EXPECT_EQ(win->txtGem->text(), "1");
-    EXPECT_FALSE(Shown(win->btnClaim));
-    RunFor(0.42);
+    EXPECT_TRUE(Shown(win->btnClaim));
+}
+
+TEST_F(PullPinScreens, AKindTheLevelDoesNotPayIsLeftOut) {
+    UIGameWinPullPin* win = Win({60, 0});
+    ASSERT_TRUE(win);
+    Frame();
+    EXPECT_TRUE(Shown(win->Items[0]));
+    EXPECT_FALSE(Shown(win->Items[1]));
+    EXPECT_FALSE(Shown(win->GrEfReward[1]));
     EXPECT_TRUE(Shown(win->btnClaim));
 }
 

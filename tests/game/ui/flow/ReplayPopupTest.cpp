@@ -1,6 +1,7 @@
 // The replay popup after a loss in the real level scene: its booster picks for the next try, the
 // heart check and the heart warning of a replay without a heart, the food-festival points given up
 // on leaving, and the level-failed popup's upgrade suggestion on the second loss in a row.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -119,8 +120,9 @@ TEST_F(ReplayPopup, TheBoosterIconsWobbleEveryFourSecondsAfterTwo) {
     EXPECT_TRUE(wobbles(1.2));
 }
 
-// The booster the level recommends gets a bubble over its slot that grows in and wobbles with the
-// icons; booster 26 has no bubble on this screen, and hiding the popup takes the bubble away.
+// The booster the level recommends gets a bubble by its slot that grows in and wobbles with the
+// icons, leaving the booster's picture and count in view; booster 26 has no bubble on this screen,
+// and hiding the popup takes the bubble away.
 struct BubbleCase {
     const char* name;
     int recommended;
@@ -145,10 +147,18 @@ TEST_P(RecommendBubble, ShowsOverTheRecommendedSlotAndWobbles) {
     }
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->transform()->parent(), replay->transform()->Find(std::string("Panel/Boosters/") + c.slot));
-    EXPECT_FLOAT_EQ(bubble->transform()->localPosition().y, 40.f);
-    EXPECT_LT(bubble->transform()->localScale().x, 1.f) << "it grows in from half size";
+    const float early = bubble->transform()->localScale().x;
     RunFor(0.4);
-    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1.f);
+    const float grown = bubble->transform()->localScale().x;
+    EXPECT_GT(grown, early) << "it grows in";
+    EXPECT_LE(grown, 1.f);
+    const engine::Rect ribbon = bubble->rectTransform()->WorldRect();
+    for (const char* part : {"Icon", "Badge"}) {
+        const engine::Rect r = bubble->transform()->parent()->Find(part)->gameObject()->rectTransform()->WorldRect();
+        const float w = std::min(r.xMax(), ribbon.xMax()) - std::max(r.x, ribbon.x);
+        const float h = std::min(r.yMax(), ribbon.yMax()) - std::max(r.y, ribbon.y);
+        EXPECT_FALSE(w > 1 && h > 1) << "the bubble hides the booster's " << part;
+    }
     bool turned = false;
     for (double t = 0; t < 2.0; t += 0.05) {
         RunFor(0.05);
