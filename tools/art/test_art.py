@@ -343,6 +343,28 @@ class OnePicturePerMeaning(unittest.TestCase):
                 if sprite.startswith("setting/frame_"):
                     self.assertEqual(img.getpixel((60, 4))[3], 255, "a frame has a rim")
 
+    def test_the_kitchen_clock_shows_what_the_food_is_doing(self):
+        # Cooking, cooking under the fast-cooking booster, ready to take (its ring fills towards the
+        # burn), and restaurant 5's second pan, whose ready ring shows without its icon.
+        means = {"clock/clock1": "⏰", "clock/clock1_full": "⏰", "clock/clock3": "⚡", "clock/clock3_full": "⚡",
+                 "clock/clock2": "✅", "clock/clock2_full": "🔥", "clock/clock5_full": "✅"}
+        for low, must in means.items():
+            with self.subTest(sprite=low):
+                self.assertIn(must, shown(generate.recipe_for(*self.jobs[low])))
+        clocks = [n for n in self.jobs if n.startswith("clock/")]
+        self.assertGreaterEqual(len(clocks), len(means))
+        for low in clocks:
+            with self.subTest(sprite=low):
+                self.assertNotIn("🔒", shown(generate.recipe_for(*self.jobs[low])), "ready food is not locked")
+
+    def test_only_a_lock_is_drawn_as_a_padlock(self):
+        # "lock" inside another word (clock, block) is no padlock; the word itself, alone or joined, is.
+        for name, padlock in [("Clock/Clock2", False), ("Kitchen/clock2_full", False), ("Kitchen/clock_ring", False),
+                              ("MiniGame/block2", False), ("ButtonLevel/Lock2", True), ("Map/icon_padlock", True),
+                              ("Shop/lock_cover", True), ("Shop/item_lock", True)]:
+            with self.subTest(name=name):
+                self.assertEqual("🔒" in shown(art.classify(name, "sprite", {"size": [64, 64]})), padlock)
+
     def test_each_booster_shows_what_it_does(self):
         # Booster number: what its name and description promise.
         promise = {1: "🧯", 3: "💰", 6: "🔥", 8: "⏱️", 10: "🧁", 11: "🔗", 12: "📻", 26: "🤝"}
