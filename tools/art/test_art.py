@@ -343,6 +343,26 @@ class OnePicturePerMeaning(unittest.TestCase):
                 if sprite.startswith("setting/frame_"):
                     self.assertEqual(img.getpixel((60, 4))[3], 255, "a frame has a rim")
 
+    def test_a_restaurants_icon_shows_what_its_name_serves(self):
+        # The icon stands beside the restaurant's name on the map, its card and its reward.
+        with open(os.path.join(ROOT, "assets", "db", "Restaurant.json"), encoding="utf-8") as f:
+            names = {int(k): row["NameRes"].lower() for k, row in json.load(f).items()}
+        serves = [("pancake", {"🥞"}), ("breakfast", {"🍳", "🥞"}), ("seafood", {"🦀", "🦞", "🦐"}),
+                  ("burger", {"🍔"}), ("pizzeria", {"🍕"})]
+        checked = 0
+        for res, name in names.items():
+            for word, dishes in serves:
+                if word not in name:
+                    continue
+                for sprite in (f"iconres{res}", f"fullstar/icon_res{res}", f"imageinfores{res}"):
+                    if sprite in self.jobs:
+                        checked += 1
+                        with self.subTest(sprite=sprite, name=name):
+                            self.assertTrue(shown(generate.recipe_for(*self.jobs[sprite])) & dishes)
+        self.assertGreater(checked, 5)
+        icons = [generate.recipe_for(*self.jobs[f"iconres{res}"])["emoji"] for res in names if f"iconres{res}" in self.jobs]
+        self.assertEqual(len(icons), len(set(icons)), "each restaurant has an icon of its own")
+
     def test_the_kitchen_clock_shows_what_the_food_is_doing(self):
         # Cooking, cooking under the fast-cooking booster, ready to take (its ring fills towards the
         # burn), and restaurant 5's second pan, whose ready ring shows without its icon.
