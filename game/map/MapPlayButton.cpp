@@ -13,9 +13,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "map/DragSelectLevel.h"
-#include "map/LevelScreen.h"
-#include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(MapPlayButton);
@@ -50,17 +47,7 @@ bool MapPlayButton::Play() {
     if (starting_) return false;
     if (UIMapHandle* map = UIMapHandle::Instance(); map && (map->is_delay_effect_unlock || map->is_creating_ui_boxReward))
         return false;
-    // The level's own button opens its start screen, where the player picks the boosters to take.
-    const int level = CurrentLevel();
-    if (ManageLevel* levels = ManageLevel::Instance())
-        if (DragSelectLevel* button = levels->Button(level)) {
-            levels->ScrollMap(level - 1, 0.5f);
-            button->idLevel = level;
-            button->ClickButton();
-            return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy();
-        }
-    // A map without level buttons has no start screen to show: the level starts at once.
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvBtnClick();
-    starting_ = Required<LevelGate>::Get().StartLevel(std::max(1, GameSetting::IDWorldMap), level, 1);
+    starting_ = Required<LevelGate>::Get().StartLevel(std::max(1, GameSetting::IDWorldMap), CurrentLevel(), 1);
     return starting_;
 }

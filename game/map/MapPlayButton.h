@@ -1,14 +1,13 @@
 #pragma once
-// The map's play button: opens the start screen of the next level of the player's progress in the
-// world shown, as a tap on that level's button does. Its label names that level.
+// The map's play button: starts the next level of the player's progress in the world shown, until
+// the map's own level buttons take over choosing levels. Its label names that level.
 #include "engine/core/Component.h"
 
 class MapPlayButton : public engine::Behaviour {
 public:
     // The level a tap starts: the highest unlocked level of the current world, at least 1.
     static int CurrentLevel();
-    // Opens that level's start screen (on a map without level buttons, starts the level); false
-    // when nothing opened.
+    // Starts that level; false (logged by the level start) when it cannot.
     bool Play();
 
 protected:

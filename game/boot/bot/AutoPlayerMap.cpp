@@ -305,13 +305,6 @@ bool AutoPlayerMap::TapPlay(engine::HeadlessDriver& driver) {
 
 bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSeconds) {
     if (!TapPlay(driver)) return false;
-    // The map's Play opens the level's start screen; its own Play starts the level.
-    auto screenShown = [] { return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy(); };
-    if (!driver.RunUntil([&] { return InLevel() || screenShown(); }, timeoutSeconds)) return false;
-    if (!InLevel()) {
-        driver.RunFor(0.6);  // the screen's pop-in
-        if (!screenShown() || !TapIfShown(driver, LevelScreen::instance->gameObject(), "Main/BtnPlay")) return false;
-    }
     return driver.RunUntil(InLevel, timeoutSeconds);
 }
 

@@ -97,21 +97,11 @@ TEST_F(MapScene, WorldOneShowsItsMapTopBarAndButtonsWithoutAnError) {
     EXPECT_FALSE(AnyError());
 }
 
-// The map's Play opens the next level's start screen, where the boosters are chosen; its own Play starts it.
-TEST_F(MapScene, ThePlayButtonOpensTheNextLevelsStartScreen) {
+TEST_F(MapScene, ThePlayButtonStartsTheNextLevelOfTheProgress) {
     GameData::OnSetLevelUnlock(1, 3);
     OpenMap(1);
     EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text().back(), '3');
-    ASSERT_FALSE(LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(AutoPlayerMap::TapPlay(*driver));
-    RunFor(0.6);
-    ASSERT_TRUE(LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy())
-        << "the booster choice comes before the level";
-    EXPECT_EQ(GameSetting::Num_Levels, 3);
-    EXPECT_EQ(ActiveScene(), "SceneMap1");
-    engine::Transform* play = LevelScreen::instance->transform()->Find("Main/BtnPlay");
-    ASSERT_TRUE(play && driver->Tap(play->gameObject()));
-    ASSERT_TRUE(RunUntil([] { return GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay; }, 10));
+    ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
     EXPECT_EQ(GameSetting::Num_Levels, 3);
     EXPECT_EQ(GameSetting::IDWorldMap, 1);
     EXPECT_EQ(GameSetting::STATUSGAME, STATUSGAME::SceneGamePlay);
