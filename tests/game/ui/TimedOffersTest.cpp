@@ -123,7 +123,7 @@ TEST_F(TimedOffers, WelcomePackCountsDownToTheEndStoredOnFirstShowing) {
     // A frame has passed since the popup opened.
     EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "23:59:59");
     EXPECT_EQ(Label(popup->gameObject(), "Main/More/TxtMore"), "- 150%");
-    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Heart/TxtHeart"), "1h");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Heart/TxtHeart"), "1h30m") << "the pack grants 90 minutes";
     EXPECT_EQ(Label(popup->gameObject(), "Main/BtnBuy/TxtPrice"), "$3.99");
     EXPECT_EQ(Label(popup->gameObject(), "Main/TxtPriceSale"), "$6.99");
 
