@@ -507,6 +507,7 @@ void ButtonMap::StopMenuTween() { menuTween_.Kill(); }
 
 void ButtonMap::ShowLstBtn() {
     StopMenuTween();
+    menuBackWithNavi_ = false;
     engine::Transform* list = Group ? Group->transform() : nullptr;
     if (!list) return;
     if (clickMenu) {
@@ -526,6 +527,8 @@ void ButtonMap::ShowLstBtn() {
 
 void ButtonMap::HideLstBtn() {
     StopMenuTween();
+    // The list makes way for the screen a menu entry opened; it comes back with the map's buttons.
+    menuBackWithNavi_ = menuBackWithNavi_ || clickMenu;
     clickMenu = false;
     Show(Group, false);
     Show(Blur, false);
@@ -571,6 +574,13 @@ void ButtonMap::HideNavi() {
 void ButtonMap::ShowNavi() {
     Showing = true;
     SlideGroups(false);
+    if (!menuBackWithNavi_) return;
+    // Left folded away, the column's buttons would be gone under the player's next tap.
+    menuBackWithNavi_ = false;
+    StopMenuTween();
+    clickMenu = true;
+    Show(Group, true);
+    if (Group) Group->transform()->SetLocalScale({1.f, 1.f, 1.f});
 }
 
 void ButtonMap::hideLstBtnLeft() {

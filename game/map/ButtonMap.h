@@ -195,6 +195,8 @@ public:
     bool Showing = false;
     bool procesHiding = false, procesShowing = false;
     bool clickMenu = false;
+    // The menu list was open when a menu entry hid it: it opens again when the map's buttons return.
+    bool menuBackWithNavi_ = false;
     // A button tap is being handled; the top bar ignores its buy entries meanwhile.
     static inline bool isClick = false;
     bool isClickEx = false;

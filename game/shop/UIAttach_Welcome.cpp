@@ -2,7 +2,6 @@
 #include "core/play/LevelGate.h"
 #include "core/util/Required.h"
 
-#include <cstdio>
 
 #include "core/events/EventDispatcher.h"
 #include "core/language/I18nExtension.h"
@@ -47,15 +46,7 @@ std::string SignedCountdown(engine::TimeSpan left) {
 
 std::string UIAttach_Welcome::PackName(int idPack) { return "WelcomePack" + std::to_string(idPack); }
 
-std::string UIAttach_Welcome::HeartText(int minutes) {
-    if (minutes <= 59) return std::to_string(minutes) + "m";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", minutes / 60.0);
-    std::string hours = text;
-    while (hours.back() == '0') hours.pop_back();
-    if (hours.back() == '.') hours.pop_back();
-    return hours + "h";
-}
+std::string UIAttach_Welcome::HeartText(int minutes) { return OfferPacks::HeartText(minutes); }
 
 void UIAttach_Welcome::GrantAttached(int idPack) {
     WelcomePackPopup::GrantContents(idPack);

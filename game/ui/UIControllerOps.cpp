@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "map/LevelScreen.h"
@@ -84,7 +85,8 @@ void RepairKey() {
 }
 
 void CheckAndCompensateKey() {
-    engine::Log::Info("CheckAndCompensateKey_Level72");
+    // Every scene's controller runs the check: a trace for developers, not a line for every log.
+    engine::DebugLog::Write("CheckAndCompensateKey_Level72");
     if (!engine::Prefs::GetString(CompensateKey, "").empty()) return;
     if (ConnectDB::GetKeyLevel(7, GameSetting::IDWorldMap) == 2) return;
     DataManager* data = DataManager::GetInstance();

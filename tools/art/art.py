@@ -158,7 +158,7 @@ def classify(name, kind="sprite", entry=None):
                 continue
             r = dict(recipe, **rule["draw"])
             if r.pop("restaurant_icon", False):
-                r["emoji"] = RULES["themes"].get(str(r["n"]), RULES["themes"]["0"])[0]
+                r["emoji"] = RULES["restaurant_icons"].get(str(r["n"])) or RULES["themes"].get(str(r["n"]), RULES["themes"]["0"])[0]
             if r.pop("decor", False):
                 r["emoji"] = RULES["decor_sets"]["1"][0]
             if r.pop("pizza", False):

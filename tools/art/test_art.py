@@ -343,6 +343,48 @@ class OnePicturePerMeaning(unittest.TestCase):
                 if sprite.startswith("setting/frame_"):
                     self.assertEqual(img.getpixel((60, 4))[3], 255, "a frame has a rim")
 
+    def test_a_restaurants_icon_shows_what_its_name_serves(self):
+        # The icon stands beside the restaurant's name on the map, its card and its reward.
+        with open(os.path.join(ROOT, "assets", "db", "Restaurant.json"), encoding="utf-8") as f:
+            names = {int(k): row["NameRes"].lower() for k, row in json.load(f).items()}
+        serves = [("pancake", {"🥞"}), ("breakfast", {"🍳", "🥞"}), ("seafood", {"🦀", "🦞", "🦐"}),
+                  ("burger", {"🍔"}), ("pizzeria", {"🍕"})]
+        checked = 0
+        for res, name in names.items():
+            for word, dishes in serves:
+                if word not in name:
+                    continue
+                for sprite in (f"iconres{res}", f"fullstar/icon_res{res}", f"imageinfores{res}"):
+                    if sprite in self.jobs:
+                        checked += 1
+                        with self.subTest(sprite=sprite, name=name):
+                            self.assertTrue(shown(generate.recipe_for(*self.jobs[sprite])) & dishes)
+        self.assertGreater(checked, 5)
+        icons = [generate.recipe_for(*self.jobs[f"iconres{res}"])["emoji"] for res in names if f"iconres{res}" in self.jobs]
+        self.assertEqual(len(icons), len(set(icons)), "each restaurant has an icon of its own")
+
+    def test_the_kitchen_clock_shows_what_the_food_is_doing(self):
+        # Cooking, cooking under the fast-cooking booster, ready to take (its ring fills towards the
+        # burn), and restaurant 5's second pan, whose ready ring shows without its icon.
+        means = {"clock/clock1": "⏰", "clock/clock1_full": "⏰", "clock/clock3": "⚡", "clock/clock3_full": "⚡",
+                 "clock/clock2": "✅", "clock/clock2_full": "🔥", "clock/clock5_full": "✅"}
+        for low, must in means.items():
+            with self.subTest(sprite=low):
+                self.assertIn(must, shown(generate.recipe_for(*self.jobs[low])))
+        clocks = [n for n in self.jobs if n.startswith("clock/")]
+        self.assertGreaterEqual(len(clocks), len(means))
+        for low in clocks:
+            with self.subTest(sprite=low):
+                self.assertNotIn("🔒", shown(generate.recipe_for(*self.jobs[low])), "ready food is not locked")
+
+    def test_only_a_lock_is_drawn_as_a_padlock(self):
+        # "lock" inside another word (clock, block) is no padlock; the word itself, alone or joined, is.
+        for name, padlock in [("Clock/Clock2", False), ("Kitchen/clock2_full", False), ("Kitchen/clock_ring", False),
+                              ("MiniGame/block2", False), ("ButtonLevel/Lock2", True), ("Map/icon_padlock", True),
+                              ("Shop/lock_cover", True), ("Shop/item_lock", True)]:
+            with self.subTest(name=name):
+                self.assertEqual("🔒" in shown(art.classify(name, "sprite", {"size": [64, 64]})), padlock)
+
     def test_each_booster_shows_what_it_does(self):
         # Booster number: what its name and description promise.
         promise = {1: "🧯", 3: "💰", 6: "🔥", 8: "⏱️", 10: "🧁", 11: "🔗", 12: "📻", 26: "🤝"}

@@ -122,8 +122,12 @@ std::string OfferPacks::Countdown(engine::TimeSpan left) {
     return TwoDigits(hours) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
 }
 
+// The whole time the pack grants: rounding 90 minutes down to "1h" promised less than the pack gives.
 std::string OfferPacks::HeartText(int minutes) {
-    return minutes > 59 ? std::to_string(minutes / 60) + "h" : std::to_string(minutes) + "m";
+    if (minutes < 60) return std::to_string(minutes) + "m";
+    std::string text = std::to_string(minutes / 60) + "h";
+    if (minutes % 60 != 0) text += std::to_string(minutes % 60) + "m";
+    return text;
 }
 
 std::string OfferPacks::TimedBoostText(int seconds) {

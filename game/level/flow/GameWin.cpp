@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/flow/ControlStar.h"
+#include "level/flow/GoalController.h"
 #include "level/flow/RanDomRewardVideo.h"
 #include "level/flow/SetKeyPrefsGameWin.h"
 #include "level/flow/StopSoundClock.h"
@@ -168,7 +169,8 @@ void GameWin::Awake() {
 void GameWin::FixRewardGem() {
     if (rewardFixed_) return;
     rewardFixed_ = true;
-    rewardGem = GameSetting::Bonus3Star + (GameSetting::isFirsttimePlayLevel ? GameSetting::RewardHardLevel : 0);
+    // Fixed before the win is recorded, while the stored stars still tell whether this stage was won.
+    rewardGem = GoalController::WinGems();
     if (GameSetting::is_skip_level) rewardGem = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "core/language/I18nExtension.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
+#include "data/store/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -60,12 +61,25 @@ void GoalController::Start() {
     StartRoutine(Introduction());
 }
 
+bool GoalController::FirstWinDue() {
+    if (!GameSetting::isHardLevel && !GameSetting::isSuperHard) return false;
+    if (GameSetting::isPlayLevelExtra || GameSetting::IsBonusLevel || GameSetting::RewardHardLevel <= 0) return false;
+    DataManager* data = DataManager::GetInstance();
+    // Each win adds a star: with fewer than three this win is the first of the stage played.
+    return data && data->GetLevelStage(GameSetting::IDWorldMap, GameSetting::Num_Levels) < 3;
+}
+
+int GoalController::WinGems() { return GameSetting::Bonus3Star + (FirstWinDue() ? GameSetting::RewardHardLevel : 0); }
+
 void GoalController::HardLevelLine() {
     objText->SetActive(false);
     if (!GameSetting::isHardLevel && !GameSetting::isSuperHard) return;
-    const bool isNew = GameSetting::CanShowText(0);
-    const int reward = GameSetting::Bonus3Star + GameSetting::RewardHardLevel;
-    if (!isNew || reward == 0) return;
+    // Keeps the record of the stages played, which the start screen reads.
+    GameSetting::CanShowText(0);
+    // The line promises the first win's gems for as long as the stage is not won: a lost first try
+    // keeps the promise, and a replay of a won stage makes none.
+    const int reward = WinGems();
+    if (!FirstWinDue() || reward == 0) return;
     objText->SetActive(true);
     I18nExtension::SetTextI18n(txtContent.get(), "Goal_superhard_level", {{"GEMS", std::to_string(reward)}});
     txtGem->SetText("x" + std::to_string(reward));

@@ -23,6 +23,12 @@ public:
 
     // Ends the introduction now: the icons land and the level starts; a second call does nothing.
     void IconsFly();
+
+    // The gems a win of the level being played gives: its own, plus a hard level's extra gems on the
+    // first win of the stage. The goal promises these and the win screen grants them.
+    static int WinGems();
+    // A hard level's stage not won yet: its first win brings the extra gems.
+    static bool FirstWinDue();
     bool finished() const { return finished_; }
 
     bool Configure(const engine::Json& props, std::string& error) override;

@@ -326,7 +326,9 @@ void LevelFailed::CheckWinByAds() {
     Required<BootScreens>::Get().CheckLastTimeLogin();
     const int limit = ConnectDB::tableGameConfig.MAX_ADS_WIN_PER_DAY;
     GameSetting::win_by_ads_amount = engine::Prefs::GetInt("win_by_ads_amount", 0);
-    const bool offer = GameSetting::win_by_ads_amount < limit && limit > 0 && MaxController::Instance()->IsRewardedAdReady();
+    // Offline no video plays: the offer would only lead to the no-internet notice.
+    const bool offer = GameSetting::win_by_ads_amount < limit && limit > 0 && GameConstan::HasInternet() &&
+                       MaxController::Instance()->IsRewardedAdReady();
     if (!offer) {
         TurnOffWinAds();
         return;

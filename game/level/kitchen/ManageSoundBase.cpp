@@ -7,6 +7,7 @@
 #include "core/ui/AudioManage.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -32,7 +33,16 @@ bool In(int r, std::initializer_list<int> set) {
 
 void ManageSoundBase::OnEnable() {
     audioSource = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());
+    if (audioSource) {
+        EnsureMixerGroup();
+        audioSource->outputMixerGroup = MixerGroup;
+    }
     BindClocks();
+}
+
+void ManageSoundBase::EnsureMixerGroup() {
+    engine::AudioMixer& mixer = engine::AudioMixer::Main();
+    if (!mixer.HasGroup(MixerGroup)) mixer.AddGroup(MixerGroup, MixerVolume, "Sound");
 }
 
 void ManageSoundBase::BindClocks() {

@@ -36,6 +36,13 @@ public:
     // A clock of the group that has not finished and still counts.
     bool AnyCooking() const;
 
+    // The working sounds play in a mixer group of their own, under the sound effects, so that
+    // silencing the kitchen (pause, rescue offers, the level's end) leaves the clicks and the
+    // result's jingle audible.
+    static constexpr const char* MixerGroup = "Kitchen";
+    static constexpr const char* MixerVolume = "KitchenVol";
+    static void EnsureMixerGroup();
+
     void OnEnable() override;
     // "lstClockPan": paths of the group's clocks (relative to the manager, "../" climbs).
     bool Configure(const engine::Json& props, std::string& error) override;

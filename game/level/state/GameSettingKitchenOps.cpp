@@ -37,12 +37,17 @@ bool AnySoundManager() {
 }
 }  // namespace
 
+// Only the kitchen's own group: the sound effects' level is the player's setting alone.
 void GameSettingKitchenBodies::StopSoundClock() {
-    if (AnySoundManager()) engine::AudioMixer::Main().SetFloat("SoundVol", -80.f);
+    if (!AnySoundManager()) return;
+    ManageSoundBase::EnsureMixerGroup();
+    engine::AudioMixer::Main().SetFloat(ManageSoundBase::MixerVolume, -80.f);
 }
 
+// Also before the next kitchen's sounds exist: a level must not start with the last one's silence.
 void GameSettingKitchenBodies::PlaySoundClock() {
-    if (AnySoundManager()) engine::AudioMixer::Main().SetFloat("SoundVol", 0.f);
+    ManageSoundBase::EnsureMixerGroup();
+    engine::AudioMixer::Main().SetFloat(ManageSoundBase::MixerVolume, 0.f);
 }
 
 namespace {

@@ -123,6 +123,25 @@ TEST_F(LevelSound, TheSettingsSwitchesSilenceTheMapMusicAndTheTaps) {
     EXPECT_GT(LoopVolume(MapMusic), 0.f) << "music on, the map music is heard again";
 }
 
+// The pause rests the music and the kitchen, but its own sounds are heard, and once play goes on the
+// music plays again.
+TEST_F(LevelSound, ThePauseRestsTheMusicYetItsOwnSoundsAreHeard) {
+    ASSERT_TRUE(StartLevel(1, 1, 1));
+    bot->Play(8);
+    ASSERT_GT(LoopVolume(LevelMusic), 0.f);
+    const double since = engine::Time::realtimeAsDouble;
+    ASSERT_TRUE(driver->Tap("Canvas/TopBar/BtnPause"));
+    RunFor(0.5);
+    ASSERT_NE(PauseGameControll::Instance(), nullptr);
+    EXPECT_EQ(LoopVolume(LevelMusic), 0.f) << "the pause rests the music";
+    EXPECT_GT(HeardEffects(since), 0) << "the pause's click is silenced with the kitchen";
+    engine::Transform* resume = PauseGameControll::Instance()->transform()->Find("BG/BtnContinue");
+    ASSERT_NE(resume, nullptr);
+    ASSERT_TRUE(driver->Tap(resume->gameObject()));
+    RunFor(0.5);
+    EXPECT_GT(LoopVolume(LevelMusic), 0.f) << "the music plays on after the pause";
+}
+
 // The kitchens of restaurants 2 to 4 voice their pans too.
 TEST_F(LevelSound, LaterKitchensSoundTheirPans) {
     struct Case {

@@ -5,6 +5,9 @@
 #include "core/state/GameSettingCaches.h"
 #include "core/ui/AudioManage.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "level/kitchen/ManageSoundBase.h"
 #include "engine/platform/Prefs.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +40,35 @@ TEST_F(GameSettingSoundTest, PlayAllAudioAppliesTheStoredSwitchesToMixerAndEffec
     EXPECT_EQ(Level("MusicVol"), 0.f);
     EXPECT_EQ(Level("SoundVol"), 0.f);
     EXPECT_FALSE(audio->_sound->mute);
+}
+
+// The pause, the rescue offers and a broken condition silence the music and the kitchen's working
+// sounds; the clicks, the error sound and the result's jingle on the effect source stay audible.
+TEST_F(GameSettingSoundTest, SilencingTheKitchenLeavesTheSoundEffectsAudible) {
+    AudioManage* audio = Make<AudioManage>("AudioManage");
+    engine::Prefs::SetInt("MusicVol", 1);
+    engine::Prefs::SetInt("SoundVol", 1);
+    engine::GameObject* station = Object("Pan1");
+    station->AddComponent<engine::AudioSource>();
+    ManageSoundPan1* pan = station->AddComponent<ManageSoundPan1>();
+    ASSERT_TRUE(pan->audioSource);
+    const engine::AudioMixer& mixer = engine::AudioMixer::Main();
+    const std::string effects = audio->_sound->outputMixerGroup, kitchen = pan->audioSource->outputMixerGroup;
+    ASSERT_NE(effects, kitchen);
+
+    GameSettingSound::StopAllAudio();
+    EXPECT_EQ(Level("MusicVol"), -80.f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain(effects), 1.f) << "the effects stay on";
+    EXPECT_FLOAT_EQ(mixer.GroupGain(kitchen), 0.f) << "the kitchen is silent";
+    GameSettingSound::PlayAllAudio();
+    EXPECT_FLOAT_EQ(mixer.GroupGain(effects), 1.f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain(kitchen), 1.f);
+
+    // The player's sound switch still silences both.
+    engine::Prefs::SetInt("SoundVol", 0);
+    GameSettingSound::PlayAllAudio();
+    EXPECT_FLOAT_EQ(mixer.GroupGain(effects), 0.f);
+    EXPECT_FLOAT_EQ(mixer.GroupGain(kitchen), 0.f);
 }
 
 TEST_F(GameSettingSoundTest, FlySoundFollowsTheRewardKind) {

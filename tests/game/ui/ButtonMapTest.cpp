@@ -177,6 +177,35 @@ TEST_F(MapButtons, TheMenuListTogglesAndTheBackpackClosesItAtOnce) {
     EXPECT_FALSE(Shown(buttons->Group)) << "no outro";
 }
 
+// The backpack folds the menu list as it opens; closing it brings the list back, so the next tap on
+// one of its buttons opens that button's screen instead of landing on nothing.
+TEST_F(MapButtons, ClosingTheBackpackBringsTheMenuListBack) {
+    GameData::OnSetLevelUnlock(1, 30);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/Group/BtnBackpack"));
+    RunFor(0.5);
+    ASSERT_TRUE(UIMapHandle::PopupOpen("Backpack"));
+    EXPECT_FALSE(Shown(buttons->Group));
+    engine::GameObject* close = engine::GameObject::Find("Canvas/Popups/Backpack/BG/BtnClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(driver->Tap(close));
+    RunFor(1.0);
+    ASSERT_FALSE(UIMapHandle::PopupOpen("Backpack"));
+    EXPECT_TRUE(buttons->clickMenu);
+    ASSERT_TRUE(Shown(buttons->Group)) << "the menu list is gone under the player's next tap";
+    EXPECT_FLOAT_EQ(buttons->Group->transform()->localScale().y, 1.f);
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/Group/BtnDailyTask"));
+    EXPECT_TRUE(UIMapHandle::PopupOpen("DailyTask"));
+    // The menu button's own close stays closed through other popups.
+    engine::DestroyImmediate(engine::GameObject::Find("Canvas/Popups/DailyTask"));
+    ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnMenu"));
+    RunFor(0.4);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    RunFor(0.4);
+    EXPECT_FALSE(Shown(buttons->Group));
+}
+
 struct TapCase {
     const char* button;
     const char* popup;  // root name of what opens

@@ -17,7 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "core/ui/PopupRegistry.h"
 #include "level/flow/GameWin.h"
+#include "level/flow/GoalController.h"
 #include "level/flow/UIGameplayManager.h"
 #include "data/database/ConnectDB.h"
 #include "engine/platform/Clock.h"
@@ -162,6 +164,51 @@ TEST_F(WinRecord, ExtraPlayGivesNoKeyCardOrStar) {
     EXPECT_EQ(Currency().TotalStars(), 0);
     EXPECT_EQ(data->GetLevelStage(1, Level), 1);
 }
+
+// A hard level's goal promises its first win's gems; the win grants what the goal showed: on the first
+// try, after a lost try, and never again once the stage is won or on an extra play.
+struct HardGemsCase {
+    const char* name;
+    int storedStage, triesBefore;
+    bool extra;
+    int gems;       // granted by the win
+    bool promised;  // the goal's line shows them
+};
+class WinHardLevelGems : public WinRecord, public ::testing::WithParamInterface<HardGemsCase> {};
+
+TEST_P(WinHardLevelGems, TheWinGrantsWhatTheGoalPromised) {
+    const HardGemsCase& c = GetParam();
+    GameSetting::isHardLevel = true;
+    GameSetting::Bonus3Star = 1;
+    GameSetting::RewardHardLevel = 5;
+    GameSetting::isPlayLevelExtra = c.extra;
+    data->SetLevelStage(1, Level, c.storedStage);
+    std::string promise;
+    for (int attempt = 0; attempt <= c.triesBefore; ++attempt) {
+        engine::GameObject* goal = PopupRegistry::Build("Goal", ui->transform());
+        ASSERT_NE(goal, nullptr);
+        goal->SetActive(true);
+        Frame();
+        auto* line = goal->GetComponent<GoalController>();
+        ASSERT_NE(line, nullptr);
+        promise = line->objText->activeSelf() ? line->txtGem->text() : "";
+        engine::DestroyImmediate(goal);
+    }
+    EXPECT_EQ(promise, c.promised ? "x" + std::to_string(c.gems) : "");
+    const int gemsBefore = GameConstan::GetGem();
+    ASSERT_NE(OpenWin(), nullptr);
+    EXPECT_EQ(GameConstan::GetGem(), gemsBefore + c.gems);
+    GameSetting::isHardLevel = false;
+    GameSetting::isPlayLevelExtra = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tries, WinHardLevelGems, ::testing::Values(
+    HardGemsCase{"FirstTry", 0, 0, false, 6, true},
+    HardGemsCase{"AfterALostTry", 0, 1, false, 6, true},
+    HardGemsCase{"SecondStageAfterTwoLostTries", 1, 2, false, 6, true},
+    HardGemsCase{"WonStageReplayed", 3, 0, false, 1, false},
+    HardGemsCase{"ExtraPlay", 0, 0, true, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The first world's milestone levels report to the attribution service on their win.
 TEST_F(WinRecord, MilestoneLevelReportsItsToken) {

@@ -113,12 +113,14 @@ struct VideoCase {
     int limit, used;
     bool offered;
     const char* info;
+    bool online = true;
 };
 void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
 class WinByVideoOffer : public LevelFailedTest, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(WinByVideoOffer, FollowsTheDaysLimit) {
     const VideoCase& c = GetParam();
+    internet.Set(c.online);
     LevelFailed* failed = Lose(0, c.limit, c.used);
     ASSERT_NE(failed, nullptr);
     EXPECT_FALSE(Shown(failed, "Panel/BtnSkip"));
@@ -140,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Days, WinByVideoOffer,
                          ::testing::Values(VideoCase{"TwoOfThreeLeft", 3, 1, true, "2 wins by video left today"},
                                            VideoCase{"TheOnlyOne", 1, 0, true, "Last win by video today"},
                                            VideoCase{"TheOnlyOneUsed", 1, 1, false, ""},
-                                           VideoCase{"NoneAllowed", 0, 0, false, ""}),
+                                           VideoCase{"NoneAllowed", 0, 0, false, ""},
+                                           // No video can be watched offline: the button would only say so.
+                                           VideoCase{"Offline", 3, 1, false, "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFailedTest, AWatchedVideoWinsTheLevelAndCountsTheDay) {

@@ -124,7 +124,7 @@ TEST_F(TimedOffers, WelcomePackCountsDownToTheEndStoredOnFirstShowing) {
     // A frame has passed since the popup opened.
     EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "23:59:59");
     EXPECT_EQ(Label(popup->gameObject(), "Main/More/TxtMore"), "- 150%");
-    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Heart/TxtHeart"), "1h");
+    EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Heart/TxtHeart"), "1h30m") << "the pack grants 90 minutes";
     EXPECT_EQ(Label(popup->gameObject(), "Main/BtnBuy/TxtPrice"), "$3.99");
     EXPECT_EQ(Label(popup->gameObject(), "Main/TxtPriceSale"), "$6.99");
 
@@ -475,10 +475,11 @@ TEST_F(TimedOffers, AttachedWelcomePanelGrantsTheStepAndShowsTheReveal) {
 TEST(OfferTexts, CountdownHeartsAndTimedBoosters) {
     EXPECT_EQ(OfferPacks::Countdown(engine::TimeSpan::FromSeconds(47 * 3600 + 5 * 60 + 9)), "47:05:09");
     EXPECT_EQ(OfferPacks::Countdown(engine::TimeSpan::FromSeconds(100 * 3600)), "100:00:00");
-    for (auto [minutes, text] : {std::pair{60, "1h"}, {119, "1h"}, {59, "59m"}, {0, "0m"}})
+    // The text is the time granted, to the minute: a 90-minute pack never reads "1h".
+    for (auto [minutes, text] : {std::pair{60, "1h"}, {90, "1h30m"}, {119, "1h59m"}, {120, "2h"}, {720, "12h"}, {59, "59m"}, {0, "0m"}}) {
         EXPECT_EQ(OfferPacks::HeartText(minutes), text) << minutes;
-    for (auto [minutes, text] : {std::pair{90, "1.5h"}, {120, "2h"}, {45, "45m"}, {100, "1.67h"}})
         EXPECT_EQ(UIAttach_Welcome::HeartText(minutes), text) << minutes;
+    }
     for (auto [seconds, text] : {std::pair{90, "1m30"}, {900, "15m"}, {59, "0m59"}})
         EXPECT_EQ(OfferPacks::TimedBoostText(seconds), text) << seconds;
 }

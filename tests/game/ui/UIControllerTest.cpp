@@ -21,6 +21,7 @@
 #include "events/EventRacingStore.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Text.h"
@@ -454,7 +455,6 @@ TEST_P(KeyRepair, RepairsOnlyTheKnownBrokenStates) {
     DataSyncUtils::ClearSyncDatas();
 
     Controller();
-    EXPECT_TRUE(Logged("CheckAndCompensateKey_Level72", engine::LogLevel::Info));
     EXPECT_EQ(manager->GetWorldMapKeys(1), c.expectedKeys);
     EXPECT_EQ(manager->m_DataCurrency().TotalCard(), c.expectedCards);
     EXPECT_EQ(engine::Prefs::GetString("CompensateKey_Level72", ""), c.expectedEntry);
@@ -469,6 +469,18 @@ TEST_P(KeyRepair, RepairsOnlyTheKnownBrokenStates) {
     manager->SetWorldMapKeys(1, c.keys);
     MakeController(1, json::object(), "Again");
     EXPECT_EQ(manager->GetWorldMapKeys(1), repaired ? c.keys : c.expectedKeys);
+}
+
+// Each scene's controller runs the repair check; its trace is for developers only.
+TEST_F(PopupFactory, TheKeyRepairCheckTracesOnlyAtDebugLevel) {
+    const bool was = engine::DebugLog::Enabled();
+    engine::DebugLog::SetEnabled(false);
+    Controller();
+    EXPECT_FALSE(Logged("CheckAndCompensateKey_Level72", engine::LogLevel::Info));
+    engine::DebugLog::SetEnabled(true);
+    MakeController(1, json::object(), "Traced");
+    EXPECT_TRUE(Logged("debug: CheckAndCompensateKey_Level72", engine::LogLevel::Info));
+    engine::DebugLog::SetEnabled(was);
 }
 
 INSTANTIATE_TEST_SUITE_P(World1, KeyRepair, ::testing::Values(
