@@ -56,8 +56,11 @@ TEST_P(UpgradeButtonShows, FromLevelFiveOfTheFirstWorld) {
     EXPECT_EQ(upgrade->activeInHierarchy(), c.shown);
     const engine::Rect playRect = play->transform()->AsRect()->WorldRect();
     const engine::Rect upgradeRect = upgrade->transform()->AsRect()->WorldRect();
-    if (c.shown) EXPECT_LE(playRect.xMax(), upgradeRect.x + 0.5f) << "Play stands beside the upgrade button";
-    else EXPECT_GE(playRect.xMax(), upgradeRect.xMax() - 0.5f) << "Play takes the upgrade button's room";
+    if (c.shown) {
+        EXPECT_LE(playRect.xMax(), upgradeRect.x + 0.5f) << "Play stands beside the upgrade button";
+    } else {
+        EXPECT_GE(playRect.xMax(), upgradeRect.xMax() - 0.5f) << "Play takes the upgrade button's room";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, UpgradeButtonShows,
