@@ -27,6 +27,8 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         data = Make<DataManager>("DataManager");
+        // Records an earlier test left waiting for the next sync are not this test's.
+        DataSyncUtils::ClearSyncDatas();
         ResMap::dicRestaurant[1].Tips = {0, 1, 2, 3, 3, 4, 4};
         GameSetting::isDoubleCoin = false;
         Build();
