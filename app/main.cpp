@@ -131,6 +131,7 @@ int RunHeadless(const Options& o) {
     engine::Input::hoverPointer = false;        // and no mouse rests on them
     int rc = 0;
     if (o.campaign > 0) {
+        AutoPlayerMap::onWallClock = o.now.empty();
         rc = AutoPlayerMap::Campaign(driver, o.campaign, o.autoplayRescue);
         FinishPush(driver);
     } else if (!o.socialRoad.empty()) {
@@ -408,6 +409,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grillmoor: the game data folder %s is missing; it must sit beside the program "
                      "(or be named with --assets-dir)\n", assets.c_str());
         return 1;
+    }
+    // Nothing may start on a data folder that cannot hold progress: it would play and save nothing.
+    if (std::string why; engine::Application::PreparePersistentDataPath(why) == engine::Application::DataFolder::Unusable) {
+        std::fprintf(stderr, "grillmoor: %s\n", why.c_str());
+        return 2;
+    }
+    // A level that does not exist is a usage error, found before anything starts.
+    if (!o.level.empty() && !LevelEntry::Exists(levelWorld, levelNumber)) {
+        std::fprintf(stderr, "--level: %s\n", LevelEntry::MissingLine(levelWorld, levelNumber).c_str());
+        return 2;
+    }
+    if (o.minigame > 0 && !MiniGameAutoPlay::Exists(o.minigame)) {
+        std::fprintf(stderr, "--minigame: %s\n", MiniGameAutoPlay::MissingLine(o.minigame).c_str());
+        return 2;
     }
 
     engine::Engine::Init();

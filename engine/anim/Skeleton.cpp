@@ -267,7 +267,12 @@ void AnimationState::NoteQuiet(TrackEntry& e) {
             e.quietUntil_ = -std::numeric_limits<float>::infinity();
             return;
         }
-        const int cycle = static_cast<int>(std::floor(std::max(0.f, from) / d));
+        int cycle = static_cast<int>(std::floor(std::max(0.f, from) / d));
+        // As in the full step: a time a hair under a cycle's end is still in that cycle.
+        if (cycle > 0 && (cycle - 1) * d + d > from) {
+            e.quietUntil_ = -std::numeric_limits<float>::infinity();
+            return;
+        }
         const float start = cycle * d;
         const float end = start + d;
         for (const AnimationEvent& ev : e.events_) {
@@ -360,6 +365,8 @@ bool AnimationState::FireEventsAndCompletes(TrackEntry& e, float from, float to,
         return true;
     }
     int cycle = static_cast<int>(std::floor(std::max(0.f, from) / d));
+    // A time a hair under a cycle's end can divide to the next count: that end is still ahead.
+    if (cycle > 0 && (cycle - 1) * d + d > from) --cycle;
     const int lastCycle = static_cast<int>(std::floor(to / d));
     for (int n = 0; cycle <= lastCycle && n < MaxCyclesPerFrame; ++cycle, ++n) {
         const float start = cycle * d;

@@ -190,6 +190,8 @@ void EnsureLoaded() {
             st.english.clear();
             st.englishRead = false;
             st.languages.clear();
+            // The labels' font follows the language, which is chosen again on the next load.
+            Fonts::SetLanguageFont("");
         });
     }
     if (s.loaded) return;

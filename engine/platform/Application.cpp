@@ -20,6 +20,7 @@ struct AppState {
     std::string productName = "Game";
     std::string persistentPath;
     bool persistentCreated = false;
+    bool persistentFailureLogged = false;  // said once: every writer asks for the folder again
     std::string cachePath;
     std::string dataPath;
     std::string streamingPath;
@@ -106,9 +107,30 @@ std::string Application::persistentDataPath() {
     if (s.persistentPath.empty()) s.persistentPath = DefaultPersistentPath(folder);
     if (!s.persistentCreated) {
         s.persistentCreated = Files::CreateDirectories(s.persistentPath);
-        if (!s.persistentCreated) Log::Error("Application: cannot create the data folder " + s.persistentPath);
+        if (!s.persistentCreated && !s.persistentFailureLogged) {
+            s.persistentFailureLogged = true;
+            Log::Error("Application: cannot create the data folder " + s.persistentPath);
+        }
     }
     return s.persistentPath;
+}
+
+Application::DataFolder Application::PreparePersistentDataPath(std::string& why) {
+    const std::string folder = productFolderName();
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.persistentPath.empty()) s.persistentPath = DefaultPersistentPath(folder);
+    std::error_code ec;
+    if (std::filesystem::exists(s.persistentPath, ec) && !std::filesystem::is_directory(s.persistentPath, ec)) {
+        why = "the data folder " + s.persistentPath + " is a file, not a folder";
+        return DataFolder::Unusable;
+    }
+    s.persistentCreated = Files::CreateDirectories(s.persistentPath);
+    if (!s.persistentCreated) {
+        why = "the data folder " + s.persistentPath + " cannot be created";
+        return DataFolder::Unusable;
+    }
+    return Files::CanWriteIn(s.persistentPath) ? DataFolder::Writable : DataFolder::ReadOnly;
 }
 
 void Application::SetPersistentDataPath(const std::string& path) {
@@ -116,6 +138,7 @@ void Application::SetPersistentDataPath(const std::string& path) {
     std::lock_guard lock(s.mutex);
     s.persistentPath = path;
     s.persistentCreated = false;
+    s.persistentFailureLogged = false;
 }
 
 std::string Application::cachePath() {

@@ -17,6 +17,11 @@ struct Application {
     // Prefs call.
     static std::string persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
+    // Makes the data folder when it is missing and finds out whether anything can be saved there,
+    // before the program starts: a folder that cannot be one (a file stands there, its parent
+    // refuses) is Unusable, with `why` the line that says so; one that can be read but not written is ReadOnly.
+    enum class DataFolder { Writable, ReadOnly, Unusable };
+    static DataFolder PreparePersistentDataPath(std::string& why);
 
     // Per-user cache of what can be fetched again: $XDG_CACHE_HOME/<folder name>, else
     // ~/.cache/<folder name>; not created here. Empty restores the default.

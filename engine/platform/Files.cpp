@@ -104,6 +104,15 @@ bool Files::CreateDirectories(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
+bool Files::CanWriteIn(const std::string& folder) {
+    const std::string probe = Join(folder, ".write-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool Files::Remove(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);

@@ -14,6 +14,9 @@ struct Files {
     static bool IsDirectory(const std::string& path);
     // True when the folder exists afterwards, whether or not it was created now.
     static bool CreateDirectories(const std::string& path);
+    // Whether a file can be made in `folder` now (tried, not guessed from the mode bits, which say
+    // nothing of a read-only mount or of what the super-user may do).
+    static bool CanWriteIn(const std::string& folder);
     // True when nothing is left at `path` afterwards.
     static bool Remove(const std::string& path);
     static bool RemoveAll(const std::string& path);

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
@@ -70,6 +71,8 @@ public:
         path_ = path;
         std::string parent = std::filesystem::path(path).parent_path().string();
         if (!parent.empty()) Files::CreateDirectories(parent);
+        if (Files::IsDirectory(parent.empty() ? "." : parent) && !Files::CanWriteIn(parent.empty() ? "." : parent))
+            return OpenReadOnly();
         std::string why;
         OpenOutcome outcome = TryOpen(why);
         if (outcome == OpenOutcome::Damaged) {
@@ -97,9 +100,11 @@ public:
         CloseDatabase();
         values_.clear();
         state_ = State::Closed;
+        readOnly_ = false;
     }
 
     bool IsOpen() const { return state_ == State::Open; }
+    bool IsReadOnly() const { return readOnly_; }
     const std::string& Path() const { return path_; }
 
     const Value* Find(std::string_view key) const {
@@ -261,6 +266,48 @@ private:
         return OpenOutcome::Ok;
     }
 
+    // A folder that takes no writes (a read-only mount, a copy without the rights): the store and
+    // its journal are read through a copy in the temporary folder, since SQLite cannot read a
+    // journal it may not lock beside it. The game plays what was saved; nothing is written back.
+    bool OpenReadOnly() {
+        const std::string original = path_;
+        readOnly_ = true;
+        state_ = State::MemoryOnly;
+        values_.clear();
+        const std::string folder = Files::Join(std::filesystem::temp_directory_path().string(),
+                                               "prefs-read-" + std::to_string(::getpid()));
+        bool read = !Files::Exists(original);
+        std::string why = "no store was saved there";
+        if (!read && Files::CreateDirectories(folder)) {
+            std::error_code ec;
+            const std::string copy = Files::Join(folder, std::filesystem::path(original).filename().string());
+            bool copied = std::filesystem::copy_file(original, copy, std::filesystem::copy_options::overwrite_existing, ec);
+            if (copied && Files::Exists(original + "-wal"))
+                copied = std::filesystem::copy_file(original + "-wal", copy + "-wal",
+                                                    std::filesystem::copy_options::overwrite_existing, ec);
+            if (copied) {
+                path_ = copy;
+                read = TryOpen(why) == OpenOutcome::Ok;
+                std::map<std::string, Value, std::less<>> kept = std::move(values_);
+                CloseDatabase();
+                values_ = std::move(kept);
+            } else {
+                why = ec.message();
+            }
+            Files::RemoveAll(folder);
+        }
+        path_ = original;
+        if (read) {
+            Log::Warning("Prefs: " + std::filesystem::path(original).parent_path().string() +
+                         " is read-only: the saved progress is played, and nothing will be saved this session");
+        } else {
+            values_.clear();
+            Log::Error("Prefs: " + original + " is in a read-only folder and cannot be read (" + why +
+                       "); nothing will be saved this session");
+        }
+        return false;
+    }
+
     int Prepare(const char* sql, sqlite3_stmt*& statement) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     }
@@ -314,6 +361,7 @@ private:
     }
 
     State state_ = State::Closed;
+    bool readOnly_ = false;
     std::string path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
@@ -411,6 +459,13 @@ void Prefs::CloseForExit() {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.CloseForExit();
+}
+
+bool Prefs::IsReadOnly() {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.EnsureOpen();
+    return store.IsReadOnly();
 }
 
 bool Prefs::IsOpen() {

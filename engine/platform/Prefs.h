@@ -35,6 +35,9 @@ struct Prefs {
     // start to read, a large one is folded in. Either way nothing written is lost.
     static void CloseForExit();
     static bool IsOpen();
+    // The store's folder takes no writes: what was saved there is read, and every write lasts
+    // this session only.
+    static bool IsReadOnly();
     static std::string Path();
 };
 

@@ -1,5 +1,6 @@
 #include "boot/GameStart.h"
 
+#include "boot/ReadOnlyNotice.h"
 #include "core/state/GameSetting.h"
 #include "core/state/GameSettingTutorial.h"
 #include "core/util/RequiredCheck.h"
@@ -8,10 +9,19 @@
 #include "events/MiniGameAutoPlay.h"
 #include "level/play/LevelEntry.h"
 
-bool GameStart::Begin() { return CheckRequiredAtStart() && engine::SceneManager::LoadScene(0); }
+namespace {
+// Every way in checks the slots first and says, from the first frame on, when nothing will be saved.
+bool Ready() {
+    if (!CheckRequiredAtStart()) return false;
+    ReadOnlyNotice::ShowIfReadOnly();
+    return true;
+}
+}  // namespace
+
+bool GameStart::Begin() { return Ready() && engine::SceneManager::LoadScene(0); }
 
 bool GameStart::BeginLevel(int world, int level, int tier) {
-    if (!CheckRequiredAtStart()) return false;
+    if (!Ready()) return false;
     // The boot is skipped: what it reads that a level needs is read here. A new player is taught
     // as from the map, and a festival the map has opened scores the level's win.
     GameSettingTutorial::LoadJsonTutorials();
@@ -19,4 +29,4 @@ bool GameStart::BeginLevel(int world, int level, int tier) {
     return LevelEntry::Start(world, level, tier);
 }
 
-bool GameStart::BeginMiniGame(int level) { return CheckRequiredAtStart() && MiniGameAutoPlay::Start(level); }
+bool GameStart::BeginMiniGame(int level) { return Ready() && MiniGameAutoPlay::Start(level); }

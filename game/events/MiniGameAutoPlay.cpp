@@ -16,6 +16,15 @@
 #include "events/MiniGamePullPin.h"
 #include "events/MiniGameScreens.h"
 
+bool MiniGameAutoPlay::Exists(int level) {
+    ConnectDB::LoadInfoMiniGamePullPin();
+    for (const TableinfoMiniGamePullPin& row : ConnectDB::datasPullPin)
+        if (row.Level == level) return true;
+    return false;
+}
+
+std::string MiniGameAutoPlay::MissingLine(int level) { return "the mini-game has no level " + std::to_string(level); }
+
 bool MiniGameAutoPlay::Start(int level) {
     if (!DataManager::GetInstance()) {
         engine::GameObject* holder = engine::GameObject::Create("DataManager");
@@ -23,11 +32,8 @@ bool MiniGameAutoPlay::Start(int level) {
         engine::MarkPersistent(holder);
     }
     ConnectDB::LoadDataGame();
-    ConnectDB::LoadInfoMiniGamePullPin();
-    bool known = false;
-    for (const TableinfoMiniGamePullPin& row : ConnectDB::datasPullPin) known = known || row.Level == level;
-    if (!known) {
-        engine::Log::Error("MiniGameAutoPlay: the mini-game has no level " + std::to_string(level));
+    if (!Exists(level)) {
+        engine::Log::Error("MiniGameAutoPlay: " + MissingLine(level));
         return false;
     }
     ConnectDBEvents::LoadGPMiniGamePullPin(level);

@@ -1,11 +1,17 @@
 #pragma once
 // The mini-game bot: plays one pull-pin level by tapping its pins in the order the layout itself
 // names, then prints one result line.
+#include <string>
+
 namespace engine {
 class HeadlessDriver;
 }
 
 struct MiniGameAutoPlay {
+    // Whether the mini-game's table has level `level`; reads the table, so it can be asked before
+    // anything starts.
+    static bool Exists(int level);
+    static std::string MissingLine(int level);
     // Opens the player's stores and the database and loads the mini-game scene for `level`;
     // false when the table has no such level.
     static bool Start(int level);

@@ -17,6 +17,7 @@
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
 #include "data/database/ConnectDB.h"
+#include "data/database/ResMap.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
@@ -121,7 +122,6 @@ void LevelScreen::Awake() {
     Bind(root, "Main/BtnClose", self, &LevelScreen::clickButtonClose);
     Bind(root, "Main/BtnFind", self, &LevelScreen::ClickFindKey);
     Bind(root, "Main/ExtraJob/BtnTutBonusLevel", self, &LevelScreen::OnclickBtnTutBonusLevel);
-    Bind(root, "Main/BtnUpgrade", self, &LevelScreen::OnShowUpgradeRes);
     Bind(root, "Main/Boosters/Boost1", self, &LevelScreen::UsingBosster1);
     Bind(root, "Main/Boosters/Boost3", self, &LevelScreen::UsingBosster3);
     Bind(root, "Main/Boosters/Boost6", self, &LevelScreen::UsingBosster6);
@@ -181,9 +181,11 @@ void LevelScreen::OnEnable() {
             else if (*row.unlimited) *row.chosen = *row.unlimited = false;
             if (row.id == 1) GameSetting::isUseBoost1 = running;
         }
+    ShowUpgradeButton(GameSetting::IDWorldMap != 1 || newLevelUnlock > 4);
     // The bonus look stays; the content step puts the level's own title back.
     if (GameSetting::IsBonusLevel) ShowInfoBonusLevel();
     StartRoutine(showRecommendBubble());
+    OnSettingButtons();
     ShowContent();
     StartRoutine(CountTimeBoosters());
     AddIconBoost();
@@ -441,6 +443,51 @@ void LevelScreen::Closed() {
     if (!manager) return;
     const int level = GameSetting::LevelFindKey;
     if (DragSelectLevel* button = manager->Button(level == 0 ? 1 : level)) button->InitStarAnim("Blue", true);
+}
+
+void LevelScreen::ShowUpgradeButton(bool show) {
+    engine::Transform* upgrade = transform()->Find("Main/BtnUpgrade");
+    engine::Transform* play = transform()->Find("Main/BtnPlay");
+    engine::RectTransform* playRect = play ? play->AsRect() : nullptr;
+    engine::RectTransform* upgradeRect = upgrade ? upgrade->AsRect() : nullptr;
+    if (!playRect || !upgradeRect) return;
+    upgrade->gameObject()->SetActive(show);
+    if (!playLayout_) playLayout_ = {playRect->anchoredPosition(), playRect->sizeDelta()};
+    auto [position, size] = *playLayout_;
+    if (!show) {
+        // Play takes the room of both buttons.
+        const float left = position.x - size.x / 2;
+        const float right = upgradeRect->anchoredPosition().x + upgradeRect->sizeDelta().x / 2;
+        position.x = (left + right) / 2;
+        size.x = right - left;
+    }
+    playRect->SetAnchoredPosition(position);
+    playRect->SetSizeDelta(size);
+}
+
+void LevelScreen::OnSettingButtons() {
+    engine::Transform* t = transform()->Find("Main/BtnUpgrade");
+    auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    if (GameData::OnGetLevel(1) <= 4) ShowUpgradeButton(false);
+    button->onClick.RemoveAllListeners();
+    engine::Handle<LevelScreen> self(this);
+    const int restaurant = GameSetting::IDRestaurant;
+    button->onClick.AddListener([self, restaurant] {
+        LevelScreen* screen = self.get();
+        if (!screen) return;
+        if (restaurant == 1) {
+            screen->OnShowUpgradeRes();
+        } else if (LevelRestaurant::ContentReady(restaurant)) {
+            GameSetting::CheckLoadBundleRes(restaurant);
+            screen->OnShowUpgradeRes();
+        } else if (ManageLevel* levels = ManageLevel::Instance()) {
+            // The board needs the restaurant's content: the map shows where it is fetched.
+            const auto row = ResMap::dicRestaurant.find(restaurant);
+            if (row != ResMap::dicRestaurant.end()) levels->ScrollMap(row->second.LevelScroll, 0.5f);
+        }
+        screen->Hide();
+    });
 }
 
 void LevelScreen::OnShowUpgradeRes() {

@@ -3,12 +3,15 @@
 // the stars won and the key and card this stage can give, offers the five boosters to take into the
 // level, and its Play starts the level. Hidden, never destroyed, between levels of one map scene.
 #include <array>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/events/SceneSingleton.h"
 #include "core/language/KeyValueObj.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
@@ -86,6 +89,9 @@ public:
     void ClickFindKey();
     // The kitchen upgrades of the level's restaurant, over this screen.
     void OnShowUpgradeRes();
+    // The upgrade button: hidden through level 4 of world 1; its tap opens the restaurant's board,
+    // or for a restaurant whose content is not here yet scrolls the map to it.
+    void OnSettingButtons();
 
     void UsingBosster1();
     void UsingBosster3();
@@ -165,4 +171,6 @@ private:
     engine::Handle<engine::GameObject> main_;
     bool refusedForContent_ = false;
     bool countRead_ = false;
+    void ShowUpgradeButton(bool show);
+    std::optional<std::pair<engine::Vec2, engine::Vec2>> playLayout_;  // Play's place and size beside the upgrade button
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's edges: a usage error is one line on the error stream and exit code 2, before anything
-# starts; a mini-game level that does not exist ends cleanly; a headless run stopped by SIGTERM saves,
-# prints its summary line and exits with 143.
+# starts (a level or mini-game level that does not exist and a data folder that is a file among them);
+# a headless run stopped by SIGTERM saves, prints its summary line and exits with 143.
 set -u
 program="$1"
 dir="$(mktemp -d)"
@@ -30,15 +30,21 @@ usage_error --headless --autoplay --level 1:x
 usage_error --headless --no-such-option
 usage_error --headless --seed banana
 
-# A level the mini-game does not have is refused with a line, not a crash at exit.
-for level in 21 999; do
-  "$program" --headless --autoplay --minigame "$level" --data-dir "$dir/mini" >"$dir/out" 2>"$dir/err"
-  rc=$?
-  if [ "$rc" -ne 1 ]; then
-    echo "--minigame $level: exit code $rc (1 expected)"; tail -5 "$dir/err"
-    fail=1
-  fi
-done
+# A level that does not exist is a usage error too, refused before the start-up.
+usage_error --headless --autoplay --level 99:1
+usage_error --headless --autoplay --level 1:91
+usage_error --headless --autoplay --minigame 21
+usage_error --headless --autoplay --minigame 999
+grep -q '^--minigame: the mini-game has no level 999$' "$dir/err" || { echo "--minigame 999 said: $(cat "$dir/err")"; fail=1; }
+
+# A data folder that is a file: one line and exit code 2 before anything starts.
+: >"$dir/file"
+"$program" --headless --run-for 3 --data-dir "$dir/file" >"$dir/out" 2>"$dir/err"
+rc=$?
+if [ "$rc" -ne 2 ] || [ "$(wc -l <"$dir/err")" -ne 1 ] || [ -s "$dir/out" ] || ! grep -q "is a file, not a folder" "$dir/err"; then
+  echo "a data folder that is a file: exit code $rc, output:"; head -c 600 "$dir/out"; head -c 600 "$dir/err"
+  fail=1
+fi
 
 # SIGTERM: the summary line, exit code 143, and the progress saved in the data folder.
 "$program" --headless --data-dir "$dir/term" >"$dir/out" 2>"$dir/err" &
@@ -59,5 +65,5 @@ if [ -z "$(ls -A "$dir/term" 2>/dev/null)" ]; then
   echo "SIGTERM: nothing saved in the data folder"
   fail=1
 fi
-[ "$fail" -eq 0 ] && echo "usage errors, missing mini-game levels and SIGTERM end as they should"
+[ "$fail" -eq 0 ] && echo "usage errors, missing levels, an unusable data folder and SIGTERM end as they should"
 exit "$fail"

@@ -16,6 +16,12 @@
 
 namespace testsupport {
 
+void CustomerFixture::TearDown() {
+    for (const auto& remove : listened_) remove();
+    listened_.clear();
+    EngineTest::TearDown();
+}
+
 void CustomerFixture::SetUp() {
     EngineTest::SetUp();
     engine::Application::SetDataPath(GRILLMOOR_SOURCE_ASSETS);

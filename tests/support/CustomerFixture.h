@@ -2,8 +2,12 @@
 // A level with four counter seats, its driver and the shipped customer template: customers are
 // created as the driver creates them and served as the serving code serves them.
 #include <array>
+#include <functional>
 #include <map>
+#include <string_view>
+#include <vector>
 
+#include "core/events/EventDispatcher.h"
 #include "core/rows/InfoCustomer.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
@@ -17,6 +21,16 @@ namespace testsupport {
 class CustomerFixture : public EngineTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
+
+    // Listens to E for this test only: the listener leaves with the test however the test ends,
+    // so none of it fires in a later test of the same process.
+    template <EventName E, class F>
+    void Listen(std::string_view name, F fn) {
+        const auto handler = EventHandlerFor<E>::Of(this, name, std::move(fn));
+        EventDispatcher::Instance().AddListener<E>(handler);
+        listened_.push_back([handler] { EventDispatcher::Instance().RemoveListener<E>(handler); });
+    }
 
     // The level's customer table, row 0 first.
     void Orders(std::map<int, InfoCustomer> rows);
@@ -33,6 +47,9 @@ protected:
     engine::GameObject* layer = nullptr;
     GameManage* gm = nullptr;
     std::array<BarClick*, 4> seats{};
+
+private:
+    std::vector<std::function<void()>> listened_;
 };
 
 }  // namespace testsupport

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -174,12 +175,6 @@ bool OpenDailyScreen(engine::HeadlessDriver& driver) {
 // A level on the map needs a heart or a running spell of unlimited hearts.
 bool OutOfHearts() { return GameConstan::GetHeart() < 1 && !GameSetting::CheckImmortalHeart(); }
 
-std::string NextHeartAt() {
-    DataManager* data = DataManager::GetInstance();
-    engine::DateTime anchor;
-    if (!data || !GameSetting::TryParseExactFormat(data->m_DataCurrency().TimeHeart(), anchor)) return "?";
-    return GameSetting::ConvertTimeToString(anchor.AddSeconds(GameConstan::timeCoutHeart));
-}
 
 int WorldStars(int world) {
     DataManager* data = DataManager::GetInstance();
@@ -513,6 +508,16 @@ bool AutoPlayerMap::OpenStartScreen(engine::HeadlessDriver& driver, double timeo
     return LevelScreen::instance.get() != nullptr;
 }
 
+std::string AutoPlayerMap::NextHeartAt() {
+    DataManager* data = DataManager::GetInstance();
+    engine::DateTime anchor;
+    if (!data || !GameSetting::TryParseExactFormat(data->m_DataCurrency().TimeHeart(), anchor)) return "?";
+    engine::DateTime next = anchor.AddSeconds(GameConstan::timeCoutHeart);
+    // The heart timer runs on the game's clock; the player reads the wall clock.
+    if (onWallClock) next = next - (engine::Clock::UtcNow() - engine::Clock::SystemUtcNow());
+    return GameSetting::ConvertTimeToString(next);
+}
+
 int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acceptRescue) {
     int played = 0, wins = 0;
     bool complete = true;
@@ -525,7 +530,7 @@ int AutoPlayerMap::Campaign(engine::HeadlessDriver& driver, int levels, bool acc
             if (MapIdle() && OutOfHearts()) {
                 // Not a fault of the road: a later run, once hearts have come back, goes on from here.
                 std::fprintf(stderr, "grillmoor: out of hearts after %d levels; the next heart comes at %s UTC\n", played,
-                             NextHeartAt().c_str());
+                             AutoPlayerMap::NextHeartAt().c_str());
                 break;
             }
             std::string open;

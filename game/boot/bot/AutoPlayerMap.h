@@ -2,6 +2,8 @@
 // The bot's way around the world map, as a player's finger goes: it taps the map's play button, the
 // level the map proposes, Play on the level start screen, the gift boxes it can open and the close
 // buttons of what covers the map; and it plays a campaign of levels one after the other.
+#include <string>
+
 namespace engine {
 class HeadlessDriver;
 }
@@ -22,4 +24,10 @@ struct AutoPlayerMap {
     // Plays `levels` levels from wherever the game stands, printing one result line per level and
     // a closing "campaign ..." line; 0 when every level was played to its end.
     static int Campaign(engine::HeadlessDriver& driver, int levels, bool acceptRescue);
+
+    // Set when the run started on the wall clock (no --now): the headless clock then runs ahead of
+    // the wall clock, and the time a heart comes is said on the wall clock.
+    static inline bool onWallClock = false;
+    // When the next heart comes (UTC, as the store writes times), or "?" without a heart timer.
+    static std::string NextHeartAt();
 };

@@ -325,30 +325,11 @@ bool AutoPlayer::Bake() {
 }
 
 bool AutoPlayer::ServeFromMachines() {
-    for (const KitchenStation& k : stations_) {
-        if (needed_[k.rule.idFood] <= 0) continue;
-        if (k.rule.kind == StationRule::Kind::DrinkServe) {
-            const int cups = std::min<int>(k.rule.count, static_cast<int>(k.station->Lstclock.size()));
-            for (int c = 0; c < cups; ++c)
-                if (k.station->Lstclock[c] && k.station->Lstclock[c]->isComplete) return TapObject(k.station->gameObject());
-        } else if (k.rule.kind == StationRule::Kind::MachineServe) {
-            if (k.rule.ready && ReadyPortions(k.rule) > 0) return TapObject(k.station->gameObject());
-        }
-    }
+    for (const KitchenStation& k : stations_)
+        if (needed_[k.rule.idFood] > 0 && k.station->ServesReadyDish(k.rule)) return TapObject(k.station->gameObject());
     return false;
 }
 
-int AutoPlayer::ReadyPortions(const StationRule& rule) {
-    ItemClickBase* machine = view.Station(rule.machine);
-    ClockBase* clock = machine ? ClockOf(machine) : nullptr;
-    if (!clock) return 0;
-    const int places = std::min<int>(rule.kind == StationRule::Kind::MachineServe ? rule.count : 3,
-                                     static_cast<int>(clock->LstCoffee.size()));
-    int ready = 0;
-    for (int i = 0; i < places; ++i)
-        if (clock->LstCoffee[static_cast<size_t>(i)] != 0) ++ready;
-    return ready;
-}
 
 bool AutoPlayer::StartMachines() {
     for (const KitchenStation& k : stations_) {
@@ -371,7 +352,7 @@ bool AutoPlayer::StartMachines() {
         }
         for (const KitchenStation& serve : stations_)
             if (serve.rule.kind == StationRule::Kind::MachineServe && serve.rule.machine == k.rule.machine)
-                have += ReadyPortions(serve.rule);
+                have += ItemClickBase::ReadyPortions(serve.rule);
         if (wanted > have) return TapObject(k.station->gameObject());
     }
     return false;

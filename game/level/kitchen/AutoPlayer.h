@@ -163,7 +163,6 @@ private:
     int Surplus(int id) const;
     // Whether making `target` helps an order; `source` is the dish that would become it.
     bool Worth(int target, int source = StationRule::NoDish) const;
-    static int ReadyPortions(const StationRule& rule);
     static bool RoomFor(const StationRule& pan);
     void CountLeavers();
     // The loss side: one tap on the open rescue, keep-playing or level-failed popup; false when

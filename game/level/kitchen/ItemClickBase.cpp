@@ -260,6 +260,30 @@ void ItemClickBase::ServeCup(const StationRule& rule, const std::function<engine
     }
 }
 
+int ItemClickBase::ReadyPortions(const StationRule& rule) {
+    ItemClickBase* machine = KitchenLevel::Station(rule.machine);
+    if (!machine) return 0;
+    machine->Bind();
+    ClockBase* clock = machine->_clock.get();
+    if (!clock) return 0;
+    const int places = std::min<int>(rule.kind == StationRule::Kind::MachineServe ? rule.count : 3,
+                                     static_cast<int>(clock->LstCoffee.size()));
+    int ready = 0;
+    for (int i = 0; i < places; ++i)
+        if (clock->LstCoffee[static_cast<size_t>(i)] != 0) ++ready;
+    return ready;
+}
+
+bool ItemClickBase::ServesReadyDish(const StationRule& rule) {
+    if (rule.kind == StationRule::Kind::DrinkServe) {
+        const int cups = std::min<int>(rule.count, static_cast<int>(Lstclock.size()));
+        for (int c = 0; c < cups; ++c)
+            if (Lstclock[static_cast<size_t>(c)] && Lstclock[static_cast<size_t>(c)]->isComplete) return true;
+        return false;
+    }
+    return rule.kind == StationRule::Kind::MachineServe && rule.ready && ReadyPortions(rule) > 0;
+}
+
 void ItemClickBase::ServePortion(const StationRule& rule, ClockBase* positions) {
     ItemClickBase* machine = KitchenLevel::Station(rule.machine);
     if (!machine) return;

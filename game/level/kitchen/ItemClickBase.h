@@ -76,6 +76,11 @@ public:
 
     // What a tap here does now; None for a station that only decorates or the bot need not use.
     virtual StationRule Rule() const { return {}; }
+    // Portions a machine-serve rule's machine holds ready now.
+    static int ReadyPortions(const StationRule& rule);
+    // Whether a tap here now serves a dish that is done: a full cup, or a machine's ready portion.
+    // `rule` is this station's Rule().
+    bool ServesReadyDish(const StationRule& rule);
 
     void OnClickSpineBBQ();
     void PlayClickSpineAnimation();

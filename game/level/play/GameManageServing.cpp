@@ -33,6 +33,13 @@ HeartTimeLest* PatienceBar(CustomerObject* customer) {
     return customer->StatusObj->TimeLest.get();
 }
 
+// A dish of a several-dish order gives patience back. A bar that is not shown (its bubble hidden)
+// runs no routine for its mood, so it is left as it is, as the patience booster leaves it.
+void GiveBackPatience(CustomerObject* customer) {
+    if (HeartTimeLest* bar = PatienceBar(customer); bar && bar->gameObject()->activeInHierarchy())
+        bar->AddTimes(GameSetting::calExtraTime);
+}
+
 CustomerObject* Seated(const engine::Handle<BarClick>& bar) { return bar ? bar->ObjCustomerCurrent.get() : nullptr; }
 
 bool Wants(const CustomerObject* customer, int IDFood) {
@@ -65,8 +72,7 @@ void GameManage::CalcProduct(CustomerObject* cusInBar, int id) {
     if (!cusInBar) return;
     const bool several = cusInBar->ProductID.size() > 1;
     RemoveOnce(cusInBar->ProductID, id);
-    if (several)
-        if (HeartTimeLest* bar = PatienceBar(cusInBar)) bar->AddTimes(GameSetting::calExtraTime);
+    if (several) GiveBackPatience(cusInBar);
 }
 
 void GameManage::CreatFoodEffect(int IDFood, engine::Vec3 startPos, CustomerObject* cusInBar, int idProduct) {
@@ -187,8 +193,7 @@ void GameManage::ServeAutomatic(int IDFood, engine::Transform* posItemtf, const 
 void GameManage::ServeDirect(int IDFood, StorageBase* itemStorage, CustomerObject* customer) {
     if (!customer || !Wants(customer, IDFood)) return;
     EventDispatcher::Instance().Dispatch<EventName::ScoreEarned>(EarnedScore{.dishes = 1});
-    if (customer->ProductID.size() > 1)
-        if (HeartTimeLest* bar = PatienceBar(customer)) bar->AddTimes(GameSetting::calExtraTime);
+    if (customer->ProductID.size() > 1) GiveBackPatience(customer);
     const int restaurant = GameSetting::IDRestaurant;
     if (restaurant < 1 || restaurant > 11) {
         if (itemStorage) itemStorage->ServerDone();
@@ -232,9 +237,6 @@ engine::Routine GameManage::WaitServeFood() {
     if (!anySeated) co_return;
     co_await engine::Wait(0.6f);
     if (Required<TutorialGate>::Get().StepShowing() || GameSetting::isOnPause) co_return;
-    auto tap = [this](size_t index) {
-        if (index < LstItemClick.size() && LstItemClick[index]) LstItemClick[index]->RestaurantAction();
-    };
     const int restaurant = GameSetting::IDRestaurant;
     if (restaurant >= 9) {
         EventDispatcher::Instance().Dispatch<EventName::AutoServeStorage>();
@@ -242,9 +244,18 @@ engine::Routine GameManage::WaitServeFood() {
             if (station) station->RestaurantAction();
         co_return;
     }
-    static const std::vector<std::vector<size_t>> stations{{},      {0},     {0, 15}, {0},  {11, 16},
-                                                           {7, 14}, {7},     {8, 15}, {0, 14}};
-    for (size_t index : stations[static_cast<size_t>(std::max(0, restaurant))]) tap(index);
+    // The hand serves what is done: each kitchen places its cups and machines at numbers of its
+    // own, and a tap on any other station would start, take or throw away food.
+    for (const auto& station : LstItemClick) {
+        if (!station || !station->gameObject()->activeInHierarchy()) continue;
+        const StationRule rule = station->Rule();
+        if (!station->ServesReadyDish(rule)) continue;
+        const bool wanted = std::any_of(lstBar.begin(), lstBar.end(), [&](const auto& bar) {
+            const CustomerObject* customer = Seated(bar);
+            return customer && Wants(customer, rule.idFood);
+        });
+        if (wanted) station->RestaurantAction();
+    }
     // Restaurant 8's pizzas wait in their ovens, which serve straight from their clocks.
     if (restaurant == 8)
         for (size_t oven = 1; oven <= 3; ++oven)

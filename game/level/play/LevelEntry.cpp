@@ -6,6 +6,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "data/database/MapData.h"
+#include "data/database/ResMap.h"
 #include "core/state/GameSetting.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
@@ -80,10 +81,20 @@ int LevelEntry::RestaurantOf(int world, int level) {
     return 0;
 }
 
+bool LevelEntry::Exists(int world, int level) {
+    ResMap::LoadDataRestaurant();
+    MapData::LoadDataMap();
+    return RestaurantOf(world, level) != 0;
+}
+
+std::string LevelEntry::MissingLine(int world, int level) {
+    return "world " + std::to_string(world) + " has no level " + std::to_string(level);
+}
+
 bool LevelEntry::Start(int world, int level, int tier) {
     const int restaurant = RestaurantOf(world, level);
     if (restaurant == 0) {
-        engine::Log::Error("LevelEntry: world " + std::to_string(world) + " has no level " + std::to_string(level));
+        engine::Log::Error("LevelEntry: " + MissingLine(world, level));
         return false;
     }
     // The start-up scene is skipped, so the player's stores are opened here.

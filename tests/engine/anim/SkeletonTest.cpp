@@ -211,7 +211,8 @@ TEST_P(LoopCycles, CompleteOncePerCycleOfTrackTime) {
     EXPECT_EQ(heard, tick->completions());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LoopCycles, ::testing::Values(1.f / 3.f, 0.7f, 0.0625f, 0.3f, 0.45f, 0.15f));
+// 0.1 s: at 1/60 s frames the track time reaches 0.7 a hair short, where it divides to 7 cycles.
+INSTANTIATE_TEST_SUITE_P(Lengths, LoopCycles, ::testing::Values(1.f / 3.f, 0.7f, 0.0625f, 0.3f, 0.45f, 0.15f, 0.1f));
 
 // A held entry (time scale 0) does not move, but it still starts, after its delay when it has one.
 struct HeldStart {

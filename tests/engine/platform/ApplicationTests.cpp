@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "PlatformTestFolder.h"
 #include "engine/platform/Application.h"
@@ -14,6 +15,16 @@ namespace {
 
 using platform_test::EnvGuard;
 
+// The product name is the process's: each test puts back the one it found.
+class ProductNameKept {
+public:
+    ProductNameKept() : name_(Application::productName()) {}
+    ~ProductNameKept() { Application::SetProductName(name_); }
+
+private:
+    std::string name_;
+};
+
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override { Application::SetProductName("Grillmoor"); }
@@ -22,6 +33,7 @@ protected:
         Application::SetCachePath("");
         Application::SetDataPath("");
     }
+    ProductNameKept productName;
     platform_test::TestFolder folder;
 };
 
@@ -74,6 +86,7 @@ TEST(ApplicationProductName, NeutralUntilTheProgramNamesItself) {
 }
 
 TEST(ApplicationProductName, FolderNameIsALowerCaseSingleSafeSegment) {
+    ProductNameKept kept;
     struct Case { const char* name; const char* folder; };
     const Case cases[] = {
         { "Grillmoor", "grillmoor" }, { "My Game 2", "my-game-2" }, { "a/../b", "a-..-b" },

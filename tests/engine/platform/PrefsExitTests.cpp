@@ -1,5 +1,6 @@
 // A program that ends normally leaves a small journal beside the store for the next start and folds
-// a large one into the store; either way the next start reads back every write.
+// a large one into the store; either way the next start reads back every write. The store's
+// destructor, which a plain exit runs, closes it the same way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,7 +40,10 @@ TEST_P(PrefsAtExit, EveryWriteIsReadBackAfterANormalExit) {
     if (child == 0) {
         if (!Prefs::Open(store)) ::_exit(2);
         for (int i = 0; i < c.keys; ++i) Prefs::SetString("key" + std::to_string(i), std::string(c.valueBytes, 'a' + i % 26));
-        std::exit(0);  // static destructors run, as when the program ends
+        // The program's own way out: the store closes for exit, then the process ends without
+        // the static destructors, which here would be those of every test run before this one.
+        Prefs::CloseForExit();
+        ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -235,6 +235,9 @@ std::shared_ptr<AssetBundle> heldToTheEnd;
 
 // Bundles live in process-wide caches, so the last ones close while the program's statics are torn down.
 TEST_F(AssetBundleTest, ABundleStillHeldWhenTheProgramEndsClosesCleanly) {
+    // The child starts the program afresh: a child forked from this process would end with the
+    // worker threads earlier tests started here missing, which its exit then reports as leaks.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             heldToTheEnd = AssetBundle::LoadFromMemory("kitchen", KitchenBundle());

@@ -152,7 +152,7 @@ TEST_F(CustomerFixture, ServedCalmTheLastDishPaysBothTipsOnceAndTheCustomerLeave
     Make<DataManager>("DataManager");
     GameData::OnSetLevelUnlock(1, 5);
     int tipEvents = 0;
-    EventDispatcher::Instance().AddListener<EventName::InitCoinTips>(EventHandlerFor<EventName::InitCoinTips>::Of(this, "tips1", [&]() { ++tipEvents; }));
+    Listen<EventName::InitCoinTips>("tips1", [&]() { ++tipEvents; });
     CustomerObject* c = Seated(2);  // dishes 2 and 4
     Serve(c, 2, 30, 5);
     EXPECT_EQ(GameSetting::Current_Coins, 30);
@@ -187,8 +187,7 @@ TEST_F(CustomerFixture, AServingPaysThroughTheScoreOwnerOnce) {
     Make<DataManager>("DataManager");
     GameData::OnSetLevelUnlock(1, 5);
     std::vector<int> announced;
-    EventDispatcher::Instance().AddListener<EventName::ScoreChanged>(EventHandlerFor<EventName::ScoreChanged>::Of(
-        this, "score", [&](const LevelScoreShown& score) { announced.push_back(score.coins); }));
+    Listen<EventName::ScoreChanged>("score", [&](const LevelScoreShown& score) { announced.push_back(score.coins); });
     const int before = LevelScore::Instance().Writes();
     CustomerObject* c = Seated(2);  // dishes 2 and 4
     Serve(c, 2, 30, 5);
@@ -200,8 +199,6 @@ TEST_F(CustomerFixture, AServingPaysThroughTheScoreOwnerOnce) {
     c->ShowNumLikeTopbar(1);
     EXPECT_EQ(LevelScore::Instance().Writes(), before + 3);
     EXPECT_EQ(GameSetting::Current_Likes, 1);
-    EventDispatcher::Instance().RemoveListener<EventName::ScoreChanged>(EventHandlerFor<EventName::ScoreChanged>::Of(
-        this, "score", [](const LevelScoreShown&) {}));
 }
 
 TEST_F(CustomerFixture, NoTipsBeforeLevelFiveOrForAnAngryCustomer) {

@@ -16,9 +16,7 @@ TEST_F(OrderBubble, TicksOffEachServedDishAndPopsItsPriceInCoinLevels) {
     auto* bar = Make<TopBar>("TopBar");
     bar->levelType = 1;
     std::vector<std::pair<int, engine::Vec2>> prices;
-    EventDispatcher::Instance().AddListener<EventName::InitCoinPrice>(EventHandlerFor<EventName::InitCoinPrice>::Of(this, "prices1", [&](const CoinPriceShown& p) {
-                                                prices.push_back({p.coins, p.at});
-                                            }));
+    Listen<EventName::InitCoinPrice>("prices1", [&](const CoinPriceShown& p) { prices.push_back({p.coins, p.at}); });
     CustomerObject* c = Seated(1);  // dishes 1, 2, 3
     StatusObject* bubble = c->StatusObj.get();
     Serve(c, 2, 25, 0);
@@ -40,8 +38,8 @@ TEST_F(OrderBubble, LikesLevelsShowOnlyTheCheckMark) {
     auto* bar = Make<TopBar>("TopBar");
     bar->levelType = 2;
     int popups = 0;
-    EventDispatcher::Instance().AddListener<EventName::InitCoinPrice>(EventHandlerFor<EventName::InitCoinPrice>::Of(this, "price2", [&]() { ++popups; }));
-    EventDispatcher::Instance().AddListener<EventName::InitDishDW>(EventHandlerFor<EventName::InitDishDW>::Of(this, "dish3", [&]() { ++popups; }));
+    Listen<EventName::InitCoinPrice>("price2", [&]() { ++popups; });
+    Listen<EventName::InitDishDW>("dish3", [&]() { ++popups; });
     CustomerObject* c = Seated(3);
     c->ServeProductDone(5, 0, false);
     EXPECT_EQ(c->StatusObj->lstCheckDone.size(), 1u);

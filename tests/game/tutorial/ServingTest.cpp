@@ -13,6 +13,8 @@
 #include "level/flow/UIGameplayManager.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
+#include "level/play/HeartTimeLest.h"
+#include "level/play/StatusObject.h"
 #include "support/LevelFixture.h"
 
 namespace {
@@ -25,6 +27,8 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         data = Make<DataManager>("DataManager");
+        // Records an earlier test left waiting for the next sync are not this test's.
+        DataSyncUtils::ClearSyncDatas();
         ResMap::dicRestaurant[1].Tips = {0, 1, 2, 3, 3, 4, 4};
         GameSetting::isDoubleCoin = false;
         Build();
@@ -113,6 +117,27 @@ TEST_F(Serving, MultiDishOrderGivesBackPatienceOnceAndTipsWithTheLast) {
     Frame();
     EXPECT_TRUE(c->DoneSever);
     EXPECT_TRUE(c->isServe);
+}
+
+// A hidden patience bar, served a dish of a two-dish order by a hand or by a tap, starts no routine
+// on its switched-off object and keeps its patience as it was.
+TEST_F(Serving, AHiddenPatienceBarIsLeftAsItIs) {
+    data->GetDataWorld(1).SetUnlockState(5);
+    GameSetting::calExtraTime = 4.f;
+    for (bool direct : {false, true}) {
+        CustomerObject* c = Seated(1);  // juice and donut
+        ASSERT_EQ(c->ProductID, (std::vector<int>{Juice, Donut}));
+        HeartTimeLest* bar = c->StatusObj->TimeLest.get();
+        SetPatience(c, 1.f);  // angry: patience given back would calm it through a routine
+        bar->gameObject()->SetActive(false);
+        if (direct) gm->ServeCustomer(Juice, nullptr, nullptr, nullptr, false, false, false, c);
+        else Serve(Juice);
+        EXPECT_FALSE(Logged("couldn't be started", engine::LogLevel::Warning)) << (direct ? "a tap" : "the hand");
+        EXPECT_FLOAT_EQ(bar->timeTemp, 1.f);
+        engine::Log::ClearCaptured();
+        bar->gameObject()->SetActive(true);
+        c->ProductID.clear();
+    }
 }
 
 // Serves raise the served-dish achievement in memory only; the level's end writes it, with its
