@@ -91,7 +91,7 @@ void SocialFriends::Awake() {
     objFriends = H(FindObject(root, "ItemFriend"));
     objLogin = H(FindObject(root, "Login"));
     _groupButton = H(FindObject(root, "Buttons"));
-    _target = H(FindObject(root, "List/Content"));
+    _target = H(FindObject(root, "List/Viewport/Content"));
     if (objFriends) objFriends->SetActive(false);
     TeamUi::Bind(Find<engine::Button>(root, "Buttons/BtnAsks"), this, &SocialFriends::RequestAskHeart);
     TeamUi::Bind(Find<engine::Button>(root, "Buttons/BtnGifts"), this, &SocialFriends::RequestSendHeart);

@@ -517,9 +517,10 @@ TEST_F(ServerSync, AfterLinkingTheTeamIsTheLinkedAccountsNeverTheOneLeft) {
             if (sent[i].post.command == "team_me") return true;
         return false;
     }));
-    for (size_t i = before; i < sent.size(); ++i)
-        if (sent[i].post.command == "team_me")
-            EXPECT_EQ(Field(sent[i].post, "user_id"), std::to_string(linked)) << "asked for the account the device left";
+    for (size_t i = before; i < sent.size(); ++i) {
+        if (sent[i].post.command != "team_me") continue;
+        EXPECT_EQ(Field(sent[i].post, "user_id"), std::to_string(linked)) << "asked for the account the device left";
+    }
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return !social->IsJoinTeam(); }))
         << "the linked account is in no team here";
     EXPECT_EQ(DataLoginUtils::SyncTeamId(), 0);

@@ -158,11 +158,8 @@ TEST_F(SocialHub, TheRankingsShowTheSpinnerUntilTheirListArrives) {
     server.Hold("team_top_global");
     UISocialHandle* hub = Open();
     ASSERT_NE(hub, nullptr);
-    int tab = -1;
-    for (int i = 0; i < UISocialHandle::Tabs; ++i)
-        if (hub->objTab[i] && hub->objTab[i] == hub->objRatings) tab = i;
-    ASSERT_GE(tab, 0);
-    ASSERT_TRUE(driver->Tap(hub->btnMenu[tab]->gameObject()));
+    constexpr int RankingsTab = 4;
+    ASSERT_TRUE(driver->Tap(hub->btnMenu[RankingsTab]->gameObject()));
     Frame();
     ASSERT_EQ(server.HeldCount(), 1) << "the list is asked for";
     ASSERT_TRUE(hub->obLoading) << "a spinner while it comes";
@@ -219,12 +216,13 @@ TEST_F(SocialHub, TheTeamInformationLabelsItsNumbersAndShowsTheDescription) {
 TEST_F(SocialHub, TheRankingsPanelStaysInsideItsPage) {
     UISocialHandle* hub = Open();
     ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(hub->objRatings);
-    hub->objRatings->SetActive(true);
+    engine::GameObject* rankings = hub->objTab[4].get();
+    ASSERT_NE(rankings, nullptr);
+    rankings->SetActive(true);
     Frame();
-    engine::Transform* panel = hub->objRatings->transform()->Find("TopTeams/Rating");
+    engine::Transform* panel = rankings->transform()->Find("TopTeams/Rating");
     ASSERT_NE(panel, nullptr);
-    const engine::Rect page = hub->objRatings->rectTransform()->WorldRect();
+    const engine::Rect page = rankings->rectTransform()->WorldRect();
     const engine::Rect shown = panel->gameObject()->rectTransform()->WorldRect();
     EXPECT_GE(shown.x, page.x - 0.5f);
     EXPECT_GE(shown.y, page.y - 0.5f);
