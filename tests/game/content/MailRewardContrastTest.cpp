@@ -79,8 +79,9 @@ struct Case {
 };
 
 TEST(MailRewardContrast, QuantitiesStandOutFromTheirPanel) {
-    json catalogue = Read(Assets / "art" / "catalog" / "social.json");
-    ASSERT_TRUE(catalogue.is_object());
+    const json file = Read(Assets / "art" / "catalog" / "social.json");
+    ASSERT_TRUE(file.is_object() && file.contains("sprites"));
+    const json& catalogue = file["sprites"];
     const Case cases[] = {
         {"prefabs/Prefabs/Social/TeamChat.json", "TabMail/ItemMail/RewardItem/TxtValue", "TabMail/ItemMail"},
         {"prefabs/Prefabs/UIMailbox.json", "Main/Detail/RewardItem/TxtValue", "Main/Detail"},
