@@ -298,6 +298,8 @@ TEST_F(SideFeatureTutorial, AskHeartLessonsTapAsksTheTeam) {
     EXPECT_EQ(asks, 1) << "the first tap asks";
     EXPECT_FALSE(Overlay()->isTutorial);
     EXPECT_EQ(Running(), nullptr);
+    // The socket client outlives scenes; the next test starts without it.
+    engine::DestroyImmediate(GameSocketManager::Instance()->gameObject());
 }
 
 // ---- the daily-task chest ----
