@@ -14,6 +14,7 @@
 #include "engine/loop/Time.h"
 #include "engine/net/Http.h"
 #include "engine/net/WebSocketTransport.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -293,8 +294,12 @@ struct SocketIo::Impl : std::enable_shared_from_this<SocketIo::Impl> {
         delay = std::clamp(delay, 0.0, std::max(options.reconnectionDelayMax, options.reconnectionDelay));
         // The first attempt comes after the first delay exactly, so a lost link returns predictably.
         if (attempts == 0) delay = options.reconnectionDelay;
+        if (options.reconnectionDelayFor) delay = std::max(0.0, options.reconnectionDelayFor(attempts));
         nextAttemptAt = Time::unscaledTimeAsDouble + delay;
-        Log::Warning("SocketIo: " + why + "; trying again in " + std::to_string(delay) + " s");
+        // Said once per outage; the attempts after it are debug lines.
+        const std::string line = "SocketIo: " + why + "; trying again in " + std::to_string(delay) + " s";
+        if (attempts == 0) Log::Warning(line);
+        else DebugLog::Write(line);
         Fire("reconnecting", nlohmann::json::array({attempts + 1}));
     }
 

@@ -36,6 +36,9 @@ struct SocketIoOptions {
     double reconnectionDelay = 2.0;     // seconds of game time before the first new attempt
     double reconnectionDelayMax = 5.0;  // the longest delay, however many attempts failed
     double randomizationFactor = 0.5;
+    // When set, the delay before the next attempt after this many failed ones, in place of the
+    // doubling delay above (and without its randomization).
+    std::function<double(int failedAttempts)> reconnectionDelayFor;
     double timeout = 20.0;  // for the connection to be made
     // A push longer than this is logged and dropped; the connection stays.
     std::size_t maxMessageBytes = 256 * 1024;

@@ -21,7 +21,7 @@ struct State {
     bool activated = false;
     bool autoLog = true;
     bool loggedIn = false;
-    std::string accountId = "10001", accountName = "Social Player";
+    std::string accountId = "10001", accountName = "Social Cook";
     std::vector<SocialFriend> friends;
     int pageSize = 25;
     SocialLoginBehaviour login = SocialLoginBehaviour::Accept;

@@ -84,6 +84,15 @@ void RecyclingList::ScrollToIndex(int index) {
     UpdateVisible(false);
 }
 
+bool RecyclingList::ShowsEnd(float slack) const {
+    ScrollRect* s = ScrollOf(this, scrollRect);
+    RectTransform* v = s ? s->viewRect() : nullptr;
+    if (!v || count_ == 0) return true;
+    const float total = count_ * Stride() - std::max(0.f, spacing);
+    const float view = vertical ? v->size().y : v->size().x;
+    return ScrolledDistance() >= total - view - slack;
+}
+
 GameObject* RecyclingList::ItemAt(int index) const {
     auto it = shown_.find(index);
     return it == shown_.end() ? nullptr : it->second.get();

@@ -25,6 +25,8 @@ public:
     // Rebuilds every visible item.
     void Refresh();
     void ScrollToIndex(int index);
+    // Whether the end of the list is in view (within `slack` units), as it is when everything fits.
+    bool ShowsEnd(float slack = 2.f) const;
 
     // The item showing `index`, null when it is not visible.
     GameObject* ItemAt(int index) const;

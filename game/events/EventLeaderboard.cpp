@@ -10,6 +10,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "core/util/GameUtils.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -39,8 +40,6 @@ namespace {
 const char* const Medals[3] = {"UI2020/Social/rank_1", "UI2020/Social/rank_2", "UI2020/Social/rank_3"};
 const char* const Gifts[5] = {"ButtonLevel/gift_box", "ButtonLevel/gift_box", "ButtonLevel/gift_box",
                               "Decorate/gift", "Decorate/gift"};
-
-std::string Two(long long v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
 
 bool PlayRunning(const engine::DateTime& now) {
     engine::DateTime end;
@@ -192,8 +191,7 @@ void ItemLeaderboard::SendUserDataClaim() {
 std::string EventLeaderboard::CountdownText(engine::TimeSpan left) {
     const long long total = static_cast<long long>(left.TotalSeconds());
     if (total <= 0) return engine::Localization::GetTranslation("FoodTournament/Finish");
-    if (left.Days() >= 1) return std::to_string(left.Days()) + " " + engine::Localization::GetTranslation("SSP/main_days");
-    return Two(total / 3600) + ":" + Two(total / 60 % 60) + ":" + Two(total % 60);
+    return GameUtils::TimeLeftText(total);
 }
 
 void EventLeaderboard::Awake() {

@@ -7,6 +7,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/GameUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -43,8 +44,6 @@ const std::vector<int>& Counts(int n) {
     return n == 1 ? ConnectDB::CountReward1 : n == 2 ? ConnectDB::CountReward2 : ConnectDB::CountReward3;
 }
 
-std::string Two(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 void Set(const engine::Handle<engine::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -54,9 +53,8 @@ void Set(const engine::Handle<engine::Text>& label, const std::string& text) {
 std::string FoodFestController::CountdownText(double remaining) {
     if (remaining < 0) return "00:00:00";
     const long long total = static_cast<long long>(std::floor(remaining));
-    if (remaining > 86400.0)
-        return std::to_string(total / 86400 + 1) + " " + engine::Localization::GetTranslation("SSP/main_days");
-    return Two(total / 3600) + ":" + Two(total / 60 % 60) + ":" + Two(total % 60);
+    if (total < 1) return "00:00:00";
+    return GameUtils::TimeLeftText(total);
 }
 
 int FoodFestController::Threshold(int n) const {

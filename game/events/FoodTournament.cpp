@@ -5,6 +5,7 @@
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "core/util/GameUtils.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "engine/core/GameObject.h"
@@ -22,8 +23,8 @@ std::string Two(int v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
 
 std::string FoodTournament::CountdownText(engine::TimeSpan left) {
     if (left <= engine::TimeSpan::Zero) return engine::Localization::GetTranslation("FoodTournament/Results");
-    if (left.Days() >= 1) return std::to_string(left.Days()) + " " + engine::Localization::GetTranslation("SSP/main_days");
-    return Two(left.Hours()) + ":" + Two(left.Minutes()) + ":" + Two(left.Seconds());
+    const long long seconds = static_cast<long long>(left.TotalSeconds());
+    return seconds < 1 ? "00:00:00" : GameUtils::TimeLeftText(seconds);
 }
 
 void FoodTournament::Awake() {

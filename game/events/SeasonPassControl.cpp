@@ -11,6 +11,7 @@
 #include "core/util/OptionalChild.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/GameUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/stores/PointSeasonPass.h"
 #include "engine/anim/Skeleton.h"
@@ -62,10 +63,7 @@ void Bind(const engine::Handle<engine::GameObject>& object, std::function<void()
 }  // namespace
 
 std::string SeasonPassControl::CountdownText(int seconds) {
-    char text[32];
-    if (seconds > 89999) std::snprintf(text, sizeof text, "%dd %dh", seconds / 86400, seconds % 86400 / 3600);
-    else std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-    return text;
+    return seconds < 1 ? "00:00:00" : GameUtils::TimeLeftText(seconds);
 }
 
 void SeasonPassControl::ShowInfoBox(int id, engine::GameObject* parent) {

@@ -8,6 +8,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
+#include "core/util/GameUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
 #include "data/stores/DataCommon.h"
@@ -40,18 +41,11 @@ int BankGems() {
     return model ? model->common.PigyBankGem() : 0;
 }
 
-std::string TwoDigits(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-
 }  // namespace
 
 std::string PiggyBankManage::TimeText(engine::TimeSpan left) {
-    if (left.TotalDays() > 1.0) return std::to_string(left.Days() + 1) + " " + engine::Localization::GetTranslation("SSP/main_days");
-    if (left.Ticks() <= 0) return "00:00:00";
-    return TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+    const long long seconds = static_cast<long long>(left.TotalSeconds());
+    return seconds < 1 ? "00:00:00" : GameUtils::TimeLeftText(seconds);
 }
 
 void PiggyBankManage::Awake() {

@@ -8,6 +8,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "core/util/Required.h"
+#include "core/util/GameUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -42,11 +43,7 @@ DataCommon* Common() {
 
 // ---- the countdown formats ----
 
-std::string ButtonMap::GetTimeStringUIMap(int seconds) {
-    if (seconds > 89999) return GetTimeStringUIMap("%ddd %hhh", seconds);
-    if (seconds < 1) return "";
-    return GetTimeStringUIMap("%hh:%mm:%ss", seconds);
-}
+std::string ButtonMap::GetTimeStringUIMap(int seconds) { return GameUtils::TimeLeftText(seconds); }
 
 std::string ButtonMap::GetTimeStringUIMap(std::string format, int seconds) {
     const long days = seconds / 86400;
@@ -70,13 +67,9 @@ std::string ButtonMap::ClockText(engine::TimeSpan left) {
 }
 
 std::string ButtonMap::DaysOrClockText(engine::TimeSpan left) {
-    const engine::TimeSpan day = engine::TimeSpan::FromDays(1);
-    if (left >= day) {
-        // Days begun count: a day and a half reads two.
-        const int days = left.Days() + (left.Ticks() % day.Ticks() != 0 ? 1 : 0);
-        return std::to_string(days) + " " + engine::Localization::GetTranslation("SSP/main_days");
-    }
-    return ClockText(left);
+    // Every countdown reads alike; only an ended one keeps its zeros.
+    const long long seconds = static_cast<long long>(left.TotalSeconds());
+    return seconds < 1 ? ClockText(engine::TimeSpan::Zero) : GameUtils::TimeLeftText(seconds);
 }
 
 // ---- food festival ----

@@ -11,6 +11,7 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "core/util/GameUtils.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataUtils.h"
 #include "engine/core/GameObject.h"
@@ -55,14 +56,13 @@ void ButtonMap::CountTimeEvent() {
         if (!DataUtils::HasKey(Key("HaveScoreEvent"))) Show(btnEvent, false);
     } else {
         Show(btnEvent, true);
-        if (timeSpanEvent.Days() >= 1) {
-            SetLabel(txtTimeEvent, std::to_string(timeSpanEvent.Days()) + " " + engine::Localization::GetTranslation("SSP/main_days"));
-        } else {
+        if (timeSpanEvent.Days() < 1) {
             strHours = TwoDigits(timeSpanEvent.Hours());
             strMinutes = TwoDigits(timeSpanEvent.Minutes());
             strSeconds = TwoDigits(timeSpanEvent.Seconds());
-            SetLabel(txtTimeEvent, strHours + ":" + strMinutes + ":" + strSeconds);
         }
+        const long long left = static_cast<long long>(timeSpanEvent.TotalSeconds());
+        SetLabel(txtTimeEvent, left < 1 ? "00:00:00" : GameUtils::TimeLeftText(left));
         if (DataUtils::GetInt(Key("Score_Event"), 0) > 0 && refusedEvent != GameSetting::EventInfo.id &&
             GameConstan::HasInternet())
             PushScoreEvent();

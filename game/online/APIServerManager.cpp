@@ -1,4 +1,7 @@
 #include "online/APIServerManager.h"
+
+#include <algorithm>
+
 #include "core/play/LevelGate.h"
 #include "core/util/Required.h"
 
@@ -241,7 +244,6 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
         newDeviceAsked_ = 0;
         DataLoginUtils::SetSyncLoginType(1);
         CheckSendFriendDataToServer();
-        EventManager::RaiseAfterLoginEvent(true, false);
         const int userId = login->userId;
         // The server's account takes the social profile: its picture, and the social name.
         auto identity = [userId] {
@@ -259,6 +261,9 @@ void APIServerManager::OnSocialLogin(const APIResultBase& result) {
         identity();
         if (login->needForcePush == 1) DataLoginUtils::SetSyncAllDatas(1);
         else if (login->needPull == 1) TakeServerProgress(login->allDatas);
+        // Only now is the account the linked one: the team, its chat and the socket reload for it,
+        // never for the account the device left.
+        EventManager::RaiseAfterLoginEvent(true, false);
         DoSyncAfterSeconds();
         return;
     }
@@ -308,10 +313,16 @@ void APIServerManager::SendFriendData() {
                     }
                 }
             }
+            std::vector<int> teams;
+            for (const auto& [username, info] : byUsername)
+                if (info.team_id != 0 && std::find(teams.begin(), teams.end(), info.team_id) == teams.end())
+                    teams.push_back(info.team_id);
             GameSetting::_lstInfoFriends = std::move(byUsername);
             GameSetting::infoHeightscore = std::move(byId);
             // Nothing is left to send once the server has read the list.
             DataLoginUtils::SetFBFriendData("");
+            // The friends tab, when open, shows them; their teams are fetched for its rows.
+            EventManager::onFriendListEvent.Raise(teams);
         });
     });
 }
@@ -408,6 +419,8 @@ void APIServerManager::OnPushReply(const APIResultBase& result) {
     if (result.IsSucessRequest()) {
         reloginAsked_ = 0;
         conflictsInARow_ = 0;
+        refusalsInARow_ = 0;
+        lastRefusal_.clear();
         DataSyncUtils::PushAcknowledged();
         DataLoginUtils::SetSyncForceLastDeviceId(0);
         DataLoginUtils::SetSyncAllDatas(0);
@@ -428,7 +441,8 @@ void APIServerManager::OnPushReply(const APIResultBase& result) {
         return;
     }
     DataLoginUtils::SetSyncAllDatas(1);
-    DoSyncAfterSeconds();
+    // Only the status: the rest of the answer is the server's text, not ours to print.
+    OnPushRefused("status " + (result.status.empty() ? std::string("none") : result.status.substr(0, 16)));
 }
 
 void APIServerManager::OnPushFailed(long code) {
@@ -436,7 +450,7 @@ void APIServerManager::OnPushFailed(long code) {
     DataSyncUtils::PushFailed();
     DataLoginUtils::SetSyncAllDatas(1);
     if (!IsRetryCode(code)) {
-        DoSyncAfterSeconds();
+        OnPushRefused("HTTP " + std::to_string(code));
         return;
     }
     SchedulePushRetry(APIConstants::RetryDelay(pushDataRetryTimes));
@@ -448,6 +462,17 @@ void APIServerManager::SchedulePushRetry(float delay) {
     CancelInvoke(RetryTimer);
     Invoke(RetryTimer, [this] { RetryPushData(); }, delay);
     isRetryPushData = true;
+}
+
+void APIServerManager::OnPushRefused(const std::string& why) {
+    const float delay = APIConstants::RetryDelay(refusalsInARow_);
+    if (why != lastRefusal_)
+        engine::Log::Warning("APIServerManager: the server refused the progress push (" + why +
+                             "); it is sent again after growing delays, from " +
+                             std::to_string(static_cast<int>(delay)) + " s");
+    lastRefusal_ = why;
+    ++refusalsInARow_;
+    SchedulePushRetry(delay);
 }
 
 void APIServerManager::RetryPushData() {
@@ -528,11 +553,12 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const nlohmann:
     auto chooseServer = [self, identity, allDatas] {
         if (!self) return;
         self->IsChooseData = false;
-        EventManager::RaiseAfterChooseDataEvent();
+        // The account first, so what reloads after the choice is the account's own.
+        identity();
         DataLoginUtils::SetSyncForceLastDeviceId(1);
         self->TakeServerProgress(allDatas);
+        EventManager::RaiseAfterChooseDataEvent();
         self->DoSyncAfterSeconds();
-        identity();
     };
     KeepOrRunDecision([self, server, local, chooseLocal, chooseServer] {
         if (!self) return;

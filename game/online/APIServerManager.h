@@ -104,6 +104,8 @@ private:
     void OnPushReply(const APIResultBase& result);
     void OnPushFailed(long code);
     void SchedulePushRetry(float delay);
+    // A push the server refused: said once per kind of refusal, and tried again after growing delays.
+    void OnPushRefused(const std::string& why);
     void RetryPushData();
     void ResumeSyncAfterConflict();
     void DoChooseData(const std::string& allDatas, const nlohmann::json& data, std::function<void()> identity);
@@ -121,4 +123,6 @@ private:
     int newDeviceAsked_ = 0;
     int reloginAsked_ = 0;
     int conflictsInARow_ = 0;
+    int refusalsInARow_ = 0;
+    std::string lastRefusal_;
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "online/APIRequests.h"
 #include "online/APIResults.h"
+#include "online/EventManager.h"
 #include "online/APIServerManager.h"
 #include "core/util/Required.h"
 #include "online/SettingsScreen.h"
@@ -458,6 +459,9 @@ void ChangeProfile::ClickBtnOK() {
             GameSetting::DicProfile->emplace(uid, confirmed);
             DataLoginUtils::SetSyncFullName(confirmed.fullname);
             Required<SettingsScreen>::Get().ShowAvatar(confirmed.avatar_id);
+            Required<SettingsScreen>::Get().ShowName(confirmed.fullname);
+            // Every other place that shows the player (the team's member list) takes it from here.
+            EventManager::RaiseOnUserChangeProfileEvent();
         },
         [](long, const std::string&) { engine::Log::Info("ChangeProfile: the new profile did not reach the server"); });
     isReshowSetting = true;

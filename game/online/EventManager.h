@@ -35,6 +35,8 @@ public:
     using OnTeamEditEvent = std::function<void()>;
     using OnUserChangeProfile = std::function<void()>;
     using RefreshPriceIAP = std::function<void()>;
+    // The server answered which of the player's social friends play: their teams by id.
+    using OnFriendListEvent = std::function<void(const std::vector<int>& teamIds)>;
 
     template <class Handler>
     class Event {
@@ -113,6 +115,7 @@ public:
     static inline Event<OnTeamEditEvent> onTeamEditEvent;
     static inline Event<OnUserChangeProfile> onUserChangeProfile;
     static inline Event<RefreshPriceIAP> onRefreshPriceIAPEvent;
+    static inline Event<OnFriendListEvent> onFriendListEvent;
 
     static void RaiseBeforeLoginEvent() { onBeforeLoginEvent.Raise(); }
     static void RaiseAfterLoginEvent(bool result, bool loginCloud) { onAfterLoginEvent.Raise(result, loginCloud); }

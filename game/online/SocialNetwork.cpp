@@ -1,5 +1,6 @@
 #include "online/SocialNetwork.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,11 +16,28 @@
 #include "engine/services/RemoteConfig.h"
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
+#include "online/ChangeProfile.h"
 #include "online/UIPopupLoginFB.h"
 
 REGISTER_COMPONENT(SocialPlatformManager);
 
 namespace {
+
+// The network's name as the player's own: no longer than the name field takes, so the profile
+// popup shows it whole. Letters are code points, as the field counts them.
+std::string FittedName(const std::string& name) {
+    size_t end = 0;
+    int letters = 0;
+    while (end < name.size() && letters < ChangeProfile::NameLimit) {
+        const unsigned char lead = static_cast<unsigned char>(name[end]);
+        const size_t width = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        end = std::min(name.size(), end + width);
+        ++letters;
+    }
+    std::string fitted = name.substr(0, end);
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    return fitted;
+}
 
 const bool resetHooked = [] {
     engine::Engine::AddResetListener([] { SocialNetwork::isInitialized = false; });
@@ -228,7 +246,7 @@ void SocialPlatformManager::SignIn(std::function<void(SocialSignIn)> done) {
             DataSocial& social = data->m_DataSocial();
             social.SetfbId(id);
             social.SetfbName(name);
-            DataLoginUtils::SetSyncFullName(name);
+            DataLoginUtils::SetSyncFullName(FittedName(name));
             social.SetavatarUrl(FacebookManager::PictureUrl(id));
             social.SetfbToken(engine::SocialPlatform::AccessToken());
             fb->ClearFriendDatas();

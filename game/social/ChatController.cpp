@@ -169,6 +169,8 @@ void ChatController::Start() {
 }
 
 void ChatController::Update() {
+    // Scrolled down to the newest line by hand: nothing is unseen any more.
+    if (unseenLines_ > 0 && scrollMsg && scrollMsg->ShowsEnd()) ShowUnseen(0);
     if (!enableFilterWord || !inputChat) return;
     elapsedFilterTime += engine::Time::deltaTime;
     const std::string& text = inputChat->text();
@@ -394,6 +396,7 @@ void ChatController::OnGetCurrentMsgEvent(const std::vector<MessageData>& list) 
     if (!IsOwner()) std::erase_if(board, [](const MessageData& m) { return m.Is(MESSAGE_TYPE::REQUEST_JOIN); });
     messageDatas = std::move(board);
     InitOrReloadScrollView(true);
+    ShowUnseen(0);
 }
 
 void ChatController::OnNewMsgRecieveEvent(const MessageData& message) {
@@ -402,6 +405,9 @@ void ChatController::OnNewMsgRecieveEvent(const MessageData& message) {
         if (SocialDataManager* social = SocialDataManager::Instance()) social->LoadTeamDatas(nullptr, false);
     }
     if (message.Is(MESSAGE_TYPE::REQUEST_JOIN) && !IsOwner()) return;
+    // Read before the list grows: a player reading the newest lines keeps seeing the newest.
+    const bool followingEnd = !initScrollView || !scrollMsg || scrollMsg->ShowsEnd();
+    const size_t before = messageDatas.size();
     if (message.Is(MESSAGE_TYPE::HEART) || message.Is(MESSAGE_TYPE::BOOST) || message.Is(MESSAGE_TYPE::NEW_RESTAURANT)) {
         if (UIMapHandle* map = UIMapHandle::Instance()) map->CheckEmail();
         auto same = std::find_if(messageDatas.begin(), messageDatas.end(),
@@ -412,12 +418,27 @@ void ChatController::OnNewMsgRecieveEvent(const MessageData& message) {
         messageDatas.push_back(message);
     }
     InitOrReloadScrollView(false);
-    if (message.user_id != DataLoginUtils::SyncUserId()) return;
+    const bool own = message.user_id == DataLoginUtils::SyncUserId();
+    if (!own) {
+        if (messageDatas.size() == before) return;
+        if (followingEnd) ScrollToItem(static_cast<int>(messageDatas.size()) - 1);
+        else ShowUnseen(unseenLines_ + 1);
+        return;
+    }
     ScrollToItem(static_cast<int>(messageDatas.size()) - 1);
     if (message.Is(MESSAGE_TYPE::CHAT) && message.sticker_id == 0) {
         timeBlockSpamer = TimeUtils::StableServerTime().AddSeconds(BlockChatSeconds);
         NeedBlockChatCheck();
     }
+}
+
+void ChatController::ShowUnseen(int count) {
+    unseenLines_ = count;
+    if (!btnNewMsg) return;
+    btnNewMsg->gameObject()->SetActive(count > 0);
+    if (engine::Transform* label = btnNewMsg->transform()->Find("Unseen/Count"))
+        if (auto* text = label->gameObject()->GetComponent<engine::Text>())
+            text->SetText(count > 99 ? "99+" : std::to_string(count));
 }
 
 void ChatController::OnAcceptItemResult(const MessageData& message) {
@@ -450,6 +471,7 @@ void ChatController::OnTeamHasRemoveEvent(const std::vector<int>& ids) {
 
 void ChatController::OnClickBtnNewMsg() {
     if (!messageDatas.empty()) ScrollToItem(static_cast<int>(messageDatas.size()) - 1);
+    ShowUnseen(0);
 }
 
 void ChatController::ResetData() {

@@ -70,6 +70,8 @@ public:
     // keyboard puts its field, and goes when the typing ends.
     void ShowInputChat(bool shown);
     void ScrollToItem(int index);
+    // Lines that arrived while the player was scrolled up; the newest-message button counts them.
+    int unseenLines() const { return unseenLines_; }
     bool InTimeBlockChat() const;
     void NeedBlockChatCheck();
     void CheckBtnAskHeart();
@@ -104,10 +106,12 @@ private:
     engine::Routine BlockChatTimer();
     engine::Routine AskHeartCountdown();
     bool IsOwner() const;
+    void ShowUnseen(int count);
 
     engine::Handle<engine::GameObject> templates_;
     std::map<std::string, std::vector<engine::Handle<engine::GameObject>>> pools_;
     std::map<const engine::GameObject*, std::pair<std::string, engine::Handle<engine::GameObject>>> slotItems_;
     engine::RoutineHandle askHeartTimer_{};
     bool doneOnKeyboard_ = false;
+    int unseenLines_ = 0;
 };

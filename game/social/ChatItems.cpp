@@ -9,6 +9,7 @@
 #include "core/util/GameUtils.h"
 #include "core/util/TimeUtils.h"
 #include "data/store/DataLoginUtils.h"
+#include "engine/loop/Time.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
@@ -102,6 +103,13 @@ void ItemChat::UpdateUi() {
     SetLabel(Label("TxtTime"), GameUtils::TimeAgo2(data.GetExpiredTimeRequest()));
     DrawAvatar(data, Picture("ImgAvatar"), Child("AnimAvar"));
     SocialResouces::GetMemberFrame(data.avatar_frame, Picture("ImgFrame"), SkeletonOf(Child("AnimFrame")));
+}
+
+void ItemChat::Update() {
+    sinceAgo_ += engine::Time::unscaledDeltaTime;
+    if (sinceAgo_ < 1.f) return;
+    sinceAgo_ = 0.f;
+    SetLabel(Label("TxtTime"), GameUtils::TimeAgo2(data.GetExpiredTimeRequest()));
 }
 
 void ItemMsgSticker::UpdateUi() {

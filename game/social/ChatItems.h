@@ -41,6 +41,11 @@ protected:
 class ItemChat : public MessageItemBase {
 public:
     void UpdateUi() override;
+    // The "ago" text moves on while the line is on screen.
+    void Update() override;
+
+private:
+    float sinceAgo_ = 0.f;
 };
 
 class ItemMsgSticker : public MessageItemBase {

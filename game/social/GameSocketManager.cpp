@@ -81,8 +81,10 @@ void GameSocketManager::InitSocket() {
     options.autoConnect = false;
     options.reconnection = true;
     options.reconnectionAttempts = 2147483647;
-    options.reconnectionDelay = 2.0;
-    options.reconnectionDelayMax = 5.0;
+    // A server with no team socket is asked again only as often as a refused push is.
+    options.reconnectionDelay = APIConstants::RetryDelay(0);
+    options.reconnectionDelayMax = APIConstants::RetryDelay(static_cast<int>(APIConstants::DEFAULT_TIME_RETRY.size()));
+    options.reconnectionDelayFor = [](int failed) { return static_cast<double>(APIConstants::RetryDelay(failed)); };
     options.randomizationFactor = 0.5;
     options.timeout = 20.0;
     socialSocket = std::make_unique<engine::SocketIo>(options);

@@ -29,6 +29,10 @@ void SocialDataManager::Awake() {
     EventManager::onTeamEditEvent.Add(this, &SocialDataManager::OnTeamEdit);
     EventManager::onUserChangeProfile.Add(this, &SocialDataManager::ReloadMyMemberData);
     EventManager::onLogoutEvent.Add(this, &SocialDataManager::OnLogout);
+    EventManager::onFriendListEvent.Add(this, [](const std::vector<int>& teamIds) {
+        std::vector<int> ids = teamIds;
+        GetTeamDataList(ids);
+    });
 }
 
 void SocialDataManager::OnDestroy() {
@@ -39,6 +43,7 @@ void SocialDataManager::OnDestroy() {
         EventManager::onTeamEditEvent.Remove(this, &SocialDataManager::OnTeamEdit);
         EventManager::onUserChangeProfile.Remove(this, &SocialDataManager::ReloadMyMemberData);
         EventManager::onLogoutEvent.Remove(this, &SocialDataManager::OnLogout);
+        EventManager::onFriendListEvent.Remove(this);
     }
     SingletonPersistent::OnDestroy();
 }

@@ -14,6 +14,7 @@
 #include "map/ManageLevel.h"
 #include "map/TopBarMap.h"
 #include "shop/ShopController.h"
+#include "engine/ui/Button.h"
 #include "social/ChatController.h"
 #include "tutorial/TargetTutorial.h"
 #include "tutorial/TutorialManage.h"
@@ -135,9 +136,15 @@ FeatureScript TutorialSocial() {
 FeatureScript TutorialAskHeartSocial() {
     FeatureScript script;
     script.doneKeys = {"TUTORIAL_ASKHEART"};
-    // Only shows the button: the request itself stays the player's to send.
     FeatureStep ask = FeatureStep::Highlight(Pointer::Button, PosTarget::btnAskHeartSocial, UIFocusTypeGM::Button, 0.f);
     ask.until = [] { return ChatController::instance() != nullptr; };
+    // The tap lands on the ask button the lesson points at, so it asks, as any tap on it would
+    // (unless the button is waiting out the time between two asks).
+    ask.action = [](MoreTutorialBase&) {
+        ChatController* chat = ChatController::instance();
+        engine::Button* button = chat && chat->btnAskHeart ? chat->btnAskHeart->GetComponent<engine::Button>() : nullptr;
+        if (button && button->interactable) chat->OnClickBtnAskHeart();
+    };
     script.steps.push_back(std::move(ask));
     return script;
 }

@@ -48,6 +48,7 @@
 #include "map/MiniTopbar.h"
 #include "map/ControllGiftUnlockMap.h"
 #include "map/DragSelectLevel.h"
+#include "map/LevelRestaurant.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/NewRestaurant.h"
@@ -382,6 +383,10 @@ bool AutoPlayerMap::Step(engine::HeadlessDriver& driver) {
         // on Play: a player closes it first.
         engine::Transform* play = screen->transform()->Find("Main/BtnPlay");
         if (play && play->gameObject()->activeInHierarchy() && !Reaches(play->gameObject()) && CloseAnyPopup(driver)) return true;
+        // A level whose restaurant is not on the machine yet: as a player, back to the map, where the
+        // restaurant's building fetches it, and Play once it is there.
+        if (!screen->onClickPlay && !LevelRestaurant::ContentReady(GameSetting::IDRestaurant))
+            return TapIfShown(driver, screen->gameObject(), "Main/BtnClose");
         return !screen->onClickPlay && TapIfShown(driver, screen->gameObject(), "Main/BtnPlay");
     }
     // The season's box opens by itself and the season's reveal needs no tap to fill: both go on

@@ -78,6 +78,12 @@ std::string GameUtils::GetTimeString(std::string_view format, long long seconds)
     return text;
 }
 
+std::string GameUtils::TimeLeftText(long long seconds) {
+    if (seconds < 1) return {};
+    if (seconds > 89999) return GetTimeString("%d", seconds) + "d " + std::to_string(seconds % 86400 / 3600) + "h";
+    return GetTimeString("%hh:%mm:%ss", seconds);
+}
+
 std::string GameUtils::GetTimeStringByTimeSpan(engine::TimeSpan timeSpan) {
     const double total = timeSpan.TotalSeconds();
     const char* format = nullptr;

@@ -18,6 +18,9 @@ struct GameUtils {
     static std::string GetTimeStringByTimeSpan(engine::TimeSpan timeSpan);
     // "1h1m1s" without zero units; "" for 0.
     static std::string GetTimeString(long long numberSeconds);
+    // The one form of a time left on every countdown: "4d 0h" above 89999 s, else "hh:mm:ss" with
+    // the hours not wrapped at a day; the empty text below 1 s.
+    static std::string TimeLeftText(long long seconds);
     // English "... ago" texts, against the device's local now and against the server clock.
     static std::string TimeAgo(engine::DateTime dateTime);
     static std::string TimeAgo2(engine::DateTime dateTime);

@@ -6,6 +6,7 @@
 #include "data/database/MapTables.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataSyncUtils.h"
 
 void ReadRow(RowReader& r, Restaurant& row) {
     r.Field("id", row.id);
@@ -23,6 +24,9 @@ void ReadRow(RowReader& r, Restaurant& row) {
 void ResMap::LoadDataRestaurant() {
     if (!dicRestaurant.empty()) return;
     dicRestaurant = map_tables::ReadTable<Restaurant>("Restaurant");
+    // Which restaurants' content this machine holds is the machine's, not the player's: a copy of
+    // the progress taken from the server must not forget a download.
+    for (const auto& [id, row] : dicRestaurant) DataSyncUtils::RegisterDeviceLocalKey(row.keyDown);
 }
 
 bool ResMap::IsUnlocked(int restaurant) {

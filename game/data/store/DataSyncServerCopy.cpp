@@ -219,18 +219,12 @@ std::string DataSyncUtils::ToJson() {
 }
 
 std::string DataSyncUtils::BeginPushFull() {
-    // Every pending change rides with the full form and waits for the same answer; those of a
-    // category the full form does not hold (the achievement records) ride as changes, since the
-    // answer drops them all.
-    const std::string lite = BeginPushLite();
+    // The full form holds each store's whole maps, so its categories' pending changes are in it; the
+    // server takes the achievement records only as changes, so they wait for a lite push of their own.
     std::string full = ToJson();
-    if (full.empty() || lite.empty()) return {};
-    Json document = engine::ParseJson(full);
-    const Json changes = engine::ParseJson(lite);
-    if (!document.is_object() || !changes.is_object()) return {};
-    for (auto& [category, record] : changes.items())
-        if (!document.contains(category)) document[category] = record;
-    return document.dump();
+    if (full.empty()) return {};
+    BeginPushOf(GetAllDatasCategory());
+    return full;
 }
 
 void DataSyncUtils::DeleteAllKeyWithIgnore() {

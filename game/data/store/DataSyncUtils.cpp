@@ -255,6 +255,19 @@ std::string DataSyncUtils::BeginPushLite() {
     return LiteForm(s.inFlight);
 }
 
+void DataSyncUtils::BeginPushOf(const std::vector<std::string>& categories) {
+    SyncState& s = Loaded();
+    Json riding = Json::object();
+    for (const std::string& category : categories) {
+        if (!s.pending.contains(category)) continue;
+        riding[category] = s.pending[category];
+        s.pending.erase(category);
+    }
+    s.inFlight = Merge(std::move(s.inFlight), riding);
+    s.pushing = true;
+    Persist();
+}
+
 void DataSyncUtils::PushAcknowledged() {
     SyncState& s = Loaded();
     s.inFlight = Json::object();

@@ -73,8 +73,11 @@ struct DataSyncUtils {
     // The full form: {category: {"ch": "<the store's map as JSON text>"}} for every synced store.
     static std::string ToJson();
     static std::vector<std::string> GetAllDatasCategory();
-    // As BeginPushLite, for a push of the full form.
+    // As BeginPushLite, for a push of the full form. Only the pending changes of the full form's
+    // categories ride with it; the rest (the achievement records) stay pending for a lite push.
     static std::string BeginPushFull();
+    // Takes the pending changes of these categories in flight.
+    static void BeginPushOf(const std::vector<std::string>& categories);
 
     // Replaces the local progress by the server's copy. The copy is read and converted whole first;
     // one that is not usable leaves the local progress untouched. Only synced categories and the

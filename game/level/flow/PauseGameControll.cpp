@@ -11,6 +11,7 @@
 #include "core/ui/ButtonHandlers.h"
 #include "core/ui/UIController.h"
 #include "core/util/TimeUtils.h"
+#include "core/util/GameUtils.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
@@ -87,9 +88,7 @@ void CountOnce(bool& mark) {
 
 // Days and hours for more than a day's worth, else hours, minutes and seconds.
 std::string TimeLeftText(int seconds) {
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    if (seconds > 89999) return std::to_string(seconds / 86400) + "d " + std::to_string(seconds % 86400 / 3600) + "h";
-    return two(seconds / 3600) + ":" + two(seconds % 3600 / 60) + ":" + two(seconds % 60);
+    return seconds < 1 ? "00:00:00" : GameUtils::TimeLeftText(seconds);
 }
 
 }  // namespace

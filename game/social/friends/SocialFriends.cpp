@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/UIMapHandle.h"
+#include "online/EventManager.h"
 #include "social/SocialDataManager.h"
 #include "social/SocialResouces.h"
 #include "social/UISocialHandle.h"
@@ -90,7 +91,7 @@ void SocialFriends::Awake() {
     objFriends = H(FindObject(root, "ItemFriend"));
     objLogin = H(FindObject(root, "Login"));
     _groupButton = H(FindObject(root, "Buttons"));
-    _target = H(FindObject(root, "List/Content"));
+    _target = H(FindObject(root, "List/Viewport/Content"));
     if (objFriends) objFriends->SetActive(false);
     TeamUi::Bind(Find<engine::Button>(root, "Buttons/BtnAsks"), this, &SocialFriends::RequestAskHeart);
     TeamUi::Bind(Find<engine::Button>(root, "Buttons/BtnGifts"), this, &SocialFriends::RequestSendHeart);
@@ -100,10 +101,15 @@ void SocialFriends::Awake() {
 
 void SocialFriends::OnEnable() {
     TakeInstance();
+    engine::Handle<SocialFriends> self(this);
+    EventManager::onFriendListEvent.Add(this, [self](const std::vector<int>&) {
+        if (self) self->RefreshData();
+    });
     RefreshData();
 }
 
 void SocialFriends::OnDisable() {
+    EventManager::onFriendListEvent.Remove(this);
     GiveUpInstance();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "map/LoadingDecorations.h"
 #include "social/SocialDataManager.h"
 #include "social/SocialResouces.h"
 #include "social/UISocialHandle.h"
@@ -156,6 +157,7 @@ void AboutTeam::Awake() {
     txtMember = H(Find<engine::Text>(root, "Main/Member"));
     txtRequired = H(Find<engine::Text>(root, "Main/Required"));
     txtWeekly = H(Find<engine::Text>(root, "Main/Weekly"));
+    txtDescription = H(Find<engine::Text>(root, "Main/Description"));
     if (objItemMember) objItemMember->SetActive(false);
     Bind(btnJoin.get(), this, &AboutTeam::JoinTeam);
     Bind(btnCanceTeam.get(), this, &AboutTeam::CanceTeam);
@@ -188,6 +190,7 @@ void AboutTeam::FillTeam(const TeamData& team) {
     TeamUi::SetText(txtMember.get(), TeamUi::SizeText(team.member));
     TeamUi::SetText(txtRequired.get(), std::to_string(team.require_star));
     TeamUi::SetText(txtWeekly.get(), std::to_string(team.total_help_boost + team.total_help_heart));
+    TeamUi::SetText(txtDescription.get(), team.description);
 }
 
 void AboutTeam::ShowAboutTeam(const std::vector<MemberData>& members, const TeamData& team) {
@@ -508,12 +511,25 @@ void RatingController::Fill(const std::vector<TeamData>& teams, bool global) {
     if (panelGlobal) panelGlobal->SetActive(global);
     if (panelCountry) panelCountry->SetActive(!global);
     TeamUi::ShowEmptyLine((global ? _targetGlobal : _targetCountry).get());
+    if (UISocialHandle* hub = UISocialHandle::instance.get()) {
+        if (hub->obLoading) engine::Destroy(hub->obLoading->gameObject());
+        if (global) hub->OpenUITopTeams();
+        else hub->OpenUITopPlayers();
+    }
+}
+
+// The hub's spinner while a list is on its way; the list's arrival removes it, its timer else.
+void RatingController::ShowLoading(bool global) {
+    UISocialHandle* hub = UISocialHandle::instance.get();
+    if (!hub || hub->obLoading) return;
+    hub->InitLoading(UISocialHandle::SpinnerSeconds, (global ? hub->ParentRating : hub->ParentTopPlayer).get());
 }
 
 void RatingController::ShowTopTeam() {
     TeamUi::Click();
     ClearList();
     if (!GameConstan::HasInternet()) return TeamUi::NoInternet();
+    ShowLoading(true);
     engine::Handle<RatingController> self(this);
     TeamService::TopGlobal([self](bool ok, const std::vector<TeamData>& teams) {
         if (ok && self) self->Fill(teams, true);
@@ -524,6 +540,7 @@ void RatingController::ShowTeamCountry() {
     TeamUi::Click();
     if (!GameConstan::HasInternet()) return TeamUi::NoInternet();
     ClearList();
+    ShowLoading(false);
     engine::Handle<RatingController> self(this);
     TeamService::TopCountry(GameSetting::COUNTRY_NAME, [self](bool ok, const std::vector<TeamData>& teams) {
         if (ok && self) self->Fill(teams, false);

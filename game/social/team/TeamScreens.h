@@ -80,7 +80,7 @@ public:
     engine::Handle<engine::Button> btnJoin, btnCanceTeam, btnEdit, btnLeave;
     engine::Handle<engine::GameObject> warningLeave, _noticeJoinTeam, objItemMember, _target;
     engine::Handle<ItemBadgeController> imgAvatar;
-    engine::Handle<engine::Text> txtTeamName, txtTeamType, txtTeamScore, txtMember, txtRequired, txtWeekly;
+    engine::Handle<engine::Text> txtTeamName, txtTeamType, txtTeamScore, txtMember, txtRequired, txtWeekly, txtDescription;
     int ID_Team = 0;
     TeamData _currentTeam;
 
@@ -173,6 +173,7 @@ public:
 
 private:
     void Fill(const std::vector<TeamData>& teams, bool global);
+    void ShowLoading(bool global);
 };
 
 class CreateTeam : public SceneSingleton<CreateTeam> {

@@ -232,6 +232,11 @@ void SettingControler::ParseResultToObject(const std::string& json) {
     LoadUIFrameAndAvar();
 }
 
+void SettingControler::ShowName(const std::string& name) {
+    selft.fullname = name;
+    if (txtUserName) txtUserName->SetText(name);
+}
+
 void SettingControler::LoadUIFrameAndAvar() {
     if (txtUserName) txtUserName->SetText(selft.fullname);
     const int frame = selft.avatar_frame - 1;
@@ -455,6 +460,9 @@ namespace {
 struct SettingsScreenOfSettings final : SettingsScreen {
     void ShowAvatar(int avatarId) override {
         if (SettingControler* setting = SettingControler::Instance()) setting->LoadAvar(avatarId);
+    }
+    void ShowName(const std::string& name) override {
+        if (SettingControler* setting = SettingControler::Instance()) setting->ShowName(name);
     }
     void ReloadAvatarOnOpen() override { SettingControler::loadAvatar = true; }
     void HideLikeButton() override {

@@ -62,6 +62,8 @@ public:
     void open_policy();
 
     void LoadAvar(int idAvar);
+    // The name as the server now has it, on the card.
+    void ShowName(const std::string& name);
     // Reads a profile's JSON text into selft and shows it; unreadable text leaves the card alone.
     void ParseResultToObject(const std::string& json);
 

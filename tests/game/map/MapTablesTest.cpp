@@ -6,6 +6,8 @@
 #include "data/database/MapData.h"
 #include "data/database/ResMap.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataSyncUtils.h"
+#include "engine/platform/Prefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "map/LevelRestaurant.h"
@@ -242,4 +244,20 @@ TEST_F(MapTables, ShippedRoadIsCoherent) {
             EXPECT_LE(row->value("Key", 0), 3) << "level " << level;
         }
     }
+}
+
+// A copy of the progress taken from the server replaces the player's entries; what this machine
+// downloaded stays downloaded, so the restaurant's levels still start.
+TEST_F(MapTables, ADownloadedRestaurantStaysDownloadedThroughAServerCopy) {
+    BuiltIn("Restaurant", {{"7", {{"id", 7}, {"LevelStart", 61}, {"maxLevelRes", 30}, {"LevelScroll", 64},
+                                  {"keyDown", "QD_BundleRes7_155"}, {"UrlDownload", "res7.zip"}, {"Status", 0},
+                                  {"NameRes", "Res7"}, {"VolumeMusic", 1}, {"Tips", {0, 2, 5}}}}});
+    ResMap::LoadDataRestaurant();
+    ASSERT_EQ(ResMap::dicRestaurant.count(7), 1u);
+    engine::Prefs::SetString("QD_BundleRes7_155", "4");
+    engine::Prefs::SetString("versionDownRes7", "4");
+    ASSERT_TRUE(ResMap::IsContentPresent(7));
+    DataSyncUtils::SaveData(R"({"cr_i":"{\"pg\":120}"})");
+    EXPECT_TRUE(ResMap::IsContentPresent(7));
+    EXPECT_EQ(engine::Prefs::GetString("QD_BundleRes7_155"), "4");
 }

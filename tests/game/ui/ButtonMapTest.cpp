@@ -355,8 +355,8 @@ TEST_P(FoodFestLabel, ReadsDaysOrTheClock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Map, FoodFestLabel,
-    ::testing::Values(LabelCase{"DayAndAHalf", "2026/12/27 10:00:00", "2026/12/28 22:00:00", "2 days"},
-                      LabelCase{"ExactlyOneDay", "2026/12/27 10:00:00", "2026/12/28 10:00:00", "1 days"},
+    ::testing::Values(LabelCase{"DayAndAHalf", "2026/12/27 10:00:00", "2026/12/28 22:00:00", "1d 12h"},
+                      LabelCase{"ExactlyOneDay", "2026/12/27 10:00:00", "2026/12/28 10:00:00", "24:00:00"},
                       LabelCase{"UnderADayOverMidnight", "2026/12/27 10:55:00", "2026/12/28 10:00:00", "23:05:00"},
                       LabelCase{"LastSecondBeforeTheNewYear", "2026/12/31 23:59:58", "2027/01/01 00:00:00", "00:00:02"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "social/ChatController.h"
@@ -504,6 +505,109 @@ TEST_F(TeamChat, TheBoosterRequestKeepsOnlyTheLastChoice) {
     Frame();
     EXPECT_EQ(AskBoostController::id_boost_select, 0) << "each opening starts without a choice";
     EXPECT_FALSE(b->objCheck->activeSelf());
+}
+
+// A line from another member: shown at once to a player reading the newest lines; counted on the
+// newest-message button for one who scrolled up, until they come back down.
+TEST_F(TeamChat, ANewLineShowsAtOnceAtTheBottomAndIsCountedForAPlayerScrolledUp) {
+    std::vector<MessageData> history;
+    for (int i = 1; i <= 20; ++i) history.push_back(Line(MESSAGE_TYPE::CHAT, Mate, i, "line " + std::to_string(i)));
+    EventManager::onGetChatCurrentMsgEvent.Raise(history);
+    Frame();
+    engine::GameObject* button = chat->btnNewMsg->gameObject();
+    EXPECT_FALSE(button->activeSelf()) << "nothing unseen";
+
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Mate, 21, "fresh"));
+    Frame();
+    EXPECT_EQ(TextAt(chat->ItemOf(20), "TxtMsg"), "fresh") << "on screen without a tap";
+    EXPECT_TRUE(chat->scrollMsg->ShowsEnd());
+    EXPECT_FALSE(button->activeSelf());
+
+    chat->ScrollToItem(0);
+    Frame();
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Mate, 22, "while away"));
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Mate, 23, "and again"));
+    Frame();
+    EXPECT_EQ(chat->scrollMsg->firstVisibleIndex(), 0) << "a player reading older lines is not moved";
+    ASSERT_TRUE(button->activeInHierarchy());
+    EXPECT_EQ(chat->unseenLines(), 2);
+    EXPECT_EQ(TextAt(button, "Unseen/Count"), "2");
+    ASSERT_TRUE(driver->Tap(button));
+    Frame();
+    EXPECT_EQ(TextAt(chat->ItemOf(22), "TxtMsg"), "and again");
+    EXPECT_FALSE(button->activeSelf());
+
+    // Scrolling down by hand clears the count too.
+    chat->ScrollToItem(0);
+    Frame();
+    EventManager::RaiseNewMsgRecieveEvent(Line(MESSAGE_TYPE::CHAT, Mate, 24, "one more"));
+    Frame();
+    ASSERT_TRUE(button->activeSelf());
+    chat->ScrollToItem(23);
+    Frame();
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_EQ(chat->unseenLines(), 0);
+}
+
+TEST_F(TeamChat, TheMouseWheelScrollsTheList) {
+    std::vector<MessageData> history;
+    for (int i = 1; i <= 20; ++i) history.push_back(Line(MESSAGE_TYPE::CHAT, Mate, i, "line " + std::to_string(i)));
+    EventManager::onGetChatCurrentMsgEvent.Raise(history);
+    Frame();
+    const int last = chat->scrollMsg->firstVisibleIndex();
+    engine::Vec2 over;
+    ASSERT_TRUE(engine::HeadlessDriver::ScreenPointOf(chat->ItemOf(19), over));
+    engine::Input::InjectPointerMove(0, over);
+    Frame();
+    for (int notch = 0; notch < 7; ++notch) {
+        engine::Input::InjectWheel({0, 1});
+        Frame();
+    }
+    RunFor(0.5);
+    EXPECT_LE(chat->scrollMsg->firstVisibleIndex(), last - 1) << "seven notches up show older lines";
+    EXPECT_FALSE(chat->scrollMsg->ShowsEnd());
+    for (int notch = 0; notch < 20; ++notch) {
+        engine::Input::InjectWheel({0, -1});
+        Frame();
+    }
+    RunFor(0.5);
+    EXPECT_TRUE(chat->scrollMsg->ShowsEnd()) << "and back down to the newest";
+}
+
+// How long ago a line was said keeps counting while the chat is open.
+TEST_F(TeamChat, ALinesAgoTextMovesOnWhileItIsShown) {
+    MessageData line = Line(MESSAGE_TYPE::CHAT, Mate, 1, "hi");
+    line.time_request = In(-90);
+    EventManager::onGetChatCurrentMsgEvent.Raise(std::vector<MessageData>{line});
+    engine::GameObject* item = Item(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(TextAt(item, "TxtTime"), "a minute ago");
+    RunFor(61.5);
+    EXPECT_EQ(TextAt(chat->ItemOf(0), "TxtTime"), "2 minutes ago");
+}
+
+// A sticker sits by the avatar of whoever sent it, on either side.
+TEST_F(TeamChat, AStickerSitsByItsSendersAvatar) {
+    MessageData mine = Line(MESSAGE_TYPE::CHAT, Me, 1);
+    MessageData theirs = Line(MESSAGE_TYPE::CHAT, Mate, 2);
+    for (MessageData* m : {&mine, &theirs}) {
+        m->sticker_cate = 1;
+        m->sticker_id = 1;
+    }
+    EventManager::onGetChatCurrentMsgEvent.Raise(std::vector<MessageData>{mine, theirs});
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        engine::GameObject* item = Item(index);
+        ASSERT_NE(item, nullptr);
+        engine::Transform* sticker = item->transform()->Find("ImgSticker");
+        engine::Transform* frame = item->transform()->Find("ImgFrame");
+        ASSERT_TRUE(sticker && frame);
+        const engine::Rect s = sticker->gameObject()->rectTransform()->WorldRect();
+        const engine::Rect f = frame->gameObject()->rectTransform()->WorldRect();
+        const float gap = s.x >= f.xMax() ? s.x - f.xMax() : f.x - s.xMax();
+        EXPECT_GE(gap, 0.f) << "beside the avatar, not over it";
+        EXPECT_LE(gap, 30.f) << "and close to it";
+    }
 }
 
 }  // namespace

@@ -149,11 +149,10 @@ TEST_F(FoodFestSchedule_, TheBannerCountsTheNewPointUpTowardsItsChest) {
     ASSERT_TRUE(RunUntil([&] { return banner->Score->text() == fraction(fest.Point1 + 1, fest.Point2); }, 3));
 }
 
-TEST(FoodFestCountdown, DaysRoundUpAndTheLastDayCountsDown) {
+TEST(FoodFestCountdown, DaysAndHoursThenTheLastDayCountsDown) {
     EXPECT_EQ(FoodFestController::CountdownText(2 * 3600 + 5 * 60 + 9), "02:05:09");
     EXPECT_EQ(FoodFestController::CountdownText(-1), "00:00:00");
-    const std::string days = FoodFestController::CountdownText(1.5 * 86400);
-    EXPECT_EQ(days.substr(0, 2), "2 ");
+    EXPECT_EQ(FoodFestController::CountdownText(1.5 * 86400), "1d 12h");
 }
 
 class FoodFestChests : public testsupport::MapSceneFixture {

@@ -97,12 +97,12 @@ struct TimeCase {
 };
 class PiggyTime : public ::testing::TestWithParam<TimeCase> {};
 
-TEST_P(PiggyTime, ShowsDaysPlusOneOverADayElseTheClock) {
+TEST_P(PiggyTime, ShowsDaysAndHoursOverADayElseTheClock) {
     EXPECT_EQ(PiggyBankManage::TimeText(engine::TimeSpan::FromSeconds(GetParam().seconds)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Countdown, PiggyTime,
-                         ::testing::Values(TimeCase{1.5 * 86400, "2 days"}, TimeCase{3661, "01:01:01"},
+                         ::testing::Values(TimeCase{1.5 * 86400, "1d 12h"}, TimeCase{3661, "01:01:01"},
                                            TimeCase{86399, "23:59:59"}, TimeCase{0, "00:00:00"}));
 
 TEST_F(PiggyBank, AFullBankShowsFullAndHidesTheMinimumMarker) {

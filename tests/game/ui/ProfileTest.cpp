@@ -18,6 +18,7 @@
 #include "map/UIMapHandle.h"
 #include "online/APIServerManager.h"
 #include "online/ChangeProfile.h"
+#include "social/SocialDataManager.h"
 #include "social/UIProfile.h"
 #include "support/LocalGameServer.h"
 #include "support/MapSceneFixture.h"
@@ -82,6 +83,36 @@ TEST_F(Profile, TheSettingsShowTheServersAccountAndTheProfilePopupRenamesItThere
     ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5)) << "the settings come back";
     settings = SettingControler::Instance();
     EXPECT_TRUE(RunUntil([&] { return settings->txtUserName->text() == "Marta"; }, 10)) << settings->txtUserName->text();
+}
+
+// The server takes the new name after the settings came back and asked for the profile: the card
+// still shows the name the server has now, and so does the team's member list.
+TEST_F(Profile, ARenameTheServerConfirmsLateShowsOnTheSettingsCardAndInTheTeam) {
+    if (!SocialDataManager::Instance()) engine::GameObject::Create("SocialDataManager")->AddComponent<SocialDataManager>();
+    MemberData me;
+    me.id = uid;
+    me.name = Chef();
+    SocialDataManager::dictMemberDatas[uid] = me;
+    UIController::Instance()->InitSetting();
+    ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5));
+    SettingControler* settings = SettingControler::Instance();
+    ASSERT_TRUE(RunUntil([&] { return settings->txtUserName->text() == Chef(); }, 10));
+    ASSERT_TRUE(driver->Tap(settings->btnChangeProfile->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return ChangeProfile::Instance.get() && ChangeProfile::Instance->gameObject()->activeInHierarchy(); }, 5));
+    ChangeProfile* popup = ChangeProfile::Instance.get();
+    ASSERT_TRUE(RunUntil([&] { return popup->InputField->text() == Chef(); }, 10));
+    ASSERT_FALSE(server.Behave(R"({"command":"user_change_profile","mode":"slow","delay_ms":1500})").empty());
+    popup->InputField->SetText("Marta");
+    ASSERT_TRUE(driver->Tap(popup->btnOK->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return SettingControler::Instance() != nullptr; }, 5)) << "the settings come back";
+    settings = SettingControler::Instance();
+    // Where requests go side by side, the card first shows the name the server still has.
+    RunUntil([&] { return settings->txtUserName->text() == Chef(); }, 1);
+    ASSERT_TRUE(RunUntil([this] { return DataLoginUtils::SyncFullName() == "Marta"; }, 10));
+    Frame();
+    EXPECT_EQ(settings->txtUserName->text(), "Marta");
+    EXPECT_EQ(SocialDataManager::dictMemberDatas[uid].name, "Marta");
+    SocialDataManager::dictMemberDatas.clear();
 }
 
 TEST_F(Profile, TheSocialProfileStartsFromTheDefaultNameAndContinuesOnTheServer) {

@@ -149,23 +149,84 @@ TEST_F(ProgressSync, APushThatFailedWhileTheConnectionWasDownGoesOnceItIsBackAnd
     EXPECT_EQ(Gems(Pushes().back()), 71);
 }
 
-TEST_F(ProgressSync, AWholePushCarriesThePendingAchievementsAndKeepsThemUntilTheServerHasThem) {
+TEST_F(ProgressSync, AWholePushIsTheFullFormAloneAndThePendingAchievementsFollowInALitePush) {
     DataLoginUtils::SetSyncAllDatas(1);
     data->GetDataAchievement().AddScoreAchiment(24, 3);
+    data->m_DataCurrency().SetGems(55);
     server.Queue("user_sync_data", APIReply::Failed(0, "timed out"));
     LogIn();
     RunFor(0.2);
     ASSERT_EQ(Pushes().size(), 1u);
-    EXPECT_TRUE(Document(Pushes()[0]).contains("achi")) << "the first whole push carries them";
+    const json whole = Document(Pushes()[0]);
+    EXPECT_FALSE(whole.contains("achi")) << "the full form holds no achievement records";
+    for (auto& [category, record] : whole.items()) {
+        ASSERT_TRUE(record.is_object()) << category;
+        EXPECT_EQ(record.size(), 1u) << category;
+        EXPECT_TRUE(record["ch"].is_string()) << category;
+    }
     EXPECT_TRUE(DataSyncUtils::IsNeedSync()) << "a push that failed keeps them";
     RunFor(5.1);
-    ASSERT_EQ(Pushes().size(), 2u);
-    const json doc = Document(Pushes()[1]);
-    ASSERT_TRUE(doc.contains("achi")) << doc.dump();
-    const json achi = json::parse(doc["achi"].get<std::string>());
+    ASSERT_GE(Pushes().size(), 2u);
+    EXPECT_FALSE(Document(Pushes()[1]).contains("achi")) << "the retried whole push is the full form too";
+    EXPECT_EQ(Gems(Pushes()[1]), 55);
+    // Once the whole push is taken, what is still pending goes as changes: the achievements alone.
+    RunFor(3.1);
+    ASSERT_EQ(Pushes().size(), 3u);
+    const json lite = Document(Pushes()[2]);
+    ASSERT_TRUE(lite.contains("achi")) << lite.dump();
+    EXPECT_EQ(lite.size(), 1u) << "only what is still pending: " << lite.dump();
+    const json achi = json::parse(lite["achi"].get<std::string>());
     EXPECT_EQ(achi["ch"]["24"], json::array({24, 3, 0}));
     EXPECT_FALSE(DataSyncUtils::IsNeedSync());
 }
+
+// A server that refuses every push, by its answer or by its HTTP status.
+struct RefusalCase {
+    const char* name;
+    APIReply reply;
+    const char* logged;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedPushes : public ProgressSync, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedPushes, AreSaidOnceAndSentAgainOnlyAfterGrowingDelays) {
+    const RefusalCase& c = GetParam();
+    data->m_DataCurrency().SetGems(70);
+    // Enough refusals for a minute: pushes at 0, 5, 12, 22, 36 and 50 s.
+    for (int i = 0; i < 6; ++i) server.Queue("user_sync_data", c.reply);
+    engine::Log::ClearCaptured();
+    LogIn();
+    RunFor(60);
+    const std::vector<double> t = PushTimes();
+    ASSERT_EQ(t.size(), 6u) << "60 s of refusals, not one push every 3 s";
+    const double gaps[] = {5, 7, 10, 14, 14};
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(t[i + 1] - t[i], gaps[i], 0.2) << "gap " << i;
+    int lines = 0;
+    for (const engine::LogLine& line : engine::Log::Captured())
+        if (line.text.find("refused the progress push") != std::string::npos) {
+            ++lines;
+            EXPECT_NE(line.text.find(c.logged), std::string::npos) << line.text;
+        }
+    EXPECT_EQ(lines, 1);
+    // Once the server takes it again, the repetition resumes at its own pace.
+    RunFor(15);
+    const size_t accepted = Pushes().size();
+    ASSERT_EQ(accepted, 7u);
+    EXPECT_FALSE(DataSyncUtils::IsNeedSync());
+    data->m_DataCurrency().SetGems(71);
+    RunFor(3.1);
+    ASSERT_EQ(Pushes().size(), accepted + 1);
+    EXPECT_EQ(Gems(Pushes().back()), 71);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, RefusedPushes,
+    ::testing::Values(RefusalCase{"StatusAnswer", APIReply::Ok(R"({"status":"2","msg":"bad document"})"), "status 2"},
+                      RefusalCase{"BadRequest", APIReply{400, "HTTP 400", "{}"}, "HTTP 400"},
+                      RefusalCase{"ServerError", APIReply{500, "HTTP 500", "{}"}, "HTTP 500"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Answers that ask the game to act again at once, from a server that gives them over and over.
 struct RepeatCase {

@@ -16,6 +16,7 @@
 #include "online/APIResults.h"
 #include "online/APIServerManager.h"
 #include "online/SocialNetwork.h"
+#include "social/SocialDataManager.h"
 #include "online/EventManager.h"
 #include "engine/platform/Prefs.h"
 #include "engine/services/SocialPlatform.h"
@@ -210,10 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The server's front is briefly away: retried after growing delays.
         TroubleCase{"BadGateway", {On("http_error", {{"http_status", 502}, {"count", 4}})}, {5, 7, 10, 14}},
         TroubleCase{"GatewayTimeout", {On("http_error", {{"http_status", 504}, {"count", 2}})}, {5, 7}},
-        // Any other failure waits for the next beat of the repetition.
-        TroubleCase{"ServerError", {On("http_error", {{"http_status", 500}, {"count", 2}})}, {3, 3}},
-        TroubleCase{"Refused", {On("refuse", {{"count", 2}})}, {3, 3}},
-        TroubleCase{"GarbageThenEmpty", {On("garbage"), On("empty")}, {3, 3}}),
+        // A refusal, by status or by answer, is not repeated at the repetition's pace: it waits
+        // the same growing delays.
+        TroubleCase{"ServerError", {On("http_error", {{"http_status", 500}, {"count", 2}})}, {5, 7}},
+        TroubleCase{"Refused", {On("refuse", {{"count", 2}})}, {5, 7}},
+        TroubleCase{"GarbageThenEmpty", {On("garbage"), On("empty")}, {5, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServerSync, AServerThatStopsAnsweringMidPushGetsTheBatchLaterAndLosesNothing) {
@@ -478,6 +480,50 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     for (auto level : {engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error})
         EXPECT_FALSE(Logged(token, level)) << "the token stays out of the log";
     EXPECT_EQ(server.Output().find(token), std::string::npos);
+}
+
+// The owner of a team links a social account the server keeps apart: once linked, the team data
+// is asked for the linked account, so no screen goes on showing a team that account is not in.
+TEST_F(ServerSync, AfterLinkingTheTeamIsTheLinkedAccountsNeverTheOneLeft) {
+    auto* social = Make<SocialDataManager>("SocialDataManager");
+    LogIn();
+    ASSERT_TRUE(SettlePushes());
+    const int deviceAccount = DataLoginUtils::SyncUserId();
+    APICreateTeam create;
+    for (auto [k, v] : {std::pair{"team_name", "Grillers"}, {"team_avatar_id", "10101"}, {"team_avatar_url", ""},
+                        {"team_type", "0"}, {"team_description", "hot"}, {"require_star", "0"}})
+        create.AddField(k, v);
+    bool made = false;
+    APIServerManager::SendPostAPI(create, [&](const APIResultBase& r) { made = r.IsSucessRequest(); });
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return made; }));
+    bool loaded = false;
+    social->LoadTeamDatas([&] { loaded = true; }, true);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return loaded; }));
+    ASSERT_TRUE(social->IsJoinTeam());
+    ASSERT_GT(DataLoginUtils::SyncTeamId(), 0);
+
+    engine::SocialPlatform::SetAccount("779", "Di Cook");
+    Make<SocialPlatformManager>("SocialPlatformManager");
+    Frame();
+    Frame();
+    const size_t before = sent.size();
+    SocialPlatformManager::LoginByFacebook();
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [] { return DataLoginUtils::SyncLoginType() == 1; }));
+    ASSERT_TRUE(SettlePushes());
+    const int linked = DataLoginUtils::SyncUserId();
+    ASSERT_NE(linked, deviceAccount);
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] {
+        for (size_t i = before; i < sent.size(); ++i)
+            if (sent[i].post.command == "team_me") return true;
+        return false;
+    }));
+    for (size_t i = before; i < sent.size(); ++i) {
+        if (sent[i].post.command != "team_me") continue;
+        EXPECT_EQ(Field(sent[i].post, "user_id"), std::to_string(linked)) << "asked for the account the device left";
+    }
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return !social->IsJoinTeam(); }))
+        << "the linked account is in no team here";
+    EXPECT_EQ(DataLoginUtils::SyncTeamId(), 0);
 }
 
 // A token the server cannot check (the network signs with another key than the server knows) is

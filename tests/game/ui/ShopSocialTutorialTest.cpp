@@ -22,7 +22,9 @@
 #include "map/TopBarMap.h"
 #include "shop/ShopController.h"
 #include "data/store/DataLoginUtils.h"
+#include "engine/net/SocketIo.h"
 #include "social/ChatController.h"
+#include "social/GameSocketManager.h"
 #include "support/MapSceneFixture.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
@@ -272,20 +274,32 @@ TEST_F(SideFeatureTutorial, GiftsLessonLeftEarlyRestoresTheRing) {
 
 // ---- hearts from the team ----
 
-// The hearts lesson points at the ask button and records itself on the tap, without asking.
-TEST_F(SideFeatureTutorial, AskHeartRecordsWithoutSendingARequest) {
+// The hearts lesson points at the ask button; the tap on it records the lesson and asks the team.
+TEST_F(SideFeatureTutorial, AskHeartLessonsTapAsksTheTeam) {
+    if (!GameSocketManager::Instance()) engine::GameObject::Create("GameSocketManager")->AddComponent<GameSocketManager>();
+    // A client that never connects keeps what is emitted.
+    engine::SocketIoOptions options;
+    options.url = "ws://127.0.0.1:9/socket.io/";
+    options.autoConnect = false;
+    options.reconnection = false;
     OpenWorldOneAt(30);
     OpenSocial();
     ASSERT_TRUE(RunUntil([&] {
         ChatController* chat = ChatController::instance();
         return chat && SlotOn(TutorialManage::ButtonFrame, chat->btnAskHeart.get()) && SlotOn(TutorialManage::Hand, chat->btnAskHeart.get());
     }, 3));
+    GameSocketManager::Instance()->socialSocket = std::make_unique<engine::SocketIo>(options);
     EXPECT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_ASKHEART"));
     TapHighlight();
     EXPECT_TRUE(GameSettingTutorial::HasTutorial("TUTORIAL_ASKHEART"));
-    EXPECT_FALSE(Logged("no request sent", engine::LogLevel::Info)) << "the ask button was not pressed";
+    const std::vector<std::string>& sent = GameSocketManager::Instance()->socialSocket->Buffered();
+    int asks = 0;
+    for (const std::string& packet : sent) asks += packet.find("team_send_request_heart") != std::string::npos;
+    EXPECT_EQ(asks, 1) << "the first tap asks";
     EXPECT_FALSE(Overlay()->isTutorial);
     EXPECT_EQ(Running(), nullptr);
+    // The socket client outlives scenes; the next test starts without it.
+    engine::DestroyImmediate(GameSocketManager::Instance()->gameObject());
 }
 
 // ---- the daily-task chest ----

@@ -14,6 +14,12 @@
 #include "engine/ui/Text.h"
 #include "online/SocialNetwork.h"
 #include "online/UIPopupLoginFB.h"
+#include "core/ui/PopupRegistry.h"
+#include "social/SocialDataManager.h"
+#include "social/UISocialHandle.h"
+#include "social/friends/SocialFriends.h"
+#include "online/APIServerManager.h"
+#include "engine/core/Transform.h"
 #include "support/FakeGameServer.h"
 #include "support/MapSceneFixture.h"
 
@@ -81,6 +87,58 @@ TEST_F(SocialAccount, ASignInStoresTheAccountAndEveryFriendPage) {
     const auto ids = nlohmann::json::parse(DataLoginUtils::FBFriendData());
     ASSERT_EQ(ids.size(), 120u);
     EXPECT_EQ(ids[119], "f119");
+}
+
+// The network's name becomes the player's, as much of it as the name field holds, so the profile
+// popup shows it whole; the network's own record keeps all of it.
+TEST_F(SocialAccount, TheNetworksNameBecomesThePlayersNameWithinTheNameField) {
+    const struct {
+        const char* account;  // null: the network's default account
+        const char* player;
+    } cases[] = {{nullptr, "Social Cook"}, {"Bartholomew the Great", "Bartholomew"}, {"Zoë Ångström-Li", "Zoë Ångström"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.player);
+        if (c.account) engine::SocialPlatform::SetAccount("778", c.account);
+        ASSERT_EQ(SignIn(), SocialSignIn::Success);
+        EXPECT_EQ(DataLoginUtils::SyncFullName(), c.player);
+        if (c.account) EXPECT_EQ(data->m_DataSocial().fbName(), c.account);
+    }
+}
+
+// Once the server says which friends play, the open friends tab shows them, and their teams are
+// asked for, so the rows can show them.
+TEST_F(SocialAccount, TheFriendsWhoPlayShowOnTheOpenFriendsTabAndTheirTeamsAreAsked) {
+    engine::SocialPlatform::SetLoggedIn(true);
+    DataLoginUtils::SetSyncUserId(41);
+    DataLoginUtils::SetSyncLoginType(1);
+    DataLoginUtils::SetFetchFBFriendData(1);
+    DataLoginUtils::SetFBFriendData(R"(["f1"])");
+    GameSetting::_lstInfoFriends.reset();
+    server->Reply("user_info_get_list_facebook",
+                  R"({"status":"0","data":{"f1":{"id":52,"name":"Bo","star":40,"team_id":9,"username":"f1"}}})");
+    if (!SocialDataManager::Instance()) Make<SocialDataManager>("SocialDataManager");
+    APIServerManager* api = APIServerManager::Instance();
+    if (!api) api = Make<APIServerManager>("APIServerManager");
+    ASSERT_TRUE(PopupRegistry::Open("PopupUISocial", *UIController::Instance()));
+    ASSERT_TRUE(RunUntil([] { return UISocialHandle::instance.get() != nullptr; }, 3));
+    Frame();
+    ASSERT_TRUE(driver->Tap(UISocialHandle::instance->btnMenu[5]->gameObject()));
+    Frame();
+    SocialFriends* tab = SocialFriends::Instance.get();
+    ASSERT_NE(tab, nullptr);
+    auto names = [tab] {
+        std::vector<std::string> out;
+        engine::Transform* list = tab->_target->transform();
+        for (int i = 0; i < list->childCount(); ++i)
+            if (auto* row = list->GetChild(i)->gameObject()->GetComponent<SocialItemFriends>(); row && row->gameObject()->activeSelf())
+                out.push_back(row->txtUsername->text());
+        return out;
+    };
+    EXPECT_EQ(names().size(), 1u) << "the player alone before the answer";
+    api->CheckSendFriendDataToServer();
+    RunFor(0.5);
+    EXPECT_EQ(names(), std::vector<std::string>{"Bo"});
+    EXPECT_EQ(server->Count("team_info_get_list"), 1) << "the friend's team is asked for";
 }
 
 TEST_F(SocialAccount, TheFetchStopsOnceFiveHundredFriendsAreHeld) {

@@ -26,6 +26,7 @@
 #include "map/ButtonMap.h"
 #include "core/state/GameSetting.h"
 #include "engine/ui/InputField.h"
+#include "support/FakeGameServer.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -149,6 +150,84 @@ TEST_F(SocialHub, TheOwnTeamRequestShowsOneSpinnerThatGoesByItself) {
     EXPECT_TRUE(spinner) << "it waits its five seconds";
     RunFor(1.0);
     EXPECT_FALSE(spinner);
+}
+
+// The rankings say they are loading while their list is on its way, and stop once it came.
+TEST_F(SocialHub, TheRankingsShowTheSpinnerUntilTheirListArrives) {
+    testsupport::FakeGameServer server;
+    server.Hold("team_top_global");
+    UISocialHandle* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    constexpr int RankingsTab = 4;
+    ASSERT_TRUE(driver->Tap(hub->btnMenu[RankingsTab]->gameObject()));
+    Frame();
+    ASSERT_EQ(server.HeldCount(), 1) << "the list is asked for";
+    ASSERT_TRUE(hub->obLoading) << "a spinner while it comes";
+    EXPECT_EQ(hub->obLoading->transform()->parent(), hub->ParentRating.get());
+    engine::Handle<engine::GameObject> spinner(hub->obLoading->gameObject());
+    ASSERT_TRUE(server.Release(APIReply::Ok(R"({"status":"0","data":[{"id":5,"name":"Alpha"},{"id":6,"name":"Beta"}]})")));
+    RunFor(0.2);
+    EXPECT_FALSE(spinner) << "gone with the list, not after its five seconds";
+    ASSERT_NE(RatingController::instance.get(), nullptr);
+    EXPECT_EQ(RatingController::instance->lstObjTopGlobal.size(), 2u);
+}
+
+// A team's information says what each of its numbers is, and shows what the team wrote about itself.
+TEST_F(SocialHub, TheTeamInformationLabelsItsNumbersAndShowsTheDescription) {
+    ASSERT_NE(Open(), nullptr);
+    AboutTeam* about = AboutTeam::Open();
+    ASSERT_NE(about, nullptr);
+    TeamData team;
+    team.id = 9;
+    team.name = "Grillers";
+    team.description = "We cook every evening";
+    team.score = 1200;
+    team.member = 7;
+    team.require_star = 30;
+    team.total_help_heart = 4;
+    about->ShowAboutTeam({}, team);
+    Frame();
+    EXPECT_EQ(about->txtDescription->text(), "We cook every evening");
+    const struct {
+        const char* value;
+        const char* caption;
+        const char* term;
+    } rows[] = {{"Main/Score", "Main/ScoreCaption", "Social/team_score_caption"},
+                {"Main/Member", "Main/MemberCaption", "Social/team_members_caption"},
+                {"Main/Required", "Main/RequiredCaption", "Social/required_stars_caption"},
+                {"Main/Weekly", "Main/WeeklyCaption", "Social/team_help_caption"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        engine::Transform* value = about->transform()->Find(row.value);
+        engine::Transform* caption = about->transform()->Find(row.caption);
+        ASSERT_TRUE(value && caption);
+        auto* text = caption->gameObject()->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), engine::Localization::GetTranslation(row.term));
+        EXPECT_FALSE(text->text().empty());
+        const engine::Rect a = value->gameObject()->rectTransform()->WorldRect();
+        const engine::Rect b = caption->gameObject()->rectTransform()->WorldRect();
+        EXPECT_NEAR(a.y, b.y, 1.f) << "on the number's line";
+        EXPECT_LE(b.xMax(), a.x + 1.f) << "before the number, not over it";
+    }
+}
+
+// The rankings panel lies inside the hub's page for it, clear of the tabs above and the frame below.
+TEST_F(SocialHub, TheRankingsPanelStaysInsideItsPage) {
+    UISocialHandle* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    engine::GameObject* rankings = hub->objTab[4].get();
+    ASSERT_NE(rankings, nullptr);
+    rankings->SetActive(true);
+    Frame();
+    engine::Transform* panel = rankings->transform()->Find("TopTeams/Rating");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect page = rankings->rectTransform()->WorldRect();
+    const engine::Rect shown = panel->gameObject()->rectTransform()->WorldRect();
+    EXPECT_GE(shown.x, page.x - 0.5f);
+    EXPECT_GE(shown.y, page.y - 0.5f);
+    EXPECT_LE(shown.xMax(), page.xMax() + 0.5f);
+    EXPECT_LE(shown.yMax(), page.yMax() + 0.5f);
 }
 
 TEST_F(SocialHub, ATipWithoutAnchorSitsUnderTheCanvasAndDriftsItsWay) {
