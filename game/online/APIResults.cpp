@@ -207,7 +207,7 @@ void APITeamGetInfoResult::Parse(const std::string& json) {
 void APITeamListResult::Parse(const std::string& json) {
     APIResultBase::Parse(json);
     if (!dataJArray) return;
-    if (!ReadRecords<TeamData>(*dataJArray, teamDatas)) LogBad(source_, "the team list");
+    if (!ReadRecordsSkippingBad<TeamData>(*dataJArray, teamDatas, source_, "the team list")) LogBad(source_, "the team list");
 }
 
 void APITeamInfoGetListResult::Parse(const std::string& json) {
@@ -246,7 +246,8 @@ void APIGetEventRewardResult::Parse(const std::string& json) {
 void APIGetEventLeaderBResult::Parse(const std::string& json) {
     APIResultBase::Parse(json);
     std::vector<DataItemLeaderBoard> rows;
-    if (dataJArray && ReadRecords<DataItemLeaderBoard>(*dataJArray, rows)) itemLeaderboards = std::move(rows);
+    if (dataJArray && ReadRecordsSkippingBad<DataItemLeaderBoard>(*dataJArray, rows, source_, "the leaderboard rows"))
+        itemLeaderboards = std::move(rows);
     else if (!data.empty()) LogBad(source_, "the leaderboard rows");
 }
 

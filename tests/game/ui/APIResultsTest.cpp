@@ -128,6 +128,24 @@ TEST_F(Results, AMemberListWithOneBadRowKeepsTheOtherMembers) {
     EXPECT_EQ(info->teamDatas->id, 3);
 }
 
+// Lists of other players' records: one hostile row costs that row, never the whole list.
+TEST_F(Results, TeamAndLeaderboardListsSkipOnlyTheRowThatDoesNotRead) {
+    auto teams = Read<APITeamSearchResult>(
+        R"({"status":"0","data":[{"id":1,"name":"Ovens"},{"id":2,"name":"Big","score":3000000000},{"id":3,"name":"Pans"}]})",
+        "team_search");
+    ASSERT_TRUE(teams);
+    ASSERT_EQ(teams->teamDatas.size(), 2u);
+    EXPECT_EQ(teams->teamDatas[1].name, "Pans");
+    EXPECT_TRUE(Logged("team_search: row 1 of the team list does not read; skipped", engine::LogLevel::Warning));
+
+    auto board = Read<APIGetEventLeaderBResult>(
+        R"({"status":"0","data":[{"user_id":5,"score":900,"rank":1},{"user_id":6,"score":1e308,"rank":2},{"user_id":7,"score":10,"rank":3}]})",
+        "event_ft_get_leaderboard");
+    ASSERT_TRUE(board && board->itemLeaderboards);
+    ASSERT_EQ(board->itemLeaderboards->size(), 2u);
+    EXPECT_EQ((*board->itemLeaderboards)[1].user_id, 7);
+}
+
 TEST_F(Results, UserListsKeepWhatWasReadAndAnEmptyObjectLeavesNoMap) {
     auto friends = Read<APIUserInfoGetListFBResult>(R"({"status":"0","data":{}})", "user_info_get_list_facebook");
     ASSERT_TRUE(friends);
