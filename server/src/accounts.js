@@ -54,6 +54,8 @@ class Accounts {
       synced: db.prepare('UPDATE accounts SET last_device = ?, last_time_sync = ?, other_info = ? WHERE id = ?'),
       profile: db.prepare('UPDATE accounts SET avatar_id = ?, avatar_url = ?, fullname = ?, avatar_frame = ? WHERE id = ?'),
       cloudProfile: db.prepare('UPDATE accounts SET fullname = ?, avatar_url = ? WHERE id = ?'),
+      link: db.prepare('UPDATE accounts SET kind = 1, cloud_name = ? WHERE id = ? AND kind = 0 AND is_bot = 0'),
+      unlinkDevice: db.prepare('DELETE FROM devices WHERE account_id = ?'),
       version: db.prepare('UPDATE accounts SET app_version = ? WHERE id = ?'),
       clearFriends: db.prepare('DELETE FROM friends WHERE account_id = ?'),
       addFriend: db.prepare('INSERT OR IGNORE INTO friends (account_id, friend_cloud_name) VALUES (?, ?)'),
@@ -201,6 +203,17 @@ class Accounts {
       if (claimed && claimed.kind === 1) {
         // The device remembers another social account than the one it signs in with.
         throw new Refusal(STATUS.REFUSED, 'other_cloud_account', {}, { relogin_cloud_as_new: 1 });
+      }
+    }
+    if (!account && userId > 0) {
+      // The first link of a social id from a device playing on its own account: that account becomes
+      // the social one, so its progress, team and mail go with the player to every device.
+      const own = this.q.sessionAccount.get(deviceId, userId);
+      if (own && this.q.link.run(cloudName, own.id).changes === 1) {
+        // The device's next login without the network starts afresh instead of taking the social account.
+        this.q.unlinkDevice.run(own.id);
+        account = this.q.account.get(own.id);
+        first = 1;
       }
     }
     if (!account) {

@@ -349,3 +349,53 @@ test('one account pushing in a loop is refused after a few pushes, and others pu
   assert.equal((await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 9 } }), { force: true }))).status, '0');
   assert.equal((await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 10 } }), { force: true }))).msg, 'too_fast');
 });
+
+test('linking a social id takes the device\'s own account with its progress and team; where the id has an account, the player chooses', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const link = (deviceId, username, userId, last = '') => srv.post('user_login_by_cloud_username', {
+    device_id: deviceId, login_type: '1', username, fullname: 'Ana Cook', token: socialToken(username), user_id: String(userId),
+    client_info: {}, basic_info: { last_time_sync: last },
+  });
+  const owner = await srv.device('dev-a');
+  const pushed = await srv.post('user_sync_data', push(owner.id, whole({ cr_i: { total_stars: 12 }, world1_i: { unlock: 4 } })));
+  const teamId = (await srv.post('team_create', { ...owner.id, team_name: 'Hot Pans', team_avatar_id: '1', team_avatar_url: '',
+    team_type: '0', team_description: '', require_star: '0' })).data.id;
+  const cook = await srv.device('dev-b');
+  await srv.post('team_join', { ...cook.id, team_id: String(teamId), confirmed: '1' });
+
+  const linked = await link('dev-a', 'fb-42', owner.userId, pushed.data.last_time_sync);
+  assert.equal(linked.status, '0');
+  assert.equal(linked.data.user_id, owner.userId);
+  assert.equal(linked.data.is_first_login_cloud, 1);
+  assert.equal(linked.data.show_choice_popup, 0);
+  assert.equal(linked.data.need_force_push, 0);
+  const ownerId = { device_id: 'dev-a', user_id: String(owner.userId), username: 'fb-42', login_type: '1' };
+  assert.equal(JSON.parse((await srv.post('team_me', ownerId)).data.team_info).owner_id, owner.userId);
+
+  // On another device the social id brings the same account, its progress and its team.
+  const away = await link('dev-c', 'fb-42', 0);
+  assert.equal(away.data.user_id, owner.userId);
+  assert.equal(away.data.is_first_login_cloud, 0);
+  assert.deepEqual(JSON.parse(JSON.parse(away.data.all_data).world1_i), { unlock: 4 });
+  const members = JSON.parse((await srv.post('team_me', cook.id)).data.mem);
+  assert.deepEqual(members.map((m) => [m.id, m.leader]).sort(), [[owner.userId, 1], [cook.userId, 0]].sort());
+  assert.equal(srv.s.ctx.db.prepare('SELECT COUNT(*) AS n FROM accounts WHERE is_bot = 0').get().n, 2);
+
+  // Signed out of the network, the device starts a fresh account of its own, not the social one.
+  const fresh = await srv.device('dev-a');
+  assert.notEqual(fresh.userId, owner.userId);
+
+  // The cook links an id that already has an account: that account is taken and the game asks which progress to keep.
+  await srv.post('user_sync_data', push(cook.id, whole({ world1_i: { unlock: 9 } })));
+  const other = await link('dev-b', 'fb-42', cook.userId);
+  assert.equal(other.data.user_id, owner.userId);
+  assert.equal(other.data.show_choice_popup, 1);
+  assert.deepEqual(JSON.parse(JSON.parse(other.data.all_data).world1_i), { unlock: 4 });
+  // A device cannot link an account it never logged in to.
+  const stranger = await srv.device('dev-d');
+  const taken = await link('dev-d', 'fb-7', cook.userId);
+  assert.notEqual(taken.data.user_id, cook.userId);
+  assert.notEqual(taken.data.user_id, stranger.userId);
+  assert.equal(srv.s.ctx.db.prepare('SELECT kind FROM accounts WHERE id = ?').get(cook.userId).kind, 0);
+});
