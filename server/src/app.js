@@ -6,7 +6,7 @@ const express = require('express');
 const { ok, fail, Refusal, STATUS } = require('./envelope');
 const db = require('./db');
 const { Clock } = require('./time');
-const { ProgressStore } = require('./progress');
+const { ProgressStore, LIMITS: PROGRESS_LIMITS } = require('./progress');
 const { Accounts } = require('./accounts');
 const { Mail } = require('./mail');
 const { Events } = require('./events');
@@ -22,7 +22,9 @@ const { Checkpointer } = require('./checkpoint');
 const { formReader, sendJson } = require('./form');
 const { gameLimits, DATA_DIR } = require('./gamedata');
 
-const BODY_LIMIT = 6 * 1024 * 1024;
+// The largest stored progress, in the whole form a push carries it: every byte of it escaped at most
+// to three (a quote in a text in a form). No valid request is larger.
+const BODY_LIMIT = 3 * PROGRESS_LIMITS.documentBytes;
 
 // `log` takes each finished log line; `logLevel` drops the entries under it.
 function createServer({ dbFile = ':memory:', testControls = false, latestVersion = '', country = 'US:United States',

@@ -50,6 +50,44 @@ function refuse(req, err, next) {
   req.resume();
 }
 
+const CLOSE_AFTER_MS = 2000;
+
+// A body past the limit is answered at once and its connection closed once the answer is out: read
+// off whole, a client sending such bodies in a loop would hold the server from everyone else.
+function tooLarge(req, res, next) {
+  const socket = req.socket;
+  res.setHeader('Connection', 'close');
+  res.once('finish', () => {
+    // Closed at once, a socket with unread bytes is reset, and the reset can take the answer with it
+    // on its way: the rest is left unread, and the socket closed when the client has had time to read.
+    socket.removeListener('finish', socket.destroy);
+    socket.pause();
+    setTimeout(() => socket.destroy(), CLOSE_AFTER_MS).unref();
+  });
+  next(refusal(413, 'request entity too large', 'entity.too.large'));
+}
+
+// Hands a body of no stated length to `reader`, refusing it as soon as more than `limit` bytes came.
+function bounded(req, res, next, limit, reader) {
+  let received = 0;
+  let refused = false;
+  const onData = (chunk) => {
+    received += chunk.length;
+    if (received <= limit) return;
+    refused = true;
+    req.removeListener('data', onData);
+    tooLarge(req, res, next);
+  };
+  const cleanup = () => req.removeListener('data', onData);
+  req.on('data', onData);
+  req.once('end', cleanup);
+  reader(req, res, (err) => {
+    cleanup();
+    // Its reader gives up too once the connection closes: the answer is already out.
+    if (!refused) next(err);
+  });
+}
+
 // A middleware like express.urlencoded({extended: false, limit, parameterLimit}); `fallback` is
 // that reader, for the bodies not read here.
 function formReader({ limit, parameterLimit, fallback }) {
@@ -57,14 +95,14 @@ function formReader({ limit, parameterLimit, fallback }) {
     const h = req.headers;
     const type = h['content-type'];
     const length = h['content-length'];
+    if (length !== undefined && /^\d+$/.test(length) && Number(length) > limit) return tooLarge(req, res, next);
+    if (length === undefined) return bounded(req, res, next, limit, fallback);
     if (type === undefined || !PLAIN.has(type.toLowerCase()) || h['transfer-encoding'] !== undefined ||
         (h['content-encoding'] !== undefined && h['content-encoding'].toLowerCase() !== 'identity') ||
         length === undefined || !/^\d{1,10}$/.test(length)) {
       return fallback(req, res, next);
     }
     const expected = Number(length);
-    // Refused, but read off first so that the answer reaches a client still sending: the reader does it.
-    if (expected > limit) return fallback(req, res, next);
     const chunks = [];
     let received = 0;
     let finished = false;

@@ -76,7 +76,7 @@ test('a form is read to the same fields and refusals as express reads it, and on
     ['no type', { 'content-length': '3' }, 'a=1', false],
     ['compressed', { 'content-type': FORM, 'content-encoding': 'gzip', 'content-length': String(gzipped.length) }, gzipped, false],
     ['sent in chunks', { 'content-type': FORM, 'transfer-encoding': 'chunked' }, 'a=1', false],
-    ['longer than the limit', sized(FORM, `a=${'x'.repeat(LIMIT)}`), `a=${'x'.repeat(LIMIT)}`, false],
+    ['longer than the limit', sized(FORM, `a=${'x'.repeat(LIMIT)}`), `a=${'x'.repeat(LIMIT)}`, true],
   ];
   for (const [name, headers, body, ours] of cases) {
     const raw = typeof body === 'string' ? Buffer.from(body) : body;

@@ -1,6 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const net = require('node:net');
 const { start, socialToken } = require('./helpers');
 
 function push(id, doc, { force = false, last = '' } = {}) {
@@ -132,6 +133,70 @@ test('a body past the size limit is refused before anything is read', async (t) 
   assert.equal(r.http, 413);
   assert.equal(JSON.parse(r.text).status, '413');
   assert.deepEqual((await srv.control('GET', 'progress?device_id=dev-a')).progress, {});
+});
+
+// Sends a request head, then its body slowly, a block each few milliseconds, until the server
+// answers or the body is out: the answer, and how many body bytes had gone when it came.
+function dripBody(port, head, blocks, { everyMs = 5 } = {}) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(port, '127.0.0.1');
+    let sent = 0;
+    let answer = '';
+    let sentAtAnswer = null;
+    let timer = null;
+    socket.on('error', () => {});
+    socket.on('data', (d) => {
+      if (sentAtAnswer === null) sentAtAnswer = sent;
+      answer += d.toString('latin1');
+    });
+    socket.on('close', () => {
+      clearTimeout(timer);
+      if (sentAtAnswer === null) return reject(new Error(`no answer after ${sent} bytes`));
+      resolve({ answer, sentAtAnswer, sent });
+    });
+    socket.write(head);
+    const next = () => {
+      if (sentAtAnswer !== null || socket.destroyed) return;
+      const block = blocks.next();
+      if (block.done) return socket.end();
+      socket.write(block.value);
+      sent += block.value.length;
+      timer = setTimeout(next, everyMs);
+    };
+    next();
+  });
+}
+
+test('a body larger than any push can be is answered 413 as it starts, told or not its length, while other players go on', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  const limit = 3 * require('../src/progress').LIMITS.documentBytes;
+  const block = Buffer.alloc(256 * 1024, 'a');
+  function* blocks(count, framed) {
+    for (let i = 0; i < count; ++i) yield framed ? Buffer.concat([Buffer.from(`${block.length.toString(16)}\r\n`), block, Buffer.from('\r\n')]) : block;
+    if (framed) yield Buffer.from('0\r\n\r\n');
+  }
+  const head = (framing) => `POST /apix/user_sync_data HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n${framing}\r\n\r\n`;
+  const total = 4 * limit;
+  const cases = [
+    ['told its length', head(`Content-Length: ${total}`), false, 0],
+    ['sent in chunks', head('Transfer-Encoding: chunked'), true, limit],
+  ];
+  for (const [name, requestHead, framed, least] of cases) {
+    let others = 0;
+    const side = (async () => {
+      for (let i = 0; i < 5; ++i) if ((await srv.post('config_get_time_server', a.id)).status === '0') ++others;
+    })();
+    const r = await dripBody(srv.port, requestHead, blocks(total / block.length, framed));
+    await side;
+    assert.match(r.answer, /^HTTP\/1\.1 413 /, name);
+    assert.match(r.answer, /"status":"413"/, name);
+    assert.ok(r.sentAtAnswer >= least && r.sentAtAnswer < least + 2 * 1024 * 1024, `${name}: answered after ${r.sentAtAnswer} bytes`);
+    assert.ok(r.sent < total / 2, `${name}: the rest was not waited for (${r.sent} bytes sent)`);
+    assert.equal(others, 5, name);
+  }
+  assert.ok(srv.lines.filter((l) => /user_sync_data -> 413 refused \(entity\.too\.large\)/.test(l)).length >= 2);
 });
 
 test('a social account follows the player from device to device', async (t) => {
