@@ -410,7 +410,8 @@ test('one account pushing in a loop is refused after a few pushes, and others pu
   const stored = await srv.control('GET', `progress?device_id=dev-a`);
   assert.equal(stored.progress.cr_i.pg, 4, JSON.stringify(stored));
   assert.equal((await srv.post('user_sync_data', push(b.id, whole({ cr_i: { pg: 1 } }), { force: true }))).status, '0');
-  await srv.control('POST', 'clock', { now: '2026/03/02 10:00:02' });
+  // The clock runs on from where it is set: a little past one refill, whatever the pushes above took.
+  await srv.control('POST', 'clock', { now: '2026/03/02 10:00:03' });
   assert.equal((await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 9 } }), { force: true }))).status, '0');
   assert.equal((await srv.post('user_sync_data', push(a.id, whole({ cr_i: { pg: 10 } }), { force: true }))).msg, 'too_fast');
 });
