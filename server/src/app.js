@@ -19,7 +19,7 @@ const { DEFAULT_SOCIAL_KEY } = require('./social');
 const { DEFAULT_LIMITS } = require('./limits');
 const { TurnCommit } = require('./turn');
 const { Checkpointer } = require('./checkpoint');
-const { formReader, sendJson } = require('./form');
+const { formReader, lengthGuard, sendJson } = require('./form');
 const { gameLimits, DATA_DIR } = require('./gamedata');
 
 // The largest stored progress, in the whole form a push carries it: every byte of it escaped at most
@@ -100,6 +100,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     });
     next();
   });
+  app.use(lengthGuard(BODY_LIMIT));
   if (ctx.behave) app.use('/__test', ctx.behave.router());
 
   const form = formReader({ limit: BODY_LIMIT, parameterLimit: 64,

@@ -67,6 +67,16 @@ function tooLarge(req, res, next) {
   next(refusal(413, 'request entity too large', 'entity.too.large'));
 }
 
+function declaredOver(req, limit) {
+  const length = req.headers['content-length'];
+  return length !== undefined && /^\d+$/.test(length) && Number(length) > limit;
+}
+
+// Refuses any request whose stated length is past `limit` before it is routed, whatever it asks.
+function lengthGuard(limit) {
+  return (req, res, next) => (declaredOver(req, limit) ? tooLarge(req, res, next) : next());
+}
+
 // Hands a body of no stated length to `reader`, refusing it as soon as more than `limit` bytes came.
 function bounded(req, res, next, limit, reader) {
   let received = 0;
@@ -95,7 +105,7 @@ function formReader({ limit, parameterLimit, fallback }) {
     const h = req.headers;
     const type = h['content-type'];
     const length = h['content-length'];
-    if (length !== undefined && /^\d+$/.test(length) && Number(length) > limit) return tooLarge(req, res, next);
+    if (declaredOver(req, limit)) return tooLarge(req, res, next);
     if (length === undefined) return bounded(req, res, next, limit, fallback);
     if (type === undefined || !PLAIN.has(type.toLowerCase()) || h['transfer-encoding'] !== undefined ||
         (h['content-encoding'] !== undefined && h['content-encoding'].toLowerCase() !== 'identity') ||
@@ -148,4 +158,4 @@ function sendJson(res, value) {
   res.end(text);
 }
 
-module.exports = { formReader, sendJson, fields };
+module.exports = { formReader, lengthGuard, sendJson, fields };

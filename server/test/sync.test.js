@@ -177,11 +177,12 @@ test('a body larger than any push can be is answered 413 as it starts, told or n
     for (let i = 0; i < count; ++i) yield framed ? Buffer.concat([Buffer.from(`${block.length.toString(16)}\r\n`), block, Buffer.from('\r\n')]) : block;
     if (framed) yield Buffer.from('0\r\n\r\n');
   }
-  const head = (framing) => `POST /apix/user_sync_data HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n${framing}\r\n\r\n`;
+  const head = (framing, command = 'user_sync_data') => `POST /apix/${command} HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n${framing}\r\n\r\n`;
   const total = 4 * limit;
   const cases = [
     ['told its length', head(`Content-Length: ${total}`), false, 0],
     ['sent in chunks', head('Transfer-Encoding: chunked'), true, limit],
+    ['to a command that does not exist', head(`Content-Length: ${total}`, 'no_such_command'), false, 0],
   ];
   for (const [name, requestHead, framed, least] of cases) {
     let others = 0;
@@ -196,7 +197,7 @@ test('a body larger than any push can be is answered 413 as it starts, told or n
     assert.ok(r.sent < total / 2, `${name}: the rest was not waited for (${r.sent} bytes sent)`);
     assert.equal(others, 5, name);
   }
-  assert.ok(srv.lines.filter((l) => /user_sync_data -> 413 refused \(entity\.too\.large\)/.test(l)).length >= 2);
+  assert.ok(srv.lines.filter((l) => /(user_sync_data|no_such_command) -> 413 refused \(entity\.too\.large\)/.test(l)).length >= 3);
 });
 
 test('a social account follows the player from device to device', async (t) => {
