@@ -100,6 +100,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     });
     next();
   });
+  app.post('/apix/:command', lengthGuard(BODY_LIMIT));
   app.use(lengthGuard(BODY_LIMIT));
   if (ctx.behave) app.use('/__test', ctx.behave.router());
 

@@ -74,7 +74,11 @@ function declaredOver(req, limit) {
 
 // Refuses any request whose stated length is past `limit` before it is routed, whatever it asks.
 function lengthGuard(limit) {
-  return (req, res, next) => (declaredOver(req, limit) ? tooLarge(req, res, next) : next());
+  return (req, res, next) => {
+    if (!declaredOver(req, limit)) return next();
+    if (req.params && req.params.command !== undefined) res.locals.command = req.params.command;
+    return tooLarge(req, res, next);
+  };
 }
 
 // Hands a body of no stated length to `reader`, refusing it as soon as more than `limit` bytes came.
