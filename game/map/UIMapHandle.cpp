@@ -193,19 +193,8 @@ engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done
                              std::to_string(static_cast<int>(step.timeout)) + " s; the map goes on without it");
 }
 
-namespace {
-// When the first chain of a map's visit began: a later chain (an offer's close starts one) opens
-// nothing by itself once the player has chosen something on the map during the visit.
-const UIMapHandle* visitMap = nullptr;
-double visitStarted = 0;
-}  // namespace
-
 engine::Routine UIMapHandle::CheckShowSomething() {
-    if (visitMap != this) {
-        visitMap = this;
-        visitStarted = HandClock();
-    }
-    const double started = visitStarted;
+    const double started = HandClock();
     is_check_show_something = true;
     engine::DebugLog::Write("is_check_show_something = true");
     const bool keyWon = GameSetting::isShowKey && GameSetting::isEffectKeyCard;
