@@ -21,6 +21,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
@@ -194,7 +195,7 @@ engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done
 
 engine::Routine UIMapHandle::CheckShowSomething() {
     is_check_show_something = true;
-    engine::Log::Info("is_check_show_something = true");
+    engine::DebugLog::Write("is_check_show_something = true");
     const bool keyWon = GameSetting::isShowKey && GameSetting::isEffectKeyCard;
     ConsiderAdsCross();
     co_await WaitStep({"cross-promotion popup", PopupStepTimeout}, [] { return !PopupOpen("AdsCross"); });
@@ -225,7 +226,7 @@ engine::Routine UIMapHandle::CheckShowSomething() {
     if (!CheckShowTut() && !isNewResUnlockGift) InitAutoShowPopup();
     is_check_show_something = false;
     ++chainRunsDone_;
-    engine::Log::Info("is_check_show_something = false");
+    engine::DebugLog::Write("is_check_show_something = false");
 }
 
 bool UIMapHandle::IsNewDay() {

@@ -213,6 +213,21 @@ bool BringIntoView(Walker& w, engine::GameObject* button) {
     return false;
 }
 
+// Drags the board a finger's length at a time, one way and then the other, until `found` holds.
+bool ScrollToOlderLines(Walker& w, const std::function<bool()>& found) {
+    ChatController* chat = ChatController::instance();
+    engine::GameObject* board = chat && chat->scrollMsg ? chat->scrollMsg->gameObject() : nullptr;
+    engine::Vec2 centre;
+    if (!board || !engine::HeadlessDriver::ScreenPointOf(board, centre)) return false;
+    for (float way : {1.0f, -1.0f})
+        for (int drags = 0; drags < 6; ++drags) {
+            w.driver.Drag({centre.x, centre.y - 60 * way}, {centre.x, centre.y + 60 * way}, 0.4f);
+            w.driver.RunFor(0.8);  // the list settles
+            if (found()) return true;
+        }
+    return false;
+}
+
 int Join(Walker& w, const std::string& team) {
     UISocialHandle* hub = UISocialHandle::instance.get();
     if (!hub || !w.Tap(hub->btnMenu[2].get(), "join tab")) return 1;
@@ -253,12 +268,15 @@ int Join(Walker& w, const std::string& team) {
     const int helped = accepted();
     for (int tries = 0; tries < 5 && accepted() <= helped; ++tries) {
         engine::GameObject* help = nullptr;
-        if (!w.Until([&] {
-                for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-                    if (t->gameObject()->name() == "BtnHelp" && t->gameObject()->activeInHierarchy()) help = t->gameObject();
-                return help != nullptr;
-            }, "a help button on the ask", 10))
-            return 1;
+        auto found = [&] {
+            for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+                if (t->gameObject()->name() == "BtnHelp" && t->gameObject()->activeInHierarchy()) help = t->gameObject();
+            return help != nullptr;
+        };
+        // The board keeps rows only for the lines in view and follows the newest line, so the ask
+        // may have no row until the player drags the older lines back into view.
+        if (!w.Until(found, "a help button on the ask", 3) && !ScrollToOlderLines(w, found)) return 1;
+        w.failure.clear();
         if (!UnderTheFinger(help) && !BringIntoView(w, help)) continue;
         w.Tap(help, "help button");
         w.Until([&] { return accepted() > helped; }, "the help on the board", 5);

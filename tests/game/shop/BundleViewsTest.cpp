@@ -66,11 +66,12 @@ protected:
     PackTile* tile = nullptr;
 };
 
-// Hearts in hours, gems with their count kept, a timed booster in minutes; one column for few rewards.
+// Hearts in hours and minutes as granted, gems with their count kept, a timed booster in minutes; one column
+// for few rewards.
 TEST_F(PackTileRewards, ShowsEachRewardInItsOwnUnit) {
     Show({0, 15, 28}, {90, 50, 3600});
     EXPECT_TRUE(Shown("IH"));
-    EXPECT_EQ(Text("IH"), "1h");
+    EXPECT_EQ(Text("IH"), "1h30m");
     EXPECT_TRUE(Shown("Gem"));
     EXPECT_EQ(Text("Gem"), "x50");
     EXPECT_EQ(tile->Gem, 50);
