@@ -88,6 +88,20 @@ TEST_F(PullPin, TheBotWinsTheFirstLevelsInTheLayoutsOwnPinOrderAndEachPaysOnce) 
     EXPECT_EQ(GameConstan::GetCoin(false, 0), coins + 60 + 70 + 80);
 }
 
+TEST_F(PullPin, APinTappedTwiceIsPulledOnce) {
+    PullPinGamePlay* play = Open(1);
+    ASSERT_TRUE(play);
+    PullPinCrossbar* pin = play->lstPin[0].get();
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(driver->Tap(pin->gameObject()));
+    EXPECT_TRUE(pin->isStart);
+    EXPECT_FALSE(pin->Pull()) << "a pin on its way out is no second pull";
+    // Pause the level so nothing is delivered, and let the pull timers run out: one pull is used.
+    PullPinGameController::Instance->isPause = true;
+    RunFor(6);
+    EXPECT_EQ(PullPinGameController::Instance->countPin, 1);
+}
+
 // What rests over the pin at `place` of the layout: its items, fake pieces and bombs.
 std::string Holds(PullPinGamePlay* play, int place) {
     auto nearest = [&](float x) {
@@ -159,20 +173,6 @@ TEST_F(PullPin, EveryLevelIsAPuzzleOfItsOwnWonInItsOrderAndLostByABombPinPulledF
     }
     EXPECT_EQ(counts, (std::set<size_t>{2, 3, 4}));
     EXPECT_EQ(most, 4u);
-}
-
-TEST_F(PullPin, APinTappedTwiceIsPulledOnce) {
-    PullPinGamePlay* play = Open(1);
-    ASSERT_TRUE(play);
-    PullPinCrossbar* pin = play->lstPin[0].get();
-    ASSERT_TRUE(pin);
-    EXPECT_TRUE(driver->Tap(pin->gameObject()));
-    EXPECT_TRUE(pin->isStart);
-    EXPECT_FALSE(pin->Pull()) << "a pin on its way out is no second pull";
-    // Pause the level so nothing is delivered, and let the pull timers run out: one pull is used.
-    PullPinGameController::Instance->isPause = true;
-    RunFor(6);
-    EXPECT_EQ(PullPinGameController::Instance->countPin, 1);
 }
 
 }  // namespace
