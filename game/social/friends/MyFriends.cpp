@@ -362,6 +362,9 @@ void MyFriends::InitFriends() {
             if (FriendsItem* row = child->GetComponent<FriendsItem>()) row->SetRank(++rank);
         }
     }
+    // While the list loads only the loading line shows.
+    if (engine::Transform* ranking = objListRoot ? objListRoot->transform()->parent() : nullptr)
+        ranking->gameObject()->SetActive(!objLoading || !objLoading->activeSelf());
     if (!GameConstan::HasInternet()) {
         if (objLoading) objLoading->SetActive(false);
         SayOffline();
@@ -408,6 +411,12 @@ void MyFriends::ShowTab(int index, std::vector<engine::GameObject*> shown) {
             rows = rows || (list->transform()->GetChild(i) != empty && list->transform()->GetChild(i)->gameObject()->activeSelf());
         empty->gameObject()->SetActive(!rows);
     }
+    // One state at a time: a line saying why no friend is listed stands alone, not under the ranking.
+    bool said = objLoading && objLoading->activeSelf();
+    for (engine::GameObject* list : shown)
+        if (engine::Transform* empty = list && list->activeSelf() ? list->transform()->Find("Empty") : nullptr)
+            said = said || empty->gameObject()->activeSelf();
+    if (engine::Transform* ranking = objListRoot ? objListRoot->transform()->parent() : nullptr) ranking->gameObject()->SetActive(!said);
 }
 
 void MyFriends::ShowSend() { ShowTab(0, { objPanelSend.get(), objListSendAsk.get() }); }

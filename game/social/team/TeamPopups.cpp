@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/ui/PopupRegistry.h"
+#include "social/team/TeamScreens.h"
 
 namespace {
 
@@ -16,5 +17,17 @@ const bool registered = [] {
     for (auto [name, path] : TeamScreens) PopupRegistry::Register(name, path);
     return true;
 }();
+
+// The team information always opens on a team the server named; a new one has no members to list
+// and no description yet.
+const bool sampled = PopupRegistry::RegisterSample("UIAboutTeam", [](UIController&) {
+    TeamData team;
+    team.id = 42;
+    team.name = "Night Grillers";
+    team.score = 1250;
+    team.member = 1;
+    team.require_star = 20;
+    if (AboutTeam* screen = AboutTeam::Open()) screen->ShowAboutTeam({}, team);
+});
 
 }  // namespace

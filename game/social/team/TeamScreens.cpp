@@ -190,7 +190,9 @@ void AboutTeam::FillTeam(const TeamData& team) {
     TeamUi::SetText(txtMember.get(), TeamUi::SizeText(team.member));
     TeamUi::SetText(txtRequired.get(), std::to_string(team.require_star));
     TeamUi::SetText(txtWeekly.get(), std::to_string(team.total_help_boost + team.total_help_heart));
-    TeamUi::SetText(txtDescription.get(), team.description);
+    // A team without a description says so rather than leaving a blank gap.
+    if (team.description.empty()) TeamUi::SetTerm(txtDescription.get(), "Social/no_team_description");
+    else TeamUi::SetText(txtDescription.get(), team.description);
 }
 
 void AboutTeam::ShowAboutTeam(const std::vector<MemberData>& members, const TeamData& team) {
@@ -334,8 +336,8 @@ void FindTeamController::Awake() {
 void FindTeamController::OnEnable() {
     isClickSearch = false;
     TeamUi::ClearRows(_target.get());
-    // Before a search there is nothing to say of the results.
-    TeamUi::ShowEmptyLine(_target.get(), false);
+    // Before a search the results say what to do; after one, that no team goes by the name.
+    TeamUi::ShowEmptyLine(_target.get(), true, "Social/enter_name_search");
     if (_txtTeamName) _txtTeamName->SetText("");
     UpdateButton("");
 }
@@ -369,7 +371,7 @@ void FindTeamController::OnSearchClick() {
         for (const TeamData& t : teams)
             if (engine::GameObject* row = TeamUi::MakeRow(screen->objItem.get(), screen->_target.get(), "Team" + std::to_string(t.id)))
                 if (auto* item = row->GetComponent<ItemTeamJoin>()) item->ShowInfoTeam(t.id, t.avatar_id, t.member, t.name);
-        TeamUi::ShowEmptyLine(screen->_target.get());
+        TeamUi::ShowEmptyLine(screen->_target.get(), true, "Social/find_team_null");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "social/team/TeamUi.h"
 
 #include "core/language/I18nExtension.h"
+#include "core/language/I18nText.h"
 #include "core/state/GameSetting.h"
 #include "core/ui/AudioManage.h"
 #include "core/ui/UIController.h"
@@ -84,11 +85,16 @@ void ClearRows(engine::GameObject* root, engine::GameObject* keep) {
     }
 }
 
-void ShowEmptyLine(engine::GameObject* content, bool allowed) {
+void ShowEmptyLine(engine::GameObject* content, bool allowed, const std::string& term) {
     engine::Transform* viewport = content ? content->transform()->parent() : nullptr;
     engine::Transform* list = viewport ? viewport->parent() : nullptr;
     engine::Transform* line = list ? list->Find("Empty") : nullptr;
     if (!line) return;
+    if (!term.empty()) {
+        // The binding applies its term when the line first shows, so it takes the new one too.
+        if (auto* binding = line->gameObject()->GetComponent<I18nText>()) binding->key = term;
+        SetTerm(line->gameObject()->GetComponent<engine::Text>(), term);
+    }
     bool rows = false;
     for (int i = 0; i < content->transform()->childCount() && !rows; ++i)
         rows = content->transform()->GetChild(i)->gameObject()->activeSelf();

@@ -71,7 +71,8 @@ void ClearRows(engine::GameObject* root, engine::GameObject* keep = nullptr);
 // A copy of the row template under `root`, shown.
 engine::GameObject* MakeRow(engine::GameObject* rowTemplate, engine::GameObject* root, const std::string& name);
 // Shows the line "Empty" of the scroll list whose rows sit under `content` (its Viewport/Content)
-// while no row is shown there, and hides it otherwise; `allowed` false keeps it hidden.
-void ShowEmptyLine(engine::GameObject* content, bool allowed = true);
+// while no row is shown there, and hides it otherwise; `allowed` false keeps it hidden. A `term`
+// given is what the line says from now on.
+void ShowEmptyLine(engine::GameObject* content, bool allowed = true, const std::string& term = {});
 
 }  // namespace TeamUi

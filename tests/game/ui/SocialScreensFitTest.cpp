@@ -155,7 +155,8 @@ TEST_P(SocialScreensFit, AMembersRankStaysOffTheirName) {
     }
 }
 
-// Offline no friend can come: the popup stops loading at once and says why its lists are empty.
+// Offline no friend can come: the popup stops loading at once and says why its lists are empty,
+// that alone, with no ranking above it.
 TEST_P(SocialScreensFit, OfflineTheFriendsPopupSaysSoAndStopsLoading) {
     internet.Set(false);
     ASSERT_TRUE(PopupRegistry::Open("MyFriends", *UIController::Instance()));
@@ -167,13 +168,17 @@ TEST_P(SocialScreensFit, OfflineTheFriendsPopupSaysSoAndStopsLoading) {
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->activeInHierarchy());
     EXPECT_EQ(TextOf(empty), "Friends could not be loaded: you are offline");
+    EXPECT_FALSE(Child(root, "Frame/Ranking")->activeInHierarchy()) << "no rows under the line that says none could load";
     MyFriends::Instance.get()->ShowInbox();
     EXPECT_EQ(TextOf(Child(root, "Frame/ListInbox/Empty")), "Friends could not be loaded: you are offline");
+    EXPECT_FALSE(Child(root, "Frame/Ranking")->activeInHierarchy());
+    MyFriends::Instance.get()->ShowWave();
+    EXPECT_TRUE(Child(root, "Frame/Ranking")->activeInHierarchy()) << "a tab with no list shows the ranking";
     RunFor(1);
     ExpectFits(root, Child(root, "Frame"), {"BtnClose"});
 }
 
-// A team list with nothing in it says so; a search says nothing before it is made.
+// A team list with nothing in it says so; before a search the results say what to do.
 TEST_P(SocialScreensFit, AnEmptyTeamListSaysSo) {
     UISocialHandle* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
@@ -188,7 +193,7 @@ TEST_P(SocialScreensFit, AnEmptyTeamListSaysSo) {
         {"Prefabs/Social/JoinTeam", "List/Empty", "No teams to join yet"},
         {"Prefabs/Social/Rating", "Global/Empty", "No teams ranked yet"},
         {"Prefabs/Social/MyTeam", "List/Empty", "No members to show yet"},
-        {"Prefabs/Social/FindTeam", "Results/Empty", ""},
+        {"Prefabs/Social/FindTeam", "Results/Empty", "Type a team name to search"},
     };
     for (const Case& c : cases) {
         engine::GameObject* screen = engine::Prefabs::Instantiate(c.screen, hub->transform());

@@ -212,6 +212,28 @@ TEST_F(SocialHub, TheTeamInformationLabelsItsNumbersAndShowsTheDescription) {
     }
 }
 
+// A team without a description or members says so on both, where the text would be.
+TEST_F(SocialHub, TheTeamInformationSaysWhenItHasNoDescriptionOrMembers) {
+    ASSERT_NE(Open(), nullptr);
+    AboutTeam* about = AboutTeam::Open();
+    ASSERT_NE(about, nullptr);
+    TeamData team;
+    team.id = 9;
+    team.name = "Grillers";
+    about->ShowAboutTeam({}, team);
+    Frame();
+    EXPECT_EQ(about->txtDescription->text(), engine::Localization::GetTranslation("Social/no_team_description"));
+    EXPECT_FALSE(about->txtDescription->text().empty());
+    engine::Transform* line = about->transform()->Find("Main/Members/Empty");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+    // A description given replaces the line.
+    team.description = "We cook every evening";
+    about->ShowAboutTeam({}, team);
+    Frame();
+    EXPECT_EQ(about->txtDescription->text(), "We cook every evening");
+}
+
 // The rankings panel lies inside the hub's page for it, clear of the tabs above and the frame below.
 TEST_F(SocialHub, TheRankingsPanelStaysInsideItsPage) {
     UISocialHandle* hub = Open();
