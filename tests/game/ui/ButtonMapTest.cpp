@@ -405,7 +405,7 @@ TEST_F(MapButtons, PiggyOfferCountsDownAndEndsForGood) {
     buttons->SetDataPiggyBank();
     Frame();
     EXPECT_TRUE(Shown(buttons->btnPiggyBank));
-    EXPECT_EQ(Text(buttons->txtTimePiggy), "2 days");
+    EXPECT_EQ(Text(buttons->txtTimePiggy), "1d 3h");  // the one countdown form: days and hours past 25 h
     SetUtcNow("2026/12/28 13:59:57");
     Frame();  // a frame's time later: the clock shows the whole seconds left
     EXPECT_EQ(Text(buttons->txtTimePiggy), "00:00:02");
@@ -555,7 +555,7 @@ TEST_F(TournamentPush, AnAcceptedScoreIsClearedAndTheLeaderboardLoads) {
     ASSERT_EQ(GameSetting::ItemsLeaderB.size(), 3u);
     EXPECT_EQ(GameSetting::ItemsLeaderB[0].score, 300);
     EXPECT_EQ(GameSetting::ItemsLeaderB[2].score, 90);
-    EXPECT_EQ(Text(buttons->txtTimeEvent), "1 days");
+    EXPECT_EQ(Text(buttons->txtTimeEvent), "1d 1h");
     RunFor(2);
     EXPECT_EQ(Count("event_ft_add_multi"), 1) << "nothing left to push";
 }

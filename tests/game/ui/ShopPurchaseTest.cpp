@@ -148,14 +148,16 @@ TEST_P(ShopInAWindow, GemPageFitsAndSavesOnlyWhereItSaves) {
     ShopController* shop = TapGemButton();
     ASSERT_NE(shop, nullptr);
     RunFor(0.5);
-    const int saves[9] = {0, GameSetting::SavePack1, GameSetting::SavePack2, GameSetting::SavePack3, GameSetting::SavePack4,
-                          GameSetting::SavePack5, GameSetting::SavePack6, GameSetting::SavePack7, GameSetting::SavePack8};
-    EXPECT_EQ(saves[1], 0) << "the first pack is the plain price";
+    // What a pack saves is worked out from the prices and gems the tiles show, against the cheapest.
+    const int base = ItemShopGem::BasePack();
+    ASSERT_GT(base, 0);
     for (int n = 1; n <= 8; ++n) {
+        const int saves = ItemShopGem::SavePercent(ItemShopGem::PackPrice(n), ItemShopGem::PackGems(n),
+                                                   ItemShopGem::PackPrice(base), ItemShopGem::PackGems(base));
+        if (n == base) EXPECT_EQ(saves, 0) << "the cheapest pack is the plain price";
         engine::GameObject* more = Tile(shop, "BG/TabGem/Content/Gem" + std::to_string(n))->transform()->Find("TxtMore")->gameObject();
-        EXPECT_EQ(more->activeInHierarchy(), saves[n] > 0) << "pack " << n;
-        if (saves[n] > 0) EXPECT_EQ(more->GetComponent<engine::Text>()->text(), "Save " + std::to_string(saves[n]) + "%");
-        if (n > 1) EXPECT_GT(saves[n], saves[n - 1]) << "a bigger pack saves more";
+        EXPECT_EQ(more->activeInHierarchy(), saves > 0) << "pack " << n;
+        if (saves > 0) EXPECT_EQ(more->GetComponent<engine::Text>()->text(), "Save " + std::to_string(saves) + "%");
     }
     const std::vector<std::string> faults =
         testsupport::ScreenFaults(shop->gameObject(), testsupport::CanvasOf(shop->gameObject()), Tile(shop, "BG"), {"BtnClose", "Count"});

@@ -2,6 +2,8 @@
 // its start-up, board and claim against the local game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/constants/GameConstan.h"
@@ -276,13 +278,16 @@ TEST_F(TournamentServer, TheStartUpReadsTheWeekAndTheBoardHoldsUsOnceWeScore) {
     ASSERT_FALSE(GameSetting::ItemsLeaderB.empty());
     EXPECT_FALSE(OnBoard());
 
-    Push(1000);
-    Push(1000);
+    // An account with no level won this week may score what one level can give, no more.
+    Push(100);
+    Push(70);
     TournamentStartup::LoadRanking(false);
     ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return OnBoard(); }, 15));
     const auto& rows = GameSetting::ItemsLeaderB;
-    EXPECT_EQ(rows.front().user_id, DataLoginUtils::SyncUserId());
-    EXPECT_EQ(rows.front().score, 2000);
+    const auto mine = std::find_if(rows.begin(), rows.end(),
+                                   [](const DataItemLeaderBoard& r) { return r.user_id == DataLoginUtils::SyncUserId(); });
+    ASSERT_NE(mine, rows.end());
+    EXPECT_EQ(mine->score, 170);
     for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].score, rows[i].score);
     EXPECT_EQ(DataUtils::GetString("HaveScoreEvent" + std::to_string(t.id)), "ok");
     EXPECT_EQ(DataUtils::GetString("ShowEvent" + std::to_string(t.id)), "Ok");
