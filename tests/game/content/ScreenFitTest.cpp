@@ -27,6 +27,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
 #include "map/MiniTopbar.h"
 #include "support/MapSceneFixture.h"
@@ -143,6 +144,8 @@ std::vector<std::string> BoxesWithoutPicture(engine::GameObject* root) {
         if (!flat) continue;
         const engine::Rect r = testsupport::SeenRect(g.gameObject());
         if (r.width < 40 || r.height < 40) continue;  // a bar, a rule, a dot
+        // A field waiting for the player's typing is a plain box by design.
+        if (const_cast<engine::GameObject*>(g.gameObject())->GetComponent<engine::InputField>()) continue;
         // Something drawn on it (a label, an icon, a fill) makes it a panel.
         bool holds = false;
         for (size_t j = i + 1; j < drawn.size() && !holds; ++j) {
