@@ -33,11 +33,9 @@ HeartTimeLest* PatienceBar(CustomerObject* customer) {
     return customer->StatusObj->TimeLest.get();
 }
 
-// A dish of a several-dish order gives patience back. A bar that is not shown (its bubble hidden)
-// runs no routine for its mood, so it is left as it is, as the patience booster leaves it.
+// A dish of a several-dish order gives patience back, shown or not (a hidden bar starts no routine).
 void GiveBackPatience(CustomerObject* customer) {
-    if (HeartTimeLest* bar = PatienceBar(customer); bar && bar->gameObject()->activeInHierarchy())
-        bar->AddTimes(GameSetting::calExtraTime);
+    if (HeartTimeLest* bar = PatienceBar(customer)) bar->AddTimes(GameSetting::calExtraTime);
 }
 
 CustomerObject* Seated(const engine::Handle<BarClick>& bar) { return bar ? bar->ObjCustomerCurrent.get() : nullptr; }

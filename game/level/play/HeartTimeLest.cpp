@@ -129,7 +129,10 @@ void HeartTimeLest::SetMood(bool sad, bool angry) {
     }
 }
 
-void HeartTimeLest::StartMood(int id) { _timeWait = StartRoutine(CheckStateAnim(id)); }
+// A hidden bar (its bubble folded away) cannot run a routine; its mood shows once it is seen again.
+void HeartTimeLest::StartMood(int id) {
+    if (gameObject()->activeInHierarchy()) _timeWait = StartRoutine(CheckStateAnim(id));
+}
 
 void HeartTimeLest::SetFill(float f) {
     if (TimeBar) TimeBar->SetFillAmount(std::clamp(f, 0.f, 1.f));

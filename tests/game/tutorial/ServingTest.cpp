@@ -119,9 +119,9 @@ TEST_F(Serving, MultiDishOrderGivesBackPatienceOnceAndTipsWithTheLast) {
     EXPECT_TRUE(c->isServe);
 }
 
-// A hidden patience bar, served a dish of a two-dish order by a hand or by a tap, starts no routine
-// on its switched-off object and keeps its patience as it was.
-TEST_F(Serving, AHiddenPatienceBarIsLeftAsItIs) {
+// A hidden patience bar, served a dish of a two-dish order by a hand or by a tap, gets its patience
+// back like a shown one and starts no routine on its switched-off object.
+TEST_F(Serving, AHiddenPatienceBarGetsItsPatienceBackWithoutARoutine) {
     data->GetDataWorld(1).SetUnlockState(5);
     GameSetting::calExtraTime = 4.f;
     for (bool direct : {false, true}) {
@@ -133,7 +133,7 @@ TEST_F(Serving, AHiddenPatienceBarIsLeftAsItIs) {
         if (direct) gm->ServeCustomer(Juice, nullptr, nullptr, nullptr, false, false, false, c);
         else Serve(Juice);
         EXPECT_FALSE(Logged("couldn't be started", engine::LogLevel::Warning)) << (direct ? "a tap" : "the hand");
-        EXPECT_FLOAT_EQ(bar->timeTemp, 1.f);
+        EXPECT_FLOAT_EQ(bar->timeTemp, 5.f);
         engine::Log::ClearCaptured();
         bar->gameObject()->SetActive(true);
         c->ProductID.clear();
