@@ -19,7 +19,7 @@ const { DEFAULT_SOCIAL_KEY } = require('./social');
 const { DEFAULT_LIMITS } = require('./limits');
 const { TurnCommit } = require('./turn');
 const { Checkpointer } = require('./checkpoint');
-const { formReader, lengthGuard, sendJson } = require('./form');
+const { formReader, lengthGuard, leaveBodyUnread, sendJson } = require('./form');
 const { gameLimits, DATA_DIR } = require('./gamedata');
 
 // The largest stored progress, in the whole form a push carries it: every byte of it escaped at most
@@ -116,6 +116,7 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
     res.locals.command = name;
     if (!Object.hasOwn(commands, name)) {
       res.locals.note = 'unknown command';
+      leaveBodyUnread(req, res);
       return res.status(404).json(fail('404', 'unknown_command'));
     }
     if (ctx.behave && (await ctx.behave.intercept(name, req, res))) {
@@ -146,7 +147,10 @@ function createServer({ dbFile = ':memory:', testControls = false, latestVersion
       });
     });
   });
-  app.use((req, res) => res.status(404).json(fail('404', 'not_found')));
+  app.use((req, res) => {
+    leaveBodyUnread(req, res);
+    res.status(404).json(fail('404', 'not_found'));
+  });
   // eslint-disable-next-line no-unused-vars
   app.use((err, req, res, next) => {
     const code = err.type === 'entity.too.large' ? 413 : err.status >= 400 && err.status < 500 ? err.status : 500;

@@ -52,9 +52,9 @@ function refuse(req, err, next) {
 
 const CLOSE_AFTER_MS = 2000;
 
-// A body past the limit is answered at once and its connection closed once the answer is out: read
-// off whole, a client sending such bodies in a loop would hold the server from everyone else.
-function tooLarge(req, res, next) {
+// An answer given before its body is read closes the connection once it is out: read off whole, a
+// client sending such bodies in a loop would hold the server from everyone else.
+function closeUnread(req, res) {
   const socket = req.socket;
   res.setHeader('Connection', 'close');
   res.once('finish', () => {
@@ -64,7 +64,19 @@ function tooLarge(req, res, next) {
     socket.pause();
     setTimeout(() => socket.destroy(), CLOSE_AFTER_MS).unref();
   });
+}
+
+// A body past the limit is answered at once.
+function tooLarge(req, res, next) {
+  closeUnread(req, res);
   next(refusal(413, 'request entity too large', 'entity.too.large'));
+}
+
+// For an answer that never reads its body (an unknown path or command): a body still coming is left unread.
+function leaveBodyUnread(req, res) {
+  const h = req.headers;
+  const coming = h['transfer-encoding'] !== undefined || (h['content-length'] !== undefined && h['content-length'] !== '0');
+  if (coming && !req.complete) closeUnread(req, res);
 }
 
 function declaredOver(req, limit) {
@@ -162,4 +174,4 @@ function sendJson(res, value) {
   res.end(text);
 }
 
-module.exports = { formReader, lengthGuard, sendJson, fields };
+module.exports = { formReader, lengthGuard, leaveBodyUnread, sendJson, fields };

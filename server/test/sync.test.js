@@ -200,6 +200,26 @@ test('a body larger than any push can be is answered 413 as it starts, told or n
   assert.ok(srv.lines.filter((l) => /(user_sync_data|no_such_command) -> 413 refused \(entity\.too\.large\)/.test(l)).length >= 3);
 });
 
+test('a chunked body to a path or command that does not exist is answered 404 and left unread', async (t) => {
+  const srv = await start();
+  t.after(srv.close);
+  const a = await srv.device('dev-a');
+  const block = Buffer.alloc(256 * 1024, 'a');
+  const total = 64 * block.length;
+  function* chunks() {
+    for (let i = 0; i < total / block.length; ++i) yield Buffer.concat([Buffer.from(`${block.length.toString(16)}\r\n`), block, Buffer.from('\r\n')]);
+    yield Buffer.from('0\r\n\r\n');
+  }
+  for (const path of ['/apix/no_such_command', '/elsewhere']) {
+    const r = await dripBody(srv.port, `POST ${path} HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n`, chunks());
+    assert.match(r.answer, /^HTTP\/1\.1 404 /, path);
+    assert.match(r.answer, /Connection: close/i, path);
+    assert.ok(r.sent < total / 2, `${path}: the rest was not read off (${r.sent} of ${total} bytes sent)`);
+  }
+  // A body-less request to an unknown path keeps its connection as before.
+  assert.equal((await srv.post('config_get_time_server', a.id)).status, '0');
+});
+
 test('a social account follows the player from device to device', async (t) => {
   const srv = await start();
   t.after(srv.close);
