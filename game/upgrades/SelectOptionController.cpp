@@ -64,6 +64,8 @@ void SelectOptionController::Awake() {
         const std::string page = "Main/Option" + std::to_string(k + 1);
         lstImgBGOption[k] = engine::Handle<engine::Image>(Require<engine::Image>(page));
         imgOption[k] = engine::Handle<engine::Image>(Require<engine::Image>(page + "/Picture"));
+        // A picture without its sprite would show as a blank box until the set's atlas is read.
+        if (engine::Image* picture = imgOption[k].get(); picture && picture->sprite().empty()) picture->SetEnabled(false);
         ticks[k] = engine::Handle<engine::GameObject>(RequireChild(page + "/Tick"));
         auto* button = Require<engine::Button>(page);
         if (button) {
@@ -237,11 +239,17 @@ void SelectOptionController::SetDefaulOption() {
     SetOption(look);
 }
 
-void SelectOptionController::LoadAtlast(int, int IDAtlas) {
+// The set shown in the decoration room; the first set, which ships with the game, where no room is open.
+int SelectOptionController::Set() {
     DecorateController* scene = DecorateController::Instance();
-    const int set = scene ? scene->IDDecorate : 0;
+    return scene ? scene->IDDecorate : 1;
+}
+
+void SelectOptionController::LoadAtlast(int, int IDAtlas) {
+    const int set = Set();
     if (set != 1 && set != 2) return;
     const auto& table = set == 2 ? GameSetting::lstSpriteAtlasDecorateBundle2 : GameSetting::lstSpriteAtlasDecorateBundle1;
+    if (!table || table->empty()) GameSetting::LoadBundleDecorate(set);
     if (!table) return;
     auto it = table->find(std::to_string(IDAtlas) + (set == 2 ? "_Avatar_D2" : "_Avatar"));
     if (it == table->end()) return;
@@ -251,14 +259,14 @@ void SelectOptionController::LoadAtlast(int, int IDAtlas) {
 
 engine::Routine SelectOptionController::ShowPictures() {
     co_await engine::WaitUntil([this] { return !SpriteAtlas.empty(); });
-    DecorateController* scene = DecorateController::Instance();
-    const bool second = scene && scene->IDDecorate == 2;
+    const bool second = Set() == 2;
     for (int k = 0; k < 3; ++k) {
         engine::Image* picture = imgOption[k].get();
         if (!picture) continue;
         picture->SetSprite(SpriteAtlas, std::to_string(IDMission) + (second ? "_Decorate_D2_" : "_Decorate_") +
                                             std::to_string(k + 1) + "_avar");
         picture->SetNativeSize();
+        picture->SetEnabled(true);
     }
 }
 

@@ -55,6 +55,7 @@ public:
     void Show() override;
     void Hide() override;
 
+    // Shows item IDAtlas's three looks from its set's atlas, reading the atlas first where it is not yet.
     void LoadAtlast(int bundlepack, int IDAtlas);
     void SetOption(int look);
     void ChooseOption();
@@ -68,6 +69,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static int Set();
     void Create();
     void SetDefaulOption();
     void PlacePanel();

@@ -18,6 +18,9 @@ void DontGiveUpFF::OnEnable() {
     DataModel* model = DataManager::GetDataModel();
     if (!content || !model) return;
     const int score = model->common.ScoreFoodFest();
+    // The reminder's own line hides when no season or tournament points are at stake; the
+    // festival's points always are.
+    content->gameObject()->SetActive(true);
     I18nExtension::SetTextI18n(content, "DontGiveUpFoodFest",
                                {{"SCORE", std::to_string(score)}, {"AFTER", std::to_string(LossPopups::FoodFestAfterStepBack(score))}});
 }

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "core/ui/PopupRegistry.h"
+#include "level/flow/UIDynamicOfferBoostHandle.h"
 
 namespace {
 
@@ -38,5 +39,13 @@ const bool registeredKept = [] {
     for (auto [name, path] : KeptPopups) PopupRegistry::Register(name, path);
     return true;
 }();
+
+// The offer after a first loss, as the level shows it: the first booster for an advertisement.
+const bool samples = PopupRegistry::RegisterSample("UIDynamicOfferBoost", [](UIController& ui) {
+    UIDynamicOfferBoostHandle::is_show_pack_ads = true;
+    UIDynamicOfferBoostHandle::is_show_pack_iap = false;
+    PopupRegistry::Open("UIDynamicOfferBoost", ui);
+    if (UIDynamicOfferBoostHandle* offer = UIDynamicOfferBoostHandle::Instance()) offer->InitADS(1);
+});
 
 }  // namespace

@@ -138,7 +138,7 @@ std::vector<std::string> GiftFaults(engine::GameObject* root, engine::Rect scree
 // reward boxes that fill on a tap, the welcome-back gift and a QA tool); they are
 // printed, not failed on, and once one comes clean the test fails until it leaves the list.
 const std::set<std::string> StillGivingNothing = {"BoxReward", "BoxRewardSSP", "FoodTournamentReward", "PopupCustomerAds",
-                                                   "TestCharacter", "UIDynamicOfferBoost", "WelcomeBack"};
+                                                   "TestCharacter", "WelcomeBack"};
 
 // Popups of the QA tools, registered in every build but filled only where the tools are built.
 const std::set<std::string> QaToolPopups = {"PopupUnlockTest"};

@@ -95,20 +95,21 @@ const engine::Picture* PictureOf(const engine::Graphic& g, std::string* name) {
                               : engine::ArtPictures::FindAnimation(d.colorKey, d.label == d.colorKey ? std::string_view{} : std::string_view{d.label});
 }
 
-// Whether the middle of the picture is one colour: a panel's or a button's face, not a drawing.
+// Whether the middle of the picture is one colour at one opacity: a panel's or a button's face, not
+// a drawing, nor a glow fading out towards its rim.
 bool FlatMiddle(const engine::Picture& p) {
     if (p.width < 8 || p.height < 8) return false;
-    double sum[3] = {0, 0, 0}, square[3] = {0, 0, 0};
+    double sum[4] = {0, 0, 0, 0}, square[4] = {0, 0, 0, 0};
     int n = 0;
     for (int y = p.height / 4; y < p.height * 3 / 4; y += std::max(1, p.height / 32))
         for (int x = p.width / 4; x < p.width * 3 / 4; x += std::max(1, p.width / 32)) {
             const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
             if (px[3] < 128) return false;  // see-through: a shape, not a box
-            for (int c = 0; c < 3; ++c) sum[c] += px[c] / 255.0, square[c] += (px[c] / 255.0) * (px[c] / 255.0);
+            for (int c = 0; c < 4; ++c) sum[c] += px[c] / 255.0, square[c] += (px[c] / 255.0) * (px[c] / 255.0);
             ++n;
         }
     double spread = 0;
-    for (int c = 0; c < 3; ++c) spread += square[c] / n - (sum[c] / n) * (sum[c] / n);
+    for (int c = 0; c < 4; ++c) spread += square[c] / n - (sum[c] / n) * (sum[c] / n);
     return spread < 0.0004;  // a standard deviation of about a hundredth per channel
 }
 
@@ -146,10 +147,12 @@ std::vector<std::string> BoxesWithoutPicture(engine::GameObject* root) {
         if (r.width < 40 || r.height < 40) continue;  // a bar, a rule, a dot
         // A field waiting for the player's typing is a plain box by design.
         if (const_cast<engine::GameObject*>(g.gameObject())->GetComponent<engine::InputField>()) continue;
-        // Something drawn on it (a label, an icon, a fill) makes it a panel.
+        // Something drawn on it (a label, an icon, a fill) makes it a panel; a label counts by its
+        // letters, which lie inside a box even where the label is stretched over the whole box.
         bool holds = false;
         for (size_t j = i + 1; j < drawn.size() && !holds; ++j) {
-            const engine::Rect o = testsupport::SeenRect(drawn[j]->gameObject());
+            const auto* label = dynamic_cast<const engine::Text*>(drawn[j]);
+            const engine::Rect o = label ? testsupport::InkRect(*label) : testsupport::SeenRect(drawn[j]->gameObject());
             const engine::Vec2 centre{o.x + o.width / 2, o.y + o.height / 2};
             holds = o.width * o.height < r.width * r.height && testsupport::Inside({centre.x, centre.y, 0, 0}, r, 0);
         }

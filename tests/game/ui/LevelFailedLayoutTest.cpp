@@ -13,6 +13,7 @@
 #include "level/flow/LevelFailed.h"
 #include "level/flow/SaveMePack.h"
 #include "level/play/GameManage.h"
+#include "support/InternetSwitch.h"
 #include "support/LevelBot.h"
 #include "support/WidgetLayout.h"
 
@@ -27,7 +28,15 @@ struct LayoutCase {
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
-class LevelFailedLayout : public testsupport::LevelTest, public ::testing::WithParamInterface<LayoutCase> {};
+class LevelFailedLayout : public testsupport::LevelTest, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    // Online, where a video can play and its win is offered.
+    void SetUp() override {
+        LevelTest::SetUp();
+        internet.Place(*driver);
+    }
+    testsupport::InternetSwitch internet;
+};
 
 TEST_P(LevelFailedLayout, NoTextOrButtonCoversAnother) {
     const LayoutCase& c = GetParam();

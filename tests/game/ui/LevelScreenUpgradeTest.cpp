@@ -24,6 +24,8 @@ protected:
         GameData::OnSetLevelUnlock(1, reached);
         MarkMapTutorialsDone();
         for (const char* flag : {"TUTORIAL_UPGRADE", "TUTORIAL_UPGRADE2"}) data->SetTutorial(flag, 1);
+        // The session's offers were shown on an earlier arrival: none of them covers the start screen.
+        GameSetting::GreatDeal = GameSetting::FeaturePack = 1;
         OpenMap(1);
         ManageLevel* levels = ManageLevel::Instance();
         if (!levels || !levels->Button(level)) return nullptr;
