@@ -18,6 +18,8 @@ void DontGiveUpFF::OnEnable() {
     DataModel* model = DataManager::GetDataModel();
     if (!content || !model) return;
     const int score = model->common.ScoreFoodFest();
+    // The base reminder hides its line when no points are at stake; here the festival's score is.
+    content->gameObject()->SetActive(true);
     I18nExtension::SetTextI18n(content, "DontGiveUpFoodFest",
                                {{"SCORE", std::to_string(score)}, {"AFTER", std::to_string(LossPopups::FoodFestAfterStepBack(score))}});
 }
