@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/ui/PopupRegistry.h"
@@ -121,9 +122,13 @@ void SampleSeasonBox(UIController& ui) {
 const bool seasonSample = PopupRegistry::RegisterSample("RewardSSP", SampleSeasonReveal) &&
                           PopupRegistry::RegisterSample("BoxRewardSSP", SampleSeasonBox);
 
-// A festival loss offered the way back: points above the first chest, which giving up loses.
+// A festival loss offered the way back: points between the second and the last chest, which giving up
+// steps back to the second; a score past the last chest would lose nothing.
 const bool samples = PopupRegistry::RegisterSample("DontGiveUpFF", [](UIController& ui) {
-    if (DataModel* model = DataManager::GetDataModel(); model && model->common.ScoreFoodFest() == 0) model->common.SetScoreFoodFest(140);
+    if (ConnectDB::FoodFestData.Point3 == 0) ConnectDB::LoadFoodFestData();
+    const auto& fest = ConnectDB::FoodFestData;
+    const int between = fest.Point2 + std::max(1, (fest.Point3 - fest.Point2) / 2);
+    if (DataModel* model = DataManager::GetDataModel(); model && model->common.ScoreFoodFest() == 0) model->common.SetScoreFoodFest(between);
     PopupRegistry::OpenTemplate("DontGiveUpFF", ui);
 });
 

@@ -78,7 +78,14 @@ void ConnectDBRewards::LoadDataCreateTeam() {
 }
 
 void ConnectDBRewards::LoadThanksUpdate() {
-    const TableThanksUpdate row = ReadSingleRow<TableThanksUpdate>(ConnectDB::LoadTable("ThanksUpdate"), "ThanksUpdate");
+    const nlohmann::json table = ConnectDB::LoadTable("ThanksUpdate");
+    // The panel reads the table again as it opens: a table that is gone keeps the gift already read
+    // rather than offering nothing.
+    if (!table.is_object()) {
+        RowReaderLogShape(table, "ThanksUpdate", "one row object");
+        return;
+    }
+    const TableThanksUpdate row = ReadSingleRow<TableThanksUpdate>(table, "ThanksUpdate");
     GameSetting::coinThanks = row.CoinReward;
     GameSetting::gemThanks = row.GemReward;
     GameSetting::heartThanks = row.IH;

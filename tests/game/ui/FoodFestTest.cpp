@@ -4,6 +4,7 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
@@ -28,6 +29,9 @@
 #include "support/MapSceneFixture.h"
 #include "support/WidgetLayout.h"
 #include "events/ReviewRewardMSB.h"
+#include "level/flow/DontGiveUp.h"
+#include "level/flow/LossPopups.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -120,6 +124,28 @@ TEST_F(FoodFestSchedule_, PointsStopAtTheLastThreshold) {
     Common().SetScoreFoodFest(0);
     AddScoreFoodFest::AddScore();
     EXPECT_EQ(Common().ScoreFoodFest(), 0);
+}
+
+// The festival reminder opened by name holds a score that giving up steps back, and says both
+// numbers: a score past the last chest would threaten a fall to the same score.
+TEST_F(FoodFestSchedule_, TheReminderOpenedByNameShowsAFallGivingUpWouldCause) {
+    MarkMapTutorialsDone();
+    OpenMap(1);
+    Common().SetScoreFoodFest(0);
+    ASSERT_NE(UIController::Instance(), nullptr);
+    ASSERT_TRUE(PopupRegistry::OpenSample("DontGiveUpFF", *UIController::Instance()));
+    Frame();
+    DontGiveUp* reminder = DontGiveUp::Instance();
+    ASSERT_NE(reminder, nullptr);
+    const int score = Common().ScoreFoodFest();
+    const int after = LossPopups::FoodFestAfterStepBack(score);
+    EXPECT_LT(after, score) << "a score of " << score << " loses nothing";
+    engine::Transform* label = reminder->transform()->Find("Panel/Content");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+    const std::string text = label->gameObject()->GetComponent<engine::Text>()->text();
+    EXPECT_NE(text.find(std::to_string(score)), std::string::npos) << text;
+    EXPECT_NE(text.find(std::to_string(after)), std::string::npos) << text;
 }
 
 TEST_F(FoodFestSchedule_, TheBannerCountsTheNewPointUpTowardsItsChest) {

@@ -92,8 +92,14 @@ TEST_F(ShopOnTheMap, GemPackBoughtThroughTheStoreIsGrantedOnceWithItsReveal) {
     ASSERT_NE(gem3, nullptr);
     EXPECT_EQ(PriceOf(gem3), "$9.99");
     EXPECT_EQ(PriceOf(Tile(shop, "BG/TabGem/Content/Gem1")), "$0.99");
-    EXPECT_EQ(gem3->transform()->Find("TxtMore")->gameObject()->GetComponent<engine::Text>()->text(),
-              "Save " + std::to_string(GameSetting::SavePack3) + "%");
+    // What pack 3 saves, worked out from the prices and gems the tiles show against the cheapest pack.
+    const int base = ItemShopGem::BasePack();
+    ASSERT_GT(base, 0);
+    const int saves = ItemShopGem::SavePercent(ItemShopGem::PackPrice(3), ItemShopGem::PackGems(3), ItemShopGem::PackPrice(base),
+                                               ItemShopGem::PackGems(base));
+    engine::GameObject* more = gem3->transform()->Find("TxtMore")->gameObject();
+    EXPECT_EQ(more->activeInHierarchy(), saves > 0) << "a tile that saves nothing says nothing";
+    if (saves > 0) EXPECT_EQ(more->GetComponent<engine::Text>()->text(), "Save " + std::to_string(saves) + "%");
 
     const int gems = GameConstan::GetGem();
     ASSERT_TRUE(BuyAndReveal(gem3));

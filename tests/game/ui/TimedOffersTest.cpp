@@ -108,6 +108,18 @@ protected:
 
     int Coins() { return GameConstan::GetCoin(false, 1); }
     DataCurrency& currency() { return data->m_DataCurrency(); }
+
+    // The badge a buyer works out from the price and the former price a popup shows: the share off,
+    // to the nearest percent.
+    static std::string DiscountShown(const std::string& price, const std::string& former) {
+        const auto amount = [](const std::string& text) {
+            const size_t digit = text.find_first_of("0123456789");
+            return digit == std::string::npos ? 0.0 : std::stod(text.substr(digit));
+        };
+        const double now = amount(price), before = amount(former);
+        if (now <= 0.0 || before <= now) return "(no discount)";
+        return std::to_string(std::lround((1.0 - now / before) * 100.0)) + "% OFF";
+    }
 };
 
 // The welcome pack's end is stored the first time it shows and never moves: a second showing keeps
@@ -123,10 +135,12 @@ TEST_F(TimedOffers, WelcomePackCountsDownToTheEndStoredOnFirstShowing) {
     EXPECT_EQ(end, GameSetting::ConvertTimeToString(engine::Clock::Now().AddHours(24)));
     // A frame has passed since the popup opened.
     EXPECT_EQ(Label(popup->gameObject(), "Main/CountDown/TxtTime"), "23:59:59");
-    EXPECT_EQ(Label(popup->gameObject(), "Main/More/TxtMore"), "- 150%");
     EXPECT_EQ(Label(popup->gameObject(), "Main/Rewards/Heart/TxtHeart"), "1h30m") << "the pack grants 90 minutes";
     EXPECT_EQ(Label(popup->gameObject(), "Main/BtnBuy/TxtPrice"), "$3.99");
     EXPECT_EQ(Label(popup->gameObject(), "Main/TxtPriceSale"), "$6.99");
+    // The table's bonus says 150; the badge says what the two prices shown save.
+    EXPECT_EQ(Label(popup->gameObject(), "Main/More/TxtMore"),
+              DiscountShown(Label(popup->gameObject(), "Main/BtnBuy/TxtPrice"), Label(popup->gameObject(), "Main/TxtPriceSale")));
 
     engine::Clock::Advance(3 * 3600 + 5 * 60 + 9);
     Frame();
@@ -681,7 +695,9 @@ TEST_P(FeaturePackTake, GrantsOnlyOnConfirmation) {
     const std::string clock = Label(pack->gameObject(), "BG/Clock/TxtTime");
     EXPECT_TRUE(clock == "2d : 00h" || clock == "1d : 23h") << clock;
     EXPECT_EQ(Label(pack->gameObject(), "BG/BtnBuyIAP/TxtPrice"), "$1.99");
-    EXPECT_EQ(Label(pack->gameObject(), "BG/More/TxtMore"), "150% OFF");
+    // The table's bonus says 150; the badge says what the price saves against the full price shown.
+    EXPECT_EQ(Label(pack->gameObject(), "BG/More/TxtMore"),
+              DiscountShown(Label(pack->gameObject(), "BG/BtnBuyIAP/TxtPrice"), Label(pack->gameObject(), "BG/TxtSale")));
     EXPECT_EQ(Label(pack->gameObject(), "BG/Group2/IH/Txt"), "1h") << "three boosters put the hearts in the second row";
     const int coins = Coins(), gems = GameConstan::GetGem(), boosters = currency().Boost7();
     ASSERT_TRUE(TapPath(pack->gameObject(), "BG/BtnBuyIAP"));
