@@ -3,6 +3,7 @@
 #include "core/tutorial/TutorialGate.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
@@ -195,6 +196,7 @@ engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done
 
 engine::Routine UIMapHandle::CheckShowSomething() {
     const double started = HandClock();
+    const bool rebuiltForThePlayer = std::exchange(reopenedByPlayer, false);
     is_check_show_something = true;
     engine::DebugLog::Write("is_check_show_something = true");
     const bool keyWon = GameSetting::isShowKey && GameSetting::isEffectKeyCard;
@@ -226,7 +228,10 @@ engine::Routine UIMapHandle::CheckShowSomething() {
     // hand rests, and not at all when the player chose something on the map meanwhile.
     co_await engine::WaitUntil([] { return HandSettled(); });
     if (!CheckShowTut() && !isNewResUnlockGift) {
-        if (PlayerActedSince(started)) {
+        if (rebuiltForThePlayer) {
+            lastAutoPopup_.clear();
+            engine::Log::Info("Map: rebuilt for the player's own choice, so nothing opens by itself");
+        } else if (PlayerActedSince(started)) {
             lastAutoPopup_.clear();
             engine::Log::Info("Map: the player chose on the map, so nothing opens by itself");
         } else {

@@ -214,6 +214,9 @@ public:
     // SettleSeconds: the player is not on the way to a button.
     static bool HandSettled();
     static constexpr double SettleSeconds = 1.0;
+    // The next map built is the player's own doing (a language change rebuilds the map under the
+    // settings): it is no arrival, and its chain opens nothing by itself.
+    static inline bool reopenedByPlayer = false;
 
     void Update() override;
 

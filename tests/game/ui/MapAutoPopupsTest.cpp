@@ -26,6 +26,7 @@
 #include "map/UIMapHandle.h"
 #include "shop/FeaturePackController.h"
 #include "shop/IAPGreatDeal.h"
+#include "ui/language/SetLanguage.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -277,6 +278,26 @@ TEST_F(MapAutoPopups, AfterAWinEveryMapTapOpensItsOwnScreenAlone) {
     // The map's bookkeeping lines are for developers.
     EXPECT_FALSE(Logged("is_check_show_something", engine::LogLevel::Info));
     engine::DebugLog::SetEnabled(debugLines);
+}
+
+// A language chosen in the settings rebuilds the map under them: that is no new arrival, and the
+// map opens nothing by itself, neither the next level's start screen nor anything else.
+TEST_F(MapAutoPopups, ALanguageChangeReopensTheMapWithNothingOverIt) {
+    Player(2, false);
+    ASSERT_EQ(Joined(Arrive()), "LevelScreen") << "a plain arrival proposes the next level";
+    UIMapHandle* before = UIMapHandle::Instance();
+    SetLanguage* language = engine::GameObject::Create("LanguageButton")->AddComponent<SetLanguage>();
+    language->_Language = "English";
+    language->ApplyLanguage(0);
+    ASSERT_TRUE(RunUntil([&] {
+        UIMapHandle* map = UIMapHandle::Instance();
+        return map && map != before && map->chainRunsDone() > 0;
+    }, 20)) << "the map was rebuilt";
+    RunFor(4);
+    EXPECT_EQ(Joined(Screens()), "(none)");
+    EXPECT_EQ(UIMapHandle::Instance()->lastAutoPopup(), "");
+    // The next arrival is a plain one again.
+    EXPECT_FALSE(UIMapHandle::reopenedByPlayer);
 }
 
 // ---- which popups open by themselves, in what order and how often ----
