@@ -320,7 +320,7 @@ TEST_F(TournamentServer, LastWeeksWinIsPaidOnceAtTheNextStartUps) {
     StartUp();
     const int week = GameSetting::EventInfo.id;
     // Above every bot's final score, with the level wins that score takes.
-    WinLevels(WinsFor(2000));
+    ASSERT_NO_FATAL_FAILURE(WinLevels(WinsFor(2000)));
     Push(1000);
     Push(1000);
     TournamentStartup::LoadRanking(false);
