@@ -14,6 +14,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -104,6 +105,13 @@ void SetShown(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+// An order bubble only shows what is wanted; it stands over the kitchen in front of the customer,
+// so its pictures must let a tap through to the pan or plate beneath.
+void PassTaps(engine::GameObject* go) {
+    if (!go) return;
+    for (engine::Graphic* graphic : go->GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
+}
+
 // The scale that fits a picture of `size` whole into `box`.
 float FitScale(engine::Vec2 size, engine::Vec2 box) {
     if (size.x <= 0 || size.y <= 0) return 1.f;
@@ -159,6 +167,7 @@ void StatusObject::Awake() {
         _parentDish[k] = RequireChild(slot + "/Place");
         captions[k] = Require<engine::Text>(slot + "/Caption");
     }
+    PassTaps(gameObject());
 }
 
 void StatusObject::OnEnable() {
@@ -266,6 +275,7 @@ void StatusObject::InitObjFood(const std::string& Obj, engine::GameObject* targe
     engine::GameObject* copy = engine::Prefabs::Instantiate(Obj, targer->transform());
     ObjInit = copy;
     if (!copy) return;
+    PassTaps(copy);
     const engine::Vec2 size = copy->rectTransform() ? copy->rectTransform()->sizeDelta() : box;
     const float scale = FitScale(size, box);
     copy->transform()->SetLocalPosition({0, 0, 0});

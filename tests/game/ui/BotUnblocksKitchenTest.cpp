@@ -8,11 +8,16 @@
 #include "core/util/ListUrl.h"
 #include "core/state/GameSetting.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/loop/HeadlessDriver.h"
 #include "level/kitchen/ItemClickBase.h"
 #include "level/kitchen/KitchenLevel.h"
 #include "level/kitchen/StorageBase.h"
 #include "level/play/CustomerObject.h"
 #include "level/play/GameManage.h"
+#include "level/play/StatusObject.h"
 #include "support/BuildHostLevelTest.h"
 #include "support/LevelBot.h"
 
@@ -129,5 +134,49 @@ TEST_F(BotUnblocksKitchen, ServesEveryCustomerWhereNoneMayLeave) {
     EXPECT_EQ(r.left, 0) << AutoPlayer::ResultLine(r);
     EXPECT_FALSE(GameSetting::isHungry);
 }
+
+// An order bubble shows what a customer wants and takes no tap: in restaurant 3 a bubble reaches
+// over the cake plates, and a tap there must reach the plate. Wherever a shown bubble's pictures
+// are, a tap goes through them to what is beneath.
+struct KitchenLevelCase {
+    int world, level, restaurant;
+};
+
+class BubblesOverTheKitchen : public BotUnblocksKitchen, public ::testing::WithParamInterface<KitchenLevelCase> {};
+
+TEST_P(BubblesOverTheKitchen, LetTapsThrough) {
+    const KitchenLevelCase c = GetParam();
+    testsupport::PassTutorials();
+    ASSERT_TRUE(StartLevel(c.world, c.level, 1));
+    ASSERT_EQ(GameSetting::IDRestaurant, c.restaurant);
+    auto shown = [] {
+        std::vector<StatusObject*> bubbles;
+        for (const auto& customer : GameSetting::LstCustomerCreate)
+            if (customer && customer->isOrder && customer->StatusObj && customer->StatusObj->BubbleOrder &&
+                customer->StatusObj->BubbleOrder->activeInHierarchy())
+                bubbles.push_back(customer->StatusObj.get());
+        return bubbles;
+    };
+    ASSERT_TRUE(driver->RunUntil([&] { return shown().size() >= 2; }, 60)) << "two customers seated";
+    driver->RunUntil([] { return false; }, 1.0);  // their bubbles have popped up and drawn their dishes
+    int looked = 0;
+    for (StatusObject* bubble : shown()) {
+        engine::Transform* root = bubble->transform();
+        for (engine::Image* picture : bubble->gameObject()->GetComponentsInChildren<engine::Image>()) {
+            engine::Vec2 at;
+            if (!engine::HeadlessDriver::ScreenPointOf(picture->gameObject(), at)) continue;
+            ++looked;
+            engine::GameObject* hit = engine::EventSystem::current()->Raycast(at);
+            EXPECT_FALSE(hit && (hit->transform() == root || hit->transform()->IsChildOf(root)))
+                << "a tap on " << picture->gameObject()->PathInScene() << " is caught by " << hit->PathInScene();
+        }
+    }
+    EXPECT_GT(looked, 0) << "the bubbles' pictures are on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, BubblesOverTheKitchen,
+                         ::testing::Values(KitchenLevelCase{1, 5, 1}, KitchenLevelCase{1, 20, 2},
+                                           KitchenLevelCase{1, 45, 3}, KitchenLevelCase{1, 73, 4}),
+                         [](const auto& info) { return "Restaurant" + std::to_string(info.param.restaurant); });
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace {
 
 class HelpingHandLevel : public testsupport::BuildHostLevelTest {
 protected:
+    // A level rule's explainer would hold the kitchen until a tap no idle test gives.
+    void SetUp() override {
+        BuildHostLevelTest::SetUp();
+        testsupport::PassTutorials();
+    }
     void TearDown() override {
         GameSetting::useBoost26 = false;
         BuildHostLevelTest::TearDown();

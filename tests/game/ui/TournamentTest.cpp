@@ -11,6 +11,7 @@
 #include "core/util/TimeUtils.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
+#include "data/store/DataSyncUtils.h"
 #include "data/store/DataUtils.h"
 #include "data/store/GameData.h"
 #include "engine/platform/Clock.h"
@@ -258,6 +259,28 @@ protected:
         ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return done; }, 15));
         ASSERT_EQ(status, "0");
     }
+    // Wins `count` levels of the first restaurant and pushes the progress as the game's sync does:
+    // the server lets an account score only as much as the level wins its pushes show this week.
+    void WinLevels(int count) {
+        DataManager* data = DataManager::GetInstance();
+        ASSERT_NE(data, nullptr);
+        for (int level = 1; level <= count; ++level) data->SetLevelStage(1, level, 1);
+        bool done = false;
+        std::string status;
+        APIServerManager::SendPostAPI(APIPushData(DataSyncUtils::BeginPushLite(), false), [&](const APIResultBase& r) {
+            status = r.status;
+            done = true;
+        }, [&](long, const std::string&) { done = true; });
+        ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return done; }, 15));
+        ASSERT_EQ(status, "0");
+        DataSyncUtils::PushAcknowledged();
+    }
+    // The wins a tournament score needs: one level gives at most twice the most dishes any level's
+    // customers order (89 in the game's tables), and the week's first level needs no win before it.
+    static int WinsFor(int score) {
+        constexpr int pointsPerLevel = 2 * 89;
+        return (score + pointsPerLevel - 1) / pointsPerLevel - 1;
+    }
     bool OnBoard() const {
         for (const DataItemLeaderBoard& row : GameSetting::ItemsLeaderB)
             if (row.user_id == DataLoginUtils::SyncUserId()) return true;
@@ -296,6 +319,8 @@ TEST_F(TournamentServer, TheStartUpReadsTheWeekAndTheBoardHoldsUsOnceWeScore) {
 TEST_F(TournamentServer, LastWeeksWinIsPaidOnceAtTheNextStartUps) {
     StartUp();
     const int week = GameSetting::EventInfo.id;
+    // Above every bot's final score, with the level wins that score takes.
+    ASSERT_NO_FATAL_FAILURE(WinLevels(WinsFor(2000)));
     Push(1000);
     Push(1000);
     TournamentStartup::LoadRanking(false);
