@@ -445,18 +445,40 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     EXPECT_EQ(Field(login, "username"), "777");
     EXPECT_EQ(Field(login, "fullname"), "Ana Cook");
     EXPECT_EQ(Field(login, "token"), engine::SocialPlatform::AccessToken());
-    EXPECT_NE(DataLoginUtils::SyncUserId(), deviceAccount) << "the social account is an account of its own";
-    EXPECT_GT(DataLoginUtils::SyncUserId(), 0);
+    EXPECT_EQ(Field(login, "user_id"), std::to_string(deviceAccount)) << "the link names the account the device plays";
+    // A first link takes the device's own account: the same account, now the social one, with
+    // its progress already on the server, so no choice is asked and nothing is sent whole again.
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), deviceAccount);
+    EXPECT_FALSE(api->IsChooseData);
+    for (size_t i = before; i < sent.size(); ++i)
+        if (sent[i].post.command == "user_sync_data") EXPECT_FALSE(IsWhole(sent[i])) << "push " << i;
 
-    // Its first push carries the device's whole progress over to it.
+    // A change after the link goes up as the social account's.
+    data->m_DataCurrency().SetGems(71);
+    RunFor(3);
+    ASSERT_TRUE(SettlePushes());
     std::vector<Sent> pushes;
     for (size_t i = before; i < sent.size(); ++i)
         if (sent[i].post.command == "user_sync_data") pushes.push_back(sent[i]);
     ASSERT_FALSE(pushes.empty());
-    EXPECT_EQ(Field(pushes.front().post, "user_id"), std::to_string(DataLoginUtils::SyncUserId()));
-    EXPECT_EQ(Field(pushes.front().post, "login_type"), "1");
-    EXPECT_EQ(Field(pushes.front().post, "username"), "777");
-    EXPECT_TRUE(IsWhole(pushes.front()));
+    EXPECT_EQ(Field(pushes.back().post, "user_id"), std::to_string(deviceAccount));
+    EXPECT_EQ(Field(pushes.back().post, "login_type"), "1");
+    EXPECT_EQ(Field(pushes.back().post, "username"), "777");
+
+    // On another device the social id brings that account with the device's progress.
+    std::optional<json> away;
+    APIServerManager::SendPostAPI("user_login_by_cloud_username",
+                                  {{"device_id", "dev-away"}, {"login_type", "1"}, {"username", "777"}, {"fullname", "Ana Cook"},
+                                   {"token", engine::SocialPlatform::AccessToken()}, {"avatar_url", ""}, {"user_id", "0"}},
+                                  [&](const APIResultBase& r) {
+                                      if (r.IsSucessRequest() && r.dataResponse) away = *r.dataResponse;
+                                  });
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return away.has_value(); }));
+    EXPECT_EQ(away->value("user_id", 0), deviceAccount);
+    const json all = json::parse(away->value("all_data", std::string()), nullptr, false);
+    ASSERT_TRUE(all.is_object()) << away->dump();
+    const json carried = json::parse(all.value("cr_i", std::string("{}")), nullptr, false);
+    EXPECT_EQ(carried.value("pg", -1), 71) << all.dump();
 
     // The friends went up, and the one who plays came back.
     ASSERT_EQ(Of("friend_add_facebook_friends").size(), 1u);
@@ -482,9 +504,21 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     EXPECT_EQ(server.Output().find(token), std::string::npos);
 }
 
-// The owner of a team links a social account the server keeps apart: once linked, the team data
-// is asked for the linked account, so no screen goes on showing a team that account is not in.
+// The owner of a team links a social account that already plays elsewhere, so the server keeps it
+// apart: once linked, the team data is asked for the linked account, so no screen goes on showing
+// a team that account is not in.
 TEST_F(ServerSync, AfterLinkingTheTeamIsTheLinkedAccountsNeverTheOneLeft) {
+    engine::SocialPlatform::SetAccount("779", "Di Cook");
+    engine::SocialPlatform::SetLoggedIn(true);
+    const std::string elsewhereToken = engine::SocialPlatform::AccessToken();
+    engine::SocialPlatform::SetLoggedIn(false);
+    bool elsewhere = false;
+    APIServerManager::SendPostAPI("user_login_by_cloud_username",
+                                  {{"device_id", "dev-elsewhere"}, {"login_type", "1"}, {"username", "779"}, {"fullname", "Di Cook"},
+                                   {"token", elsewhereToken}, {"avatar_url", ""}, {"user_id", "0"}},
+                                  [&](const APIResultBase& r) { elsewhere = r.IsSucessRequest(); });
+    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return elsewhere; }));
+
     auto* social = Make<SocialDataManager>("SocialDataManager");
     LogIn();
     ASSERT_TRUE(SettlePushes());
