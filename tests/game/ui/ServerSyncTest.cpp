@@ -2,6 +2,8 @@
 // wire is watched on its way, and what the server ends up storing is read back from it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
@@ -94,6 +96,30 @@ protected:
         return reply.is_object() ? reply : json::object();
     }
     void Rule(const json& rule) { ASSERT_FALSE(server.Behave(rule.dump()).empty()) << rule.dump(); }
+    // The network's token for a social id, as its own player's device would hold it.
+    static std::string TokenOf(const std::string& id, const std::string& name) {
+        engine::SocialPlatform::SetAccount(id, name);
+        engine::SocialPlatform::SetLoggedIn(true);
+        std::string token = engine::SocialPlatform::AccessToken();
+        engine::SocialPlatform::SetLoggedIn(false);
+        return token;
+    }
+    // A social login from another device; the reply's data when the server took it.
+    std::optional<json> SocialLoginFrom(const std::string& deviceId, const std::string& id, const std::string& name,
+                                        const std::string& token) {
+        std::optional<json> answer;
+        bool done = false;
+        APIServerManager::SendPostAPI("user_login_by_cloud_username",
+                                      {{"device_id", deviceId}, {"login_type", "1"}, {"username", id}, {"fullname", name},
+                                       {"token", token}, {"avatar_url", ""}, {"user_id", "0"}},
+                                      [&](const APIResultBase& r) {
+                                          done = true;
+                                          if (r.IsSucessRequest() && r.dataResponse) answer = *r.dataResponse;
+                                      },
+                                      [&](long, const std::string&) { done = true; });
+        EXPECT_TRUE(testsupport::PumpUntil(*driver, [&] { return done; }));
+        return answer;
+    }
 
     testsupport::LocalGameServer server;
     testsupport::InternetSwitch net;
@@ -411,17 +437,8 @@ TEST_F(ServerMail, AGiftIsReadAndClaimedOnceAndOnlyASuccessfulClaimCounts) {
 }
 
 TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriendsAndProfile) {
-    // A friend who already plays under their social account, with the network's token for it.
-    engine::SocialPlatform::SetAccount("f2", "Cy");
-    engine::SocialPlatform::SetLoggedIn(true);
-    const std::string friendToken = engine::SocialPlatform::AccessToken();
-    engine::SocialPlatform::SetLoggedIn(false);
-    bool friendIn = false;
-    APIServerManager::SendPostAPI("user_login_by_cloud_username",
-                                  {{"device_id", "dev-friend"}, {"login_type", "1"}, {"username", "f2"}, {"fullname", "Cy"},
-                                   {"token", friendToken}, {"avatar_url", ""}, {"user_id", "0"}},
-                                  [&](const APIResultBase& r) { friendIn = r.IsSucessRequest(); });
-    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return friendIn; }));
+    // A friend who already plays under their social account.
+    ASSERT_TRUE(SocialLoginFrom("dev-friend", "f2", "Cy", TokenOf("f2", "Cy")).has_value());
 
     data->m_DataCurrency().SetGems(70);
     LogIn();
@@ -466,14 +483,8 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     EXPECT_EQ(Field(pushes.back().post, "username"), "777");
 
     // On another device the social id brings that account with the device's progress.
-    std::optional<json> away;
-    APIServerManager::SendPostAPI("user_login_by_cloud_username",
-                                  {{"device_id", "dev-away"}, {"login_type", "1"}, {"username", "777"}, {"fullname", "Ana Cook"},
-                                   {"token", engine::SocialPlatform::AccessToken()}, {"avatar_url", ""}, {"user_id", "0"}},
-                                  [&](const APIResultBase& r) {
-                                      if (r.IsSucessRequest() && r.dataResponse) away = *r.dataResponse;
-                                  });
-    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return away.has_value(); }));
+    const std::optional<json> away = SocialLoginFrom("dev-away", "777", "Ana Cook", engine::SocialPlatform::AccessToken());
+    ASSERT_TRUE(away.has_value());
     EXPECT_EQ(away->value("user_id", 0), deviceAccount);
     const json all = json::parse(away->value("all_data", std::string()), nullptr, false);
     ASSERT_TRUE(all.is_object()) << away->dump();
@@ -508,16 +519,7 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
 // apart: once linked, the team data is asked for the linked account, so no screen goes on showing
 // a team that account is not in.
 TEST_F(ServerSync, AfterLinkingTheTeamIsTheLinkedAccountsNeverTheOneLeft) {
-    engine::SocialPlatform::SetAccount("779", "Di Cook");
-    engine::SocialPlatform::SetLoggedIn(true);
-    const std::string elsewhereToken = engine::SocialPlatform::AccessToken();
-    engine::SocialPlatform::SetLoggedIn(false);
-    bool elsewhere = false;
-    APIServerManager::SendPostAPI("user_login_by_cloud_username",
-                                  {{"device_id", "dev-elsewhere"}, {"login_type", "1"}, {"username", "779"}, {"fullname", "Di Cook"},
-                                   {"token", elsewhereToken}, {"avatar_url", ""}, {"user_id", "0"}},
-                                  [&](const APIResultBase& r) { elsewhere = r.IsSucessRequest(); });
-    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return elsewhere; }));
+    ASSERT_TRUE(SocialLoginFrom("dev-elsewhere", "779", "Di Cook", TokenOf("779", "Di Cook")).has_value());
 
     auto* social = Make<SocialDataManager>("SocialDataManager");
     LogIn();
