@@ -219,9 +219,11 @@ bool ScrollToOlderLines(Walker& w, const std::function<bool()>& found) {
     engine::GameObject* board = chat && chat->scrollMsg ? chat->scrollMsg->gameObject() : nullptr;
     engine::Vec2 centre;
     if (!board || !engine::HeadlessDriver::ScreenPointOf(board, centre)) return false;
+    // The finger stays on the board, however short the window makes it.
+    const float reach = std::min(60.f, board->rectTransform()->WorldRect().height * 0.35f);
     for (float way : {1.0f, -1.0f})
         for (int drags = 0; drags < 6; ++drags) {
-            w.driver.Drag({centre.x, centre.y - 60 * way}, {centre.x, centre.y + 60 * way}, 0.4f);
+            w.driver.Drag({centre.x, centre.y - reach * way}, {centre.x, centre.y + reach * way}, 0.4f);
             w.driver.RunFor(0.8);  // the list settles
             if (found()) return true;
         }

@@ -296,7 +296,13 @@ TEST_F(TeamChat, TheTextFieldShowsWhatIsTypedWithACaretWhileThePlayerTypes) {
     EXPECT_GT(shown.width, page.width * 0.8f) << "wide enough to read a line";
     EXPECT_GE(shown.height, 60.f);
     EXPECT_GE(shown.y, page.y - 0.5f) << "within the page, at its bottom";
-    EXPECT_LT(shown.yMax(), page.y + page.height * 0.25f);
+    // Over the row of chat buttons and below the lines, so what is typed hides none of them,
+    // whatever height the window leaves the page.
+    const engine::Rect button = chat->btnChat->gameObject()->rectTransform()->WorldRect();
+    const engine::Rect lines = chat->scrollMsg->gameObject()->rectTransform()->WorldRect();
+    EXPECT_LE(shown.y, button.y + 0.5f);
+    EXPECT_GE(shown.yMax(), button.yMax() - 0.5f);
+    EXPECT_LE(shown.yMax(), lines.y + 0.5f);
     engine::Input::InjectText("hello");
     Frame();
     const std::string drawn = field->GetComponentInChildren<engine::Text>()->text();

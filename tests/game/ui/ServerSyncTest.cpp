@@ -2,6 +2,8 @@
 // wire is watched on its way, and what the server ends up storing is read back from it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/state/GameSetting.h"
@@ -94,6 +96,30 @@ protected:
         return reply.is_object() ? reply : json::object();
     }
     void Rule(const json& rule) { ASSERT_FALSE(server.Behave(rule.dump()).empty()) << rule.dump(); }
+    // The network's token for a social id, as its own player's device would hold it.
+    static std::string TokenOf(const std::string& id, const std::string& name) {
+        engine::SocialPlatform::SetAccount(id, name);
+        engine::SocialPlatform::SetLoggedIn(true);
+        std::string token = engine::SocialPlatform::AccessToken();
+        engine::SocialPlatform::SetLoggedIn(false);
+        return token;
+    }
+    // A social login from another device; the reply's data when the server took it.
+    std::optional<json> SocialLoginFrom(const std::string& deviceId, const std::string& id, const std::string& name,
+                                        const std::string& token) {
+        std::optional<json> answer;
+        bool done = false;
+        APIServerManager::SendPostAPI("user_login_by_cloud_username",
+                                      {{"device_id", deviceId}, {"login_type", "1"}, {"username", id}, {"fullname", name},
+                                       {"token", token}, {"avatar_url", ""}, {"user_id", "0"}},
+                                      [&](const APIResultBase& r) {
+                                          done = true;
+                                          if (r.IsSucessRequest() && r.dataResponse) answer = *r.dataResponse;
+                                      },
+                                      [&](long, const std::string&) { done = true; });
+        EXPECT_TRUE(testsupport::PumpUntil(*driver, [&] { return done; }));
+        return answer;
+    }
 
     testsupport::LocalGameServer server;
     testsupport::InternetSwitch net;
@@ -411,17 +437,8 @@ TEST_F(ServerMail, AGiftIsReadAndClaimedOnceAndOnlyASuccessfulClaimCounts) {
 }
 
 TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriendsAndProfile) {
-    // A friend who already plays under their social account, with the network's token for it.
-    engine::SocialPlatform::SetAccount("f2", "Cy");
-    engine::SocialPlatform::SetLoggedIn(true);
-    const std::string friendToken = engine::SocialPlatform::AccessToken();
-    engine::SocialPlatform::SetLoggedIn(false);
-    bool friendIn = false;
-    APIServerManager::SendPostAPI("user_login_by_cloud_username",
-                                  {{"device_id", "dev-friend"}, {"login_type", "1"}, {"username", "f2"}, {"fullname", "Cy"},
-                                   {"token", friendToken}, {"avatar_url", ""}, {"user_id", "0"}},
-                                  [&](const APIResultBase& r) { friendIn = r.IsSucessRequest(); });
-    ASSERT_TRUE(testsupport::PumpUntil(*driver, [&] { return friendIn; }));
+    // A friend who already plays under their social account.
+    ASSERT_TRUE(SocialLoginFrom("dev-friend", "f2", "Cy", TokenOf("f2", "Cy")).has_value());
 
     data->m_DataCurrency().SetGems(70);
     LogIn();
@@ -445,18 +462,34 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     EXPECT_EQ(Field(login, "username"), "777");
     EXPECT_EQ(Field(login, "fullname"), "Ana Cook");
     EXPECT_EQ(Field(login, "token"), engine::SocialPlatform::AccessToken());
-    EXPECT_NE(DataLoginUtils::SyncUserId(), deviceAccount) << "the social account is an account of its own";
-    EXPECT_GT(DataLoginUtils::SyncUserId(), 0);
+    EXPECT_EQ(Field(login, "user_id"), std::to_string(deviceAccount)) << "the link names the account the device plays";
+    // A first link takes the device's own account: the same account, now the social one, with
+    // its progress already on the server, so no choice is asked and nothing is sent whole again.
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), deviceAccount);
+    EXPECT_FALSE(api->IsChooseData);
+    for (size_t i = before; i < sent.size(); ++i)
+        if (sent[i].post.command == "user_sync_data") EXPECT_FALSE(IsWhole(sent[i])) << "push " << i;
 
-    // Its first push carries the device's whole progress over to it.
+    // A change after the link goes up as the social account's.
+    data->m_DataCurrency().SetGems(71);
+    RunFor(3);
+    ASSERT_TRUE(SettlePushes());
     std::vector<Sent> pushes;
     for (size_t i = before; i < sent.size(); ++i)
         if (sent[i].post.command == "user_sync_data") pushes.push_back(sent[i]);
     ASSERT_FALSE(pushes.empty());
-    EXPECT_EQ(Field(pushes.front().post, "user_id"), std::to_string(DataLoginUtils::SyncUserId()));
-    EXPECT_EQ(Field(pushes.front().post, "login_type"), "1");
-    EXPECT_EQ(Field(pushes.front().post, "username"), "777");
-    EXPECT_TRUE(IsWhole(pushes.front()));
+    EXPECT_EQ(Field(pushes.back().post, "user_id"), std::to_string(deviceAccount));
+    EXPECT_EQ(Field(pushes.back().post, "login_type"), "1");
+    EXPECT_EQ(Field(pushes.back().post, "username"), "777");
+
+    // On another device the social id brings that account with the device's progress.
+    const std::optional<json> away = SocialLoginFrom("dev-away", "777", "Ana Cook", engine::SocialPlatform::AccessToken());
+    ASSERT_TRUE(away.has_value());
+    EXPECT_EQ(away->value("user_id", 0), deviceAccount);
+    const json all = json::parse(away->value("all_data", std::string()), nullptr, false);
+    ASSERT_TRUE(all.is_object()) << away->dump();
+    const json carried = json::parse(all.value("cr_i", std::string("{}")), nullptr, false);
+    EXPECT_EQ(carried.value("pg", -1), 71) << all.dump();
 
     // The friends went up, and the one who plays came back.
     ASSERT_EQ(Of("friend_add_facebook_friends").size(), 1u);
@@ -482,9 +515,12 @@ TEST_F(ServerSync, ASocialSignInMovesTheDeviceOntoItsSocialAccountWithItsFriends
     EXPECT_EQ(server.Output().find(token), std::string::npos);
 }
 
-// The owner of a team links a social account the server keeps apart: once linked, the team data
-// is asked for the linked account, so no screen goes on showing a team that account is not in.
+// The owner of a team links a social account that already plays elsewhere, so the server keeps it
+// apart: once linked, the team data is asked for the linked account, so no screen goes on showing
+// a team that account is not in.
 TEST_F(ServerSync, AfterLinkingTheTeamIsTheLinkedAccountsNeverTheOneLeft) {
+    ASSERT_TRUE(SocialLoginFrom("dev-elsewhere", "779", "Di Cook", TokenOf("779", "Di Cook")).has_value());
+
     auto* social = Make<SocialDataManager>("SocialDataManager");
     LogIn();
     ASSERT_TRUE(SettlePushes());

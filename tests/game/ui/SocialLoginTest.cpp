@@ -5,6 +5,9 @@
 
 #include "core/constants/GameConstan.h"
 #include "core/state/GameSetting.h"
+#include "data/database/ConnectDB.h"
+#include "data/database/RewardTableRows.h"
+#include "data/database/RowReader.h"
 #include "core/ui/UIController.h"
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataUtils.h"
@@ -189,28 +192,37 @@ TEST_F(SocialAccount, AProfileThatDoesNotArriveEndsTheSignIn) {
 
 class SocialLoginPopup : public SocialAccount {
 protected:
+    void SetUp() override {
+        SocialAccount::SetUp();
+        table = ReadSingleRow<TableFBLogin>(ConnectDB::LoadTable("FBLogin"), "FBLogin");
+    }
     UIPopupLoginFB* Open() {
-        GameSetting::FB_RewardGem = 30;
-        GameSetting::FB_RewardHeart = 60;
+        // Left over from an earlier read: the popup shows and pays what its table says now.
+        GameSetting::FB_RewardGem = table.RewardGem + 7;
+        GameSetting::FB_RewardHeart = table.RewardHeart + 7;
         UIController::Instance()->InitPopupFaceBook();
         Frame();
         Frame();
         return UIPopupLoginFB::Instance();
     }
+
+    TableFBLogin table;
 };
 
 TEST_F(SocialLoginPopup, ALoginWhileOpenPaysTheFirstLinkOnceAndClosesThePopup) {
+    ASSERT_GT(table.RewardGem, 0) << "the game's table pays gems for the first link";
+    ASSERT_GT(table.RewardHeart, 0);
     UIPopupLoginFB* popup = Open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->txtGem->text(), "x30");
-    EXPECT_EQ(popup->txtHeart->text(), "x60 min");
+    EXPECT_EQ(popup->txtGem->text(), "x" + std::to_string(table.RewardGem));
+    EXPECT_EQ(popup->txtHeart->text(), "x" + std::to_string(table.RewardHeart) + " min");
     const int gems = GameConstan::GetGem();
     ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
     // A second tap while the login runs does nothing.
     ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
     RunFor(0.5);
     EXPECT_EQ(engine::SocialPlatform::loginRequests().size(), 1u);
-    EXPECT_EQ(GameConstan::GetGem(), gems + 30);
+    EXPECT_EQ(GameConstan::GetGem(), gems + table.RewardGem);
     EXPECT_EQ(engine::Prefs::GetString("RewardLoginFB"), "ok");
     EXPECT_GT(engine::Prefs::GetInt("TIME_INFINITY_HEART", 0), 0);
     EXPECT_NE(server->Last("user_login_by_cloud_username"), nullptr);
@@ -225,7 +237,7 @@ TEST_F(SocialLoginPopup, ALoginWhileOpenPaysTheFirstLinkOnceAndClosesThePopup) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(driver->Tap(popup->btnLogin->gameObject()));
     RunFor(0.5);
-    EXPECT_EQ(GameConstan::GetGem(), gems + 30);
+    EXPECT_EQ(GameConstan::GetGem(), gems + table.RewardGem);
 }
 
 TEST_F(SocialLoginPopup, ARefusedLoginPaysNothing) {
