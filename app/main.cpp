@@ -1,9 +1,12 @@
 // The program: reads the command line, sets up the platform, boots the start-up scene and runs.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -82,13 +85,21 @@ void PrintSummary(long frames) {
 }
 
 // A headless run that ends gives the progress push still due a few seconds to reach the server,
-// so the next run, on this device or another, finds it there.
+// so the next run, on this device or another, finds it there. Meanwhile the game clock keeps to the
+// wall clock: the server spaces an account's pushes on its own clock, and a push it refused as too
+// soon, sent again a few game seconds later, would otherwise still be too soon.
 void FinishPush(engine::HeadlessDriver& driver) {
     APIServerManager* api = APIServerManager::Instance();
     if (!api || !api->isLogin) return;
-    driver.RunUntil([api] { return !api->IsPushInFlight() && !DataSyncUtils::IsNeedSync() &&
-                                   DataLoginUtils::SyncAllDatas() == 0 && DataLoginUtils::SyncForceLastDeviceId() == 0; },
-                    40.0);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double gameStart = engine::Time::timeAsDouble;
+    driver.RunUntil([api, wallStart, gameStart] {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        const double ahead = engine::Time::timeAsDouble - gameStart - wall.count();
+        if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(std::min(ahead, 0.1)));
+        return !api->IsPushInFlight() && !DataSyncUtils::IsNeedSync() && DataLoginUtils::SyncAllDatas() == 0 &&
+               DataLoginUtils::SyncForceLastDeviceId() == 0;
+    }, 40.0);
 }
 
 // The headless clock runs on game time, ahead of the wall clock. A run that started on the wall
