@@ -156,7 +156,10 @@ std::string DataLoginUtils::BasicDataToJson() {
     try {
         nlohmann::ordered_json summary;
         summary["pg"] = manager->m_DataCurrency().Gems();
-        summary["last_time_sync"] = SyncLastTime();
+        // A device none of whose pushes was ever accepted says so: "now", as the server stamps to the
+        // second, would match a push another device made in the same second, and the server would take
+        // this fresh copy for the account's own.
+        summary["last_time_sync"] = DataUtils::HasKey(Key::SyncLastTime) ? SyncLastTime() : std::string();
         int position = 0;
         for (int worldId : DataModel::WorldIds) summary["coin_map" + std::to_string(position++)] = manager->GetWorldmapCoins(worldId);
         return summary.dump();

@@ -51,6 +51,10 @@ TEST_F(DataLoginUtilsTest, BasicDataIsGemsSyncTimeAndCoinsByWorldPosition) {
     GameSetting::IDWorldMap = 2;  // no 200-coin start purse
     manager->m_DataCurrency().SetInt("pg", 120);
     manager->SetWorldmapCoins(1, 200);
+    // Before any push was accepted the summary names no sync time, not the clock's now: a login in
+    // the second of another device's last push would otherwise read as this device being up to date.
+    EXPECT_EQ(DataLoginUtils::BasicDataToJson(),
+              R"({"pg":120,"last_time_sync":"","coin_map0":200,"coin_map1":0,"coin_map2":0})");
     DataLoginUtils::SetSyncLastTime("2026/12/01 08:00:00");
     EXPECT_EQ(DataLoginUtils::BasicDataToJson(),
               R"({"pg":120,"last_time_sync":"2026/12/01 08:00:00","coin_map0":200,"coin_map1":0,"coin_map2":0})");
