@@ -319,6 +319,9 @@ engine::Routine ControllGiftUnlockMap::ReceiveKey(std::function<void()> done) {
     // The new restaurant's card comes up over the box; it waits for the box to settle first.
     const UIMapHandle* map = UIMapHandle::Instance();
     co_await engine::WaitRealtime(map && map->isNewResUnlockGift ? 0.75f : 0.1f);
+    // The box opens by itself only over a bare map and a resting hand: a screen the player opened
+    // meanwhile, or one just closed on the way to a button, keeps the tap for the player.
+    co_await engine::WaitUntil([] { return !UIMapHandle::ScreenOpenOverMap() && UIMapHandle::HandSettled(); });
     receiving_ = false;
     if (done) done();
 }

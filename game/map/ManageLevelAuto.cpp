@@ -160,12 +160,16 @@ void ManageLevel::Open(int level) {
 }
 
 engine::Routine ManageLevel::OpenLevelScreen(int level, bool byItself) {
+    const double asked = UIMapHandle::HandClock();
     co_await engine::WaitUntil([] { return UIMapHandle::Instance() != nullptr; });
     co_await engine::EndOfFrame();
     if (GameSetting::isPlayLevelExtra) co_return;
-    if (byItself) co_await engine::WaitUntil([] { return !UIMapHandle::PlayerTouching(); });
-    if (byItself && UIMapHandle::ScreenOpenOverMap()) {
-        engine::Log::Info("Map: a screen is open, so level " + std::to_string(level) + "'s start screen does not open by itself");
+    // Opened by itself, the screen waits for the player's hand to rest, and gives way to what they
+    // tapped meanwhile: a screen that came up under a moving pointer would take the tap meant for a button.
+    if (byItself) co_await engine::WaitUntil([] { return UIMapHandle::HandSettled(); });
+    if (byItself && (UIMapHandle::ScreenOpenOverMap() || UIMapHandle::PlayerActedSince(asked))) {
+        engine::Log::Info("Map: the player chose on the map, so level " + std::to_string(level) +
+                          "'s start screen does not open by itself");
         co_return;
     }
     ScrollMap(level - 1, 0.5f);

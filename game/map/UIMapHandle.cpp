@@ -3,6 +3,7 @@
 #include "core/tutorial/TutorialGate.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
@@ -194,6 +195,8 @@ engine::Routine UIMapHandle::WaitStep(ChainStep step, std::function<bool()> done
 }
 
 engine::Routine UIMapHandle::CheckShowSomething() {
+    const double started = HandClock();
+    const bool rebuiltForThePlayer = std::exchange(reopenedByPlayer, false);
     is_check_show_something = true;
     engine::DebugLog::Write("is_check_show_something = true");
     const bool keyWon = GameSetting::isShowKey && GameSetting::isEffectKeyCard;
@@ -221,9 +224,20 @@ engine::Routine UIMapHandle::CheckShowSomething() {
     co_await WaitStep({"new-restaurant gift", giftTimeout}, [this] { return !isThreadNewResGift; });
     co_await WaitStep({"gift box", giftTimeout}, [this] { return !isThreadNormalGift; });
     co_await engine::NextFrame();
-    // A press under way ends on the button it began on; the map's own pick comes after it.
-    co_await engine::WaitUntil([] { return !PlayerTouching(); });
-    if (!CheckShowTut() && !isNewResUnlockGift) InitAutoShowPopup();
+    // A press under way ends on the button it began on; the map's own pick comes after it, once the
+    // hand rests, and not at all when the player chose something on the map meanwhile.
+    co_await engine::WaitUntil([] { return HandSettled(); });
+    if (!CheckShowTut() && !isNewResUnlockGift) {
+        if (rebuiltForThePlayer) {
+            lastAutoPopup_.clear();
+            engine::Log::Info("Map: rebuilt for the player's own choice, so nothing opens by itself");
+        } else if (PlayerActedSince(started)) {
+            lastAutoPopup_.clear();
+            engine::Log::Info("Map: the player chose on the map, so nothing opens by itself");
+        } else {
+            InitAutoShowPopup();
+        }
+    }
     is_check_show_something = false;
     ++chainRunsDone_;
     engine::DebugLog::Write("is_check_show_something = false");
@@ -291,6 +305,37 @@ bool UIMapHandle::ScreenOpenOverMap() {
 }
 
 bool UIMapHandle::PlayerTouching() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
+
+double UIMapHandle::HandClock() { return engine::Time::unscaledTimeAsDouble; }
+
+void UIMapHandle::Update() {
+    const double now = HandClock();
+    const bool screenOpen = ScreenOpenOverMap();
+    if (screenWasOpen_ && !screenOpen) lastScreenClosed_ = now;
+    bool pressed = engine::Input::GetMouseButtonDown(0);
+    for (int i = 0; i < engine::Input::touchCount() && !pressed; ++i)
+        pressed = engine::Input::GetTouch(i).phase == engine::TouchPhase::Began;
+    // A press on a screen over the map is that screen's; one on the map itself is the player's choice.
+    if (pressed && !screenOpen && !screenWasOpen_) lastMapPress_ = now;
+    screenWasOpen_ = screenOpen;
+    const engine::Vec2 pointer = engine::Input::mousePosition();
+    if (pointer.x != lastPointer_.x || pointer.y != lastPointer_.y) {
+        lastPointer_ = pointer;
+        lastPointerMove_ = now;
+    }
+}
+
+bool UIMapHandle::PlayerActedSince(double since) {
+    const UIMapHandle* map = Instance();
+    return map && map->lastMapPress_ >= since;
+}
+
+bool UIMapHandle::HandSettled() {
+    const UIMapHandle* map = Instance();
+    if (!map) return true;
+    const double now = HandClock();
+    return !PlayerTouching() && now - map->lastScreenClosed_ >= SettleSeconds && now - map->lastPointerMove_ >= SettleSeconds;
+}
 
 bool UIMapHandle::PopupOpen(std::string_view rootName) {
     UIController* ui = UIController::Instance();

@@ -13,6 +13,7 @@
 #include "core/events/SceneSingleton.h"
 #include "core/events/SharedEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "engine/platform/DateTime.h"
@@ -203,7 +204,26 @@ public:
     // A finger (or the mouse button) is down: a tap may be on its way to a map button.
     static bool PlayerTouching();
 
+    // What the map opens by itself gives way to the player's hand. The clock these read is the
+    // unscaled time, in seconds.
+    static double HandClock();
+    // The player pressed on the map itself (no screen over it) at or after `since`: what they
+    // tapped opens, whatever the map had planned since then.
+    static bool PlayerActedSince(double since);
+    // No press is held, the pointer has been still and no screen over the map has closed for
+    // SettleSeconds: the player is not on the way to a button.
+    static bool HandSettled();
+    static constexpr double SettleSeconds = 1.0;
+    // The next map built is the player's own doing (a language change rebuilds the map under the
+    // settings): it is no arrival, and its chain opens nothing by itself.
+    static inline bool reopenedByPlayer = false;
+
+    void Update() override;
+
 private:
+    double lastMapPress_ = -1e9, lastScreenClosed_ = -1e9, lastPointerMove_ = -1e9;
+    bool screenWasOpen_ = false;
+    engine::Vec2 lastPointer_{};
     // Waits until `done` holds or `step`'s time-out passes; a time-out is logged and the chain goes on.
     engine::Routine WaitStep(ChainStep step, std::function<bool()> done);
     void ConsiderAdsCross();

@@ -52,6 +52,7 @@ void SetLanguage::ApplyLanguage(int buttonId) {
 void SetLanguage::ReloadMap() {
     const int world = GameSetting::IDWorldMap;
     if (world <= 0) return;
+    UIMapHandle::reopenedByPlayer = true;
     if (UIController* controller = UIController::Instance()) controller->LoadingMap(world);
     if (UIMapHandle* map = UIMapHandle::Instance()) map->LoadingMap(world);
 }

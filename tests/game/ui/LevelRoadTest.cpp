@@ -10,6 +10,7 @@
 #include "core/constants/GameConstan.h"
 #include "core/events/EventDispatcher.h"
 #include "core/state/GameSetting.h"
+#include "core/ui/UIController.h"
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataUtils.h"
@@ -163,6 +164,41 @@ TEST_F(LevelRoad, TheKeyOfAPlainGateOpensItsBoxWhileTheMapWaits) {
     EXPECT_EQ(data->GetDataWorld(1).KeyUnlock(), 31);
     EXPECT_TRUE(RunUntil([&] { return !map->is_check_show_something; }, 5));
     EXPECT_FALSE(Logged("did not end within", engine::LogLevel::Warning));
+}
+
+// A screen the player opens while the key flies keeps the box shut: it opens only once that screen
+// is closed and the hand has rested a second, so the tap after a close reaches its button.
+TEST_F(LevelRoad, TheKeysBoxWaitsForAScreenThePlayerOpenedAndTheSecondAfterItCloses) {
+    testsupport::PassTutorials();
+    Progress(20);
+    for (int restaurant : {1, 2, 3}) data->GetDataRes(restaurant).SetUnlockRes("ok");
+    data->GetDataWorld(1).SetKeyUnlock(21);
+    GameSetting::Num_Levels = 20;
+    GameSetting::isShowKey = GameSetting::isEffectKeyCard = true;
+    GameSetting::IDWorldMap = 1;
+    ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+    testsupport::HoldAutoLevelScreen();
+    ASSERT_TRUE(RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->is_check_show_something; }, 5));
+    engine::GameObject* settings = engine::GameObject::Find("Canvas/ButtonMap/LstBtnLeft/BtnSetting");
+    ASSERT_TRUE(settings && settings->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap(settings));
+    RunFor(0.3);
+    ASSERT_TRUE(UIMapHandle::ScreenOpenOverMap()) << "Settings opened";
+    ASSERT_TRUE(RunUntil([] { return !GameSetting::isShowKey; }, 10)) << "the key landed";
+    RunFor(3);
+    EXPECT_FALSE(UIMapHandle::PopupOpen("BoxReward")) << "the box opened over the player's screen";
+    UIController* ui = UIController::Instance();
+    ASSERT_NE(ui, nullptr);
+    engine::Transform* parent = ui->PopupParent();
+    engine::GameObject* open = nullptr;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (engine::GameObject* child = parent->GetChild(i)->gameObject(); child->activeSelf() && child->name().find("Setting") != std::string::npos)
+            open = child;
+    ASSERT_NE(open, nullptr);
+    engine::DestroyImmediate(open);
+    RunFor(0.5);
+    EXPECT_FALSE(UIMapHandle::PopupOpen("BoxReward")) << "the box took the second after the close";
+    EXPECT_TRUE(RunUntil([] { return UIMapHandle::PopupOpen("BoxReward"); }, 5)) << "the box opens once the map is bare";
 }
 
 // After the win that completes restaurant 2's keys the map's start-up waits for the whole gift, as

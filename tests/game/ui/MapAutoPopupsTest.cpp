@@ -16,12 +16,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "level/kitchen/AutoPlayer.h"
 #include "events/FoodFestController.h"
 #include "map/LevelScreen.h"
 #include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 #include "shop/FeaturePackController.h"
 #include "shop/IAPGreatDeal.h"
+#include "ui/language/SetLanguage.h"
 #include "support/MapSceneFixture.h"
 
 namespace {
@@ -226,6 +231,74 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"FreeGemsOverTheOffers", "TopBarMap/Gems/BtnAdd", 25, true},
         ButtonCase{"FreeCoinsOverTheOffers", "TopBarMap/Coins/BtnAdd", 25, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- back from a won level ----
+
+// Back on the map after a win, a tap on a map button a second after the map shows, and taps one to
+// six seconds after the screen before was closed, each open that button's screen alone: the map's
+// next-level start screen, its gift box and its offers never come up over it, before or after.
+TEST_F(MapAutoPopups, AfterAWinEveryMapTapOpensItsOwnScreenAlone) {
+    const bool debugLines = engine::DebugLog::Enabled();
+    engine::DebugLog::SetEnabled(false);
+    Player(3, false);
+    LoadMap(1);
+    ASSERT_TRUE(AutoPlayerMap::ReachLevel(*driver, 120));
+    AutoPlayer bot(*driver);
+    ASSERT_TRUE(bot.Play(180).win);
+    ASSERT_TRUE(bot.FinishWin(60));
+    ASSERT_TRUE(RunUntil([] {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene && scene->buildIndex() == 1 && UIMapHandle::Instance();
+    }, 20));
+    engine::Log::ClearCaptured();
+    struct MapTap {
+        const char* path;
+        double after;  // seconds since the map showed, then since the screen before closed
+    };
+    const MapTap taps[] = {{"ButtonMap/LstBtnLeft/BtnSetting", 1.0}, {"ButtonMap/LstBtnRight/BtnWorld", 1.0},
+                           {"TopBarMap/Coins/BtnAdd", 2.0}, {"ButtonMap/LstBtnLeft/BtnSetting", 4.0},
+                           {"ButtonMap/LstBtnRight/BtnShop", 6.0}};
+    for (const MapTap& t : taps) {
+        SCOPED_TRACE(std::string(t.path) + " after " + std::to_string(t.after) + " s");
+        RunFor(t.after);
+        ASSERT_TRUE(Screens().empty()) << "opened by itself before the tap: " << Joined(Screens());
+        engine::GameObject* button = engine::GameObject::Find(std::string("Canvas/") + t.path);
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        ASSERT_TRUE(driver->Tap(button));
+        RunFor(0.5);
+        const std::vector<std::string> mine = Screens();
+        ASSERT_EQ(mine.size(), 1u) << Joined(mine);
+        EXPECT_NE(mine[0], "LevelScreen");
+        RunFor(6);
+        EXPECT_EQ(Joined(Screens()), Joined(mine)) << "something opened over the player's screen";
+        ASSERT_TRUE(CloseTop());
+    }
+    RunFor(6);
+    EXPECT_TRUE(Screens().empty()) << "opened by itself once the player was done: " << Joined(Screens());
+    // The map's bookkeeping lines are for developers.
+    EXPECT_FALSE(Logged("is_check_show_something", engine::LogLevel::Info));
+    engine::DebugLog::SetEnabled(debugLines);
+}
+
+// A language chosen in the settings rebuilds the map under them: that is no new arrival, and the
+// map opens nothing by itself, neither the next level's start screen nor anything else.
+TEST_F(MapAutoPopups, ALanguageChangeReopensTheMapWithNothingOverIt) {
+    Player(2, false);
+    ASSERT_EQ(Joined(Arrive()), "LevelScreen") << "a plain arrival proposes the next level";
+    UIMapHandle* before = UIMapHandle::Instance();
+    SetLanguage* language = engine::GameObject::Create("LanguageButton")->AddComponent<SetLanguage>();
+    language->_Language = "English";
+    language->ApplyLanguage(0);
+    ASSERT_TRUE(RunUntil([&] {
+        UIMapHandle* map = UIMapHandle::Instance();
+        return map && map != before && map->chainRunsDone() > 0;
+    }, 20)) << "the map was rebuilt";
+    RunFor(4);
+    EXPECT_EQ(Joined(Screens()), "(none)");
+    EXPECT_EQ(UIMapHandle::Instance()->lastAutoPopup(), "");
+    // The next arrival is a plain one again.
+    EXPECT_FALSE(UIMapHandle::reopenedByPlayer);
+}
 
 // ---- which popups open by themselves, in what order and how often ----
 
