@@ -127,7 +127,10 @@ bool TapAPopupAway(engine::HeadlessDriver& driver) {
 
 bool MapIdle() {
     UIMapHandle* map = UIMapHandle::Instance();
-    return map && !map->is_check_show_something && !map->is_creating_ui_boxReward && !map->is_delay_effect_unlock;
+    // Before its first frame the map has not begun its own start-up popups: a tap then would take
+    // the visit from them.
+    return map && map->hasStarted() && !map->is_check_show_something && !map->is_creating_ui_boxReward &&
+           !map->is_delay_effect_unlock;
 }
 
 // The wheel's prize is claimed, a free spin taken and the wheel closed when nothing is left to spin for.
