@@ -81,14 +81,17 @@ void MyFirebase::InitializeFirebase() {
     SharedFlag fetchFailed = triggerFetchedData->isFetchedDataError;
     const bool started = engine::AnalyticsPlatform::CheckAndFixDependenciesAsync(
         [state, initFinished, fetched, fetchFailed](engine::DependencyStatus status) {
-            state->firebaseIniting = false;
+            // The outcome is recorded before the check stops counting as under way: an attempt on the main
+            // thread in between would otherwise see neither and start a second check.
             state->dependencyStatus = status;
             if (status != engine::DependencyStatus::Available) {
+                state->firebaseIniting = false;
                 *fetched = true;
                 return;
             }
             engine::AnalyticsPlatform::SetAnalyticsCollectionEnabled(true);
             state->firebaseInitialized = true;
+            state->firebaseIniting = false;
             *initFinished = true;
             engine::AnalyticsPlatform::FetchAsync([fetched, fetchFailed](engine::FetchOutcome outcome) {
                 engine::Log::Info(outcome == engine::FetchOutcome::Canceled  ? "Fetch canceled."
