@@ -285,21 +285,28 @@ void ItemUpgradeBase::SetPicture(const std::string& path, int level) {
 void ItemUpgradeBase::ApplySize(const CardItem& item, int level) {
     if (!imgItem) return;
     engine::RectTransform* rect = imgItem->gameObject()->rectTransform();
+    if (!rect) return;
+    if (pictureBox_.x <= 0 || pictureBox_.y <= 0) pictureBox_ = rect->size();
     using K = CardPictureSize::Kind;
     switch (item.size.kind) {
-        case K::Placed: return;
-        case K::Native: imgItem->SetNativeSize(); return;
+        case K::Placed: break;
+        case K::Native: imgItem->SetNativeSize(); break;
         case K::Scaled:
             imgItem->SetNativeSize();
-            if (rect) rect->SetSize({rect->size().x * item.size.factor, rect->size().y * item.size.factor});
-            return;
-        case K::Fixed:
-            if (rect) rect->SetSize(item.size.size);
-            return;
+            rect->SetSize({rect->size().x * item.size.factor, rect->size().y * item.size.factor});
+            break;
+        case K::Fixed: rect->SetSize(item.size.size); break;
         case K::ByLevel:
-            if (rect && level == 2) rect->SetSize(item.size.size);
-            if (rect && level >= 3) rect->SetSize(item.size.sizeTop);
-            return;
+            if (level == 2) rect->SetSize(item.size.size);
+            if (level >= 3) rect->SetSize(item.size.sizeTop);
+            break;
+    }
+    // Art comes at its own size: what is larger than the card's picture box shrinks into it, keeping its
+    // shape, so it never covers the stars, the row's heading or the card above.
+    const engine::Vec2 size = rect->size();
+    if (size.x > pictureBox_.x || size.y > pictureBox_.y) {
+        const float fit = std::min(pictureBox_.x / size.x, pictureBox_.y / size.y);
+        rect->SetSize({size.x * fit, size.y * fit});
     }
 }
 

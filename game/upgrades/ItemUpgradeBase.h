@@ -59,6 +59,7 @@ public:
     int typeOp1 = 0, typeOp2 = 0;
     engine::Vec3 posDefauft{};
     engine::Vec3 _itemScale{1.f, 1.f, 1.f};
+    engine::Vec2 pictureBox_{};  // the template's picture box, read before the first sizing
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;

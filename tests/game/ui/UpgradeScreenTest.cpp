@@ -33,6 +33,7 @@
 #include "support/BundleFixture.h"
 #include "support/LevelBot.h"
 #include "support/MapSceneFixture.h"
+#include "support/ScreenFit.h"
 #include "support/WidgetLayout.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "upgrades/BtnUpgradeManage.h"
@@ -709,6 +710,35 @@ TEST_F(UpgradeScreen, EachRestaurantsBoardCarriesItsOwnCards) {
                 EXPECT_EQ(card->transform()->parent()->gameObject(), cook ? board->GroupCook.get() : board->GroupCarrot.get())
                     << "item " << item;
             }
+        }
+        ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
+        RunFor(1);
+    }
+}
+
+// A card's picture stands inside its card and clear of its stars, whatever the size its art comes at:
+// a tall station or a spread-out crab drawn at its own size would cover the row's heading and the card above.
+TEST_F(UpgradeScreen, EveryCardsPictureStaysInsideItsCard) {
+    data->GetDataWorld(1).SetUnlockState(30);
+    for (int restaurant = 1; restaurant <= 8; ++restaurant) {
+        SCOPED_TRACE("restaurant " + std::to_string(restaurant));
+        Open(restaurant);
+        ManageItemUpgrade* board = ManageItemUpgrade::Instance();
+        ASSERT_NE(board, nullptr);
+        for (const auto& card : board->Cards()) {
+            ASSERT_TRUE(card);
+            engine::GameObject* picture = Child(card.get(), "Unlock/ImgItem");
+            engine::GameObject* stars = Child(card.get(), "Unlock/Stars");
+            ASSERT_TRUE(picture && stars);
+            if (!picture->activeInHierarchy()) continue;
+            const engine::Rect drawn = testsupport::DrawnRect(*picture->GetComponent<engine::Image>());
+            const engine::Rect cell = card->gameObject()->rectTransform()->WorldRect();
+            EXPECT_TRUE(testsupport::Inside(drawn, cell)) << "item " << card->id << "'s picture " << testsupport::Describe(drawn)
+                                                          << " leaves its card " << testsupport::Describe(cell);
+            // The stars sit under the picture: the picture may touch them but not reach half way down.
+            const engine::Rect row = stars->rectTransform()->WorldRect();
+            const float below = std::max(0.f, std::min(drawn.yMax(), row.yMax()) - std::max(drawn.y, row.y));
+            EXPECT_LE(below, row.height / 2) << "item " << card->id << "'s picture covers its stars";
         }
         ASSERT_TRUE(driver->Tap(Child(UpgradeController::Instance(), "MainPopup/BtnClose")));
         RunFor(1);
