@@ -57,6 +57,14 @@ ByteBrewTracking::Params TrackParams() {
 
 int Reward(size_t index) { return index < GameSetting::RewardNum.size() ? GameSetting::RewardNum[index] : 0; }
 
+// Opened by name it shows the win of the puzzle the player plays next, with that puzzle's reward.
+const bool winSample = PopupRegistry::RegisterSample("UIGameWinMiniGamePullPin", [](UIController& ui) {
+    ConnectDBEvents::LoadGPMiniGamePullPin(Progress());
+    GameSetting::LevelMiniGame = Progress();
+    GameSetting::isRewardPullPin = true;
+    PopupRegistry::Open("UIGameWinMiniGamePullPin", ui);
+});
+
 void DestroyBar() {
     if (UIPullPinGamePlay* bar = UIPullPinGamePlay::Instance.get()) engine::Destroy(bar->gameObject());
 }
@@ -132,6 +140,7 @@ void UIGameWinPullPin::Awake() {
     sprGem = engine::Handle<engine::Image>(Require<engine::Image>("Main/Rewards/Gem/Icon"));
     imgCoin = engine::Handle<engine::GameObject>(RequireChild("Main/Rewards/Coin/Icon"));
     imggem = engine::Handle<engine::GameObject>(RequireChild("Main/Rewards/Gem/Icon"));
+    noReward = engine::Handle<engine::GameObject>(RequireChild("Main/Rewards/None"));
     Groupobj = gameObject()->List("Groupobj");
     Items = gameObject()->List("Items");
     GrEfReward = gameObject()->List("GrEfReward");
@@ -185,6 +194,7 @@ void UIGameWinPullPin::ShowItem() { StartRoutine(ShowItemSteps()); }
 engine::Routine UIGameWinPullPin::ShowItemSteps() {
     ShowCoin();
     ShowGem();
+    SetShown(noReward, AddCoin == 0 && AddGem == 0);
     if (!claimed_) SetShown(btnClaim, true);
     co_return;
 }

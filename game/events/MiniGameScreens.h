@@ -30,6 +30,7 @@ public:
     int AddCoin = 0, AddGem = 0;
     engine::Handle<engine::Button> btnClaim;
     engine::Handle<engine::Text> txtCoin, txtGem, txtHeader;
+    engine::Handle<engine::GameObject> noReward;  // says why a replayed puzzle pays nothing
     engine::Handle<engine::Image> imgHeader, sprCoin, sprGem;
     engine::Handle<engine::GameObject> imgCoin, imggem;
     std::vector<std::string> lstText;

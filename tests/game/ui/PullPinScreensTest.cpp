@@ -61,6 +61,19 @@ TEST_F(PullPinScreens, TheWinScreenShowsItsRewardsAndTheClaimAtOnce) {
     EXPECT_EQ(win->txtCoin->text(), "60");
     EXPECT_TRUE(Shown(win->Items[1]));
     EXPECT_EQ(win->txtGem->text(), "1");
+    EXPECT_FALSE(Shown(win->noReward));
+    EXPECT_TRUE(Shown(win->btnClaim));
+}
+
+// A puzzle won before replays for nothing: the panel says so instead of standing empty.
+TEST_F(PullPinScreens, AReplayThatPaysNothingSaysWhy) {
+    UIGameWinPullPin* win = Win({0, 0});
+    ASSERT_TRUE(win);
+    Frame();
+    EXPECT_FALSE(Shown(win->Items[0]));
+    EXPECT_FALSE(Shown(win->Items[1]));
+    ASSERT_TRUE(Shown(win->noReward));
+    EXPECT_EQ(win->noReward->GetComponent<engine::Text>()->text(), engine::Localization::GetTranslation("MiniGame/NoRewardAgain"));
     EXPECT_TRUE(Shown(win->btnClaim));
 }
 
