@@ -3,6 +3,7 @@ import glob
 import json
 import math
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -307,6 +308,18 @@ class OnePicturePerMeaning(unittest.TestCase):
                     with self.subTest(sprite=name, shows=must):
                         self.assertIn(must, shown(generate.recipe_for(name, kind, entry)))
         self.assertGreater(checked, 20)
+
+    def test_every_map_button_is_a_round_icon_like_its_column(self):
+        # A button of the map's columns drawn as a plain box reads as a stray panel over the road.
+        with open(os.path.join(ROOT, "assets", "prefabs", "Map", "ButtonMap.json"), encoding="utf-8") as f:
+            column = set(re.findall(r'"sprite": "(Map/btn_[^"]+)"', f.read()))
+        buttons = [(low, job) for low, job in self.jobs.items() if job[0] in column]
+        self.assertGreater(len(buttons), 15)
+        for low, (name, kind, entry) in buttons:
+            recipe = generate.recipe_for(name, kind, entry)
+            with self.subTest(sprite=name):
+                self.assertEqual(recipe.get("style"), "round")
+                self.assertTrue(shown(recipe), "a round button shows what it opens")
 
     def test_the_profile_preview_shows_the_chosen_avatar_through_what_lies_over_it(self):
         # Each picture the preview draws over its avatar (the frame above all) must leave the avatar's
