@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/ui/PopupRegistry.h"
+#include "core/state/GameSetting.h"
 #include "core/ui/UIController.h"
+#include "data/database/ConnectDB.h"
+#include "data/store/DataManager.h"
+#include "data/store/GameData.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefabs.h"
+#include "map/LevelRestaurant.h"
 #include "map/LevelScreen.h"
 #include "map/MiniTopbar.h"
 #include "map/UIRestaurantInfo.h"
@@ -66,6 +72,38 @@ void OpenLevelScreen(UIController& ui, int) {
     screen->gameObject()->SetActive(true);
 }
 
+int StageOf(int level) {
+    DataManager* data = DataManager::GetInstance();
+    return data ? data->GetLevelStage(GameSetting::IDWorldMap, level) : 0;
+}
+
+// A level of the map chosen as a tap on its node chooses it: its restaurant and its number.
+void ChooseLevel(int level) {
+    if (const int restaurant = LevelRestaurant::Of(GameSetting::IDWorldMap, level); restaurant > 0) GameSetting::IDRestaurant = restaurant;
+    GameSetting::Num_Levels = level;
+}
+
+// The goal of the level the map proposes, at the stage the player plays next.
+void SampleGoal(UIController& ui) {
+    const int level = std::max(1, GameData::OnGetLevel(0));
+    ChooseLevel(level);
+    ConnectDB::LoadInfoGameplay(level, std::min(StageOf(level), 2) + 1);
+    PopupRegistry::Open("Goal", ui);
+}
+
+// As a tap on a level with three stars opens it: the first such level, else the newest one won.
+void SampleNoJob(UIController& ui) {
+    const int newest = std::max(1, GameData::OnGetLevel(0) - 1);
+    int level = newest;
+    for (int l = 1; l <= newest; ++l)
+        if (StageOf(l) >= 3) {
+            level = l;
+            break;
+        }
+    ChooseLevel(level);
+    PopupRegistry::Open("PopupNojob", ui);
+}
+
 const bool registeredWithArguments =
     PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbar", "Prefabs/MiniTopbar", OpenMiniTopbar) &&
     PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbarMiniGame", "Prefabs/MiniTopbarGameMini", OpenMiniTopbarMiniGame) &&
@@ -76,6 +114,7 @@ const bool samples =
     PopupRegistry::RegisterSample("MiniTopbar", [](UIController& ui) { OpenMiniTopbar(ui, true, true, true, true); }) &&
     PopupRegistry::RegisterSample("MiniTopbarMiniGame", [](UIController& ui) { OpenMiniTopbarMiniGame(ui, true, true, false, true); }) &&
     PopupRegistry::RegisterSample("PopupInfoRes", [](UIController& ui) { OpenInfoRes(ui, 1); }) &&
-    PopupRegistry::RegisterSample("LevelScreen", [](UIController& ui) { OpenLevelScreen(ui, 0); });
+    PopupRegistry::RegisterSample("LevelScreen", [](UIController& ui) { OpenLevelScreen(ui, 0); }) &&
+    PopupRegistry::RegisterSample("Goal", SampleGoal) && PopupRegistry::RegisterSample("PopupNojob", SampleNoJob);
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/state/GameSetting.h"
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
+#include "core/language/I18nExtension.h"
+#include "data/store/GameData.h"
 #include "core/util/TimeUtils.h"
 #include "data/database/Common.h"
 #include "data/database/ConnectDB.h"
@@ -103,6 +105,35 @@ TEST_F(PopupFactory, TheSpinWheelsSampleReadsItsPrizesBeforeItOpens) {
     ASSERT_TRUE(PopupRegistry::OpenSample("PopupSpinWheel", *Controller()));
     EXPECT_EQ(Open("SpinWheel"), 1);
     EXPECT_EQ(Common::SpinIDPack[3], 11) << "the prize table's row for the player's segment";
+}
+
+// Opened on their own, the level goal and the three-star notice name the level a player would have
+// before them: the one the map proposes and one already won, never level 0 or a goal of 0.
+TEST_F(PopupFactory, TheGoalAndNoJobSamplesNameTheLevelsOfThePlayersMap) {
+    manager->GetDataWorld(1).SetUnlockState(31);
+    const int proposed = GameData::OnGetLevel(0);
+    ASSERT_GT(proposed, 1);
+    GameSetting::GOAL = GameSetting::CacheTarget = 0;
+    ASSERT_TRUE(PopupRegistry::OpenSample("Goal", *Controller()));
+    Frame();  // the goal's rows are written when it starts
+    EXPECT_EQ(GameSetting::Num_Levels, proposed);
+    EXPECT_GT(GameSetting::GOAL, 0);
+    EXPECT_GT(GameSetting::CacheTarget, 0);
+    engine::GameObject* goal = Popup("Goal");
+    ASSERT_NE(goal, nullptr);
+    engine::Transform* mode = goal->transform()->Find("Panel/GroupMode/Text");
+    ASSERT_NE(mode, nullptr);
+    EXPECT_NE(mode->gameObject()->GetComponent<engine::Text>()->text().find(std::to_string(GameSetting::CacheTarget)), std::string::npos);
+
+    ASSERT_TRUE(PopupRegistry::OpenSample("PopupNojob", *Controller()));
+    EXPECT_GE(GameSetting::Num_Levels, 1);
+    EXPECT_LT(GameSetting::Num_Levels, proposed);
+    engine::GameObject* notice = Popup("PopupNojob");
+    ASSERT_NE(notice, nullptr);
+    engine::Transform* title = notice->transform()->Find("Main/Level");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject()->GetComponent<engine::Text>()->text(),
+              I18nExtension::GetTextI18n("Level1", {{"LEVEL", std::to_string(GameSetting::Num_Levels)}}));
 }
 
 TEST_F(PopupFactory, AMissingTemplateOpensNothingAndIsLogged) {
