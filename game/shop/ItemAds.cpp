@@ -74,7 +74,8 @@ void ItemAds::SetUI(int id, int type, int quantity) {
     ID = id;
     txtLevelPrevios->SetText(std::to_string(id - 1));
     txtLevel->SetText(std::to_string(id));
-    objLevelPre->SetActive(id != 1);
+    // The previous step's number stands on that step's own cell; a second copy here would read twice.
+    objLevelPre->SetActive(false);
     imgProcess->gameObject()->SetActive(id != 1);
     const std::string label = RewardText(type, quantity);
     txtReward->SetText(label);

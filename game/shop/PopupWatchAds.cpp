@@ -1,5 +1,6 @@
 #include "shop/PopupWatchAds.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -217,7 +218,8 @@ void PopupWatchAds::BuildStrip() {
     for (int i = 0; i < NumStep(); ++i) {
         engine::GameObject* copy = engine::Instantiate(itemAds.get(), parent.get());
         copy->SetName("ItemAds" + std::to_string(i + 1));
-        if (auto* rect = copy->transform()->As<engine::RectTransform>()) rect->SetAnchoredPosition({ItemWidth * static_cast<float>(i), 0.f});
+        if (auto* rect = copy->transform()->As<engine::RectTransform>())
+            rect->SetAnchoredPosition({ItemWidth * (static_cast<float>(i) + 0.5f), 0.f});
         ItemAds* cell = copy->GetComponent<ItemAds>();
         copy->SetActive(true);
         if (!cell) continue;
@@ -239,13 +241,27 @@ void PopupWatchAds::ShowGems() {
     txtGem->SetText(std::to_string(earned) + "/" + std::to_string(total));
 }
 
-void PopupWatchAds::ScrollTo(int count) {
-    parent->SetAnchoredPosition({400.f - ItemWidth * static_cast<float>(count), 0.f});
+int PopupWatchAds::FirstShown(int count, int steps) {
+    return std::clamp(count - ShownSteps / 2, 0, std::max(0, steps - ShownSteps));
 }
 
+float PopupWatchAds::StripX(int count, int steps) {
+    const float spare = static_cast<float>(std::max(0, ShownSteps - steps)) * ItemWidth / 2.f;
+    return spare - ItemWidth * static_cast<float>(FirstShown(count, steps));
+}
+
+void PopupWatchAds::ScrollTo(int count) { parent->SetAnchoredPosition({StripX(count, NumStep()), 0.f}); }
+
 void PopupWatchAds::ScrollMax() {
-    if (parent) parent->SetAnchoredPosition({-ItemWidth * static_cast<float>(NumStep()), parent->anchoredPosition().y});
+    // The last cells fill the view, so the last gift is in it and no empty slot follows.
+    if (parent) parent->SetAnchoredPosition({StripX(NumStep(), NumStep()), parent->anchoredPosition().y});
     if (btnScroll) btnScroll->SetActive(false);
+}
+
+engine::GameObject* PopupWatchAds::NextStepCell() const {
+    const size_t next = static_cast<size_t>(std::max(0, CountWatchAdsReward()));
+    if (next >= lstItemAds.size() || !lstItemAds[next]) return nullptr;
+    return lstItemAds[next]->gameObject();
 }
 
 engine::Transform* PopupWatchAds::GetPosItemAdsMax() const {
@@ -273,7 +289,9 @@ void PopupWatchAds::ApplyButtonState() {
 
 void PopupWatchAds::Refresh() {
     const engine::DateTime now = TimeUtils::GetStableServerTime();
-    if (parent && parent->anchoredPosition().x > 1000.f - ItemWidth * static_cast<float>(NumStep())) btnScroll->SetActive(true);
+    // Steps past the view's right edge are left to scroll to.
+    if (parent && parent->anchoredPosition().x > StripX(NumStep(), NumStep()) + 1.f)
+        btnScroll->SetActive(true);
     engine::DateTime day;
     if (ParseTime(DayLogin(), day)) {
         const engine::DateTime end = day.Date().AddDays(1);

@@ -56,6 +56,13 @@ public:
     static PopupWatchAds* instance() { return Current(); }
 
     static constexpr float ItemWidth = 200.f;
+    // Steps the strip shows whole at a time: its view is exactly this many cells wide.
+    static constexpr int ShownSteps = 5;
+    // The first step cell in view with `count` steps climbed of `steps`: the next step stands in the
+    // middle where it can, and the view never runs past either end of the ladder.
+    static int FirstShown(int count, int steps);
+    // Where the strip stands in its view for FirstShown: a ladder shorter than the view is centred.
+    static float StripX(int count, int steps);
 
     ItemRewardAdsMap ItemReward;
     std::vector<int> RewardListType, RewardListQuantity;
@@ -72,6 +79,8 @@ public:
     int NumStep() const;
     // The transform of the last step cell; null without cells.
     engine::Transform* GetPosItemAdsMax() const;
+    // The cell of the step the next video climbs; null once the ladder is done.
+    engine::GameObject* NextStepCell() const;
     // Runs the strip to its end and hides the scroll button.
     void ScrollMax();
     void Watch();

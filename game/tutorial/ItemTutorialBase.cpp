@@ -85,7 +85,6 @@ bool PositionTarget::LocalTarget(PosTarget posTarget, engine::Vec3& out) {
     // The season pass lays its rows out differently for its first season.
     const bool firstPass = SeasonPassManager::IDSeasonPass() == 1;
     switch (posTarget) {
-        case PosTarget::RewardAds: out = {0, 100, 0}; return true;
         case PosTarget::freeSSP: out = firstPass ? engine::Vec3{-484, -231, 0} : engine::Vec3{-484, 77, 0}; return true;
         case PosTarget::lockSSP: out = firstPass ? engine::Vec3{50, -13, 0} : engine::Vec3{50, -210, 0}; return true;
         default: return false;

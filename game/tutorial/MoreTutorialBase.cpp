@@ -1,5 +1,7 @@
 #include "tutorial/MoreTutorialBase.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/events/EventDispatcher.h"
@@ -14,6 +16,9 @@
 #include "engine/l10n/Localization.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "core/ui/UIController.h"
+#include "map/MiniTopbar.h"
 #include "tutorial/BaseTutorial.h"
 #include "tutorial/TutorialManage.h"
 
@@ -100,6 +105,8 @@ void MoreTutorialBase::InitStep(TypeMoreTutorial kind) {
     }
     step = 0;
     running_ = true;
+    ownPopups_.clear();
+    for (engine::GameObject* popup : OpenPopups()) ownPopups_.emplace_back(popup);
     MyFirebaseTracking::TrackTutorial(step, TusName, 0);
     // A kind started past its opening skips it as a step does: the skip is tracked too.
     if (script_.firstStep > 0) {
@@ -192,6 +199,9 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
     TutorialManage* overlay = TutorialManage::Instance();
     if (!overlay) return;
     missingFor_ = 0.f;
+    stepUp_ = true;
+    // What the tap that led here opens may still be on its way in.
+    if (adoptFor_ > 0.f) adoptFor_ = std::max(adoptFor_, 1.f);
     LoadDataStep();
     if (!s.bubbleTerm.empty()) Text = engine::Localization::GetTranslation(s.bubbleTerm);
     if (s.bubble) Text = s.bubble(Text);
@@ -236,6 +246,8 @@ void MoreTutorialBase::Show(const FeatureStep& s) {
 void MoreTutorialBase::Tap(int at) {
     if (!running_ || at != step || step >= static_cast<int>(script_.steps.size())) return;
     showing_ = false;
+    stepUp_ = false;
+    adoptFor_ = 2.f;
     const FeatureStep s = script_.steps[static_cast<size_t>(step)];
     bool acted = false;
     if (s.keep) {
@@ -266,8 +278,53 @@ void MoreTutorialBase::TapElsewhere(int at) {
     Finish();
 }
 
+std::vector<engine::GameObject*> MoreTutorialBase::OpenPopups() {
+    std::vector<engine::GameObject*> open;
+    UIController* ui = UIController::Instance();
+    engine::Transform* canvas = ui ? ui->PopupParent() : nullptr;
+    if (!canvas) return open;
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        engine::GameObject* child = canvas->GetChild(i)->gameObject();
+        if (!child->activeInHierarchy() || child->GetComponent<MiniTopbar>()) continue;
+        open.push_back(child);
+    }
+    return open;
+}
+
+void MoreTutorialBase::WatchPopups() {
+    std::erase_if(ownPopups_, [](const engine::Handle<engine::GameObject>& popup) { return !popup; });
+    // Between a tap and the next step the lesson itself is opening screens.
+    const bool adopting = adoptFor_ > 0.f || (!stepUp_ && step > 0);
+    if (adoptFor_ > 0.f && stepUp_) adoptFor_ -= engine::Time::unscaledDeltaTime;
+    bool foreign = false;
+    for (engine::GameObject* popup : OpenPopups()) {
+        const bool own = std::any_of(ownPopups_.begin(), ownPopups_.end(), [&](const auto& h) { return h.get() == popup; });
+        if (own) continue;
+        if (adopting) ownPopups_.emplace_back(popup);
+        else foreign = true;
+    }
+    SetHidden(foreign);
+}
+
+void MoreTutorialBase::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    TutorialManage* overlay = TutorialManage::Instance();
+    if (!overlay) {
+        hidden_ = false;
+        return;
+    }
+    hidden_ = hidden;
+    engine::CanvasGroup* group = overlay->gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) group = overlay->gameObject()->AddComponent<engine::CanvasGroup>();
+    // Hidden, it lets every tap through to the popup the player opened.
+    group->SetAlpha(hidden ? 0.f : 1.f);
+    group->blocksRaycasts = !hidden;
+    group->interactable = !hidden;
+}
+
 void MoreTutorialBase::Update() {
     if (!running_) return;
+    WatchPopups();
     if (showing_ && step < static_cast<int>(script_.steps.size())) {
         const FeatureStep& s = script_.steps[static_cast<size_t>(step)];
         if (s.doneWhen && s.doneWhen()) {
@@ -298,6 +355,7 @@ void MoreTutorialBase::Finish() {
 void MoreTutorialBase::End() {
     running_ = false;
     ++generation_;
+    SetHidden(false);
     if (script_.onEnd) script_.onEnd();
     if (TutorialManage* overlay = TutorialManage::Instance()) {
         overlay->OnClear();

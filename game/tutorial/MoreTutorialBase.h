@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "core/events/EventName.h"
 #include "engine/loop/Routine.h"
@@ -134,6 +135,10 @@ public:
     static FeatureScript Script(TypeMoreTutorial kind);
 
     bool running() const { return running_; }
+    // Whether the overlay is held off a popup the lesson did not open.
+    bool hiddenForPopup() const { return hidden_; }
+    // The popups open over the scene now (the small top bar, which stays between popups, is none).
+    static std::vector<engine::GameObject*> OpenPopups();
 
     // The decoration tutorial's run in the decoration area (MoreTutorialDecorate.cpp).
     void TutorialDecorate();
@@ -148,7 +153,16 @@ private:
     void TapElsewhere(int at);
     void Finish();
     void End();
+    // Keeps the overlay off a popup the lesson did not open: hidden while one is up, back when it
+    // closes. A popup that opens after one of the lesson's taps and before its next step settles is
+    // the lesson's own.
+    void WatchPopups();
+    void SetHidden(bool hidden);
     FeatureScript script_;
+    std::vector<engine::Handle<engine::GameObject>> ownPopups_;
+    float adoptFor_ = 0.f;
+    bool stepUp_ = false;
+    bool hidden_ = false;
     bool running_ = false;
     bool showing_ = false;  // a step that ends by itself is up
     float missingFor_ = 0.f;

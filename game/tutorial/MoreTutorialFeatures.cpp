@@ -265,6 +265,10 @@ engine::GameObject* TargetObject(PosTarget place) {
             ButtonMap* buttons = ButtonMap::Instance();
             return buttons ? Live(buttons->btnExChange) : nullptr;
         }
+        case PosTarget::RewardAds: {
+            PopupWatchAds* popup = PopupWatchAds::instance();
+            return popup ? popup->NextStepCell() : nullptr;
+        }
         case PosTarget::DiamondAvailable: {
             PopupWatchAds* popup = PopupWatchAds::instance();
             return popup ? Live(popup->objGem) : nullptr;

@@ -77,8 +77,8 @@ PLACES = {
 
 
 # Bubbles that would hide what their steps point at sit elsewhere: the shop's tabs and buy buttons
-# are low on its panel.
-BUBBLE_AT = {"TutorialShop": (0, 250)}
+# are low on its panel; the daily videos popup leaves only a strip below it, where its lesson reads.
+BUBBLE_AT = {"TutorialShop": (0, 250), "TutorialPopupAds": (0, -430)}
 
 FEATURES = [
     ("TutorialBurn", ["TutBurn"]),

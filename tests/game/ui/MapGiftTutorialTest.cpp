@@ -11,7 +11,10 @@
 #include "core/state/GameSettingTutorial.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "core/ui/PopupRegistry.h"
+#include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "events/MiniGameLevel.h"
@@ -132,6 +135,47 @@ TEST_F(MapGiftTutorial, MissingKeyPointsAtTheLevelToReplayAndItsTapOpensThatLeve
     EXPECT_FALSE(Overlay()->isTutorial);
 }
 
+// The gift box lesson is up when a popup opens over the map (a tap the player got in, a screen the
+// game brought up, the testers' opener): the lesson gets out of its way, lets the popup's own
+// buttons be tapped and comes back where it was once the popup has closed.
+TEST_F(MapGiftTutorial, GiftBoxLessonStandsAsideWhileAPopupItDidNotOpenIsUp) {
+    testsupport::PassTutorials();
+    data->SetTutorial("UNLOCKGIFT", 0);
+    Progress(3, 2, 3);
+    OpenMap(1);
+    std::vector<int> payloads;
+    ListenUnlockGift(Object("GiftListener"), payloads);
+    MoreTutorialBase* lesson = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (lesson = Running(TypeMoreTutorial::UnlockGift)) && Overlay()->BlockAcceptsTap(); }, 10));
+    engine::GameObject* overlay = Overlay()->gameObject();
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(overlay), 1.f);
+
+    ASSERT_TRUE(PopupRegistry::OpenSample("Setting", *UIController::Instance()));
+    ASSERT_TRUE(UIMapHandle::PopupOpen("Setting"));
+    RunFor(0.5);
+    EXPECT_TRUE(lesson->hiddenForPopup());
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(overlay), 0.f) << "no bubble or mask over the settings";
+    EXPECT_FALSE(engine::CanvasGroup::GroupBlocksRaycasts(Overlay()->panelBlock.get()));
+    EXPECT_EQ(lesson->step, 0);
+    // The tap lands on the popup's close button, not on the lesson's block panel.
+    engine::GameObject* close = nullptr;
+    for (engine::GameObject* popup : MoreTutorialBase::OpenPopups())
+        if (engine::Transform* found = popup->transform()->Find("BG/BtnClose")) close = found->gameObject();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(driver->Tap(close));
+    ASSERT_TRUE(RunUntil([] { return !UIMapHandle::PopupOpen("Setting"); }, 3)) << "the settings close";
+    EXPECT_TRUE(payloads.empty()) << "the tap meant for the popup did not open the gift";
+
+    ASSERT_TRUE(RunUntil([&] { return !lesson->hiddenForPopup(); }, 2)) << "the lesson comes back on the bare map";
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(overlay), 1.f);
+    EXPECT_TRUE(engine::CanvasGroup::GroupBlocksRaycasts(Overlay()->panelBlock.get()));
+    ASSERT_EQ(Running(TypeMoreTutorial::UnlockGift), lesson) << "still on its step";
+    RunFor(0.6);
+    ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));
+    RunFor(0.5);
+    EXPECT_EQ(payloads, (std::vector<int>{3})) << "its own tap still opens the gift";
+}
+
 enum class SecondTap { Elsewhere, OnPlay };
 
 class MiniGameTutorial : public MapGiftTutorial, public ::testing::WithParamInterface<SecondTap> {};
@@ -150,6 +194,7 @@ TEST_P(MiniGameTutorial, LeadsToTheFirstLevelOrLetsThePlayerLookAround) {
     ASSERT_TRUE(driver->Tap(Mask()->TapTargets().front()));
     ASSERT_NE(MiniGameLevel::Instance(), nullptr) << "the level list opens";
     ASSERT_TRUE(RunUntil([&] { return tutorial->step == 1 && HoleShown(); }, 5));
+    EXPECT_FALSE(tutorial->hiddenForPopup()) << "the list the lesson opened keeps the lesson over it";
     EXPECT_FALSE(Overlay()->StepTargetMissing()) << "the frame finds the first level's play button";
     EXPECT_FALSE(GameSettingTutorial::HasTutorial("TUTORIAL_MINIGAME"));
     RunFor(0.6);

@@ -340,7 +340,10 @@ TEST_F(SideFeatureTutorial, WatchAdsScrollsTheListBeforeTheLastGift) {
     EXPECT_NEAR(Focus(1)->color().a, 210.f / 255.f, 1e-4f);
 
     ASSERT_TRUE(RunUntil([&] { return Slot(TutorialManage::Circle1)->gameObject()->activeSelf(); }, 2));
-    EXPECT_FLOAT_EQ(popup->parent->anchoredPosition().x, -PopupWatchAds::ItemWidth * static_cast<float>(popup->NumStep()));
+    EXPECT_FLOAT_EQ(popup->parent->anchoredPosition().x, PopupWatchAds::StripX(popup->NumStep(), popup->NumStep()));
+    const engine::Rect view = popup->bg->transform()->Find("Rewards")->gameObject()->rectTransform()->WorldRect();
+    const engine::Rect last = popup->lstItemAds.back()->gameObject()->rectTransform()->WorldRect();
+    EXPECT_TRUE(last.x >= view.x && last.x + last.width <= view.x + view.width) << "the last gift is in view";
     EXPECT_FALSE(popup->btnScroll->activeSelf());
     EXPECT_TRUE(SlotOn(TutorialManage::Circle1, popup->lstItemAds.back()->gameObject()));
     TapAnywhere();

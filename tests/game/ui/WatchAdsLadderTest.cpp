@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "shop/ItemAds.h"
 #include "shop/PopupWatchAds.h"
 #include "support/PopupCanvasFixture.h"
+#include "support/ScreenFit.h"
 
 namespace {
 
@@ -212,6 +214,61 @@ TEST_F(WatchAdsLadder, ShortListsLimitTheSteps) {
     EXPECT_EQ(popup->lstItemAds.size(), 3u);
     EXPECT_TRUE(Logged("lists fewer rewards", engine::LogLevel::Warning));
 }
+
+struct StripCase {
+    int steps, count;
+};
+class LadderStrip : public WatchAdsLadder, public ::testing::WithParamInterface<StripCase> {};
+
+// The strip's view shows whole cells only, as many as it holds or as the ladder has, with the
+// step the next video climbs among them and no empty slot at either end.
+TEST_P(LadderStrip, ShowsWholeCellsAroundTheNextStep) {
+    const auto [steps, count] = GetParam();
+    std::string types, amounts;
+    for (int i = 0; i < steps; ++i) {
+        types += (i ? "," : "") + std::string("14");
+        amounts += (i ? "," : "") + std::to_string(10 * (i + 1));
+    }
+    for (auto& [id, row] : PopupWatchAds::dicReward) {
+        row.NumStep = steps;
+        row.LstIDReward = types;
+        row.LstNumReward = amounts;
+    }
+    PopupWatchAds::SetCountWatchAdsReward(count);
+    PopupWatchAds* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->lstItemAds.size(), static_cast<size_t>(steps));
+    engine::Transform* rewards = popup->bg->transform()->Find("Rewards");
+    ASSERT_NE(rewards, nullptr);
+    const engine::Rect view = rewards->gameObject()->rectTransform()->WorldRect();
+    int whole = 0;
+    float left = view.x + view.width, right = view.x;
+    for (int i = 0; i < steps; ++i) {
+        const engine::Rect cell = popup->lstItemAds[static_cast<size_t>(i)]->gameObject()->rectTransform()->WorldRect();
+        const bool inside = testsupport::Inside(cell, view);
+        const bool outside = cell.x >= view.x + view.width - 1 || cell.x + cell.width <= view.x + 1;
+        EXPECT_TRUE(inside || outside) << "step " << i + 1 << " is cut at the view's edge";
+        if (!inside) continue;
+        ++whole;
+        left = std::min(left, cell.x);
+        right = std::max(right, cell.x + cell.width);
+        EXPECT_FALSE(popup->lstItemAds[static_cast<size_t>(i)]->objLevelPre->activeSelf()) << "one number per step";
+    }
+    EXPECT_EQ(whole, std::min(steps, PopupWatchAds::ShownSteps));
+    // The cells in view sit in its middle: no empty slot on one side.
+    EXPECT_NEAR((left - view.x), (view.x + view.width - right), 12.f);
+    if (count < steps) {
+        ASSERT_NE(popup->NextStepCell(), nullptr);
+        EXPECT_TRUE(testsupport::Inside(popup->NextStepCell()->rectTransform()->WorldRect(), view)) << "the next step is in view";
+    }
+    popup->ScrollMax();
+    const engine::Rect last = popup->GetPosItemAdsMax()->gameObject()->rectTransform()->WorldRect();
+    EXPECT_TRUE(testsupport::Inside(last, view)) << "scrolled to its end, the last gift is in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ladders, LadderStrip,
+                         ::testing::Values(StripCase{3, 0}, StripCase{3, 2}, StripCase{7, 0}, StripCase{7, 1}, StripCase{7, 4},
+                                           StripCase{7, 6}, StripCase{12, 6}, StripCase{12, 12}));
 
 // The table's lists come with or without brackets; a value that is no number ends the list, and
 // the ladder counts only the steps both lists give.
