@@ -12,6 +12,7 @@
 #include "level/kitchen/StorageBase.h"
 #include "level/play/GameManage.h"
 #include "support/LevelBot.h"
+#include "support/TutorialHole.h"
 #include "tutorial/BaseTutorial.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/TargetTutorial.h"
@@ -79,6 +80,7 @@ TEST_F(LevelTutorial, NewPlayerIsLedThroughTheFirstDonutByTaps) {
     // Step 1: only the dough is open; a tap on a pan is swallowed by the overlay.
     ASSERT_TRUE(UntilTappable(1));
     EXPECT_TRUE(HoleOver(dough->gameObject()));
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "step 1: " << fault;
     ASSERT_TRUE(driver->Tap(pan2->gameObject()));
     RunFor(0.5);
     EXPECT_EQ(Step(), 1);
@@ -92,6 +94,7 @@ TEST_F(LevelTutorial, NewPlayerIsLedThroughTheFirstDonutByTaps) {
     ASSERT_TRUE(RunUntil([&] { return Step() == 3; }, 5));
     ASSERT_TRUE(UntilTappable(3));
     EXPECT_TRUE(HoleOver(pan1->gameObject()));
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "step 3: " << fault;
     EXPECT_TRUE(pan1->_clock->isComplete);
     ASSERT_TRUE(driver->Tap(Hole()));
     ASSERT_TRUE(RunUntil([&] { return Step() == 4; }, 2));
@@ -101,6 +104,7 @@ TEST_F(LevelTutorial, NewPlayerIsLedThroughTheFirstDonutByTaps) {
     ASSERT_TRUE(UntilTappable(4));
     EXPECT_TRUE(plate->isFull);
     EXPECT_TRUE(HoleOver(plate->gameObject()));
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "step 4: " << fault;
     ASSERT_TRUE(driver->Tap(Hole()));
     ASSERT_TRUE(RunUntil([&] { return Step() == 5; }, 2));
 
