@@ -134,6 +134,23 @@ TEST_F(LevelTutorial, BotPlaysTheTutorialLevelAndItNeverStartsAgain) {
     EXPECT_FALSE(Overlay()->isTutorial);
 }
 
+// The later lessons' one highlight, on the station each teaches, shows that station whole.
+class LaterLevelTutorial : public LevelTutorial, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LaterLevelTutorial, HighlightTakesInTheWholeStation) {
+    ASSERT_TRUE(StartLevel(1, GetParam(), 1));
+    ASSERT_NE(Player(), nullptr);
+    ASSERT_TRUE(UntilTappable(0));
+    ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));
+    ASSERT_TRUE(RunUntil([&] { return Step() == 1; }, 2));
+    ASSERT_TRUE(UntilTappable(1));
+    PositionTarget* ring = Overlay()->positionTargets[TutorialManage::Circle1].get();
+    ASSERT_TRUE(ring->found && ring->targetObject);
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LaterLevelTutorial, ::testing::Values(3, 4));
+
 // Leaving the level before the end records nothing and leaves no tutorial flag behind.
 TEST_F(LevelTutorial, LeavingEarlyClearsTheFlagAndRecordsNothing) {
     ASSERT_TRUE(StartLevel(1, 1, 1));
