@@ -13,6 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "map/DragSelectLevel.h"
+#include "map/LevelScreen.h"
+#include "map/ManageLevel.h"
 #include "map/UIMapHandle.h"
 
 REGISTER_COMPONENT(MapPlayButton);
@@ -47,7 +50,16 @@ bool MapPlayButton::Play() {
     if (starting_) return false;
     if (UIMapHandle* map = UIMapHandle::Instance(); map && (map->is_delay_effect_unlock || map->is_creating_ui_boxReward))
         return false;
+    const int level = CurrentLevel();
+    // As a tap on the level's own button: its start screen opens, where the boosters are chosen, or
+    // whatever that tap leads to (the hearts offer, the find-key hint, a gate's gift box).
+    if (ManageLevel* levels = ManageLevel::Instance())
+        if (DragSelectLevel* button = levels->Button(level)) {
+            button->ClickButton();
+            return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy();
+        }
+    // A map without level buttons has no start screen to open: the level starts at once.
     if (AudioManage* audio = AudioManage::instance.get()) audio->PlayLvBtnClick();
-    starting_ = Required<LevelGate>::Get().StartLevel(std::max(1, GameSetting::IDWorldMap), CurrentLevel(), 1);
+    starting_ = Required<LevelGate>::Get().StartLevel(std::max(1, GameSetting::IDWorldMap), level, 1);
     return starting_;
 }

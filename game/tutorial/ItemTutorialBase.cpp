@@ -1,5 +1,9 @@
 #include "tutorial/ItemTutorialBase.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
@@ -51,6 +55,23 @@ void PositionTarget::Awake() {
         panel = engine::Handle<engine::GameObject>(p->gameObject());
         panelHome = p->localPosition();
     }
+    if (engine::Transform* image = fit_ != Fit::None && GroupFocus ? GroupFocus->Find("Image") : nullptr)
+        if (auto* rt = image->As<engine::RectTransform>()) {
+            fitImage_ = engine::Handle<engine::RectTransform>(rt);
+            fitHome_ = rt->sizeDelta();
+        }
+}
+
+bool PositionTarget::Configure(const engine::Json& props, std::string& error) {
+    std::string fit;
+    if (!engine::CheckKnownKeys(props, {"fit"}, error) || !engine::ReadProp(props, "fit", fit, error)) return false;
+    if (fit == "round") fit_ = Fit::Round;
+    else if (fit == "frame") fit_ = Fit::Frame;
+    else if (!fit.empty()) {
+        error = "\"fit\" must be \"round\" or \"frame\"";
+        return false;
+    }
+    return true;
 }
 
 void PositionTarget::OnTutorial(engine::Vec3 scale, const std::any& data, std::function<void()>) {
@@ -77,8 +98,37 @@ bool PositionTarget::SetPositionTarget(PosTarget posTarget) {
     targetObject = engine::Handle<engine::GameObject>(TargetObject(posTarget));
     onObject = static_cast<bool>(targetObject);
     found = FindTarget(posTarget, where);
+    // A screen object is aimed at by the middle of what it draws, wherever its pivot stands.
+    if (engine::RectTransform* box = found && onObject ? targetObject->rectTransform() : nullptr)
+        if (const engine::Rect r = box->WorldRect(); r.width > 0 && r.height > 0) where = {r.center().x, r.center().y, where.z};
     if (found && GroupFocus) GroupFocus->SetPosition({where.x, where.y, GroupFocus->position().z});
+    FitToTarget();
     return found;
+}
+
+void PositionTarget::FitToTarget() {
+    engine::RectTransform* image = fitImage_.get();
+    if (!image) return;
+    image->SetSizeDelta(fitHome_);
+    engine::RectTransform* box = found && onObject && targetObject ? targetObject->rectTransform() : nullptr;
+    // A frame scaled past 4 marks a whole area of the screen, not one object.
+    if (!box || std::abs(transform()->localScale().x) > 4) return;
+    const engine::Vec3 scale = image->lossyScale();
+    if (std::abs(scale.x) < 1e-4f || std::abs(scale.y) < 1e-4f) return;  // a slot shrunk to nothing cuts no hole
+    constexpr float Margin = 12.f;  // room around the object, in the picture's own units
+    // An object still popping in (its own scale below 1) is taken in at the size it comes to rest at.
+    const engine::Rect r = box->WorldRect();
+    const engine::Vec3 own = box->localScale();
+    const float restX = std::abs(own.x) > 1e-4f ? std::max(1.f, 1.f / std::abs(own.x)) : 1.f;
+    const float restY = std::abs(own.y) > 1e-4f ? std::max(1.f, 1.f / std::abs(own.y)) : 1.f;
+    const float w = r.width * restX / std::abs(scale.x) + 2 * Margin, h = r.height * restY / std::abs(scale.y) + 2 * Margin;
+    if (fit_ == Fit::Frame) {
+        image->SetSizeDelta({w, h});
+        return;
+    }
+    // A ring through the object's corners, never smaller than the template's.
+    const float across = std::hypot(w, h);
+    image->SetSizeDelta({std::max(fitHome_.x, across), std::max(fitHome_.y, across)});
 }
 
 bool PositionTarget::LocalTarget(PosTarget posTarget, engine::Vec3& out) {

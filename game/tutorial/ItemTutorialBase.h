@@ -43,8 +43,10 @@ public:
     engine::Handle<engine::Transform> GroupFocus;
 
     void Awake() override;
+    bool Configure(const engine::Json& props, std::string& error) override;
     void OnTutorial(engine::Vec3 scale, const std::any& data, std::function<void()> callback) override;
-    // Moves the focus group onto the place; false when the place is not on screen now.
+    // Moves the focus group onto the place; false when the place is not on screen now. A ring or
+    // frame slot grows its picture to take in the whole of the object it lands on.
     bool SetPositionTarget(PosTarget posTarget);
 
     // Where the place is now (a world position of the canvas), false when it is missing. Also sets
@@ -67,6 +69,13 @@ public:
     static uint64_t Placements() { return placements_; }
 
 private:
+    // How the slot's picture ("Focus/Image") takes in its object: not at all (the hand), as a ring
+    // through the object's corners, or as a frame around its edges.
+    enum class Fit { None, Round, Frame };
+    void FitToTarget();
+    Fit fit_ = Fit::None;
+    engine::Handle<engine::RectTransform> fitImage_;
+    engine::Vec2 fitHome_{};
     static inline uint64_t placements_ = 0;
 };
 

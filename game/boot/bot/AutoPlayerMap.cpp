@@ -303,7 +303,16 @@ bool AutoPlayerMap::TapPlay(engine::HeadlessDriver& driver) {
 }
 
 bool AutoPlayerMap::EnterLevel(engine::HeadlessDriver& driver, double timeoutSeconds) {
-    if (!TapPlay(driver)) return false;
+    // The map's Play opens the level's start screen; the player takes its Play once it has popped in.
+    // A tap while the map is still busy with its start-up is ignored, as on a level button.
+    auto screenShown = [] { return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy(); };
+    if (!driver.RunUntil([&] { return MapIdle() || screenShown(); }, timeoutSeconds)) return false;
+    if (!screenShown() && !TapPlay(driver)) return false;
+    if (!driver.RunUntil([&] { return InLevel() || screenShown(); }, timeoutSeconds)) return false;
+    if (!InLevel()) {
+        driver.RunFor(0.6);
+        if (!screenShown() || !TapIfShown(driver, LevelScreen::instance->gameObject(), "Main/BtnPlay")) return false;
+    }
     return driver.RunUntil(InLevel, timeoutSeconds);
 }
 

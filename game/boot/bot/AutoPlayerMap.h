@@ -11,7 +11,8 @@ class HeadlessDriver;
 struct AutoPlayerMap {
     // Taps the play button of the map that is shown; false when no map with a play button is up.
     static bool TapPlay(engine::HeadlessDriver& driver);
-    // TapPlay, then runs frames until the level scene has loaded or `timeoutSeconds` have passed.
+    // TapPlay, then Play on the start screen it opens, then runs frames until the level scene has
+    // loaded or `timeoutSeconds` have passed.
     static bool EnterLevel(engine::HeadlessDriver& driver, double timeoutSeconds);
     // One tap of the way from the map into a level: Play on an open start screen, a popup's close
     // button, a gift box the keys open, or the proposed level's button; false when none was due.

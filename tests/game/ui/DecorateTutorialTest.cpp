@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "map/TopBarMap.h"
 #include "support/MapSceneFixture.h"
+#include "support/TutorialHole.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TargetTutorial.h"
@@ -180,6 +181,7 @@ TEST_F(DecorateTutorial, TheSecondPickGivesAnotherLookWithTooFewGems) {
     ASSERT_TRUE(TapPage(2));
     ASSERT_TRUE(HoleStep(6));
     EXPECT_TRUE(BubbleNamesConfirmButton()) << Bubble();
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "the confirm step: " << fault;
     ASSERT_TRUE(TapHole());
     ASSERT_TRUE(PanelStep(7));
     ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));

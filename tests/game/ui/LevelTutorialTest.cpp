@@ -12,6 +12,7 @@
 #include "level/kitchen/StorageBase.h"
 #include "level/play/GameManage.h"
 #include "support/LevelBot.h"
+#include "support/TutorialHole.h"
 #include "tutorial/BaseTutorial.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/TargetTutorial.h"
@@ -79,6 +80,7 @@ TEST_F(LevelTutorial, NewPlayerIsLedThroughTheFirstDonutByTaps) {
     // Step 1: only the dough is open; a tap on a pan is swallowed by the overlay.
     ASSERT_TRUE(UntilTappable(1));
     EXPECT_TRUE(HoleOver(dough->gameObject()));
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "step 1: " << fault;
     ASSERT_TRUE(driver->Tap(pan2->gameObject()));
     RunFor(0.5);
     EXPECT_EQ(Step(), 1);
@@ -92,6 +94,7 @@ TEST_F(LevelTutorial, NewPlayerIsLedThroughTheFirstDonutByTaps) {
     ASSERT_TRUE(RunUntil([&] { return Step() == 3; }, 5));
     ASSERT_TRUE(UntilTappable(3));
     EXPECT_TRUE(HoleOver(pan1->gameObject()));
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "step 3: " << fault;
     EXPECT_TRUE(pan1->_clock->isComplete);
     ASSERT_TRUE(driver->Tap(Hole()));
     ASSERT_TRUE(RunUntil([&] { return Step() == 4; }, 2));
@@ -101,6 +104,7 @@ TEST_F(LevelTutorial, NewPlayerIsLedThroughTheFirstDonutByTaps) {
     ASSERT_TRUE(UntilTappable(4));
     EXPECT_TRUE(plate->isFull);
     EXPECT_TRUE(HoleOver(plate->gameObject()));
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << "step 4: " << fault;
     ASSERT_TRUE(driver->Tap(Hole()));
     ASSERT_TRUE(RunUntil([&] { return Step() == 5; }, 2));
 
@@ -129,6 +133,23 @@ TEST_F(LevelTutorial, BotPlaysTheTutorialLevelAndItNeverStartsAgain) {
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->isTutorial);
 }
+
+// The later lessons' one highlight, on the station each teaches, shows that station whole.
+class LaterLevelTutorial : public LevelTutorial, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LaterLevelTutorial, HighlightTakesInTheWholeStation) {
+    ASSERT_TRUE(StartLevel(1, GetParam(), 1));
+    ASSERT_NE(Player(), nullptr);
+    ASSERT_TRUE(UntilTappable(0));
+    ASSERT_TRUE(driver->Tap(Overlay()->panelBlock.get()));
+    ASSERT_TRUE(RunUntil([&] { return Step() == 1; }, 2));
+    ASSERT_TRUE(UntilTappable(1));
+    PositionTarget* ring = Overlay()->positionTargets[TutorialManage::Circle1].get();
+    ASSERT_TRUE(ring->found && ring->targetObject);
+    for (const std::string& fault : testsupport::HoleFaults(*Overlay())) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LaterLevelTutorial, ::testing::Values(3, 4));
 
 // Leaving the level before the end records nothing and leaves no tutorial flag behind.
 TEST_F(LevelTutorial, LeavingEarlyClearsTheFlagAndRecordsNothing) {

@@ -25,6 +25,7 @@
 #include "level/kitchen/AutoPlayer.h"
 #include "boot/bot/AutoPlayerMap.h"
 #include "map/ButtonMap.h"
+#include "map/LevelScreen.h"
 #include "data/database/MapData.h"
 #include "map/MiniTopbar.h"
 #include "map/TopBarMap.h"
@@ -97,12 +98,27 @@ TEST_F(MapScene, WorldOneShowsItsMapTopBarAndButtonsWithoutAnError) {
     EXPECT_FALSE(AnyError());
 }
 
-TEST_F(MapScene, ThePlayButtonStartsTheNextLevelOfTheProgress) {
-    GameData::OnSetLevelUnlock(1, 3);
+// The map's Play opens the next level's start screen, where the boosters are chosen; its own Play starts it.
+TEST_F(MapScene, ThePlayButtonOpensTheNextLevelsStartScreenFirst) {
+    GameData::OnSetLevelUnlock(1, 2);
+    MarkMapTutorialsDone();
     OpenMap(1);
-    EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text().back(), '3');
-    ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
-    EXPECT_EQ(GameSetting::Num_Levels, 3);
+    ASSERT_TRUE(RunUntil([&] { return ChainEnded(); }, 10));
+    EXPECT_EQ(Label("Canvas/BtnPlay/Level")->text().back(), '2');
+    auto screenShown = [] { return LevelScreen::instance && LevelScreen::instance->gameObject()->activeInHierarchy(); };
+    ASSERT_FALSE(screenShown());
+    ASSERT_TRUE(AutoPlayerMap::TapPlay(*driver));
+    RunFor(1);
+    ASSERT_TRUE(screenShown()) << "the booster choice comes before the level";
+    EXPECT_EQ(ActiveScene(), "SceneMap1");
+    EXPECT_NE(GameSetting::STATUSGAME, STATUSGAME::SceneGamePlay);
+    EXPECT_EQ(GameSetting::Num_Levels, 2);
+    engine::Transform* boosters = LevelScreen::instance->transform()->Find("Main/Boosters");
+    ASSERT_TRUE(boosters && boosters->gameObject()->activeInHierarchy());
+    engine::Transform* play = LevelScreen::instance->transform()->Find("Main/BtnPlay");
+    ASSERT_TRUE(play && driver->Tap(play->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay; }, 10));
+    EXPECT_EQ(GameSetting::Num_Levels, 2);
     EXPECT_EQ(GameSetting::IDWorldMap, 1);
     EXPECT_EQ(GameSetting::STATUSGAME, STATUSGAME::SceneGamePlay);
 }
@@ -738,6 +754,7 @@ INSTANTIATE_TEST_SUITE_P(Map, DaysPlayed,
 // ---- from the map into a level and back ----
 
 TEST_F(MapScene, TheBotPlaysALevelFromTheMapAndComesBackToIt) {
+    GameData::OnSetLevelUnlock(1, 1);  // as the start-up leaves a new player
     OpenMap(1);
     ASSERT_TRUE(AutoPlayerMap::EnterLevel(*driver, 10));
     AutoPlayer bot(*driver);

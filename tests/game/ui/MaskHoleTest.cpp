@@ -1,5 +1,6 @@
 // The mask's hole sits under the ring it cuts around, wherever the ring's target lives: on the
-// map, on a kitchen station, or inside a popup that is anchored and scaled on its own canvas.
+// map, on a kitchen station, or inside a popup that is anchored and scaled on its own canvas; and it
+// takes in the whole of that target, however wide or tall, at every window size.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -16,7 +17,11 @@
 #include "shop/FeaturePackController.h"
 #include "shop/IAPGreatDeal.h"
 #include "shop/ShopController.h"
+#include "map/DragSelectLevel.h"
+#include "map/ManageLevel.h"
 #include "support/MapSceneFixture.h"
+#include "support/ScreenFit.h"
+#include "support/TutorialHole.h"
 #include "tutorial/ItemTutorialBase.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TargetTutorial.h"
@@ -38,9 +43,10 @@ struct HoleCase {
     std::function<void(MaskHole&)> open;
     int slot;     // the overlay slot the lesson puts its ring in
     size_t image; // the mask's reference image of that ring
+    testsupport::WindowSize window = {1280, 720};
 };
 
-void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.name << " at " << c.window.width << "x" << c.window.height; }
 
 class MaskHole : public testsupport::MapSceneFixture, public ::testing::WithParamInterface<HoleCase> {
 public:
@@ -68,6 +74,43 @@ public:
     void Start(TypeMoreTutorial kind) {
         UIMapHandle::Instance()->ObjectTut->AddComponent<MoreTutorialBase>()->InitStep(kind);
     }
+    MoreTutorialBase* Running() {
+        for (MoreTutorialBase* t : engine::FindObjectsOfType<MoreTutorialBase>())
+            if (t->running()) return t;
+        return nullptr;
+    }
+    // Takes `steps` steps of the running lesson as a player does: a tap on its hole, or anywhere
+    // when the step has none.
+    void TakeSteps(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            MoreTutorialBase* lesson = nullptr;
+            ASSERT_TRUE(RunUntil([&] { return (lesson = Running()) != nullptr; }, 5)) << "step " << i;
+            const int step = lesson->step;
+            TutorialManage* overlay = TutorialManage::Instance();
+            TargetTutorial* mask = overlay->targetTutorial.get();
+            auto hole = [mask] { return mask->AcceptsTap() && !mask->TapTargets().empty(); };
+            ASSERT_TRUE(RunUntil([&] { return hole() || overlay->BlockAcceptsTap(); }, 5)) << "step " << step;
+            RunFor(0.1);
+            ASSERT_TRUE(driver->Tap(hole() ? mask->TapTargets().front() : overlay->panelBlock.get())) << "step " << step;
+            ASSERT_TRUE(RunUntil([&] { return lesson->step != step || !lesson->running(); }, 5)) << "step " << step;
+        }
+    }
+    // The next-level lesson of a player who has won level 1: its ring on level 2, then its frame on Play.
+    void OpenNextLevelLesson() {
+        GameData::OnSetLevelUnlock(1, 2);
+        data->GetDataWorld(1).SetKeyUnlock(3);
+        data->SetTutorial("TUTORIAL_MINIGAME", 1);
+        OpenMap(1);
+    }
+    // The upgrade lesson on level 5's start screen: its button, a card of the board, the card's
+    // sheet, its buy button.
+    void OpenUpgradeLesson() {
+        GameData::OnSetLevelUnlock(1, 5);
+        for (const char* flag : {"UNLOCKGIFT", "TUTORIAL_MINIGAME", "TUTORIAL_NEXT_LEVEL", "TUTORIAL_HEART"}) data->SetTutorial(flag, 1);
+        data->SetWorldmapCoins(1, 100000);
+        OpenMap(1);
+        ManageLevel::Instance()->Button(5)->ClickButton();
+    }
     void TapAnywhere() {
         TutorialManage* overlay = TutorialManage::Instance();
         ASSERT_TRUE(RunUntil([&] { return overlay->BlockAcceptsTap(); }, 3));
@@ -77,9 +120,11 @@ public:
     void SetUp() override {
         MapSceneFixture::SetUp();
         savedTasks = GameSetting::LstDailyObj;
+        testsupport::SetWindow(GetParam().window);
     }
     void TearDown() override {
         GameSetting::LstDailyObj = savedTasks;
+        testsupport::SetWindow(testsupport::CheckedWindows[0]);
         MapSceneFixture::TearDown();
     }
     std::vector<DailyTaskObj> savedTasks;
@@ -116,6 +161,7 @@ TEST_P(MaskHole, HoleCentreMatchesTheRingAndItsTarget) {
     EXPECT_NEAR(cut.y, ring.y, 1.f);
     EXPECT_NEAR(ring.x, aim.x, 1.f);
     EXPECT_NEAR(ring.y, aim.y, 1.f);
+    for (const std::string& fault : testsupport::HoleFaults(*overlay)) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, MaskHole, ::testing::Values(
@@ -142,7 +188,21 @@ INSTANTIATE_TEST_SUITE_P(Lessons, MaskHole, ::testing::Values(
                  PopupRegistry::Open("RewardAdsMap", *UIController::Instance());
                  t.TapAnywhere();
              },
-             TutorialManage::Circle1, 0}),
-    [](const ::testing::TestParamInfo<HoleCase>& info) { return std::string(info.param.name); });
+             TutorialManage::Circle1, 0},
+    HoleCase{"NextLevelRing", [](MaskHole& t) { t.OpenNextLevelLesson(); }, TutorialManage::Circle1, 0},
+    HoleCase{"NextLevelPlay", [](MaskHole& t) { t.OpenNextLevelLesson(); t.TakeSteps(1); }, TutorialManage::ButtonFrame, 2},
+    HoleCase{"NextLevelPlay", [](MaskHole& t) { t.OpenNextLevelLesson(); t.TakeSteps(1); }, TutorialManage::ButtonFrame, 2,
+             {960, 540}},
+    HoleCase{"UpgradeButton", [](MaskHole& t) { t.OpenUpgradeLesson(); }, TutorialManage::ButtonFrame, 2},
+    HoleCase{"UpgradeCard", [](MaskHole& t) { t.OpenUpgradeLesson(); t.TakeSteps(1); }, TutorialManage::TimeWaitFrame, 3},
+    HoleCase{"UpgradeCard", [](MaskHole& t) { t.OpenUpgradeLesson(); t.TakeSteps(1); }, TutorialManage::TimeWaitFrame, 3,
+             {960, 540}},
+    HoleCase{"UpgradeSheet", [](MaskHole& t) { t.OpenUpgradeLesson(); t.TakeSteps(2); }, TutorialManage::ButtonFrame, 2},
+    HoleCase{"UpgradeBuy", [](MaskHole& t) { t.OpenUpgradeLesson(); t.TakeSteps(3); }, TutorialManage::ButtonFrame, 2},
+    HoleCase{"UpgradeBuy", [](MaskHole& t) { t.OpenUpgradeLesson(); t.TakeSteps(3); }, TutorialManage::ButtonFrame, 2,
+             {960, 540}}),
+    [](const ::testing::TestParamInfo<HoleCase>& info) {
+        return std::string(info.param.name) + (info.param.window.width == 1280 ? "" : "Small");
+    });
 
 }  // namespace
