@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -22,6 +23,15 @@ struct AnalyticsState {
 
 AnalyticsState& State() {
     static AnalyticsState state;
+    // What one engine recorded is not the next one's to read.
+    static const bool hooked = [] {
+        Engine::AddResetListener([] {
+            state.recent.clear();
+            state.userProperties.clear();
+        });
+        return true;
+    }();
+    (void)hooked;
     return state;
 }
 

@@ -13,6 +13,7 @@
 #include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/StatusObject.h"
+#include "support/LevelPlayState.h"
 
 namespace testsupport {
 
@@ -20,6 +21,7 @@ void CustomerFixture::TearDown() {
     for (const auto& remove : listened_) remove();
     listened_.clear();
     EngineTest::TearDown();
+    ClearLevelPlay();
 }
 
 void CustomerFixture::SetUp() {

@@ -12,6 +12,7 @@
 #include "level/kitchen/StorageRes1.h"
 #include "level/kitchen/TriggerItemClick.h"
 #include "level/kitchen/TriggerStorage.h"
+#include "support/LevelPlayState.h"
 
 namespace testsupport {
 
@@ -32,6 +33,7 @@ void KitchenFixture::TearDown() {
     GameSetting::isItemRecebin = false;
     GameSetting::IDRestaurant = 0;
     EngineTest::TearDown();
+    ClearLevelPlay();
 }
 
 engine::GameObject* KitchenFixture::Area(const std::string& name, engine::Vec2 centre, engine::Vec2 size) {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "level/play/GameManage.h"
 #include "level/play/LevelEntry.h"
+#include "support/LevelPlayState.h"
 
 namespace testsupport {
 
@@ -33,6 +34,7 @@ void LevelTest::SetUp() {
 void LevelTest::TearDown() {
     bot.reset();
     EngineTest::TearDown();
+    ClearLevelPlay();
 }
 
 bool LevelTest::StartLevel(int world, int level, int tier) {

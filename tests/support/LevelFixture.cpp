@@ -12,6 +12,7 @@
 #include "level/play/GameManage.h"
 #include "level/play/HeartTimeLest.h"
 #include "level/play/StatusObject.h"
+#include "support/LevelPlayState.h"
 
 namespace testsupport {
 
@@ -42,6 +43,11 @@ void LevelFixture::SetUp() {
     GameManage::totalCusInit = GameManage::totalCusServe = 0;
     GameManage::LevelOutcome = 0;
     GameSetting::_infoCusLevel = {{0, {0, 1, 2, 0}}, {1, {0, 2, 0, 0}}, {2, {0, 1, 0, 0}}, {3, {0, 2, 1, 0}}, {4, {0, 1, 0, 0}}};
+}
+
+void LevelFixture::TearDown() {
+    EngineTest::TearDown();
+    ClearLevelPlay();
 }
 
 void LevelFixture::Build(int poolSize) {

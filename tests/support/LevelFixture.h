@@ -21,6 +21,7 @@ namespace testsupport {
 class LevelFixture : public EngineTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
     // Builds the level with `poolSize` customers and runs its first frame.
     void Build(int poolSize = 10);
     // The level has started: its foods are open and its clocks may run.

@@ -22,9 +22,10 @@ public:
         stored = engine::Handle<T>(engine::FindObjectOfType<T>());
         if (!stored) {
             engine::Log::Warning("No instance of " + TypeNameOf<T>() + ", a temporary one is created.");
-            isTemporaryInstance_ = true;
             if (!SceneSingleton<T>::CreatedOnFirstUse("Temp Instance of " + TypeNameOf<T>()))
                 engine::Log::Error("Problem during the creation of " + TypeNameOf<T>());
+            // Set after the creation, whose Awake takes the new one as a placed instance.
+            isTemporaryInstance_ = static_cast<bool>(stored);
         }
         InitOnce();
         return stored.get();
@@ -45,6 +46,8 @@ protected:
             engine::Destroy(this);
             return;
         }
+        // The temporary one of an earlier scene or engine is not this one.
+        isTemporaryInstance_ = false;
         InitOnce();
     }
     // Init stays done: a later instance in the same run is not initialised again.

@@ -8,6 +8,7 @@
 #include "core/events/SceneSingleton.h"
 #include "core/events/TypeName.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
 template <class T>
@@ -17,7 +18,8 @@ public:
     static constexpr bool KeepWhileDisabled = true;
 
     static T* Instance() {
-        if (m_ShuttingDown) {
+        // The quit of this engine, not of an earlier one: a fresh engine finds its managers again.
+        if (engine::Application::isQuitting()) {
             engine::Log::Warning("[Singleton] Instance '" + TypeNameOf<T>() + "' already destroyed. Returning null.");
             return nullptr;
         }
@@ -29,11 +31,6 @@ public:
         return stored.get();
     }
 
-protected:
-    // Derived classes that override this call it too.
-    void OnApplicationQuit() override { m_ShuttingDown = true; }
-
 private:
-    static inline bool m_ShuttingDown = false;
     static inline std::recursive_mutex m_Lock;
 };

@@ -8,7 +8,15 @@
 #include "data/database/IAPStarterKit.h"
 #include "data/database/RowReader.h"
 #include "data/store/DataUtils.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
+
+namespace {
+
+// The interstitial rows of one engine are not the next one's: it reads its own, or shows none.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] { GameSetting::dicAds.clear(); }), true);
+
+}  // namespace
 
 void ConnectDBAds::LoadTypeUser() {
     GameSetting::dicTypeUser = ReadKeyedRows<ItemTypeUser>(ConnectDB::LoadTable("TypeUser"), "TypeUser");

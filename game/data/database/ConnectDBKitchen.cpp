@@ -10,6 +10,7 @@
 #include "data/database/Common.h"
 #include "data/database/ConnectDBCore.h"
 #include "data/database/RowReader.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 
@@ -94,6 +95,19 @@ ConnectDBKitchen::UpgradeTable ConnectDBKitchen::LoadUpgradeResNewType(std::stri
 ConnectDBKitchen::OldUpgradeTable ConnectDBKitchen::LoadUpgradeRes(std::string_view _fileJson) {
     return ReadKeyedRowLists<TableUpgrade>(ConnectDBCore::LoadTable(_fileJson), _fileJson);
 }
+
+namespace {
+
+// The cached tables were read from one engine's folders: a fresh engine reads them again.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] {
+                                ConnectDBKitchen::_dicUpgrade.reset();
+                                ConnectDBKitchen::_currentResUpgrade = 0;
+                                ConnectDBKitchen::_tableUpgrade.reset();
+                                ConnectDBKitchen::_currentRes = 0;
+                            }),
+                            true);
+
+}  // namespace
 
 std::shared_ptr<const ConnectDBKitchen::UpgradeTable> ConnectDBKitchen::GetUpgradeRes(int idRest) {
     if (idRest == _currentResUpgrade && _dicUpgrade) return _dicUpgrade;

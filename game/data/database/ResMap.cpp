@@ -7,6 +7,14 @@
 #include "data/database/RowReader.h"
 #include "data/store/DataManager.h"
 #include "data/store/DataSyncUtils.h"
+#include "engine/loop/Engine.h"
+
+namespace {
+
+// Read from one engine's folders: a fresh engine reads the table again.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] { ResMap::dicRestaurant.clear(); }), true);
+
+}  // namespace
 
 void ReadRow(RowReader& r, Restaurant& row) {
     r.Field("id", row.id);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/loop/Engine.h"
 #include "engine/services/Analytics.h"
 #include "support/EngineTest.h"
 
@@ -50,6 +51,17 @@ TEST_F(AnalyticsTest, UserPropertiesAreKeptAndRecorded) {
     ASSERT_EQ(Analytics::Recent().size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(Analytics::Recent()[0].params),
               nlohmann::json({ { "name", "player_id" }, { "value", "42" } }));
+}
+
+// What one engine recorded is not read by the next: its counts start from its own events.
+TEST_F(AnalyticsTest, AFreshEngineRemembersNoEventOrPropertyOfTheLast) {
+    Analytics::LogEvent("EndLoadVersionDB");
+    Analytics::SetUserProperty("player_id", "42");
+    ASSERT_EQ(Analytics::Recent().size(), 2u);
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    EXPECT_TRUE(Analytics::Recent().empty());
+    EXPECT_EQ(Analytics::UserProperty("player_id"), "");
 }
 
 // The file never grows past its limit: the full one moves aside (replacing the one before) and

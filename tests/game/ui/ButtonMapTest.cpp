@@ -678,10 +678,16 @@ TEST_F(MapButtons, TheDecorationButtonAsksForItsSceneOnce) {
     GameData::OnSetLevelUnlock(1, 14);
     int requests = 0;
     std::pair<bool, int> asked{false, 0};
-    EventDispatcher::Instance().AddListener<EventName::ClickBtnResort>(EventHandlerFor<EventName::ClickBtnResort>::Of(this, "Resort", [&](const std::optional<ResortRequest>& p) {
-                                                ++requests;
-                                                if (p) asked = {p->load, p->set};
-                                            }));
+    const auto resort = EventHandlerFor<EventName::ClickBtnResort>::Of(this, "Resort", [&](const std::optional<ResortRequest>& p) {
+        ++requests;
+        if (p) asked = {p->load, p->set};
+    });
+    EventDispatcher::Instance().AddListener<EventName::ClickBtnResort>(resort);
+    // It counts into this test's locals: it leaves with the test, however the test ends.
+    struct Unlisten {
+        decltype(resort)& handler;
+        ~Unlisten() { EventDispatcher::Instance().RemoveListener<EventName::ClickBtnResort>(handler); }
+    } unlisten{resort};
     OpenMap(1);
     CloseAutomaticPopups();
     ASSERT_TRUE(driver->Tap("Canvas/ButtonMap/LstBtnLeft/BtnResort"));

@@ -176,6 +176,18 @@ TEST_F(Singletons, AfterQuitEveryReadIsNullAndWarns) {
     EXPECT_TRUE(Logged(warning, engine::LogLevel::Warning));
 }
 
+// The quit was the last engine's: the next engine's managers are found and made again.
+TEST_F(Singletons, AQuitEndsOnlyItsOwnEngine) {
+    ASSERT_NE(Finder::Instance(), nullptr);
+    engine::Engine::SendApplicationQuit();
+    ASSERT_EQ(Finder::Instance(), nullptr);
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    Finder* next = Finder::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->gameObject()->name(), "Finder (Singleton)");
+}
+
 TEST_F(Singletons, SceneSingletonIsSetWhileEnabledAndClearedWhenDisabledOrDestroyed) {
     EXPECT_EQ(Board::Current(), nullptr);
     Board* board = Make<Board>("Board");
@@ -297,6 +309,16 @@ TEST_F(Singletons, MonoInstanceMakesOneTemporaryWithAWarningWhenTheSceneHasNone)
     EXPECT_TRUE(Logged("No instance of Camera, a temporary one is created.", engine::LogLevel::Warning));
     EXPECT_EQ(Camera::Instance(), made);
     EXPECT_EQ(Camera::inits, 1);
+}
+
+// A placed instance that follows a temporary one is not temporary.
+TEST_F(Singletons, MonoInstancePlacedAfterATemporaryOneIsNotTemporary) {
+    Camera* made = Camera::Instance();
+    ASSERT_TRUE(Camera::isTemporaryInstance());
+    engine::DestroyImmediate(made->gameObject());
+    Camera* placed = Make<Camera>("MapCamera");
+    EXPECT_EQ(Camera::Instance(), placed);
+    EXPECT_FALSE(Camera::isTemporaryInstance());
 }
 
 TEST_F(Singletons, MonoInstanceFindsTheSceneCopyAndInitialisesOnceInTheRun) {

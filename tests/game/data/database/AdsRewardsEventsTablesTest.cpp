@@ -6,6 +6,7 @@
 #include "data/database/ConnectDB.h"
 #include "data/store/DataManager.h"
 #include "data/stores/PointSeasonPass.h"
+#include "engine/loop/Engine.h"
 #include "DatabaseFixture.h"
 
 namespace {
@@ -139,6 +140,16 @@ TEST_F(FeatureTablesTest, SeasonPassLevelOfNegativeCostIsRefused) {
         data->GetDataModel()->dataSeasonPass.SetSSP_POINT(1000);
         EXPECT_EQ(PointSeasonPass::GetCurrentLevel(), 1);
     }
+}
+
+// A pause counted toward an interstitial in a fresh engine finds no row read by the last one.
+TEST_F(FeatureTablesTest, AFreshEngineHasNoInterstitialRowsOfTheLast) {
+    UseShippedDatabase();
+    ConnectDB::LoadAdsInter();
+    ASSERT_FALSE(GameSetting::dicAds.empty());
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    EXPECT_TRUE(GameSetting::dicAds.empty());
 }
 
 TEST_F(FeatureTablesTest, ShippedFeatureTablesLoad) {

@@ -1,6 +1,7 @@
 #include "core/state/GameSettingStations.h"
 #include "data/database/Common.h"
 #include "data/store/DataManager.h"
+#include "engine/loop/Engine.h"
 #include "DatabaseFixture.h"
 
 namespace {
@@ -70,6 +71,18 @@ TEST_F(KitchenTest, EachCacheParsesOnlyWhenTheRestaurantChanges) {
     // A copy handed out earlier stays valid after the cache moves to another restaurant.
     ConnectDB::GetUpgradeRes(4);
     EXPECT_EQ(three->at(5).at(0).CostCoin, 301);
+}
+
+// The tables cached by one engine are not the next engine's, whose folders may hold others.
+TEST_F(KitchenTest, AFreshEngineReadsItsOwnTables) {
+    ASSERT_EQ(ConnectDB::GetPriceFood(5, 1), 201);
+    const auto older = ConnectDB::SetUpgradeRest(2);
+    engine::Engine::Shutdown();
+    BuiltIn("Upgrade2", UpgradeTable(6));
+    engine::Engine::Init();
+    EXPECT_EQ(ConnectDB::GetPriceFood(5, 1), 601);
+    EXPECT_EQ(ConnectDB::GetCookingTime(5, 1), (std::array<float, 2>{59.f, 6.f}));
+    EXPECT_NE(ConnectDB::SetUpgradeRest(2), older);
 }
 
 TEST_F(KitchenTest, LookupsAnswerForTheCurrentRestaurant) {
