@@ -522,7 +522,31 @@ void ButtonMap::ShowLstBtn() {
         list->SetLocalScale({1.f, 0.f, 1.f});
         menuTween_ = engine::Tweens::Scale(list, engine::Vec3{1.f, 1.f, 1.f}, 0.25f).SetEase(engine::Ease::OutBack);
     }
+    FitBlurToGroup();
     Show(Blur, clickMenu);
+}
+
+// The shade behind the menu's column spans the buttons it shows: the decoration room shows two of
+// five, and a shade of five would stand as an empty dark column under them.
+void ButtonMap::FitBlurToGroup() {
+    engine::RectTransform* shade = Blur ? Blur->rectTransform() : nullptr;
+    engine::RectTransform* column = Group ? Group->rectTransform() : nullptr;
+    if (!shade || !column) return;
+    float top = 0, bottom = 0;
+    bool any = false;
+    for (int i = 0; i < column->childCount(); ++i) {
+        engine::Transform* child = column->GetChild(i);
+        engine::RectTransform* button = child->gameObject()->activeSelf() ? child->gameObject()->rectTransform() : nullptr;
+        if (!button) continue;
+        const float y = button->anchoredPosition().y, half = button->sizeDelta().y / 2;
+        top = any ? std::max(top, y + half) : y + half;
+        bottom = any ? std::min(bottom, y - half) : y - half;
+        any = true;
+    }
+    if (!any) return;
+    constexpr float Margin = 8;
+    shade->SetSizeDeltaY(top - bottom + 2 * Margin);
+    shade->SetAnchoredPositionY(column->anchoredPosition().y + (top + bottom) / 2);
 }
 
 void ButtonMap::HideLstBtn() {
@@ -608,6 +632,7 @@ void ButtonMap::ChangeShowbtn(bool on) {
         Show(btnMission, true);
         for (const auto* go : normalOnly) Show(*go, false);
         SetActiveNoticeSpin();
+        FitBlurToGroup();
         return;
     }
     Show(btnBackMap, false);
@@ -618,4 +643,5 @@ void ButtonMap::ChangeShowbtn(bool on) {
                            &iconFoodFest, &btnEvent, &viewPos, &btnPiggyBank, &btnPullPill})
         Show(*go, true);
     Show(objGreatDeal, false);
+    FitBlurToGroup();
 }

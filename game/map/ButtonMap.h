@@ -53,6 +53,7 @@ public:
     void ReshowButton();
     void AutoHideLstBtn() { ShowLstBtn(); }
     void ChangeShowbtn(bool on);
+    void FitBlurToGroup();
     void ShowNavi();
     void HideNavi();
     void ClickBtnLogin();

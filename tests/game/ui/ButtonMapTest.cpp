@@ -177,6 +177,37 @@ TEST_F(MapButtons, TheMenuListTogglesAndTheBackpackClosesItAtOnce) {
     EXPECT_FALSE(Shown(buttons->Group)) << "no outro";
 }
 
+// The shade behind the menu's column spans the buttons the column shows, on the map and in the
+// decoration room, where only two of its five stand; an empty dark column under them is a fault.
+TEST_F(MapButtons, TheMenuShadeSpansOnlyTheButtonsItShows) {
+    GameData::OnSetLevelUnlock(1, 14);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(Shown(buttons->Blur));
+        const engine::Rect shade = buttons->Blur->rectTransform()->WorldRect();
+        float top = 0, bottom = 0;
+        int shown = 0;
+        for (int i = 0; i < buttons->Group->transform()->childCount(); ++i) {
+            engine::GameObject* button = buttons->Group->transform()->GetChild(i)->gameObject();
+            if (!button->activeSelf()) continue;
+            const engine::Rect r = button->rectTransform()->WorldRect();
+            EXPECT_TRUE(r.y >= shade.y && r.yMax() <= shade.yMax()) << button->name() << " stands outside the shade";
+            top = shown ? std::max(top, r.yMax()) : r.yMax();
+            bottom = shown ? std::min(bottom, r.y) : r.y;
+            ++shown;
+        }
+        ASSERT_GT(shown, 0);
+        EXPECT_LT(shade.height - (top - bottom), 0.2f * shade.width) << "the shade runs past its buttons: " << shade.height << " for " << top - bottom << " of " << shown;
+    };
+    check("map");
+    buttons->ChangeShowbtn(true);
+    check("decoration room");
+    buttons->ChangeShowbtn(false);
+    check("map again");
+}
+
 // The backpack folds the menu list as it opens; closing it brings the list back, so the next tap on
 // one of its buttons opens that button's screen instead of landing on nothing.
 TEST_F(MapButtons, ClosingTheBackpackBringsTheMenuListBack) {
