@@ -20,6 +20,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/WidgetLayout.h"
@@ -45,6 +47,34 @@ inline engine::GameObject* CanvasOf(engine::GameObject* go) {
 inline bool Inside(const engine::Rect& r, const engine::Rect& box, float tolerance = 1.f) {
     return r.x >= box.x - tolerance && r.y >= box.y - tolerance && r.xMax() <= box.xMax() + tolerance &&
            r.yMax() <= box.yMax() + tolerance;
+}
+
+// Scrolling lists whose view holds fewer than `rows` of their items, as a chat board squeezed
+// between its tabs and its buttons does.
+inline std::vector<std::string> ShortLists(engine::GameObject* root, int rows = 3) {
+    std::vector<std::string> faults;
+    for (engine::RecyclingList* list : root->GetComponentsInChildren<engine::RecyclingList>()) {
+        const engine::GameObject* go = list->gameObject();
+        if (!list->enabled() || !go->activeInHierarchy() || !go->rectTransform()) continue;
+        const engine::ScrollRect* scroll = list->scrollRect.Get(list);
+        if (!scroll) scroll = go->GetComponent<engine::ScrollRect>();
+        const engine::RectTransform* view = scroll ? scroll->viewport.Get(scroll) : nullptr;
+        if (!view) view = go->rectTransform();
+        float size = list->itemSize;
+        if (size <= 0)
+            if (const engine::GameObject* t = list->itemTemplate.Get(list); t && t->rectTransform())
+                size = list->vertical ? t->rectTransform()->size().y : t->rectTransform()->size().x;
+        const engine::Vec3 scale = view->lossyScale();
+        const float stride = (size + std::max(0.f, list->spacing)) * std::fabs(list->vertical ? scale.y : scale.x);
+        const engine::Rect seen = view->WorldRect();
+        const float length = list->vertical ? seen.height : seen.width;
+        if (stride <= 0 || length >= rows * stride - 1) continue;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.1f", length / stride);
+        faults.push_back(PathBelow(root, go) + " " + Describe(seen) + " shows " + figure + " of its rows, fewer than " +
+                         std::to_string(rows));
+    }
+    return faults;
 }
 
 // The faults of what is shown below `root`: `screen` is the canvas's rectangle, `panel` the popup's
@@ -87,6 +117,7 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::G
             if (!related(widgets[i].object, widgets[j].object) && Overlap(widgets[i].rect, widgets[j].rect))
                 faults.push_back(PathBelow(root, widgets[i].object) + " " + Describe(widgets[i].rect) + " over " +
                                  PathBelow(root, widgets[j].object) + " " + Describe(widgets[j].rect));
+    for (const std::string& fault : ShortLists(root)) faults.push_back(fault);
     return faults;
 }
 
