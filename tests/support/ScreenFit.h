@@ -381,19 +381,18 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
                 faults.push_back(where(widgets[i].object) + " " + Describe(widgets[i].rect) + " over " + where(widgets[j].object) +
                                  " " + Describe(widgets[j].rect));
     // An icon of the label's own panel standing on its letters, drawn over or under them: an image
-    // beside the label smaller than the label's box (a larger one is the panel or button it is
-    // written on, a strip drawn first across its whole line the bar it is written on), over a
+    // beside the label smaller than the label's letters (a larger one is the panel, glow or button
+    // it is written on, a strip drawn first across its whole line the bar it is written on), over a
     // good part of the icon, and opaque where the two meet. A badge's dot on a label's corner is
     // no such icon.
     for (const engine::Text* text : drawn.texts) {
         const engine::Rect ink = InkRect(*text);
-        const engine::Rect box = text->rectTransform()->WorldRect();
         if (ink.width <= 0 || ink.height <= 0) continue;
         const int place = PlaceOf(drawn, text);
         for (const engine::Image* img : drawn.images) {
             if (img->gameObject()->transform()->parent() != text->transform()->parent()) continue;
             const engine::Rect icon = DrawnRect(*img);
-            if (icon.width * icon.height >= box.width * box.height) continue;
+            if (icon.width * icon.height >= ink.width * ink.height) continue;
             if (PlaceOf(drawn, img) < place && icon.x <= ink.x + 2 && icon.xMax() >= ink.xMax() - 2) continue;
             const float x0 = std::max(ink.x, icon.x), y0 = std::max(ink.y, icon.y);
             const float x1 = std::min(ink.xMax(), icon.xMax()), y1 = std::min(ink.yMax(), icon.yMax());
