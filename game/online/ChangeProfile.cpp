@@ -24,6 +24,7 @@
 #include "online/APIResults.h"
 #include "online/EventManager.h"
 #include "online/APIServerManager.h"
+#include "core/util/OptionalChild.h"
 #include "core/util/Required.h"
 #include "online/SettingsScreen.h"
 
@@ -91,6 +92,7 @@ void ItemChangeProfile::Bind() {
     btnItem = engine::Handle<engine::Button>(gameObject()->GetComponent<engine::Button>());
     imgTick = engine::Handle<engine::GameObject>(RequireChild("Tick"));
     imgChoose = engine::Handle<engine::GameObject>(RequireChild("Choose"));
+    if (Type_ == TypeChangeProfile::Frame) imgAvatar = OptionalChild<engine::Image>(*this, "Avatar");
 }
 
 void ItemChangeProfile::OnEnable() {
@@ -315,6 +317,7 @@ void ChangeProfile::ShowProfile(const ChangeProfileParam& profile) {
         Priview->UpdateFrame(selft.avatar_frame);
         Priview->UpdateAvar(selft.avatar_id);
     }
+    ShowAvatarInFrames();
     const int uid = DataLoginUtils::SyncUserId();
     if (Cached(uid)) {
         const ChangeProfileParam& cached = GameSetting::DicProfile->at(uid);
@@ -345,6 +348,22 @@ void ChangeProfile::ClickbtnFrame() {
     for (auto& item : lstCloneFrame) SetActive(item, item && (item->id != 2 || DataUtils::GetString("Frame_pawlet", "") == "ON"));
     if (btnFrame) btnFrame->transform()->SetLocalScale(engine::Vec3{ 1.f, 1.f, 1.f });
     if (btnAvatar) btnAvatar->transform()->SetLocalScale(engine::Vec3{ 0.9f, 0.9f, 1.f });
+    ShowAvatarInFrames();
+}
+
+void ChangeProfile::ShowAvatarInFrames() {
+    if (!Priview) return;
+    // The picture the preview shows: the social one, a pawlet avatar's or a default avatar.
+    const engine::Image* shown = Priview->imgAvar.get();
+    if (Priview->imgAvarFacebook && Priview->imgAvarFacebook->gameObject()->activeSelf()) shown = Priview->imgAvarFacebook.get();
+    else if (Priview->AnimAvar && Priview->AnimAvar->activeSelf())
+        if (const auto* anim = Priview->AnimAvar->GetComponent<engine::Image>()) shown = anim;
+    if (!shown) return;
+    for (auto& item : lstCloneFrame) {
+        if (!item || !item->imgAvatar) continue;
+        item->imgAvatar->SetSprite(shown->sprite());
+        if (shown->picture()) item->imgAvatar->SetPicture(shown->picture());
+    }
 }
 
 void ChangeProfile::ClickbtnAvar() {
@@ -381,10 +400,12 @@ void ChangeProfile::ChangeFrameReView(int idFrame) {
 
 void ChangeProfile::ChangeAvarReView(int idAvar) {
     if (Priview) Priview->UpdateAvar(idAvar);
+    ShowAvatarInFrames();
 }
 
 void ChangeProfile::ChangeAvarFB() {
     if (Priview) Priview->UpdateAvarFacebook();
+    ShowAvatarInFrames();
 }
 
 void ChangeProfile::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl) {

@@ -28,6 +28,7 @@ public:
     bool isSelect = false;
     engine::Handle<engine::Button> btnItem;
     engine::Handle<engine::GameObject> imgTick, imgChoose;
+    engine::Handle<engine::Image> imgAvatar;  // a frame's: the player's avatar drawn inside it
 
     void ClickItem();
     // Finds the item's button and marks; the popup calls it for items it hides before they wake.
@@ -84,6 +85,8 @@ public:
     void ChangeFrameReView(int idFrame);
     void ChangeAvarReView(int idAvar);
     void ChangeAvarFB();
+    // Draws the avatar the preview shows inside every frame to choose from.
+    void ShowAvatarInFrames();
     static bool LogedFacebook();
     // Shows the social picture of `avatarUrl` (http or https only) on the popup's picture.
     void LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl);

@@ -26,7 +26,21 @@ void ItemFirstPurchase::Awake() {
 void ItemFirstPurchase::SetUp(REWARD_TYPE type, int quantity) {
     Type_Reward = type;
     Quantity = quantity;
-    if (!ItemReward) return;
+    setUp_ = true;
+    Show();
+}
+
+// A cell set up before it first woke (a copy made under a slot still being opened) is drawn once
+// its reward's picture and label are bound.
+void ItemFirstPurchase::Start() {
+    if (setUp_) Show();
+}
+
+void ItemFirstPurchase::Show() {
+    if (!ItemReward) ItemReward = engine::Handle<ItemRewardIAP2020>(gameObject()->GetComponentInChildren<ItemRewardIAP2020>(true));
+    if (!ItemReward || !ItemReward->imgIcon) return;
+    const REWARD_TYPE type = Type_Reward;
+    const int quantity = Quantity;
     ItemReward->SetIcon(type, true);
     ItemReward->SetValueReward(quantity);
     if (type == REWARD_TYPE::HeartIntiny) {

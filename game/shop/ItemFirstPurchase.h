@@ -28,4 +28,9 @@ public:
     void Fly(std::function<void()> arrived);
 
     void Awake() override;
+    void Start() override;
+
+private:
+    void Show();
+    bool setUp_ = false;
 };

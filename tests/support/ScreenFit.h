@@ -20,6 +20,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/WidgetLayout.h"
@@ -45,6 +47,34 @@ inline engine::GameObject* CanvasOf(engine::GameObject* go) {
 inline bool Inside(const engine::Rect& r, const engine::Rect& box, float tolerance = 1.f) {
     return r.x >= box.x - tolerance && r.y >= box.y - tolerance && r.xMax() <= box.xMax() + tolerance &&
            r.yMax() <= box.yMax() + tolerance;
+}
+
+// Scrolling lists whose view holds fewer than `rows` of their items, as a chat board squeezed
+// between its tabs and its buttons does.
+inline std::vector<std::string> ShortLists(engine::GameObject* root, int rows = 3) {
+    std::vector<std::string> faults;
+    for (engine::RecyclingList* list : root->GetComponentsInChildren<engine::RecyclingList>()) {
+        const engine::GameObject* go = list->gameObject();
+        if (!list->enabled() || !go->activeInHierarchy() || !go->rectTransform()) continue;
+        const engine::ScrollRect* scroll = list->scrollRect.Get(list);
+        if (!scroll) scroll = go->GetComponent<engine::ScrollRect>();
+        const engine::RectTransform* view = scroll ? scroll->viewport.Get(scroll) : nullptr;
+        if (!view) view = go->rectTransform();
+        float size = list->itemSize;
+        if (size <= 0)
+            if (const engine::GameObject* t = list->itemTemplate.Get(list); t && t->rectTransform())
+                size = list->vertical ? t->rectTransform()->size().y : t->rectTransform()->size().x;
+        const engine::Vec3 scale = view->lossyScale();
+        const float stride = (size + std::max(0.f, list->spacing)) * std::fabs(list->vertical ? scale.y : scale.x);
+        const engine::Rect seen = view->WorldRect();
+        const float length = list->vertical ? seen.height : seen.width;
+        if (stride <= 0 || length >= rows * stride - 1) continue;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.1f", length / stride);
+        faults.push_back(PathBelow(root, go) + " " + Describe(seen) + " shows " + figure + " of its rows, fewer than " +
+                         std::to_string(rows));
+    }
+    return faults;
 }
 
 // The faults of what is shown below `root`: `screen` is the canvas's rectangle, `panel` the popup's
@@ -87,6 +117,7 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::G
             if (!related(widgets[i].object, widgets[j].object) && Overlap(widgets[i].rect, widgets[j].rect))
                 faults.push_back(PathBelow(root, widgets[i].object) + " " + Describe(widgets[i].rect) + " over " +
                                  PathBelow(root, widgets[j].object) + " " + Describe(widgets[j].rect));
+    for (const std::string& fault : ShortLists(root)) faults.push_back(fault);
     return faults;
 }
 
@@ -349,6 +380,29 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
             if (!related(widgets[i].object, widgets[j].object) && Overlap(widgets[i].rect, widgets[j].rect, 2))
                 faults.push_back(where(widgets[i].object) + " " + Describe(widgets[i].rect) + " over " + where(widgets[j].object) +
                                  " " + Describe(widgets[j].rect));
+    // An icon of the label's own panel standing on its letters, drawn over or under them: an image
+    // beside the label smaller than the label's letters (a larger one is the panel, glow or button
+    // it is written on, a strip drawn first across its whole line the bar it is written on), over a
+    // good part of the icon, and opaque where the two meet. A badge's dot on a label's corner is
+    // no such icon.
+    for (const engine::Text* text : drawn.texts) {
+        const engine::Rect ink = InkRect(*text);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        const int place = PlaceOf(drawn, text);
+        for (const engine::Image* img : drawn.images) {
+            if (img->gameObject()->transform()->parent() != text->transform()->parent()) continue;
+            const engine::Rect icon = DrawnRect(*img);
+            if (icon.width * icon.height >= ink.width * ink.height) continue;
+            if (PlaceOf(drawn, img) < place && icon.x <= ink.x + 2 && icon.xMax() >= ink.xMax() - 2) continue;
+            const float x0 = std::max(ink.x, icon.x), y0 = std::max(ink.y, icon.y);
+            const float x1 = std::min(ink.xMax(), icon.xMax()), y1 = std::min(ink.yMax(), icon.yMax());
+            if (x1 - x0 < std::max(2.f, icon.width / 4) || y1 - y0 < std::max(2.f, icon.height / 4)) continue;
+            if (ShownColor(*img, {x0, y0, x1 - x0, y1 - y0}).a < 0.5f) continue;  // see-through where they meet
+            faults.push_back(where(img->gameObject()) + " " + Describe(icon) + " stands on the label " + where(text->gameObject()) +
+                             " \"" + text->text().substr(0, 40) + "\" " + Describe(ink));
+        }
+    }
+    for (const std::string& fault : ShortLists(root)) faults.push_back(fault);
     return faults;
 }
 

@@ -310,4 +310,34 @@ INSTANTIATE_TEST_SUITE_P(EveryPopup, ScreenFit, ::testing::ValuesIn(Cases()), []
     return name;
 });
 
+// The check itself, shown a popup broken on purpose: the first purchase bonus's gem moved onto its
+// sentence is an icon standing on a label, which the popup as laid out is not.
+class ScreenFitBroken : public ScreenFit {};
+
+TEST_P(ScreenFitBroken, SeesAnIconStandingOnALabel) {
+    ReachMap();
+    ASSERT_TRUE(PopupRegistry::OpenSample(GetParam().popup, *UIController::Instance()));
+    RunFor(2);
+    engine::GameObject* popup = engine::GameObject::Find("FirstPurchaseEvent");
+    ASSERT_TRUE(popup && popup->activeInHierarchy());
+    engine::Transform* gem = popup->transform()->Find("Main/BG/Gem");
+    engine::Transform* sentence = popup->transform()->Find("Main/BG/Content");
+    ASSERT_TRUE(gem && sentence);
+    testsupport::ScreenCheck check;
+    check.screen = {0, 0, static_cast<float>(GetParam().window.width), static_cast<float>(GetParam().window.height)};
+    auto onTheSentence = [&] {
+        int found = 0;
+        for (const std::string& fault : testsupport::ScreenFaults(popup, check))
+            if (fault.find("Gem") != std::string::npos && fault.find("stands on the label Main/BG/Content") != std::string::npos) ++found;
+        return found;
+    };
+    EXPECT_EQ(onTheSentence(), 0) << "as laid out";
+    gem->SetPosition(sentence->position());
+    Frame();
+    EXPECT_EQ(onTheSentence(), 1) << "the gem moved onto the sentence";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstPurchase, ScreenFitBroken, ::testing::Values(ScreenCase{"FirstPurchaseEvent", Windows[0]}),
+                         [](const auto&) { return std::string("Default"); });
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "online/ChangeProfile.h"
@@ -178,6 +179,38 @@ TEST_F(ProfilePopup, AnUnownedPawletAvatarPreviewsTheFirstDefaultPicture) {
     EXPECT_TRUE(Item(popup, TypeChangeProfile::Avatar, 7)->gameObject()->activeSelf());
     popup->ChangeAvarReView(9);
     EXPECT_EQ(popup->Priview->imgAvar->sprite(), popup->Priview->lstSprAvar[5]);
+}
+
+// Each frame to choose from holds the avatar the player shows, not an empty ring, and follows a
+// new choice of avatar.
+TEST_F(ProfilePopup, EachFrameShowsThePlayersAvatarInside) {
+    ChangeProfile* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    for (int choice : {2, 9}) {
+        popup->ClickbtnAvar();
+        ItemChangeProfile* avatar = Item(popup, TypeChangeProfile::Avatar, choice);
+        ASSERT_TRUE(avatar && avatar->gameObject()->activeSelf()) << "avatar " << choice;
+        ASSERT_TRUE(driver->Tap(avatar->gameObject()));
+        popup->ClickbtnFrame();
+        Frame();
+        const std::string shown = popup->Priview->imgAvar->sprite();
+        int frames = 0;
+        for (auto& frame : popup->lstCloneFrame) {
+            if (!frame || !frame->gameObject()->activeInHierarchy()) continue;
+            ++frames;
+            engine::Transform* inside = frame->transform()->Find("Avatar");
+            ASSERT_NE(inside, nullptr) << "frame " << frame->id << " is a bare ring";
+            ASSERT_TRUE(inside->gameObject()->activeInHierarchy()) << "frame " << frame->id;
+            auto* picture = inside->gameObject()->GetComponent<engine::Image>();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->sprite(), shown) << "frame " << frame->id << " after avatar " << choice;
+            const engine::Rect ring = frame->gameObject()->rectTransform()->WorldRect();
+            const engine::Rect face = inside->gameObject()->rectTransform()->WorldRect();
+            EXPECT_TRUE(face.x > ring.x && face.y > ring.y && face.xMax() < ring.xMax() && face.yMax() < ring.yMax())
+                << "the avatar stands inside its ring";
+        }
+        EXPECT_GE(frames, 1);
+    }
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "effects/ItemRewardIAP2020.h"
+#include "shop/ItemFirstPurchase.h"
 #include "shop/FirstPurchaseController.h"
 #include "support/PopupCanvasFixture.h"
 
@@ -168,6 +171,29 @@ TEST_F(FirstPurchase, ClaimNeedsAPackAndASoundCode) {
     popup->Claim();
     EXPECT_EQ(GameConstan::GetGem(), gems);
     EXPECT_TRUE(Stored(FirstPurchaseController::ClaimKey).empty());
+}
+
+// The rewards below the sentence are drawn as the table names them, each with its own picture and
+// amount, and the headline gem above it stays clear of the sentence.
+TEST_F(FirstPurchase, EachRewardShowsItsOwnPictureAndAmount) {
+    Currency().SetCountPurchase(1);
+    FirstPurchaseController* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    int shown = 0;
+    for (auto& cell : popup->itemFirstPurchases) {
+        if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
+        ++shown;
+        ItemRewardIAP2020* reward = cell->gameObject()->GetComponentInChildren<ItemRewardIAP2020>();
+        ASSERT_TRUE(reward && reward->imgIcon && reward->txtValue);
+        EXPECT_EQ(reward->imgIcon->sprite(), ItemRewardIAP2020::IconSprite(cell->Type_Reward)) << cell->Quantity;
+        if (reward->txtValue->gameObject()->activeInHierarchy())
+            EXPECT_EQ(reward->txtValue->text(), ItemRewardIAP2020::ValueText(cell->Type_Reward, cell->Quantity));
+    }
+    EXPECT_EQ(shown, 3) << "every row but the headline has a slot";
+    const engine::Rect gem = popup->ParentGem->rectTransform()->WorldRect();
+    const engine::Rect sentence = popup->txtContent1->rectTransform()->WorldRect();
+    EXPECT_TRUE(gem.y >= sentence.yMax() || gem.yMax() <= sentence.y) << "the gem stands on the sentence";
 }
 
 }  // namespace

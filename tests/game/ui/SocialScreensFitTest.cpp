@@ -12,9 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "social/ChatController.h"
+#include "online/EventManager.h"
 #include "social/UISocialHandle.h"
 #include "social/friends/MyFriends.h"
 #include "social/team/TeamScreens.h"
@@ -128,6 +132,45 @@ TEST_P(SocialScreensFit, TheChatAndMailPagesKeepClearOfTheirTabs) {
     EXPECT_FALSE(testsupport::Overlap(Child(ask, "Label")->rectTransform()->WorldRect(), Child(ask, "Icon")->rectTransform()->WorldRect()))
         << "the heart covers the label";
     ExpectFits(chat, chat, {});
+}
+
+// A member's board fills its page: several whole lines in view between the tabs and the buttons,
+// and the field a line is typed in opens over the buttons, on the screen and in the page.
+TEST_P(SocialScreensFit, TheChatBoardShowsSeveralLinesAndItsField) {
+    DataLoginUtils::SetSyncTeamId(7);
+    ASSERT_NE(OpenHub(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return ChatController::instance() != nullptr; }, 2));
+    ChatController* chat = ChatController::instance();
+    std::vector<MessageData> board;
+    for (int i = 1; i <= 8; ++i) {
+        MessageData line;
+        line.request_type = static_cast<int>(MESSAGE_TYPE::CHAT);
+        line.user_id = i % 2 ? 11 : 12;
+        line.request_id = i;
+        line.fullname = "Chef " + std::to_string(i);
+        line.msg = "line " + std::to_string(i);
+        line.time_request = "2026/12/27 09:59:00";
+        board.push_back(line);
+    }
+    EventManager::onGetChatCurrentMsgEvent.Raise(board);
+    RunFor(1);
+    engine::GameObject* root = chat->gameObject();
+    const engine::Rect view = Child(root, "TabChat/Scroll/Viewport")->rectTransform()->WorldRect();
+    int whole = 0;
+    for (int i = 0; i < static_cast<int>(board.size()); ++i)
+        if (engine::GameObject* item = chat->ItemOf(i); item && item->activeInHierarchy())
+            for (engine::Image* bubble : item->GetComponentsInChildren<engine::Image>())
+                if (bubble->gameObject()->name() == "Bubble" && testsupport::Inside(bubble->rectTransform()->WorldRect(), view)) ++whole;
+    EXPECT_GE(whole, 3) << "lines wholly in view on the board " << testsupport::Describe(view);
+
+    ASSERT_TRUE(driver->Tap(chat->btnChat->gameObject()));
+    Frame();
+    engine::GameObject* field = chat->inputChat->gameObject();
+    const engine::Rect typed = testsupport::SeenRect(field);
+    EXPECT_GT(typed.width, 100.f) << "the field is shown";
+    EXPECT_TRUE(testsupport::Inside(typed, root->rectTransform()->WorldRect())) << testsupport::Describe(typed) << " leaves the page";
+    EXPECT_TRUE(testsupport::Inside(typed, testsupport::CanvasOf(root)->rectTransform()->WorldRect())) << "the field leaves the screen";
+    EXPECT_FALSE(testsupport::Overlap(typed, view)) << "the field covers the board";
 }
 
 // A member's rank, a medal's number or a plain one, stays on its medal beside the name.
