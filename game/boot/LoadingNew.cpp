@@ -11,6 +11,7 @@
 #include "core/util/Required.h"
 #include "data/store/DataManager.h"
 #include "data/stores/PointSeasonPass.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
@@ -41,6 +42,15 @@ void DirectChange(const std::string& target, bool loaded) {
         engine::Log::Error("LoadingNew: scene '" + target + "' is not in the build list");
     }
 }
+
+// A change left under way by the last engine never completes in a fresh one: it would refuse every
+// change asked for there.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] {
+                                LoadingNew::isStartLoading = LoadingNew::arrivingThroughChange = false;
+                                LoadingNew::indexLastScene = -1;
+                                LoadingNew::nameLastScene.clear();
+                            }),
+                            true);
 
 }  // namespace
 
