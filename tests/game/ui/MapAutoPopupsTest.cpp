@@ -285,13 +285,15 @@ TEST_F(MapAutoPopups, AfterAWinEveryMapTapOpensItsOwnScreenAlone) {
 TEST_F(MapAutoPopups, ALanguageChangeReopensTheMapWithNothingOverIt) {
     Player(2, false);
     ASSERT_EQ(Joined(Arrive()), "LevelScreen") << "a plain arrival proposes the next level";
-    UIMapHandle* before = UIMapHandle::Instance();
+    // Held by handle: the rebuilt map may stand at the old one's address.
+    const engine::Handle<UIMapHandle> before(UIMapHandle::Instance());
+    ASSERT_TRUE(before);
     SetLanguage* language = engine::GameObject::Create("LanguageButton")->AddComponent<SetLanguage>();
     language->_Language = "English";
     language->ApplyLanguage(0);
     ASSERT_TRUE(RunUntil([&] {
         UIMapHandle* map = UIMapHandle::Instance();
-        return map && map != before && map->chainRunsDone() > 0;
+        return map && !before && map->chainRunsDone() > 0;
     }, 20)) << "the map was rebuilt";
     RunFor(4);
     EXPECT_EQ(Joined(Screens()), "(none)");
