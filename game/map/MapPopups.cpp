@@ -11,7 +11,9 @@
 #include "engine/scene/Prefabs.h"
 #include "map/LevelRestaurant.h"
 #include "map/LevelScreen.h"
+#include "map/MapPlayButton.h"
 #include "map/MiniTopbar.h"
+#include "map/ProposedLevel.h"
 #include "map/UIRestaurantInfo.h"
 
 namespace {
@@ -85,10 +87,16 @@ void ChooseLevel(int level) {
 
 // The goal of the level the map proposes, at the stage the player plays next.
 void SampleGoal(UIController& ui) {
-    const int level = std::max(1, GameData::OnGetLevel(0));
-    ChooseLevel(level);
-    ConnectDB::LoadInfoGameplay(level, std::min(StageOf(level), 2) + 1);
+    ProposedLevel::Choose();
     PopupRegistry::Open("Goal", ui);
+}
+
+// As the map's play button opens it: the proposed level's node is tapped, which fills the screen.
+void SampleLevelScreen(UIController& ui) {
+    for (MapPlayButton* play : engine::FindObjectsOfType<MapPlayButton>())
+        if (play->gameObject()->activeInHierarchy() && play->Play()) return;
+    ProposedLevel::Choose();
+    OpenLevelScreen(ui, 0);
 }
 
 // As a tap on a level with three stars opens it: the first such level, else the newest one won.
@@ -114,7 +122,16 @@ const bool samples =
     PopupRegistry::RegisterSample("MiniTopbar", [](UIController& ui) { OpenMiniTopbar(ui, true, true, true, true); }) &&
     PopupRegistry::RegisterSample("MiniTopbarMiniGame", [](UIController& ui) { OpenMiniTopbarMiniGame(ui, true, true, false, true); }) &&
     PopupRegistry::RegisterSample("PopupInfoRes", [](UIController& ui) { OpenInfoRes(ui, 1); }) &&
-    PopupRegistry::RegisterSample("LevelScreen", [](UIController& ui) { OpenLevelScreen(ui, 0); }) &&
+    PopupRegistry::RegisterSample("LevelScreen", SampleLevelScreen) &&
     PopupRegistry::RegisterSample("Goal", SampleGoal) && PopupRegistry::RegisterSample("PopupNojob", SampleNoJob);
 
 }  // namespace
+
+int ProposedLevel::Choose() {
+    const int level = std::max(1, GameData::OnGetLevel(0));
+    ChooseLevel(level);
+    const int stage = std::min(StageOf(level), 2);
+    GameSetting::Tier_Level = stage;
+    ConnectDB::LoadInfoGameplay(level, stage + 1);
+    return level;
+}

@@ -1,7 +1,11 @@
 #include <utility>
 
+#include "core/state/GameSetting.h"
 #include "core/ui/PopupRegistry.h"
+#include "data/stores/PointSeasonPass.h"
+#include "level/flow/DontGiveUp.h"
 #include "level/flow/UIDynamicOfferBoostHandle.h"
+#include "map/ProposedLevel.h"
 
 namespace {
 
@@ -47,5 +51,33 @@ const bool samples = PopupRegistry::RegisterSample("UIDynamicOfferBoost", [](UIC
     PopupRegistry::Open("UIDynamicOfferBoost", ui);
     if (UIDynamicOfferBoostHandle* offer = UIDynamicOfferBoostHandle::Instance()) offer->InitADS(1);
 });
+
+// Opened by name over the map, a level's end screens speak of the level the map proposes.
+void OpenForProposedLevel(const char* name, UIController& ui) {
+    ProposedLevel::Choose();
+    PopupRegistry::Open(name, ui);
+}
+
+// A win reaches the level's goal at least.
+void SampleWin(UIController& ui) {
+    ProposedLevel::Choose();
+    int& reached = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
+                   : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
+                                                  : GameSetting::Current_Coins;
+    if (reached < GameSetting::GOAL) reached = GameSetting::GOAL;
+    PopupRegistry::Open("GameWin", ui);
+}
+
+// The game asks only when giving up loses something: a first play's three-star season points.
+void SampleDontGiveUp(UIController& ui) {
+    DontGiveUp::ValueContent = 3 * PointSeasonPass::PointGoc;
+    OpenForProposedLevel("DontGiveUp", ui);
+}
+
+const bool levelSamples =
+    PopupRegistry::RegisterSample("GameWin", SampleWin) &&
+    PopupRegistry::RegisterSample("GameLose", [](UIController& ui) { OpenForProposedLevel("GameLose", ui); }) &&
+    PopupRegistry::RegisterSample("LevelFailed", [](UIController& ui) { OpenForProposedLevel("LevelFailed", ui); }) &&
+    PopupRegistry::RegisterSample("DontGiveUp", SampleDontGiveUp);
 
 }  // namespace

@@ -136,6 +136,41 @@ TEST_F(PopupFactory, TheGoalAndNoJobSamplesNameTheLevelsOfThePlayersMap) {
               I18nExtension::GetTextI18n("Level1", {{"LEVEL", std::to_string(GameSetting::Num_Levels)}}));
 }
 
+// A level's end screens opened on their own speak of the level the map proposes, as they would after
+// playing it: never "Level 0-1" or a goal of 0, and the give-up question names what is at stake.
+TEST_F(PopupFactory, TheLevelEndScreensSamplesNameTheMapsProposedLevel) {
+    manager->GetDataWorld(1).SetUnlockState(31);
+    const int proposed = GameData::OnGetLevel(0);
+    ASSERT_GT(proposed, 1);
+    const auto texts = [&](const char* name) {
+        std::string all;
+        if (engine::GameObject* popup = Popup(name))
+            for (engine::Text* t : popup->GetComponentsInChildren<engine::Text>())
+                if (t->gameObject()->activeInHierarchy()) all += t->text() + "|";
+        return all;
+    };
+    for (const char* name : {"GameLose", "LevelFailed", "GameWin"}) {
+        SCOPED_TRACE(name);
+        GameSetting::Num_Levels = 0;
+        GameSetting::GOAL = 0;
+        ASSERT_TRUE(PopupRegistry::OpenSample(name, *Controller()));
+        Frame();
+        Frame();
+        EXPECT_EQ(GameSetting::Num_Levels, proposed);
+        EXPECT_GT(GameSetting::GOAL, 0);
+        EXPECT_NE(texts(name).find(std::to_string(proposed)), std::string::npos) << texts(name);
+    }
+    const int reached = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
+                        : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
+                                                       : GameSetting::Current_Coins;
+    EXPECT_GE(reached, GameSetting::GOAL) << "a win reaches its goal";
+
+    ASSERT_TRUE(PopupRegistry::OpenSample("DontGiveUp", *Controller()));
+    Frame();
+    EXPECT_NE(texts("DontGiveUp").find(I18nExtension::GetTextI18n("DontGiveUpPoints", {{"POINTS", "6"}})), std::string::npos)
+        << texts("DontGiveUp");
+}
+
 TEST_F(PopupFactory, AMissingTemplateOpensNothingAndIsLogged) {
     const int before = Layer()->childCount();
     EXPECT_EQ(Controller()->InitStandard("Prefabs/NotAPopup"), nullptr);
