@@ -114,8 +114,11 @@ void ConvertCoinToGem::OnConvert(int totalCoin, int totalGem, int id) {
                       ", id " + std::to_string(id));
     txtCoin->SetText(std::to_string(currentCoin));
     txtGem->SetText(std::to_string(Gem));
+    // The line says what is short and what the upgrade then takes: all the coins and the gems.
     I18nExtension::SetTextI18n(txtMessage.get(), "CoinsForGems",
-                               {{"COINS", std::to_string(currentCoin)}, {"GEMS", std::to_string(Gem)}});
+                               {{"MISSING", std::to_string(totalCoin - currentCoin)},
+                                {"COINS", std::to_string(currentCoin)},
+                                {"GEMS", std::to_string(Gem)}});
     GameSetting::ChangeUICoin(imgCoins.get());
     if (id == 1)
         if (auto* confirm = btnUpgrade->GetComponent<engine::Button>()) {

@@ -169,6 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"SingleUpgradeItemGoesStraightToThree", 2, 1, 500, 0, 2, 3, 350, 0, false, false}),
     [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
 
+// Short of coins, the conversion says how many are missing and that the upgrade then takes every coin
+// and the gems: "100 coins for 2 gems" read as a trade, under a title saying coins were short.
+TEST_F(UpgradeScreen, TheConversionNamesTheCoinsShortAndWhatTheUpgradeTakes) {
+    Open(1);
+    Wallet(100, 50);
+    TapCell(1);
+    ASSERT_TRUE(TapBuy());
+    Frame();
+    ConvertCoinToGem* conversion = ConvertCoinToGem::Instance();
+    ASSERT_NE(conversion, nullptr);
+    const std::string line = Child(conversion, "Main/Message")->GetComponent<engine::Text>()->text();
+    EXPECT_EQ(line, I18nExtension::GetTextI18n("CoinsForGems", {{"MISSING", "50"}, {"COINS", "100"}, {"GEMS", std::to_string(conversion->Gem)}}));
+    EXPECT_NE(line.find("50"), std::string::npos) << line;
+}
+
 // A panel left open on a level the item has since passed (a tutorial press, a refill after an
 // advertisement) must not sell that level again.
 TEST_F(UpgradeScreen, AStalePanelSellsNothing) {
