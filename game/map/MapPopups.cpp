@@ -112,6 +112,19 @@ void SampleNoJob(UIController& ui) {
     PopupRegistry::Open("PopupNojob", ui);
 }
 
+// As the next restaurant's gate opens it: the first restaurant of the world from the player's level on
+// (level 1 is no gate: it would read "30/0").
+void SampleInfoRes(UIController& ui) {
+    const int reached = std::max(1, GameData::OnGetLevel(0));
+    int gate = 0;  // the next gate, else the world's last one
+    for (const LevelRestaurant::Restaurant& r : LevelRestaurant::OfWorld(GameSetting::IDWorldMap)) {
+        if (r.LevelStart <= 1) continue;
+        gate = r.LevelStart;
+        if (gate >= reached) break;
+    }
+    OpenInfoRes(ui, gate > 1 ? gate : 21);
+}
+
 const bool registeredWithArguments =
     PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbar", "Prefabs/MiniTopbar", OpenMiniTopbar) &&
     PopupRegistry::Register<bool, bool, bool, bool>("MiniTopbarMiniGame", "Prefabs/MiniTopbarGameMini", OpenMiniTopbarMiniGame) &&
@@ -121,7 +134,7 @@ const bool registeredWithArguments =
 const bool samples =
     PopupRegistry::RegisterSample("MiniTopbar", [](UIController& ui) { OpenMiniTopbar(ui, true, true, true, true); }) &&
     PopupRegistry::RegisterSample("MiniTopbarMiniGame", [](UIController& ui) { OpenMiniTopbarMiniGame(ui, true, true, false, true); }) &&
-    PopupRegistry::RegisterSample("PopupInfoRes", [](UIController& ui) { OpenInfoRes(ui, 1); }) &&
+    PopupRegistry::RegisterSample("PopupInfoRes", SampleInfoRes) &&
     PopupRegistry::RegisterSample("LevelScreen", SampleLevelScreen) &&
     PopupRegistry::RegisterSample("Goal", SampleGoal) && PopupRegistry::RegisterSample("PopupNojob", SampleNoJob);
 

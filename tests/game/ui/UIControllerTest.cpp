@@ -171,6 +171,18 @@ TEST_F(PopupFactory, TheLevelEndScreensSamplesNameTheMapsProposedLevel) {
         << texts("DontGiveUp");
 }
 
+// The restaurant info opened on its own is the one of the gate the player faces, never level 1's
+// "no gate" that reads "30/0".
+TEST_F(PopupFactory, TheRestaurantInfoSampleIsTheGateThePlayerFaces) {
+    manager->GetDataWorld(1).SetUnlockState(31);
+    ASSERT_TRUE(PopupRegistry::OpenSample("PopupInfoRes", *Controller()));
+    Frame();
+    UIRestaurantInfo* info = engine::FindObjectOfType<UIRestaurantInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_GE(info->level, GameData::OnGetLevel(0));
+    EXPECT_GT(info->level, 1);
+}
+
 TEST_F(PopupFactory, AMissingTemplateOpensNothingAndIsLogged) {
     const int before = Layer()->childCount();
     EXPECT_EQ(Controller()->InitStandard("Prefabs/NotAPopup"), nullptr);
