@@ -614,7 +614,7 @@ def place_scene(r, w, h, scene):
         # Trees along the horizon, a lawn up to the hedge, then the hedge and the terrace's stone floor.
         d.rectangle((0, hy, w, gy), fill=(118, 180, 92))
         for _ in range(max(8, w // 60)):
-            tx, tr = rnd.uniform(0, w), rnd.uniform(h * 0.06, h * 0.11)
+            tx, tr = rnd.uniform(0, w), rnd.uniform(h * 0.035, h * 0.06)
             d.rectangle((tx - tr * 0.12, hy - tr * 0.4, tx + tr * 0.12, hy + 2), fill=(120, 84, 52))
             d.ellipse((tx - tr, hy - tr * 2.1, tx + tr, hy - tr * 0.2), fill=rnd.choice([(74, 142, 70), (88, 160, 78), (64, 128, 64)]))
         hedge_top = int(h * (horizon + (ground - horizon) * 0.45))
@@ -914,14 +914,16 @@ def paint_decor(r, w, h):
         # Where it will stand: a dashed outline on the ground and a hammer sign, nothing of the object yet.
         def paint(c, d, s):
             W, H = w * s, h * s
-            box = (W * 0.08, H * 0.62, W * 0.92, H * 0.96)
+            # A flat ring on the ground, however tall the piece will be.
+            ring = min(H * 0.34, W * 0.3)
+            box = (W * 0.08, H * 0.96 - ring, W * 0.92, H * 0.96)
             d.ellipse(box, fill=(255, 255, 255, 60))
             steps = 28
             for i in range(0, steps, 2):
                 a0, a1 = 360 * i / steps, 360 * (i + 1) / steps
                 d.arc(box, a0, a1, fill=(255, 255, 255, 235), width=max(3, int(min(W, H) * 0.025)))
             side = min(W, H) * 0.42
-            cx, cy = W / 2, H * 0.5
+            cx, cy = W / 2, max(side / 2 + 2, H * 0.96 - ring / 2 - side * 0.6)
             d.ellipse((cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2), fill=(255, 248, 225, 235),
                       outline=(214, 150, 60, 255), width=max(3, int(side * 0.06)))
             tool = emoji_fit("🔨", side * 0.62, side * 0.62)
