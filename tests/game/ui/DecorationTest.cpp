@@ -68,6 +68,12 @@ protected:
         MapSceneFixture::SetUp();
         // The decoration tutorial would take set 1's area over on arrival; these tests are the area's own.
         for (const char* flag : {"TUTORIAL_DECORATE_MAP", "TUTORIAL_DECORATE_BUILD", "TUTORIAL_DECORATE"}) data->SetTutorial(flag, 1);
+        // Each test's set content is its own: one an earlier test left loaded would be used instead.
+        GameSetting::ClearCacheResort();
+    }
+    void TearDown() override {
+        GameSetting::ClearCacheResort();
+        MapSceneFixture::TearDown();
     }
     DataDecorateSync& Store() { return data->m_DataDecorate(); }
     DataCurrency& Currency() { return data->m_DataCurrency(); }
@@ -773,11 +779,6 @@ class RoomLayout : public Decoration, public ::testing::WithParamInterface<RoomC
 TEST_P(RoomLayout, EveryPieceStandsInViewClearOfTheButtons) {
     testsupport::SetWindow(GetParam().window);
     const int set = GetParam().set;
-    // The pictures come from the shipped content, not an earlier test's, and are released for the next.
-    GameSetting::ClearCacheResort();
-    struct Release {
-        ~Release() { GameSetting::ClearCacheResort(); }
-    } release;
     if (set == 2) {
         testsupport::PutDownloadedBundle("decorate2");
         engine::Prefs::SetString("BundleDecorate20", GameSetting::versionBundleDeco2);
