@@ -861,6 +861,22 @@ def decor_object(r, w, h):
             thing = emoji_fit(r["emoji"], W * 0.42, H * 0.46)
             c.alpha_composite(thing, (int(W / 2 - thing.width / 2), top - thing.height + int(H * 0.02)))
         return fitted(paint)
+    if shape == "canopy":
+        # A garden parasol: its canopy and pole, without the beach under it.
+        full = emoji_image(r["emoji"])
+        top = full.crop((0, 0, full.width, int(full.height * 0.7)))
+        return fit(top, w, h)
+    if shape == "bed":
+        # A planter box with a row of flowers.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            d.rounded_rectangle((int(W * 0.04), int(H * 0.66), int(W * 0.96), int(H * 0.98)), radius=int(H * 0.05),
+                                fill=wood, outline=dark, width=max(2, s * 2))
+            d.rectangle((int(W * 0.07), int(H * 0.66), int(W * 0.93), int(H * 0.72)), fill=(96, 66, 44))
+            flower = emoji_fit(r["emoji"], W * 0.3, H * 0.62)
+            for x in (0.2, 0.5, 0.8):
+                c.alpha_composite(flower, (int(W * x - flower.width / 2), int(H * 0.72 - flower.height)))
+        return fitted(paint)
     if shape == "post":
         # A lantern hanging from the arm of a garden post.
         def paint(c, d, s):
