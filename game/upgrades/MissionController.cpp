@@ -167,6 +167,14 @@ void MissionController::Awake() {
     SetActivebtnUpdate();
 }
 
+// The missions are those of the open room's set: opened with no room open there is nothing to list,
+// and an empty panel would read as a fault.
+void MissionController::Start() {
+    if (bindingFailed() || OpenSet() != 0) return;
+    engine::Log::Info("Decoration: the missions popup opened with no decoration room open; it closes");
+    PopupBase::Hide();
+}
+
 bool MissionController::Configure(const engine::Json& props, std::string& error) {
     if (!engine::CheckKnownKeys(props, {"lstSpritab"}, error) || !engine::ReadProp(props, "lstSpritab", lstSpritab, error)) return false;
     if (!lstSpritab.empty() && lstSpritab.size() != 2) {

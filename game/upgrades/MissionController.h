@@ -90,6 +90,7 @@ public:
 
     bool Configure(const engine::Json& props, std::string& error) override;
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 

@@ -195,20 +195,24 @@ def set_member(low):
 
 
 def decor_member(low):
-    """A decoration's picture: the furniture its mission names, in the colour of the chosen look, the
-    same in the chooser ("_avar") and in the room; look 0 is the place before anything is built."""
+    """A decoration's picture: the furniture its mission names, in the colours of the chosen look, the
+    same in the chooser ("_avar", on a card of the look's colour) and in the room (standing on its
+    own shadow); look 0 is the marked spot where it will be built."""
     m = re.search(r"(?:^|/)(\d+)_decorate_(d2_)?(\d)(_avar)?$", low)
     if not m or "decorate" not in low.split("/")[0] + low:
         return None
     second = bool(m.group(2)) or low.startswith("decorate2/")
-    items = RULES["decor_sets"]["2" if second else "1"]
+    set_ = "2" if second else "1"
+    items = RULES["decor_sets"][set_]
     item, look = int(m.group(1)), int(m.group(3))
     if not 1 <= item <= len(items):
         raise UnknownSprite(low)
+    shape = RULES["decor_shapes"].get(set_, {}).get(str(item))
     if look == 0:
-        return {"kind": "icon", "emoji": items[item - 1], "dim": True, "scale": 0.6}
-    tint = RULES["decor_looks"][(look - 1) % len(RULES["decor_looks"])]
-    return {"kind": "icon", "emoji": items[item - 1], "disc": True, "color": tint}
+        return {"kind": "decor", "emoji": items[item - 1], "plan": True}
+    k = (look - 1) % len(RULES["decor_looks"])
+    return {"kind": "decor", "emoji": items[item - 1], "shape": shape, "color": RULES["decor_looks"][k],
+            "hue": RULES["decor_hues"][k], "card": bool(m.group(4))}
 
 
 def pizza_toppings(n):
@@ -579,6 +583,72 @@ def paint_bg(r, w, h):
                 out.alpha_composite(e, (int(x - e.width / 2), int(y - e.height / 2)))
     elif scene == "sky":
         out = vertical_gradient(w, h, (120, 190, 240), (200, 230, 250))
+    elif scene in ("garden", "beach"):
+        # Drawn twice as large and scaled down: the game stretches a background, and hard edges show.
+        out = place_scene(dict(r, size=[w * 2, h * 2]), w * 2, h * 2, scene).resize((w, h), Image.LANCZOS)
+    return out
+
+
+def place_scene(r, w, h, scene):
+    """A decoration set's place: sky over a horizon and the ground its pieces stand on, a garden terrace
+    (lawn, trees and a hedge behind a stone floor) or a beach (the sea behind the sand). `items`, when
+    given, stand on the ground as a preview of the set."""
+    import random
+    rnd = random.Random(r["name"])
+    garden = scene == "garden"
+    horizon, ground = (0.60, 0.734) if garden else (0.613, 0.746)
+    out = vertical_gradient(w, h, (112, 182, 236), (214, 236, 248))
+    d = ImageDraw.Draw(out)
+    hy, gy = int(h * horizon), int(h * ground)
+    # Clouds and, over the sea, the sun.
+    if not garden:
+        sr = max(6, h // 12)
+        d.ellipse((int(w * 0.78) - sr, int(h * 0.16) - sr, int(w * 0.78) + sr, int(h * 0.16) + sr), fill=(255, 228, 120))
+    for _ in range(6):
+        cx, cy, cw = rnd.uniform(0, w), rnd.uniform(h * 0.06, h * 0.36), rnd.uniform(w * 0.05, w * 0.1)
+        for k in range(3):
+            ox = (k - 1) * cw * 0.45
+            d.ellipse((cx + ox - cw * 0.4, cy - cw * 0.22 - (k == 1) * cw * 0.1, cx + ox + cw * 0.4, cy + cw * 0.18),
+                      fill=(250, 252, 255))
+    if garden:
+        # Trees along the horizon, a lawn up to the hedge, then the hedge and the terrace's stone floor.
+        d.rectangle((0, hy, w, gy), fill=(118, 180, 92))
+        for _ in range(max(8, w // 60)):
+            tx, tr = rnd.uniform(0, w), rnd.uniform(h * 0.035, h * 0.06)
+            d.rectangle((tx - tr * 0.12, hy - tr * 0.4, tx + tr * 0.12, hy + 2), fill=(120, 84, 52))
+            d.ellipse((tx - tr, hy - tr * 2.1, tx + tr, hy - tr * 0.2), fill=rnd.choice([(74, 142, 70), (88, 160, 78), (64, 128, 64)]))
+        hedge_top = int(h * (horizon + (ground - horizon) * 0.45))
+        d.rounded_rectangle((-10, hedge_top, w + 10, gy + 4), radius=max(4, (gy - hedge_top) // 3), fill=(58, 122, 60))
+        for x in range(0, w, max(8, w // 40)):
+            d.ellipse((x - w // 60, hedge_top - h // 90, x + w // 60, hedge_top + h // 60), fill=(70, 138, 68))
+        out.paste(vertical_gradient(w, h - gy, (222, 200, 164), (196, 168, 128)), (0, gy))
+        d = ImageDraw.Draw(out)
+        d.rectangle((0, gy, w, gy + max(2, h // 120)), fill=(150, 124, 92))
+        rows = 6
+        for i in range(1, rows):
+            y = gy + (h - gy) * (i / rows) ** 1.3
+            d.line((0, y, w, y), fill=(176, 150, 114), width=max(1, h // 400))
+        for i in range(-12, 13):
+            d.line((w / 2 + i * w * 0.04, gy, w / 2 + i * w * 0.11, h), fill=(176, 150, 114), width=max(1, h // 400))
+    else:
+        # The sea with its wave lines, then the sand with a wet edge.
+        out.paste(vertical_gradient(w, gy - hy, (52, 138, 196), (86, 184, 214)), (0, hy))
+        d = ImageDraw.Draw(out)
+        for _ in range(max(12, w // 40)):
+            x, y = rnd.uniform(0, w), rnd.uniform(hy + 4, gy - 4)
+            d.line((x, y, x + rnd.uniform(w * 0.01, w * 0.04), y), fill=(200, 232, 245), width=max(1, h // 300))
+        out.paste(vertical_gradient(w, h - gy, (238, 214, 160), (226, 196, 136)), (0, gy))
+        d = ImageDraw.Draw(out)
+        d.rectangle((0, gy, w, gy + max(3, h // 80)), fill=(246, 240, 224))
+        for _ in range(max(30, w // 12)):
+            x, y = rnd.uniform(0, w), rnd.uniform(gy + h * 0.02, h)
+            d.ellipse((x, y, x + max(1, w // 500), y + max(1, w // 500)), fill=(206, 176, 120))
+    items = r.get("items") or []
+    for i, e in enumerate(items):
+        side = (h - gy) * 0.9
+        pic = emoji_fit(e, side, side)
+        x = w * (i + 0.5) / len(items) - pic.width / 2
+        out.alpha_composite(pic, (int(x), int(h - pic.height - (h - gy) * 0.08)))
     return out
 
 
@@ -756,6 +826,140 @@ def paint_icon(r, w, h):
     return out
 
 
+def recoloured(img, degrees):
+    """The picture with every hue turned by `degrees`, its shading and transparency kept."""
+    if not degrees:
+        return img
+    alpha = img.getchannel("A")
+    h, sat, v = img.convert("RGB").convert("HSV").split()
+    turn = int(round(degrees * 256 / 360))
+    h = h.point(lambda x: (x + turn) % 256)
+    sat = sat.point(lambda x: min(255, int(x * 1.15) + 20))
+    out = Image.merge("HSV", (h, sat, v)).convert("RGBA")
+    out.putalpha(alpha)
+    return out
+
+
+def decor_object(r, w, h):
+    """The decoration itself, fitted to w x h: its emoji, or a small build for what no emoji shows."""
+    shape = r.get("shape")
+    wood, dark = (176, 118, 66), (110, 70, 38)
+
+    def fitted(painter):
+        return supersampled(w, h, painter)
+
+    if shape == "table":
+        # A plank table with what it serves standing on it.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            top = int(H * 0.52)
+            d.rounded_rectangle((int(W * 0.04), top, int(W * 0.96), top + int(H * 0.1)), radius=int(H * 0.03), fill=wood,
+                                outline=dark, width=max(2, s * 2))
+            for x in (0.12, 0.80):
+                d.rectangle((int(W * x), top + int(H * 0.1), int(W * (x + 0.08)), int(H * 0.98)), fill=dark)
+            d.rectangle((int(W * 0.12), int(H * 0.8), int(W * 0.88), int(H * 0.84)), fill=dark)
+            thing = emoji_fit(r["emoji"], W * 0.42, H * 0.46)
+            c.alpha_composite(thing, (int(W / 2 - thing.width / 2), top - thing.height + int(H * 0.02)))
+        return fitted(paint)
+    if shape == "canopy":
+        # A garden parasol: its canopy and pole, without the beach under it.
+        full = emoji_image(r["emoji"])
+        top = full.crop((0, 0, full.width, int(full.height * 0.7)))
+        return fit(top, w, h)
+    if shape == "bed":
+        # A planter box with a row of flowers.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            d.rounded_rectangle((int(W * 0.04), int(H * 0.66), int(W * 0.96), int(H * 0.98)), radius=int(H * 0.05),
+                                fill=wood, outline=dark, width=max(2, s * 2))
+            d.rectangle((int(W * 0.07), int(H * 0.66), int(W * 0.93), int(H * 0.72)), fill=(96, 66, 44))
+            flower = emoji_fit(r["emoji"], W * 0.3, H * 0.62)
+            for x in (0.2, 0.5, 0.8):
+                c.alpha_composite(flower, (int(W * x - flower.width / 2), int(H * 0.72 - flower.height)))
+        return fitted(paint)
+    if shape == "post":
+        # A lantern hanging from the arm of a garden post.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            px = int(W * 0.2)
+            d.rectangle((px, int(H * 0.06), px + int(W * 0.1), int(H * 0.98)), fill=(60, 60, 66))
+            d.rectangle((px, int(H * 0.06), int(W * 0.72), int(H * 0.1)), fill=(60, 60, 66))
+            d.ellipse((px - int(W * 0.08), int(H * 0.94), px + int(W * 0.18), int(H)), fill=(60, 60, 66))
+            d.line((int(W * 0.64), int(H * 0.1), int(W * 0.64), int(H * 0.2)), fill=(60, 60, 66), width=max(2, s * 2))
+            thing = emoji_fit(r["emoji"], W * 0.62, H * 0.42)
+            c.alpha_composite(thing, (int(W * 0.64 - thing.width / 2), int(H * 0.2)))
+        return fitted(paint)
+    if shape == "arch":
+        # A pergola: two posts and a beam under climbing leaves.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            for x in (0.1, 0.82):
+                d.rectangle((int(W * x), int(H * 0.16), int(W * (x + 0.08)), int(H * 0.98)), fill=wood, outline=dark,
+                            width=max(2, s * 2))
+            d.rectangle((int(W * 0.02), int(H * 0.1), int(W * 0.98), int(H * 0.2)), fill=wood, outline=dark, width=max(2, s * 2))
+            leaf = emoji_fit(r["emoji"], W * 0.22, H * 0.22)
+            for x, y in ((0.1, 0.02), (0.32, 0.0), (0.55, 0.02), (0.76, 0.0), (0.04, 0.3), (0.78, 0.34), (0.06, 0.55),
+                         (0.8, 0.6)):
+                c.alpha_composite(leaf, (int(W * x), int(H * y)))
+        return fitted(paint)
+    if shape == "lighthouse":
+        # A white tower with red bands and a lit lamp room.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            cx = W / 2
+            base, top = int(H * 0.96), int(H * 0.22)
+            d.polygon([(cx - W * 0.3, base), (cx + W * 0.3, base), (cx + W * 0.18, top), (cx - W * 0.18, top)],
+                      fill=(246, 246, 240), outline=(120, 120, 130))
+            for i in range(3):
+                y0 = top + (base - top) * (0.15 + 0.3 * i)
+                y1 = y0 + (base - top) * 0.13
+                half0 = W * (0.18 + 0.12 * (y0 - top) / (base - top))
+                half1 = W * (0.18 + 0.12 * (y1 - top) / (base - top))
+                d.polygon([(cx - half0, y0), (cx + half0, y0), (cx + half1, y1), (cx - half1, y1)], fill=(214, 64, 56))
+            d.rectangle((cx - W * 0.16, H * 0.1, cx + W * 0.16, top), fill=(255, 226, 110), outline=(90, 90, 100),
+                        width=max(2, s * 2))
+            d.polygon([(cx - W * 0.22, H * 0.1), (cx + W * 0.22, H * 0.1), (cx, H * 0.01)], fill=(214, 64, 56))
+            d.rectangle((cx - W * 0.26, top, cx + W * 0.26, top + H * 0.025), fill=(90, 90, 100))
+        return fitted(paint)
+    return emoji_fit(r["emoji"], w, h)
+
+
+def paint_decor(r, w, h):
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    if r.get("plan"):
+        # Where it will stand: a dashed outline on the ground and a hammer sign, nothing of the object yet.
+        def paint(c, d, s):
+            W, H = w * s, h * s
+            # A flat ring on the ground, however tall the piece will be.
+            ring = min(H * 0.34, W * 0.3)
+            box = (W * 0.08, H * 0.96 - ring, W * 0.92, H * 0.96)
+            d.ellipse(box, fill=(255, 255, 255, 60))
+            steps = 28
+            for i in range(0, steps, 2):
+                a0, a1 = 360 * i / steps, 360 * (i + 1) / steps
+                d.arc(box, a0, a1, fill=(255, 255, 255, 235), width=max(3, int(min(W, H) * 0.025)))
+            side = min(W, H) * 0.42
+            cx, cy = W / 2, max(side / 2 + 2, H * 0.96 - ring / 2 - side * 0.6)
+            d.ellipse((cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2), fill=(255, 248, 225, 235),
+                      outline=(214, 150, 60, 255), width=max(3, int(side * 0.06)))
+            tool = emoji_fit("🔨", side * 0.62, side * 0.62)
+            c.alpha_composite(tool, (int(cx - tool.width / 2), int(cy - tool.height / 2)))
+        return supersampled(w, h, paint)
+    if r.get("card"):
+        side = min(w, h)
+        disc = shaded_box(side, side, hex_rgb(r.get("color"), (250, 230, 180)), side // 2)
+        paste_center(out, disc, w / 2, h / 2)
+        thing = recoloured(decor_object(r, int(side * 0.72), int(side * 0.72)), r.get("hue", 0))
+        paste_center(out, with_shadow(thing, blur=2, offset=(0, 2), alpha=70), w / 2, h / 2)
+        return out
+    thing = recoloured(decor_object(r, int(w * 0.94), int(h * 0.9)), r.get("hue", 0))
+    shadow = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).ellipse((w * 0.1, h * 0.9, w * 0.9, h * 0.995), fill=(40, 30, 20, 80))
+    out.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(max(1, h // 60))))
+    out.alpha_composite(thing, (int(w / 2 - thing.width / 2), int(h * 0.96 - thing.height)))
+    return out
+
+
 def mark_icon(out, r, w, h):
     """What an icon says besides its picture: crossed out (a level rule that forbids it) and a small
     corner badge (unlimited, doubled)."""
@@ -908,7 +1112,7 @@ def paint_area(r, w, h):
     return out
 
 
-PAINTERS = {"area": paint_area, "ui": paint_ui, "bg": paint_bg, "food": paint_food, "station": paint_station, "icon": paint_icon,
+PAINTERS = {"decor": paint_decor, "area": paint_area, "ui": paint_ui, "bg": paint_bg, "food": paint_food, "station": paint_station, "icon": paint_icon,
             "customer": paint_customer, "avatar": paint_avatar, "effect": paint_effect}
 
 

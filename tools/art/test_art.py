@@ -443,6 +443,38 @@ class OnePicturePerMeaning(unittest.TestCase):
                     self.assertEqual(len(looks), 3, "the three looks of one item differ")
             self.assertEqual(len(furniture), items, f"set {set_}: every item is a furniture of its own")
 
+    def test_a_room_is_a_place_with_sky_above_its_ground(self):
+        for name in ("decorate/bg_set1", "decorate2/0_atlasdecorate_d2/bgdecor2"):
+            with self.subTest(room=name):
+                img = art.draw(generate.recipe_for(*self.jobs[name])).convert("RGB")
+                w, h = img.size
+
+                def band(y0, y1):
+                    px = list(img.crop((0, int(h * y0), w, int(h * y1))).getdata())
+                    return [sum(p[i] for p in px) / len(px) for i in range(3)]
+                sky, ground = band(0.02, 0.12), band(0.88, 0.98)
+                self.assertGreater(sky[2], sky[0] + 40, "the top of the room is sky")
+                self.assertLess(ground[2], ground[0], "the bottom of the room is ground or sand, not sky")
+
+    def test_each_look_of_a_decoration_is_the_object_itself_in_other_colours(self):
+        for set_, prefix, items in (("1", "decorate1/{n}_atlasdecorate/{n}_decorate_{k}", 8),
+                                    ("2", "decorate2/{n}_atlasdecorate_d2/{n}_decorate_d2_{k}", 6)):
+            for n in range(1, items + 1):
+                with self.subTest(set=set_, item=n):
+                    looks = [art.draw(generate.recipe_for(*self.jobs[prefix.format(n=n, k=k)])) for k in (1, 2, 3)]
+                    # The middle of the picture is the object itself (a card of the look's colour would only
+                    # show around it); an open frame (an arch) has nothing there and is compared whole.
+                    w, h = looks[0].size
+                    middle = [img.crop((int(w * 0.3), int(h * 0.3), int(w * 0.7), int(h * 0.7))) for img in looks]
+                    if min(ink(img) for img in middle) > 0.1:
+                        looks = middle
+                    # Where the object is drawn in all three looks, its colours differ.
+                    for a, b in ((0, 1), (0, 2), (1, 2)):
+                        pa, pb = looks[a].getdata(), looks[b].getdata()
+                        both = [(x, y) for x, y in zip(pa, pb) if x[3] > 200 and y[3] > 200]
+                        diff = sum(sum(abs(x[i] - y[i]) for i in range(3)) for x, y in both) / max(1, len(both))
+                        self.assertGreater(diff, 40, f"looks {a + 1} and {b + 1} look alike")
+
 
 class Generator(unittest.TestCase):
     def test_pictures_land_under_their_names_and_the_licence_beside_them(self):

@@ -78,8 +78,22 @@ void CloseOpenPopups(engine::HeadlessDriver& driver) {
     }
 }
 
+// The popups that live in the decoration room, opened there as a player meets them.
+bool InRoom(const std::string& screen) {
+    return screen == "popup:MissionNew" || screen == "popup:SelectOptionController" || screen == "popup:CongratDecorate";
+}
+
+bool EnterRoom(engine::HeadlessDriver& driver);
+
 bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
     if (!UIMapHandle::Instance()) return Refuse("no map is shown to open \"" + screen + "\" from");
+    if (InRoom(screen)) {
+        if (!EnterRoom(driver)) return false;
+        UIController* ui = UIController::Instance();
+        if (!ui || !PopupRegistry::OpenSample(screen.substr(6), *ui)) return Refuse("the popup \"" + screen.substr(6) + "\" did not open");
+        driver.RunFor(1.5);
+        return true;
+    }
     if (screen.rfind("popup:", 0) == 0) {
         // A player opens nothing before the map's arrival has faded out: the scene switch it
         // announces closes what belongs to the scene left behind.
@@ -124,6 +138,12 @@ bool OpenOnMap(const std::string& screen, engine::HeadlessDriver& driver) {
         driver.RunFor(0.5);
         return true;
     }
+    return EnterRoom(driver);
+}
+
+bool EnterRoom(engine::HeadlessDriver& driver) {
+    driver.RunUntil([] { return UIMapHandle::Instance() && UIMapHandle::Instance()->chainRunsDone() > 0; }, 10);
+    CloseOpenPopups(driver);
     ButtonMap* buttons = ButtonMap::Instance();
     if (!TapChild(buttons ? buttons->gameObject() : nullptr, "LstBtnLeft/BtnResort", driver))
         return Refuse("the map's decoration button could not be tapped");

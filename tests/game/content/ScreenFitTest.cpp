@@ -43,6 +43,10 @@ const std::set<std::string> StillFaulty = {};
 // Popups of the QA tools, registered in every build but filled only where the tools are built.
 const std::set<std::string> QaToolPopups = {"PopupUnlockTest"};
 
+// Popups that list what an open decoration room holds: over the map there is nothing to list and
+// they close themselves rather than stand empty.
+const std::set<std::string> RoomOnlyPopups = {"MissionNew"};
+
 struct Window {
     const char* name;
     int width, height;
@@ -268,6 +272,10 @@ TEST_P(ScreenFit, NothingAPlayerNoticesAtOnce) {
             if (t.name == c.popup)
                 if (engine::GameObject* live = engine::GameObject::Find(t.path.substr(t.path.rfind('/') + 1)); live && live->activeInHierarchy())
                     opened.push_back(live);
+    if (RoomOnlyPopups.count(c.popup)) {
+        EXPECT_TRUE(opened.empty()) << c.popup << " stays open over the map with nothing to list";
+        return;
+    }
     const bool known = StillFaulty.count(c.popup) > 0;
     // A QA tool's popup has nothing to show in a build without the QA tools.
     if (opened.empty() && !QaTools::Built && QaToolPopups.count(c.popup)) GTEST_SKIP() << c.popup << " is a QA tool";

@@ -25,12 +25,14 @@
 #include "engine/services/Ads.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/BundleFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/MapSceneFixture.h"
+#include "support/ScreenFit.h"
 #include "upgrades/ChooseDecorate.h"
 #include "upgrades/DecorateController.h"
 #include "upgrades/MissionController.h"
@@ -66,6 +68,12 @@ protected:
         MapSceneFixture::SetUp();
         // The decoration tutorial would take set 1's area over on arrival; these tests are the area's own.
         for (const char* flag : {"TUTORIAL_DECORATE_MAP", "TUTORIAL_DECORATE_BUILD", "TUTORIAL_DECORATE"}) data->SetTutorial(flag, 1);
+        // Each test's set content is its own: one an earlier test left loaded would be used instead.
+        GameSetting::ClearCacheResort();
+    }
+    void TearDown() override {
+        GameSetting::ClearCacheResort();
+        MapSceneFixture::TearDown();
     }
     DataDecorateSync& Store() { return data->m_DataDecorate(); }
     DataCurrency& Currency() { return data->m_DataCurrency(); }
@@ -757,6 +765,71 @@ TEST_F(DecorationDownload, ABrokenArchiveIsRefusedAndOfferedAgain) {
 
 // The decoration camera: pinches stay within 13..16, the fireworks view widens to 100 and holds
 // drags until the event that restores it, and a second move replaces the first.
+// Where the room's pieces stand: seen from the view a set opens on, at each window size, every piece
+// of the set (shown as its mission lists it) lies wholly inside the view and clear of the room's own
+// buttons and top bar, so none is cut at an edge or hidden under a button; an unbuilt piece, whose
+// tap is off, is drawn in its own colours, not faded.
+struct RoomCase {
+    int set;
+    testsupport::WindowSize window;
+};
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << "set " << c.set << " at " << c.window.width << "x" << c.window.height; }
+class RoomLayout : public Decoration, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomLayout, EveryPieceStandsInViewClearOfTheButtons) {
+    testsupport::SetWindow(GetParam().window);
+    const int set = GetParam().set;
+    if (set == 2) {
+        testsupport::PutDownloadedBundle("decorate2");
+        engine::Prefs::SetString("BundleDecorate20", GameSetting::versionBundleDeco2);
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadScene(set == 1 ? 3 : 5));
+    RunFor(3);
+    DecorateController* scene = DecorateController::Instance();
+    ASSERT_NE(scene, nullptr);
+    for (const auto& item : scene->lstClone)
+        if (itemDecorate* piece = item.get()) {
+            piece->gameObject()->SetActive(true);
+            piece->LoadSpriteAtlas(false);
+        }
+    RunFor(1);
+    engine::GameObject* view = engine::GameObject::Find("Canvas/DecorateView");
+    ASSERT_NE(view, nullptr);
+    const engine::Rect seen = view->rectTransform()->WorldRect();
+    std::vector<std::pair<std::string, engine::Rect>> above;
+    if (engine::GameObject* bar = engine::GameObject::Find("Canvas/TopBarMap"))
+        above.emplace_back("the top bar", bar->rectTransform()->WorldRect());
+    engine::GameObject* buttons = engine::GameObject::Find("Canvas/ButtonMap");
+    ASSERT_NE(buttons, nullptr);
+    for (engine::Button* b : buttons->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->activeInHierarchy()) above.emplace_back(b->gameObject()->name(), b->gameObject()->rectTransform()->WorldRect());
+    ASSERT_GE(above.size(), 3u) << "the room's buttons are there to be kept clear of";
+    const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    ASSERT_GE(scene->lstClone.size(), set == 1 ? 8u : 6u);
+    for (const auto& item : scene->lstClone) {
+        itemDecorate* piece = item.get();
+        ASSERT_NE(piece, nullptr);
+        const engine::Rect r = piece->gameObject()->rectTransform()->WorldRect();
+        SCOPED_TRACE("piece " + std::to_string(piece->ID));
+        EXPECT_GT(r.width, 100.f * seen.width / 1920.f) << "the piece has its picture";
+        auto* picture = piece->gameObject()->GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(picture->color().a, 1.f) << "an unbuilt piece is drawn as a faded ghost";
+        EXPECT_TRUE(r.x >= seen.x && r.xMax() <= seen.xMax() && r.y >= seen.y && r.yMax() <= seen.yMax())
+            << "the piece is cut at the view's edge";
+        for (const auto& [name, box] : above) EXPECT_FALSE(overlaps(r, box)) << "the piece stands under " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSets, RoomLayout,
+                         ::testing::Values(RoomCase{1, {1280, 720}}, RoomCase{1, {960, 540}}, RoomCase{2, {1280, 720}},
+                                           RoomCase{2, {960, 540}}),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) {
+                             return "Set" + std::to_string(info.param.set) + (info.param.window.width == 1280 ? "" : "Small");
+                         });
+
 class DecorationCamera : public Decoration {
 protected:
     void Open() {

@@ -55,15 +55,14 @@ TEST_F(MissionPicker, ADoItClosesTheRewardPreviewWithTheList) {
     EXPECT_EQ(data->GetDataCurrency().TotalCard(), 5) << "the cards wait for the confirmation";
 }
 
-// Over the map no set is open, so no missions were read: the list never says everything is built.
-TEST_F(MissionPicker, WithNoSetOpenTheListDoesNotSayEverythingIsBuilt) {
+// Over the map no room is open, so there are no missions to list: the popup closes itself rather
+// than stand as an empty panel.
+TEST_F(MissionPicker, WithNoRoomOpenTheListClosesItself) {
     OpenMapReached(30);
     ASSERT_TRUE(PopupRegistry::Open("MissionNew", *UIController::Instance()));
-    ASSERT_TRUE(RunUntil([] { return MissionController::Instance() != nullptr; }, 3));
     RunFor(1);
-    MissionController* missions = MissionController::Instance();
-    ASSERT_TRUE(missions->txtRestaurantCompleted);
-    EXPECT_FALSE(missions->txtRestaurantCompleted->activeInHierarchy());
+    EXPECT_EQ(MissionController::Instance(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Popups/MissionNew"), nullptr);
 }
 
 struct PanelCase {
