@@ -201,3 +201,40 @@ TEST(ScreenTemplates, ScreensAreBuiltFromTheirTemplatesOnlyWhereTheyAreRegistere
 }
 
 }  // namespace
+
+namespace {
+
+// The icons of what a player counts (coins, gems, hearts, boosters) are round pictures: a template
+// that stretches one into a wide box draws a squashed coin under the amount ("12515" on an egg).
+void StretchedIcons(const nlohmann::json& node, const std::string& path, const std::string& file, std::vector<std::string>& out) {
+    if (!node.is_object()) return;
+    const std::string here = path + "/" + node.value("name", std::string());
+    const nlohmann::json rect = node.value("rect", nlohmann::json::object());
+    const nlohmann::json size = rect.value("size", nlohmann::json::array());
+    const bool stretched = rect.value("anchor", std::string()).rfind("stretch", 0) == 0;
+    if (!stretched && size.is_array() && size.size() == 2 && size[0].is_number() && size[1].is_number() && size[0] > 0 && size[1] > 0)
+        for (const auto& c : node.value("components", nlohmann::json::array())) {
+            if (c.value("type", std::string()) != "Image" || c.value("preserveAspect", false)) continue;
+            if (c.value("sprite", std::string()).rfind("UI2020/icon_", 0) != 0) continue;
+            const double aspect = size[0].get<double>() / size[1].get<double>();
+            if (aspect > 1.6 || aspect < 0.6)
+                out.push_back(file + " " + here + ": " + c.value("sprite", std::string()) + " drawn " + size.dump());
+        }
+    for (const auto& child : node.value("children", nlohmann::json::array())) StretchedIcons(child, here, file, out);
+}
+
+}  // namespace
+
+TEST(ScreenTemplates, NoCountedThingsIconIsDrawnSquashed) {
+    std::vector<std::string> squashed;
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Assets / "prefabs")) {
+        if (entry.path().extension() != ".json") continue;
+        const nlohmann::json doc = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+        if (doc.is_discarded()) continue;
+        ++files;
+        StretchedIcons(doc, "", fs::relative(entry.path(), Assets).string(), squashed);
+    }
+    EXPECT_GT(files, 100u);
+    EXPECT_TRUE(squashed.empty()) << "icons stretched out of shape (keep the aspect or size the box to the icon):" << Lines(squashed);
+}
