@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/ArtPictures.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -221,30 +222,33 @@ inline engine::Rect DrawnRect(const engine::Image& img) { return KeptAspect(img,
 // Where the whole of an image's picture lies, before any clipping area cuts it.
 inline engine::Rect PictureRect(const engine::Image& img) { return KeptAspect(img, img.rectTransform()->WorldRect()); }
 
+// The average colour of the picture drawn over `box` within `area` (screen pixels); alpha is how much
+// of the area it covers.
+inline engine::Color PictureColor(const engine::Picture& picture, engine::Rect box, engine::Rect area) {
+    auto column = [&](float x) { return std::clamp(static_cast<int>((x - box.x) / box.width * picture.width), 0, picture.width - 1); };
+    // Picture rows run down from the top, screen y up.
+    auto row = [&](float y) { return std::clamp(static_cast<int>((box.yMax() - y) / box.height * picture.height), 0, picture.height - 1); };
+    const int x0 = column(area.x), x1 = column(area.xMax()), y0 = row(area.yMax()), y1 = row(area.y);
+    double r = 0, g = 0, b = 0, a = 0;
+    int n = 0;
+    const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 24);
+    for (int y = y0; y <= y1; y += step)
+        for (int x = x0; x <= x1; x += step) {
+            const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+            const double w = p[3] / 255.0;
+            r += p[0] / 255.0 * w, g += p[1] / 255.0 * w, b += p[2] / 255.0 * w, a += w, ++n;
+        }
+    return a > 0 ? engine::Color{float(r / a), float(g / a), float(b / a), float(a / n)} : engine::Color{0, 0, 0, 0};
+}
+
 // The colour an image shows over `area` (screen pixels): its picture's pixels there, or the
 // placeholder's colour; alpha is how much of what lies beneath it covers.
 inline engine::Color ShownColor(const engine::Image& img, engine::Rect area) {
     const engine::Picture* picture = img.picture() ? img.picture().get() : nullptr;
     if (!picture && !img.sprite().empty()) picture = engine::ArtPictures::Find(img.sprite());
     engine::Color base = img.sprite().empty() ? engine::Color{1, 1, 1, 1} : img.spriteColor();
-    if (picture && picture->width > 0 && picture->height > 0) {
-        // The picture's pixels stay where they are when a clipping area cuts it.
-        const engine::Rect box = PictureRect(img);
-        auto column = [&](float x) { return std::clamp(static_cast<int>((x - box.x) / box.width * picture->width), 0, picture->width - 1); };
-        // Picture rows run down from the top, screen y up.
-        auto row = [&](float y) { return std::clamp(static_cast<int>((box.yMax() - y) / box.height * picture->height), 0, picture->height - 1); };
-        const int x0 = column(area.x), x1 = column(area.xMax()), y0 = row(area.yMax()), y1 = row(area.y);
-        double r = 0, g = 0, b = 0, a = 0;
-        int n = 0;
-        const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 24);
-        for (int y = y0; y <= y1; y += step)
-            for (int x = x0; x <= x1; x += step) {
-                const uint8_t* p = &picture->rgba[(static_cast<size_t>(y) * picture->width + x) * 4];
-                const double w = p[3] / 255.0;
-                r += p[0] / 255.0 * w, g += p[1] / 255.0 * w, b += p[2] / 255.0 * w, a += w, ++n;
-            }
-        base = a > 0 ? engine::Color{float(r / a), float(g / a), float(b / a), float(a / n)} : engine::Color{0, 0, 0, 0};
-    }
+    // The picture's pixels stay where they are when a clipping area cuts it.
+    if (picture && picture->width > 0 && picture->height > 0) base = PictureColor(*picture, PictureRect(img), area);
     const engine::Color tint = img.color();
     return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * engine::CanvasGroup::GroupAlpha(img.gameObject())};
 }
@@ -395,6 +399,29 @@ inline std::vector<std::string> ClippedFaults(engine::GameObject* root, float to
         check(*img, PictureRect(*img), [img, line, wide](engine::Rect part, int axis) {
             return !(line && (axis == 0) == wide) && ShownColor(*img, part).a >= 0.1f;
         });
+    }
+    // Animations: drawn over their box, or at their own size about their place, in the shape of
+    // their picture; one without a picture is an opaque box.
+    for (const engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>()) {
+        const auto* animation = dynamic_cast<const engine::UIDrawable*>(g);
+        engine::PlaceholderDraw d;
+        if (!animation || !g->gameObject()->rectTransform() || !Visible(*g) || !animation->GetUIDraw(d)) continue;
+        const engine::RectTransform* rt = g->gameObject()->rectTransform();
+        engine::Rect box = rt->WorldRect();
+        if (d.useSize) {
+            const float k = std::fabs(rt->lossyScale().y);
+            const engine::Vec3 at = rt->position();
+            box = {at.x - d.pivot.x * d.size.x * k, at.y - d.pivot.y * d.size.y * k, d.size.x * k, d.size.y * k};
+        }
+        const engine::Picture* picture =
+            d.colorKey.empty() ? engine::ArtPictures::Find(d.label)
+                               : engine::ArtPictures::FindAnimation(d.colorKey, d.label == d.colorKey ? std::string_view{} : std::string_view{d.label});
+        if (picture && picture->width > 0 && picture->height > 0 && box.width > 0 && box.height > 0) {
+            const float fit = std::min(box.width / picture->width, box.height / picture->height);
+            const float w = picture->width * fit, h = picture->height * fit;
+            box = {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+        }
+        check(*g, box, [picture, box](engine::Rect part, int) { return !picture || PictureColor(*picture, box, part).a >= 0.1f; });
     }
     return faults;
 }
