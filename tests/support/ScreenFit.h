@@ -1,11 +1,13 @@
 #pragma once
 // A screen as a player sees it in a window of a given size. Two checkers share these rules: one of a
 // screen whose panel a test names (every text and button on the screen and inside the panel, words
-// held in their boxes, no unfilled "{0}", nothing over another), and one of whatever a popup opened
-// (the same, with captions, backdrops and clipping as drawn, sprites without pictures and text too
-// close in colour to what lies under it).
+// held in their boxes, no unfilled "{0}", nothing over another, no picture or label cut by a clipping
+// area but a scrolling list's rows), and one of whatever a popup opened (the same, with captions,
+// backdrops and clipping as drawn, sprites without pictures and text too close in colour to what lies
+// under it).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <regex>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/ArtPictures.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -77,6 +80,8 @@ inline std::vector<std::string> ShortLists(engine::GameObject* root, int rows = 
     return faults;
 }
 
+inline std::vector<std::string> ClippedFaults(engine::GameObject* root, float tolerance = 2.f);
+
 // The faults of what is shown below `root`: `screen` is the canvas's rectangle, `panel` the popup's
 // box; widgets named in `corners` need only stay on the screen.
 inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::GameObject* canvas, engine::GameObject* panel,
@@ -118,6 +123,7 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, engine::G
                 faults.push_back(PathBelow(root, widgets[i].object) + " " + Describe(widgets[i].rect) + " over " +
                                  PathBelow(root, widgets[j].object) + " " + Describe(widgets[j].rect));
     for (const std::string& fault : ShortLists(root)) faults.push_back(fault);
+    for (const std::string& fault : ClippedFaults(root)) faults.push_back(fault);
     return faults;
 }
 
@@ -141,9 +147,9 @@ inline std::string TextMisfit(const engine::Text& t, engine::Rect box, float sca
     return {};
 }
 
-// Where the label's letters are drawn, in screen pixels: its laid-out lines placed in its box as
-// its alignment says (beyond the box where it overflows), cut by the clipping areas above it.
-inline engine::Rect InkRect(const engine::Text& t) {
+// Where the label's letters are laid out, in screen pixels: its lines placed in its box as its
+// alignment says (beyond the box where it overflows), before any clipping area cuts them.
+inline engine::Rect LetterRect(const engine::Text& t) {
     const engine::Rect box = t.rectTransform()->WorldRect();
     const engine::TextLayout layout = engine::LayoutText(t, box, std::fabs(t.rectTransform()->lossyScale().y));
     if (layout.runs.empty()) return {box.x + box.width / 2, box.y + box.height / 2, 0, 0};
@@ -152,7 +158,13 @@ inline engine::Rect InkRect(const engine::Text& t) {
     const int column = a % 3, row = a / 3;  // left, centre, right; upper, middle, lower
     const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - ext.x) / 2 : box.xMax() - ext.x;
     const float y = row == 0 ? box.yMax() - ext.y : row == 1 ? box.y + (box.height - ext.y) / 2 : box.y;  // screen y runs up
-    engine::Rect r{x, y, ext.x, ext.y};
+    return {x, y, ext.x, ext.y};
+}
+
+// Where the label's letters are drawn: their laid-out place cut by the clipping areas above it.
+inline engine::Rect InkRect(const engine::Text& t) {
+    engine::Rect r = LetterRect(t);
+    if (r.width <= 0 || r.height <= 0) return r;
     for (const engine::Transform* p = t.transform()->parent(); p; p = p->parent()) {
         const engine::GameObject* above = p->gameObject();
         if (!above->rectTransform() || (!above->GetComponent<engine::RectMask2D>() && !above->GetComponent<engine::Mask>())) continue;
@@ -192,10 +204,9 @@ inline bool Visible(const engine::Graphic& g) {
     return r.width > 1 && r.height > 1;
 }
 
-// Where an image's picture is drawn: its seen box, narrowed to the sprite's shape where it keeps
-// its aspect (a round button in a wide box is round).
-inline engine::Rect DrawnRect(const engine::Image& img) {
-    engine::Rect r = SeenRect(img.gameObject());
+// `r` narrowed to the image's sprite shape where it keeps its aspect (a round button in a wide box
+// is round).
+inline engine::Rect KeptAspect(const engine::Image& img, engine::Rect r) {
     if (!img.preserveAspect() || r.width <= 0 || r.height <= 0) return r;
     engine::Vec2 native = img.spriteInfo().size;
     if (img.picture()) native = {static_cast<float>(img.picture()->width), static_cast<float>(img.picture()->height)};
@@ -205,29 +216,39 @@ inline engine::Rect DrawnRect(const engine::Image& img) {
     return {r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2, size.x, size.y};
 }
 
+// Where an image's picture is drawn: its seen box in the sprite's shape.
+inline engine::Rect DrawnRect(const engine::Image& img) { return KeptAspect(img, SeenRect(img.gameObject())); }
+
+// Where the whole of an image's picture lies, before any clipping area cuts it.
+inline engine::Rect PictureRect(const engine::Image& img) { return KeptAspect(img, img.rectTransform()->WorldRect()); }
+
+// The average colour of the picture drawn over `box` within `area` (screen pixels); alpha is how much
+// of the area it covers.
+inline engine::Color PictureColor(const engine::Picture& picture, engine::Rect box, engine::Rect area) {
+    auto column = [&](float x) { return std::clamp(static_cast<int>((x - box.x) / box.width * picture.width), 0, picture.width - 1); };
+    // Picture rows run down from the top, screen y up.
+    auto row = [&](float y) { return std::clamp(static_cast<int>((box.yMax() - y) / box.height * picture.height), 0, picture.height - 1); };
+    const int x0 = column(area.x), x1 = column(area.xMax()), y0 = row(area.yMax()), y1 = row(area.y);
+    double r = 0, g = 0, b = 0, a = 0;
+    int n = 0;
+    const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 24);
+    for (int y = y0; y <= y1; y += step)
+        for (int x = x0; x <= x1; x += step) {
+            const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+            const double w = p[3] / 255.0;
+            r += p[0] / 255.0 * w, g += p[1] / 255.0 * w, b += p[2] / 255.0 * w, a += w, ++n;
+        }
+    return a > 0 ? engine::Color{float(r / a), float(g / a), float(b / a), float(a / n)} : engine::Color{0, 0, 0, 0};
+}
+
 // The colour an image shows over `area` (screen pixels): its picture's pixels there, or the
 // placeholder's colour; alpha is how much of what lies beneath it covers.
 inline engine::Color ShownColor(const engine::Image& img, engine::Rect area) {
     const engine::Picture* picture = img.picture() ? img.picture().get() : nullptr;
     if (!picture && !img.sprite().empty()) picture = engine::ArtPictures::Find(img.sprite());
     engine::Color base = img.sprite().empty() ? engine::Color{1, 1, 1, 1} : img.spriteColor();
-    if (picture && picture->width > 0 && picture->height > 0) {
-        const engine::Rect box = DrawnRect(img);
-        auto column = [&](float x) { return std::clamp(static_cast<int>((x - box.x) / box.width * picture->width), 0, picture->width - 1); };
-        // Picture rows run down from the top, screen y up.
-        auto row = [&](float y) { return std::clamp(static_cast<int>((box.yMax() - y) / box.height * picture->height), 0, picture->height - 1); };
-        const int x0 = column(area.x), x1 = column(area.xMax()), y0 = row(area.yMax()), y1 = row(area.y);
-        double r = 0, g = 0, b = 0, a = 0;
-        int n = 0;
-        const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 24);
-        for (int y = y0; y <= y1; y += step)
-            for (int x = x0; x <= x1; x += step) {
-                const uint8_t* p = &picture->rgba[(static_cast<size_t>(y) * picture->width + x) * 4];
-                const double w = p[3] / 255.0;
-                r += p[0] / 255.0 * w, g += p[1] / 255.0 * w, b += p[2] / 255.0 * w, a += w, ++n;
-            }
-        base = a > 0 ? engine::Color{float(r / a), float(g / a), float(b / a), float(a / n)} : engine::Color{0, 0, 0, 0};
-    }
+    // The picture's pixels stay where they are when a clipping area cuts it.
+    if (picture && picture->width > 0 && picture->height > 0) base = PictureColor(*picture, PictureRect(img), area);
     const engine::Color tint = img.color();
     return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * engine::CanvasGroup::GroupAlpha(img.gameObject())};
 }
@@ -290,6 +311,119 @@ inline float ContrastUnder(const Drawn& drawn, const engine::Text& text) {
         return ContrastRatio(text.color(), back);
     }
     return 0;
+}
+
+// A clipping area drawn over what lies below `object`: the rectangle of its enabled mask.
+struct ClipArea {
+    const engine::GameObject* object;
+    engine::Rect rect;
+};
+
+// The clipping areas above `go`, nearest first; a mask does not clip its own object.
+inline std::vector<ClipArea> ClipAreasAbove(const engine::GameObject* go) {
+    std::vector<ClipArea> areas;
+    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
+        const engine::GameObject* above = t->gameObject();
+        const auto* mask = above->GetComponent<engine::Mask>();
+        const auto* rect = above->GetComponent<engine::RectMask2D>();
+        if (above->rectTransform() && ((mask && mask->enabled()) || (rect && rect->enabled())))
+            areas.push_back({above, above->rectTransform()->WorldRect()});
+    }
+    return areas;
+}
+
+// Whether the part of `go` that `clipper` cuts off, `part`, is one the player scrolls to: `go` is
+// (inside) the content of a scroll view within the clipper that scrolls along `axis` (0 across, 1 up
+// and down), its content longer than its view there, and the part lies within that content (a row
+// hanging out past the content's end never comes into view).
+inline bool ScrollsTo(const engine::GameObject* go, const engine::GameObject* clipper, engine::Rect part, int axis,
+                      float tolerance) {
+    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
+        const auto* scroll = t->gameObject()->GetComponent<engine::ScrollRect>();
+        if (!scroll || !scroll->enabled() || !(axis == 0 ? scroll->horizontal : scroll->vertical)) continue;
+        const engine::RectTransform* content = scroll->contentRect();
+        const engine::RectTransform* view = scroll->viewRect();
+        if (!content || !view) continue;
+        const engine::GameObject* held = content->gameObject();
+        if ((held != go && !Below(held, go)) || !Below(clipper, held)) continue;
+        const engine::Rect c = content->WorldRect(), v = view->WorldRect();
+        if ((axis == 0 ? c.width - v.width : c.height - v.height) <= 1) continue;
+        if (axis == 0 ? part.x >= c.x - tolerance && part.xMax() <= c.xMax() + tolerance
+                      : part.y >= c.y - tolerance && part.yMax() <= c.yMax() + tolerance)
+            return true;
+    }
+    return false;
+}
+
+// Pictures and labels drawn cut by a clipping area: a reward icon half hidden by its panel's mask,
+// a title cut by a viewport. A scrolling list's rows cut at its ends are not (the list scrolls), nor
+// is what is cut off wholly (scrolled out of view) or where the part cut off is see-through.
+inline std::vector<std::string> ClippedFaults(engine::GameObject* root, float tolerance) {
+    std::vector<std::string> faults;
+    Drawn drawn;
+    CollectDrawn(root, drawn);
+    auto check = [&](const engine::Graphic& g, engine::Rect whole, const std::function<bool(engine::Rect, int)>& shows) {
+        if (whole.width <= 1 || whole.height <= 1) return;
+        const engine::GameObject* go = g.gameObject();
+        const std::vector<ClipArea> areas = ClipAreasAbove(go);
+        engine::Rect seen = whole;
+        for (const ClipArea& a : areas) {
+            const float x = std::max(seen.x, a.rect.x), y = std::max(seen.y, a.rect.y);
+            seen = {x, y, std::min(seen.xMax(), a.rect.xMax()) - x, std::min(seen.yMax(), a.rect.yMax()) - y};
+        }
+        if (seen.width <= 1 || seen.height <= 1) return;  // wholly out of view
+        for (const ClipArea& a : areas) {
+            const engine::Rect k = a.rect;
+            // The parts of the whole that lie beyond the area, side by side.
+            std::vector<std::pair<engine::Rect, int>> beyond;
+            if (whole.x < k.x - tolerance) beyond.push_back({{whole.x, whole.y, k.x - whole.x, whole.height}, 0});
+            if (whole.xMax() > k.xMax() + tolerance) beyond.push_back({{k.xMax(), whole.y, whole.xMax() - k.xMax(), whole.height}, 0});
+            if (whole.y < k.y - tolerance) beyond.push_back({{whole.x, whole.y, whole.width, k.y - whole.y}, 1});
+            if (whole.yMax() > k.yMax() + tolerance) beyond.push_back({{whole.x, k.yMax(), whole.width, whole.yMax() - k.yMax()}, 1});
+            for (const auto& [part, axis] : beyond) {
+                if (ScrollsTo(go, a.object, part, axis, tolerance) || !shows(part, axis)) continue;
+                std::string what = PathBelow(root, go);
+                if (const auto* text = dynamic_cast<const engine::Text*>(&g)) what += " \"" + text->text().substr(0, 40) + "\"";
+                faults.push_back(what + " " + Describe(whole) + " is cut by " + PathBelow(root, a.object) + " " + Describe(k));
+                return;  // one line an object
+            }
+        }
+    };
+    for (const engine::Text* text : drawn.texts) check(*text, LetterRect(*text), [](engine::Rect, int) { return true; });
+    for (const engine::Image* img : drawn.images) {
+        // A line or a thin bar cut across its length still reads as what it is: a track running on
+        // to the tiers out of view.
+        const engine::Vec2 size = img->rectTransform()->size();
+        const bool line = std::min(size.x, size.y) <= 24 && std::max(size.x, size.y) >= 4 * std::min(size.x, size.y);
+        const bool wide = size.x > size.y;
+        check(*img, PictureRect(*img), [img, line, wide](engine::Rect part, int axis) {
+            return !(line && (axis == 0) == wide) && ShownColor(*img, part).a >= 0.1f;
+        });
+    }
+    // Animations: drawn over their box, or at their own size about their place, in the shape of
+    // their picture; one without a picture is an opaque box.
+    for (const engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>()) {
+        const auto* animation = dynamic_cast<const engine::UIDrawable*>(g);
+        engine::PlaceholderDraw d;
+        if (!animation || !g->gameObject()->rectTransform() || !Visible(*g) || !animation->GetUIDraw(d)) continue;
+        const engine::RectTransform* rt = g->gameObject()->rectTransform();
+        engine::Rect box = rt->WorldRect();
+        if (d.useSize) {
+            const float k = std::fabs(rt->lossyScale().y);
+            const engine::Vec3 at = rt->position();
+            box = {at.x - d.pivot.x * d.size.x * k, at.y - d.pivot.y * d.size.y * k, d.size.x * k, d.size.y * k};
+        }
+        const engine::Picture* picture =
+            d.colorKey.empty() ? engine::ArtPictures::Find(d.label)
+                               : engine::ArtPictures::FindAnimation(d.colorKey, d.label == d.colorKey ? std::string_view{} : std::string_view{d.label});
+        if (picture && picture->width > 0 && picture->height > 0 && box.width > 0 && box.height > 0) {
+            const float fit = std::min(box.width / picture->width, box.height / picture->height);
+            const float w = picture->width * fit, h = picture->height * fit;
+            box = {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+        }
+        check(*g, box, [picture, box](engine::Rect part, int) { return !picture || PictureColor(*picture, box, part).a >= 0.1f; });
+    }
+    return faults;
 }
 
 struct ScreenCheck {
@@ -403,6 +537,7 @@ inline std::vector<std::string> ScreenFaults(engine::GameObject* root, const Scr
         }
     }
     for (const std::string& fault : ShortLists(root)) faults.push_back(fault);
+    for (const std::string& fault : ClippedFaults(root)) faults.push_back(fault);
     return faults;
 }
 

@@ -4,6 +4,7 @@
 // on, no widgets over one another, no placeholder left unfilled, no sprite or animation drawn
 // without its picture, no markup printed as text, nothing under the top bar drawn over it and no
 // text too close in colour to what lies under it.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -347,5 +348,97 @@ TEST_P(ScreenFitBroken, SeesAnIconStandingOnALabel) {
 
 INSTANTIATE_TEST_SUITE_P(FirstPurchase, ScreenFitBroken, ::testing::Values(ScreenCase{"FirstPurchaseEvent", Windows[0]}),
                          [](const auto&) { return std::string("Default"); });
+
+// The check shown the achievements broken on purpose. As laid out, the rows at the list's foot are
+// cut by its view, which the player scrolls; a row's cup pushed half out past the list's side is
+// cut where no scrolling brings it into view, so is one pushed up past the start of the list,
+// and so are the rows at the foot once the list no longer scrolls up and down.
+struct ClipBreak {
+    const char* name;
+    // Breaks the list or its first row and returns what mends it.
+    std::function<std::function<void()>(engine::GameObject* list, engine::GameObject* row)> breakIt;
+    const char* cut;  // what the check names as cut, or null for nothing
+};
+
+void PrintTo(const ClipBreak& c, std::ostream* os) { *os << c.name; }
+
+class ScreenFitClipped : public ScreenFit {};
+
+const ClipBreak ClipBreaks[] = {
+    {"AsLaidOut", [](engine::GameObject*, engine::GameObject*) { return std::function<void()>([] {}); }, nullptr},
+    {"CupHalfOutOfTheSide",
+     [](engine::GameObject*, engine::GameObject* row) {
+         engine::RectTransform* cup = row->transform()->Find("Cup")->gameObject()->rectTransform();
+         const float x = cup->anchoredPosition().x;
+         cup->SetAnchoredPositionX(x - 90);
+         return std::function<void()>([cup, x] { cup->SetAnchoredPositionX(x); });
+     },
+     "/Cup "},
+    {"CupAboveTheListsStart",
+     [](engine::GameObject*, engine::GameObject* row) {
+         engine::RectTransform* cup = row->transform()->Find("Cup")->gameObject()->rectTransform();
+         const engine::Vec2 at = cup->anchoredPosition();
+         cup->SetAnchoredPosition({at.x, at.y + 60});
+         return std::function<void()>([cup, at] { cup->SetAnchoredPosition(at); });
+     },
+     "/Cup "},
+    {"ListNoLongerScrollsUpAndDown",
+     [](engine::GameObject* list, engine::GameObject*) {
+         auto* scroll = list->GetComponent<engine::ScrollRect>();
+         scroll->vertical = false;
+         return std::function<void()>([scroll] { scroll->vertical = true; });
+     },
+     "Panel/Scroll/Viewport/Content/"},
+};
+
+TEST_P(ScreenFitClipped, SeesWhatAClipCutsButAScrollingListsRows) {
+    ReachMap();
+    ASSERT_TRUE(PopupRegistry::OpenSample(GetParam().popup, *UIController::Instance()));
+    RunFor(2);
+    engine::GameObject* popup = engine::GameObject::Find("UIAchievements");
+    ASSERT_TRUE(popup && popup->activeInHierarchy());
+    engine::Transform* list = popup->transform()->Find("Panel/Scroll");
+    engine::Transform* content = popup->transform()->Find("Panel/Scroll/Viewport/Content");
+    ASSERT_TRUE(list && content);
+    engine::GameObject* row = nullptr;
+    for (const auto& child : content->gameObject()->children())
+        if (child->activeInHierarchy() && child->transform()->Find("Cup")) {
+            row = child.get();
+            break;
+        }
+    ASSERT_NE(row, nullptr) << "the sample shows achievements";
+    testsupport::ScreenCheck check;
+    check.screen = {0, 0, static_cast<float>(GetParam().window.width), static_cast<float>(GetParam().window.height)};
+    auto cuts = [&] {
+        std::vector<std::string> found;
+        for (const std::string& fault : testsupport::ScreenFaults(popup, check))
+            if (fault.find(" is cut by ") != std::string::npos) found.push_back(fault);
+        return found;
+    };
+    ASSERT_TRUE(cuts().empty()) << "as laid out:" << testsupport::Listed(cuts());
+    // The list is longer than its view, so its foot is cut: that is what the rule lets pass.
+    const engine::Rect view = popup->transform()->Find("Panel/Scroll/Viewport")->gameObject()->rectTransform()->WorldRect();
+    const engine::Rect rows = content->gameObject()->rectTransform()->WorldRect();
+    ASSERT_LT(rows.y, view.y - 10) << "the sample fills more than the list's view";
+
+    for (const ClipBreak& b : ClipBreaks) {
+        SCOPED_TRACE(b.name);
+        const std::function<void()> mend = b.breakIt(list->gameObject(), row);
+        Frame();
+        const std::vector<std::string> found = cuts();
+        mend();
+        Frame();
+        if (!b.cut) {
+            EXPECT_TRUE(found.empty()) << testsupport::Listed(found);
+            continue;
+        }
+        const bool named = std::any_of(found.begin(), found.end(), [&](const std::string& f) { return f.find(b.cut) != std::string::npos; });
+        EXPECT_TRUE(named) << "nothing named \"" << b.cut << "\" is cut:" << testsupport::Listed(found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Achievements, ScreenFitClipped,
+                         ::testing::Values(ScreenCase{"PopupUIAchievements", Windows[0]}, ScreenCase{"PopupUIAchievements", Windows[1]}),
+                         [](const auto& info) { return std::string(info.param.window.name); });
 
 }  // namespace
