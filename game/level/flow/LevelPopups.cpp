@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "core/state/GameSetting.h"
 #include "core/ui/PopupRegistry.h"
 #include "level/flow/UIDynamicOfferBoostHandle.h"
 
@@ -46,6 +47,15 @@ const bool samples = PopupRegistry::RegisterSample("UIDynamicOfferBoost", [](UIC
     UIDynamicOfferBoostHandle::is_show_pack_iap = false;
     PopupRegistry::Open("UIDynamicOfferBoost", ui);
     if (UIDynamicOfferBoostHandle* offer = UIDynamicOfferBoostHandle::Instance()) offer->InitADS(1);
+});
+
+// A won level that pays gems beside its coins, as every three-star stage does: the screen fixes its
+// gem reward when it is built, so the level's bonus is put back once it is open.
+const bool winSample = PopupRegistry::RegisterSample("GameWin", [](UIController& ui) {
+    const int bonus = GameSetting::Bonus3Star;
+    GameSetting::Bonus3Star = 3;
+    PopupRegistry::Open("GameWin", ui);
+    GameSetting::Bonus3Star = bonus;
 });
 
 }  // namespace
