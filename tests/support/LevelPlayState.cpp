@@ -19,6 +19,7 @@ void ClearLevelPlay() {
     GameSetting::isHardLevel = GameSetting::isSuperHard = false;
     GameSetting::Bonus3Star = GameSetting::RewardHardLevel = 0;
     GameSetting::CountWin = GameSetting::CountLose = GameSetting::CountPause = 0;
+    GameSetting::_showSP = 0;  // the losses counted toward the starter pack's offer on the map
     UIBoostInfo::userInteractBoostGamepause.clear();
     GameManage::dicFoodServed.clear();
     GameManage::lstCusleave.clear();
