@@ -111,6 +111,7 @@ protected:
     // The season's unlock level is a setting of the whole run.
     void TearDown() override {
         GameSetting::LEVEL_UNLOCK_SSP = unlockLevel;
+        PointSeasonPass::isUnlockNextLevel = false;  // or the next map opens the season's screen
         Boosters::TearDown();
     }
     int unlockLevel = 0;
