@@ -14,6 +14,7 @@
 #include "core/ui/UIController.h"
 #include "engine/core/Registry.h"
 #include "engine/l10n/Localization.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -27,6 +28,13 @@ REGISTER_COMPONENT(LoadingController);
 namespace {
 
 std::string MapScene(int world) { return "SceneMap" + std::to_string(world); }
+
+// A fresh engine has no world switch under way, failed or not.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] {
+                                LoadingController::isError = LoadingController::isTrackDownloading = false;
+                                LoadingController::isStartDownload = LoadingController::isDownloadComplete = false;
+                            }),
+                            true);
 
 }  // namespace
 

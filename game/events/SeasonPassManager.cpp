@@ -9,6 +9,7 @@
 #include "core/util/TimeUtils.h"
 #include "data/store/DataManager.h"
 #include "data/store/GameData.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -65,6 +66,14 @@ bool ListsVersion(const std::string& list, const std::string& version) {
     }
     return false;
 }
+
+// The season of one engine's start-up: a fresh engine shows none until its own configuration says so.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] {
+                                SeasonPassManager::ShowSeasonPass = false;
+                                SeasonPassManager::nameBundle.clear();
+                                LoadedBundle().reset();
+                            }),
+                            true);
 
 }  // namespace
 

@@ -249,6 +249,8 @@ void DragSelectLevel::OpenScreen() {
     const int stage = data ? data->GetLevelStage(GameSetting::IDWorldMap, idLevel) : 0;
     GameSetting::Num_Levels = idLevel;
     GameSetting::Tier_Level = stage;
+    // A level of the map, though a bonus level was chosen (or played) before it.
+    GameSetting::IsBonusLevel = false;
     ConnectDB::LoadCusNum("Cus_Order" + std::to_string(GameSetting::IDRestaurant) + std::to_string(stage + 1), idLevel);
     ConnectDB::LoadInfoGameplay(idLevel, stage + 1);
     if (UIController* ui = UIController::Instance()) ui->InitLevelScreen(0);
@@ -267,6 +269,7 @@ void DragSelectLevel::ClickExtraJob() {
     }
     GameSetting::Num_Levels = idLevel;
     GameSetting::Tier_Level = 4;
+    GameSetting::IsBonusLevel = false;
     ConnectDB::LoadCusNum("Cus_Order" + std::to_string(GameSetting::IDRestaurant) + "4", idLevel);
     ConnectDB::LoadInfoGameplay(idLevel, 4);
     if (UIController* ui = UIController::Instance()) ui->InitLevelScreen(1);

@@ -8,6 +8,7 @@
 #include "engine/core/JsonParse.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Random.h"
@@ -20,6 +21,13 @@ REGISTER_COMPONENT(ManageLevelExtras);
 namespace {
 
 bool Used(const std::vector<int>& used, int level) { return std::find(used.begin(), used.end(), level) != used.end(); }
+
+// The draw lasts one run: a fresh engine draws again from what the preference store keeps.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] {
+                                ManageLevelExtras::_idlevelExtraRes.clear();
+                                ResExtraLevel::_currentGroup = 0;
+                            }),
+                            true);
 
 }  // namespace
 

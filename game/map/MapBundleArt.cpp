@@ -6,14 +6,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonValues.h"
 #include "engine/core/Registry.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 
 REGISTER_COMPONENT(MapBundleArt);
 
 namespace {
-// One line per world whose bundle is missing, not one per picture.
+// One line per world whose bundle is missing, not one per picture; a fresh engine says it again.
 int reportedWorld = 0;
+const bool forgetOnReset = (engine::Engine::AddResetListener([] { reportedWorld = 0; }), true);
 }  // namespace
 
 bool MapBundleArt::Configure(const engine::Json& props, std::string& error) {

@@ -14,7 +14,12 @@ void ClearLevelPlay() {
     GameSetting::LstCustomerCreate.clear();
     GameSetting::LstCusID.clear();
     GameSetting::isShowPopupBoost = 0;
+    // The kind of level and what its table pays, read again when the next level starts.
+    GameSetting::isPlayLevelExtra = GameSetting::IsBonusLevel = false;
+    GameSetting::isHardLevel = GameSetting::isSuperHard = false;
+    GameSetting::Bonus3Star = GameSetting::RewardHardLevel = 0;
     GameSetting::CountWin = GameSetting::CountLose = GameSetting::CountPause = 0;
+    GameSetting::_showSP = 0;  // the losses counted toward the starter pack's offer on the map
     UIBoostInfo::userInteractBoostGamepause.clear();
     GameManage::dicFoodServed.clear();
     GameManage::lstCusleave.clear();

@@ -60,6 +60,8 @@ protected:
         // No prize of an earlier test's win is still on its way.
         GameSetting::isShowKey = GameSetting::isShowCard = GameSetting::isShowRacing = GameSetting::isEffectKeyCard = false;
         GameSetting::isUnBoxGiftByNewKey = false;
+        // Nor a claim or a piggy bank's collection an earlier test's map was still waiting for.
+        GameSetting::checkClaimLastEvent = GameSetting::checkClaimMysteryGift = GameSetting::CollectPiggy = false;
     }
 
     // Loads world `world`'s map scene and lets its objects wake; its start-up chain is still running.

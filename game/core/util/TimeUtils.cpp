@@ -1,7 +1,22 @@
 #include "core/util/TimeUtils.h"
 
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
+
+namespace {
+
+// A fresh engine's running time starts again at zero: the server time synced against the last one's
+// would stand still or run backwards, and it would hide the device clock the new one is given.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] { TimeUtils::ForgetServerTime(); }), true);
+
+}  // namespace
+
+void TimeUtils::ForgetServerTime() {
+    useServerTime = false;
+    m_TimeSinceStartup = 0.f;
+    m_ServerTime = m_ServerTimeToLocal = m_TempLocalTime = m_TempServerTime = engine::DateTime();
+}
 
 float TimeUtils::RunningTime() { return engine::Time::realtimeSinceStartup; }
 

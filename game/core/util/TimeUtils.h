@@ -15,6 +15,8 @@ struct TimeUtils {
     static void SetStableLocalTime(engine::DateTime) {}
 
     static bool IsSynced() { return useServerTime; }
+    // Back to the device's time until the next sync.
+    static void ForgetServerTime();
 
 private:
     static float RunningTime();

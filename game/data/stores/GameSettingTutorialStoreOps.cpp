@@ -13,6 +13,7 @@
 #include "data/store/DataManager.h"
 #include "engine/core/JsonParse.h"
 #include "engine/core/JsonNumbers.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -71,6 +72,9 @@ StepTutorialLevel ReadStep(const nlohmann::json& row) {
 }  // namespace
 
 namespace {
+
+// Read by one engine's start-up: a fresh engine reads the table again.
+const bool forgetOnReset = (engine::Engine::AddResetListener([] { GameSetting::Tutorial.clear(); }), true);
 
 struct GameSettingTutorialStoreBodies final : GameSettingTutorial, GameSettingTutorialStoreOps {
     void LoadJsonTutorials() override;

@@ -58,14 +58,18 @@ void OpenForProposedLevel(const char* name, UIController& ui) {
     PopupRegistry::Open(name, ui);
 }
 
-// A win reaches the level's goal at least.
+// A win reaches the level's goal at least, and pays gems beside its coins as every three-star stage
+// does: the screen fixes its gem reward when it is built, so the level's bonus is put back once it is open.
 void SampleWin(UIController& ui) {
     ProposedLevel::Choose();
     int& reached = GameSetting::Type_Level == 3   ? GameSetting::Current_Likes
                    : GameSetting::Type_Level == 2 ? GameSetting::Current_Dishes
                                                   : GameSetting::Current_Coins;
     if (reached < GameSetting::GOAL) reached = GameSetting::GOAL;
+    const int bonus = GameSetting::Bonus3Star;
+    GameSetting::Bonus3Star = 3;
     PopupRegistry::Open("GameWin", ui);
+    GameSetting::Bonus3Star = bonus;
 }
 
 // The game asks only when giving up loses something: a first play's three-star season points.

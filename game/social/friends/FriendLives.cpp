@@ -9,6 +9,7 @@
 #include "data/store/DataLoginUtils.h"
 #include "data/store/DataManager.h"
 #include "engine/core/JsonParse.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/services/SocialPlatform.h"
 #include "features/ManagerHeart.h"
@@ -26,8 +27,11 @@ namespace FriendLives {
 
 namespace {
 
+// The gifts paid in this run; a fresh engine has paid none.
 std::set<std::string>& Credited() {
     static std::set<std::string> ids;
+    static const bool forgetOnReset = (engine::Engine::AddResetListener([] { ids.clear(); }), true);
+    (void)forgetOnReset;
     return ids;
 }
 

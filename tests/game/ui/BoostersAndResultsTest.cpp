@@ -102,11 +102,19 @@ protected:
     void SetUp() override {
         Boosters::SetUp();
         testsupport::StartSeason();
+        unlockLevel = GameSetting::LEVEL_UNLOCK_SSP;
         GameSetting::LEVEL_UNLOCK_SSP = 1;
         data->GetDataWorld(1).SetUnlockState(20);
         GameSetting::Num_Levels = 12;
         GameManage::InteractFirstPlay.clear();
     }
+    // The season's unlock level is a setting of the whole run.
+    void TearDown() override {
+        GameSetting::LEVEL_UNLOCK_SSP = unlockLevel;
+        PointSeasonPass::isUnlockNextLevel = false;  // or the next map opens the season's screen
+        Boosters::TearDown();
+    }
+    int unlockLevel = 0;
     int Points() { return data->GetDataModel()->dataSeasonPass.SSP_POINT(); }
 };
 

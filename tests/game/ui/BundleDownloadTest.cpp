@@ -57,6 +57,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        engine::Http::SetHoldHeadlessClock(true);  // as the next test expects it: the program's own setting
         std::error_code ec;
         fs::remove_all(hostDir, ec);
     }

@@ -19,6 +19,17 @@ namespace {
 
 class CustomerGift : public testsupport::PopupCanvasFixture {
 protected:
+    // The gift weights and unlocks are the game's settings for the whole run: put back what the test set.
+    void TearDown() override {
+        for (int* weight : {&CustomerAds::Per_customerAds_coins, &CustomerAds::Per_customerAds_gem, &CustomerAds::Per_customerAds_boost1,
+                            &CustomerAds::Per_customerAds_boost2, &CustomerAds::Per_customerAds_boost3, &CustomerAds::Per_customerAds_boost4,
+                            &CustomerAds::Per_customerAds_boost5, &CustomerAds::Per_customerAds_boost6, &CustomerAds::Per_customerAds_boost7,
+                            &CustomerAds::Per_customerAds_boost8, &GameSetting::Customerads_Boost7, &GameSetting::Customerads_gems,
+                            &GameSetting::lvUnlockBoost_1, &GameSetting::Num_Levels})
+            *weight = 0;
+        PopupCanvasFixture::TearDown();
+    }
+
     CustomerAds* Open() {
         ui->InitPopupCustomerAds();
         Frame();

@@ -309,6 +309,7 @@ protected:
     }
     void TearDown() override {
         GameSetting::SERVER_API_BASE_URL.clear();
+        GameSetting::OpenFoodFest = 0;  // the festival the server's reply opened for this run
         MapSceneFixture::TearDown();
     }
     DataCommon& Common() { return DataManager::GetDataModel()->common; }

@@ -22,6 +22,14 @@ namespace {
 
 class LevelScreenGoal : public testsupport::MapSceneFixture {
 protected:
+    // The level's goal and tags are the run's shared state: put back what a fresh run has.
+    void TearDown() override {
+        GameSetting::Type_Level = GameSetting::Condition_Level = GameSetting::GOAL = 0;
+        GameSetting::Mode_Level = GameSetting::CacheTarget = GameSetting::RewardHardLevel = 0;
+        GameSetting::isHardLevel = GameSetting::isSuperHard = false;
+        GameSetting::ShowTagSelectLevel = 2;
+        MapSceneFixture::TearDown();
+    }
     // Level 2's start screen, open over world 1's map.
     LevelScreen* Open() {
         GameData::OnSetLevelUnlock(1, 20);

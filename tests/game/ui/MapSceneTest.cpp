@@ -619,8 +619,12 @@ TEST_F(MapScene, ALessonWaitsForTheShopThePlayerOpenedFirst) {
     ASSERT_TRUE(RunUntil([] { return ShopController::Instance() && ShopController::Instance()->closeShown(); }, 10));
     RunFor(2);
     engine::GameObject* host = engine::GameObject::Find("Canvas/ObjectTut");
+    ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->GetComponent<MoreTutorialBase>(), nullptr) << "no lesson over the open shop";
-    ASSERT_TRUE(driver->Tap(ShopController::Instance()->transform()->Find("BG/BtnClose")->gameObject()));
+    ShopController* shop = ShopController::Instance();
+    engine::Transform* close = shop ? shop->transform()->Find("BG/BtnClose") : nullptr;
+    ASSERT_NE(close, nullptr) << "the shop is still open";
+    ASSERT_TRUE(driver->Tap(close->gameObject()));
     // Leaving the shop empty-handed offers free gems for a video; the lesson waits for that too.
     ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("Canvas/Popups/IAPAds/BG/BtnClose") != nullptr; }, 5));
     RunFor(2);

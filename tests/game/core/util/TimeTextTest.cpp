@@ -3,6 +3,7 @@
 #include "core/util/DateTimeUtils.h"
 #include "core/util/GameUtils.h"
 #include "core/util/TimeUtils.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Clock.h"
 #include "support/EngineTest.h"
@@ -104,6 +105,18 @@ TEST_F(TimeTexts, StableClockFollowsTheDeviceUntilSyncedThenOnlyRunningTime) {
     RunFor(1.0);
     drift = TimeUtils::StableServerTime() - Utc("2031/06/01 12:00:01");
     EXPECT_LT(drift.Duration(), TimeSpan::FromSeconds(0.05));
+}
+
+// A fresh engine starts its running time again: a sync the last one made no longer holds.
+TEST_F(TimeTexts, AFreshEngineFollowsTheDeviceClockUntilItsOwnSync) {
+    TimeUtils::SyncServerTime(Utc("2030/01/01 00:00:00"));
+    RunFor(5.0);
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    SetUtcNow("2026/12/28 09:00:00");
+    EXPECT_FALSE(TimeUtils::IsSynced());
+    EXPECT_EQ(TimeUtils::StableServerTime(), Utc("2026/12/28 09:00:00"));
+    EXPECT_EQ(TimeUtils::StableLocalTime(), engine::Clock::Now());
 }
 
 TEST_F(TimeTexts, ParsingKeepsTheTargetOnBadText) {
