@@ -95,6 +95,7 @@ void TargetTutorial::AddOneFocus(UIFocusTypeGM s) {
     }
     // One cut around every hole of the shape: the cover is four panels around it.
     hasHole_ = false;
+    int circles = 0;
     auto* self = transform()->As<engine::RectTransform>();
     for (engine::Image* image : holes) {
         if (!Shown(image) || !self) continue;
@@ -103,6 +104,7 @@ void TargetTutorial::AddOneFocus(UIFocusTypeGM s) {
         const engine::Rect r = rt->rect();
         // A pointer shrunk to nothing (a second circle of scale 0) cuts no hole.
         if (rt->TransformPoint({r.x, r.y, 0}) == rt->TransformPoint({r.xMax(), r.yMax(), 0})) continue;
+        ++circles;
         for (engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.xMax(), r.yMax()}, engine::Vec2{r.x, r.yMax()},
                                     engine::Vec2{r.xMax(), r.y}}) {
             const engine::Vec3 local = self->InverseTransformPoint(rt->TransformPoint({corner.x, corner.y, 0}));
@@ -117,6 +119,8 @@ void TargetTutorial::AddOneFocus(UIFocusTypeGM s) {
         }
     }
     if (!hasHole_) hole_ = {};
+    const bool ofCircles = s == UIFocusTypeGM::Circle || s == UIFocusTypeGM::TwoCircle || s == UIFocusTypeGM::ThreeCircle;
+    roundHole_ = ofCircles && circles == 1;
     fadeFrom_ = fade ? 0.f : coverAlpha;
     fadeTime_ = fade ? 0.f : FadeSeconds;
     LayCover();
@@ -156,6 +160,7 @@ void TargetTutorial::LayCover() {
     const engine::Rect hole{x0, y0, std::max(low.x, high.x) - x0, std::max(low.y, high.y) - y0};
     const bool cut = hasHole_ && shape != UIFocusTypeGM::none;
     LayFocusCover(cover, covers, cut ? &hole : nullptr, alpha);
-    // One circle's hole is round; the rectangle shapes and the unions of circles stay square.
-    LayRoundEdges(cover, covers, roundEdges, cut && shape == UIFocusTypeGM::Circle ? &hole : nullptr, alpha);
+    // One circle's hole is round, also a pair whose second circle shrank to nothing; the rectangle
+    // shapes and the unions of circles stay square.
+    LayRoundEdges(cover, covers, roundEdges, cut && roundHole_ ? &hole : nullptr, alpha);
 }

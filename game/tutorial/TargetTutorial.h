@@ -33,6 +33,8 @@ public:
     void AddOneFocus(UIFocusTypeGM shape);
     // The hole, in the mask's own coordinates; empty when no shape shows.
     engine::Rect Hole() const { return hole_; }
+    // The hole is one circle's, drawn round.
+    bool RoundHole() const { return roundHole_; }
     // The tap targets of the holes that take the tap now.
     std::vector<engine::GameObject*> TapTargets() const;
 
@@ -41,5 +43,6 @@ private:
     void LayCover();
     engine::Rect hole_{};
     bool hasHole_ = false;
+    bool roundHole_ = false;  // the hole is one circle's: its corners are darkened
     float fadeFrom_ = 0.f, fadeTime_ = 0.f;
 };

@@ -43,7 +43,7 @@ inline std::vector<std::string> HoleFaults(TutorialManage& overlay) {
         const std::string name = target->name() + " " + Describe(box);
         const bool inside = box.x >= cut.x - 1 && box.y >= cut.y - 1 && box.xMax() <= cut.xMax() + 1 && box.yMax() <= cut.yMax() + 1;
         if (!inside) faults.push_back(name + " outside the hole " + Describe(cut));
-        if (mask->shape != UIFocusTypeGM::Circle) continue;
+        if (!mask->RoundHole()) continue;
         for (engine::Vec2 corner : {engine::Vec2{box.x, box.y}, engine::Vec2{box.xMax(), box.y}, engine::Vec2{box.x, box.yMax()},
                                     engine::Vec2{box.xMax(), box.yMax()}}) {
             const float dx = (corner.x - cut.center().x) / (cut.width / 2), dy = (corner.y - cut.center().y) / (cut.height / 2);

@@ -9,6 +9,7 @@
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
 #include "support/MapSceneFixture.h"
+#include "support/TutorialHole.h"
 #include "tutorial/FeatureTutorialStarter.h"
 #include "tutorial/MoreTutorialBase.h"
 #include "tutorial/TutorialManage.h"
@@ -84,6 +85,13 @@ TEST_F(ScreenTutorial, WatchAdsRecordsAtOnceAndEndsAfterThreeTaps) {
     for (int step = 0; step < 3; ++step) {
         ASSERT_TRUE(RunUntil([&] { return overlay->BlockAcceptsTap(); }, 3)) << "step " << step;
         RunFor(0.6);
+        // Each step rings one thing: its hole is round, not a lit square around the ring.
+        TargetTutorial* mask = overlay->targetTutorial.get();
+        ASSERT_NE(mask, nullptr);
+        bool corners = false;
+        for (const auto& edge : mask->roundEdges) corners = corners || (edge && edge->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(corners) << "step " << step << ": the hole's corners stay lit";
+        EXPECT_TRUE(testsupport::HoleFaults(*overlay).empty()) << "step " << step;
         ASSERT_TRUE(driver->Tap(overlay->panelBlock.get())) << "step " << step;
     }
     EXPECT_FALSE(overlay->isTutorial);
