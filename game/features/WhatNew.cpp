@@ -1,5 +1,8 @@
 #include "features/WhatNew.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/util/Required.h"
 #include "online/StartupControl.h"
 #include "core/constants/GameConstan.h"
@@ -10,12 +13,23 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "online/APIRequests.h"
 #include "online/APIServerManager.h"
 
 REGISTER_COMPONENT(WhatNew);
+
+namespace {
+// The panel around the sentence, in canvas units: the title above it, the gift and the button
+// below it.
+constexpr float ContentTop = 150;     // from the panel's top edge to the sentence
+constexpr float BelowContent = 310;   // from the sentence's foot to the panel's bottom edge
+constexpr float LeastContent = 90;    // two lines at the largest size
+constexpr float MostContent = 360;    // a 820-unit panel, clear of the top bar at 1080 units
+constexpr float LineMargin = 8;
+}  // namespace
 
 void WhatNew::Awake() {
     txtHeader = Require<engine::Text>("BG/Title");
@@ -40,6 +54,19 @@ void WhatNew::UpdateUI() {
     I18nExtension::SetTextI18n(txtHeader.get(), "What new/Header");
     const std::string contentTerms = "What new/Content_";  // one term per version
     I18nExtension::SetTextI18n(txtContent.get(), contentTerms + keyversion);
+    FitToContent();
+}
+
+void WhatNew::FitToContent() {
+    engine::RectTransform* content = txtContent ? txtContent->rectTransform() : nullptr;
+    engine::Transform* parent = content ? content->parent() : nullptr;
+    engine::RectTransform* panel = parent ? parent->AsRect() : nullptr;
+    if (!content || !panel) return;
+    const float width = content->size().x;
+    const engine::TextLayout layout = engine::LayoutText(*txtContent, {0, 0, width, MostContent}, 1.f);
+    const float height = std::clamp(std::ceil(layout.extent.y) + LineMargin, LeastContent, MostContent);
+    content->SetSize({width, height});
+    panel->SetSize({panel->size().x, ContentTop + height + BelowContent});
 }
 
 void WhatNew::CallForceAvarID126() {

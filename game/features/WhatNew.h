@@ -24,6 +24,9 @@ public:
 
     NamePopups GetNamePopup() override { return NamePopups::WhatNew; }
     void UpdateUI();
+    // Sizes the sentence's box to its lines and the panel around it, so a short note leaves no
+    // empty band above the gift; a long one shrinks to fit the tallest panel clear of the top bar.
+    void FitToContent();
     // The versions that moved every player to a new avatar id tell the server once.
     void CallForceAvarID126();
     void ClickbtnYes();

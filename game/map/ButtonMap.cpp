@@ -568,6 +568,8 @@ void ButtonMap::ReshowButton() {
 void ButtonMap::SlideGroups(bool away) {
     for (engine::Tween& slide : slides_) slide.Kill();
     slides_.clear();
+    // The pass cut short ends here: its own end call was killed with its slides.
+    procesHiding = procesShowing = false;
     const float duration = away ? 0.5f : 0.35f;
     const engine::Ease ease = away ? engine::Ease::OutBack : engine::DefaultEase;
     auto slide = [&](const std::vector<engine::Handle<engine::GameObject>>& members, const std::vector<engine::Vec2>& rest,

@@ -158,6 +158,20 @@ TEST_F(MapButtons, PopupsSlideTheGroupsAwayAndBackToWhereTheyWere) {
     EXPECT_EQ(right->anchoredPosition(), rightRest);
 }
 
+TEST_F(MapButtons, ASlideCutShortByTheNextOneIsNoLongerMarkedAsRunning) {
+    GameData::OnSetLevelUnlock(1, 14);
+    OpenMap(1);
+    CloseAutomaticPopups();
+    EventDispatcher::Instance().Dispatch<EventName::HideNavi>();
+    RunFor(0.1);
+    EventDispatcher::Instance().Dispatch<EventName::ShowNavi>();
+    EXPECT_FALSE(buttons->procesHiding) << "the slide away was cut short";
+    EXPECT_TRUE(buttons->procesShowing);
+    RunFor(0.6);
+    EXPECT_FALSE(buttons->procesShowing);
+    EXPECT_FALSE(buttons->procesHiding);
+}
+
 TEST_F(MapButtons, TheMenuListTogglesAndTheBackpackClosesItAtOnce) {
     GameData::OnSetLevelUnlock(1, 14);
     OpenMap(1);
