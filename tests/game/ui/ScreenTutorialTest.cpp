@@ -8,6 +8,7 @@
 #include "core/ui/PopupRegistry.h"
 #include "core/ui/UIController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "support/MapSceneFixture.h"
 #include "support/TutorialHole.h"
 #include "tutorial/FeatureTutorialStarter.h"
